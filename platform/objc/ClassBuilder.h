@@ -1,0 +1,27 @@
+// Native classes made at run time: a subclass of a registered class with methods implemented in C++.
+#pragma once
+
+#include "platform/objc/Message.h"
+
+#include <string>
+
+namespace objc {
+
+class ClassBuilder {
+ public:
+  // Throws std::invalid_argument for an unknown superclass and for a name already registered.
+  ClassBuilder(const std::string& name, const std::string& superclass);
+  ClassBuilder(const ClassBuilder&) = delete;
+  ClassBuilder& operator=(const ClassBuilder&) = delete;
+  ~ClassBuilder();
+
+  // `types` is the GNU type encoding of the method, as "v@:@" or "c@:".
+  ClassBuilder& method(const std::string& selectorName, IMP implementation, const std::string& types);
+  Class registerClass();
+
+ private:
+  Class made_ = nullptr;
+  bool registered_ = false;
+};
+
+}  // namespace objc

@@ -1,0 +1,29 @@
+#include "tests/support/ChildProcess.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <sys/wait.h>
+
+namespace {
+
+const std::string bundle = GULLRAKE_BUNDLE_DIR;
+
+TEST(Bundle, HoldsInfoWithTheIdentifier) {
+  std::ifstream info(bundle + "/Resources/Info-gnustep.plist");
+  ASSERT_TRUE(info.good());
+  std::stringstream text;
+  text << info.rdbuf();
+  EXPECT_NE(text.str().find("<string>com.kestly.gullrake</string>"), std::string::npos);
+}
+
+TEST(Bundle, StartsAndQuitsCleanlyOnSigterm) {
+  testing_support::ChildProcess app({bundle + "/Gullrake"});
+  EXPECT_EQ(app.readLine(30), "Gullrake started");
+  int status = app.stop();
+  ASSERT_TRUE(WIFEXITED(status)) << status;
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+}
+
+}  // namespace

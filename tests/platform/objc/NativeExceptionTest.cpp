@@ -1,0 +1,78 @@
+#include "platform/objc/CallbackGuard.h"
+#include "platform/objc/ClassBuilder.h"
+#include "platform/objc/NativeException.h"
+#include "platform/objc/Strings.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <vector>
+
+namespace {
+
+id emptyArray() { return objc::send<id, "array">(objc::cls<"NSArray">()); }
+
+TEST(NativeException, ArrivesWithNameAndReason) {
+  try {
+    objc::catchNative([] { objc::send<id, "objectAtIndex:">(emptyArray(), 5UL); });
+    FAIL() << "no exception";
+  } catch (const objc::NativeException& e) {
+    EXPECT_EQ(e.name(), "NSRangeException");
+    EXPECT_NE(e.reason().find("5"), std::string::npos) << e.reason();
+  }
+}
+
+TEST(NativeException, CppExceptionsPassUnchanged) {
+  EXPECT_THROW(objc::catchNative([] { throw std::out_of_range("ours"); }), std::out_of_range);
+  EXPECT_NO_THROW(objc::catchNative([] {}));
+}
+
+// A native method whose body fails in the way `mode` says, called back by GNUstep.
+void failingCallback(id, SEL, id mode) {
+  objc::guard([&] {
+    if (objc::text(mode) == "c++") throw std::logic_error("thrown in a callback");
+    objc::send<id, "objectAtIndex:">(emptyArray(), 1UL);
+  });
+}
+
+class CallbackGuardTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    previous_ = objc::setUnhandledHandler([this](std::exception_ptr failure) {
+      try {
+        std::rethrow_exception(failure);
+      } catch (const std::exception& e) {
+        seen_.push_back(e.what());
+      }
+    });
+  }
+  void TearDown() override { objc::setUnhandledHandler(previous_); }
+
+  static Class callbackClass() {
+    static Class made = objc::ClassBuilder("GRTestCallback", "NSObject")
+                            .method("fail:", objc::implementation(failingCallback), "v@:@")
+                            .registerClass();
+    return made;
+  }
+
+  objc::UnhandledHandler previous_;
+  std::vector<std::string> seen_;
+};
+
+TEST_F(CallbackGuardTest, FailuresInCallbacksReachTheHandler) {
+  id target = objc::send<id, "new">(callbackClass());
+  for (const char* mode : {"c++", "native"})
+    EXPECT_NO_THROW((objc::send<id, "performSelector:withObject:">(target, objc::sel<"fail:">(), objc::string(mode))));
+  ASSERT_EQ(seen_.size(), 2u);
+  EXPECT_EQ(seen_[0], "thrown in a callback");
+  EXPECT_EQ(seen_[1].rfind("NSRangeException", 0), 0u) << seen_[1];
+  objc::send<void, "release">(target);
+}
+
+TEST_F(CallbackGuardTest, ValueCallbacksAnswerTheFallback) {
+  EXPECT_EQ(objc::guard(7, [] { return 3; }), 3);
+  EXPECT_EQ(objc::guard(7, []() -> int { throw std::runtime_error("no"); }), 7);
+  EXPECT_EQ(seen_.size(), 1u);
+}
+
+}  // namespace

@@ -1,0 +1,31 @@
+// A helper process of a test: started with an argument vector, ended by pid.
+#pragma once
+
+#include <string>
+#include <sys/types.h>
+#include <vector>
+
+namespace testing_support {
+
+class ChildProcess {
+ public:
+  // Starts `arguments` (the first is looked up on PATH); its standard output comes back through readLine.
+  explicit ChildProcess(const std::vector<std::string>& arguments);
+  ~ChildProcess();
+  ChildProcess(const ChildProcess&) = delete;
+  ChildProcess& operator=(const ChildProcess&) = delete;
+
+  // One line of the child's standard output, without its line end; throws after `seconds` or at its end.
+  std::string readLine(int seconds = 10);
+  pid_t pid() const { return pid_; }
+  // SIGTERM, then SIGKILL if it has not gone after two seconds; answers the exit status.
+  int stop();
+
+ private:
+  pid_t pid_ = -1;
+  int output_ = -1;
+  int input_ = -1;
+  std::string buffered_;
+};
+
+}  // namespace testing_support

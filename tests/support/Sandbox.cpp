@@ -1,0 +1,61 @@
+#include "tests/support/Sandbox.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <stdexcept>
+#include <string>
+
+namespace testing_support {
+
+namespace {
+
+Sandbox* active = nullptr;
+
+void setVariable(const char* name, const std::filesystem::path& value) { setenv(name, value.c_str(), 1); }
+
+}  // namespace
+
+Sandbox::Sandbox() {
+  std::string pattern = (std::filesystem::temp_directory_path() / "gullrake-test-XXXXXX").string();
+  if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("cannot make the test sandbox");
+  root_ = pattern;
+  for (auto sub : {"home/.local/share", "home/.config", "home/.cache", "home/Documents", "tmp", "run",
+                   "gnustep/Defaults", "gnustep/Library"})
+    std::filesystem::create_directories(root_ / sub);
+  std::filesystem::permissions(root_ / "run", std::filesystem::perms::owner_all);
+
+  std::ofstream config(root_ / "GNUstep.conf");
+  config << "GNUSTEP_USER_CONFIG_FILE=" << (root_ / "no-user-config").string() << "\n"
+         << "GNUSTEP_USER_DIR=" << (root_ / "gnustep").string() << "\n"
+         << "GNUSTEP_USER_DEFAULTS_DIR=" << defaults().string() << "\n";
+  config.close();
+
+  setVariable("HOME", home());
+  setVariable("XDG_DATA_HOME", dataHome());
+  setVariable("XDG_CONFIG_HOME", home() / ".config");
+  setVariable("XDG_CACHE_HOME", home() / ".cache");
+  setVariable("XDG_RUNTIME_DIR", root_ / "run");
+  setVariable("TMPDIR", temporary());
+  setVariable("GNUSTEP_CONFIG_FILE", root_ / "GNUstep.conf");
+  unsetenv("DBUS_SESSION_BUS_ADDRESS");
+  active = this;
+}
+
+Sandbox::~Sandbox() {
+  if (active == this) active = nullptr;
+  std::error_code ignored;
+  std::filesystem::remove_all(root_, ignored);
+}
+
+Sandbox& Sandbox::current() {
+  if (active == nullptr) throw std::logic_error("no test sandbox");
+  return *active;
+}
+
+std::filesystem::path Sandbox::makeFolder(const std::string& name) const {
+  auto folder = root_ / name;
+  std::filesystem::create_directories(folder);
+  return folder;
+}
+
+}  // namespace testing_support

@@ -1,0 +1,32 @@
+// The private world of one test process: its own HOME, XDG folders, temporary folder and
+// GNUstep configuration (user defaults and library inside the sandbox). Set up by the test
+// main before GNUstep starts, removed at exit.
+#pragma once
+
+#include <filesystem>
+
+namespace testing_support {
+
+class Sandbox {
+ public:
+  Sandbox();
+  ~Sandbox();
+  Sandbox(const Sandbox&) = delete;
+  Sandbox& operator=(const Sandbox&) = delete;
+
+  static Sandbox& current();
+
+  const std::filesystem::path& root() const { return root_; }
+  std::filesystem::path home() const { return root_ / "home"; }
+  std::filesystem::path dataHome() const { return root_ / "home/.local/share"; }
+  std::filesystem::path documents() const { return root_ / "home/Documents"; }
+  std::filesystem::path temporary() const { return root_ / "tmp"; }
+  std::filesystem::path defaults() const { return root_ / "gnustep/Defaults"; }
+  // A fresh empty folder inside the sandbox.
+  std::filesystem::path makeFolder(const std::string& name) const;
+
+ private:
+  std::filesystem::path root_;
+};
+
+}  // namespace testing_support

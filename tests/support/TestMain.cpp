@@ -1,0 +1,31 @@
+// The main of every test executable: each test process runs in its own sandbox with GNUstep
+// started, and an exception that reaches the unhandled-exception handler fails the test.
+#include "platform/objc/CallbackGuard.h"
+#include "platform/objc/Process.h"
+#include "tests/support/Sandbox.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+namespace {
+
+void failTest(std::exception_ptr failure) {
+  try {
+    std::rethrow_exception(failure);
+  } catch (const std::exception& e) {
+    ADD_FAILURE() << "unhandled exception: " << e.what();
+  } catch (...) {
+    ADD_FAILURE() << "unhandled exception of unknown type";
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  testing_support::Sandbox sandbox;
+  objc::initialiseProcess(argc, argv);
+  objc::setUnhandledHandler(failTest);
+  testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}

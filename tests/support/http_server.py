@@ -1,0 +1,112 @@
+#!/usr/bin/env python3
+"""Local HTTP server for tests: 127.0.0.1, an ephemeral port, scripted responses.
+
+Usage: http_server.py ROUTES_JSON REQUEST_LOG [LIFETIME_SECONDS]
+Prints the port on the first line of its output, then serves until its standard input
+closes (the test is gone) or its lifetime ends.
+
+ROUTES_JSON maps a path (without query) to a response, or to a list of responses taken one
+per request (the last one repeats). A response may have:
+  status (200), headers {name: value}, body (text), file (path of the body), size (a body of
+  that many bytes of "x"), delay (seconds before answering), stall (seconds to hang after the
+  headers), drop (close the connection without an answer), chunked (send the body chunked),
+  redirect (a Location; status defaults to 302).
+Unknown paths answer 404. Each request is appended to REQUEST_LOG as one line:
+METHOD<TAB>PATH<TAB>Header: value<TAB>...
+"""
+import json
+import os
+import sys
+import threading
+import time
+from http.server import BaseHTTPRequestHandler, ThreadingHTTPServer
+from urllib.parse import urlsplit
+
+routes = json.load(open(sys.argv[1]))
+log_path = sys.argv[2]
+lifetime = float(sys.argv[3]) if len(sys.argv) > 3 else 300.0
+hits = {}
+lock = threading.Lock()
+
+
+def next_response(path):
+    entry = routes.get(path)
+    if entry is None:
+        return {"status": 404, "body": "not found"}
+    if isinstance(entry, list):
+        with lock:
+            index = hits.get(path, 0)
+            hits[path] = index + 1
+        return entry[min(index, len(entry) - 1)]
+    return entry
+
+
+def body_of(response):
+    if "file" in response:
+        with open(response["file"], "rb") as f:
+            return f.read()
+    if "size" in response:
+        return b"x" * int(response["size"])
+    return response.get("body", "").encode("utf-8")
+
+
+class Handler(BaseHTTPRequestHandler):
+    protocol_version = "HTTP/1.1"
+
+    def log_message(self, *args):
+        pass
+
+    def record(self):
+        fields = [self.command, self.path] + ["%s: %s" % (k, v) for k, v in self.headers.items()]
+        with lock, open(log_path, "a") as log:
+            log.write("\t".join(fields) + "\n")
+
+    def answer(self):
+        self.record()
+        length = int(self.headers.get("Content-Length") or 0)
+        if length:
+            self.rfile.read(length)
+        response = next_response(urlsplit(self.path).path)
+        time.sleep(float(response.get("delay", 0)))
+        if response.get("drop"):
+            self.close_connection = True
+            return
+        status = int(response.get("status", 302 if "redirect" in response else 200))
+        body = body_of(response)
+        self.send_response(status)
+        for name, value in response.get("headers", {}).items():
+            self.send_header(name, value)
+        if "redirect" in response:
+            self.send_header("Location", response["redirect"])
+        if response.get("chunked"):
+            self.send_header("Transfer-Encoding", "chunked")
+        else:
+            self.send_header("Content-Length", str(len(body)))
+        self.end_headers()
+        self.wfile.flush()
+        time.sleep(float(response.get("stall", 0)))
+        if self.command == "HEAD":
+            return
+        if response.get("chunked"):
+            for start in range(0, len(body), 1000):
+                piece = body[start:start + 1000]
+                self.wfile.write(b"%x\r\n%s\r\n" % (len(piece), piece))
+            self.wfile.write(b"0\r\n\r\n")
+        else:
+            self.wfile.write(body)
+
+    do_GET = do_POST = do_PUT = do_HEAD = do_DELETE = answer
+
+
+def watch_parent():
+    while sys.stdin.buffer.read(1):
+        pass
+    os._exit(0)
+
+
+server = ThreadingHTTPServer(("127.0.0.1", 0), Handler)
+server.daemon_threads = True
+threading.Thread(target=watch_parent, daemon=True).start()
+threading.Timer(lifetime, lambda: os._exit(0)).start()
+print(server.server_address[1], flush=True)
+server.serve_forever()
