@@ -1,0 +1,33 @@
+// The framework's kinds of error. Each is a RuntimeException that callers can catch by kind.
+#pragma once
+
+#include "platform/framework/RuntimeException.h"
+
+#define GULLRAKE_EXCEPTION(Name, Base)  \
+  class Name : public Base {            \
+   public:                              \
+    using Base::Base;                   \
+  };
+
+GULLRAKE_EXCEPTION(EndException, RuntimeException)
+GULLRAKE_EXCEPTION(FunctionNotFoundException, RuntimeException)
+GULLRAKE_EXCEPTION(IllegalCastException, RuntimeException)
+GULLRAKE_EXCEPTION(InvalidArgumentException, RuntimeException)
+GULLRAKE_EXCEPTION(InvalidParentException, RuntimeException)
+GULLRAKE_EXCEPTION(IOException, RuntimeException)
+GULLRAKE_EXCEPTION(JSONException, RuntimeException)
+GULLRAKE_EXCEPTION(KeyNotFoundException, RuntimeException)
+GULLRAKE_EXCEPTION(NetworkException, RuntimeException)
+GULLRAKE_EXCEPTION(NilObjectException, RuntimeException)
+GULLRAKE_EXCEPTION(OutOfBoundsException, RuntimeException)
+GULLRAKE_EXCEPTION(OutOfMemoryException, RuntimeException)
+GULLRAKE_EXCEPTION(RegExException, RuntimeException)
+GULLRAKE_EXCEPTION(ShellNotAvailableException, RuntimeException)
+GULLRAKE_EXCEPTION(ShellNotRunningException, RuntimeException)
+GULLRAKE_EXCEPTION(StackOverflowException, RuntimeException)
+GULLRAKE_EXCEPTION(TypeMismatchException, RuntimeException)
+GULLRAKE_EXCEPTION(UnsupportedFormatException, RuntimeException)
+GULLRAKE_EXCEPTION(UnsupportedOperationException, RuntimeException)
+GULLRAKE_EXCEPTION(XmlException, RuntimeException)
+
+#undef GULLRAKE_EXCEPTION

@@ -1,0 +1,22 @@
+// The framework's error: an error number, a message and the call stack recorded where it was made.
+#pragma once
+
+#include <exception>
+#include <string>
+#include <vector>
+
+class RuntimeException : public std::exception {
+ public:
+  explicit RuntimeException(std::string message = {}, int errorNumber = 0);
+
+  int ErrorNumber() const { return errorNumber_; }
+  const std::string& Message() const { return message_; }
+  // One frame text per entry, innermost first.
+  const std::vector<std::string>& Stack() const { return stack_; }
+  const char* what() const noexcept override { return message_.c_str(); }
+
+ private:
+  std::string message_;
+  int errorNumber_;
+  std::vector<std::string> stack_;
+};
