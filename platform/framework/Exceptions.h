@@ -3,6 +3,9 @@
 
 #include "platform/framework/RuntimeException.h"
 
+#include <string>
+#include <utility>
+
 #define GULLRAKE_EXCEPTION(Name, Base)  \
   class Name : public Base {            \
    public:                              \
@@ -28,6 +31,17 @@ GULLRAKE_EXCEPTION(StackOverflowException, RuntimeException)
 GULLRAKE_EXCEPTION(TypeMismatchException, RuntimeException)
 GULLRAKE_EXCEPTION(UnsupportedFormatException, RuntimeException)
 GULLRAKE_EXCEPTION(UnsupportedOperationException, RuntimeException)
-GULLRAKE_EXCEPTION(XmlException, RuntimeException)
 
 #undef GULLRAKE_EXCEPTION
+
+// Malformed XML or a refused document; Line is the parser's line number (0 when none applies).
+class XmlException : public RuntimeException {
+ public:
+  explicit XmlException(std::string message = {}, int line = 0, int errorNumber = 0)
+      : RuntimeException(std::move(message), errorNumber), line_(line) {}
+
+  int Line() const { return line_; }
+
+ private:
+  int line_;
+};

@@ -1,0 +1,153 @@
+#include "platform/framework/XmlDocument.h"
+
+#include "platform/framework/Exceptions.h"
+#include "platform/framework/XmlDocumentData.h"
+
+#include <libxml/hash.h>
+#include <libxml/parser.h>
+#include <libxml/parserInternals.h>
+
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+// No network, no DTD loading or validation, no entity substitution, no XInclude; libxml2's
+// default nesting limit applies because XML_PARSE_HUGE is never set.
+constexpr int kParseOptions = XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING;
+
+xmlParserInputPtr refuseExternalEntity(const char*, const char*, xmlParserCtxtPtr) { return nullptr; }
+
+// Nothing outside the text is ever read while parsing, whatever the document names.
+class ExternalEntitiesRefused {
+ public:
+  ExternalEntitiesRefused() : previous_(xmlGetExternalEntityLoader()) { xmlSetExternalEntityLoader(refuseExternalEntity); }
+  ~ExternalEntitiesRefused() { xmlSetExternalEntityLoader(previous_); }
+  ExternalEntitiesRefused(const ExternalEntitiesRefused&) = delete;
+  ExternalEntitiesRefused& operator=(const ExternalEntitiesRefused&) = delete;
+
+ private:
+  xmlExternalEntityLoader previous_;
+};
+
+std::string trimmed(const char* text) {
+  std::string result = text != nullptr ? text : "";
+  while (!result.empty() && (result.back() == '\n' || result.back() == ' ')) result.pop_back();
+  return result;
+}
+
+bool declaresEntities(xmlDocPtr document) {
+  xmlDtdPtr subset = document->intSubset;
+  if (subset == nullptr) return false;
+  return xmlHashSize(static_cast<xmlHashTablePtr>(subset->entities)) > 0 ||
+         xmlHashSize(static_cast<xmlHashTablePtr>(subset->pentities)) > 0;
+}
+
+xmlDocPtr parse(const std::string& text) {
+  std::unique_ptr<xmlParserCtxt, decltype(&xmlFreeParserCtxt)> context(xmlNewParserCtxt(), xmlFreeParserCtxt);
+  if (context == nullptr) throw OutOfMemoryException("No memory for the XML parser");
+  xmlDocPtr document;
+  {
+    ExternalEntitiesRefused refused;
+    document = xmlCtxtReadMemory(context.get(), text.data(), static_cast<int>(text.size()), nullptr, nullptr, kParseOptions);
+  }
+  if (document == nullptr) {
+    xmlErrorPtr error = xmlCtxtGetLastError(context.get());
+    if (error == nullptr) throw XmlException("The XML text could not be parsed");
+    throw XmlException(trimmed(error->message), error->line, error->code);
+  }
+  if (declaresEntities(document)) {
+    xmlFreeDoc(document);
+    throw XmlException("Entity declarations are not supported");
+  }
+  return document;
+}
+
+bool isWhitespaceText(xmlNodePtr node) { return node->type == XML_TEXT_NODE && xmlIsBlankNode(node); }
+
+// The node after `node` in document order, skipping its descendants; nil at the end of `root`.
+xmlNodePtr nextOutside(xmlNodePtr node, xmlNodePtr root) {
+  for (xmlNodePtr at = node; at != nullptr && at != root; at = at->parent)
+    if (at->next != nullptr) return at->next;
+  return nullptr;
+}
+
+void dropWhitespaceText(xmlNodePtr root) {
+  xmlNodePtr node = root->children;
+  while (node != nullptr) {
+    if (node->type == XML_ELEMENT_NODE && node->children != nullptr) {
+      node = node->children;
+    } else if (isWhitespaceText(node)) {
+      xmlNodePtr next = nextOutside(node, root);
+      xmlUnlinkNode(node);
+      xmlFreeNode(node);
+      node = next;
+    } else {
+      node = nextOutside(node, root);
+    }
+  }
+}
+
+void requireName(const std::string& name) {
+  if (name.empty() || xmlValidateQName(xmlText(name), 0) != 0) throw XmlException("\"" + name + "\" is not a valid element name");
+}
+
+}  // namespace
+
+XmlDocument::XmlDocument() : XmlNode(XmlDocumentData::handle(xmlNewDoc(BAD_CAST "1.0"))) {}
+
+void XmlDocument::LoadXml(const std::string& text) {
+  xmlDocPtr document = parse(text);
+  if (!preserveWhitespace_) dropWhitespaceText(reinterpret_cast<xmlNodePtr>(document));
+  replaceDocument(XmlDocumentData::handle(document));
+}
+
+void XmlDocument::LoadXml(const std::filesystem::path& file) {
+  std::ifstream stream(file, std::ios::binary);
+  std::ostringstream text;
+  if (!(text << stream.rdbuf())) throw IOException("Could not read " + file.string());
+  LoadXml(text.str());
+}
+
+std::shared_ptr<XmlNode> XmlDocument::DocumentElement() const {
+  return data()->wrap(xmlDocGetRootElement(data()->document));
+}
+
+std::shared_ptr<XmlNode> XmlDocument::adopt(void* node) {
+  data()->remember(nativeNode(native()), weak_from_this());
+  data()->detached.insert(nativeNode(node));
+  return data()->wrap(nativeNode(node));
+}
+
+std::shared_ptr<XmlNode> XmlDocument::CreateElement(const std::string& name) {
+  requireName(name);
+  return adopt(xmlNewDocNode(data()->document, nullptr, xmlText(name), nullptr));
+}
+
+std::shared_ptr<XmlNode> XmlDocument::CreateTextNode(const std::string& text) {
+  return adopt(xmlNewDocText(data()->document, xmlText(text)));
+}
+
+std::shared_ptr<XmlNode> XmlDocument::CreateComment(const std::string& text) {
+  if (text.find("--") != std::string::npos || (!text.empty() && text.back() == '-'))
+    throw XmlException("A comment cannot hold \"--\" or end with \"-\"");
+  return adopt(xmlNewDocComment(data()->document, xmlText(text)));
+}
+
+std::shared_ptr<XmlNode> XmlDocument::CreateCDATASection(const std::string& text) {
+  if (text.find("]]>") != std::string::npos) throw XmlException("A CDATA section cannot hold \"]]>\"");
+  return adopt(xmlNewCDataBlock(data()->document, xmlText(text), static_cast<int>(text.size())));
+}
+
+std::string XmlDocument::ToString() const {
+  std::string text = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>";
+  bool previousIsText = false;
+  for (xmlNodePtr child = nativeNode(native())->children; child != nullptr; child = child->next) {
+    bool isText = child->type == XML_TEXT_NODE;
+    if (!previousIsText && !isText) text += '\n';
+    text += data()->wrap(child)->XmlNode::ToString();
+    previousIsText = isText;
+  }
+  if (!previousIsText) text += '\n';
+  return text;
+}

@@ -1,0 +1,49 @@
+#include "platform/framework/XmlDocumentData.h"
+
+#include "platform/framework/XmlAttribute.h"
+#include "platform/framework/XmlCDATASection.h"
+#include "platform/framework/XmlComment.h"
+#include "platform/framework/XmlDocument.h"
+#include "platform/framework/XmlElement.h"
+#include "platform/framework/XmlTextNode.h"
+
+XmlDocumentData::~XmlDocumentData() {
+  for (xmlNodePtr node : detached) xmlFreeNode(node);
+  xmlFreeDoc(document);
+}
+
+XmlNode::Handle XmlDocumentData::handle(xmlDocPtr document) {
+  auto data = std::make_shared<XmlDocumentData>(document);
+  return data->handleOf(reinterpret_cast<xmlNodePtr>(document));
+}
+
+void XmlDocumentData::remember(xmlNodePtr node, const std::weak_ptr<XmlNode>& object) {
+  if (object.expired()) return;
+  auto& slot = objects[node];
+  if (slot.expired()) slot = object;
+}
+
+std::shared_ptr<XmlNode> XmlDocumentData::wrap(xmlNodePtr node) {
+  if (node == nullptr) return nullptr;
+  auto& slot = objects[node];
+  if (auto existing = slot.lock()) return existing;
+  std::shared_ptr<XmlNode> object;
+  switch (node->type) {
+    case XML_ELEMENT_NODE: object = std::make_shared<XmlElement>(handleOf(node)); break;
+    case XML_TEXT_NODE: object = std::make_shared<XmlTextNode>(handleOf(node)); break;
+    case XML_CDATA_SECTION_NODE: object = std::make_shared<XmlCDATASection>(handleOf(node)); break;
+    case XML_COMMENT_NODE: object = std::make_shared<XmlComment>(handleOf(node)); break;
+    case XML_ATTRIBUTE_NODE: object = std::make_shared<XmlAttribute>(handleOf(node)); break;
+    case XML_DOCUMENT_NODE: object = std::make_shared<XmlDocument>(handleOf(node)); break;
+    default: object = std::make_shared<XmlNode>(handleOf(node)); break;
+  }
+  slot = object;
+  return object;
+}
+
+std::string takeXmlString(xmlChar* text) {
+  if (text == nullptr) return {};
+  std::string result(reinterpret_cast<const char*>(text));
+  xmlFree(text);
+  return result;
+}

@@ -1,0 +1,251 @@
+#include "platform/framework/XmlDocument.h"
+
+#include "platform/framework/Exceptions.h"
+#include "platform/framework/XmlNodeList.h"
+#include "tests/support/HttpServer.h"
+#include "tests/support/Sandbox.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <fstream>
+
+namespace {
+
+std::shared_ptr<XmlDocument> load(const std::string& text, bool preserveWhitespace = false) {
+  auto document = std::make_shared<XmlDocument>();
+  document->SetPreserveWhitespace(preserveWhitespace);
+  document->LoadXml(text);
+  return document;
+}
+
+std::filesystem::path writeFile(const std::string& name, const std::string& content) {
+  auto path = testing_support::Sandbox::current().root() / name;
+  std::ofstream(path) << content;
+  return path;
+}
+
+TEST(XmlDocument, RefusesHostileDocumentsWithoutReadingAnythingElse) {
+  auto secret = writeFile("secret.txt", "TOP-SECRET-CONTENT");
+  testing_support::HttpServer server(R"({"/evil.dtd": {"body": "<!ATTLIST r injected CDATA \"FROM-DTD\">"}})");
+  std::string laughs = "<!DOCTYPE lolz [<!ENTITY lol \"lol\">";
+  for (int level = 1; level <= 9; ++level) {
+    std::string previous = "&lol" + (level == 1 ? std::string() : std::to_string(level - 1)) + ";";
+    std::string body;
+    for (int i = 0; i < 10; ++i) body += previous;
+    laughs += "<!ENTITY lol" + std::to_string(level) + " \"" + body + "\">";
+  }
+  laughs += "]><lolz>&lol9;</lolz>";
+  std::string deep;
+  for (int i = 0; i < 2000; ++i) deep += "<a>";
+  for (int i = 0; i < 2000; ++i) deep += "</a>";
+
+  const struct {
+    const char* name;
+    std::string text;
+  } cases[] = {
+      {"external entity", "<!DOCTYPE r [<!ENTITY x SYSTEM \"file://" + secret.string() + "\">]><r>&x;</r>"},
+      {"external parameter entity",
+       "<!DOCTYPE r [<!ENTITY % p SYSTEM \"file://" + secret.string() + "\"> %p;]><r>text</r>"},
+      {"billion laughs", laughs},
+      {"nesting beyond the limit", deep},
+  };
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.name);
+    auto started = std::chrono::steady_clock::now();
+    std::string text;
+    try {
+      text = load(test.text)->ToString();
+    } catch (const XmlException&) {
+    }
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(2));
+    EXPECT_EQ(text.find("TOP-SECRET"), std::string::npos);
+    EXPECT_LT(text.size(), 100000u);
+  }
+
+  auto document = load("<!DOCTYPE r SYSTEM \"" + server.url("/evil.dtd") + "\"><r/>");
+  EXPECT_EQ(document->DocumentElement()->GetAttribute("injected"), "");
+  EXPECT_TRUE(server.requests().empty());
+}
+
+TEST(XmlDocument, MalformedTextRaisesWithLineAndMessage) {
+  const struct {
+    const char* text;
+    int line;
+  } cases[] = {
+      {"<a>\n<b>\n</a>", 3},
+      {"<a>\n\n\n<b x='1' x='2'/></a>", 4},
+      {"", 1},
+      {"just text", 1},
+  };
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.text);
+    try {
+      load(test.text);
+      ADD_FAILURE() << "no exception";
+    } catch (const XmlException& e) {
+      EXPECT_EQ(e.Line(), test.line);
+      EXPECT_FALSE(e.Message().empty());
+    }
+  }
+}
+
+TEST(XmlDocument, KeepsWhitespaceTextNodesOnlyWhenAsked) {
+  const std::string text = "<dict>\n\t<key> </key>\n\t<string>a b</string>\n</dict>";
+  auto kept = load(text, true)->DocumentElement();
+  EXPECT_EQ(kept->ChildCount(), 5);
+  EXPECT_EQ(kept->Child(0)->Value(), "\n\t");
+  EXPECT_EQ(kept->Child(1)->FirstChild()->Value(), " ");
+
+  auto dropped = load(text, false)->DocumentElement();
+  ASSERT_EQ(dropped->ChildCount(), 2);
+  EXPECT_EQ(dropped->Child(0)->ChildCount(), 0);
+  EXPECT_EQ(dropped->Child(1)->Value(), "a b");
+}
+
+TEST(XmlDocument, NavigatesNamesValuesAndAttributes) {
+  auto document = load(
+      "<?xml version='1.0'?><rss xmlns:media='http://m'><channel><title>T &amp; U</title>"
+      "<item><title><![CDATA[<b>x</b>]]></title><media:content url='http://a/b'/><!--note--></item>"
+      "</channel></rss>");
+  auto channel = document->DocumentElement()->FirstChild();
+  EXPECT_EQ(channel->Name(), "channel");
+  EXPECT_EQ(channel->Parent(), document->DocumentElement());
+  EXPECT_EQ(channel->Parent()->Parent(), document);
+  EXPECT_EQ(channel->FirstChild()->Value(), "T & U");
+  auto item = channel->LastChild();
+  const struct {
+    int index;
+    const char* name;
+    XmlNodeType type;
+    const char* value;
+  } children[] = {
+      {0, "title", XmlNodeType::Element, "<b>x</b>"},
+      {1, "media:content", XmlNodeType::Element, ""},
+      {2, "#comment", XmlNodeType::Comment, "note"},
+  };
+  ASSERT_EQ(item->ChildCount(), 3);
+  for (const auto& child : children) {
+    SCOPED_TRACE(child.name);
+    auto node = item->Child(child.index);
+    EXPECT_EQ(node->Name(), child.name);
+    EXPECT_EQ(node->Type(), child.type);
+    EXPECT_EQ(node->Value(), child.value);
+  }
+  EXPECT_EQ(item->FirstChild()->FirstChild()->Type(), XmlNodeType::CDATASection);
+  EXPECT_EQ(item->Child(1)->GetAttribute("url"), "http://a/b");
+  EXPECT_EQ(item->Child(1)->GetAttribute("missing"), "");
+  EXPECT_EQ(item->FirstChild()->NextSibling(), item->Child(1));
+  EXPECT_EQ(item->LastChild()->NextSibling(), nullptr);
+  EXPECT_THROW(item->Child(3), OutOfBoundsException);
+  EXPECT_THROW(item->Child(-1), OutOfBoundsException);
+}
+
+TEST(XmlDocument, XQLQueriesAnswerNodeLists) {
+  auto document = load("<rss><channel><item><title>a</title></item><item><title>b</title><link href='h'/></item>"
+                       "</channel><item><title>c</title></item></rss>");
+  const struct {
+    const char* query;
+    std::vector<std::string> values;
+  } cases[] = {
+      {"//channel", {"ab"}},
+      {"//item/title", {"a", "b", "c"}},
+      {"/rss/channel/item[2]/title", {"b"}},
+      {"//link/@href", {"h"}},
+      {"//missing", {}},
+      {"count(//item)", {}},
+  };
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.query);
+    auto list = document->XQL(test.query);
+    ASSERT_EQ(list->Length(), static_cast<int>(test.values.size()));
+    for (int i = 0; i < list->Length(); ++i) EXPECT_EQ(list->Item(i)->Value(), test.values[i]);
+  }
+  auto channel = document->XQL("//channel")->Item(0);
+  EXPECT_EQ(channel->XQL("item")->Length(), 2);
+  EXPECT_EQ(document->XQL("//link/@href")->Item(0)->Type(), XmlNodeType::Attribute);
+  EXPECT_THROW(document->XQL("//item["), XmlException);
+  EXPECT_THROW(document->XQL("//item")->Item(3), OutOfBoundsException);
+}
+
+TEST(XmlDocument, BuildsAndSerialisesWithDocumentLevelText) {
+  auto document = std::make_shared<XmlDocument>();
+  auto plist = document->AppendChild(document->CreateElement("plist"));
+  plist->SetAttribute("version", "1.0");
+  auto dict = plist->AppendChild(document->CreateElement("dict"));
+  auto key = dict->AppendChild(document->CreateElement("key"));
+  key->AppendChild(document->CreateTextNode("a<b&c \xC3\xA9"));
+  dict->Insert(document->CreateTextNode("\n\t"), key);
+  dict->AppendChild(document->CreateTextNode("\n"));
+  document->Insert(document->CreateTextNode("\n"), plist);
+  plist->AppendChild(document->CreateTextNode("\n"));
+  document->AppendChild(document->CreateTextNode("\n"));
+
+  EXPECT_EQ(document->ToString(),
+            "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>\n\t<key>a&lt;b&amp;c \xC3\xA9</key>\n"
+            "</dict>\n</plist>\n");
+  EXPECT_EQ(key->ToString(), "<key>a&lt;b&amp;c \xC3\xA9</key>");
+  auto reread = load(document->ToString(), true);
+  EXPECT_EQ(reread->XQL("//key")->Item(0)->Value(), "a<b&c \xC3\xA9");
+
+  auto parsed = load("<!DOCTYPE r><r><!--c--><x/></r>");
+  EXPECT_EQ(parsed->ToString(), "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!DOCTYPE r>\n<r><!--c--><x/></r>\n");
+}
+
+TEST(XmlDocument, EditsTheTreeAndRefusesInvalidEdits) {
+  auto document = load("<r><a/><b/><c/></r>");
+  auto root = document->DocumentElement();
+  auto b = root->Child(1);
+  root->RemoveChild(b);
+  EXPECT_EQ(root->ToString(), "<r><a/><c/></r>");
+  EXPECT_EQ(b->Parent(), nullptr);
+  root->Insert(b, root->FirstChild());
+  EXPECT_EQ(root->ToString(), "<r><b/><a/><c/></r>");
+  root->AppendChild(root->Child(1));
+  EXPECT_EQ(root->ToString(), "<r><b/><c/><a/></r>");
+  root->Child(1)->SetValue("x<y");
+  EXPECT_EQ(root->ToString(), "<r><b/><c>x&lt;y</c><a/></r>");
+
+  auto other = load("<o/>");
+  EXPECT_THROW(root->AppendChild(other->DocumentElement()), XmlException);
+  EXPECT_THROW(b->AppendChild(root), XmlException);
+  EXPECT_THROW(root->AppendChild(root), XmlException);
+  EXPECT_THROW(document->AppendChild(document->CreateElement("second")), XmlException);
+  EXPECT_THROW(root->RemoveChild(other->DocumentElement()), XmlException);
+  EXPECT_THROW(root->Insert(document->CreateElement("n"), document->CreateElement("notAChild")), XmlException);
+  EXPECT_THROW(document->CreateElement("bad name"), XmlException);
+  EXPECT_THROW(document->CreateComment("a--b"), XmlException);
+  EXPECT_THROW(document->CreateCDATASection("a]]>b"), XmlException);
+  EXPECT_EQ(root->ToString(), "<r><b/><c>x&lt;y</c><a/></r>");
+}
+
+TEST(XmlDocument, NodesKeepTheirDocumentAliveAndStayTheSameObject) {
+  std::shared_ptr<XmlNode> title;
+  std::shared_ptr<XmlNode> detached;
+  {
+    auto document = load("<r><title>kept</title></r>");
+    title = document->XQL("//title")->Item(0);
+    EXPECT_EQ(title, document->DocumentElement()->FirstChild());
+    detached = document->CreateElement("loose");
+    auto text = document->CreateTextNode("one");
+    detached->AppendChild(text);
+    detached->AppendChild(document->CreateTextNode("two"));
+    EXPECT_EQ(detached->FirstChild(), text);
+  }
+  EXPECT_EQ(title->Value(), "kept");
+  EXPECT_EQ(title->OwnerDocument()->DocumentElement()->Name(), "r");
+  EXPECT_EQ(detached->ChildCount(), 2);
+  EXPECT_EQ(detached->ToString(), "<loose>onetwo</loose>");
+}
+
+TEST(XmlDocument, LoadsFromAFileAndReplacesTheContent) {
+  auto document = load("<old/>");
+  auto old = document->DocumentElement();
+  document->LoadXml(writeFile("feed.xml", "<new><x>1</x></new>"));
+  EXPECT_EQ(document->DocumentElement()->Name(), "new");
+  EXPECT_EQ(old->Name(), "old");
+  EXPECT_THROW(document->LoadXml(std::filesystem::path("/nonexistent/feed.xml")), IOException);
+  EXPECT_EQ(document->DocumentElement()->Name(), "new");
+}
+
+}  // namespace
