@@ -1,0 +1,38 @@
+#include "platform/framework/Keyboard.h"
+
+#include <X11/Xlib.h>
+#include <X11/keysym.h>
+
+#include <cstdlib>
+#include <initializer_list>
+
+namespace {
+
+// One connection for the life of the process, opened on first use; nil without a display.
+Display* display() {
+  static Display* connection = std::getenv("DISPLAY") != nullptr ? XOpenDisplay(nullptr) : nullptr;
+  return connection;
+}
+
+bool anyHeld(std::initializer_list<KeySym> keys) {
+  Display* connection = display();
+  if (connection == nullptr) return false;
+  char keymap[32];
+  XQueryKeymap(connection, keymap);
+  for (KeySym key : keys) {
+    KeyCode code = XKeysymToKeycode(connection, key);
+    if (code != 0 && (keymap[code / 8] & (1 << (code % 8))) != 0) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+namespace Keyboard {
+
+bool AsyncShiftKey() { return anyHeld({XK_Shift_L, XK_Shift_R}); }
+bool AsyncControlKey() { return anyHeld({XK_Control_L, XK_Control_R}); }
+bool AsyncAltKey() { return anyHeld({XK_Alt_L, XK_Alt_R}); }
+bool AsyncCommandKey() { return anyHeld({XK_Super_L, XK_Super_R}); }
+
+}  // namespace Keyboard
