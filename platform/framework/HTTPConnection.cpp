@@ -64,7 +64,7 @@ void HTTPConnection::stop() {
 void HTTPConnection::transferChanged(Transfer& transfer) {
   if (&transfer != transfer_.get()) return;
   if (!transfer.done()) {
-    if (transfer.challengeRealm().empty()) report(transfer, generation_);
+    if (!transfer.challengeRealm()) report(transfer, generation_);
     return;
   }
   auto keepAlive = std::move(keepAlive_);  // declared first: this object outlives the finished transfer
@@ -91,16 +91,17 @@ void HTTPConnection::transferChanged(Transfer& transfer) {
 }
 
 bool HTTPConnection::answerChallenge(Transfer& transfer, std::uint64_t generation, std::shared_ptr<void>& keepAlive) {
-  const std::string realm = transfer.challengeRealm();
-  if (realm.empty() || transfer.errorNumber() != 0 || challenges_ >= kMaximumChallenges) return false;
+  const auto realm = transfer.challengeRealm();
+  if (!realm || transfer.errorNumber() != 0 || challenges_ >= kMaximumChallenges) return false;
   ++challenges_;
   std::string name = request_.name;
   std::string password = request_.password;
-  const bool answered = credentialsWanted(realm, transfer.headers(), name, password);
+  const bool answered = credentialsWanted(*realm, transfer.headers(), name, password);
   if (generation != generation_) return true;  // the handler started or dropped an exchange itself
   if (!answered) return false;
   request_.name = name;
   request_.password = password;
+  request_.challenge = transfer.headers().Value("WWW-Authenticate");
   begin(std::move(keepAlive));
   return true;
 }

@@ -87,7 +87,9 @@ Transfer::Transfer(const Request& request, Client& client)
   if (!request.name.empty() || !request.password.empty()) {
     curl_easy_setopt(easy, CURLOPT_USERNAME, request.name.c_str());
     curl_easy_setopt(easy, CURLOPT_PASSWORD, request.password.c_str());
-    curl_easy_setopt(easy, CURLOPT_HTTPAUTH, CURLAUTH_ANY);
+    // Basic is sent at once; other schemes are negotiated.
+    const bool basic = strncasecmp(request.challenge.c_str(), "basic", 5) == 0;
+    curl_easy_setopt(easy, CURLOPT_HTTPAUTH, basic ? CURLAUTH_BASIC : CURLAUTH_ANY);
   }
 }
 
@@ -100,12 +102,11 @@ Transfer::~Transfer() {
 
 void Transfer::start() { TransferEngine::shared().add(*this); }
 
-std::string Transfer::challengeRealm() const {
-  if (status_ != 401) return {};
+std::optional<std::string> Transfer::challengeRealm() const {
   const std::string challenge = headers_.Value("WWW-Authenticate");
-  if (challenge.empty()) return {};
+  if (status_ != 401 || challenge.empty()) return std::nullopt;
   const char* key = strcasestr(challenge.c_str(), "realm=");
-  if (key == nullptr) return " ";  // a challenge without a realm
+  if (key == nullptr) return std::string();
   std::string realm = key + 6;
   if (!realm.empty() && realm.front() == '"') {
     const auto end = realm.find('"', 1);

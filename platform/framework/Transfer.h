@@ -25,6 +25,7 @@ struct Request {
   bool validateCertificates = true;
   std::string name;  // credentials answering an authentication challenge
   std::string password;
+  std::string challenge;  // the WWW-Authenticate field they answer
 };
 
 class Transfer {
@@ -49,8 +50,8 @@ class Transfer {
   bool headersComplete() const { return headersComplete_; }
   int status() const { return status_; }
   const InternetHeaders& headers() const { return headers_; }
-  // The realm of the server's authentication challenge when the answer is one; "" otherwise.
-  std::string challengeRealm() const;
+  // The realm of the server's authentication challenge when the answer is one ("" when it names none).
+  std::optional<std::string> challengeRealm() const;
 
   std::int64_t bytesReceived() const { return received_; }
   std::int64_t totalBytes() const { return total_; }  // -1 when unknown
