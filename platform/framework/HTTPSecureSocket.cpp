@@ -11,7 +11,9 @@ std::string HTTPSecureSocket::Prepared(const std::string& url) const {
   char* scheme = nullptr;
   curl_url_get(parts.get(), CURLUPART_SCHEME, &scheme, 0);
   const bool plain = scheme != nullptr && strcasecmp(scheme, "http") == 0;
+  const bool secure = scheme != nullptr && strcasecmp(scheme, "https") == 0;
   curl_free(scheme);
+  if (!plain && !secure) return url;  // refused when sent
   if (Secure && plain) curl_url_set(parts.get(), CURLUPART_SCHEME, "https", 0);
   char* port = nullptr;
   if (Port > 0 && curl_url_get(parts.get(), CURLUPART_PORT, &port, 0) == CURLUE_NO_PORT) {
@@ -19,7 +21,7 @@ std::string HTTPSecureSocket::Prepared(const std::string& url) const {
   }
   curl_free(port);
   char* made = nullptr;
-  if (curl_url_get(parts.get(), CURLUPART_URL, &made, 0) != CURLUE_OK) return url;
+  if (curl_url_get(parts.get(), CURLUPART_URL, &made, CURLU_NO_DEFAULT_PORT) != CURLUE_OK) return url;
   std::string result = made;
   curl_free(made);
   return result;

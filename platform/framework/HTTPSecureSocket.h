@@ -1,5 +1,5 @@
 // HTTPSecureSocket: the classic socket with a choice of TLS. With Secure an http address is
-// requested over https; Port is used when the address names none (0: the scheme's own).
+// requested over https; Port is used when an http or https address names none (0: the scheme's own).
 #pragma once
 
 #include "platform/framework/HTTPSocket.h"
