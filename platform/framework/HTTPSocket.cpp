@@ -63,7 +63,7 @@ bool HTTPSocket::wait(const std::string& method, const std::string& url, std::op
   made.inactivitySeconds = timeout > 0 ? timeout : MaximumBlockingSeconds;
   made.overallSeconds = MaximumBlockingSeconds;
   blockingContent_.clear();
-  lastErrorCode_ = 0;
+  lastErrorCode_ = kCancelled;  // stays when the exchange ends without an outcome (closed, or a handler threw)
   statusCode_ = 0;
   pageHeaders_.Clear();
   blocking_ = true;

@@ -38,6 +38,8 @@ class HTTPSocket : public std::enable_shared_from_this<HTTPSocket>, protected Ne
   static constexpr long kInactivitySeconds = 60;  // of the asynchronous forms
   // LastErrorCode of a download into a file that the server answered with a status other than 2xx.
   static constexpr int kUnwantedStatus = -1011;
+  // LastErrorCode of a blocking call that was closed before its exchange ended.
+  static constexpr int kCancelled = -999;
 
   HTTPSocket() = default;
   ~HTTPSocket() override = default;

@@ -77,6 +77,7 @@ Transfer::Transfer(const Request& request, Client& client)
     curl_easy_setopt(easy, CURLOPT_CUSTOMREQUEST, request.method.c_str());
   }
   if (!request.content.empty()) {
+    toSend_ = static_cast<std::int64_t>(request.content.size());
     curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.content.size()));
     curl_easy_setopt(easy, CURLOPT_COPYPOSTFIELDS, request.content.c_str());
   }
@@ -173,11 +174,11 @@ std::size_t Transfer::bodyArrived(char* data, std::size_t size, std::size_t coun
   return length;
 }
 
-int Transfer::progressed(void* transfer, std::int64_t, std::int64_t, std::int64_t sent, std::int64_t toSend) {
+// The upload total is the content's size: curl's own total lagged behind the bytes sent (bytes left went below 0).
+int Transfer::progressed(void* transfer, std::int64_t, std::int64_t, std::int64_t sent, std::int64_t) {
   auto& self = *static_cast<Transfer*>(transfer);
-  if (sent != self.sent_ || toSend != self.toSend_) {
+  if (sent != self.sent_) {
     self.sent_ = sent;
-    self.toSend_ = toSend;
     TransferEngine::shared().notify(self);
   }
   return 0;

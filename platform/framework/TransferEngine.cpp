@@ -186,7 +186,8 @@ void TransferEngine::dispatch() {
     if (found == transfers_.end()) continue;
     Transfer& transfer = *found->second;
     transfer.notified_ = false;
-    transfer.client_.transferChanged(transfer);
+    // Each on its own: a handler that throws must not keep the others of the batch from their news.
+    objc::guard([&] { transfer.client_.transferChanged(transfer); });
   }
 }
 

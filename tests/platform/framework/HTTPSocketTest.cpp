@@ -1,5 +1,6 @@
 #include "platform/framework/HTTPSecureSocket.h"
 #include "platform/framework/HTTPSocket.h"
+#include "platform/objc/CallbackGuard.h"
 #include "platform/objc/ClassBuilder.h"
 #include "tests/platform/framework/HTTPTestSupport.h"
 #include "tests/support/HttpServer.h"
@@ -9,6 +10,7 @@
 
 #include <fstream>
 #include <memory>
+#include <stdexcept>
 
 namespace {
 
@@ -194,6 +196,20 @@ TEST_F(HTTPSocketTest, BlockingGetAnswersAChallengeThroughItsHandler) {
   EXPECT_EQ(socket.Get(server.url("/secret"), 5), "welcome");
   EXPECT_EQ(realm, "vault");
   EXPECT_NE(server.requests().back().find("Authorization: Basic dXNlcjpwdw=="), std::string::npos);
+}
+
+TEST_F(HTTPSocketTest, HandlerThatThrowsFailsTheBlockingCall) {
+  int unhandled = 0;
+  const auto previous = objc::setUnhandledHandler([&](std::exception_ptr) { ++unhandled; });
+  HTTPSocket socket;
+  socket.On.AuthenticationRequired = [](HTTPSocket&, const std::string&, const InternetHeaders&, std::string&,
+                                        std::string&) -> bool { throw std::runtime_error("no answer"); };
+  const auto file = folder / "secret";
+  EXPECT_FALSE(socket.Get(server.url("/secret"), file, 5));
+  objc::setUnhandledHandler(previous);
+  EXPECT_EQ(unhandled, 1);
+  EXPECT_EQ(socket.LastErrorCode(), HTTPSocket::kCancelled);
+  EXPECT_TRUE(std::filesystem::is_empty(folder));
 }
 
 TEST_F(HTTPSocketTest, AsynchronousGetReportsThroughEvents) {

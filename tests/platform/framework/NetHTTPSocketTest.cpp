@@ -20,6 +20,7 @@ using testing_support::Sandbox;
 
 const char* kRoutes = R"({
   "/ok": {"body": "hello", "headers": {"X-Test": "yes"}},
+  "/upload": {"status": 201, "body": "stored"},
   "/missing": {"status": 404, "body": "no such page"},
   "/broken": {"status": 500, "body": "oops"},
   "/chunked": {"size": 5000, "chunked": true},
@@ -245,6 +246,25 @@ TEST_F(NetHTTPSocketTest, ProgressCountsEveryByte) {
   EXPECT_EQ(socket->received, 300000);
   EXPECT_EQ(socket->total, 300000);
   EXPECT_EQ(socket->newBytes, 300000);
+}
+
+TEST_F(NetHTTPSocketTest, ContentIsSentWithSendProgress) {
+  auto socket = std::make_shared<Recorder>();
+  std::vector<std::pair<std::int64_t, std::int64_t>> sent;
+  socket->On.SendProgress = [&](Net::HTTPSocket&, std::int64_t bytesSent, std::int64_t bytesLeft) {
+    sent.emplace_back(bytesSent, bytesLeft);
+  };
+  socket->SetRequestContent(std::string(200000, 'u'), "application/octet-stream");
+  socket->Send("PUT", server.url("/upload"));
+  ASSERT_TRUE(runUntil([&] { return socket->finished(); }));
+  EXPECT_EQ(socket->status, 201);
+  EXPECT_EQ(socket->content, "stored");
+  ASSERT_FALSE(sent.empty());
+  EXPECT_EQ(sent.back(), std::make_pair(std::int64_t{200000}, std::int64_t{0}));
+  const auto request = server.requests().back();
+  EXPECT_EQ(request.rfind("PUT\t/upload", 0), 0u) << request;
+  EXPECT_NE(request.find("Content-Type: application/octet-stream"), std::string::npos) << request;
+  EXPECT_NE(request.find("Content-Length: 200000"), std::string::npos) << request;
 }
 
 TEST_F(NetHTTPSocketTest, LargeDownloadIsStreamedToTheFile) {
