@@ -1,0 +1,36 @@
+// The platform's error numbers and messages for failed HTTP transfers.
+//
+//   curl result                                    number  meaning
+//   URL_MALFORMAT                                  -1000   bad URL
+//   OPERATION_TIMEDOUT                             -1001   timed out
+//   UNSUPPORTED_PROTOCOL                           -1002   unsupported URL (also a redirect to another scheme)
+//   COULDNT_RESOLVE_HOST, COULDNT_RESOLVE_PROXY    -1003   host not found
+//   COULDNT_CONNECT                                -1004   cannot connect (-1009 when the network is unreachable)
+//   PARTIAL_FILE, GOT_NOTHING, SEND/RECV_ERROR     -1005   connection lost
+//   TOO_MANY_REDIRECTS                             -1007   too many redirects
+//   WEIRD_SERVER_REPLY, BAD_CONTENT_ENCODING       -1011   bad server response
+//   FILESIZE_EXCEEDED                              -1103   data too long
+//   SSL_CONNECT_ERROR, SSL_CIPHER, SSL_CERTPROBLEM,
+//   SSL_CACERT_BADFILE, SSL_ENGINE_*, SSL_SHUTDOWN  -1200   secure connection failed
+//   PEER_FAILED_VERIFICATION, SSL_ISSUER_ERROR,
+//   SSL_PINNEDPUBKEYNOTMATCH, SSL_INVALIDCERTSTATUS -1202   untrusted server certificate
+//   ABORTED_BY_CALLBACK                            -999    cancelled
+//   WRITE_ERROR                                    -3003   cannot write the file
+//   anything else                                  -1      unknown
+#pragma once
+
+#include <string>
+
+namespace Net {
+
+struct HTTPError {
+  int number = 0;
+  std::string message;
+};
+
+// `result` is a curl result code, `osError` the errno curl recorded for the connection.
+HTTPError ErrorForTransfer(int result, long osError);
+// The message for one of the numbers above.
+std::string MessageForError(int number);
+
+}  // namespace Net
