@@ -7,6 +7,8 @@
 
 #include <utility>
 
+extern "C" id NSAllocateObject(Class type, unsigned long extraBytes, void* zone);
+
 namespace cf {
 
 // A reference as the object it is, and back.
@@ -24,6 +26,25 @@ inline id retained(id value) { return objc::send<id, "retain">(value); }
 
 inline bool isKind(id value, Class type) {
   return value != nullptr && type != nullptr && objc::send<BOOL, "isKindOfClass:">(value, type) != 0;
+}
+
+// A new instance (+1) of a class made at run time, with room for a `State` after its fields.
+template <class State>
+id allocateWith(Class type, State state) {
+  id made = NSAllocateObject(type, sizeof(State), nullptr);
+  *static_cast<State*>(object_getIndexedIvars(made)) = state;
+  return made;
+}
+
+template <class State>
+State& stateOf(id instance) {
+  return *static_cast<State*>(object_getIndexedIvars(instance));
+}
+
+// Ends a dealloc implemented here with the one of `parent`.
+inline void deallocAs(Class parent, id self, SEL dealloc) {
+  IMP inherited = class_getMethodImplementation(parent, dealloc);
+  reinterpret_cast<void (*)(id, SEL)>(reinterpret_cast<void (*)()>(inherited))(self, dealloc);
 }
 
 // The layout of NSRange, which is also the layout of CFRange.

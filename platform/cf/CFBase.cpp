@@ -67,6 +67,12 @@ CFTypeID classId(id value) {
 
 extern "C" {
 
+namespace {
+const char allocatorNull = 0;
+}
+
+const CFAllocatorRef kCFAllocatorNull = reinterpret_cast<CFAllocatorRef>(&allocatorNull);
+
 CFTypeRef CFRetain(CFTypeRef object) { return cf::retained(cf::object(object)); }
 
 void CFRelease(CFTypeRef object) { objc::send<void, "release">(cf::object(object)); }

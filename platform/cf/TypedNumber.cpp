@@ -1,8 +1,7 @@
 #include "platform/cf/TypedNumber.h"
 
+#include "platform/cf/Bridge.h"
 #include "platform/objc/ClassBuilder.h"
-
-extern "C" id NSAllocateObject(Class type, unsigned long extraBytes, void* zone);
 
 namespace cf {
 
@@ -13,7 +12,7 @@ struct State {
   CFNumberType type;
 };
 
-State& state(id self) { return *static_cast<State*>(object_getIndexedIvars(self)); }
+State& state(id self) { return stateOf<State>(self); }
 
 template <class R, objc::Name N>
 R forward(id self, SEL) {
@@ -31,8 +30,7 @@ id copyWithZone(id self, SEL, void*) { return objc::send<id, "retain">(self); }
 
 void dealloc(id self, SEL s) {
   objc::send<void, "release">(state(self).value);
-  static const IMP inherited = class_getMethodImplementation(objc::cls<"NSNumber">(), s);
-  reinterpret_cast<void (*)(id, SEL)>(reinterpret_cast<void (*)()>(inherited))(self, s);
+  deallocAs(objc::cls<"NSNumber">(), self, s);
 }
 
 Class numberClass() {
@@ -75,9 +73,7 @@ bool isTyped(id number) { return number != nullptr && object_getClass(number) ==
 }  // namespace
 
 id TypedNumber::make(id value, CFNumberType type) {
-  id made = NSAllocateObject(numberClass(), sizeof(State), nullptr);
-  state(made) = State{objc::send<id, "retain">(value), type};
-  return made;
+  return allocateWith(numberClass(), State{objc::send<id, "retain">(value), type});
 }
 
 CFNumberType TypedNumber::typeOf(id number) { return isTyped(number) ? state(number).type : 0; }
