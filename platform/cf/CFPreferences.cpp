@@ -1,0 +1,63 @@
+#include "platform/cf/CFPreferences.h"
+
+#include "platform/cf/Bridge.h"
+#include "platform/cf/PropertyListCheck.h"
+#include "platform/objc/Strings.h"
+
+#include <cstdio>
+#include <string>
+
+namespace {
+
+id defaults() { return objc::send<id, "standardUserDefaults">(objc::cls<"NSUserDefaults">()); }
+
+id currentApplication() {
+  id identifier = objc::send<id, "bundleIdentifier">(objc::send<id, "mainBundle">(objc::cls<"NSBundle">()));
+  if (objc::send<unsigned long, "length">(identifier) > 0) return identifier;
+  return objc::send<id, "processName">(objc::send<id, "processInfo">(objc::cls<"NSProcessInfo">()));
+}
+
+id domainName(CFStringRef applicationID) {
+  if (applicationID == nullptr || CFEqual(applicationID, kCFPreferencesCurrentApplication)) return currentApplication();
+  return cf::object(applicationID);
+}
+
+id domain(CFStringRef applicationID) {
+  return objc::send<id, "persistentDomainForName:">(defaults(), domainName(applicationID));
+}
+
+}  // namespace
+
+extern "C" {
+
+const CFStringRef kCFPreferencesCurrentApplication =
+    cf::reference<CFStringRef>(cf::retained(objc::string("kCFPreferencesCurrentApplication")));
+
+CFPropertyListRef CFPreferencesCopyAppValue(CFStringRef key, CFStringRef applicationID) {
+  if (key == nullptr) return nullptr;
+  return cf::retained(objc::send<id, "objectForKey:">(domain(applicationID), cf::object(key)));
+}
+
+void CFPreferencesSetAppValue(CFStringRef key, CFPropertyListRef value, CFStringRef applicationID) {
+  if (key == nullptr) return;
+  if (value != nullptr && !cf::isPropertyList(cf::object(value))) {
+    std::fprintf(stderr, "preferences: the value for \"%s\" is not a property list and was not stored\n",
+                 objc::text(cf::object(key)).c_str());
+    return;
+  }
+  cf::attempt([&] {
+    id values = objc::send<id, "dictionary">(objc::cls<"NSMutableDictionary">());
+    if (id stored = domain(applicationID)) objc::send<void, "addEntriesFromDictionary:">(values, stored);
+    if (value == nullptr)
+      objc::send<void, "removeObjectForKey:">(values, cf::object(key));
+    else
+      objc::send<void, "setObject:forKey:">(values, cf::object(value), cf::object(key));
+    objc::send<void, "setPersistentDomain:forName:">(defaults(), values, domainName(applicationID));
+  });
+}
+
+Boolean CFPreferencesAppSynchronize(CFStringRef) {
+  return cf::attempt(false, [] { return objc::send<BOOL, "synchronize">(defaults()) != 0; });
+}
+
+}  // extern "C"

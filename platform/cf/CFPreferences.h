@@ -1,0 +1,20 @@
+// Per-application preferences: each application's values are the NSUserDefaults persistent domain named
+// by its identifier, written to the user's defaults folder only when synchronised. The argument domain
+// (command-line "-Key value") is never read.
+#pragma once
+
+#include "platform/cf/CFBase.h"
+
+CF_EXTERN_C_BEGIN
+
+// The running application: the main bundle's identifier, or the process name when it has none.
+extern const CFStringRef kCFPreferencesCurrentApplication;
+
+// The value (+1), or NULL when the key has none.
+CFPropertyListRef CFPreferencesCopyAppValue(CFStringRef key, CFStringRef applicationID);
+// Stores the value (NULL removes the key); a value that is no property list is refused and nothing changes.
+void CFPreferencesSetAppValue(CFStringRef key, CFPropertyListRef value, CFStringRef applicationID);
+// Writes the application's values; false when they could not be written.
+Boolean CFPreferencesAppSynchronize(CFStringRef applicationID);
+
+CF_EXTERN_C_END

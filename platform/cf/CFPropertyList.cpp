@@ -1,0 +1,107 @@
+#include "platform/cf/CFPropertyList.h"
+
+#include "platform/cf/Bridge.h"
+#include "platform/cf/PropertyListCheck.h"
+#include "platform/objc/Strings.h"
+
+#include <string>
+
+namespace {
+
+constexpr long kPropertyListReadCorruptError = 3840;
+constexpr long kPropertyListWriteInvalidError = 3851;
+
+CFErrorRef newError(long code, const std::string& description) {
+  id info = objc::send<id, "dictionaryWithObject:forKey:">(objc::cls<"NSDictionary">(), objc::string(description),
+                                                          objc::string("NSLocalizedDescription"));
+  id made = objc::send<id, "alloc">(objc::cls<"NSError">());
+  return cf::reference<CFErrorRef>(
+      objc::send<id, "initWithDomain:code:userInfo:">(made, objc::string("NSCocoaErrorDomain"), code, info));
+}
+
+// Hands a failure to the caller's error slot (when given) as a new error, or as its description.
+void report(CFErrorRef* error, long code, const std::string& description) {
+  if (error != nullptr) *error = newError(code, description);
+}
+
+void report(CFStringRef* errorString, long, const std::string& description) {
+  if (errorString != nullptr) *errorString = cf::reference<CFStringRef>(cf::retained(objc::string(description)));
+}
+
+template <class Slot>
+id serialise(CFPropertyListRef list, CFPropertyListFormat format, Slot* error) {
+  if (format != kCFPropertyListXMLFormat_v1_0 && format != kCFPropertyListBinaryFormat_v1_0) {
+    report(error, kPropertyListWriteInvalidError, "The property list format is not supported for writing.");
+    return nullptr;
+  }
+  if (!cf::isPropertyList(cf::object(list))) {
+    report(error, kPropertyListWriteInvalidError, "The value is not a property list.");
+    return nullptr;
+  }
+  id failure = nullptr;
+  id bytes = cf::attempt(id{}, [&] {
+    return objc::send<id, "dataWithPropertyList:format:options:error:">(
+        objc::cls<"NSPropertyListSerialization">(), cf::object(list), static_cast<unsigned long>(format), 0UL,
+        &failure);
+  });
+  if (bytes == nullptr)
+    report(error, kPropertyListWriteInvalidError,
+           failure ? objc::text(objc::send<id, "localizedDescription">(failure)) : "The property list was not written.");
+  return bytes;
+}
+
+template <class Slot>
+CFIndex write(CFPropertyListRef list, CFWriteStreamRef stream, CFPropertyListFormat format, Slot* error) {
+  id bytes = serialise(list, format, error);
+  if (bytes == nullptr) return 0;
+  auto length = static_cast<CFIndex>(objc::send<unsigned long, "length">(bytes));
+  auto start = static_cast<const uint8_t*>(objc::send<const void*, "bytes">(bytes));
+  if (CFWriteStreamWrite(stream, start, length) == length) return length;
+  report(error, kPropertyListWriteInvalidError, "The property list could not be written to the stream.");
+  return 0;
+}
+
+}  // namespace
+
+extern "C" {
+
+CFPropertyListRef CFPropertyListCreateFromXMLData(CFAllocatorRef, CFDataRef data, CFOptionFlags mutability,
+                                                  CFStringRef* errorString) {
+  if (data == nullptr) {
+    report(errorString, kPropertyListReadCorruptError, "No data to read.");
+    return nullptr;
+  }
+  id failure = nullptr;
+  id tree = cf::attempt(id{}, [&] {
+    return objc::send<id, "propertyListWithData:options:format:error:">(
+        objc::cls<"NSPropertyListSerialization">(), cf::object(data), static_cast<unsigned long>(mutability),
+        static_cast<unsigned long*>(nullptr), &failure);
+  });
+  if (tree == nullptr) {
+    report(errorString, kPropertyListReadCorruptError,
+           failure ? objc::text(objc::send<id, "localizedDescription">(failure)) : "The data is no property list.");
+    return nullptr;
+  }
+  return cf::retained(tree);
+}
+
+CFDataRef CFPropertyListCreateData(CFAllocatorRef, CFPropertyListRef list, CFPropertyListFormat format, CFOptionFlags,
+                                   CFErrorRef* error) {
+  return cf::reference<CFDataRef>(cf::retained(serialise(list, format, error)));
+}
+
+CFDataRef CFPropertyListCreateXMLData(CFAllocatorRef allocator, CFPropertyListRef list) {
+  return CFPropertyListCreateData(allocator, list, kCFPropertyListXMLFormat_v1_0, 0, nullptr);
+}
+
+CFIndex CFPropertyListWrite(CFPropertyListRef list, CFWriteStreamRef stream, CFPropertyListFormat format,
+                            CFOptionFlags, CFErrorRef* error) {
+  return write(list, stream, format, error);
+}
+
+CFIndex CFPropertyListWriteToStream(CFPropertyListRef list, CFWriteStreamRef stream, CFPropertyListFormat format,
+                                    CFStringRef* errorString) {
+  return write(list, stream, format, errorString);
+}
+
+}  // extern "C"

@@ -1,0 +1,34 @@
+// The fixed type ids of the Core Foundation types (not part of the C API).
+#pragma once
+
+#include "platform/cf/CFBase.h"
+#include "platform/objc/Message.h"
+
+namespace cf {
+
+enum TypeId : CFTypeID {
+  kNullTypeId = 1,
+  kBooleanTypeId,
+  kNumberTypeId,
+  kStringTypeId,
+  kAttributedStringTypeId,
+  kArrayTypeId,
+  kDictionaryTypeId,
+  kDataTypeId,
+  kDateTypeId,
+  kURLTypeId,
+  kUUIDTypeId,
+  kErrorTypeId,
+  kBundleTypeId,
+  kLocaleTypeId,
+  kWriteStreamTypeId,
+  kFirstClassTypeId = 64,
+};
+
+// The run-time classes of the types that GNUstep lacks (built on first use).
+Class systemBundleClass();
+Class writeStreamClass();
+
+bool isBoolean(id value);
+
+}  // namespace cf
