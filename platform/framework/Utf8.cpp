@@ -1,0 +1,100 @@
+#include "platform/framework/Utf8.h"
+
+#include <clocale>
+#include <cwctype>
+#include <locale.h>
+
+namespace utf8 {
+namespace {
+
+locale_t unicodeLocale() {
+  static const locale_t locale = newlocale(LC_CTYPE_MASK, "C.UTF-8", static_cast<locale_t>(0));
+  return locale;
+}
+
+// Length of the sequence a lead byte starts and the smallest value it may encode; 0 for a byte
+// that cannot start one.
+int sequenceLength(unsigned char lead, char32_t& minimum) {
+  if (lead < 0x80) return minimum = 0, 1;
+  if (lead >= 0xC2 && lead < 0xE0) return minimum = 0x80, 2;
+  if (lead >= 0xE0 && lead < 0xF0) return minimum = 0x800, 3;
+  if (lead >= 0xF0 && lead < 0xF5) return minimum = 0x10000, 4;
+  return 0;
+}
+
+}  // namespace
+
+bool Decode(std::string_view text, std::u32string& out, bool lenient) {
+  out.clear();
+  out.reserve(text.size());
+  for (std::size_t i = 0; i < text.size();) {
+    const auto lead = static_cast<unsigned char>(text[i]);
+    char32_t minimum = 0;
+    const int length = sequenceLength(lead, minimum);
+    char32_t value = length == 1 ? lead : lead & (0x7F >> length);
+    int taken = 1;
+    bool valid = length > 0;
+    for (; valid && taken < length; ++taken) {
+      if (i + taken >= text.size() || (static_cast<unsigned char>(text[i + taken]) & 0xC0) != 0x80) {
+        valid = false;
+        break;
+      }
+      value = (value << 6) | (static_cast<unsigned char>(text[i + taken]) & 0x3F);
+    }
+    if (valid && (value < minimum || value > 0x10FFFF || (value >= 0xD800 && value < 0xE000))) valid = false;
+    if (!valid) {
+      if (!lenient) return false;
+      out.push_back(Replacement);
+      i += taken;
+      continue;
+    }
+    out.push_back(value);
+    i += length;
+  }
+  return true;
+}
+
+std::u32string Decode(std::string_view text) {
+  std::u32string out;
+  Decode(text, out, true);
+  return out;
+}
+
+void Append(std::string& out, char32_t c) {
+  if (c > 0x10FFFF || (c >= 0xD800 && c < 0xE000)) c = Replacement;
+  if (c < 0x80) {
+    out += static_cast<char>(c);
+  } else if (c < 0x800) {
+    out += static_cast<char>(0xC0 | (c >> 6));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  } else if (c < 0x10000) {
+    out += static_cast<char>(0xE0 | (c >> 12));
+    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  } else {
+    out += static_cast<char>(0xF0 | (c >> 18));
+    out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  }
+}
+
+std::string Encode(std::u32string_view codePoints) {
+  std::string out;
+  out.reserve(codePoints.size());
+  for (char32_t c : codePoints) Append(out, c);
+  return out;
+}
+
+char32_t Lower(char32_t c) { return static_cast<char32_t>(towlower_l(static_cast<wint_t>(c), unicodeLocale())); }
+char32_t Upper(char32_t c) { return static_cast<char32_t>(towupper_l(static_cast<wint_t>(c), unicodeLocale())); }
+bool IsSpace(char32_t c) { return iswspace_l(static_cast<wint_t>(c), unicodeLocale()) || c == 0xA0; }
+bool IsAlphanumeric(char32_t c) { return iswalnum_l(static_cast<wint_t>(c), unicodeLocale()); }
+
+std::u32string Fold(std::string_view text) {
+  std::u32string folded = Decode(text);
+  for (char32_t& c : folded) c = Lower(c);
+  return folded;
+}
+
+}  // namespace utf8

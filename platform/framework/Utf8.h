@@ -1,0 +1,29 @@
+// UTF-8 in and out as code points, shared by the text functions and the encodings.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace utf8 {
+
+inline constexpr char32_t Replacement = 0xFFFD;
+
+// The code points of `text`; each invalid sequence (bad lead or continuation byte, overlong
+// form, surrogate, value above U+10FFFF, truncated end) becomes U+FFFD when `lenient`,
+// otherwise decoding stops and answers false.
+bool Decode(std::string_view text, std::u32string& out, bool lenient);
+// The code points of `text`, invalid sequences replaced.
+std::u32string Decode(std::string_view text);
+std::string Encode(std::u32string_view codePoints);
+void Append(std::string& out, char32_t codePoint);
+
+// Case mapping of one code point by the Unicode tables of the C.UTF-8 locale.
+char32_t Lower(char32_t codePoint);
+char32_t Upper(char32_t codePoint);
+bool IsSpace(char32_t codePoint);
+bool IsAlphanumeric(char32_t codePoint);
+// The code points of `text` mapped to lower case: the form in which text compares without
+// regard to letter case. Each code point maps to one, so positions are kept.
+std::u32string Fold(std::string_view text);
+
+}  // namespace utf8
