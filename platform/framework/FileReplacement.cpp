@@ -1,0 +1,98 @@
+#include "platform/framework/FileReplacement.h"
+
+#include "platform/framework/SystemError.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// The mode a new file gets from open(2) with 0666.
+mode_t newFileMode() {
+  mode_t mask = umask(0);
+  umask(mask);
+  return 0666 & ~mask;
+}
+
+void writeAll(int to, std::string_view bytes, const std::filesystem::path& file) {
+  while (!bytes.empty()) {
+    ssize_t put = write(to, bytes.data(), bytes.size());
+    if (put < 0 && errno == EINTR) continue;
+    if (put < 0) throwIOException("cannot write", file);
+    bytes.remove_prefix(static_cast<std::size_t>(put));
+  }
+}
+
+void copyAll(int from, int to, const std::filesystem::path& file) {
+  char buffer[65536];
+  for (;;) {
+    ssize_t got = read(from, buffer, sizeof buffer);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) throwIOException("cannot read", file);
+    if (got == 0) return;
+    writeAll(to, std::string_view(buffer, static_cast<std::size_t>(got)), file);
+  }
+}
+
+}  // namespace
+
+FileReplacement::FileReplacement(const std::filesystem::path& file, const std::filesystem::path& startFrom)
+    : file_(file) {
+  std::string pattern = (file.parent_path() / ("." + file.filename().string() + ".XXXXXX")).string();
+  descriptor_ = mkostemp(pattern.data(), O_CLOEXEC);
+  if (descriptor_ < 0) throwIOException("cannot create a file beside", file);
+  sibling_ = pattern;
+  try {
+    struct stat old {};
+    bool replacesFile = lstat(file.c_str(), &old) == 0 && S_ISREG(old.st_mode);
+    if (fchmod(descriptor_, replacesFile ? (old.st_mode & 07777) : newFileMode()) != 0)
+      throwIOException("cannot set the permissions of", sibling_);
+    struct stat start {};
+    if (!startFrom.empty() && lstat(startFrom.c_str(), &start) == 0 && S_ISREG(start.st_mode)) {
+      int source = open(startFrom.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+      if (source < 0) throwIOException("cannot open", startFrom);
+      try {
+        copyAll(source, descriptor_, startFrom);
+      } catch (...) {
+        close(source);
+        throw;
+      }
+      close(source);
+    }
+  } catch (...) {
+    discard();
+    throw;
+  }
+}
+
+FileReplacement::~FileReplacement() { discard(); }
+
+void FileReplacement::Write(std::string_view bytes) {
+  if (descriptor_ < 0) throwIOException("already written", file_, EBADF);
+  writeAll(descriptor_, bytes, file_);
+}
+
+void FileReplacement::Commit() {
+  if (descriptor_ < 0) throwIOException("already written", file_, EBADF);
+  if (fsync(descriptor_) != 0) throwIOException("cannot flush", file_);
+  if (close(descriptor_) != 0) {
+    descriptor_ = -1;
+    throwIOException("cannot close", file_);
+  }
+  descriptor_ = -1;
+  if (rename(sibling_.c_str(), file_.c_str()) != 0) throwIOException("cannot replace", file_);
+  sibling_.clear();
+  int folder = open(file_.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (folder >= 0) {
+    fsync(folder);
+    close(folder);
+  }
+}
+
+void FileReplacement::discard() {
+  if (descriptor_ >= 0) close(descriptor_);
+  descriptor_ = -1;
+  if (!sibling_.empty()) unlink(sibling_.c_str());
+  sibling_.clear();
+}

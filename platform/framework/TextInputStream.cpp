@@ -1,0 +1,65 @@
+#include "platform/framework/TextInputStream.h"
+
+#include "platform/framework/FolderItem.h"
+#include "platform/framework/SystemError.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+std::shared_ptr<TextInputStream> TextInputStream::Open(const FolderItem& file) {
+  int descriptor = open(file.Path().c_str(), O_RDONLY | O_CLOEXEC);
+  if (descriptor < 0) throwIOException("cannot open", file.Path());
+  return std::make_shared<TextInputStream>(descriptor);
+}
+
+TextInputStream::TextInputStream(int descriptor) : descriptor_(descriptor) {}
+
+TextInputStream::~TextInputStream() { Close(); }
+
+bool TextInputStream::fill() {
+  if (atEnd_ || descriptor_ < 0) return false;
+  buffer_.erase(0, position_);
+  position_ = 0;
+  char chunk[65536];
+  for (;;) {
+    ssize_t got = read(descriptor_, chunk, sizeof chunk);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) throwIOException("cannot read", "(text stream)");
+    if (got == 0) atEnd_ = true;
+    else buffer_.append(chunk, static_cast<std::size_t>(got));
+    return got > 0;
+  }
+}
+
+std::string TextInputStream::ReadAll() {
+  while (fill()) {
+  }
+  std::string rest = buffer_.substr(position_);
+  buffer_.clear();
+  position_ = 0;
+  return rest;
+}
+
+std::string TextInputStream::ReadLine() {
+  std::size_t end;
+  // A CR at the end of the buffer may be the first half of CR LF: read on before deciding.
+  while ((end = buffer_.find_first_of("\r\n", position_)) == std::string::npos || end + 1 == buffer_.size()) {
+    if (!fill()) break;
+  }
+  if (end == std::string::npos) return ReadAll();
+  std::string line = buffer_.substr(position_, end - position_);
+  position_ = end + 1;
+  if (buffer_[end] == '\r' && position_ < buffer_.size() && buffer_[position_] == '\n') ++position_;
+  return line;
+}
+
+bool TextInputStream::EndOfFile() {
+  if (position_ < buffer_.size()) return false;
+  return !fill();
+}
+
+void TextInputStream::Close() {
+  if (descriptor_ >= 0) close(descriptor_);
+  descriptor_ = -1;
+  atEnd_ = true;
+}
