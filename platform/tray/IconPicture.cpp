@@ -1,0 +1,98 @@
+#include "platform/tray/IconPicture.h"
+
+#include <algorithm>
+#include <cstdint>
+
+namespace tray {
+
+namespace {
+
+struct Size {
+  double width, height;
+};
+struct Rect {
+  double x, y, width, height;
+};
+
+constexpr unsigned long kCompositeSourceOver = 2;
+constexpr unsigned kAlphaFirst = 1;
+constexpr unsigned kAlphaNonpremultiplied = 2;
+constexpr std::uint8_t kForeground = 0xee;
+
+// Where an image of `image` points goes in a square of `size` pixels: scaled to fit, centred.
+Rect fitted(Size image, int size) {
+  double scale = std::min(size / image.width, size / image.height);
+  double width = image.width * scale, height = image.height * scale;
+  return {(size - width) / 2, (size - height) / 2, width, height};
+}
+
+std::uint8_t premultiplied(unsigned value, unsigned alpha) { return static_cast<std::uint8_t>((value * alpha + 127) / 255); }
+
+}  // namespace
+
+cairo_surface_t* IconPicture::render(id image, int size, bool asTemplate) {
+  if (image == nullptr || size <= 0) return nullptr;
+  Size natural = objc::send<Size, "size">(image);
+  if (natural.width <= 0 || natural.height <= 0) return nullptr;
+
+  Rect square{0, 0, static_cast<double>(size), static_cast<double>(size)};
+  id canvas = objc::send<id, "initWithSize:">(objc::send<id, "alloc">(objc::cls<"NSImage">()), Size{square.width, square.height});
+  objc::send<void, "lockFocus">(canvas);
+  objc::send<void, "drawInRect:fromRect:operation:fraction:">(image, fitted(natural, size), Rect{}, kCompositeSourceOver, 1.0);
+  id bitmap = objc::send<id, "initWithFocusedViewRect:">(objc::send<id, "alloc">(objc::cls<"NSBitmapImageRep">()), square);
+  objc::send<void, "unlockFocus">(canvas);
+  objc::send<void, "release">(canvas);
+  if (bitmap == nullptr) return nullptr;
+
+  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, size, size);
+  copyPixels(bitmap, surface);
+  objc::send<void, "release">(bitmap);
+  if (asTemplate) recolour(surface);
+  cairo_surface_mark_dirty(surface);
+  return surface;
+}
+
+// GNUstep's bitmap (8 bits a sample, meshed, RGB or RGBA in its own order) into cairo's premultiplied
+// native-endian ARGB words.
+void IconPicture::copyPixels(id bitmap, cairo_surface_t* surface) {
+  long width = std::min<long>(objc::send<long, "pixelsWide">(bitmap), cairo_image_surface_get_width(surface));
+  long height = std::min<long>(objc::send<long, "pixelsHigh">(bitmap), cairo_image_surface_get_height(surface));
+  long samples = objc::send<long, "samplesPerPixel">(bitmap);
+  long rowBytes = objc::send<long, "bytesPerRow">(bitmap);
+  bool alpha = objc::send<BOOL, "hasAlpha">(bitmap);
+  unsigned format = objc::send<unsigned, "bitmapFormat">(bitmap);
+  const auto* source = objc::send<const std::uint8_t*, "bitmapData">(bitmap);
+  if (source == nullptr || objc::send<long, "bitsPerSample">(bitmap) != 8 || objc::send<BOOL, "isPlanar">(bitmap) ||
+      samples < 3)
+    return;
+  bool alphaFirst = alpha && (format & kAlphaFirst);
+  bool straight = format & kAlphaNonpremultiplied;
+  int stride = cairo_image_surface_get_stride(surface);
+  unsigned char* target = cairo_image_surface_get_data(surface);
+  for (long y = 0; y < height; ++y) {
+    auto* out = reinterpret_cast<std::uint32_t*>(target + y * stride);
+    for (long x = 0; x < width; ++x) {
+      const std::uint8_t* p = source + y * rowBytes + x * samples;
+      const std::uint8_t* rgb = alphaFirst ? p + 1 : p;
+      unsigned a = alpha ? (alphaFirst ? p[0] : p[3]) : 255;
+      unsigned r = rgb[0], g = rgb[1], b = rgb[2];
+      if (straight) r = premultiplied(r, a), g = premultiplied(g, a), b = premultiplied(b, a);
+      out[x] = (a << 24) | (r << 16) | (g << 8) | b;
+    }
+  }
+}
+
+void IconPicture::recolour(cairo_surface_t* surface) {
+  int stride = cairo_image_surface_get_stride(surface);
+  unsigned char* data = cairo_image_surface_get_data(surface);
+  for (int y = 0; y < cairo_image_surface_get_height(surface); ++y) {
+    auto* row = reinterpret_cast<std::uint32_t*>(data + y * stride);
+    for (int x = 0; x < cairo_image_surface_get_width(surface); ++x) {
+      unsigned a = row[x] >> 24;
+      unsigned c = premultiplied(kForeground, a);
+      row[x] = (a << 24) | (c << 16) | (c << 8) | c;
+    }
+  }
+}
+
+}  // namespace tray

@@ -1,0 +1,57 @@
+#include "platform/tray/MenuPopUp.h"
+
+#include <algorithm>
+
+extern "C" id GSCurrentServer(void);
+
+namespace tray {
+
+namespace {
+
+struct Point {
+  double x, y;
+};
+struct Size {
+  double width, height;
+};
+struct Rect {
+  Point origin;
+  Size size;
+};
+
+constexpr unsigned kRightMouseDown = 3;
+
+// The bottom-left origin (GNUstep's screen coordinates) of a menu window of `size` at `icon`.
+Point placement(Size size, ScreenArea icon, int screenWidth, int screenHeight) {
+  double x = std::clamp<double>(icon.x, 0, std::max(0.0, screenWidth - size.width));
+  double below = icon.y + icon.height;
+  double top = below + size.height <= screenHeight ? below : icon.y - size.height;
+  return {x, screenHeight - std::max(0.0, top) - size.height};
+}
+
+}  // namespace
+
+void MenuPopUp::run(id menu, ScreenArea icon, unsigned long time, int screenWidth, int screenHeight) {
+  // GNUstep grabs the pointer with the time it last saw; a stale time makes a quick re-open fail.
+  id server = GSCurrentServer();
+  if (objc::responds(server, objc::sel<"setLastTime:">())) objc::send<void, "setLastTime:">(server, time);
+
+  objc::send<id, "retain">(menu);  // a choice may take the menu from its item
+  objc::send<void, "update">(menu);
+  objc::send<void, "displayTransient">(menu);
+  id window = objc::send<id, "window">(menu);
+  Rect frame = objc::send<Rect, "frame">(window);
+  Point origin = placement(frame.size, icon, screenWidth, screenHeight);
+  objc::send<void, "setFrameOrigin:">(window, origin);
+
+  Point pointer = objc::send<Point, "mouseLocation">(objc::cls<"NSEvent">());
+  id event = objc::send<id, "mouseEventWithType:location:modifierFlags:timestamp:windowNumber:context:eventNumber:"
+                            "clickCount:pressure:">(
+      objc::cls<"NSEvent">(), kRightMouseDown, Point{pointer.x - origin.x, pointer.y - origin.y}, 0UL, 0.0,
+      objc::send<long, "windowNumber">(window), static_cast<id>(nullptr), 0L, 1L, 1.0f);
+  objc::send<void, "mouseDown:">(objc::send<id, "menuRepresentation">(menu), event);
+  objc::send<void, "closeTransient">(menu);
+  objc::send<void, "release">(menu);
+}
+
+}  // namespace tray

@@ -1,0 +1,20 @@
+// Pops up a native menu next to a place on the screen with GNUstep's own menu code, and returns when
+// the menu has closed (a choice in it has been sent by then).
+#pragma once
+
+#include "platform/objc/Message.h"
+
+namespace tray {
+
+struct ScreenArea {
+  int x, y, width, height;  // X11 screen coordinates: origin at the top left
+};
+
+class MenuPopUp {
+ public:
+  // `time` is the X server time of the click that opens the menu; `screenWidth` and `screenHeight` in
+  // pixels. The menu goes below `icon`, or above it when there is no room below.
+  static void run(id menu, ScreenArea icon, unsigned long time, int screenWidth, int screenHeight);
+};
+
+}  // namespace tray

@@ -1,0 +1,36 @@
+// A native menu read into plain values, as it would be shown now.
+#pragma once
+
+#include "platform/objc/Message.h"
+
+#include <string>
+#include <vector>
+
+namespace tray {
+
+struct MenuEntry {
+  id item = nullptr;  // the native menu item, not owned
+  std::string title;
+  bool separator = false;
+  bool enabled = false;
+  long tag = 0;
+  std::string toolTip;
+  bool hasSubmenu = false;
+  std::vector<MenuEntry> submenu;
+};
+
+class MenuTree {
+ public:
+  // Reads `menu` and its submenus at any depth; a nil menu reads as no entries.
+  static std::vector<MenuEntry> read(id menu);
+  // The entry found by following `path` of titles from `entries`, or nullptr.
+  static const MenuEntry* find(const std::vector<MenuEntry>& entries, const std::vector<std::string>& path);
+  // Sets the target of every item of `menu` and its submenus to nil.
+  static void clearTargets(id menu);
+
+ private:
+  template <class F>
+  static void forEachItem(id menu, F&& f);
+};
+
+}  // namespace tray

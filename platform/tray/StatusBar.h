@@ -1,0 +1,25 @@
+// The system status bar on Linux. GNUstep's +[NSStatusBar systemStatusBar] answers nil; after
+// `installStatusBar` it answers one shared bar of ours whose items show in the X11 system tray, or,
+// headless, in a recorder.
+#pragma once
+
+#include "platform/objc/Message.h"
+
+namespace tray {
+
+class Recorder;
+
+class StatusBar {
+ public:
+  // Call once at start-up, after NSApplication exists; later calls do nothing. The recorder is chosen
+  // when GULLRAKE_STATUS_BAR is "recorder" or when there is no display, the system tray otherwise.
+  static void install();
+  // The shared bar (nil before install).
+  static id shared();
+  // The recorder when it was chosen, else nullptr.
+  static Recorder* recorder();
+};
+
+inline void installStatusBar() { StatusBar::install(); }
+
+}  // namespace tray

@@ -1,0 +1,104 @@
+#include "platform/tray/TrayIcon.h"
+
+#include "platform/tray/BackEnd.h"
+#include "platform/tray/IconPicture.h"
+#include "platform/tray/MenuPopUp.h"
+
+#include <X11/Xatom.h>
+#include <cairo-xlib.h>
+
+#include <algorithm>
+
+namespace tray {
+
+namespace {
+
+constexpr int kInitialSize = 24;
+constexpr long kRequestDock = 0;
+constexpr long kXEmbedMapped = 1;
+
+}  // namespace
+
+TrayIcon::TrayIcon(Display* display, const TrayAtoms& atoms, id item)
+    : display_(display), atoms_(atoms), item_(item), width_(kInitialSize), height_(kInitialSize) {
+  XSetWindowAttributes attributes{};
+  attributes.background_pixmap = ParentRelative;
+  attributes.event_mask = ExposureMask | StructureNotifyMask | ButtonPressMask | ButtonReleaseMask;
+  Window root = DefaultRootWindow(display_);
+  window_ = XCreateWindow(display_, root, 0, 0, kInitialSize, kInitialSize, 0, CopyFromParent, InputOutput,
+                          CopyFromParent, CWBackPixmap | CWEventMask, &attributes);
+  long info[2] = {0, kXEmbedMapped};  // protocol version, flags
+  XChangeProperty(display_, window_, atoms_.xembedInfo, atoms_.xembedInfo, 32, PropModeReplace,
+                  reinterpret_cast<unsigned char*>(info), 2);
+  XFlush(display_);
+}
+
+TrayIcon::~TrayIcon() {
+  XDestroyWindow(display_, window_);
+  XFlush(display_);
+}
+
+void TrayIcon::dock(Window host) {
+  XEvent message{};
+  message.xclient.type = ClientMessage;
+  message.xclient.window = host;
+  message.xclient.message_type = atoms_.opcode;
+  message.xclient.format = 32;
+  message.xclient.data.l[0] = CurrentTime;
+  message.xclient.data.l[1] = kRequestDock;
+  message.xclient.data.l[2] = static_cast<long>(window_);
+  XSendEvent(display_, host, False, NoEventMask, &message);
+  XFlush(display_);
+}
+
+void TrayIcon::draw() {
+  XClearWindow(display_, window_);
+  int size = std::min(width_, height_);
+  id image = objc::send<id, "image">(item_);
+  cairo_surface_t* picture = IconPicture::render(image, size, BackEnd::isTemplate(image));
+  if (picture != nullptr) {
+    cairo_surface_t* target =
+        cairo_xlib_surface_create(display_, window_, DefaultVisual(display_, DefaultScreen(display_)), width_, height_);
+    cairo_t* cr = cairo_create(target);
+    cairo_set_source_surface(cr, picture, (width_ - size) / 2, (height_ - size) / 2);
+    cairo_paint(cr);
+    cairo_destroy(cr);
+    cairo_surface_flush(target);
+    cairo_surface_destroy(target);
+    cairo_surface_destroy(picture);
+  }
+  XFlush(display_);
+}
+
+void TrayIcon::popUp(id menu, Time time) {
+  if (menu == nullptr) menu = objc::send<id, "menu">(item_);
+  if (menu == nullptr) return;
+  Window child = 0;
+  int x = 0, y = 0;
+  Window root = DefaultRootWindow(display_);
+  XTranslateCoordinates(display_, window_, root, 0, 0, &x, &y, &child);
+  int screen = DefaultScreen(display_);
+  MenuPopUp::run(menu, {x, y, width_, height_}, time, DisplayWidth(display_, screen), DisplayHeight(display_, screen));
+}
+
+bool TrayIcon::handle(const XEvent& event) {
+  switch (event.type) {
+    case Expose:
+      if (event.xexpose.count == 0) draw();
+      return false;
+    case ConfigureNotify:
+      width_ = event.xconfigure.width;
+      height_ = event.xconfigure.height;
+      return false;
+    case ReparentNotify:
+      // A tray host that goes hands its icons back to the root window: keep them off the screen.
+      if (event.xreparent.parent == DefaultRootWindow(display_)) XUnmapWindow(display_, window_);
+      return false;
+    case ButtonRelease:
+      return event.xbutton.button == Button1 || event.xbutton.button == Button3;
+    default:
+      return false;
+  }
+}
+
+}  // namespace tray

@@ -1,0 +1,37 @@
+// One status item docked in the X11 system tray: a small window embedded by the tray host (XEmbed),
+// drawing the item's picture and popping up its menu on a click.
+#pragma once
+
+#include "platform/objc/Message.h"
+#include "platform/tray/TrayAtoms.h"
+
+#include <X11/Xlib.h>
+
+namespace tray {
+
+class TrayIcon {
+ public:
+  TrayIcon(Display* display, const TrayAtoms& atoms, id item);
+  ~TrayIcon();
+  TrayIcon(const TrayIcon&) = delete;
+  TrayIcon& operator=(const TrayIcon&) = delete;
+
+  Window window() const { return window_; }
+  // Asks the tray host that owns the tray selection to embed this window.
+  void dock(Window host);
+  void draw();
+  // Pops up `menu` (the item's own when nil) below or above the icon; returns when it has closed.
+  void popUp(id menu, Time time);
+  // Handles an event for this window; answers whether it was a click that should open the menu.
+  bool handle(const XEvent& event);
+
+ private:
+  Display* display_;
+  const TrayAtoms& atoms_;
+  id item_;  // not owned: the item removes its icon before it goes
+  Window window_;
+  int width_ = 0;
+  int height_ = 0;
+};
+
+}  // namespace tray

@@ -1,0 +1,84 @@
+#include "tests/platform/tray/StatusMenuFixture.h"
+
+#include "platform/objc/ClassBuilder.h"
+#include "platform/objc/Strings.h"
+
+namespace tray_test {
+
+namespace {
+
+void menuAction(id, SEL, id sender) {
+  choices().push_back({sender, objc::text(objc::send<id, "title">(sender)), objc::send<long, "tag">(sender),
+                       objc::text(objc::send<id, "toolTip">(sender))});
+}
+
+Class targetClass() {
+  static Class made = objc::ClassBuilder("GRTestStatusTarget", "NSObject")
+                          .method("menuAction:", objc::implementation(menuAction), "v@:@")
+                          .registerClass();
+  return made;
+}
+
+}  // namespace
+
+std::vector<Choice>& choices() {
+  static std::vector<Choice> made;
+  return made;
+}
+
+id makeTarget() { return objc::send<id, "new">(targetClass()); }
+
+id menuItem(const std::string& title, long tag, const std::string& toolTip) {
+  id item = objc::send<id, "initWithTitle:action:keyEquivalent:">(objc::send<id, "alloc">(objc::cls<"NSMenuItem">()),
+                                                                  objc::string(title), static_cast<SEL>(nullptr),
+                                                                  objc::string(""));
+  objc::send<void, "setTag:">(item, tag);
+  if (!toolTip.empty()) objc::send<void, "setToolTip:">(item, objc::string(toolTip));
+  return objc::send<id, "autorelease">(item);
+}
+
+id separator() { return objc::send<id, "separatorItem">(objc::cls<"NSMenuItem">()); }
+
+id menu(const std::string& title, const std::vector<id>& items) {
+  id made = objc::send<id, "initWithTitle:">(objc::send<id, "alloc">(objc::cls<"NSMenu">()), objc::string(title));
+  objc::send<void, "setAutoenablesItems:">(made, static_cast<BOOL>(NO));
+  for (id item : items) objc::send<void, "addItem:">(made, item);
+  return objc::send<id, "autorelease">(made);
+}
+
+id itemTitled(id parent, const std::string& title) {
+  return objc::send<id, "itemWithTitle:">(parent, objc::string(title));
+}
+
+void attachSubmenu(id parent, const std::string& headTitle, id submenu) {
+  objc::send<void, "setSubmenu:forItem:">(parent, submenu, itemTitled(parent, headTitle));
+}
+
+id recentMenu(const std::vector<std::string>& titles) {
+  std::vector<id> items;
+  for (const auto& title : titles) items.push_back(menuItem(title, 15, "http://example.test/" + title));
+  return menu("Recent", items);
+}
+
+id applicationMenu() {
+  id top = menu("", {menuItem("Check Now"), separator(), menuItem("Last Update: - "), menuItem("Pause"), separator(),
+                     menuItem("Recent"), menuItem("Mark as Read"), separator(), menuItem("Help"), menuItem("Quit")});
+  objc::send<void, "setEnabled:">(itemTitled(top, "Last Update: - "), static_cast<BOOL>(NO));
+  attachSubmenu(top, "Recent", recentMenu({"First Episode", "Second Episode"}));
+  id help = menu("Help", {menuItem("Check for Updates"), separator(), menuItem("More")});
+  attachSubmenu(help, "More", menu("More", {menuItem("Deep Item", 7, "deep")}));
+  attachSubmenu(top, "Help", help);
+  return top;
+}
+
+void wire(id parent, id target) {
+  long count = objc::send<long, "numberOfItems">(parent);
+  for (long i = 0; i < count; ++i) {
+    id item = objc::send<id, "itemAtIndex:">(parent, i);
+    objc::send<void, "setTarget:">(item, target);
+    objc::send<void, "setAction:">(item, objc::sel<"menuAction:">());
+    if (objc::send<BOOL, "hasSubmenu">(item)) wire(objc::send<id, "submenu">(item), target);
+  }
+}
+
+}  // namespace tray_test

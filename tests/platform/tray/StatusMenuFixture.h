@@ -1,0 +1,41 @@
+// An application-shaped status menu and a target that records what reaches its menuAction:, wired
+// as the status item's owner wires it (every item of the tree, at any depth, to one target).
+#pragma once
+
+#include "platform/objc/Message.h"
+
+#include <string>
+#include <vector>
+
+namespace tray_test {
+
+struct Choice {
+  id sender;
+  std::string title;
+  long tag;
+  std::string toolTip;
+};
+
+// The menuAction: calls received by every target since the last clear.
+std::vector<Choice>& choices();
+
+// A new target object (+1) of a run-time class answering menuAction:.
+id makeTarget();
+
+id menuItem(const std::string& title, long tag = 0, const std::string& toolTip = "");
+id separator();
+// A new autoreleased menu of `items`; `title` empty for the top menu.
+id menu(const std::string& title, const std::vector<id>& items);
+void attachSubmenu(id parent, const std::string& headTitle, id submenu);
+// The item of `menu` with `title` (nullptr when there is none).
+id itemTitled(id menu, const std::string& title);
+
+// Check Now, -, Last Update: - (disabled), Pause, -, Recent > {two links, tag 15}, Mark as Read, -,
+// Help > {Check for Updates, -, More > {Deep Item}}, Quit.
+id applicationMenu();
+id recentMenu(const std::vector<std::string>& titles);
+
+// Points every item of `menu` and its submenus at `target` with the action menuAction:.
+void wire(id menu, id target);
+
+}  // namespace tray_test
