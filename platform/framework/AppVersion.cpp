@@ -21,7 +21,7 @@ int number(const std::string& text, std::size_t& at) {
 
 std::string plistText(id plist, const char* key) {
   id value = objc::send<id, "objectForKey:">(plist, objc::string(key));
-  if (value == nullptr || !objc::send<signed char, "isKindOfClass:">(value, objc::cls<"NSString">())) return {};
+  if (value == nullptr || !objc::send<BOOL, "isKindOfClass:">(value, objc::cls<"NSString">())) return {};
   return objc::text(value);
 }
 

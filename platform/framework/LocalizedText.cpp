@@ -61,7 +61,7 @@ bool lookUp(const std::filesystem::path& table, const std::string& key, std::str
       objc::send<id, "autorelease">(text);
       id entries = objc::send<id, "propertyListFromStringsFileFormat">(text);
       id value = objc::send<id, "objectForKey:">(entries, objc::string(key));
-      if (value != nullptr && objc::send<signed char, "isKindOfClass:">(value, objc::cls<"NSString">())) {
+      if (value != nullptr && objc::send<BOOL, "isKindOfClass:">(value, objc::cls<"NSString">())) {
         translation = objc::text(value);
         found = true;
       }

@@ -110,13 +110,12 @@ void XmlDocument::LoadXml(const std::filesystem::path& file) {
 }
 
 std::shared_ptr<XmlNode> XmlDocument::DocumentElement() const {
-  return data()->wrap(xmlDocGetRootElement(data()->document));
+  return wrap(xmlDocGetRootElement(data()->document));
 }
 
 std::shared_ptr<XmlNode> XmlDocument::adopt(void* node) {
-  data()->remember(nativeNode(native()), weak_from_this());
   data()->detached.insert(nativeNode(node));
-  return data()->wrap(nativeNode(node));
+  return wrap(node);
 }
 
 std::shared_ptr<XmlNode> XmlDocument::CreateElement(const std::string& name) {
@@ -145,7 +144,7 @@ std::string XmlDocument::ToString() const {
   for (xmlNodePtr child = nativeNode(native())->children; child != nullptr; child = child->next) {
     bool isText = child->type == XML_TEXT_NODE;
     if (!previousIsText && !isText) text += '\n';
-    text += data()->wrap(child)->XmlNode::ToString();
+    text += wrap(child)->XmlNode::ToString();
     previousIsText = isText;
   }
   if (!previousIsText) text += '\n';

@@ -48,6 +48,18 @@ void linkBefore(xmlNodePtr parent, xmlNodePtr child, xmlNodePtr before) {
   if (before != nullptr) before->prev = child; else parent->last = child;
 }
 
+// Unlinked children stay valid for the objects that may represent them.
+void replaceChildrenWithText(XmlDocumentData& data, xmlNodePtr node, const std::string& text) {
+  while (node->children != nullptr) {
+    xmlNodePtr child = node->children;
+    xmlUnlinkNode(child);
+    data.detached.insert(child);
+  }
+  xmlNodePtr textNode = xmlNewDocText(data.document, xmlText(text));
+  textNode->parent = node;
+  node->children = node->last = textNode;
+}
+
 std::string qualifiedName(const xmlChar* name, xmlNsPtr ns) {
   std::string text = name != nullptr ? reinterpret_cast<const char*>(name) : "";
   if (ns != nullptr && ns->prefix != nullptr) return reinterpret_cast<const char*>(ns->prefix) + (":" + text);
@@ -107,23 +119,22 @@ std::string XmlNode::Value() const { return takeXmlString(xmlNodeGetContent(nati
 
 void XmlNode::SetValue(const std::string& value) {
   xmlNodePtr node = nativeNode(node_);
-  if (!canHoldChildren(node)) {
+  if (canHoldChildren(node) || node->type == XML_ATTRIBUTE_NODE)
+    replaceChildrenWithText(*data_, node, value);
+  else
     xmlNodeSetContent(node, xmlText(value));
-    return;
-  }
-  while (node->children != nullptr) {
-    xmlNodePtr child = node->children;
-    xmlUnlinkNode(child);
-    data_->detached.insert(child);
-  }
-  linkBefore(node, xmlNewDocText(data_->document, xmlText(value)), nullptr);
 }
 
-std::shared_ptr<XmlNode> XmlNode::Parent() const { return data_->wrap(nativeNode(node_)->parent); }
-std::shared_ptr<XmlNode> XmlNode::FirstChild() const { return data_->wrap(nativeNode(node_)->children); }
-std::shared_ptr<XmlNode> XmlNode::LastChild() const { return data_->wrap(nativeNode(node_)->last); }
-std::shared_ptr<XmlNode> XmlNode::NextSibling() const { return data_->wrap(nativeNode(node_)->next); }
-std::shared_ptr<XmlNode> XmlNode::PreviousSibling() const { return data_->wrap(nativeNode(node_)->prev); }
+std::shared_ptr<XmlNode> XmlNode::wrap(void* node) const {
+  data_->remember(nativeNode(node_), std::const_pointer_cast<XmlNode>(weak_from_this().lock()));
+  return data_->wrap(nativeNode(node));
+}
+
+std::shared_ptr<XmlNode> XmlNode::Parent() const { return wrap(nativeNode(node_)->parent); }
+std::shared_ptr<XmlNode> XmlNode::FirstChild() const { return wrap(nativeNode(node_)->children); }
+std::shared_ptr<XmlNode> XmlNode::LastChild() const { return wrap(nativeNode(node_)->last); }
+std::shared_ptr<XmlNode> XmlNode::NextSibling() const { return wrap(nativeNode(node_)->next); }
+std::shared_ptr<XmlNode> XmlNode::PreviousSibling() const { return wrap(nativeNode(node_)->prev); }
 
 int XmlNode::ChildCount() const {
   if (nativeNode(node_)->type == XML_ATTRIBUTE_NODE) return 0;
@@ -136,12 +147,12 @@ std::shared_ptr<XmlNode> XmlNode::Child(int index) const {
   int position = 0;
   if (index >= 0 && nativeNode(node_)->type != XML_ATTRIBUTE_NODE)
     for (xmlNodePtr at = nativeNode(node_)->children; at != nullptr; at = at->next)
-      if (position++ == index) return data_->wrap(at);
+      if (position++ == index) return wrap(at);
   throw OutOfBoundsException("Child index " + std::to_string(index) + " is out of bounds");
 }
 
 std::shared_ptr<XmlDocument> XmlNode::OwnerDocument() const {
-  return std::static_pointer_cast<XmlDocument>(data_->wrap(reinterpret_cast<xmlNodePtr>(data_->document)));
+  return std::static_pointer_cast<XmlDocument>(wrap(data_->document));
 }
 
 std::shared_ptr<XmlNode> XmlNode::AppendChild(const std::shared_ptr<XmlNode>& child) { return Insert(child, nullptr); }
@@ -158,7 +169,6 @@ std::shared_ptr<XmlNode> XmlNode::Insert(const std::shared_ptr<XmlNode>& child, 
   if (isDescendantOrSelf(parent, node)) throw XmlException("A node cannot be inserted into itself");
   if (hasOtherRootElement(parent, node)) throw XmlException("A document has only one root element");
   if (node == next) return child;
-  data_->remember(parent, weak_from_this());
   xmlUnlinkNode(node);
   data_->detached.erase(node);
   linkBefore(parent, node, next);
@@ -182,8 +192,7 @@ void XmlNode::SetAttribute(const std::string& name, const std::string& value) {
   xmlNodePtr node = nativeNode(node_);
   if (node->type != XML_ELEMENT_NODE) throw XmlException("Only an element has attributes");
   if (xmlAttrPtr attribute = findAttribute(node, name)) {
-    xmlNodeSetContent(reinterpret_cast<xmlNodePtr>(attribute), nullptr);
-    xmlNodeAddContent(reinterpret_cast<xmlNodePtr>(attribute), xmlText(value));
+    replaceChildrenWithText(*data_, reinterpret_cast<xmlNodePtr>(attribute), value);
   } else {
     xmlNewProp(node, xmlText(name), xmlText(value));
   }
@@ -217,7 +226,7 @@ std::shared_ptr<XmlNodeList> XmlNode::XQL(const std::string& query) const {
   if (result->type == XPATH_NODESET && result->nodesetval != nullptr)
     for (int i = 0; i < result->nodesetval->nodeNr; ++i) {
       xmlNodePtr node = result->nodesetval->nodeTab[i];
-      if (node->type != XML_NAMESPACE_DECL) nodes.push_back(data_->wrap(node));
+      if (node->type != XML_NAMESPACE_DECL) nodes.push_back(wrap(node));
     }
   return std::make_shared<XmlNodeList>(std::move(nodes));
 }

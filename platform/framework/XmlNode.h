@@ -80,6 +80,8 @@ class XmlNode : public std::enable_shared_from_this<XmlNode> {
   void* native() const { return node_; }
   const std::shared_ptr<XmlDocumentData>& data() const { return data_; }
   void replaceDocument(Handle handle);
+  // The object for a node of this document; this node is remembered as its own object first.
+  std::shared_ptr<XmlNode> wrap(void* node) const;
 
  private:
   std::shared_ptr<XmlDocumentData> data_;

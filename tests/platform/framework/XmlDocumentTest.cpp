@@ -53,15 +53,16 @@ TEST(XmlDocument, RefusesHostileDocumentsWithoutReadingAnythingElse) {
   for (const auto& test : cases) {
     SCOPED_TRACE(test.name);
     auto started = std::chrono::steady_clock::now();
-    std::string text;
-    try {
-      text = load(test.text)->ToString();
-    } catch (const XmlException&) {
-    }
+    EXPECT_THROW(load(test.text), XmlException);
     EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(2));
-    EXPECT_EQ(text.find("TOP-SECRET"), std::string::npos);
-    EXPECT_LT(text.size(), 100000u);
   }
+
+  const char* accepted[] = {
+      "<!DOCTYPE plist PUBLIC \"-//Apple//DTD PLIST 1.0//EN\" \"http://www.apple.com/DTDs/PropertyList-1.0.dtd\">"
+      "<plist version=\"1.0\"><dict/></plist>",
+      "<!DOCTYPE r [<!ELEMENT r ANY>]><r>&amp;&#233;</r>",
+  };
+  for (const char* text : accepted) EXPECT_NO_THROW(load(text)) << text;
 
   auto document = load("<!DOCTYPE r SYSTEM \"" + server.url("/evil.dtd") + "\"><r/>");
   EXPECT_EQ(document->DocumentElement()->GetAttribute("injected"), "");
@@ -205,6 +206,12 @@ TEST(XmlDocument, EditsTheTreeAndRefusesInvalidEdits) {
   EXPECT_EQ(root->ToString(), "<r><b/><c/><a/></r>");
   root->Child(1)->SetValue("x<y");
   EXPECT_EQ(root->ToString(), "<r><b/><c>x&lt;y</c><a/></r>");
+  b->SetAttribute("k", "1");
+  auto attribute = document->XQL("//@k")->Item(0);
+  b->SetAttribute("k", "2\"");
+  EXPECT_EQ(attribute->Value(), "2\"");
+  EXPECT_EQ(b->AttributeCount(), 1);
+  EXPECT_EQ(b->ToString(), "<b k=\"2&quot;\"/>");
 
   auto other = load("<o/>");
   EXPECT_THROW(root->AppendChild(other->DocumentElement()), XmlException);
@@ -216,7 +223,7 @@ TEST(XmlDocument, EditsTheTreeAndRefusesInvalidEdits) {
   EXPECT_THROW(document->CreateElement("bad name"), XmlException);
   EXPECT_THROW(document->CreateComment("a--b"), XmlException);
   EXPECT_THROW(document->CreateCDATASection("a]]>b"), XmlException);
-  EXPECT_EQ(root->ToString(), "<r><b/><c>x&lt;y</c><a/></r>");
+  EXPECT_EQ(root->ToString(), "<r><b k=\"2&quot;\"/><c>x&lt;y</c><a/></r>");
 }
 
 TEST(XmlDocument, NodesKeepTheirDocumentAliveAndStayTheSameObject) {
@@ -231,6 +238,7 @@ TEST(XmlDocument, NodesKeepTheirDocumentAliveAndStayTheSameObject) {
     detached->AppendChild(text);
     detached->AppendChild(document->CreateTextNode("two"));
     EXPECT_EQ(detached->FirstChild(), text);
+    EXPECT_EQ(document->DocumentElement()->Parent(), document);
   }
   EXPECT_EQ(title->Value(), "kept");
   EXPECT_EQ(title->OwnerDocument()->DocumentElement()->Name(), "r");
