@@ -18,7 +18,11 @@ struct Word {
 // split at every character that is neither a letter nor a digit.
 std::vector<Word> wordsOf(const std::string& text) {
   std::vector<Word> words;
-  for (const std::string& blankSeparated : Split(ReplaceAll(ReplaceAll(text, "\t", " "), ",", " "), " ")) {
+  for (std::string blankSeparated : Split(ReplaceAll(ReplaceAll(text, "\t", " "), ",", " "), " ")) {
+    // An ISO date-time: the date before the "T".
+    const std::size_t t = blankSeparated.find_first_of("Tt");
+    if (t != std::string::npos && t > 0 && std::isdigit(static_cast<unsigned char>(blankSeparated[t - 1])))
+      blankSeparated.resize(t);
     if (blankSeparated.find(':') != std::string::npos || blankSeparated.starts_with('+') ||
         blankSeparated.starts_with('-'))
       continue;
