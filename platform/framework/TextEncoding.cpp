@@ -62,9 +62,7 @@ std::string TextEncoding::Encode(const std::string& text) const {
   const std::string valid = utf8::Encode(utf8::Decode(text));
   if (name_ == "UTF-8") return valid;
   Converter converter(name_, "UTF-8");
-  const std::string question = Converter(name_, "UTF-8").run("?", [](std::string_view) -> std::pair<std::string, std::size_t> {
-    throw UnsupportedFormatException("The encoding cannot write \"?\"");
-  });
+  const std::string question = name_ == "UTF-16LE" ? std::string("?\0", 2) : std::string("?");
   return converter.run(valid, [&](std::string_view rest) { return std::pair(question, characterLength(rest)); });
 }
 
