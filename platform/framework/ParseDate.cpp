@@ -9,6 +9,8 @@
 
 namespace {
 
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
 struct Word {
   std::string text;
   bool number;
@@ -18,20 +20,23 @@ struct Word {
 // split at every character that is neither a letter nor a digit.
 std::vector<Word> wordsOf(const std::string& text) {
   std::vector<Word> words;
-  for (const std::string& blankSeparated : Split(ReplaceAll(ReplaceAll(text, "\t", " "), ",", " "), " ")) {
+  for (std::string blankSeparated : Split(ReplaceAll(ReplaceAll(text, "\t", " "), ",", " "), " ")) {
+    // An ISO date-time: the date before the "T".
+    const std::size_t t = blankSeparated.find_first_of("Tt");
+    if (t != std::string::npos && t > 0 && isDigit(blankSeparated[t - 1]))
+      blankSeparated.resize(t);
     if (blankSeparated.find(':') != std::string::npos || blankSeparated.starts_with('+') ||
         blankSeparated.starts_with('-'))
       continue;
     std::string current;
     auto flush = [&] {
-      if (!current.empty()) words.push_back({current, std::isdigit(static_cast<unsigned char>(current[0])) != 0});
+      if (!current.empty()) words.push_back({current, isDigit(current[0])});
       current.clear();
     };
     for (char c : blankSeparated) {
-      const bool letter = std::isalpha(static_cast<unsigned char>(c)), digit = std::isdigit(static_cast<unsigned char>(c));
-      if (!letter && !digit) flush();
-      else if (!current.empty() && digit != (std::isdigit(static_cast<unsigned char>(current[0])) != 0)) flush(), current += c;
-      else current += c;
+      const bool alphanumeric = std::isalnum(static_cast<unsigned char>(c)) != 0;
+      if (!alphanumeric || (!current.empty() && isDigit(c) != isDigit(current[0]))) flush();
+      if (alphanumeric) current += c;
     }
     flush();
   }

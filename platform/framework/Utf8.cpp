@@ -8,7 +8,10 @@ namespace utf8 {
 namespace {
 
 locale_t unicodeLocale() {
-  static const locale_t locale = newlocale(LC_CTYPE_MASK, "C.UTF-8", static_cast<locale_t>(0));
+  static const locale_t locale = [] {
+    locale_t unicode = newlocale(LC_CTYPE_MASK, "C.UTF-8", static_cast<locale_t>(0));
+    return unicode ? unicode : newlocale(LC_CTYPE_MASK, "C", static_cast<locale_t>(0));
+  }();
   return locale;
 }
 

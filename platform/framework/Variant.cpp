@@ -4,6 +4,7 @@
 #include "platform/framework/Exceptions.h"
 #include "platform/framework/TextFunctions.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <limits>
@@ -26,6 +27,16 @@ Integer truncated(double value) {
   if (value <= static_cast<double>(std::numeric_limits<Integer>::min())) return std::numeric_limits<Integer>::min();
   if (value >= static_cast<double>(std::numeric_limits<Integer>::max())) return std::numeric_limits<Integer>::max();
   return static_cast<Integer>(value);
+}
+
+// The leading whole number of a text exactly, when it is one that fits 64 bits.
+bool exactInteger(const std::string& text, std::int64_t& value) {
+  const std::size_t start = text.find_first_not_of(" \t");
+  if (start == std::string::npos) return false;
+  const char* first = text.data() + start + (text[start] == '+');
+  const char* last = text.data() + text.size();
+  const auto [end, error] = std::from_chars(first, last, value);
+  return error == std::errc() && (end == last || (*end != '.' && *end != 'e' && *end != 'E'));
 }
 
 [[noreturn]] void mismatch(const char* wanted) {
@@ -94,6 +105,8 @@ double Variant::DoubleValue() const {
 
 std::int64_t Variant::Int64Value() const {
   if (const auto* i = std::get_if<std::int64_t>(&value_)) return *i;
+  std::int64_t exact = 0;
+  if (const auto* s = std::get_if<std::string>(&value_); s && exactInteger(*s, exact)) return exact;
   return truncated<std::int64_t>(DoubleValue());
 }
 

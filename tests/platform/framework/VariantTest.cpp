@@ -35,6 +35,10 @@ TEST(Variant, ConvertsBetweenKinds) {
   EXPECT_EQ(Variant(-3.7).Int64Value(), -3);
   EXPECT_EQ(Variant(1e30).IntegerValue(), 2147483647);
   EXPECT_EQ(Variant(std::int64_t{1} << 40).Int64Value(), std::int64_t{1} << 40);
+  EXPECT_EQ(Variant("9007199254740993").Int64Value(), 9007199254740993);  // beyond a Double's precision
+  EXPECT_EQ(Variant(" -42kg").Int64Value(), -42);
+  EXPECT_EQ(Variant("12.9").Int64Value(), 12);
+  EXPECT_EQ(Variant("1e3").Int64Value(), 1000);
   EXPECT_EQ(Variant(2.5).StringValue(), "2.5");
   EXPECT_EQ(Variant(std::int64_t{-7}).StringValue(), "-7");
   EXPECT_EQ(Variant(true).StringValue(), "True");

@@ -1,0 +1,65 @@
+#include "platform/framework/Crypto.h"
+
+#include "platform/framework/EncodingFunctions.h"
+#include "platform/framework/RuntimeException.h"
+
+#include <memory>
+#include <openssl/err.h>
+#include <openssl/evp.h>
+#include <openssl/rsa.h>
+#include <openssl/x509.h>
+
+namespace {
+
+struct KeyFree {
+  void operator()(EVP_PKEY* key) const { EVP_PKEY_free(key); }
+};
+struct ContextFree {
+  void operator()(EVP_MD_CTX* context) const { EVP_MD_CTX_free(context); }
+};
+using Key = std::unique_ptr<EVP_PKEY, KeyFree>;
+
+// The key from DER, only when the DER is one whole structure of either form and the key is RSA.
+Key rsaKeyFromDer(const std::string& der) {
+  const auto* begin = reinterpret_cast<const unsigned char*>(der.data());
+  const auto* end = begin + der.size();
+  const long length = static_cast<long>(der.size());
+  const unsigned char* p = begin;
+  Key key(d2i_PUBKEY(nullptr, &p, length));
+  if (!key || p != end) {
+    p = begin;
+    key.reset(d2i_PublicKey(EVP_PKEY_RSA, nullptr, &p, length));
+  }
+  if (!key || p != end || EVP_PKEY_get_base_id(key.get()) != EVP_PKEY_RSA) return nullptr;
+  return key;
+}
+
+}  // namespace
+
+std::string MD5(const std::string& bytes) {
+  unsigned char digest[EVP_MAX_MD_SIZE];
+  unsigned int length = 0;
+  if (EVP_Digest(bytes.data(), bytes.size(), digest, &length, EVP_md5(), nullptr) != 1)
+    throw RuntimeException("The MD5 digest could not be computed");
+  return std::string(reinterpret_cast<const char*>(digest), length);
+}
+
+namespace Crypto {
+
+bool RSAVerifySignature(const std::string& data, const std::string& signature, const std::string& publicKeyHex) {
+  std::string der;
+  if (publicKeyHex.empty() || signature.empty() || !TryDecodeHex(publicKeyHex, der) || der.empty()) return false;
+  const Key key = rsaKeyFromDer(der);
+  std::unique_ptr<EVP_MD_CTX, ContextFree> context(EVP_MD_CTX_new());
+  EVP_PKEY_CTX* keyContext = nullptr;
+  const bool valid = key && context &&
+                     EVP_DigestVerifyInit(context.get(), &keyContext, EVP_sha256(), nullptr, key.get()) == 1 &&
+                     EVP_PKEY_CTX_set_rsa_padding(keyContext, RSA_PKCS1_PADDING) == 1 &&
+                     EVP_DigestVerify(context.get(), reinterpret_cast<const unsigned char*>(signature.data()),
+                                      signature.size(), reinterpret_cast<const unsigned char*>(data.data()),
+                                      data.size()) == 1;
+  ERR_clear_error();
+  return valid;
+}
+
+}  // namespace Crypto
