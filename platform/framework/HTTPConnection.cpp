@@ -36,6 +36,7 @@ void HTTPConnection::setRequestContent(const std::string& content, const std::st
 }
 
 void HTTPConnection::start(Request request, std::shared_ptr<void> keepAlive) {
+  const auto previous = keepAlive_;  // released only once the new exchange holds its own
   stop();
   request.headers = headers_;
   request.content = content_;
@@ -64,6 +65,7 @@ void HTTPConnection::stop() {
 void HTTPConnection::transferChanged(Transfer& transfer) {
   if (&transfer != transfer_.get()) return;
   if (!transfer.done()) {
+    const auto keepAlive = keepAlive_;  // a handler that disconnects must not end this object under us
     if (!transfer.challengeRealm()) report(transfer, generation_);
     return;
   }

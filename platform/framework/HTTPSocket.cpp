@@ -48,7 +48,6 @@ Net::Request HTTPSocket::request(const std::string& method, const std::string& u
   made.url = Prepared(url);
   made.file = std::move(file);
   made.maximumRedirects = MaximumRedirects;
-  made.inactivitySeconds = kInactivitySeconds;
   return made;
 }
 

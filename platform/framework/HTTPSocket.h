@@ -3,7 +3,8 @@
 // time meanwhile: with Yield the whole loop (timers, sockets, queued application events), without
 // it only the transfers. `timeout` is the inactivity time-out in seconds (0: none); every blocking
 // call also ends after MaximumBlockingSeconds, so a server that drips bytes cannot hold it for ever.
-// Redirects are answers unless MaximumRedirects allows following them.
+// The asynchronous forms end after 60 seconds without a byte. Redirects are answers unless
+// MaximumRedirects allows following them.
 #pragma once
 
 #include "platform/framework/HTTPConnection.h"
@@ -35,7 +36,6 @@ class HTTPSocket : public std::enable_shared_from_this<HTTPSocket>, protected Ne
   };
 
   static constexpr long kMaximumBlockingSeconds = 900;
-  static constexpr long kInactivitySeconds = 60;  // of the asynchronous forms
   // LastErrorCode of a download into a file that the server answered with a status other than 2xx.
   static constexpr int kUnwantedStatus = -1011;
   // LastErrorCode of a blocking call that was closed before its exchange ended.

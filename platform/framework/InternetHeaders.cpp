@@ -6,14 +6,6 @@ void InternetHeaders::AppendHeader(const std::string& name, const std::string& v
   fields_.emplace_back(name, value);
 }
 
-std::string InternetHeaders::Name(int index) const {
-  return index >= 0 && index < Count() ? fields_[index].first : std::string();
-}
-
-std::string InternetHeaders::Value(int index) const {
-  return index >= 0 && index < Count() ? fields_[index].second : std::string();
-}
-
 std::string InternetHeaders::Value(const std::string& name) const {
   for (const auto& [field, value] : fields_) {
     if (strcasecmp(field.c_str(), name.c_str()) == 0) return value;

@@ -10,9 +10,6 @@ class InternetHeaders {
   void AppendHeader(const std::string& name, const std::string& value);
   void Clear() { fields_.clear(); }
   int Count() const { return static_cast<int>(fields_.size()); }
-  // 0-based index; "" out of range.
-  std::string Name(int index) const;
-  std::string Value(int index) const;
   // The first field of that name; "" when absent.
   std::string Value(const std::string& name) const;
 

@@ -29,7 +29,6 @@ void HTTPSocket::send(const std::string& method, const std::string& url, std::op
   request.method = method;
   request.url = url;
   request.file = std::move(file);
-  request.inactivitySeconds = kInactivitySeconds;
   request.maximumRedirects = MaximumRedirects;
   request.validateCertificates = ValidateCertificates;
   start(std::move(request), weak_from_this().lock());

@@ -7,6 +7,7 @@
 // temporary sibling of the file and replaces the file only after a complete 2xx answer, so a
 // failed or non-2xx download leaves no file (FileReceived still reports the status). While an
 // exchange runs, a socket held by a shared_ptr keeps itself alive until its last event is handled.
+// An exchange ends with error -1001 after 60 seconds without a byte.
 #pragma once
 
 #include "platform/framework/HTTPConnection.h"
@@ -36,7 +37,6 @@ class HTTPSocket : public std::enable_shared_from_this<HTTPSocket>, protected HT
   };
 
   static constexpr int kDefaultMaximumRedirects = 10;
-  static constexpr long kInactivitySeconds = 60;
 
   HTTPSocket() = default;
   ~HTTPSocket() override = default;

@@ -9,6 +9,7 @@
 #include <strings.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -18,6 +19,7 @@ namespace Net {
 namespace {
 
 constexpr const char* kProtocols = "http,https";
+constexpr curl_off_t kReserveLimit = 64 << 20;
 
 std::string trimmed(std::string text) {
   const auto first = text.find_first_not_of(" \t\r\n");
@@ -29,7 +31,10 @@ CURL* easyOf(void* easy) { return static_cast<CURL*>(easy); }
 
 int makeTemporarySibling(const std::filesystem::path& file, std::filesystem::path& made) {
   const auto folder = file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
-  std::string name = (folder / ("." + file.filename().string() + ".XXXXXX")).string();
+  std::string hidden = ".";
+  hidden += file.filename().string();
+  hidden += ".XXXXXX";
+  std::string name = (folder / hidden).string();
   const int descriptor = mkostemp(name.data(), O_CLOEXEC);
   if (descriptor >= 0) made = name;
   return descriptor;
@@ -157,6 +162,8 @@ std::size_t Transfer::bodyArrived(char* data, std::size_t size, std::size_t coun
     curl_off_t total = -1;
     curl_easy_getinfo(easyOf(self.easy_), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &total);
     self.total_ = total;
+    // Growing by doubling copies the body again and again; a declared length is trusted up to a point.
+    if (self.descriptor_ < 0 && total > 0) self.content_.reserve(static_cast<std::size_t>(std::min(total, kReserveLimit)));
   }
   if (self.descriptor_ >= 0) {
     for (std::size_t written = 0; written < length;) {

@@ -25,7 +25,7 @@ const char* kRoutes = R"({
   "/broken": {"status": 500, "body": "oops"},
   "/chunked": {"size": 5000, "chunked": true},
   "/big": {"size": 300000},
-  "/chain1": {"redirect": "/chain2"},
+  "/chain1": {"redirect": "/chain2", "body": "moved"},
   "/chain2": {"redirect": "chain3", "status": 301},
   "/chain3": {"redirect": "/ok", "status": 307},
   "/loop": {"redirect": "/loop"},
@@ -139,6 +139,7 @@ TEST_F(NetHTTPSocketTest, PagesArriveWithStatusBodyAndEventsInOrder) {
     const std::vector<std::string> expected{"headers " + std::to_string(c.status), "progress",
                                             "page " + std::to_string(c.status)};
     EXPECT_EQ(socket->events, expected) << c.path;
+    EXPECT_EQ(socket->ResponseHeader("Location"), "") << "the headers are the last answer's";
   }
 }
 

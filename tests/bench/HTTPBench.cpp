@@ -1,0 +1,65 @@
+// Loopback throughput of the asynchronous socket and the CPU time it spends per megabyte.
+// Run: scripts/with-display build/<dir>/tests/bench/http_bench (GULLRAKE_SOURCE_DIR set to the sources).
+#include "platform/framework/NetHTTPSocket.h"
+#include "platform/framework/TransferEngine.h"
+#include "platform/objc/Process.h"
+#include "tests/support/HttpServer.h"
+#include "tests/support/Sandbox.h"
+
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+
+#include <memory>
+
+namespace {
+
+constexpr long kBytes = 64L << 20;
+
+double cpuSeconds() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+         static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+void fetch(benchmark::State& state, bool toFile) {
+  testing_support::HttpServer server("{\"/body\": {\"size\": " + std::to_string(kBytes) + "}}");
+  const auto file = testing_support::Sandbox::current().root() / "body";
+  double cpu = 0;
+  for (auto _ : state) {
+    bool done = false;
+    auto socket = std::make_shared<Net::HTTPSocket>();
+    socket->On.PageReceived = [&](Net::HTTPSocket&, const std::string&, int, const std::string&) { done = true; };
+    socket->On.FileReceived = [&](Net::HTTPSocket&, const std::string&, int, const std::filesystem::path&) {
+      done = true;
+    };
+    socket->On.Error = [&](Net::HTTPSocket&, const RuntimeException& e) { state.SkipWithError(e.what()); done = true; };
+    const double before = cpuSeconds();
+    if (toFile) {
+      socket->Send("GET", server.url("/body"), file);
+    } else {
+      socket->Send("GET", server.url("/body"));
+    }
+    while (!done) Net::TransferEngine::runOnce(true, 1);
+    cpu += cpuSeconds() - before;
+  }
+  state.SetBytesProcessed(state.iterations() * kBytes);
+  state.counters["cpu_ms_per_MB"] = cpu * 1000 / (static_cast<double>(state.iterations()) * (kBytes >> 20));
+}
+
+void BM_FetchIntoMemory(benchmark::State& state) { fetch(state, false); }
+void BM_FetchIntoFile(benchmark::State& state) { fetch(state, true); }
+
+BENCHMARK(BM_FetchIntoMemory)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_FetchIntoFile)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  testing_support::Sandbox sandbox;
+  objc::initialiseProcess(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -1,0 +1,32 @@
+#include "platform/framework/HTTPError.h"
+
+#include <curl/curl.h>
+#include <gtest/gtest.h>
+
+#include <cerrno>
+
+namespace {
+
+// The cases a local server cannot produce; the others are met by the socket tests.
+TEST(HTTPError, UnreachableNetworkIsNotConnected) {
+  struct Case {
+    CURLcode result;
+    long osError;
+    int number;
+    std::string message;
+  };
+  const Case cases[] = {
+      {CURLE_COULDNT_CONNECT, ENETUNREACH, -1009, "The Internet connection appears to be offline."},
+      {CURLE_COULDNT_CONNECT, ECONNREFUSED, -1004, "Could not connect to the server."},
+      {CURLE_PEER_FAILED_VERIFICATION, 0, -1202, "The certificate for this server is invalid."},
+      {CURLE_OUT_OF_MEMORY, 0, -1, "An unknown error occurred."},
+      {CURLE_OK, 0, 0, ""},
+  };
+  for (const auto& c : cases) {
+    const auto error = Net::ErrorForTransfer(c.result, c.osError);
+    EXPECT_EQ(error.number, c.number) << c.result;
+    EXPECT_EQ(error.message, c.message) << c.result;
+  }
+}
+
+}  // namespace
