@@ -30,8 +30,8 @@ std::string writeRoutes(const std::string& routes) {
 
 HttpServer::HttpServer(const std::string& routes)
     : log_(freshName("requests-")),
-      process_({"python3", scriptPath(), writeRoutes(routes), log_}),
-      port_(std::stoi(process_.readLine())) {}
+      process_({"/usr/bin/python3", scriptPath(), writeRoutes(routes), log_}),
+      port_(std::stoi(process_.readLine(30))) {}
 
 std::string HttpServer::url(const std::string& path) const {
   return "http://127.0.0.1:" + std::to_string(port_) + path;
