@@ -30,6 +30,7 @@ std::string writeRoutes(const std::string& routes) {
 
 HttpServer::HttpServer(const std::string& routes)
     : log_(freshName("requests-")),
+      // Debian's interpreter itself: a version manager's shim on PATH starts slowly under load.
       process_({"/usr/bin/python3", scriptPath(), writeRoutes(routes), log_}),
       port_(std::stoi(process_.readLine(30))) {}
 
