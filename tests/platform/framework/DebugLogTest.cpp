@@ -29,6 +29,8 @@ TEST(DebugLog, RedactURLRemovesCredentialsQueriesAndFragments) {
       {"https://user:secret@example.com/feed.xml?token=abc#top", "https://example.com/feed.xml"},
       {"http://user@example.com:8080/a@b", "http://example.com:8080/a@b"},
       {"https://me:p%40ss@host?x=1", "https://host"},
+      {"http://us%40er:p@ss@host", "http://host"},
+      {"http://host/path/with@sign?x=1", "http://host/path/with@sign"},
       {"https://example.com/plain", "https://example.com/plain"},
       {"magnet:?xt=urn:btih:0123", "magnet:"},
       {"", ""},
