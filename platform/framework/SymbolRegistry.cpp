@@ -1,0 +1,74 @@
+#include "platform/framework/SymbolRegistry.h"
+
+#include <dlfcn.h>
+#include <link.h>
+
+#include <algorithm>
+#include <array>
+#include <map>
+#include <string_view>
+#include <utility>
+
+namespace {
+
+constexpr std::array<std::string_view, 7> knownLibraries = {
+    "Carbon.framework", "CoreFoundation.framework", "Cocoa.framework", "CoreMedia.framework",
+    "com.apple.Carbon", "com.apple.CoreFoundation",  "com.apple.Cocoa"};
+
+// Constants that GNUstep declares under one name and exports under another.
+constexpr std::array<std::pair<std::string_view, std::string_view>, 4> exportedAs = {{
+    {"NSImageNameAddTemplate", "NSImageNameAdd"},
+    {"NSImageNameRemoveTemplate", "NSImageNameRemove"},
+    {"NSImageNameRefreshTemplate", "NSImageNameRefresh"},
+    {"NSImageNameFollowLinkFreestandingTemplate", "NSImageNameFollowLinkFreestanding"},
+}};
+
+std::map<std::string, void*, std::less<>>& standIns() {
+  static std::map<std::string, void*, std::less<>> symbols;
+  return symbols;
+}
+
+void* exported(std::string_view name) { return dlsym(RTLD_DEFAULT, std::string(name).c_str()); }
+
+bool isPointerVariable(void* address) {
+  Dl_info info{};
+  void* entry = nullptr;
+  if (dladdr1(address, &info, &entry, RTLD_DL_SYMENT) == 0 || entry == nullptr) return false;
+  const auto* symbol = static_cast<const ElfW(Sym)*>(entry);
+  return ELF64_ST_TYPE(symbol->st_info) == STT_OBJECT && symbol->st_size == sizeof(void*);
+}
+
+}  // namespace
+
+void SymbolRegistry::Register(const std::string& name, void* address) { standIns()[name] = address; }
+
+void SymbolRegistry::Unregister(const std::string& name) { standIns().erase(name); }
+
+bool SymbolRegistry::IsKnownLibrary(const std::string& library) {
+  return std::find(knownLibraries.begin(), knownLibraries.end(), library) != knownLibraries.end();
+}
+
+void* SymbolRegistry::Find(const std::string& library, const std::string& name) {
+  if (name.empty() || !IsKnownLibrary(library)) return nullptr;
+  if (auto standIn = standIns().find(name); standIn != standIns().end()) return standIn->second;
+  if (void* address = exported(name)) return address;
+  for (const auto& [declared, exportName] : exportedAs)
+    if (declared == name) return exported(exportName);
+  return nullptr;
+}
+
+void* SymbolRegistry::Variable(const std::string& library, const std::string& name) {
+  void* address = Find(library, name);
+  if (address == nullptr || standIns().contains(name) || isPointerVariable(address)) return address;
+  return nullptr;
+}
+
+void* SymbolRegistry::Function(const std::string& library, const std::string& name) {
+  void* address = Find(library, name);
+  if (address == nullptr) throw NotFound(library, name);
+  return address;
+}
+
+FunctionNotFoundException SymbolRegistry::NotFound(const std::string& library, const std::string& name) {
+  return FunctionNotFoundException("Function " + name + " not found in library " + library);
+}
