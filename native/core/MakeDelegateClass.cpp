@@ -22,7 +22,7 @@ Class MakeDelegateClass(const std::string& className, const std::string& supercl
   std::set<std::string> added;
   bool duplicate = false;
   for (const MethodDescription& method : methods) {
-    if (!added.insert(method.selector).second) {
+    if (method.selector.empty() || method.implementation == nullptr || !added.insert(method.selector).second) {
       duplicate = true;
       break;
     }

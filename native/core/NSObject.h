@@ -29,8 +29,9 @@ class NSObject : public std::enable_shared_from_this<NSObject> {
   ::id Id() const { return id_; }
   ::id Operator_Convert() const { return id_; }
 
-  // Takes one more retain, owned by this wrapper until Release or Autorelease gives it back;
-  // nullptr (and nothing sent) for a wrapper of nil.
+  // Takes one more retain, owned by this wrapper until Release or Autorelease gives it back, and
+  // answers this wrapper (nullptr for one not held by a shared_ptr); nullptr and nothing sent for
+  // a wrapper of nil.
   std::shared_ptr<NSObject> Retain();
   // Give back one retain the wrapper owns, at once or through the autorelease pool. A wrapper
   // that has given back its last retain forgets its reference, so nothing is released twice.

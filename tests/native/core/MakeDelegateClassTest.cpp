@@ -66,20 +66,29 @@ TEST(MakeDelegateClass, RaisesForEveryClassItCannotMake) {
   EXPECT_EQ(objc::lookUpClass("GRTestProtocols"), nullptr);
 }
 
-TEST(MakeDelegateClass, ASelectorListedTwiceRaisesAndKeepsTheFirstMethod) {
-  try {
-    MakeDelegateClass("GRTestTwice", "NSObject",
-                      {{"description", objc::implementation(firstDescription), "@@:"},
-                       {"description", objc::implementation(secondDescription), "@@:"}});
-    ADD_FAILURE() << "no error";
-  } catch (const durirezuException& e) {
-    EXPECT_EQ(e.Message(), "Could not add delegate method(s) to new class GRTestTwice");
+TEST(MakeDelegateClass, AMethodItCannotAddRaisesAndKeepsTheMethodsBefore) {
+  struct Case {
+    const char* name;
+    Cocoa::MethodDescription faulty;
+  };
+  const Case cases[] = {
+      {"GRTestTwice", {"description", objc::implementation(secondDescription), "@@:"}},
+      {"GRTestNoImplementation", {"debugDescription", nullptr, "@@:"}},
+      {"GRTestNoSelector", {"", objc::implementation(secondDescription), "@@:"}},
+  };
+  for (const Case& c : cases) {
+    try {
+      MakeDelegateClass(c.name, "NSObject", {{"description", objc::implementation(firstDescription), "@@:"}, c.faulty});
+      ADD_FAILURE() << c.name << ": no error";
+    } catch (const durirezuException& e) {
+      EXPECT_EQ(e.Message(), std::string("Could not add delegate method(s) to new class ") + c.name);
+    }
+    Class made = objc::lookUpClass(c.name);
+    ASSERT_NE(made, nullptr) << c.name;
+    ::id object = objc::send<::id, "new">(made);
+    EXPECT_EQ(objc::text(objc::send<::id, "description">(object)), "first") << c.name;
+    native_test::release(object);
   }
-  Class made = objc::lookUpClass("GRTestTwice");
-  ASSERT_NE(made, nullptr);
-  ::id object = objc::send<::id, "new">(made);
-  EXPECT_EQ(objc::text(objc::send<::id, "description">(object)), "first");
-  native_test::release(object);
 }
 
 }  // namespace

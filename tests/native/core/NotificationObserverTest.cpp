@@ -1,5 +1,8 @@
 #include "native/core/NotificationObserver.h"
 
+#include "native/core/MakeDelegateClass.h"
+#include "native/core/durirezuException.h"
+
 #include "platform/objc/AutoreleasePool.h"
 #include "platform/objc/CallbackGuard.h"
 #include "platform/objc/Strings.h"
@@ -130,6 +133,22 @@ TEST_F(NotificationObserverTest, ANotificationPostedOnAnotherThreadIsHandledOnTh
         runLoop, objc::send<::id, "dateWithTimeIntervalSinceNow:">(objc::cls<"NSDate">(), 0.05));
   ASSERT_EQ(received.size(), 1u);
   EXPECT_EQ(received[0].thread, std::this_thread::get_id());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(NotificationObserverClass, ObserversRaiseWhileTheirClassCannotBeMade) {
+  Cocoa::MakeDelegateClass("durirezuNotificationObserver", "NSObject", {});
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    try {
+      Cocoa::NotificationObserver::Create();
+      ADD_FAILURE() << "an observer without its class was made";
+    } catch (const durirezuException& e) {
+      EXPECT_EQ(e.Message(), "Unable to create ObjC subclass durirezuNotificationObserver from NSObject");
+    }
+  }
 }
 
 }  // namespace
