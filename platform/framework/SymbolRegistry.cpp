@@ -1,5 +1,7 @@
 #include "platform/framework/SymbolRegistry.h"
 
+#include "platform/objc/Strings.h"
+
 #include <dlfcn.h>
 #include <link.h>
 
@@ -22,6 +24,40 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 4> exportedA
     {"NSImageNameRefreshTemplate", "NSImageNameRefresh"},
     {"NSImageNameFollowLinkFreestandingTemplate", "NSImageNameFollowLinkFreestanding"},
 }};
+
+// Constants that GNUstep does not export at all, with their texts.
+constexpr std::array<std::pair<std::string_view, std::string_view>, 20> missingTexts = {{
+    {"NSImageNameActionTemplate", "NSActionTemplate"},
+    {"NSImageNameMenuMixedStateTemplate", "NSMenuMixedStateTemplate"},
+    {"NSSpeechDictionaryLocaleIdentifier", "NSSpeechDictionaryLocaleIdentifier"},
+    {"NSWorkspaceActiveSpaceDidChangeNotification", "NSWorkspaceActiveSpaceDidChangeNotification"},
+    {"NSWorkspaceApplicationKey", "NSWorkspaceApplicationKey"},
+    {"NSWorkspaceDesktopImageAllowClippingKey", "NSWorkspaceDesktopImageAllowClippingKey"},
+    {"NSWorkspaceDesktopImageFillColorKey", "NSWorkspaceDesktopImageFillColorKey"},
+    {"NSWorkspaceDesktopImageScalingKey", "NSWorkspaceDesktopImageScalingKey"},
+    {"NSWorkspaceDidActivateApplicationNotification", "NSWorkspaceDidActivateApplicationNotification"},
+    {"NSWorkspaceDidChangeFileLabelsNotification", "NSWorkspaceDidChangeFileLabelsNotification"},
+    {"NSWorkspaceDidDeactivateApplicationNotification", "NSWorkspaceDidDeactivateApplicationNotification"},
+    {"NSWorkspaceDidHideApplicationNotification", "NSWorkspaceDidHideApplicationNotification"},
+    {"NSWorkspaceDidRenameVolumeNotification", "NSWorkspaceDidRenameVolumeNotification"},
+    {"NSWorkspaceDidUnhideApplicationNotification", "NSWorkspaceDidUnhideApplicationNotification"},
+    {"NSWorkspaceScreensDidSleepNotification", "NSWorkspaceScreensDidSleepNotification"},
+    {"NSWorkspaceScreensDidWakeNotification", "NSWorkspaceScreensDidWakeNotification"},
+    {"NSWorkspaceVolumeLocalizedNameKey", "NSWorkspaceVolumeLocalizedNameKey"},
+    {"NSWorkspaceVolumeOldLocalizedNameKey", "NSWorkspaceVolumeOldLocalizedNameKey"},
+    {"NSWorkspaceVolumeOldURLKey", "NSWorkspaceVolumeOldURLKey"},
+    {"NSWorkspaceVolumeURLKey", "NSWorkspaceVolumeURLKey"},
+}};
+
+// The variable of a constant GNUstep lacks: a native string made on first use, kept for the process.
+void* missingConstant(std::string_view name) {
+  static std::map<std::string, id, std::less<>> made;
+  if (auto known = made.find(name); known != made.end()) return &known->second;
+  for (const auto& [constant, text] : missingTexts)
+    if (constant == name)
+      return &made.emplace(std::string(name), objc::send<id, "retain">(objc::string(text))).first->second;
+  return nullptr;
+}
 
 std::map<std::string, void*, std::less<>>& standIns() {
   static std::map<std::string, void*, std::less<>> symbols;
@@ -54,12 +90,14 @@ void* SymbolRegistry::Find(const std::string& library, const std::string& name) 
   if (void* address = exported(name)) return address;
   for (const auto& [declared, exportName] : exportedAs)
     if (declared == name) return exported(exportName);
-  return nullptr;
+  return missingConstant(name);
 }
 
 void* SymbolRegistry::Variable(const std::string& library, const std::string& name) {
   void* address = Find(library, name);
-  if (address == nullptr || standIns().contains(name) || isPointerVariable(address)) return address;
+  if (address == nullptr || standIns().contains(name) || isPointerVariable(address) ||
+      address == missingConstant(name))
+    return address;
   return nullptr;
 }
 

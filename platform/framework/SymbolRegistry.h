@@ -2,8 +2,8 @@
 // The known libraries ("Carbon.framework", "CoreFoundation.framework", "Cocoa.framework",
 // "CoreMedia.framework" and the bundles "com.apple.Carbon", "com.apple.CoreFoundation",
 // "com.apple.Cocoa") share one namespace, searched in this order: the stand-in symbols registered
-// here, the symbols the loaded libraries export, then the names those libraries export under
-// another name. Nothing is ever loaded.
+// here, the symbols the loaded libraries export, the constants those libraries export under another
+// name, then texts of our own for constants they lack. Nothing is ever loaded.
 #pragma once
 
 #include "platform/framework/Exceptions.h"

@@ -33,6 +33,15 @@ TEST(StringConstant, FindsConstantsGNUstepExportsUnderAnotherName) {
   EXPECT_FALSE(Cocoa::StringConstant("NSImageNameFollowLinkFreestandingTemplate").empty());
 }
 
+TEST(StringConstant, ConstantsGNUstepLacksHaveTextsOfTheirOwn) {
+  EXPECT_EQ(Cocoa::StringConstant("NSWorkspaceDidActivateApplicationNotification"),
+            "NSWorkspaceDidActivateApplicationNotification");
+  EXPECT_EQ(Cocoa::StringConstant("NSImageNameActionTemplate"), "NSActionTemplate");
+  EXPECT_EQ(SymbolRegistry::Variable("Cocoa.framework", "NSWorkspaceApplicationKey"),
+            SymbolRegistry::Variable("Carbon.framework", "NSWorkspaceApplicationKey"))
+      << "one variable for the life of the process";
+}
+
 TEST(StringConstant, OurOwnConstantsComeFirst) {
   static ::id own = objc::send<::id, "retain">(objc::string("our own text"));
   SymbolRegistry::Register("NSToolbarFlexibleSpaceItemIdentifier", &own);
