@@ -66,12 +66,22 @@ std::map<std::string, void*, std::less<>>& standIns() {
 
 void* exported(std::string_view name) { return dlsym(RTLD_DEFAULT, std::string(name).c_str()); }
 
-bool isPointerVariable(void* address) {
+// The dynamic symbol at an exported address; nullptr for one of ours.
+const ElfW(Sym)* symbolAt(void* address) {
   Dl_info info{};
   void* entry = nullptr;
-  if (dladdr1(address, &info, &entry, RTLD_DL_SYMENT) == 0 || entry == nullptr) return false;
-  const auto* symbol = static_cast<const ElfW(Sym)*>(entry);
-  return ELF64_ST_TYPE(symbol->st_info) == STT_OBJECT && symbol->st_size == sizeof(void*);
+  if (dladdr1(address, &info, &entry, RTLD_DL_SYMENT) == 0) return nullptr;
+  return static_cast<const ElfW(Sym)*>(entry);
+}
+
+bool isPointerVariable(void* address) {
+  const auto* symbol = symbolAt(address);
+  return symbol != nullptr && ELF64_ST_TYPE(symbol->st_info) == STT_OBJECT && symbol->st_size == sizeof(void*);
+}
+
+bool isFunction(void* address) {
+  const auto* symbol = symbolAt(address);
+  return symbol != nullptr && (ELF64_ST_TYPE(symbol->st_info) == STT_FUNC || ELF64_ST_TYPE(symbol->st_info) == STT_GNU_IFUNC);
 }
 
 }  // namespace
@@ -103,7 +113,7 @@ void* SymbolRegistry::Variable(const std::string& library, const std::string& na
 
 void* SymbolRegistry::Function(const std::string& library, const std::string& name) {
   void* address = Find(library, name);
-  if (address == nullptr) throw NotFound(library, name);
+  if (address == nullptr || (!standIns().contains(name) && !isFunction(address))) throw NotFound(library, name);
   return address;
 }
 

@@ -19,7 +19,8 @@ class SymbolRegistry {
   static bool IsKnownLibrary(const std::string& library);
   // The address of `name` in `library`; nullptr when the library is unknown or lacks the symbol.
   static void* Find(const std::string& library, const std::string& name);
-  // As Find, but a missing function raises FunctionNotFoundException naming it and the library.
+  // As Find, but a missing function (or a name that is no function) raises
+  // FunctionNotFoundException naming it and the library.
   static void* Function(const std::string& library, const std::string& name);
   // The address of a pointer-sized variable (such as an exported string constant) of that name;
   // nullptr when the library lacks one, also when the name is that of a function.
