@@ -46,22 +46,28 @@ TEST_F(WrapperFactory, ClassClusterMembersGetTheirNearestRegisteredWrapper) {
     const char* what;
     ::id object;
     const std::type_info& wrapper;
+    const char* publicClass;  // the object's class is a private member of this cluster
   };
   const Case cases[] = {
-      {"string", objc::string("text"), typeid(StringWrapper)},
+      {"string", objc::string("text"), typeid(StringWrapper), "NSString"},
       {"mutable string", objc::send<::id, "stringWithString:">(objc::cls<"NSMutableString">(), objc::string("m")),
-       typeid(StringWrapper)},
-      {"array", objc::send<::id, "arrayWithObjects:count:">(objc::cls<"NSArray">(), &element, 1UL), typeid(ArrayWrapper)},
-      {"mutable array", objc::send<::id, "array">(objc::cls<"NSMutableArray">()), typeid(MutableArrayWrapper)},
+       typeid(StringWrapper), "NSMutableString"},
+      {"array", objc::send<::id, "arrayWithObjects:count:">(objc::cls<"NSArray">(), &element, 1UL), typeid(ArrayWrapper), "NSArray"},
+      {"mutable array", objc::send<::id, "array">(objc::cls<"NSMutableArray">()), typeid(MutableArrayWrapper),
+       "NSMutableArray"},
       {"boolean", objc::send<::id, "numberWithBool:">(objc::cls<"NSNumber">(), static_cast<BOOL>(YES)),
-       typeid(NumberWrapper)},
-      {"double", objc::send<::id, "numberWithDouble:">(objc::cls<"NSNumber">(), 2.5), typeid(NumberWrapper)},
-      {"lock", objc::send<::id, "autorelease">(newObject("NSLock")), typeid(NSObject)},
+       typeid(NumberWrapper), "NSNumber"},
+      {"double", objc::send<::id, "numberWithDouble:">(objc::cls<"NSNumber">(), 2.5), typeid(NumberWrapper), "NSNumber"},
+      {"lock", objc::send<::id, "autorelease">(newObject("NSLock")), typeid(NSObject), "NSLock"},
   };
   for (const Case& c : cases) {
     const auto names = Cocoa::ClassNameTreeForObjectPointer(c.object);
     ASSERT_FALSE(names.empty()) << c.what;
     EXPECT_EQ(names.back(), "NSObject") << c.what;
+    if (std::string(c.publicClass) != "NSLock") {
+      EXPECT_NE(names.front(), c.publicClass) << c.what;
+    }
+    EXPECT_TRUE(Cocoa::InheritsFromClass(c.object, c.publicClass)) << c.what;
     auto wrapper = NSObjectFromNSPtr(c.object, false, false);
     ASSERT_NE(wrapper, nullptr) << c.what << " (" << names.front() << ")";
     EXPECT_EQ(typeid(*wrapper), c.wrapper) << c.what << " (" << names.front() << ")";
