@@ -4,6 +4,7 @@
 
 #include "native/core/FSRef.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
