@@ -1,0 +1,9 @@
+// The running system is outside the range of systems a call supports.
+#pragma once
+
+#include "platform/framework/RuntimeException.h"
+
+class BadSystemException : public RuntimeException {
+ public:
+  explicit BadSystemException(const std::string& message) : RuntimeException(message) {}
+};

@@ -1,0 +1,12 @@
+#include "native/core/CMTime.h"
+
+#include "platform/framework/SymbolRegistry.h"
+
+namespace Cocoa {
+
+double CMTimeGetSeconds(CMTime time) {
+  auto function = reinterpret_cast<double (*)(CMTime)>(SymbolRegistry::Function("CoreMedia.framework", "CMTimeGetSeconds"));
+  return function(time);
+}
+
+}  // namespace Cocoa

@@ -1,0 +1,23 @@
+#include "native/core/FSAliasRecord.h"
+
+#include "native/core/FileManager.h"
+
+namespace FileManager {
+
+FSAliasRecord::FSAliasRecord(const std::filesystem::path& target, const std::filesystem::path& relativeTo)
+    : record_(Carbon::AliasRecord::Make(target, relativeTo)) {}
+
+std::size_t FSAliasRecord::Size() const { return record_ ? record_->Encode().size() : 0; }
+
+std::optional<std::vector<std::uint8_t>> FSAliasRecord::MemoryBlock() const {
+  if (!record_) return {};
+  return record_->Encode();
+}
+
+std::optional<std::filesystem::path> FSAliasRecord::FolderItem(const std::filesystem::path& relativeTo,
+                                                               int mountFlags) const {
+  if (!record_) return {};
+  return GetFolderItemFromAliasData(MemoryBlock(), relativeTo, mountFlags);
+}
+
+}  // namespace FileManager

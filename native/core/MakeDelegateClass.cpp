@@ -1,0 +1,36 @@
+#include "native/core/MakeDelegateClass.h"
+
+#include "native/core/durirezuException.h"
+#include "platform/objc/ClassBuilder.h"
+
+#include <memory>
+#include <set>
+#include <stdexcept>
+
+namespace Cocoa {
+
+Class MakeDelegateClass(const std::string& className, const std::string& superclassName,
+                        const std::vector<MethodDescription>& methods, const std::vector<std::string>& protocols) {
+  if (!protocols.empty())
+    throw durirezuException("Could not add protocol " + protocols.front() + " to class " + className);
+  std::unique_ptr<objc::ClassBuilder> builder;
+  try {
+    builder = std::make_unique<objc::ClassBuilder>(className, superclassName);
+  } catch (const std::invalid_argument& failure) {
+    throw durirezuException("Could not create new class " + className + " (" + failure.what() + ")");
+  }
+  std::set<std::string> added;
+  bool duplicate = false;
+  for (const MethodDescription& method : methods) {
+    if (method.selector.empty() || method.implementation == nullptr || !added.insert(method.selector).second) {
+      duplicate = true;
+      break;
+    }
+    builder->method(method.selector, method.implementation, method.types);
+  }
+  Class made = builder->registerClass();
+  if (duplicate) throw durirezuException("Could not add delegate method(s) to new class " + className);
+  return made;
+}
+
+}  // namespace Cocoa

@@ -1,0 +1,9 @@
+// A failure inside the native wrapper library itself, such as a class that cannot be built.
+#pragma once
+
+#include "platform/framework/RuntimeException.h"
+
+class durirezuException : public RuntimeException {
+ public:
+  explicit durirezuException(const std::string& message) : RuntimeException(message, -1) {}
+};

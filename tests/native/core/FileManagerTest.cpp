@@ -1,0 +1,100 @@
+#include "native/core/FileManager.h"
+
+#include "native/core/FSAliasRecord.h"
+#include "platform/framework/Exceptions.h"
+#include "tests/support/Sandbox.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace FileManager;
+
+TEST(FSRef, HoldsExactlyEightyBytes) {
+  FSRef zero;
+  EXPECT_TRUE(zero.IsValid());
+  EXPECT_EQ(*zero.Operator_Convert(), Carbon::FSRefBytes{});
+  EXPECT_FALSE(zero.FolderItem());
+
+  const auto token = Carbon::FileReferenceTable::Token("/tmp/a");
+  for (std::size_t size : {0u, 1u, 63u, 79u, 81u, 160u}) {
+    std::vector<std::uint8_t> block(size);
+    std::copy_n(token.begin(), std::min(size, token.size()), block.begin());
+    EXPECT_THROW(FSRef{std::span<const std::uint8_t>(block)}, InvalidArgumentException) << size;
+  }
+  EXPECT_EQ(FSRef(std::span<const std::uint8_t>(token)).FolderItem(), fs::path("/tmp/a"));
+  EXPECT_FALSE(FSRef(std::nullopt).IsValid());
+}
+
+TEST(FileManager, FilesAndReferencesConvertBothWays) {
+  const fs::path file = "/srv/data/" + std::string(200, 'n') + ".txt";
+  auto ref = GetFSRefFromFolderItem(file);
+  ASSERT_TRUE(ref->IsValid());
+  EXPECT_EQ(GetFolderItemFromFSRef(ref), file);
+  EXPECT_EQ(*GetFSRefFromFolderItem(file)->Operator_Convert(), *ref->Operator_Convert());
+
+  auto none = GetFSRefFromFolderItem("");
+  EXPECT_FALSE(none->IsValid()) << "no file is not the application's folder";
+  EXPECT_FALSE(GetFolderItemFromFSRef(none));
+  EXPECT_THROW(GetFolderItemFromFSRef(nullptr), NilObjectException);
+}
+
+TEST(FileManager, FileSpecificationsAreNotSupported) {
+  FSSpec spec{};
+  spec.parID = 1;
+  spec.name.length = 255;
+  try {
+    GetFolderItemFromFSSpec(spec);
+    ADD_FAILURE() << "no error";
+  } catch (const FunctionNotFoundException& e) {
+    EXPECT_NE(e.Message().find("FSMakeFSSpec"), std::string::npos);
+    EXPECT_NE(e.Message().find("Carbon.framework"), std::string::npos);
+  }
+}
+
+class AliasTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    folder = testing_support::Sandbox::current().makeFolder("alias");
+    fs::create_directories(folder / "base");
+    target = folder / "base/file.txt";
+    std::ofstream(target) << "content";
+  }
+  fs::path folder, target;
+};
+
+TEST_F(AliasTest, ARecordOfAMissingTargetHoldsNothing) {
+  for (const fs::path& missing : {fs::path(), folder / "missing"}) {
+    FSAliasRecord record(missing);
+    EXPECT_TRUE(record.IsNil());
+    EXPECT_EQ(record.Size(), 0u);
+    EXPECT_FALSE(record.MemoryBlock());
+    EXPECT_FALSE(record.FolderItem({}, 1));
+  }
+}
+
+TEST_F(AliasTest, AliasBytesResolveToTheFileAfterAMove) {
+  FSAliasRecord record(target, folder / "base");
+  ASSERT_FALSE(record.IsNil());
+  auto bytes = record.MemoryBlock();
+  ASSERT_TRUE(bytes);
+  EXPECT_EQ(record.Size(), bytes->size());
+  EXPECT_EQ(record.Operator_Convert(), bytes);
+  EXPECT_EQ(record.FolderItem({}, 1), target);
+
+  fs::rename(folder / "base", folder / "moved");
+  EXPECT_EQ(GetFolderItemFromAliasData(bytes, folder / "moved", 1), folder / "moved/file.txt");
+  EXPECT_FALSE(GetFolderItemFromAliasData(bytes, {}, 1)) << "a recorded path that no longer exists is no answer";
+}
+
+TEST_F(AliasTest, BytesThatAreNoAliasResolveToNothing) {
+  const std::vector<std::uint8_t> cases[] = {{}, {'G', 'R', 'a', 'l'}, std::vector<std::uint8_t>(200, 0xff)};
+  for (const auto& bytes : cases) EXPECT_FALSE(GetFolderItemFromAliasData(bytes, folder, 1));
+  EXPECT_FALSE(GetFolderItemFromAliasData(std::nullopt, folder, 1));
+}
+
+}  // namespace

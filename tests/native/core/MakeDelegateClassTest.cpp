@@ -1,0 +1,94 @@
+#include "native/core/MakeDelegateClass.h"
+
+#include "native/core/durirezuException.h"
+#include "platform/objc/Strings.h"
+#include "tests/native/core/Retains.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+using Cocoa::MakeDelegateClass;
+
+int equalityQuestions = 0;
+
+unsigned char equalsEverything(::id, SEL, ::id) {
+  ++equalityQuestions;
+  return 1;
+}
+long fixedHash(::id, SEL) { return 7; }
+::id firstDescription(::id, SEL) { return objc::string("first"); }
+::id secondDescription(::id, SEL) { return objc::string("second"); }
+
+TEST(MakeDelegateClass, GNUstepCallsTheMethodsWithTheirGnuEncodings) {
+  Class made = MakeDelegateClass("GRTestDelegate", "NSObject",
+                                 {{"isEqual:", objc::implementation(equalsEverything), "C@:@"},
+                                  {"hash", objc::implementation(fixedHash), "q@:"}});
+  ASSERT_EQ(made, objc::lookUpClass("GRTestDelegate"));
+  ::id delegate = objc::send<::id, "new">(made);
+  ::id element = objc::string("anything");
+  ::id list = objc::send<::id, "arrayWithObjects:count:">(objc::cls<"NSArray">(), &element, 1UL);
+  EXPECT_NE((objc::send<BOOL, "containsObject:">(list, delegate)), 0);
+  EXPECT_GT(equalityQuestions, 0);
+
+  ::id signature = objc::send<::id, "methodSignatureForSelector:">(delegate, objc::sel<"isEqual:">());
+  EXPECT_STREQ((objc::send<const char*, "methodReturnType">(signature)), "C");
+  signature = objc::send<::id, "methodSignatureForSelector:">(delegate, objc::sel<"hash">());
+  EXPECT_STREQ((objc::send<const char*, "methodReturnType">(signature)), "q");
+  native_test::release(delegate);
+}
+
+TEST(MakeDelegateClass, RaisesForEveryClassItCannotMake) {
+  struct Case {
+    std::string name, superclass;
+    std::vector<std::string> protocols;
+    std::string message;
+  };
+  MakeDelegateClass("GRTestTaken", "NSObject", {});
+  const Case cases[] = {
+      {"GRTestTaken", "NSObject", {}, "Could not create new class GRTestTaken"},
+      {"NSArray", "NSObject", {}, "Could not create new class NSArray"},
+      {"GRTestOrphan", "NoSuchSuperclass", {}, "Could not create new class GRTestOrphan"},
+      {"GRTestProtocols", "NSObject", {"NSMenuDelegate"}, "Could not add protocol NSMenuDelegate to class GRTestProtocols"},
+  };
+  for (const Case& c : cases) {
+    try {
+      MakeDelegateClass(c.name, c.superclass, {}, c.protocols);
+      ADD_FAILURE() << c.name << " was made";
+    } catch (const durirezuException& e) {
+      EXPECT_EQ(e.Message().rfind(c.message, 0), 0u) << e.Message();
+      EXPECT_EQ(e.ErrorNumber(), -1);
+    }
+  }
+  EXPECT_EQ(objc::lookUpClass("GRTestOrphan"), nullptr) << "no root class is made for an unknown superclass";
+  EXPECT_EQ(objc::lookUpClass("GRTestProtocols"), nullptr);
+}
+
+TEST(MakeDelegateClass, AMethodItCannotAddRaisesAndKeepsTheMethodsBefore) {
+  struct Case {
+    const char* name;
+    Cocoa::MethodDescription faulty;
+  };
+  const Case cases[] = {
+      {"GRTestTwice", {"description", objc::implementation(secondDescription), "@@:"}},
+      {"GRTestNoImplementation", {"debugDescription", nullptr, "@@:"}},
+      {"GRTestNoSelector", {"", objc::implementation(secondDescription), "@@:"}},
+  };
+  for (const Case& c : cases) {
+    try {
+      MakeDelegateClass(c.name, "NSObject", {{"description", objc::implementation(firstDescription), "@@:"}, c.faulty});
+      ADD_FAILURE() << c.name << ": no error";
+    } catch (const durirezuException& e) {
+      EXPECT_EQ(e.Message(), std::string("Could not add delegate method(s) to new class ") + c.name);
+    }
+    Class made = objc::lookUpClass(c.name);
+    ASSERT_NE(made, nullptr) << c.name;
+    ::id object = objc::send<::id, "new">(made);
+    EXPECT_EQ(objc::text(objc::send<::id, "description">(object)), "first") << c.name;
+    native_test::release(object);
+  }
+}
+
+}  // namespace
