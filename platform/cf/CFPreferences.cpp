@@ -30,9 +30,6 @@ id domain(CFStringRef applicationID) {
 
 extern "C" {
 
-const CFStringRef kCFPreferencesCurrentApplication =
-    cf::reference<CFStringRef>(cf::retained(objc::string("kCFPreferencesCurrentApplication")));
-
 CFPropertyListRef CFPreferencesCopyAppValue(CFStringRef key, CFStringRef applicationID) {
   if (key == nullptr) return nullptr;
   return cf::retained(objc::send<id, "objectForKey:">(domain(applicationID), cf::object(key)));
