@@ -167,7 +167,7 @@ TEST(CFPropertyList, ValuesThatAreNoPropertyListAreNotWritten) {
   EXPECT_EQ(CFPropertyListCreateData(nullptr, tree.get(), kCFPropertyListXMLFormat_v1_0, 0, &error), nullptr);
   ASSERT_NE(error, nullptr);
   EXPECT_EQ(CFGetTypeID(error), CFErrorGetTypeID());
-  EXPECT_NE(text(own(CFErrorCopyDescription(error)).get()), "");
+  EXPECT_EQ(text(own(CFErrorCopyDescription(error)).get()), "The value is not a property list.");
   CFRelease(error);
 
   auto numberKeys = own(newDictionary());
