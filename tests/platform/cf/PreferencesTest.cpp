@@ -1,4 +1,5 @@
 #include "tests/platform/cf/Owned.h"
+#include "tests/support/ChildProcess.h"
 #include "tests/support/Sandbox.h"
 
 #include "platform/objc/Strings.h"
@@ -93,6 +94,36 @@ TEST(CFPreferences, DomainsAreKeptApart) {
   ASSERT_NE(stored, nullptr);
   EXPECT_EQ(CFDictionaryGetCount(static_cast<CFDictionaryRef>(stored.get())), 1);
   EXPECT_EQ(text(static_cast<CFStringRef>(entry(stored.get(), "Colour"))), "blue");
+}
+
+TEST(CFPreferences, AnotherProcessReadsWhatWasSynchronised) {
+  auto domain = string("com.example.restart");
+  auto nested = own(CFDictionaryCreateMutable(nullptr, 0, &kCFTypeDictionaryKeyCallBacks, &kCFTypeDictionaryValueCallBacks));
+  CFDictionarySetValue(nested.get(), string("name").get(), string("inner").get());
+  CFPreferencesSetAppValue(string("Flag").get(), kCFBooleanFalse, domain.get());
+  CFPreferencesSetAppValue(string("Count").get(), cftest::number(kCFNumberSInt64Type, int64_t{5000000000}).get(),
+                           domain.get());
+  CFPreferencesSetAppValue(string("Nested").get(), nested.get(), domain.get());
+  CFPreferencesSetAppValue(string("Unsaved").get(), string("x").get(), string("com.example.unsaved").get());
+  ASSERT_TRUE(CFPreferencesAppSynchronize(domain.get()));
+  CFPreferencesSetAppValue(string("Late").get(), string("after").get(), domain.get());
+
+  testing_support::ChildProcess reader({CF_PREFERENCES_READER, "com.example.restart", "Flag", "Count", "Nested", "Late"});
+  EXPECT_EQ(reader.readLine(), "CFBoolean 0");
+  EXPECT_EQ(reader.readLine(), "CFNumber 5000000000");
+  EXPECT_EQ(reader.readLine().rfind("CFDictionary {", 0), 0u);
+  EXPECT_EQ(reader.readLine(), "<none>");
+  EXPECT_ANY_THROW(reader.readLine());  // its output ends there
+}
+
+TEST(CFPreferences, LaterChangesToTheCallersContainersDoNotShow) {
+  auto list = own(CFArrayCreateMutable(nullptr, 0, &kCFTypeArrayCallBacks));
+  CFArrayAppendValue(list.get(), string("first").get());
+  CFPreferencesSetAppValue(string("List").get(), list.get(), kCFPreferencesCurrentApplication);
+  CFArrayAppendValue(list.get(), string("second").get());
+  auto stored = copyValue("List");
+  ASSERT_EQ(CFGetTypeID(stored.get()), CFArrayGetTypeID());
+  EXPECT_EQ(CFArrayGetCount(static_cast<CFArrayRef>(stored.get())), 1);
 }
 
 TEST(CFPreferences, ValuesThatAreNoPropertyListAreRefused) {
