@@ -137,3 +137,27 @@ TEST(CFAttributedString, TextAndLength) {
 }
 
 }  // namespace
+
+namespace {
+
+// Every function that the wrappers reach by name.
+const char* const kFunctionsCalledByName[] = {
+    "CFRetain", "CFRelease", "CFGetRetainCount", "CFShow", "CFCopyDescription", "CFEqual", "CFHash",
+    "CFGetTypeID", "CFCopyTypeIDDescription", "CFBundleCreate", "CFStringGetLength",
+    "CFStringGetMaximumSizeForEncoding", "CFStringGetCString", "CFStringFindWithOptions",
+    "CFStringCreateArrayWithFindResults", "CFStringInsert", "CFStringTrim", "CFStringTrimWhitespace",
+    "CFDataCreate", "CFDataGetLength", "CFDataGetBytes", "CFDataCreateMutable", "CFDataCreateMutableCopy",
+    "CFDataAppendBytes", "CFDataDeleteBytes", "CFDataReplaceBytes", "CFErrorGetCode", "CFErrorCopyDescription",
+    "CFErrorGetDomain", "CFPropertyListCreateData", "CFPropertyListWrite", "CFPreferencesAppSynchronize",
+    "CFNumberGetValue", "CFNumberGetType", "CFUUIDCreateFromUUIDBytes", "CFUUIDCreateFromString",
+    "CFUUIDGetUUIDBytes", "CFUUIDCreateString"};
+
+TEST(CFBundle, EveryFunctionReachedByNameIsFound) {
+  for (const char* framework : {"com.apple.CoreFoundation", "com.apple.Carbon"}) {
+    CFBundleRef bundle = CFBundleGetBundleWithIdentifier(string(framework).get());
+    for (const char* name : kFunctionsCalledByName)
+      EXPECT_NE(CFBundleGetFunctionPointerForName(bundle, string(name).get()), nullptr) << framework << " " << name;
+  }
+}
+
+}  // namespace
