@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/cf/CFBase.h"
+#include "platform/objc/AutoreleasePool.h"
 #include "platform/objc/Message.h"
 #include "platform/objc/NativeException.h"
 
@@ -17,6 +18,14 @@ inline id object(CFTypeRef reference) { return reinterpret_cast<id>(const_cast<v
 template <class R>
 R reference(id value) {
   return reinterpret_cast<R>(value);
+}
+
+// Makes a constant object during static initialisation, inside a pool of its own (GNUstep logs every
+// autorelease without a pool, and logging reads the defaults before the process has configured them).
+template <class F>
+auto madeAtStartUp(F&& make) {
+  objc::AutoreleasePool pool;
+  return make();
 }
 
 // A buffer of references as a buffer of objects.

@@ -20,9 +20,11 @@ bool isBoolean(id value) {
 
 extern "C" {
 
-const CFBooleanRef kCFBooleanTrue = cf::reference<CFBooleanRef>(cf::retained(boolean(true)));
-const CFBooleanRef kCFBooleanFalse = cf::reference<CFBooleanRef>(cf::retained(boolean(false)));
-const CFNullRef kCFNull = cf::reference<CFNullRef>(cf::retained(objc::send<id, "null">(objc::cls<"NSNull">())));
+const CFBooleanRef kCFBooleanTrue = cf::madeAtStartUp([] { return cf::reference<CFBooleanRef>(cf::retained(boolean(true))); });
+const CFBooleanRef kCFBooleanFalse =
+    cf::madeAtStartUp([] { return cf::reference<CFBooleanRef>(cf::retained(boolean(false))); });
+const CFNullRef kCFNull = cf::madeAtStartUp(
+    [] { return cf::reference<CFNullRef>(cf::retained(objc::send<id, "null">(objc::cls<"NSNull">()))); });
 
 CFTypeID CFBooleanGetTypeID(void) { return cf::kBooleanTypeId; }
 

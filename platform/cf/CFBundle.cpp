@@ -1,6 +1,7 @@
 #include "platform/cf/CFBundle.h"
 
 #include "platform/cf/Bridge.h"
+#include "platform/cf/NewError.h"
 #include "platform/cf/Symbols.h"
 #include "platform/cf/TypeIds.h"
 #include "platform/objc/ClassBuilder.h"
@@ -49,16 +50,6 @@ bool isFolder(id path) {
   BOOL folder = 0;
   id files = objc::send<id, "defaultManager">(objc::cls<"NSFileManager">());
   return objc::send<BOOL, "fileExistsAtPath:isDirectory:">(files, path, &folder) != 0 && folder != 0;
-}
-
-CFErrorRef loadError(id bundle) {
-  id reason = objc::string("The bundle's executable could not be loaded: " +
-                           objc::text(objc::send<id, "bundlePath">(bundle)));
-  id keys = objc::send<id, "dictionaryWithObject:forKey:">(objc::cls<"NSDictionary">(), reason,
-                                                          objc::string("NSLocalizedDescription"));
-  id made = objc::send<id, "alloc">(objc::cls<"NSError">());
-  return cf::reference<CFErrorRef>(objc::send<id, "initWithDomain:code:userInfo:">(
-      made, objc::string("NSCocoaErrorDomain"), kExecutableLoadError, keys));
 }
 
 }  // namespace
@@ -147,7 +138,9 @@ Boolean CFBundleLoadExecutableAndReturnError(CFBundleRef bundle, CFErrorRef* err
   if (isSystem(bundle)) return true;
   id value = cf::object(bundle);
   if (cf::attempt(BOOL{0}, [&] { return objc::send<BOOL, "load">(value); }) != 0) return true;
-  if (error != nullptr) *error = loadError(value);
+  if (error != nullptr)
+    *error = cf::newError(kExecutableLoadError, "The bundle's executable could not be loaded: " +
+                                                    objc::text(objc::send<id, "bundlePath">(value)));
   return false;
 }
 

@@ -128,7 +128,9 @@ CFNumberType typeOfStorage(id number) {
   }
 }
 
-CFNumberRef special(double value) { return CFNumberCreate(kCFAllocatorDefault, kCFNumberFloat64Type, &value); }
+CFNumberRef special(double value) {
+  return cf::madeAtStartUp([value] { return CFNumberCreate(kCFAllocatorDefault, kCFNumberFloat64Type, &value); });
+}
 
 }  // namespace
 

@@ -1,7 +1,7 @@
 #include "platform/cf/CFPreferences.h"
 
 #include "platform/cf/Bridge.h"
-#include "platform/cf/PropertyListCheck.h"
+#include "platform/cf/CFPropertyList.h"
 #include "platform/objc/Strings.h"
 
 #include <cstdio>
@@ -26,12 +26,18 @@ id domain(CFStringRef applicationID) {
   return objc::send<id, "persistentDomainForName:">(defaults(), domainName(applicationID));
 }
 
+// A deep immutable copy, so that later changes to the caller's containers do not reach the preferences.
+id storedCopy(CFPropertyListRef value) {
+  CFDataRef bytes = CFPropertyListCreateData(nullptr, value, kCFPropertyListBinaryFormat_v1_0, 0, nullptr);
+  if (bytes == nullptr) return nullptr;
+  CFPropertyListRef copy = CFPropertyListCreateFromXMLData(nullptr, bytes, kCFPropertyListImmutable, nullptr);
+  CFRelease(bytes);
+  return objc::send<id, "autorelease">(cf::object(copy));
+}
+
 }  // namespace
 
 extern "C" {
-
-const CFStringRef kCFPreferencesCurrentApplication =
-    cf::reference<CFStringRef>(cf::retained(objc::string("kCFPreferencesCurrentApplication")));
 
 CFPropertyListRef CFPreferencesCopyAppValue(CFStringRef key, CFStringRef applicationID) {
   if (key == nullptr) return nullptr;
@@ -40,18 +46,19 @@ CFPropertyListRef CFPreferencesCopyAppValue(CFStringRef key, CFStringRef applica
 
 void CFPreferencesSetAppValue(CFStringRef key, CFPropertyListRef value, CFStringRef applicationID) {
   if (key == nullptr) return;
-  if (value != nullptr && !cf::isPropertyList(cf::object(value))) {
+  id stored = value == nullptr ? nullptr : storedCopy(value);
+  if (value != nullptr && stored == nullptr) {
     std::fprintf(stderr, "preferences: the value for \"%s\" is not a property list and was not stored\n",
                  objc::text(cf::object(key)).c_str());
     return;
   }
   cf::attempt([&] {
     id values = objc::send<id, "dictionary">(objc::cls<"NSMutableDictionary">());
-    if (id stored = domain(applicationID)) objc::send<void, "addEntriesFromDictionary:">(values, stored);
-    if (value == nullptr)
+    if (id before = domain(applicationID)) objc::send<void, "addEntriesFromDictionary:">(values, before);
+    if (stored == nullptr)
       objc::send<void, "removeObjectForKey:">(values, cf::object(key));
     else
-      objc::send<void, "setObject:forKey:">(values, cf::object(value), cf::object(key));
+      objc::send<void, "setObject:forKey:">(values, stored, cf::object(key));
     objc::send<void, "setPersistentDomain:forName:">(defaults(), values, domainName(applicationID));
   });
 }

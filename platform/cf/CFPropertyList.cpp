@@ -1,6 +1,7 @@
 #include "platform/cf/CFPropertyList.h"
 
 #include "platform/cf/Bridge.h"
+#include "platform/cf/NewError.h"
 #include "platform/cf/PropertyListCheck.h"
 #include "platform/objc/Strings.h"
 
@@ -11,17 +12,9 @@ namespace {
 constexpr long kPropertyListReadCorruptError = 3840;
 constexpr long kPropertyListWriteInvalidError = 3851;
 
-CFErrorRef newError(long code, const std::string& description) {
-  id info = objc::send<id, "dictionaryWithObject:forKey:">(objc::cls<"NSDictionary">(), objc::string(description),
-                                                          objc::string("NSLocalizedDescription"));
-  id made = objc::send<id, "alloc">(objc::cls<"NSError">());
-  return cf::reference<CFErrorRef>(
-      objc::send<id, "initWithDomain:code:userInfo:">(made, objc::string("NSCocoaErrorDomain"), code, info));
-}
-
 // Hands a failure to the caller's error slot (when given) as a new error, or as its description.
 void report(CFErrorRef* error, long code, const std::string& description) {
-  if (error != nullptr) *error = newError(code, description);
+  if (error != nullptr) *error = cf::newError(code, description);
 }
 
 void report(CFStringRef* errorString, long, const std::string& description) {

@@ -19,9 +19,10 @@ id mutableString(CFMutableStringRef string) {
 }
 
 // GNUstep's search options: the same bits, but literal unless asked otherwise, and the locale apart.
+// GNUstep ignores the numeric option in a literal search, so numeric comparisons are never literal.
 unsigned long searchOptions(CFStringCompareFlags options) {
   unsigned long mapped = options & ~static_cast<unsigned long>(kCFCompareNonliteral | kCFCompareLocalized);
-  if ((options & kCFCompareNonliteral) == 0) mapped |= kNSLiteralSearch;
+  if ((options & (kCFCompareNonliteral | kCFCompareNumerically)) == 0) mapped |= kNSLiteralSearch;
   return mapped;
 }
 

@@ -30,9 +30,6 @@ Class writeStreamClass() {
 
 extern "C" {
 
-const CFStringRef kCFStreamPropertyAppendToFile =
-    cf::reference<CFStringRef>(cf::retained(objc::string("kCFStreamPropertyAppendToFile")));
-
 CFTypeID CFWriteStreamGetTypeID(void) { return cf::kWriteStreamTypeId; }
 
 CFWriteStreamRef CFWriteStreamCreateWithFile(CFAllocatorRef, CFURLRef fileURL) {

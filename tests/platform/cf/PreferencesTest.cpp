@@ -1,0 +1,158 @@
+#include "tests/platform/cf/Owned.h"
+#include "tests/support/ChildProcess.h"
+#include "tests/support/Sandbox.h"
+
+#include "platform/objc/Strings.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace {
+
+using cftest::own;
+using cftest::Owned;
+using cftest::string;
+using cftest::text;
+
+std::string processName() {
+  return objc::text(objc::send<id, "processName">(objc::send<id, "processInfo">(objc::cls<"NSProcessInfo">())));
+}
+
+std::filesystem::path domainFile(const std::string& domain) {
+  return testing_support::Sandbox::current().defaults() / (domain + ".plist");
+}
+
+// The property list a domain's file holds, or NULL.
+Owned<CFPropertyListRef> fileContent(const std::string& domain) {
+  std::ifstream in(domainFile(domain), std::ios::binary);
+  std::stringstream all;
+  all << in.rdbuf();
+  std::string bytes = all.str();
+  auto data = own(CFDataCreate(nullptr, reinterpret_cast<const uint8_t*>(bytes.data()), static_cast<CFIndex>(bytes.size())));
+  return own(CFPropertyListCreateFromXMLData(nullptr, data.get(), 0, nullptr));
+}
+
+CFTypeRef entry(CFTypeRef dictionary, const char* key) {
+  return CFDictionaryGetValue(static_cast<CFDictionaryRef>(dictionary), string(key).get());
+}
+
+Owned<CFPropertyListRef> copyValue(const char* key, CFStringRef domain = kCFPreferencesCurrentApplication) {
+  return own(CFPreferencesCopyAppValue(string(key).get(), domain));
+}
+
+TEST(CFPreferences, ValuesLandInTheApplicationsFileWhenSynchronised) {
+  auto feeds = own(CFDictionaryCreateMutable(nullptr, 0, &kCFTypeDictionaryKeyCallBacks, &kCFTypeDictionaryValueCallBacks));
+  CFDictionarySetValue(feeds.get(), string("Name").get(), string("News").get());
+  CFDictionarySetValue(feeds.get(), string("name").get(), string("news").get());
+  CFPreferencesSetAppValue(string("Feeds").get(), feeds.get(), kCFPreferencesCurrentApplication);
+  CFPreferencesSetAppValue(string("Enabled").get(), kCFBooleanTrue, kCFPreferencesCurrentApplication);
+  CFPreferencesSetAppValue(string("Interval").get(), cftest::number(kCFNumberSInt32Type, int32_t{1}).get(),
+                           kCFPreferencesCurrentApplication);
+  EXPECT_FALSE(std::filesystem::exists(domainFile(processName())));
+  ASSERT_TRUE(CFPreferencesAppSynchronize(kCFPreferencesCurrentApplication));
+
+  auto stored = fileContent(processName());
+  ASSERT_NE(stored, nullptr);
+  EXPECT_EQ(entry(stored.get(), "Enabled"), kCFBooleanTrue);
+  EXPECT_EQ(CFGetTypeID(entry(stored.get(), "Interval")), CFNumberGetTypeID());
+  CFTypeRef storedFeeds = entry(stored.get(), "Feeds");
+  EXPECT_EQ(text(static_cast<CFStringRef>(entry(storedFeeds, "name"))), "news");
+  EXPECT_EQ(text(static_cast<CFStringRef>(entry(storedFeeds, "Name"))), "News");
+
+  auto enabled = copyValue("Enabled");
+  EXPECT_EQ(enabled.get(), kCFBooleanTrue);
+  auto interval = copyValue("Interval");
+  EXPECT_EQ(CFGetTypeID(interval.get()), CFNumberGetTypeID());
+  EXPECT_FALSE(CFEqual(interval.get(), kCFBooleanTrue));
+  EXPECT_EQ(copyValue("Missing"), nullptr);
+}
+
+TEST(CFPreferences, RemovingAKeyRemovesItFromTheFile) {
+  CFPreferencesSetAppValue(string("Gone").get(), string("soon").get(), kCFPreferencesCurrentApplication);
+  CFPreferencesSetAppValue(string("Kept").get(), string("here").get(), kCFPreferencesCurrentApplication);
+  ASSERT_TRUE(CFPreferencesAppSynchronize(kCFPreferencesCurrentApplication));
+  CFPreferencesSetAppValue(string("Gone").get(), nullptr, kCFPreferencesCurrentApplication);
+  EXPECT_EQ(copyValue("Gone"), nullptr);
+  ASSERT_TRUE(CFPreferencesAppSynchronize(kCFPreferencesCurrentApplication));
+  auto stored = fileContent(processName());
+  EXPECT_EQ(entry(stored.get(), "Gone"), nullptr);
+  EXPECT_EQ(text(static_cast<CFStringRef>(entry(stored.get(), "Kept"))), "here");
+}
+
+TEST(CFPreferences, DomainsAreKeptApart) {
+  auto other = string("com.example.other");
+  CFPreferencesSetAppValue(string("Colour").get(), string("blue").get(), other.get());
+  CFPreferencesSetAppValue(string("Colour").get(), string("red").get(), kCFPreferencesCurrentApplication);
+  ASSERT_TRUE(CFPreferencesAppSynchronize(other.get()));
+  EXPECT_EQ(text(static_cast<CFStringRef>(copyValue("Colour", other.get()).get())), "blue");
+  EXPECT_EQ(text(static_cast<CFStringRef>(copyValue("Colour").get())), "red");
+  auto stored = fileContent("com.example.other");
+  ASSERT_NE(stored, nullptr);
+  EXPECT_EQ(CFDictionaryGetCount(static_cast<CFDictionaryRef>(stored.get())), 1);
+  EXPECT_EQ(text(static_cast<CFStringRef>(entry(stored.get(), "Colour"))), "blue");
+}
+
+TEST(CFPreferences, AnotherProcessReadsWhatWasSynchronised) {
+  auto domain = string("com.example.restart");
+  auto nested = own(CFDictionaryCreateMutable(nullptr, 0, &kCFTypeDictionaryKeyCallBacks, &kCFTypeDictionaryValueCallBacks));
+  CFDictionarySetValue(nested.get(), string("name").get(), string("inner").get());
+  CFPreferencesSetAppValue(string("Flag").get(), kCFBooleanFalse, domain.get());
+  CFPreferencesSetAppValue(string("Count").get(), cftest::number(kCFNumberSInt64Type, int64_t{5000000000}).get(),
+                           domain.get());
+  CFPreferencesSetAppValue(string("Nested").get(), nested.get(), domain.get());
+  CFPreferencesSetAppValue(string("Unsaved").get(), string("x").get(), string("com.example.unsaved").get());
+  ASSERT_TRUE(CFPreferencesAppSynchronize(domain.get()));
+  CFPreferencesSetAppValue(string("Late").get(), string("after").get(), domain.get());
+
+  testing_support::ChildProcess reader({CF_PREFERENCES_READER, "com.example.restart", "Flag", "Count", "Nested", "Late"});
+  EXPECT_EQ(reader.readLine(), "CFBoolean 0");
+  EXPECT_EQ(reader.readLine(), "CFNumber 5000000000");
+  EXPECT_EQ(reader.readLine().rfind("CFDictionary {", 0), 0u);
+  EXPECT_EQ(reader.readLine(), "<none>");
+  EXPECT_ANY_THROW(reader.readLine());  // its output ends there
+}
+
+TEST(CFPreferences, LaterChangesToTheCallersContainersDoNotShow) {
+  auto list = own(CFArrayCreateMutable(nullptr, 0, &kCFTypeArrayCallBacks));
+  CFArrayAppendValue(list.get(), string("first").get());
+  CFPreferencesSetAppValue(string("List").get(), list.get(), kCFPreferencesCurrentApplication);
+  CFArrayAppendValue(list.get(), string("second").get());
+  auto stored = copyValue("List");
+  ASSERT_EQ(CFGetTypeID(stored.get()), CFArrayGetTypeID());
+  EXPECT_EQ(CFArrayGetCount(static_cast<CFArrayRef>(stored.get())), 1);
+}
+
+TEST(CFPreferences, ValuesThatAreNoPropertyListAreRefused) {
+  CFPreferencesSetAppValue(string("List").get(), string("before").get(), kCFPreferencesCurrentApplication);
+  const void* items[] = {kCFNull};
+  auto withNull = own(CFArrayCreate(nullptr, items, 1, &kCFTypeArrayCallBacks));
+  CFPreferencesSetAppValue(string("List").get(), withNull.get(), kCFPreferencesCurrentApplication);
+  CFPreferencesSetAppValue(string("Null").get(), kCFNull, kCFPreferencesCurrentApplication);
+  EXPECT_EQ(text(static_cast<CFStringRef>(copyValue("List").get())), "before");
+  EXPECT_EQ(copyValue("Null"), nullptr);
+  EXPECT_TRUE(CFPreferencesAppSynchronize(kCFPreferencesCurrentApplication));
+}
+
+TEST(CFPreferences, CommandLineArgumentsDoNotShowThrough) {
+  id defaults = objc::send<id, "standardUserDefaults">(objc::cls<"NSUserDefaults">());
+  id arguments = objc::send<id, "dictionaryWithObject:forKey:">(objc::cls<"NSDictionary">(), objc::string("99"),
+                                                               objc::string("Interval"));
+  objc::send<void, "removeVolatileDomainForName:">(defaults, objc::string("NSArgumentDomain"));
+  objc::send<void, "setVolatileDomain:forName:">(defaults, arguments, objc::string("NSArgumentDomain"));
+  ASSERT_EQ(objc::text(objc::send<id, "objectForKey:">(defaults, objc::string("Interval"))), "99");
+  EXPECT_EQ(copyValue("Interval"), nullptr);
+}
+
+TEST(CFPreferences, AFailedSynchronisationIsReported) {
+  std::filesystem::path folder = testing_support::Sandbox::current().defaults();
+  std::filesystem::remove_all(folder);
+  std::ofstream(folder) << "not a folder";
+  CFPreferencesSetAppValue(string("Key").get(), string("value").get(), kCFPreferencesCurrentApplication);
+  EXPECT_FALSE(CFPreferencesAppSynchronize(kCFPreferencesCurrentApplication));
+}
+
+}  // namespace

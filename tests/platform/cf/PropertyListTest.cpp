@@ -1,0 +1,180 @@
+#include "tests/platform/cf/Owned.h"
+#include "tests/support/Sandbox.h"
+
+#include "platform/objc/Strings.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace {
+
+using cftest::own;
+using cftest::Owned;
+using cftest::string;
+using cftest::text;
+
+void set(CFMutableDictionaryRef dictionary, const char* key, CFTypeRef value) {
+  CFDictionarySetValue(dictionary, string(key).get(), value);
+}
+
+CFTypeRef get(CFTypeRef dictionary, const char* key) {
+  return CFDictionaryGetValue(static_cast<CFDictionaryRef>(dictionary), string(key).get());
+}
+
+CFMutableDictionaryRef newDictionary() {
+  return CFDictionaryCreateMutable(nullptr, 0, &kCFTypeDictionaryKeyCallBacks, &kCFTypeDictionaryValueCallBacks);
+}
+
+// A tree with every kind of property-list value: nested dictionaries, an array, numbers, booleans, a date
+// (whole seconds: the XML form keeps no fractions), data and strings.
+Owned<CFMutableDictionaryRef> sampleTree() {
+  auto root = own(newDictionary());
+  auto inner = own(newDictionary());
+  set(inner.get(), "Name", string("upper").get());
+  set(inner.get(), "name", string("lower").get());
+  set(inner.get(), "enabled", kCFBooleanTrue);
+  set(inner.get(), "disabled", kCFBooleanFalse);
+  set(root.get(), "feed", inner.get());
+  auto list = own(CFArrayCreateMutable(nullptr, 0, &kCFTypeArrayCallBacks));
+  CFArrayAppendValue(list.get(), cftest::number(kCFNumberSInt8Type, int8_t{-8}).get());
+  CFArrayAppendValue(list.get(), cftest::number(kCFNumberSInt32Type, int32_t{1}).get());
+  CFArrayAppendValue(list.get(), cftest::number(kCFNumberSInt64Type, int64_t{5000000000}).get());
+  CFArrayAppendValue(list.get(), cftest::number(kCFNumberFloat32Type, 0.5f).get());
+  CFArrayAppendValue(list.get(), cftest::number(kCFNumberFloat64Type, -2.25).get());
+  CFArrayAppendValue(list.get(), string("Grüße").get());
+  set(root.get(), "list", list.get());
+  set(root.get(), "when", own(CFDateCreate(nullptr, 600000000.0)).get());
+  const uint8_t bytes[] = {0, 1, 2, 255};
+  set(root.get(), "bytes", own(CFDataCreate(nullptr, bytes, 4)).get());
+  return root;
+}
+
+void expectSampleTree(CFTypeRef tree) {
+  ASSERT_EQ(CFGetTypeID(tree), CFDictionaryGetTypeID());
+  CFTypeRef inner = get(tree, "feed");
+  ASSERT_EQ(CFGetTypeID(inner), CFDictionaryGetTypeID());
+  EXPECT_EQ(CFDictionaryGetCount(static_cast<CFDictionaryRef>(inner)), 4);
+  EXPECT_EQ(text(static_cast<CFStringRef>(get(inner, "Name"))), "upper");
+  EXPECT_EQ(text(static_cast<CFStringRef>(get(inner, "name"))), "lower");
+  EXPECT_EQ(CFGetTypeID(get(inner, "enabled")), CFBooleanGetTypeID());
+  EXPECT_EQ(get(inner, "enabled"), kCFBooleanTrue);
+  EXPECT_EQ(get(inner, "disabled"), kCFBooleanFalse);
+
+  auto list = static_cast<CFArrayRef>(get(tree, "list"));
+  ASSERT_EQ(CFArrayGetCount(list), 6);
+  const double expected[] = {-8, 1, 5000000000.0, 0.5, -2.25};
+  for (int i = 0; i < 5; ++i) {
+    auto value = static_cast<CFNumberRef>(CFArrayGetValueAtIndex(list, i));
+    ASSERT_EQ(CFGetTypeID(value), CFNumberGetTypeID()) << i;
+    double read = 0;
+    EXPECT_TRUE(CFNumberGetValue(value, kCFNumberFloat64Type, &read));
+    EXPECT_EQ(read, expected[i]) << i;
+  }
+  int64_t large = 0;
+  EXPECT_TRUE(CFNumberGetValue(static_cast<CFNumberRef>(CFArrayGetValueAtIndex(list, 2)), kCFNumberSInt64Type, &large));
+  EXPECT_EQ(large, 5000000000);
+  EXPECT_FALSE(CFNumberIsFloatType(static_cast<CFNumberRef>(CFArrayGetValueAtIndex(list, 1))));
+  EXPECT_TRUE(CFNumberIsFloatType(static_cast<CFNumberRef>(CFArrayGetValueAtIndex(list, 4))));
+  EXPECT_EQ(text(static_cast<CFStringRef>(CFArrayGetValueAtIndex(list, 5))), "Grüße");
+
+  ASSERT_EQ(CFGetTypeID(get(tree, "when")), CFDateGetTypeID());
+  EXPECT_EQ(CFDateGetAbsoluteTime(static_cast<CFDateRef>(get(tree, "when"))), 600000000.0);
+  auto data = static_cast<CFDataRef>(get(tree, "bytes"));
+  ASSERT_EQ(CFGetTypeID(data), CFDataGetTypeID());
+  ASSERT_EQ(CFDataGetLength(data), 4);
+  EXPECT_EQ(CFDataGetBytePtr(data)[3], 255);
+}
+
+Owned<CFDataRef> bytesOf(const std::string& text) {
+  return own(CFDataCreate(nullptr, reinterpret_cast<const uint8_t*>(text.data()), static_cast<CFIndex>(text.size())));
+}
+
+class CFPropertyListFormats : public testing::TestWithParam<CFPropertyListFormat> {};
+
+TEST_P(CFPropertyListFormats, TreesRoundTrip) {
+  auto tree = sampleTree();
+  CFErrorRef error = nullptr;
+  auto bytes = own(CFPropertyListCreateData(nullptr, tree.get(), GetParam(), 0, &error));
+  ASSERT_NE(bytes, nullptr);
+  EXPECT_EQ(error, nullptr);
+  CFStringRef problem = nullptr;
+  auto parsed = own(CFPropertyListCreateFromXMLData(nullptr, bytes.get(), kCFPropertyListImmutable, &problem));
+  ASSERT_NE(parsed, nullptr) << text(problem);
+  expectSampleTree(parsed.get());
+}
+
+TEST_P(CFPropertyListFormats, FilesRoundTripThroughAStream) {
+  auto path = testing_support::Sandbox::current().makeFolder("plist") / "tree.plist";
+  id url = objc::send<id, "fileURLWithPath:">(objc::cls<"NSURL">(), objc::string(path.string()));
+  auto stream = own(CFWriteStreamCreateWithFile(nullptr, reinterpret_cast<CFURLRef>(url)));
+  ASSERT_TRUE(CFWriteStreamOpen(stream.get()));
+  CFIndex written = CFPropertyListWrite(sampleTree().get(), stream.get(), GetParam(), 0, nullptr);
+  CFWriteStreamClose(stream.get());
+  ASSERT_GT(written, 0);
+  EXPECT_EQ(std::filesystem::file_size(path), static_cast<std::uintmax_t>(written));
+
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream content;
+  content << in.rdbuf();
+  auto parsed = own(CFPropertyListCreateFromXMLData(nullptr, bytesOf(content.str()).get(), 0, nullptr));
+  ASSERT_NE(parsed, nullptr);
+  expectSampleTree(parsed.get());
+}
+
+INSTANTIATE_TEST_SUITE_P(XMLAndBinary, CFPropertyListFormats,
+                         testing::Values(kCFPropertyListXMLFormat_v1_0, kCFPropertyListBinaryFormat_v1_0));
+
+TEST(CFPropertyList, XMLDataIsXML) {
+  auto bytes = own(CFPropertyListCreateXMLData(nullptr, string("text").get()));
+  ASSERT_NE(bytes, nullptr);
+  std::string xml(reinterpret_cast<const char*>(CFDataGetBytePtr(bytes.get())), CFDataGetLength(bytes.get()));
+  EXPECT_NE(xml.find("<string>text</string>"), std::string::npos) << xml;
+}
+
+TEST(CFPropertyList, TextThatIsNoPropertyListIsRefused) {
+  for (const char* garbage : {"hello world", "<?xml version=\"1.0\"?><plist version=\"1.0\"><dict><key>a</key>", ""}) {
+    CFStringRef problem = nullptr;
+    EXPECT_EQ(CFPropertyListCreateFromXMLData(nullptr, bytesOf(garbage).get(), 0, &problem), nullptr) << garbage;
+    ASSERT_NE(problem, nullptr) << garbage;
+    EXPECT_NE(text(problem), "");
+    CFRelease(problem);
+  }
+  EXPECT_EQ(CFPropertyListCreateFromXMLData(nullptr, nullptr, 0, nullptr), nullptr);
+  // GNUstep also reads OpenStep text, in which a lone word is a string.
+  auto word = own(CFPropertyListCreateFromXMLData(nullptr, bytesOf("hello").get(), 0, nullptr));
+  EXPECT_EQ(text(static_cast<CFStringRef>(word.get())), "hello");
+}
+
+TEST(CFPropertyList, MutabilityIsHonoured) {
+  auto bytes = own(CFPropertyListCreateData(nullptr, sampleTree().get(), kCFPropertyListXMLFormat_v1_0, 0, nullptr));
+  auto fixed = own(CFPropertyListCreateFromXMLData(nullptr, bytes.get(), kCFPropertyListImmutable, nullptr));
+  auto changing = own(CFPropertyListCreateFromXMLData(nullptr, bytes.get(), kCFPropertyListMutableContainers, nullptr));
+  for (CFTypeRef tree : {fixed.get(), changing.get()})
+    CFDictionarySetValue(static_cast<CFMutableDictionaryRef>(const_cast<void*>(tree)), string("added").get(),
+                         kCFBooleanTrue);
+  EXPECT_EQ(CFDictionaryGetCount(static_cast<CFDictionaryRef>(fixed.get())), 4);
+  EXPECT_EQ(CFDictionaryGetCount(static_cast<CFDictionaryRef>(changing.get())), 5);
+}
+
+TEST(CFPropertyList, ValuesThatAreNoPropertyListAreNotWritten) {
+  auto tree = sampleTree();
+  set(tree.get(), "nothing", kCFNull);
+  CFErrorRef error = nullptr;
+  EXPECT_EQ(CFPropertyListCreateData(nullptr, tree.get(), kCFPropertyListXMLFormat_v1_0, 0, &error), nullptr);
+  ASSERT_NE(error, nullptr);
+  EXPECT_EQ(CFGetTypeID(error), CFErrorGetTypeID());
+  EXPECT_EQ(text(own(CFErrorCopyDescription(error)).get()), "The value is not a property list.");
+  CFRelease(error);
+
+  auto numberKeys = own(newDictionary());
+  CFDictionarySetValue(numberKeys.get(), cftest::number(kCFNumberSInt32Type, int32_t{1}).get(), kCFBooleanTrue);
+  EXPECT_EQ(CFPropertyListCreateData(nullptr, numberKeys.get(), kCFPropertyListBinaryFormat_v1_0, 0, nullptr),
+            nullptr);
+  EXPECT_EQ(CFPropertyListCreateData(nullptr, string("x").get(), kCFPropertyListOpenStepFormat, 0, nullptr), nullptr);
+}
+
+}  // namespace
