@@ -24,7 +24,7 @@ bool TextInputStream::fill() {
   for (;;) {
     ssize_t got = read(descriptor_, chunk, sizeof chunk);
     if (got < 0 && errno == EINTR) continue;
-    if (got < 0) throwIOException("cannot read", "(text stream)");
+    if (got < 0) throwIOException("cannot read", "a text file");
     if (got == 0) atEnd_ = true;
     else buffer_.append(chunk, static_cast<std::size_t>(got));
     return got > 0;
@@ -41,11 +41,13 @@ std::string TextInputStream::ReadAll() {
 }
 
 std::string TextInputStream::ReadLine() {
-  std::size_t end;
+  auto lineEnd = [this] { return buffer_.find_first_of("\r\n", position_); };
   // A CR at the end of the buffer may be the first half of CR LF: read on before deciding.
-  while ((end = buffer_.find_first_of("\r\n", position_)) == std::string::npos || end + 1 == buffer_.size()) {
+  for (std::size_t end = lineEnd(); end == std::string::npos || (buffer_[end] == '\r' && end + 1 == buffer_.size());
+       end = lineEnd()) {
     if (!fill()) break;
   }
+  std::size_t end = lineEnd();
   if (end == std::string::npos) return ReadAll();
   std::string line = buffer_.substr(position_, end - position_);
   position_ = end + 1;
