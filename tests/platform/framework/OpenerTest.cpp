@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <thread>
@@ -23,7 +24,7 @@ class OpenerTest : public FileFixture {
     setenv("GULLRAKE_OPENER", (root / "opener").c_str(), 1);
   }
 
-  // Every recorded call as "count|argument"; waits for `calls` of them.
+  // Every recorded call as "count|argument", sorted (the openers run side by side); waits for `calls` of them.
   std::vector<std::string> opened(std::size_t calls) const {
     auto end = Clock::now() + 5s;
     std::vector<std::string> records;
@@ -35,6 +36,7 @@ class OpenerTest : public FileFixture {
       if (records.size() >= calls) break;
       std::this_thread::sleep_for(20ms);
     } while (Clock::now() < end);
+    std::sort(records.begin(), records.end());
     return records;
   }
 };
@@ -75,6 +77,7 @@ TEST_F(OpenerTest, FeedLinksMustBeWebOrMagnetLinks) {
     EXPECT_EQ(ShowFeedURL(c.url), c.opened) << c.url;
     if (c.opened) expected.push_back("1|" + c.url);
   }
+  std::sort(expected.begin(), expected.end());
   EXPECT_EQ(opened(expected.size()), expected);
 }
 
