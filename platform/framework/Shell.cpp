@@ -3,7 +3,7 @@
 #include "platform/framework/Exceptions.h"
 #include "platform/framework/FolderItem.h"
 #include "platform/framework/Spawn.h"
-#include "platform/framework/SystemError.h"
+#include "platform/framework/SystemCalls.h"
 
 #include <chrono>
 #include <csignal>

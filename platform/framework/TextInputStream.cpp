@@ -1,15 +1,12 @@
 #include "platform/framework/TextInputStream.h"
 
 #include "platform/framework/FolderItem.h"
-#include "platform/framework/SystemError.h"
+#include "platform/framework/SystemCalls.h"
 
-#include <fcntl.h>
 #include <unistd.h>
 
 std::shared_ptr<TextInputStream> TextInputStream::Open(const FolderItem& file) {
-  int descriptor = open(file.Path().c_str(), O_RDONLY | O_CLOEXEC);
-  if (descriptor < 0) throwIOException("cannot open", file.Path());
-  return std::make_shared<TextInputStream>(descriptor);
+  return std::make_shared<TextInputStream>(openForReading(file.Path()));
 }
 
 TextInputStream::TextInputStream(int descriptor) : descriptor_(descriptor) {}

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <stdexcept>
 
 namespace {
@@ -66,6 +67,9 @@ TEST_F(StreamTest, OpeningWhatIsNotThereFails) {
   EXPECT_EQ(item("missing")->OpenAsTextFile(), nullptr);
   EXPECT_THROW(BinaryStream::Open(*item("missing")), IOException);
   EXPECT_THROW(TextOutputStream::Create(*item("no folder")->Child("file")), IOException);
+  std::filesystem::create_directory(root / "folder");
+  EXPECT_EQ(item("folder")->OpenAsTextFile(), nullptr);
+  EXPECT_THROW(BinaryStream::Open(*item("folder")), IOException);
   EXPECT_EQ(item("no folder")->Child("file")->CreateBinaryFile(), nullptr);
 }
 
@@ -85,10 +89,17 @@ TEST_F(StreamTest, TextWrittenReachesTheFileAtClose) {
   appended->WriteLine("tail");
   appended->Close();
   EXPECT_EQ(contentsOf(root / "prefs"), "{\"IgnoreVersionsPref\": []}\ntail\n");
+  const std::string longest(NAME_MAX, 'n');
+  auto longName = TextOutputStream::Create(*item(longest));
+  longName->Write("long");
+  longName->Close();
+  EXPECT_EQ(contentsOf(root / longest), "long");
+
   auto fresh = TextOutputStream::Append(*item("new"));
   fresh->Write("x");
   fresh->Close();
   EXPECT_EQ(contentsOf(root / "new"), "x");
+  EXPECT_EQ(entries(root), (std::vector<std::string>{"new", longest, "prefs"}));
 }
 
 // A write is committed only by Close: a stream abandoned midway, by an error or by being dropped,
