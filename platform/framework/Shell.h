@@ -10,6 +10,10 @@
 // output arrives (ReadAll takes it) and Completed once the command has ended. A Completed handler
 // may destroy the shell; a DataAvailable handler must not.
 //
+// A command meant to outlive the program (what "nohup command &" does in a shell) is started with
+// spawning::startDetached (Spawn.h): a shell kills its command's process group when it is closed or
+// destroyed.
+//
 // ErrorCode: the exit status; 128 + the signal for a command ended by a signal; 127 for a program
 // that could not be started; -1 after a time-out, which kills the command's process group.
 #pragma once

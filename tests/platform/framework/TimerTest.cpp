@@ -145,6 +145,18 @@ TEST(Timer, AFailingActionReachesTheUnhandledHandler) {
   EXPECT_EQ(timer.Mode(), Timer::Modes::Off);
 }
 
+// A yield (no wait) serves what is due.
+bool servedByYields(const std::vector<std::string>& log) {
+  for (int pass = 0; pass < 100 && log.empty(); ++pass) DoEvents();
+  return !log.empty();
+}
+
+TEST(EventLoop, AYieldServesTimersThatAreDue) {
+  std::vector<std::string> log;
+  auto timer = recording(log, "fired", Timer::Modes::Single, 0);
+  EXPECT_TRUE(servedByYields(log));
+}
+
 TEST(EventLoop, TicksAndMicrosecondsCountFromTheStart) {
   auto ticks = Ticks();
   double microseconds = Microseconds();
@@ -152,6 +164,7 @@ TEST(EventLoop, TicksAndMicrosecondsCountFromTheStart) {
   EXPECT_NEAR(static_cast<double>(ticks), microseconds / 1e6 * 60, 2);
   auto before = Clock::now();
   DoEvents(100);
+  EXPECT_GE(Clock::now() - before, 90ms) << "a quiet pass waits for its limit";
   EXPECT_LE(Clock::now() - before, 1s) << "one pass waits at most about its limit";
   runFor(200ms);
   EXPECT_GE(Ticks() - ticks, 11);
@@ -166,7 +179,7 @@ TEST(EventLoop, ServesTimersAndWaitsOnceTheApplicationExists) {
   objc::send<id, "sharedApplication">(objc::cls<"NSApplication">());
   std::vector<std::string> log;
   auto timer = recording(log, "fired", Timer::Modes::Single, 0);
-  EXPECT_TRUE(runUntil([&] { return !log.empty(); }));
+  EXPECT_TRUE(servedByYields(log));
   auto before = Clock::now();
   DoEvents(150);
   auto waited = Clock::now() - before;
