@@ -17,7 +17,6 @@ class RunLoopTimer {
   // `seconds` after that.
   void schedule(double seconds, bool repeats);
   void cancel();
-  bool scheduled() const { return timer_ != nullptr; }
 
  private:
   static void fire(id target, SEL, id timer);
