@@ -2,17 +2,14 @@
 
 #include "platform/framework/FolderItem.h"
 #include "platform/framework/Exceptions.h"
-#include "platform/framework/SystemError.h"
+#include "platform/framework/SystemCalls.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
 
 std::shared_ptr<BinaryStream> BinaryStream::Open(const FolderItem& file) {
-  int descriptor = ::open(file.Path().c_str(), O_RDONLY | O_CLOEXEC);
-  if (descriptor < 0) throwIOException("cannot open", file.Path());
-  return std::make_shared<BinaryStream>(file.Path(), descriptor, nullptr);
+  return std::make_shared<BinaryStream>(file.Path(), openForReading(file.Path()), nullptr);
 }
 
 std::shared_ptr<BinaryStream> BinaryStream::Create(const FolderItem& file, bool overwrite) {

@@ -1,7 +1,8 @@
 #include "platform/framework/FileReplacement.h"
 
-#include "platform/framework/SystemError.h"
+#include "platform/framework/SystemCalls.h"
 
+#include <climits>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -39,7 +40,9 @@ void copyAll(int from, int to, const std::filesystem::path& file) {
 
 FileReplacement::FileReplacement(const std::filesystem::path& file, const std::filesystem::path& startFrom)
     : file_(file) {
-  std::string pattern = (file.parent_path() / ("." + file.filename().string() + ".XXXXXX")).string();
+  // ".", the name cut to leave room, ".XXXXXX": the sibling's name is no longer than the longest name.
+  std::string name = file.filename().string().substr(0, NAME_MAX - 8);
+  std::string pattern = (file.parent_path() / ("." + name + ".XXXXXX")).string();
   descriptor_ = mkostemp(pattern.data(), O_CLOEXEC);
   if (descriptor_ < 0) throwIOException("cannot create a file beside", file);
   sibling_ = pattern;

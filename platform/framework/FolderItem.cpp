@@ -7,6 +7,7 @@
 #include "platform/framework/TextInputStream.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <fcntl.h>
 #include <stdio.h>

@@ -1,7 +1,7 @@
 #include "platform/framework/Spawn.h"
 
 #include "platform/framework/Exceptions.h"
-#include "platform/framework/SystemError.h"
+#include "platform/framework/SystemCalls.h"
 
 #include <fcntl.h>
 #include <spawn.h>

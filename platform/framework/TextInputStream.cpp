@@ -1,15 +1,12 @@
 #include "platform/framework/TextInputStream.h"
 
 #include "platform/framework/FolderItem.h"
-#include "platform/framework/SystemError.h"
+#include "platform/framework/SystemCalls.h"
 
-#include <fcntl.h>
 #include <unistd.h>
 
 std::shared_ptr<TextInputStream> TextInputStream::Open(const FolderItem& file) {
-  int descriptor = open(file.Path().c_str(), O_RDONLY | O_CLOEXEC);
-  if (descriptor < 0) throwIOException("cannot open", file.Path());
-  return std::make_shared<TextInputStream>(descriptor);
+  return std::make_shared<TextInputStream>(openForReading(file.Path()));
 }
 
 TextInputStream::TextInputStream(int descriptor) : descriptor_(descriptor) {}
@@ -24,7 +21,7 @@ bool TextInputStream::fill() {
   for (;;) {
     ssize_t got = read(descriptor_, chunk, sizeof chunk);
     if (got < 0 && errno == EINTR) continue;
-    if (got < 0) throwIOException("cannot read", "(text stream)");
+    if (got < 0) throwIOException("cannot read", "a text file");
     if (got == 0) atEnd_ = true;
     else buffer_.append(chunk, static_cast<std::size_t>(got));
     return got > 0;
@@ -41,11 +38,13 @@ std::string TextInputStream::ReadAll() {
 }
 
 std::string TextInputStream::ReadLine() {
-  std::size_t end;
+  auto lineEnd = [this] { return buffer_.find_first_of("\r\n", position_); };
   // A CR at the end of the buffer may be the first half of CR LF: read on before deciding.
-  while ((end = buffer_.find_first_of("\r\n", position_)) == std::string::npos || end + 1 == buffer_.size()) {
+  for (std::size_t end = lineEnd(); end == std::string::npos || (buffer_[end] == '\r' && end + 1 == buffer_.size());
+       end = lineEnd()) {
     if (!fill()) break;
   }
+  std::size_t end = lineEnd();
   if (end == std::string::npos) return ReadAll();
   std::string line = buffer_.substr(position_, end - position_);
   position_ = end + 1;

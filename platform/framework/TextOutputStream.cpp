@@ -1,7 +1,7 @@
 #include "platform/framework/TextOutputStream.h"
 
 #include "platform/framework/FolderItem.h"
-#include "platform/framework/SystemError.h"
+#include "platform/framework/SystemCalls.h"
 
 std::shared_ptr<TextOutputStream> TextOutputStream::Create(const FolderItem& file) {
   return std::make_shared<TextOutputStream>(file, false);

@@ -183,6 +183,21 @@ TEST_F(FolderItemTest, MovesAndCopiesWithoutReplacing) {
   EXPECT_EQ(contentsOf(root / "moved"), "contents");
 }
 
+TEST_F(FolderItemTest, MovesFilesAcrossFileSystems) {
+  struct stat here {}, there {};
+  if (stat(root.c_str(), &here) != 0 || stat("/dev/shm", &there) != 0 || here.st_dev == there.st_dev)
+    GTEST_SKIP() << "no second file system at /dev/shm";
+  fs::path away = fs::path("/dev/shm") / ("gullrake-move-" + std::to_string(getpid()));
+  fs::create_directory(away);
+  put("download.torrent", "torrent bytes");
+  auto file = item("download.torrent");
+  file->MoveFileTo(FolderItem(away));
+  EXPECT_EQ(file->LastErrorCode(), 0);
+  EXPECT_EQ(contentsOf(away / "download.torrent"), "torrent bytes");
+  EXPECT_FALSE(fs::exists(root / "download.torrent"));
+  fs::remove_all(away);
+}
+
 TEST_F(FolderItemTest, RenamesInPlace) {
   fs::create_directory(root / "Old.app");
   auto bundle = item("Old.app");

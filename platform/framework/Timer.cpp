@@ -1,0 +1,38 @@
+#include "platform/framework/Timer.h"
+
+#include <algorithm>
+
+namespace {
+// A repeating timer fires at most once a millisecond.
+constexpr int kShortestRepeat = 1;
+}  // namespace
+
+Timer::Timer() : native_([this] { fired(); }) {}
+
+void Timer::Mode(Modes mode) {
+  if (mode == mode_) return;
+  mode_ = mode;
+  start();
+}
+
+void Timer::Period(int milliseconds) {
+  period_ = std::max(milliseconds, 0);
+  if (mode_ != Modes::Off) start();
+}
+
+void Timer::Reset() {
+  if (mode_ != Modes::Off) start();
+}
+
+void Timer::start() {
+  if (mode_ == Modes::Off) return native_.cancel();
+  bool repeats = mode_ == Modes::Multiple;
+  native_.schedule((repeats ? std::max(period_, kShortestRepeat) : period_) / 1000.0, repeats);
+}
+
+void Timer::fired() {
+  if (mode_ == Modes::Single) mode_ = Modes::Off;
+  // A copy: the action may destroy this timer.
+  std::function<void()> action = Action;
+  if (action) action();
+}

@@ -1,0 +1,100 @@
+#include "platform/framework/FolderItem.h"
+#include "platform/framework/Opener.h"
+#include "tests/platform/framework/FileFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <thread>
+
+namespace {
+
+using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
+
+// The opener is a script that records its arguments, one a line, after an optional delay.
+class OpenerTest : public FileFixture {
+ protected:
+  OpenerTest() {
+    put("opener", "#!/bin/sh\nsleep \"${OPENER_DELAY:-0}\"\nprintf '%s\\n' \"$#\" \"$@\" >> \"" +
+                      (root / "opened").string() + "\"\n");
+    std::filesystem::permissions(root / "opener", std::filesystem::perms(0755));
+    setenv("GULLRAKE_OPENER", (root / "opener").c_str(), 1);
+  }
+
+  // Every recorded call as "count|argument", sorted (the openers run side by side); waits for `calls` of them.
+  std::vector<std::string> opened(std::size_t calls) const {
+    auto end = Clock::now() + 5s;
+    std::vector<std::string> records;
+    do {
+      records.clear();
+      std::ifstream in(root / "opened");
+      for (std::string count, argument; std::getline(in, count) && std::getline(in, argument);)
+        records.push_back(count + "|" + argument);
+      if (records.size() >= calls) break;
+      std::this_thread::sleep_for(20ms);
+    } while (Clock::now() < end);
+    std::sort(records.begin(), records.end());
+    return records;
+  }
+};
+
+TEST_F(OpenerTest, HandsTheURLOverAsOneArgument) {
+  const std::string url = "https://example.org/a b?q=1&x=$(id);rm";
+  EXPECT_TRUE(ShowURL(url));
+  EXPECT_TRUE(ShowURL("mailto:support@example.com?subject=Gullrake 1.0&body=a%20b"));
+  EXPECT_EQ(opened(2), (std::vector<std::string>{"1|" + url, "1|mailto:support@example.com?subject=Gullrake 1.0&body=a%20b"}));
+}
+
+TEST_F(OpenerTest, RefusesTextsThatAreNotURLs) {
+  for (const std::string text : {"", "no scheme here", "-n", "--help=x", "://x", "1http://x", "http://x\ny",
+                                 "ht tp://x"})
+    EXPECT_FALSE(ShowURL(text)) << text;
+  EXPECT_TRUE(ShowURL("x-custom+scheme.1:thing"));
+  EXPECT_EQ(opened(1), std::vector<std::string>{"1|x-custom+scheme.1:thing"});
+}
+
+TEST_F(OpenerTest, FeedLinksMustBeWebOrMagnetLinks) {
+  struct Case {
+    std::string url;
+    bool opened;
+  } cases[] = {
+      {"http://example.org/feed", true},
+      {"HTTPS://example.org/item", true},
+      {"magnet:?xt=urn:btih:0123456789abcdef&dn=Show", true},
+      {"file:///etc/passwd", false},
+      {"javascript:alert(1)", false},
+      {"ftp://example.org/file", false},
+      {"smb://server/share", false},
+      {"httpx://example.org", false},
+      {"/home/user/file", false},
+      {"", false},
+  };
+  std::vector<std::string> expected;
+  for (const auto& c : cases) {
+    EXPECT_EQ(ShowFeedURL(c.url), c.opened) << c.url;
+    if (c.opened) expected.push_back("1|" + c.url);
+  }
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(opened(expected.size()), expected);
+}
+
+TEST_F(OpenerTest, LaunchesFilesWithoutWaiting) {
+  setenv("OPENER_DELAY", "1", 1);
+  put("it's a file.inetloc", "");
+  auto started = Clock::now();
+  item("it's a file.inetloc")->Launch();
+  EXPECT_LT(Clock::now() - started, 500ms);
+  EXPECT_EQ(opened(1), std::vector<std::string>{"1|" + (root / "it's a file.inetloc").string()});
+  EXPECT_FALSE(LaunchWithDefaultApplication("relative/path"));
+}
+
+TEST_F(OpenerTest, AMissingOpenerIsReported) {
+  setenv("GULLRAKE_OPENER", "/no/such/opener", 1);
+  EXPECT_FALSE(ShowURL("https://example.org"));
+  EXPECT_FALSE(LaunchWithDefaultApplication(root.string()));
+}
+
+}  // namespace

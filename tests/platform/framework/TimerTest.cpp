@@ -1,0 +1,190 @@
+#include "platform/framework/EventLoop.h"
+#include "platform/framework/RunLoop.h"
+#include "platform/framework/Timer.h"
+#include "platform/objc/AutoreleasePool.h"
+#include "platform/objc/CallbackGuard.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+extern "C" {
+extern id NSModalPanelRunLoopMode;
+}
+
+namespace {
+
+using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
+
+// Runs the event loop until `done` answers true or `limit` has passed; answers `done()`.
+template <class F>
+bool runUntil(F done, std::chrono::milliseconds limit = 2000ms) {
+  auto end = Clock::now() + limit;
+  while (!done() && Clock::now() < end) DoEvents(10);
+  return done();
+}
+
+void runFor(std::chrono::milliseconds span) {
+  runUntil([] { return false; }, span);
+}
+
+std::unique_ptr<Timer> recording(std::vector<std::string>& log, const std::string& name, Timer::Modes mode,
+                                 int period) {
+  auto timer = std::make_unique<Timer>();
+  timer->Action = [&log, name] { log.push_back(name); };
+  timer->Period(period);
+  timer->Mode(mode);
+  return timer;
+}
+
+TEST(Timer, PeriodZeroTimersFireInOrderOnALaterPass) {
+  std::vector<std::string> log;
+  auto a = recording(log, "a", Timer::Modes::Single, 0);
+  auto b = recording(log, "b", Timer::Modes::Single, 0);
+  std::unique_ptr<Timer> started;
+  a->Action = [&] {
+    log.push_back("a");
+    started = recording(log, "from a", Timer::Modes::Single, 0);
+    log.push_back("a returns");
+  };
+  auto c = recording(log, "c", Timer::Modes::Single, 0);
+  EXPECT_TRUE(log.empty());
+  ASSERT_TRUE(runUntil([&] { return log.size() == 5; }));
+  EXPECT_EQ(log, (std::vector<std::string>{"a", "a returns", "b", "c", "from a"}));
+  for (auto* timer : {a.get(), b.get(), c.get(), started.get()}) EXPECT_EQ(timer->Mode(), Timer::Modes::Off);
+}
+
+TEST(Timer, SingleFiresOnceAndMultipleRepeatsUntilSwitchedOff) {
+  std::vector<std::string> log;
+  auto single = recording(log, "single", Timer::Modes::Single, 20);
+  int repeats = 0;
+  Timer multiple;
+  multiple.Period(20);
+  multiple.Action = [&] {
+    if (++repeats == 3) multiple.Mode(Timer::Modes::Off);
+  };
+  multiple.Mode(Timer::Modes::Multiple);
+  runFor(400ms);
+  EXPECT_EQ(log, std::vector<std::string>{"single"});
+  EXPECT_EQ(single->Mode(), Timer::Modes::Off);
+  EXPECT_EQ(repeats, 3);
+  EXPECT_EQ(multiple.Mode(), Timer::Modes::Off);
+}
+
+TEST(Timer, SwitchedOffOrDestroyedTimersNeverFire) {
+  std::vector<std::string> log;
+  auto off = recording(log, "off", Timer::Modes::Single, 0);
+  off->Mode(Timer::Modes::Off);
+  auto destroyed = recording(log, "destroyed", Timer::Modes::Multiple, 1);
+  destroyed.reset();
+  // Dropped from its own action, as a one-shot download timer leaves its list.
+  auto selfRemoving = recording(log, "self", Timer::Modes::Multiple, 5);
+  selfRemoving->Action = [&] {
+    log.push_back("self");
+    selfRemoving.reset();
+  };
+  runFor(200ms);
+  EXPECT_EQ(log, std::vector<std::string>{"self"});
+  EXPECT_EQ(selfRemoving, nullptr);
+}
+
+TEST(Timer, ResetAndNewPeriodsRestartTheWait) {
+  std::vector<std::string> log;
+  auto timeout = recording(log, "timed out", Timer::Modes::Off, 400);
+  timeout->Reset();
+  runFor(50ms);
+  EXPECT_TRUE(log.empty()) << "reset started a timer that was off";
+  timeout->Mode(Timer::Modes::Single);
+  auto started = Clock::now();
+  runFor(250ms);
+  timeout->Reset();
+  runFor(250ms);
+  EXPECT_TRUE(log.empty()) << "fired before the restarted period had passed";
+  ASSERT_TRUE(runUntil([&] { return !log.empty(); }));
+  EXPECT_GE(Clock::now() - started, 650ms);
+
+  log.clear();
+  auto slow = recording(log, "slow", Timer::Modes::Single, 60000);
+  slow->Period(0);
+  EXPECT_TRUE(runUntil([&] { return !log.empty(); }, 500ms));
+}
+
+TEST(Timer, FiresWhileAModalRunLoopRuns) {
+  std::vector<std::string> log;
+  auto timer = recording(log, "fired", Timer::Modes::Single, 10);
+  auto end = Clock::now() + 2s;
+  while (log.empty() && Clock::now() < end) {
+    objc::AutoreleasePool pool;
+    id limit = objc::send<id, "dateWithTimeIntervalSinceNow:">(objc::cls<"NSDate">(), 0.05);
+    objc::send<BOOL, "runMode:beforeDate:">(runloop::current(), NSModalPanelRunLoopMode, limit);
+  }
+  EXPECT_EQ(log, std::vector<std::string>{"fired"});
+}
+
+TEST(Timer, AFailingActionReachesTheUnhandledHandler) {
+  std::vector<std::string> failures;
+  auto previous = objc::setUnhandledHandler([&](std::exception_ptr failure) {
+    try {
+      std::rethrow_exception(failure);
+    } catch (const std::exception& e) {
+      failures.push_back(e.what());
+    }
+  });
+  Timer timer;
+  timer.Action = [] { throw std::runtime_error("download failed"); };
+  timer.Period(0);
+  timer.Mode(Timer::Modes::Single);
+  runUntil([&] { return !failures.empty(); });
+  objc::setUnhandledHandler(previous);
+  EXPECT_EQ(failures, std::vector<std::string>{"download failed"});
+  EXPECT_EQ(timer.Mode(), Timer::Modes::Off);
+}
+
+// A yield (no wait) serves what is due.
+bool servedByYields(const std::vector<std::string>& log) {
+  for (int pass = 0; pass < 100 && log.empty(); ++pass) DoEvents();
+  return !log.empty();
+}
+
+TEST(EventLoop, AYieldServesTimersThatAreDue) {
+  std::vector<std::string> log;
+  auto timer = recording(log, "fired", Timer::Modes::Single, 0);
+  EXPECT_TRUE(servedByYields(log));
+}
+
+TEST(EventLoop, TicksAndMicrosecondsCountFromTheStart) {
+  auto ticks = Ticks();
+  double microseconds = Microseconds();
+  EXPECT_GE(ticks, 0);
+  EXPECT_NEAR(static_cast<double>(ticks), microseconds / 1e6 * 60, 2);
+  auto before = Clock::now();
+  DoEvents(100);
+  EXPECT_GE(Clock::now() - before, 90ms) << "a quiet pass waits for its limit";
+  EXPECT_LE(Clock::now() - before, 1s) << "one pass waits at most about its limit";
+  runFor(200ms);
+  EXPECT_GE(Ticks() - ticks, 11);
+  EXPECT_GE(Microseconds() - microseconds, 190000);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(EventLoop, ServesTimersAndWaitsOnceTheApplicationExists) {
+  objc::send<id, "sharedApplication">(objc::cls<"NSApplication">());
+  std::vector<std::string> log;
+  auto timer = recording(log, "fired", Timer::Modes::Single, 0);
+  EXPECT_TRUE(servedByYields(log));
+  auto before = Clock::now();
+  DoEvents(150);
+  auto waited = Clock::now() - before;
+  EXPECT_GE(waited, 100ms);
+  EXPECT_LE(waited, 1s);
+}
+
+}  // namespace
