@@ -5,6 +5,7 @@
 #include "platform/tray/MenuPopUp.h"
 
 #include <X11/Xatom.h>
+#include <X11/Xutil.h>
 #include <cairo-xlib.h>
 
 #include <algorithm>
@@ -27,6 +28,12 @@ TrayIcon::TrayIcon(Display* display, const TrayAtoms& atoms, id item)
   Window root = DefaultRootWindow(display_);
   window_ = XCreateWindow(display_, root, 0, 0, kInitialSize, kInitialSize, 0, CopyFromParent, InputOutput,
                           CopyFromParent, CWBackPixmap | CWEventMask, &attributes);
+  // The host sizes its socket from these hints; without them it gives the icon one pixel.
+  XSizeHints hints{};
+  hints.flags = PMinSize | PBaseSize;
+  hints.min_width = hints.base_width = kInitialSize;
+  hints.min_height = hints.base_height = kInitialSize;
+  XSetWMNormalHints(display_, window_, &hints);
   long info[2] = {0, kXEmbedMapped};  // protocol version, flags
   XChangeProperty(display_, window_, atoms_.xembedInfo, atoms_.xembedInfo, 32, PropModeReplace,
                   reinterpret_cast<unsigned char*>(info), 2);

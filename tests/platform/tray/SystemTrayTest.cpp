@@ -1,0 +1,304 @@
+// The status item in a real system tray: a trayer process on the test's X display.
+#include <gtest/gtest.h>  // before Xlib, whose None macro it would otherwise meet
+
+#include "platform/objc/ClassBuilder.h"
+#include "platform/objc/DescriptorWatcher.h"
+#include "platform/objc/Strings.h"
+#include "platform/tray/StatusBar.h"
+#include "tests/platform/tray/StatusMenuFixture.h"
+#include "tests/support/ChildProcess.h"
+#include "tests/support/Sandbox.h"
+
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
+#include <cairo.h>
+#include <sys/timerfd.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <thread>
+
+extern "C" id NSDefaultRunLoopMode;
+
+namespace {
+
+using tray_test::choices;
+
+struct Size {
+  double width, height;
+};
+struct Rect {
+  double x, y, width, height;
+};
+
+bool onPath(const std::string& program) {
+  const char* path = std::getenv("PATH");
+  std::string rest = path ? path : "";
+  for (std::size_t start = 0; start <= rest.size();) {
+    std::size_t end = rest.find(':', start);
+    if (end == std::string::npos) end = rest.size();
+    if (access((rest.substr(start, end - start) + "/" + program).c_str(), X_OK) == 0) return true;
+    start = end + 1;
+  }
+  return false;
+}
+
+// A 16 x 16 picture: the top half opaque in `rgb`, the bottom half transparent.
+id halfImage(Class kind, std::uint8_t red, std::uint8_t green, std::uint8_t blue) {
+  id rep = objc::send<id, "alloc">(objc::cls<"NSBitmapImageRep">());
+  rep = objc::send<id, "initWithBitmapDataPlanes:pixelsWide:pixelsHigh:bitsPerSample:samplesPerPixel:hasAlpha:"
+                       "isPlanar:colorSpaceName:bytesPerRow:bitsPerPixel:">(
+      rep, static_cast<unsigned char**>(nullptr), 16L, 16L, 8L, 4L, static_cast<BOOL>(YES), static_cast<BOOL>(NO),
+      objc::string("NSDeviceRGBColorSpace"), 0L, 0L);
+  auto* data = objc::send<std::uint8_t*, "bitmapData">(rep);
+  long rowBytes = objc::send<long, "bytesPerRow">(rep);
+  for (int y = 0; y < 16; ++y)
+    for (int x = 0; x < 16; ++x) {
+      std::uint8_t* p = data + y * rowBytes + x * 4;
+      bool top = y < 8;
+      p[0] = top ? red : 0, p[1] = top ? green : 0, p[2] = top ? blue : 0, p[3] = top ? 255 : 0;
+    }
+  id image = objc::send<id, "initWithSize:">(objc::send<id, "alloc">(kind), Size{16, 16});
+  objc::send<void, "addRepresentation:">(image, rep);
+  objc::send<void, "release">(rep);
+  return objc::send<id, "autorelease">(image);
+}
+
+Class templateImageClass() {
+  static Class made = objc::ClassBuilder("GRTestTrayTemplateImage", "NSImage")
+                          .method("isTemplate", objc::implementation(+[](id, SEL) -> BOOL { return YES; }), "C@:")
+                          .registerClass();
+  return made;
+}
+
+struct Pixel {
+  int red, green, blue;
+};
+
+class SystemTrayTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    if (!onPath("trayer")) GTEST_SKIP() << "trayer is not installed";
+    unsetenv("GULLRAKE_STATUS_BAR");
+    display = XOpenDisplay(nullptr);
+    ASSERT_NE(display, nullptr);
+    root = DefaultRootWindow(display);
+    trayer = std::make_unique<testing_support::ChildProcess>(std::vector<std::string>{
+        "trayer", "--edge", "bottom", "--align", "right", "--widthtype", "pixel", "--width", "120", "--height", "32",
+        "--SetDockType", "false", "--SetPartialStrut", "false", "--transparent", "true", "--alpha", "0", "--tint",
+        "0x202020"});
+    Atom selection = XInternAtom(display, "_NET_SYSTEM_TRAY_S0", False);
+    ASSERT_TRUE(waitFor([&] { return XGetSelectionOwner(display, selection) != None; }));
+
+    id defaults = objc::send<id, "standardUserDefaults">(objc::cls<"NSUserDefaults">());
+    objc::send<void, "setBool:forKey:">(defaults, static_cast<BOOL>(YES), objc::string("GSSuppressAppIcon"));
+    app = objc::send<id, "sharedApplication">(objc::cls<"NSApplication">());
+    tray::installStatusBar();
+    ASSERT_EQ(tray::StatusBar::recorder(), nullptr);
+    item = objc::send<id, "statusItemWithLength:">(tray::StatusBar::shared(), -1.0);
+    target = tray_test::makeTarget();
+    top = tray_test::applicationMenu();
+    tray_test::wire(top, target);
+    objc::send<void, "setMenu:">(item, top);
+    choices().clear();
+  }
+  void TearDown() override {
+    if (item) objc::send<void, "removeStatusItem:">(tray::StatusBar::shared(), item);
+    objc::send<void, "release">(target);
+    if (trayer) trayer->stop();
+    if (display) XCloseDisplay(display);
+  }
+
+  // Serves GNUstep's events and our run-loop sources until `done` or five seconds have passed.
+  bool waitFor(const std::function<bool()>& done) {
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (!done()) {
+      if (std::chrono::steady_clock::now() > deadline) return false;
+      if (app) {
+        id until = objc::send<id, "dateWithTimeIntervalSinceNow:">(objc::cls<"NSDate">(), 0.02);
+        id event = objc::send<id, "nextEventMatchingMask:untilDate:inMode:dequeue:">(
+            app, ~0UL, until, NSDefaultRunLoopMode, static_cast<BOOL>(YES));
+        if (event) objc::send<void, "sendEvent:">(app, event);
+      } else {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+      }
+    }
+    return true;
+  }
+
+  // Our docked icon: the window carrying _XEMBED_INFO that the tray has taken from the root window.
+  Window findIcon(Window under) {
+    Atom info = XInternAtom(display, "_XEMBED_INFO", False);
+    Window rootReturn, parent, *children = nullptr;
+    unsigned count = 0;
+    if (!XQueryTree(display, under, &rootReturn, &parent, &children, &count)) return None;
+    Window found = None;
+    for (unsigned i = 0; i < count && found == None; ++i) {
+      int propertyCount = 0;
+      Atom* properties = XListProperties(display, children[i], &propertyCount);
+      for (int p = 0; p < propertyCount; ++p)
+        if (properties[p] == info && under != root) found = children[i];
+      if (properties) XFree(properties);
+      if (found == None) found = findIcon(children[i]);
+    }
+    if (children) XFree(children);
+    return found;
+  }
+
+  Pixel pixelAt(Window window, int x, int y) {
+    XImage* image = XGetImage(display, window, x, y, 1, 1, AllPlanes, ZPixmap);
+    if (image == nullptr) return {-1, -1, -1};
+    unsigned long value = XGetPixel(image, 0, 0);
+    XDestroyImage(image);
+    return {static_cast<int>((value >> 16) & 0xff), static_cast<int>((value >> 8) & 0xff),
+            static_cast<int>(value & 0xff)};
+  }
+
+  // The whole screen as a PNG in the sandbox (and in GULLRAKE_SCREENSHOT_DIR when that is set).
+  void screenshot(const std::string& name) {
+    int width = DisplayWidth(display, DefaultScreen(display));
+    int height = DisplayHeight(display, DefaultScreen(display));
+    XImage* image = XGetImage(display, root, 0, 0, width, height, AllPlanes, ZPixmap);
+    ASSERT_NE(image, nullptr);
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height);
+    unsigned char* data = cairo_image_surface_get_data(surface);
+    int stride = cairo_image_surface_get_stride(surface);
+    for (int y = 0; y < height; ++y)
+      for (int x = 0; x < width; ++x)
+        reinterpret_cast<std::uint32_t*>(data + y * stride)[x] = static_cast<std::uint32_t>(XGetPixel(image, x, y));
+    XDestroyImage(image);
+    cairo_surface_mark_dirty(surface);
+    auto path = testing_support::Sandbox::current().root() / name;
+    EXPECT_EQ(cairo_surface_write_to_png(surface, path.c_str()), CAIRO_STATUS_SUCCESS);
+    if (const char* keep = std::getenv("GULLRAKE_SCREENSHOT_DIR"))
+      std::filesystem::copy_file(path, std::filesystem::path(keep) / name,
+                                 std::filesystem::copy_options::overwrite_existing);
+    cairo_surface_destroy(surface);
+  }
+
+  void click(int x, int y) {
+    XTestFakeMotionEvent(display, -1, x, y, 0);
+    XTestFakeButtonEvent(display, 1, True, 0);
+    XTestFakeButtonEvent(display, 1, False, 0);
+    XFlush(display);
+  }
+
+  Display* display = nullptr;
+  Window root = None;
+  std::unique_ptr<testing_support::ChildProcess> trayer;
+  id app = nullptr;
+  id item = nullptr;
+  id target = nullptr;
+  id top = nullptr;
+};
+
+struct PictureCase {
+  const char* name;
+  bool isTemplate;
+  std::uint8_t red, green, blue;  // the picture's own colour
+  Pixel shown;                    // what the opaque half looks like in the tray
+};
+
+TEST_F(SystemTrayTest, IconDocksAndShowsItsPictureAndTemplatesInALightColour) {
+  Window icon = None;
+  ASSERT_TRUE(waitFor([&] { return (icon = findIcon(root)) != None; }));
+  Window rootReturn, parent, *children = nullptr;
+  unsigned count = 0;
+  XQueryTree(display, icon, &rootReturn, &parent, &children, &count);
+  if (children) XFree(children);
+  EXPECT_NE(parent, root);
+
+  for (PictureCase c : {PictureCase{"plain red", false, 255, 0, 0, {255, 0, 0}},
+                        PictureCase{"black template", true, 0, 0, 0, {0xee, 0xee, 0xee}}}) {
+    SCOPED_TRACE(c.name);
+    objc::send<void, "setImage:">(item, halfImage(c.isTemplate ? templateImageClass() : objc::cls<"NSImage">(),
+                                                  c.red, c.green, c.blue));
+    XWindowAttributes attributes;
+    XGetWindowAttributes(display, icon, &attributes);
+    int x = attributes.width / 2;
+    auto upper = [&] { return pixelAt(icon, x, attributes.height / 4); };
+    EXPECT_TRUE(waitFor([&] { return std::abs(upper().red - c.shown.red) < 8; }));
+    Pixel seen = upper();
+    EXPECT_NEAR(seen.green, c.shown.green, 8);
+    EXPECT_NEAR(seen.blue, c.shown.blue, 8);
+    Pixel lower = pixelAt(icon, x, attributes.height * 3 / 4);
+    EXPECT_LT(lower.red, 0x60) << "the transparent half shows the dark tray";
+  }
+}
+
+// Runs `tick` every 100 ms from the run loop, menu tracking included.
+class Ticker {
+ public:
+  explicit Ticker(std::function<void()> tick) : descriptor_(timerfd_create(CLOCK_MONOTONIC, TFD_NONBLOCK)) {
+    itimerspec every{{0, 100'000'000}, {0, 100'000'000}};
+    timerfd_settime(descriptor_, 0, &every, nullptr);
+    watcher_ = std::make_unique<objc::DescriptorWatcher>(descriptor_, [this, tick] {
+      std::uint64_t expirations;
+      if (read(descriptor_, &expirations, sizeof expirations) > 0) tick();
+    });
+  }
+  ~Ticker() {
+    watcher_.reset();
+    close(descriptor_);
+  }
+
+ private:
+  int descriptor_;
+  std::unique_ptr<objc::DescriptorWatcher> watcher_;
+};
+
+TEST_F(SystemTrayTest, ClickOpensTheMenuAndChoosingAnItemReachesTheTarget) {
+  objc::send<void, "setImage:">(item, halfImage(templateImageClass(), 0, 0, 0));
+  Window icon = None;
+  ASSERT_TRUE(waitFor([&] { return (icon = findIcon(root)) != None; }));
+  int iconX = 0, iconY = 0;
+  Window child;
+  ASSERT_TRUE(waitFor([&] {
+    XTranslateCoordinates(display, icon, root, 0, 0, &iconX, &iconY, &child);
+    return iconY > 0;
+  }));
+
+  // Inside the menu's tracking loop, one step a tick: see the menu, point at its first item, press, release.
+  int screenHeight = DisplayHeight(display, DefaultScreen(display));
+  bool menuOpened = false;
+  int step = 0;
+  int x = 0, y = 0;
+  Ticker ticker([&] {
+    id window = objc::send<id, "window">(top);
+    if (!objc::send<BOOL, "isVisible">(window)) return;
+    menuOpened = true;
+    switch (step++) {
+      case 0: {  // GNUstep has sent the menu's position on its own connection by the next tick
+        id view = objc::send<id, "menuRepresentation">(top);
+        Rect inView = objc::send<Rect, "rectOfItemAtIndex:">(view, 0L);
+        Rect inWindow = objc::send<Rect, "convertRect:toView:">(view, inView, static_cast<id>(nullptr));
+        Rect frame = objc::send<Rect, "frame">(window);
+        x = static_cast<int>(frame.x + inWindow.x + inWindow.width / 2);
+        y = screenHeight - static_cast<int>(frame.y + inWindow.y + inWindow.height / 2);
+        break;
+      }
+      case 1:
+        screenshot("tray-menu-open.png");
+        XTestFakeMotionEvent(display, -1, x, y, 0);
+        break;
+      case 2: XTestFakeButtonEvent(display, 1, True, 0); break;
+      case 3: XTestFakeButtonEvent(display, 1, False, 0); break;
+    }
+    XFlush(display);
+  });
+  click(iconX + 4, iconY + 4);
+  EXPECT_TRUE(waitFor([&] { return !choices().empty(); }));
+  EXPECT_TRUE(menuOpened);
+  ASSERT_EQ(choices().size(), 1u);
+  EXPECT_EQ(choices()[0].title, "Check Now");
+  id checkNow = objc::send<id, "itemAtIndex:">(top, 0L);
+  EXPECT_EQ(choices()[0].sender, checkNow);
+}
+
+}  // namespace
