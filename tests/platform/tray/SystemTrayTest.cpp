@@ -81,6 +81,27 @@ struct Pixel {
   int red, green, blue;
 };
 
+// Runs `tick` every 100 ms from the run loop, menu tracking included.
+class Ticker {
+ public:
+  explicit Ticker(std::function<void()> tick) : descriptor_(timerfd_create(CLOCK_MONOTONIC, TFD_NONBLOCK)) {
+    itimerspec every{{0, 100'000'000}, {0, 100'000'000}};
+    timerfd_settime(descriptor_, 0, &every, nullptr);
+    watcher_ = std::make_unique<objc::DescriptorWatcher>(descriptor_, [this, tick] {
+      std::uint64_t expirations;
+      if (read(descriptor_, &expirations, sizeof expirations) > 0) tick();
+    });
+  }
+  ~Ticker() {
+    watcher_.reset();
+    close(descriptor_);
+  }
+
+ private:
+  int descriptor_;
+  std::unique_ptr<objc::DescriptorWatcher> watcher_;
+};
+
 class SystemTrayTest : public testing::Test {
  protected:
   void SetUp() override {
@@ -182,6 +203,8 @@ class SystemTrayTest : public testing::Test {
     cairo_surface_destroy(surface);
   }
 
+  bool clickIconThenItem(long index, bool thenOutside);
+
   void click(int x, int y) {
     XTestFakeMotionEvent(display, -1, x, y, 0);
     XTestFakeButtonEvent(display, 1, True, 0);
@@ -232,39 +255,16 @@ TEST_F(SystemTrayTest, IconDocksAndShowsItsPictureAndTemplatesInALightColour) {
   }
 }
 
-// Runs `tick` every 100 ms from the run loop, menu tracking included.
-class Ticker {
- public:
-  explicit Ticker(std::function<void()> tick) : descriptor_(timerfd_create(CLOCK_MONOTONIC, TFD_NONBLOCK)) {
-    itimerspec every{{0, 100'000'000}, {0, 100'000'000}};
-    timerfd_settime(descriptor_, 0, &every, nullptr);
-    watcher_ = std::make_unique<objc::DescriptorWatcher>(descriptor_, [this, tick] {
-      std::uint64_t expirations;
-      if (read(descriptor_, &expirations, sizeof expirations) > 0) tick();
-    });
-  }
-  ~Ticker() {
-    watcher_.reset();
-    close(descriptor_);
-  }
 
- private:
-  int descriptor_;
-  std::unique_ptr<objc::DescriptorWatcher> watcher_;
-};
-
-TEST_F(SystemTrayTest, ClickOpensTheMenuAndChoosingAnItemReachesTheTarget) {
-  objc::send<void, "setImage:">(item, halfImage(templateImageClass(), 0, 0, 0));
+// Clicks the status icon, then, inside the menu's tracking loop and one step a tick, clicks the menu
+// item at `index` and, when `thenOutside`, a place outside the menu. Answers whether the menu opened.
+bool SystemTrayTest::clickIconThenItem(long index, bool thenOutside) {
   Window icon = None;
-  ASSERT_TRUE(waitFor([&] { return (icon = findIcon(root)) != None; }));
+  if (!waitFor([&] { return (icon = findIcon(root)) != None; })) return false;
   int iconX = 0, iconY = 0;
   Window child;
-  ASSERT_TRUE(waitFor([&] {
-    XTranslateCoordinates(display, icon, root, 0, 0, &iconX, &iconY, &child);
-    return iconY > 0;
-  }));
+  XTranslateCoordinates(display, icon, root, 0, 0, &iconX, &iconY, &child);
 
-  // Inside the menu's tracking loop, one step a tick: see the menu, point at its first item, press, release.
   int screenHeight = DisplayHeight(display, DefaultScreen(display));
   bool menuOpened = false;
   int step = 0;
@@ -276,7 +276,7 @@ TEST_F(SystemTrayTest, ClickOpensTheMenuAndChoosingAnItemReachesTheTarget) {
     switch (step++) {
       case 0: {  // GNUstep has sent the menu's position on its own connection by the next tick
         id view = objc::send<id, "menuRepresentation">(top);
-        Rect inView = objc::send<Rect, "rectOfItemAtIndex:">(view, 0L);
+        Rect inView = objc::send<Rect, "rectOfItemAtIndex:">(view, index);
         Rect inWindow = objc::send<Rect, "convertRect:toView:">(view, inView, static_cast<id>(nullptr));
         Rect frame = objc::send<Rect, "frame">(window);
         x = static_cast<int>(frame.x + inWindow.x + inWindow.width / 2);
@@ -289,16 +289,37 @@ TEST_F(SystemTrayTest, ClickOpensTheMenuAndChoosingAnItemReachesTheTarget) {
         break;
       case 2: XTestFakeButtonEvent(display, 1, True, 0); break;
       case 3: XTestFakeButtonEvent(display, 1, False, 0); break;
+      case 6:
+        if (thenOutside) XTestFakeMotionEvent(display, -1, 10, 10, 0);
+        break;
+      case 7:
+      case 9:
+        if (thenOutside) XTestFakeButtonEvent(display, 1, True, 0);
+        break;
+      case 8:
+      case 10:
+        if (thenOutside) XTestFakeButtonEvent(display, 1, False, 0);
+        break;
     }
     XFlush(display);
   });
   click(iconX + 4, iconY + 4);
-  EXPECT_TRUE(waitFor([&] { return !choices().empty(); }));
-  EXPECT_TRUE(menuOpened);
+  waitFor([&] { return menuOpened && !objc::send<BOOL, "isVisible">(objc::send<id, "window">(top)); });
+  return menuOpened;
+}
+
+TEST_F(SystemTrayTest, ClickOpensTheMenuAndChoosingAnItemReachesTheTarget) {
+  objc::send<void, "setImage:">(item, halfImage(templateImageClass(), 0, 0, 0));
+  EXPECT_TRUE(clickIconThenItem(0, false));
   ASSERT_EQ(choices().size(), 1u);
   EXPECT_EQ(choices()[0].title, "Check Now");
   id checkNow = objc::send<id, "itemAtIndex:">(top, 0L);
   EXPECT_EQ(choices()[0].sender, checkNow);
+}
+
+TEST_F(SystemTrayTest, SubmenuHeadChosenInTheTrayMenuIsNotSent) {
+  EXPECT_TRUE(clickIconThenItem(8, true));  // "Help"
+  EXPECT_TRUE(choices().empty()) << choices().front().title;
 }
 
 }  // namespace
