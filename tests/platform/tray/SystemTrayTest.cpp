@@ -110,12 +110,9 @@ class SystemTrayTest : public testing::Test {
     display = XOpenDisplay(nullptr);
     ASSERT_NE(display, nullptr);
     root = DefaultRootWindow(display);
-    trayer = std::make_unique<testing_support::ChildProcess>(std::vector<std::string>{
-        "trayer", "--edge", "bottom", "--align", "right", "--widthtype", "pixel", "--width", "120", "--height", "32",
-        "--SetDockType", "false", "--SetPartialStrut", "false", "--transparent", "true", "--alpha", "0", "--tint",
-        "0x202020"});
-    Atom selection = XInternAtom(display, "_NET_SYSTEM_TRAY_S0", False);
-    ASSERT_TRUE(waitFor([&] { return XGetSelectionOwner(display, selection) != None; }));
+    if (trayAtStart) {
+      ASSERT_NO_FATAL_FAILURE(startTrayer());
+    }
 
     id defaults = objc::send<id, "standardUserDefaults">(objc::cls<"NSUserDefaults">());
     objc::send<void, "setBool:forKey:">(defaults, static_cast<BOOL>(YES), objc::string("GSSuppressAppIcon"));
@@ -136,9 +133,27 @@ class SystemTrayTest : public testing::Test {
     if (display) XCloseDisplay(display);
   }
 
-  // Serves GNUstep's events and our run-loop sources until `done` or five seconds have passed.
-  bool waitFor(const std::function<bool()>& done) {
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+  void startTrayer() {
+    trayer = std::make_unique<testing_support::ChildProcess>(std::vector<std::string>{
+        "trayer", "--edge", "bottom", "--align", "right", "--widthtype", "pixel", "--width", "120", "--height", "32",
+        "--SetDockType", "false", "--SetPartialStrut", "false", "--transparent", "true", "--alpha", "0", "--tint",
+        "0x202020"});
+    Atom selection = XInternAtom(display, "_NET_SYSTEM_TRAY_S0", False);
+    ASSERT_TRUE(waitFor([&] { return XGetSelectionOwner(display, selection) != None; }));
+  }
+
+  // Whether the icon is docked and its upper half shows `red` in the red channel.
+  bool showsRed(int red) {
+    Window icon = findIcon(root);
+    if (icon == None) return false;
+    XWindowAttributes attributes;
+    XGetWindowAttributes(display, icon, &attributes);
+    return std::abs(pixelAt(icon, attributes.width / 2, attributes.height / 4).red - red) < 8;
+  }
+
+  // Serves GNUstep's events and our run-loop sources until `done` or `seconds` have passed.
+  bool waitFor(const std::function<bool()>& done, double seconds = 5) {
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
     while (!done()) {
       if (std::chrono::steady_clock::now() > deadline) return false;
       if (app) {
@@ -212,6 +227,7 @@ class SystemTrayTest : public testing::Test {
     XFlush(display);
   }
 
+  bool trayAtStart = true;
   Display* display = nullptr;
   Window root = None;
   std::unique_ptr<testing_support::ChildProcess> trayer;
@@ -320,6 +336,30 @@ TEST_F(SystemTrayTest, ClickOpensTheMenuAndChoosingAnItemReachesTheTarget) {
 TEST_F(SystemTrayTest, SubmenuHeadChosenInTheTrayMenuIsNotSent) {
   EXPECT_TRUE(clickIconThenItem(8, true));  // "Help"
   EXPECT_TRUE(choices().empty()) << choices().front().title;
+}
+
+TEST_F(SystemTrayTest, IconDocksAgainWhenTheTrayRestarts) {
+  objc::send<void, "setImage:">(item, halfImage(objc::cls<"NSImage">(), 255, 0, 0));
+  ASSERT_TRUE(waitFor([&] { return showsRed(255); }));
+  trayer->stop();
+  EXPECT_TRUE(waitFor([&] { return findIcon(root) == None; }));
+  ASSERT_NO_FATAL_FAILURE(startTrayer());
+  EXPECT_TRUE(waitFor([&] { return showsRed(255); }));
+}
+
+class SystemTrayWithoutHostTest : public SystemTrayTest {
+ protected:
+  SystemTrayWithoutHostTest() { trayAtStart = false; }
+};
+
+TEST_F(SystemTrayWithoutHostTest, ItemWorksWithoutATrayAndDocksWhenOneStarts) {
+  objc::send<void, "setImage:">(item, halfImage(objc::cls<"NSImage">(), 255, 0, 0));
+  objc::send<void, "setToolTip:">(item, objc::string("Gullrake 1.0"));
+  objc::send<void, "setMenu:">(item, top);
+  EXPECT_FALSE(waitFor([&] { return findIcon(root) != None; }, 1));  // nothing to dock in
+  EXPECT_EQ(objc::text(objc::send<id, "toolTip">(item)), "Gullrake 1.0");
+  ASSERT_NO_FATAL_FAILURE(startTrayer());
+  EXPECT_TRUE(waitFor([&] { return showsRed(255); }));
 }
 
 }  // namespace
