@@ -2,7 +2,6 @@
 
 #include "platform/objc/CallbackGuard.h"
 
-#include <algorithm>
 
 extern "C" id GSCurrentServer(void);
 
@@ -22,14 +21,6 @@ struct Rect {
 };
 
 constexpr unsigned kRightMouseDown = 3;
-
-// The bottom-left origin (GNUstep's screen coordinates) of a menu window of `size` at `icon`.
-Point placement(Size size, ScreenArea icon, int screenWidth, int screenHeight) {
-  double x = std::clamp<double>(icon.x, 0, std::max(0.0, screenWidth - size.width));
-  double below = icon.y + icon.height;
-  double top = below + size.height <= screenHeight ? below : icon.y - size.height;
-  return {x, screenHeight - std::max(0.0, top) - size.height};
-}
 
 IMP originalPerformAction = nullptr;
 
@@ -60,7 +51,9 @@ void MenuPopUp::run(id menu, ScreenArea icon, unsigned long time, int screenWidt
   objc::send<void, "displayTransient">(menu);
   id window = objc::send<id, "window">(menu);
   Rect frame = objc::send<Rect, "frame">(window);
-  Point origin = placement(frame.size, icon, screenWidth, screenHeight);
+  ScreenArea place = icon.beside(static_cast<int>(frame.size.width), static_cast<int>(frame.size.height), screenWidth,
+                                 screenHeight);
+  Point origin{static_cast<double>(place.x), static_cast<double>(screenHeight - place.y - place.height)};  // bottom left
   objc::send<void, "setFrameOrigin:">(window, origin);
 
   Point pointer = objc::send<Point, "mouseLocation">(objc::cls<"NSEvent">());

@@ -4,12 +4,9 @@
 #pragma once
 
 #include "platform/objc/Message.h"
+#include "platform/tray/ScreenArea.h"
 
 namespace tray {
-
-struct ScreenArea {
-  int x, y, width, height;  // X11 screen coordinates: origin at the top left
-};
 
 class MenuPopUp {
  public:

@@ -102,7 +102,7 @@ void SystemTray::serve() {
       continue;
     }
     for (auto& [item, icon] : c.icons)
-      if (icon->window() == event.xany.window && icon->handle(event)) {
+      if (icon->handle(event)) {
         clicked = item;
         clickTime = event.xbutton.time;
       }
@@ -125,7 +125,11 @@ void SystemTray::imageChanged(id item) {
   serveQueuedLater();
 }
 
-void SystemTray::toolTipChanged(id) {}
+void SystemTray::toolTipChanged(id item) {
+  auto found = connection_->icons.find(item);
+  if (found != connection_->icons.end()) found->second->refreshToolTip();
+  serveQueuedLater();
+}
 
 void SystemTray::menuChanged(id) {}
 

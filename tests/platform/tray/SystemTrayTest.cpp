@@ -362,4 +362,52 @@ TEST_F(SystemTrayWithoutHostTest, ItemWorksWithoutATrayAndDocksWhenOneStarts) {
   EXPECT_TRUE(waitFor([&] { return showsRed(255); }));
 }
 
+// A mapped, undecorated top-level window of the client that made `icon`, other than the icon.
+Window shownToolTip(Display* display, Window icon) {
+  constexpr Window kClientBits = 0x1fffff;
+  Window rootReturn, parent, *children = nullptr;
+  unsigned count = 0;
+  XQueryTree(display, DefaultRootWindow(display), &rootReturn, &parent, &children, &count);
+  Window found = None;
+  for (unsigned i = 0; i < count; ++i) {
+    XWindowAttributes a;
+    if ((children[i] & ~kClientBits) == (icon & ~kClientBits) && children[i] != icon &&
+        XGetWindowAttributes(display, children[i], &a) && a.map_state == IsViewable && a.override_redirect)
+      found = children[i];
+  }
+  if (children) XFree(children);
+  return found;
+}
+
+TEST_F(SystemTrayTest, ToolTipShowsItsLinesWhileThePointerIsOverTheIcon) {
+  objc::send<void, "setImage:">(item, halfImage(templateImageClass(), 0, 0, 0));
+  objc::send<void, "setToolTip:">(item, objc::string("Gullrake 1.0\nLast Update: 14:05\nNo new items available"));
+  ASSERT_TRUE(waitFor([&] { return showsRed(0xee); }));
+  Window icon = findIcon(root);
+  int iconX = 0, iconY = 0;
+  Window child;
+  XTranslateCoordinates(display, icon, root, 0, 0, &iconX, &iconY, &child);
+
+  XTestFakeMotionEvent(display, -1, iconX + 4, iconY + 4, 0);
+  XFlush(display);
+  Window tip = None;
+  ASSERT_TRUE(waitFor([&] { return (tip = shownToolTip(display, icon)) != None; }));
+  XWindowAttributes threeLines;
+  XGetWindowAttributes(display, tip, &threeLines);
+  EXPECT_LE(threeLines.y + threeLines.height, iconY) << "above an icon at the bottom of the screen";
+  screenshot("tray-tool-tip.png");
+
+  objc::send<void, "setToolTip:">(item, objc::string("Gullrake 1.0"));
+  XWindowAttributes oneLine{};
+  EXPECT_TRUE(waitFor([&] {
+    XGetWindowAttributes(display, tip, &oneLine);
+    return oneLine.height < threeLines.height;
+  }));
+  EXPECT_LT(oneLine.width, threeLines.width);
+
+  XTestFakeMotionEvent(display, -1, 10, 10, 0);
+  XFlush(display);
+  EXPECT_TRUE(waitFor([&] { return shownToolTip(display, icon) == None; }));
+}
+
 }  // namespace
