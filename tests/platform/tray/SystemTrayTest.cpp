@@ -5,6 +5,7 @@
 #include "platform/objc/DescriptorWatcher.h"
 #include "platform/objc/Strings.h"
 #include "platform/tray/StatusBar.h"
+#include "tests/platform/tray/PrivateDisplay.h"
 #include "tests/platform/tray/StatusMenuFixture.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/Sandbox.h"
@@ -107,6 +108,7 @@ class SystemTrayTest : public testing::Test {
   void SetUp() override {
     if (!onPath("trayer")) GTEST_SKIP() << "trayer is not installed";
     unsetenv("GULLRAKE_STATUS_BAR");
+    tray_test::usePrivateDisplay();
     display = XOpenDisplay(nullptr);
     ASSERT_NE(display, nullptr);
     root = DefaultRootWindow(display);
