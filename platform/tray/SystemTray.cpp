@@ -111,6 +111,7 @@ void SystemTray::serve() {
   c.menuOpen = true;
   c.icons[clicked]->popUp(nullptr, clickTime);
   c.menuOpen = false;
+  serveQueuedLater();
 }
 
 void SystemTray::added(id item) {

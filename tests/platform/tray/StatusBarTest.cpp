@@ -295,4 +295,15 @@ TEST_F(StatusBarTest, PopUpStatusItemMenuShowsTheGivenMenu) {
   EXPECT_EQ(shown().menu[0].title, "Only");
 }
 
+TEST(StatusBarChoice, WithoutADisplayTheRecorderShowsTheItems) {
+  unsetenv("GULLRAKE_STATUS_BAR");
+  setenv("DISPLAY", ":no-such-display", 1);
+  tray::installStatusBar();
+  ASSERT_NE(tray::StatusBar::recorder(), nullptr);
+  id item = objc::send<id, "statusItemWithLength:">(systemStatusBar(), -1.0);
+  objc::send<void, "setToolTip:">(item, objc::string("Gullrake"));
+  EXPECT_EQ(tray::StatusBar::recorder()->shown(item)->toolTip, "Gullrake");
+  objc::send<void, "removeStatusItem:">(systemStatusBar(), item);
+}
+
 }  // namespace

@@ -241,9 +241,10 @@ class SystemTrayTest : public testing::Test {
 
 struct PictureCase {
   const char* name;
+  bool none;                      // no picture at all
   bool isTemplate;
   std::uint8_t red, green, blue;  // the picture's own colour
-  Pixel shown;                    // what the opaque half looks like in the tray
+  Pixel shown;                    // what its opaque upper half looks like in the tray
 };
 
 TEST_F(SystemTrayTest, IconDocksAndShowsItsPictureAndTemplatesInALightColour) {
@@ -255,11 +256,13 @@ TEST_F(SystemTrayTest, IconDocksAndShowsItsPictureAndTemplatesInALightColour) {
   if (children) XFree(children);
   EXPECT_NE(parent, root);
 
-  for (PictureCase c : {PictureCase{"plain red", false, 255, 0, 0, {255, 0, 0}},
-                        PictureCase{"black template", true, 0, 0, 0, {0xee, 0xee, 0xee}}}) {
+  for (PictureCase c : {PictureCase{"plain red", false, false, 255, 0, 0, {255, 0, 0}},
+                        PictureCase{"black template", false, true, 0, 0, 0, {0xee, 0xee, 0xee}},
+                        PictureCase{"none", true, false, 0, 0, 0, {0x20, 0x20, 0x20}}}) {
     SCOPED_TRACE(c.name);
-    objc::send<void, "setImage:">(item, halfImage(c.isTemplate ? templateImageClass() : objc::cls<"NSImage">(),
-                                                  c.red, c.green, c.blue));
+    id image = c.none ? nullptr
+                      : halfImage(c.isTemplate ? templateImageClass() : objc::cls<"NSImage">(), c.red, c.green, c.blue);
+    objc::send<void, "setImage:">(item, image);
     XWindowAttributes attributes;
     XGetWindowAttributes(display, icon, &attributes);
     int x = attributes.width / 2;
@@ -272,7 +275,6 @@ TEST_F(SystemTrayTest, IconDocksAndShowsItsPictureAndTemplatesInALightColour) {
     EXPECT_LT(lower.red, 0x60) << "the transparent half shows the dark tray";
   }
 }
-
 
 // Clicks the status icon, then, inside the menu's tracking loop and one step a tick, clicks the menu
 // item at `index` and, when `thenOutside`, a place outside the menu. Answers whether the menu opened.
