@@ -9,9 +9,7 @@ namespace tray {
 
 namespace {
 
-struct Point {
-  double x, y;
-};
+using Point = MenuPopUp::Point;
 struct Size {
   double width, height;
 };
@@ -23,10 +21,17 @@ struct Rect {
 constexpr unsigned kRightMouseDown = 3;
 
 IMP originalPerformAction = nullptr;
+IMP originalLocationForSubmenu = nullptr;
+
+IMP replace(const char* selector, IMP with) {
+  Method method = class_getInstanceMethod(objc::cls<"NSMenu">(), objc::selector(selector));
+  return method_setImplementation(method, with);
+}
 
 }  // namespace
 
 bool MenuPopUp::running_ = false;
+int MenuPopUp::screenWidth_ = 0;
 
 void MenuPopUp::performAction(id menu, SEL selector, long index) {
   bool head = false;
@@ -34,10 +39,22 @@ void MenuPopUp::performAction(id menu, SEL selector, long index) {
   if (!head) reinterpret_cast<void (*)(id, SEL, long)>(reinterpret_cast<void (*)()>(originalPerformAction))(menu, selector, index);
 }
 
-void MenuPopUp::skipSubmenuHeads() {
+MenuPopUp::Point MenuPopUp::locationForSubmenu(id menu, SEL selector, id submenu) {
+  auto original = reinterpret_cast<Point (*)(id, SEL, id)>(reinterpret_cast<void (*)()>(originalLocationForSubmenu));
+  Point location = original(menu, selector, submenu);
+  objc::guard([&] {
+    if (!running_) return;
+    double width = objc::send<Rect, "frame">(objc::send<id, "menuRepresentation">(submenu)).size.width;
+    if (location.x + width > screenWidth_)
+      location.x = objc::send<Rect, "frame">(objc::send<id, "window">(menu)).origin.x - width;
+  });
+  return location;
+}
+
+void MenuPopUp::patchMenus() {
   if (originalPerformAction != nullptr) return;
-  Method method = class_getInstanceMethod(objc::cls<"NSMenu">(), objc::sel<"performActionForItemAtIndex:">());
-  originalPerformAction = method_setImplementation(method, objc::implementation(performAction));
+  originalPerformAction = replace("performActionForItemAtIndex:", objc::implementation(performAction));
+  originalLocationForSubmenu = replace("locationForSubmenu:", objc::implementation(locationForSubmenu));
 }
 
 void MenuPopUp::run(id menu, ScreenArea icon, unsigned long time, int screenWidth, int screenHeight) {
@@ -45,7 +62,8 @@ void MenuPopUp::run(id menu, ScreenArea icon, unsigned long time, int screenWidt
   id server = GSCurrentServer();
   if (objc::responds(server, objc::sel<"setLastTime:">())) objc::send<void, "setLastTime:">(server, time);
 
-  skipSubmenuHeads();
+  patchMenus();
+  screenWidth_ = screenWidth;
   objc::send<id, "retain">(menu);  // a choice may take the menu from its item
   objc::send<void, "update">(menu);
   objc::send<void, "displayTransient">(menu);

@@ -220,7 +220,7 @@ class SystemTrayTest : public testing::Test {
     cairo_surface_destroy(surface);
   }
 
-  bool clickIconThenItem(long index, bool thenOutside);
+  bool clickIconThenItems(const std::vector<long>& path);
 
   void click(int x, int y) {
     XTestFakeMotionEvent(display, -1, x, y, 0);
@@ -276,9 +276,10 @@ TEST_F(SystemTrayTest, IconDocksAndShowsItsPictureAndTemplatesInALightColour) {
   }
 }
 
-// Clicks the status icon, then, inside the menu's tracking loop and one step a tick, clicks the menu
-// item at `index` and, when `thenOutside`, a place outside the menu. Answers whether the menu opened.
-bool SystemTrayTest::clickIconThenItem(long index, bool thenOutside) {
+// Clicks the status icon, then, inside the menu's tracking loop and one step a tick, points at the
+// item at each index of `path` in turn (the later ones in the submenus the earlier ones open) and
+// clicks the last. Answers whether the menu opened and closed again.
+bool SystemTrayTest::clickIconThenItems(const std::vector<long>& path) {
   Window icon = None;
   if (!waitFor([&] { return (icon = findIcon(root)) != None; })) return false;
   int iconX = 0, iconY = 0;
@@ -286,51 +287,46 @@ bool SystemTrayTest::clickIconThenItem(long index, bool thenOutside) {
   XTranslateCoordinates(display, icon, root, 0, 0, &iconX, &iconY, &child);
 
   int screenHeight = DisplayHeight(display, DefaultScreen(display));
-  bool menuOpened = false;
-  int step = 0;
-  int x = 0, y = 0;
-  Ticker ticker([&] {
-    id window = objc::send<id, "window">(top);
-    if (!objc::send<BOOL, "isVisible">(window)) return;
-    menuOpened = true;
-    switch (step++) {
-      case 0: {  // GNUstep has sent the menu's position on its own connection by the next tick
-        id view = objc::send<id, "menuRepresentation">(top);
-        Rect inView = objc::send<Rect, "rectOfItemAtIndex:">(view, index);
-        Rect inWindow = objc::send<Rect, "convertRect:toView:">(view, inView, static_cast<id>(nullptr));
-        Rect frame = objc::send<Rect, "frame">(window);
-        x = static_cast<int>(frame.x + inWindow.x + inWindow.width / 2);
-        y = screenHeight - static_cast<int>(frame.y + inWindow.y + inWindow.height / 2);
-        break;
-      }
-      case 1:
-        screenshot("tray-menu-open.png");
-        XTestFakeMotionEvent(display, -1, x, y, 0);
-        break;
-      case 2: XTestFakeButtonEvent(display, 1, True, 0); break;
-      case 3: XTestFakeButtonEvent(display, 1, False, 0); break;
-      case 6:
-        if (thenOutside) XTestFakeMotionEvent(display, -1, 10, 10, 0);
-        break;
-      case 7:
-      case 9:
-        if (thenOutside) XTestFakeButtonEvent(display, 1, True, 0);
-        break;
-      case 8:
-      case 10:
-        if (thenOutside) XTestFakeButtonEvent(display, 1, False, 0);
-        break;
+  std::vector<std::function<bool()>> steps;
+  id menu = top;
+  auto press = [this](bool down) { return [this, down] { XTestFakeButtonEvent(display, 1, down, 0); return true; }; };
+  for (std::size_t level = 0; level < path.size(); ++level) {
+    long index = path[level];
+    steps.push_back([this, menu, index, screenHeight, seen = false]() mutable {
+      id window = objc::send<id, "window">(menu);
+      if (!objc::send<BOOL, "isVisible">(window)) return false;
+      if (!seen) return seen = true, false;  // GNUstep has sent the menu's position by the next tick
+      id view = objc::send<id, "menuRepresentation">(menu);
+      Rect inView = objc::send<Rect, "rectOfItemAtIndex:">(view, index);
+      Rect inWindow = objc::send<Rect, "convertRect:toView:">(view, inView, static_cast<id>(nullptr));
+      Rect frame = objc::send<Rect, "frame">(window);
+      int x = static_cast<int>(frame.x + inWindow.x + inWindow.width / 2);
+      int y = screenHeight - static_cast<int>(frame.y + inWindow.y + inWindow.height / 2);
+      screenshot("tray-menu-open.png");
+      XTestFakeMotionEvent(display, -1, x, y, 0);
+      return true;
+    });
+    if (level + 1 == path.size()) {
+      steps.push_back(press(true));
+      steps.push_back(press(false));
     }
+    menu = objc::send<id, "submenu">(objc::send<id, "itemAtIndex:">(menu, index));
+  }
+
+  bool menuOpened = false;
+  std::size_t next = 0;
+  Ticker ticker([&] {
+    menuOpened = menuOpened || objc::send<BOOL, "isVisible">(objc::send<id, "window">(top));
+    if (menuOpened && next < steps.size() && steps[next]()) ++next;
     XFlush(display);
   });
   click(iconX + 4, iconY + 4);
-  waitFor([&] { return menuOpened && !objc::send<BOOL, "isVisible">(objc::send<id, "window">(top)); });
-  return menuOpened;
+  return waitFor([&] { return menuOpened && !objc::send<BOOL, "isVisible">(objc::send<id, "window">(top)); });
 }
 
 TEST_F(SystemTrayTest, ClickOpensTheMenuAndChoosingAnItemReachesTheTarget) {
   objc::send<void, "setImage:">(item, halfImage(templateImageClass(), 0, 0, 0));
-  EXPECT_TRUE(clickIconThenItem(0, false));
+  EXPECT_TRUE(clickIconThenItems({0}));
   ASSERT_EQ(choices().size(), 1u);
   EXPECT_EQ(choices()[0].title, "Check Now");
   id checkNow = objc::send<id, "itemAtIndex:">(top, 0L);
@@ -338,8 +334,16 @@ TEST_F(SystemTrayTest, ClickOpensTheMenuAndChoosingAnItemReachesTheTarget) {
 }
 
 TEST_F(SystemTrayTest, SubmenuHeadChosenInTheTrayMenuIsNotSent) {
-  EXPECT_TRUE(clickIconThenItem(8, true));  // "Help"
+  EXPECT_TRUE(clickIconThenItems({8}));  // "Help"
   EXPECT_TRUE(choices().empty()) << choices().front().title;
+}
+
+TEST_F(SystemTrayTest, ItemOfASubmenuChosenInTheTrayReachesTheTarget) {
+  EXPECT_TRUE(clickIconThenItems({5, 1}));  // "Recent", "Second Episode"
+  ASSERT_EQ(choices().size(), 1u);
+  EXPECT_EQ(choices()[0].title, "Second Episode");
+  EXPECT_EQ(choices()[0].tag, 15);
+  EXPECT_EQ(choices()[0].toolTip, "http://example.test/Second Episode");
 }
 
 TEST_F(SystemTrayTest, IconDocksAgainWhenTheTrayRestarts) {
