@@ -2,7 +2,6 @@
 
 #include "platform/objc/CallbackGuard.h"
 
-
 extern "C" id GSCurrentServer(void);
 
 namespace tray {

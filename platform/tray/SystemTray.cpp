@@ -132,6 +132,7 @@ void SystemTray::toolTipChanged(id item) {
   serveQueuedLater();
 }
 
+// GNUstep reads the menu itself each time it pops up.
 void SystemTray::menuChanged(id) {}
 
 void SystemTray::popUp(id item, id menu) {

@@ -133,6 +133,24 @@ TEST_F(StatusBarTest, TitlesAndEnabledStatesAreReadWhenTheMenuOpens) {
   EXPECT_EQ(choices()[0].title, "Resume");
 }
 
+void retitlePause(id, SEL, id menu) {
+  id pause = tray_test::itemTitled(menu, "Pause");
+  if (pause) objc::send<void, "setTitle:">(pause, objc::string("Resume"));
+}
+
+TEST_F(StatusBarTest, MenuDelegateUpdatesTheMenuBeforeItIsShown) {
+  static Class delegateClass = objc::ClassBuilder("GRTestStatusMenuDelegate", "NSObject")
+                                   .method("menuNeedsUpdate:", objc::implementation(retitlePause), "v@:@")
+                                   .registerClass();
+  id delegate = objc::send<id, "new">(delegateClass);
+  objc::send<void, "setDelegate:">(top, delegate);
+  EXPECT_TRUE(recorder->choose(item, {"Resume"}));
+  ASSERT_EQ(choices().size(), 1u);
+  EXPECT_EQ(choices()[0].title, "Resume");
+  objc::send<void, "setDelegate:">(top, static_cast<id>(nullptr));
+  objc::send<void, "release">(delegate);
+}
+
 TEST_F(StatusBarTest, SettingTheSameMenuAgainRefreshesAndRoutesReplacedItems) {
   int before = shown().menuShows;
   objc::send<void, "setSubmenu:forItem:">(top, tray_test::recentMenu({"Third Episode"}),
