@@ -1,6 +1,6 @@
 #include "platform/tray/MenuPopUp.h"
 
-#include <algorithm>
+#include "platform/objc/CallbackGuard.h"
 
 extern "C" id GSCurrentServer(void);
 
@@ -8,9 +8,7 @@ namespace tray {
 
 namespace {
 
-struct Point {
-  double x, y;
-};
+using Point = MenuPopUp::Point;
 struct Size {
   double width, height;
 };
@@ -21,27 +19,58 @@ struct Rect {
 
 constexpr unsigned kRightMouseDown = 3;
 
-// The bottom-left origin (GNUstep's screen coordinates) of a menu window of `size` at `icon`.
-Point placement(Size size, ScreenArea icon, int screenWidth, int screenHeight) {
-  double x = std::clamp<double>(icon.x, 0, std::max(0.0, screenWidth - size.width));
-  double below = icon.y + icon.height;
-  double top = below + size.height <= screenHeight ? below : icon.y - size.height;
-  return {x, screenHeight - std::max(0.0, top) - size.height};
+IMP originalPerformAction = nullptr;
+IMP originalLocationForSubmenu = nullptr;
+
+IMP replace(const char* selector, IMP with) {
+  Method method = class_getInstanceMethod(objc::cls<"NSMenu">(), objc::selector(selector));
+  return method_setImplementation(method, with);
 }
 
 }  // namespace
+
+bool MenuPopUp::running_ = false;
+int MenuPopUp::screenWidth_ = 0;
+
+void MenuPopUp::performAction(id menu, SEL selector, long index) {
+  bool head = false;
+  objc::guard([&] { head = running_ && objc::send<BOOL, "hasSubmenu">(objc::send<id, "itemAtIndex:">(menu, index)); });
+  if (!head) reinterpret_cast<void (*)(id, SEL, long)>(reinterpret_cast<void (*)()>(originalPerformAction))(menu, selector, index);
+}
+
+MenuPopUp::Point MenuPopUp::locationForSubmenu(id menu, SEL selector, id submenu) {
+  auto original = reinterpret_cast<Point (*)(id, SEL, id)>(reinterpret_cast<void (*)()>(originalLocationForSubmenu));
+  Point location = original(menu, selector, submenu);
+  objc::guard([&] {
+    if (!running_) return;
+    double width = objc::send<Rect, "frame">(objc::send<id, "menuRepresentation">(submenu)).size.width;
+    if (location.x + width > screenWidth_)
+      location.x = objc::send<Rect, "frame">(objc::send<id, "window">(menu)).origin.x - width;
+  });
+  return location;
+}
+
+void MenuPopUp::patchMenus() {
+  if (originalPerformAction != nullptr) return;
+  originalPerformAction = replace("performActionForItemAtIndex:", objc::implementation(performAction));
+  originalLocationForSubmenu = replace("locationForSubmenu:", objc::implementation(locationForSubmenu));
+}
 
 void MenuPopUp::run(id menu, ScreenArea icon, unsigned long time, int screenWidth, int screenHeight) {
   // GNUstep grabs the pointer with the time it last saw; a stale time makes a quick re-open fail.
   id server = GSCurrentServer();
   if (objc::responds(server, objc::sel<"setLastTime:">())) objc::send<void, "setLastTime:">(server, time);
 
+  patchMenus();
+  screenWidth_ = screenWidth;
   objc::send<id, "retain">(menu);  // a choice may take the menu from its item
   objc::send<void, "update">(menu);
   objc::send<void, "displayTransient">(menu);
   id window = objc::send<id, "window">(menu);
   Rect frame = objc::send<Rect, "frame">(window);
-  Point origin = placement(frame.size, icon, screenWidth, screenHeight);
+  ScreenArea place = icon.beside(static_cast<int>(frame.size.width), static_cast<int>(frame.size.height), screenWidth,
+                                 screenHeight);
+  Point origin{static_cast<double>(place.x), static_cast<double>(screenHeight - place.y - place.height)};  // bottom left
   objc::send<void, "setFrameOrigin:">(window, origin);
 
   Point pointer = objc::send<Point, "mouseLocation">(objc::cls<"NSEvent">());
@@ -49,7 +78,9 @@ void MenuPopUp::run(id menu, ScreenArea icon, unsigned long time, int screenWidt
                             "clickCount:pressure:">(
       objc::cls<"NSEvent">(), kRightMouseDown, Point{pointer.x - origin.x, pointer.y - origin.y}, 0UL, 0.0,
       objc::send<long, "windowNumber">(window), static_cast<id>(nullptr), 0L, 1L, 1.0f);
+  running_ = true;
   objc::send<void, "mouseDown:">(objc::send<id, "menuRepresentation">(menu), event);
+  running_ = false;
   objc::send<void, "closeTransient">(menu);
   objc::send<void, "release">(menu);
 }

@@ -13,6 +13,7 @@ void MenuTree::forEachItem(id menu, F&& f) {
 std::vector<MenuEntry> MenuTree::read(id menu) {
   std::vector<MenuEntry> entries;
   if (menu == nullptr) return entries;
+  objc::send<void, "update">(menu);
   forEachItem(menu, [&entries](id item) {
     MenuEntry entry;
     entry.item = item;

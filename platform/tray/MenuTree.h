@@ -21,7 +21,8 @@ struct MenuEntry {
 
 class MenuTree {
  public:
-  // Reads `menu` and its submenus at any depth; a nil menu reads as no entries.
+  // Reads `menu` and its submenus at any depth as they would be shown now: each is brought up to date
+  // first ("update", which lets its delegate change it). A nil menu reads as no entries.
   static std::vector<MenuEntry> read(id menu);
   // The entry found by following `path` of titles from `entries`, or nullptr.
   static const MenuEntry* find(const std::vector<MenuEntry>& entries, const std::vector<std::string>& path);

@@ -5,6 +5,8 @@
 #include "platform/tray/TrayIcon.h"
 
 #include <X11/Xlib.h>
+#include <sys/eventfd.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <map>
@@ -29,6 +31,8 @@ struct SystemTray::Connection {
   explicit Connection(Display* d) : display(d), atoms(d) {}
   ~Connection() {
     watcher.reset();
+    wakeWatcher.reset();
+    close(wake);
     icons.clear();
     XCloseDisplay(display);
   }
@@ -37,6 +41,10 @@ struct SystemTray::Connection {
   TrayAtoms atoms;
   std::map<id, std::unique_ptr<TrayIcon>> icons;
   std::unique_ptr<objc::DescriptorWatcher> watcher;
+  // Our own requests read events into Xlib's queue, where the descriptor no longer shows them: a
+  // write here has them served from the run loop.
+  int wake = eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
+  std::unique_ptr<objc::DescriptorWatcher> wakeWatcher;
   bool menuOpen = false;
   bool toldNoTray = false;
 };
@@ -53,7 +61,16 @@ std::unique_ptr<SystemTray> SystemTray::open() {
 SystemTray::SystemTray(std::unique_ptr<Connection> connection) : connection_(std::move(connection)) {
   connection_->watcher =
       std::make_unique<objc::DescriptorWatcher>(ConnectionNumber(connection_->display), [this] { serve(); });
+  connection_->wakeWatcher = std::make_unique<objc::DescriptorWatcher>(connection_->wake, [this] {
+    eventfd_t ignored;
+    eventfd_read(connection_->wake, &ignored);
+    serve();
+  });
   XFlush(connection_->display);
+}
+
+void SystemTray::serveQueuedLater() {
+  if (XEventsQueued(connection_->display, QueuedAlready) > 0) eventfd_write(connection_->wake, 1);
 }
 
 SystemTray::~SystemTray() = default;
@@ -85,7 +102,7 @@ void SystemTray::serve() {
       continue;
     }
     for (auto& [item, icon] : c.icons)
-      if (icon->window() == event.xany.window && icon->handle(event)) {
+      if (icon->handle(event)) {
         clicked = item;
         clickTime = event.xbutton.time;
       }
@@ -94,20 +111,28 @@ void SystemTray::serve() {
   c.menuOpen = true;
   c.icons[clicked]->popUp(nullptr, clickTime);
   c.menuOpen = false;
+  serveQueuedLater();
 }
 
 void SystemTray::added(id item) {
   connection_->icons[item] = std::make_unique<TrayIcon>(connection_->display, connection_->atoms, item);
   dockAll();
+  serveQueuedLater();
 }
 
 void SystemTray::imageChanged(id item) {
   auto found = connection_->icons.find(item);
   if (found != connection_->icons.end()) found->second->draw();
+  serveQueuedLater();
 }
 
-void SystemTray::toolTipChanged(id) {}
+void SystemTray::toolTipChanged(id item) {
+  auto found = connection_->icons.find(item);
+  if (found != connection_->icons.end()) found->second->refreshToolTip();
+  serveQueuedLater();
+}
 
+// GNUstep reads the menu itself each time it pops up.
 void SystemTray::menuChanged(id) {}
 
 void SystemTray::popUp(id item, id menu) {
@@ -116,8 +141,12 @@ void SystemTray::popUp(id item, id menu) {
   connection_->menuOpen = true;
   found->second->popUp(menu, CurrentTime);
   connection_->menuOpen = false;
+  serveQueuedLater();
 }
 
-void SystemTray::removed(id item) { connection_->icons.erase(item); }
+void SystemTray::removed(id item) {
+  connection_->icons.erase(item);
+  serveQueuedLater();
+}
 
 }  // namespace tray

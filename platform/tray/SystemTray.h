@@ -27,6 +27,7 @@ class SystemTray : public BackEnd {
   explicit SystemTray(std::unique_ptr<Connection> connection);
   void serve();
   void dockAll();
+  void serveQueuedLater();
 
   std::unique_ptr<Connection> connection_;
 };

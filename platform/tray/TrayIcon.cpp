@@ -1,10 +1,12 @@
 #include "platform/tray/TrayIcon.h"
 
+#include "platform/objc/Strings.h"
 #include "platform/tray/BackEnd.h"
 #include "platform/tray/IconPicture.h"
 #include "platform/tray/MenuPopUp.h"
 
 #include <X11/Xatom.h>
+#include <X11/Xutil.h>
 #include <cairo-xlib.h>
 
 #include <algorithm>
@@ -20,13 +22,20 @@ constexpr long kXEmbedMapped = 1;
 }  // namespace
 
 TrayIcon::TrayIcon(Display* display, const TrayAtoms& atoms, id item)
-    : display_(display), atoms_(atoms), item_(item), width_(kInitialSize), height_(kInitialSize) {
+    : display_(display), atoms_(atoms), item_(item), toolTip_(display), width_(kInitialSize), height_(kInitialSize) {
   XSetWindowAttributes attributes{};
   attributes.background_pixmap = ParentRelative;
-  attributes.event_mask = ExposureMask | StructureNotifyMask | ButtonPressMask | ButtonReleaseMask;
+  attributes.event_mask =
+      ExposureMask | StructureNotifyMask | ButtonPressMask | ButtonReleaseMask | EnterWindowMask | LeaveWindowMask;
   Window root = DefaultRootWindow(display_);
   window_ = XCreateWindow(display_, root, 0, 0, kInitialSize, kInitialSize, 0, CopyFromParent, InputOutput,
                           CopyFromParent, CWBackPixmap | CWEventMask, &attributes);
+  // The host sizes its socket from these hints; without them it gives the icon one pixel.
+  XSizeHints hints{};
+  hints.flags = PMinSize | PBaseSize;
+  hints.min_width = hints.base_width = kInitialSize;
+  hints.min_height = hints.base_height = kInitialSize;
+  XSetWMNormalHints(display_, window_, &hints);
   long info[2] = {0, kXEmbedMapped};  // protocol version, flags
   XChangeProperty(display_, window_, atoms_.xembedInfo, atoms_.xembedInfo, 32, PropModeReplace,
                   reinterpret_cast<unsigned char*>(info), 2);
@@ -73,15 +82,26 @@ void TrayIcon::draw() {
 void TrayIcon::popUp(id menu, Time time) {
   if (menu == nullptr) menu = objc::send<id, "menu">(item_);
   if (menu == nullptr) return;
+  toolTip_.hide();
+  int screen = DefaultScreen(display_);
+  MenuPopUp::run(menu, area(), time, DisplayWidth(display_, screen), DisplayHeight(display_, screen));
+}
+
+ScreenArea TrayIcon::area() const {
   Window child = 0;
   int x = 0, y = 0;
-  Window root = DefaultRootWindow(display_);
-  XTranslateCoordinates(display_, window_, root, 0, 0, &x, &y, &child);
-  int screen = DefaultScreen(display_);
-  MenuPopUp::run(menu, {x, y, width_, height_}, time, DisplayWidth(display_, screen), DisplayHeight(display_, screen));
+  XTranslateCoordinates(display_, window_, DefaultRootWindow(display_), 0, 0, &x, &y, &child);
+  return {x, y, width_, height_};
+}
+
+std::string TrayIcon::toolTipText() const { return objc::text(objc::send<id, "toolTip">(item_)); }
+
+void TrayIcon::refreshToolTip() {
+  if (toolTip_.shown()) toolTip_.show(toolTipText(), area());
 }
 
 bool TrayIcon::handle(const XEvent& event) {
+  if (toolTip_.handle(event) || event.xany.window != window_) return false;
   switch (event.type) {
     case Expose:
       if (event.xexpose.count == 0) draw();
@@ -93,6 +113,13 @@ bool TrayIcon::handle(const XEvent& event) {
     case ReparentNotify:
       // A tray host that goes hands its icons back to the root window: keep them off the screen.
       if (event.xreparent.parent == DefaultRootWindow(display_)) XUnmapWindow(display_, window_);
+      return false;
+    case EnterNotify:
+      toolTip_.show(toolTipText(), area());
+      return false;
+    case LeaveNotify:
+    case ButtonPress:
+      toolTip_.hide();
       return false;
     case ButtonRelease:
       return event.xbutton.button == Button1 || event.xbutton.button == Button3;

@@ -133,6 +133,24 @@ TEST_F(StatusBarTest, TitlesAndEnabledStatesAreReadWhenTheMenuOpens) {
   EXPECT_EQ(choices()[0].title, "Resume");
 }
 
+void retitlePause(id, SEL, id menu) {
+  id pause = tray_test::itemTitled(menu, "Pause");
+  if (pause) objc::send<void, "setTitle:">(pause, objc::string("Resume"));
+}
+
+TEST_F(StatusBarTest, MenuDelegateUpdatesTheMenuBeforeItIsShown) {
+  static Class delegateClass = objc::ClassBuilder("GRTestStatusMenuDelegate", "NSObject")
+                                   .method("menuNeedsUpdate:", objc::implementation(retitlePause), "v@:@")
+                                   .registerClass();
+  id delegate = objc::send<id, "new">(delegateClass);
+  objc::send<void, "setDelegate:">(top, delegate);
+  EXPECT_TRUE(recorder->choose(item, {"Resume"}));
+  ASSERT_EQ(choices().size(), 1u);
+  EXPECT_EQ(choices()[0].title, "Resume");
+  objc::send<void, "setDelegate:">(top, static_cast<id>(nullptr));
+  objc::send<void, "release">(delegate);
+}
+
 TEST_F(StatusBarTest, SettingTheSameMenuAgainRefreshesAndRoutesReplacedItems) {
   int before = shown().menuShows;
   objc::send<void, "setSubmenu:forItem:">(top, tray_test::recentMenu({"Third Episode"}),
@@ -293,6 +311,17 @@ TEST_F(StatusBarTest, PopUpStatusItemMenuShowsTheGivenMenu) {
   objc::send<void, "popUpStatusItemMenu:">(item, tray_test::menu("Other", {tray_test::menuItem("Only")}));
   ASSERT_EQ(shown().menu.size(), 1u);
   EXPECT_EQ(shown().menu[0].title, "Only");
+}
+
+TEST(StatusBarChoice, WithoutADisplayTheRecorderShowsTheItems) {
+  unsetenv("GULLRAKE_STATUS_BAR");
+  setenv("DISPLAY", ":no-such-display", 1);
+  tray::installStatusBar();
+  ASSERT_NE(tray::StatusBar::recorder(), nullptr);
+  id item = objc::send<id, "statusItemWithLength:">(systemStatusBar(), -1.0);
+  objc::send<void, "setToolTip:">(item, objc::string("Gullrake"));
+  EXPECT_EQ(tray::StatusBar::recorder()->shown(item)->toolTip, "Gullrake");
+  objc::send<void, "removeStatusItem:">(systemStatusBar(), item);
 }
 
 }  // namespace
