@@ -136,7 +136,7 @@ class Writer {
   bool plist_;
 };
 
-bool closesOnOwnLine(const std::string& name) { return name == "dict" || name == "array" || name == "data" || name == "file"; }
+bool closesOnOwnLine(const std::string& name) { return name == "dict" || name == "array" || name == "data"; }
 
 // The deepest nesting of containers below `root`, counted without recursion.
 int containerDepth(const std::shared_ptr<XmlNode>& root) {
