@@ -1,0 +1,7 @@
+#include "app/LocalizableText.h"
+
+#include "platform/framework/LocalizedText.h"
+
+std::string LocalizableText::operator()(const std::string& language) const {
+  return System::GetLocalizedString(key_, english_, language);
+}

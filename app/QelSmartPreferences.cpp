@@ -1,0 +1,146 @@
+#include "app/QelSmartPreferences.h"
+
+#include "app/XMLDictionary.h"
+#include "platform/framework/DebugLog.h"
+#include "platform/framework/Dictionary.h"
+#include "platform/framework/FolderItem.h"
+#include "platform/framework/MemoryBlock.h"
+#include "platform/framework/RuntimeException.h"
+#include "platform/framework/SpecialFolder.h"
+
+namespace {
+
+constexpr const char* kFileName = "Preferences.plist";
+
+std::shared_ptr<Dictionary> asDictionary(const Variant& value) {
+  return value.Type() == Variant::TypeObject ? value.As<Dictionary>() : nullptr;
+}
+
+bool sameSetting(const Variant& a, const Variant& b, int depth);
+
+bool sameDictionaries(const Dictionary& a, const Dictionary& b, int depth) {
+  if (a.Count() != b.Count()) return false;
+  for (std::int64_t i = 0; i < a.Count(); ++i) {
+    const Variant key = a.Key(i);
+    if (!sameSetting(key, b.Key(i), depth) || !sameSetting(a.Value(key), b.Value(key), depth)) return false;
+  }
+  return true;
+}
+
+bool sameArrays(const VariantArray& a, const VariantArray& b, int depth) {
+  if (a.Items.size() != b.Items.size()) return false;
+  for (std::size_t i = 0; i < a.Items.size(); ++i)
+    if (!sameSetting(a.Items[i], b.Items[i], depth)) return false;
+  return true;
+}
+
+// Containers nested deeper than a property list may be compare unequal, so they are saved.
+bool sameSetting(const Variant& a, const Variant& b, int depth) {
+  if (a.Type() != b.Type()) return false;
+  if (a.Type() == Variant::TypeString) return a.StringValue() == b.StringValue();
+  if (depth > XMLDictionary::MaxNesting) return false;
+  if (a.IsArray()) return sameArrays(*a.ArrayValue(), *b.ArrayValue(), depth + 1);
+  if (a.Type() != Variant::TypeObject) return a == b;
+  auto dictionaryA = a.As<Dictionary>(), dictionaryB = b.As<Dictionary>();
+  if (dictionaryA && dictionaryB) return sameDictionaries(*dictionaryA, *dictionaryB, depth + 1);
+  auto blockA = a.As<MemoryBlock>(), blockB = b.As<MemoryBlock>();
+  if (blockA && blockB) return blockA->ToString() == blockB->ToString();
+  return a == b;
+}
+
+bool isContainer(const Variant& value) { return value.IsArray() || asDictionary(value); }
+
+}  // namespace
+
+QelSmartPreferences::QelSmartPreferences(const std::string& name) : mAppName(name), mPrefsDict(std::make_shared<Dictionary>()) {
+  if (name.empty()) throw RuntimeException();
+  syncPrefsFile();
+}
+
+QelSmartPreferences::~QelSmartPreferences() {
+  if (!IsDirty()) return;
+  try {
+    Sync(false);
+  } catch (const RuntimeException& error) {
+    System::DebugLog("Can't save prefs: " + error.Message());
+  }
+}
+
+void QelSmartPreferences::Remove(const std::string& key) {
+  if (!mPrefsDict->HasKey(key)) return;
+  mPrefsDict->Remove(key);
+  mIsDirty = true;
+}
+
+void QelSmartPreferences::Sync(bool force) {
+  if (force || mIsDirty) syncPrefsFile();
+}
+
+void QelSmartPreferences::assign(const std::string& key, const Variant& value) {
+  if (mPrefsDict->HasKey(key)) {
+    const Variant stored = mPrefsDict->Value(key);
+    const bool itself = isContainer(value) && stored == value;
+    if (!itself && sameSetting(stored, value, 0)) return;
+  }
+  mPrefsDict->Value(key, value);
+  mIsDirty = true;
+}
+
+Variant QelSmartPreferences::Value(const std::string& key, const Variant& defaultValue) const {
+  return mPrefsDict->Lookup(key, defaultValue);
+}
+
+std::shared_ptr<VariantArray> QelSmartPreferences::ValueAsArray(const std::string& key) const {
+  const Variant value = Value(key, nullptr);
+  if (value.IsNull()) return std::make_shared<VariantArray>(VariantArray{Variant::TypeVariant, {}});
+  if (!value.IsArray()) return nullptr;
+  auto array = value.ArrayValue();
+  if (array->ElementType == Variant::TypeVariant) return array;
+  return std::make_shared<VariantArray>(VariantArray{Variant::TypeVariant, array->Items});
+}
+
+std::shared_ptr<Dictionary> QelSmartPreferences::ValueAsDict(const std::string& key) const {
+  const Variant value = Value(key, nullptr);
+  if (value.IsNull()) return std::make_shared<Dictionary>();
+  return asDictionary(value);
+}
+
+void QelSmartPreferences::syncPrefsFile() {
+  const bool dirty = IsDirty();
+  auto folder = AppSupportFolder(mAppName, dirty);
+  if (!folder || !folder->Exists()) return;
+  auto file = folder->Child(kFileName);
+  if (dirty) {
+    if (XMLDictionary::SaveXML(mPrefsDict, *file, true, true))
+      mIsDirty = false;
+    else
+      System::DebugLog("Can't save prefs at: " + file->NativePath());
+  } else if (file->Exists() && !XMLDictionary::LoadXML(mPrefsDict, *file)) {
+    System::DebugLog("Can't read prefs at: " + file->NativePath());
+  }
+}
+
+std::shared_ptr<FolderItem> QelSmartPreferences::AppSupportFolder(const std::string& name, bool create) {
+  if (name.empty()) throw RuntimeException();
+  auto base = SpecialFolder::ApplicationData();
+  if (!base || !base->Exists()) {
+    System::DebugLog("Can't locate app data folder");
+    return nullptr;
+  }
+  auto candidate = base->Child(name);
+  if (!candidate) {
+    System::DebugLog("Can't create App data folder at: " + (base->Path() / name).string());
+    return nullptr;
+  }
+  if (!candidate->Exists()) {
+    if (!create) return candidate;
+    candidate->CreateAsFolder();
+    if (!candidate->Exists()) {
+      System::DebugLog("Can't create App data folder at: " + candidate->NativePath());
+      return nullptr;
+    }
+  }
+  if (candidate->Directory()) return candidate;
+  System::DebugLog("App data folder not a dir at: " + candidate->NativePath());
+  return nullptr;
+}

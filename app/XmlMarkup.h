@@ -1,0 +1,17 @@
+// The markup of the XML classes' nodes written by our own rules: no whitespace of its own, an
+// element without children as an empty-element tag, text escaped so that it reads back as it was.
+#pragma once
+
+#include <string>
+
+class XmlNode;
+
+namespace XmlMarkup {
+
+// The node and its descendants.
+std::string Of(const XmlNode& node);
+// Text with every character that XML 1.0 cannot carry (control characters, surrogates, U+FFFE,
+// U+FFFF, invalid UTF-8) replaced by U+FFFD.
+std::string ValidText(const std::string& text);
+
+}  // namespace XmlMarkup

@@ -1,0 +1,82 @@
+#include "app/BundlePictures.h"
+#include "app/Credits.h"
+
+#include "platform/framework/ApplicationBundle.h"
+#include "platform/framework/FolderItem.h"
+#include "tests/support/Sandbox.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+// Width and height from a PNG's header chunk; zero when the file is no PNG.
+std::pair<int, int> pngSize(const std::filesystem::path& file) {
+  std::ifstream stream(file, std::ios::binary);
+  std::string header(24, '\0');
+  stream.read(header.data(), 24);
+  if (!stream || header.compare(0, 8, "\x89PNG\r\n\x1A\n") != 0 || header.compare(12, 4, "IHDR") != 0) return {0, 0};
+  const auto number = [&](int at) {
+    int value = 0;
+    for (int i = 0; i < 4; ++i) value = value << 8 | static_cast<unsigned char>(header[at + i]);
+    return value;
+  };
+  return {number(16), number(20)};
+}
+
+class BundleResources : public testing::Test {
+ protected:
+  void TearDown() override { System::SetBundleFolder({}); }
+};
+
+TEST_F(BundleResources, TheBundleHoldsEveryPictureAsAPNG) {
+  System::SetBundleFolder(GULLRAKE_BUNDLE_DIR);
+  const struct {
+    const char* name;
+    int size;
+  } pictures[] = {{"rakefeed", 32},      {"rakebutton", 32},      {"import", 32},        {"export", 32},
+                  {"toolicon_link", 28}, {"toolicon_magnet", 28}, {"toolicon_file", 28}, {"appicon", 256}};
+  for (const auto& picture : pictures) {
+    SCOPED_TRACE(picture.name);
+    auto file = BundlePictures::PictureFile(picture.name);
+    ASSERT_TRUE(file);
+    EXPECT_EQ(file->Path(), std::filesystem::path(GULLRAKE_BUNDLE_DIR) / "Resources" / (std::string(picture.name) + ".png"));
+    EXPECT_EQ(pngSize(file->Path()), std::make_pair(picture.size, picture.size));
+  }
+}
+
+TEST_F(BundleResources, FindsNoPictureTheBundleLacks) {
+  const auto bundle = testing_support::Sandbox::current().makeFolder("Fixture.app");
+  std::filesystem::create_directories(bundle / "Resources/rakefeed.png");
+  System::SetBundleFolder(bundle);
+  for (const char* name : {"toolicon_file", "rakefeed", "", "../Fixture", "Resources/x"}) {
+    SCOPED_TRACE(name);
+    EXPECT_EQ(BundlePictures::PictureFile(name), nullptr);
+  }
+  std::ofstream(bundle / "Resources/toolicon_file.png") << "png";
+  EXPECT_TRUE(BundlePictures::PictureFile("toolicon_file"));
+}
+
+TEST_F(BundleResources, CreditsAreTheBundlesRTFSourceReadOnce) {
+  System::SetBundleFolder(GULLRAKE_BUNDLE_DIR);
+  std::ifstream file(std::filesystem::path(GULLRAKE_BUNDLE_DIR) / "Resources/Credits.rtf", std::ios::binary);
+  std::stringstream expected;
+  expected << file.rdbuf();
+  ASSERT_TRUE(expected.str().starts_with("{\\rtf1"));
+  EXPECT_EQ(Credits(), expected.str());
+  System::SetBundleFolder(testing_support::Sandbox::current().makeFolder("Empty.app"));
+  EXPECT_EQ(Credits(), expected.str());
+}
+
+TEST_F(BundleResources, CreditsMissingOnTheFirstCallStayEmpty) {
+  const auto bundle = testing_support::Sandbox::current().makeFolder("Fixture.app");
+  System::SetBundleFolder(bundle);
+  EXPECT_EQ(Credits(), "");
+  std::filesystem::create_directories(bundle / "Resources");
+  std::ofstream(bundle / "Resources/Credits.rtf") << "{\\rtf1 late}";
+  EXPECT_EQ(Credits(), "");
+}
+
+}  // namespace

@@ -1,0 +1,257 @@
+#include "app/XMLDictionary.h"
+
+#include "platform/framework/Date.h"
+#include "platform/framework/Dictionary.h"
+#include "platform/framework/EncodingFunctions.h"
+#include "platform/framework/FolderItem.h"
+#include "platform/framework/MemoryBlock.h"
+#include "tests/support/HttpServer.h"
+#include "tests/support/Sandbox.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <ctime>
+#include <fstream>
+
+namespace {
+
+const std::string kDeclaration = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
+
+std::string plist(const std::string& body) { return kDeclaration + "<plist version=\"1.0\">" + body + "</plist>"; }
+
+std::string nested(int depth) {
+  std::string text;
+  for (int i = 0; i < depth; ++i) text += "<dict><key>k</key>";
+  text += "<string>deep</string>";
+  for (int i = 0; i < depth; ++i) text += "</dict>";
+  return text;
+}
+
+std::string keysOf(const Dictionary& dictionary) {
+  std::string keys;
+  for (const auto& key : dictionary.Keys()) keys += key.StringValue() + ";";
+  return keys;
+}
+
+class XMLDictionaryReader : public testing::Test {
+ protected:
+  void SetUp() override {
+    setenv("TZ", "CET-1CEST,M3.5.0,M10.5.0/3", 1);
+    tzset();
+  }
+
+  std::shared_ptr<Dictionary> target_ = std::make_shared<Dictionary>();
+};
+
+TEST_F(XMLDictionaryReader, ReadsEachElementKind) {
+  const struct {
+    const char* element;
+    int type;
+    std::string text;
+  } cases[] = {
+      {"<integer>42</integer>", Variant::TypeInt32, "42"},
+      {"<integer>-7</integer>", Variant::TypeInt32, "-7"},
+      {"<integer>12.9</integer>", Variant::TypeInt32, "12"},
+      {"<integer>-3.7</integer>", Variant::TypeInt32, "-3"},
+      {"<integer>4294967296</integer>", Variant::TypeInt64, "4294967296"},
+      {"<integer>9007199254740993</integer>", Variant::TypeInt64, "9007199254740993"},
+      {"<integer>-9223372036854775808</integer>", Variant::TypeInt64, "-9223372036854775808"},
+      {"<integer>many</integer>", Variant::TypeInt32, "0"},
+      {"<real>2.5e3</real>", Variant::TypeDouble, "2500"},
+      {"<real>-0.125</real>", Variant::TypeDouble, "-0.125"},
+      {"<string>  </string>", Variant::TypeString, "  "},
+      {"<string>a<!--note-->b</string>", Variant::TypeString, "a<!--note-->b"},
+      {"<string>a &amp; &lt;b&gt;&#13;\n\tc</string>", Variant::TypeString, "a & <b>\r\n\tc"},
+      {"<string></string>", Variant::TypeString, ""},
+      {"<true/>", Variant::TypeBoolean, "True"},
+      {"<false></false>", Variant::TypeBoolean, "False"},
+      {"<null/>", Variant::TypeNil, ""},
+      {"<color>#FF0000</color>", Variant::TypeColor, "&h00FF0000"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.element);
+    auto target = std::make_shared<Dictionary>();
+    ASSERT_TRUE(XMLDictionary::LoadXML(target, plist(std::string("<dict><key>v</key>") + c.element + "</dict>")));
+    ASSERT_TRUE(target->HasKey("v"));
+    EXPECT_EQ(target->Value("v").Type(), c.type);
+    EXPECT_EQ(target->Value("v").StringValue(), c.text);
+  }
+}
+
+TEST_F(XMLDictionaryReader, ReadsDataLinesAndSkipsUnknownElements) {
+  ASSERT_TRUE(XMLDictionary::LoadXML(
+      target_, plist("<dict><key>d</key><data>\n\tAAECAwQFBgcICQoLDA0ODxAREhMUFRYXGBkaGxwdHh8gI\n\tSIj\n\t</data>"
+                     "<key>u</key><unknown>1</unknown></dict>")));
+  auto block = target_->Value("d").As<MemoryBlock>();
+  ASSERT_TRUE(block);
+  ASSERT_EQ(block->Size(), 36u);
+  for (std::size_t i = 0; i < 36; ++i) EXPECT_EQ(block->Byte(i), i);
+  EXPECT_FALSE(target_->HasKey("u"));
+}
+
+TEST_F(XMLDictionaryReader, ReadsZuluDatesAsUTCAndOthersAsLocalTime) {
+  ASSERT_TRUE(XMLDictionary::LoadXML(
+      target_, plist("<dict><key>utc</key><date>2024-05-01T13:45:00Z</date>"
+                     "<key>local</key><date>2024-05-01 13:45:00</date></dict>")));
+  auto utc = target_->Value("utc").DateValue();
+  EXPECT_EQ(utc->Compare(Date(2024, 5, 1, 13, 45, 0, 0.0)), 0);
+  EXPECT_EQ(utc->GMTOffset(), 2.0);
+  EXPECT_EQ(utc->Hour(), 15);
+  auto local = target_->Value("local").DateValue();
+  EXPECT_EQ(local->Compare(Date(2024, 5, 1, 11, 45, 0, 0.0)), 0);
+}
+
+TEST_F(XMLDictionaryReader, AcceptsOrRefusesTheRoot) {
+  const struct {
+    std::string text;
+    bool accepted;
+  } cases[] = {
+      {plist("<dict><key>a</key><string>x</string></dict>"), true},
+      {kDeclaration + "<plist><dict><key>a</key><string>x</string></dict></plist>", true},
+      {kDeclaration + "<plist version=\"1.1\"><dict><key>a</key><string>x</string></dict></plist>", false},
+      {plist("<!-- first --><string>x</string>"), false},
+      {plist("  <!-- none -->  "), false},
+      {kDeclaration + "<xmldict version=\"1.1\"><key>a</key><string>x</string></xmldict>", true},
+      {kDeclaration + "<xmldict version=\"1.2\"><key>a</key><string>x</string></xmldict>", false},
+      {plist("<dict><key>a</key><string>x</string>"), false},
+      {"", false},
+      {"not xml at all", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    auto target = std::make_shared<Dictionary>();
+    target->Value("b", "y");
+    EXPECT_EQ(XMLDictionary::LoadXML(target, c.text), c.accepted);
+    EXPECT_EQ(keysOf(*target), c.accepted ? "b;a;" : "b;");
+  }
+}
+
+TEST_F(XMLDictionaryReader, MergesIntoTheTarget) {
+  auto inner = std::make_shared<Dictionary>();
+  inner->Value("kept", 1);
+  target_->Value("inner", inner);
+  target_->Value("list", std::make_shared<VariantArray>(VariantArray{Variant::TypeVariant, {"old"}}));
+  target_->Value("a", "x");
+  ASSERT_TRUE(XMLDictionary::LoadXML(
+      target_, plist("<dict><key>A</key><string>z</string>"
+                     "<key>inner</key><dict><key>added</key><true/></dict>"
+                     "<key>list</key><array><string>new</string></array></dict>")));
+  EXPECT_EQ(keysOf(*target_), "inner;list;a;");
+  EXPECT_EQ(target_->Value("a").StringValue(), "z");
+  EXPECT_EQ(target_->Value("inner").As<Dictionary>(), inner);
+  EXPECT_EQ(keysOf(*inner), "kept;added;");
+  auto list = target_->Value("list").ArrayValue();
+  ASSERT_EQ(list->Items.size(), 1u);
+  EXPECT_EQ(list->Items[0].StringValue(), "new");
+}
+
+TEST_F(XMLDictionaryReader, HoldsARootArrayUnderCfarrayAndDropsValuesWithoutKeys) {
+  ASSERT_TRUE(XMLDictionary::LoadXML(target_, plist("<array><string>a</string><string>b</string></array>")));
+  auto list = target_->Value("cfarray").ArrayValue();
+  ASSERT_EQ(list->Items.size(), 2u);
+  EXPECT_EQ(list->Items[1].StringValue(), "b");
+
+  auto other = std::make_shared<Dictionary>();
+  ASSERT_TRUE(XMLDictionary::LoadXML(
+      other, plist("<dict><string>orphan</string><key>first</key><key>second</key><string>lost</string>"
+                   "<key>kept</key><string>yes</string></dict>")));
+  EXPECT_EQ(keysOf(*other), "kept;");
+}
+
+TEST_F(XMLDictionaryReader, ReadsBackWhatTheWriterWrote) {
+  auto source = std::make_shared<Dictionary>();
+  source->Value("text", " <a> & b ]]> \r\n\t\xC3\xA9\xF0\x9F\x90\x9F ");
+  source->Value("control", "x\x01y\x7F");
+  source->Value("big", std::int64_t{-5000000000});
+  source->Value("when", std::make_shared<Date>(2024, 1, 15, 23, 30, 5, -5.0));
+  source->Value("ratio", 1.0 / 3);
+  source->Value("bytes", std::make_shared<MemoryBlock>(std::string("\0\xFF\x10", 3)));
+  auto item = std::make_shared<Dictionary>();
+  item->Value("list", std::make_shared<VariantArray>(VariantArray{Variant::TypeString, {"p", "q"}}));
+  source->Value("item", item);
+  const auto file = FolderItem(testing_support::Sandbox::current().makeFolder("trip") / "Round.plist");
+  ASSERT_TRUE(XMLDictionary::SaveXML(source, file, true, true));
+
+  ASSERT_TRUE(XMLDictionary::LoadXML(target_, file));
+  EXPECT_EQ(target_->Value("text").StringValue(), source->Value("text").StringValue());
+  EXPECT_EQ(target_->Value("control").StringValue(), "x\xEF\xBF\xBDy\x7F");
+  EXPECT_EQ(target_->Value("big").Int64Value(), -5000000000);
+  EXPECT_EQ(target_->Value("when").DateValue()->Compare(Date(2024, 1, 16, 4, 30, 5, 0.0)), 0);
+  EXPECT_EQ(target_->Value("ratio").DoubleValue(), 1.0 / 3);
+  EXPECT_EQ(target_->Value("bytes").As<MemoryBlock>()->ToString(), std::string("\0\xFF\x10", 3));
+  auto list = target_->Value("item").As<Dictionary>()->Value("list").ArrayValue();
+  EXPECT_EQ(list->ElementType, Variant::TypeVariant);
+  ASSERT_EQ(list->Items.size(), 2u);
+  EXPECT_EQ(list->Items[1].StringValue(), "q");
+
+  auto rootArray = std::make_shared<Dictionary>();
+  rootArray->Value("cfarray", std::make_shared<VariantArray>(VariantArray{Variant::TypeVariant, {1, "two"}}));
+  auto back = std::make_shared<Dictionary>();
+  ASSERT_TRUE(XMLDictionary::LoadXML(back, XMLDictionary::ExportXMLString(rootArray, true, false)));
+  EXPECT_EQ(keysOf(*back), "cfarray;");
+  EXPECT_EQ(back->Value("cfarray").ArrayValue()->Items.size(), 2u);
+}
+
+TEST_F(XMLDictionaryReader, DoesNotResolveFileReferences) {
+  const auto existing = testing_support::Sandbox::current().makeFolder("referenced");
+  const std::string reference = EncodeBase64(FolderItem(existing).SaveInfo(), 45);
+  ASSERT_TRUE(XMLDictionary::LoadXML(
+      target_, kDeclaration + "<xmldict version=\"1.1\"><key>f</key><file>" + reference + "</file></xmldict>"));
+  ASSERT_TRUE(target_->HasKey("f"));
+  EXPECT_TRUE(target_->Value("f").IsNull());
+}
+
+TEST_F(XMLDictionaryReader, ReportsAFileItCannotOpen) {
+  target_->Value("b", "y");
+  EXPECT_FALSE(XMLDictionary::LoadXML(target_, FolderItem(testing_support::Sandbox::current().root() / "absent.plist")));
+  EXPECT_EQ(keysOf(*target_), "b;");
+}
+
+TEST_F(XMLDictionaryReader, RefusesNestingBeyondTheLimit) {
+  const struct {
+    int depth;
+    bool accepted;
+  } cases[] = {{XMLDictionary::MaxNesting, true}, {XMLDictionary::MaxNesting + 1, false}, {10000, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.depth);
+    auto target = std::make_shared<Dictionary>();
+    target->Value("b", "y");
+    EXPECT_EQ(XMLDictionary::LoadXML(target, plist(nested(c.depth))), c.accepted);
+    EXPECT_EQ(keysOf(*target), c.accepted ? "b;k;" : "b;");
+  }
+}
+
+TEST_F(XMLDictionaryReader, NeverFetchesOrExpandsWhatADocumentNames) {
+  testing_support::HttpServer server(R"({"/plist.dtd": {"body": "<!ENTITY leak \"leaked\">"}, "/entity": {"body": "leaked"}})");
+  const std::string secret = (testing_support::Sandbox::current().root() / "secret.txt").string();
+  std::ofstream(secret) << "leaked";
+  const std::string body = "<plist version=\"1.0\"><dict><key>a</key><string>x</string></dict></plist>";
+  const struct {
+    std::string text;
+    bool accepted;
+  } cases[] = {
+      {kDeclaration + "<!DOCTYPE plist SYSTEM \"" + server.url("/plist.dtd") + "\">" + body, true},
+      {kDeclaration + "<!DOCTYPE plist [<!ENTITY e SYSTEM \"" + server.url("/entity") + "\">]>" +
+           "<plist version=\"1.0\"><dict><key>a</key><string>&e;</string></dict></plist>",
+       false},
+      {kDeclaration + "<!DOCTYPE plist [<!ENTITY e SYSTEM \"file://" + secret + "\">]>" +
+           "<plist version=\"1.0\"><dict><key>a</key><string>&e;</string></dict></plist>",
+       false},
+      {kDeclaration + "<!DOCTYPE plist [<!ENTITY % p SYSTEM \"" + server.url("/plist.dtd") + "\"> %p;]>" + body, false},
+      {kDeclaration + "<!DOCTYPE plist [<!ENTITY a \"aaaaaaaaaa\"><!ENTITY b \"&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;\">]>" +
+           "<plist version=\"1.0\"><dict><key>a</key><string>&b;</string></dict></plist>",
+       false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    auto target = std::make_shared<Dictionary>();
+    EXPECT_EQ(XMLDictionary::LoadXML(target, c.text), c.accepted);
+    if (c.accepted) {
+      EXPECT_EQ(target->Value("a").StringValue(), "x");
+    }
+  }
+  EXPECT_TRUE(server.requests().empty());
+}
+
+}  // namespace

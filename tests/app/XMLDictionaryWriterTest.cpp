@@ -1,0 +1,128 @@
+#include "app/XMLDictionary.h"
+
+#include "platform/framework/Date.h"
+#include "platform/framework/Dictionary.h"
+#include "platform/framework/Exceptions.h"
+#include "platform/framework/FolderItem.h"
+#include "platform/framework/MemoryBlock.h"
+#include "tests/support/Sandbox.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <ctime>
+#include <fstream>
+#include <functional>
+#include <sstream>
+
+namespace {
+
+std::string fileText(const std::filesystem::path& file) {
+  std::ifstream stream(file, std::ios::binary);
+  std::ostringstream text;
+  text << stream.rdbuf();
+  return text.str();
+}
+
+std::string golden(const std::string& name) { return fileText(std::filesystem::path(GULLRAKE_APP_FIXTURES) / name); }
+
+std::shared_ptr<Dictionary> dictionary(std::initializer_list<std::pair<Variant, Variant>> entries) {
+  auto result = std::make_shared<Dictionary>();
+  for (const auto& [key, value] : entries) result->Value(key, value);
+  return result;
+}
+
+Variant array(std::initializer_list<Variant> items) {
+  return std::make_shared<VariantArray>(VariantArray{Variant::TypeVariant, items});
+}
+
+Variant bytes(std::size_t count) {
+  auto block = std::make_shared<MemoryBlock>(count);
+  for (std::size_t i = 0; i < count; ++i) block->Byte(i, static_cast<std::uint8_t>(i));
+  return block;
+}
+
+class XMLDictionaryWriter : public testing::Test {
+ protected:
+  // Local time is Central European, so that local and UTC digits differ.
+  void SetUp() override {
+    setenv("TZ", "CET-1CEST,M3.5.0,M10.5.0/3", 1);
+    tzset();
+  }
+};
+
+TEST_F(XMLDictionaryWriter, WritesTheGoldenLayoutsByteForByte) {
+  const struct {
+    const char* golden;
+    bool plist;
+    bool indent;
+    std::function<std::shared_ptr<Dictionary>()> make;
+  } cases[] = {
+      {"empty.plist", true, true, [] { return dictionary({}); }},
+      {"link.plist", true, true, [] { return dictionary({{"URL", "magnet:?xt=urn:btih:ABC&dn=a b"}}); }},
+      {"history.plist", true, true,
+       [] {
+         return dictionary({{"0CC175B9C0F1B6A831C399E269772661",
+                             dictionary({{"title", "First item"}, {"downloaded", "2024-05-01T11:45:00Z"}})}});
+       }},
+      {"rootarray.plist", true, true, [] { return dictionary({{"cfarray", array({"a", "b"})}}); }},
+      {"unindented.plist", true, false,
+       [] { return dictionary({{"a", "x"}, {"n", dictionary({{"b", 1}})}, {"d", std::make_shared<MemoryBlock>(std::string("hi"))}}); }},
+      {"kinds.plist", true, true,
+       [] {
+         return dictionary({{"flag", true},
+                            {"off", false},
+                            {"count", -7},
+                            {"big", std::int64_t{4294967296}},
+                            {"ratio", 0.1},
+                            {"when", std::make_shared<Date>(2024, 5, 1, 13, 45, 0, 2.0)},
+                            {"title", "a<b & \"c\"\x08" "d]]>\r"},
+                            {"nothing", nullptr},
+                            {"tint", Color::FromHex(0xFF0000)},
+                            {"bytes", bytes(100)},
+                            {"list", array({"x", 1, dictionary({})})},
+                            {"wrapped", dictionary({{"cfarray", array({"y"})}})},
+                            {7, "seven"},
+                            {"empty", ""}});
+       }},
+      {"kinds.xmldict", false, true,
+       [] {
+         return dictionary({{"nothing", nullptr},
+                            {"tint", Color::FromHex(0xFF0000)},
+                            {"when", std::make_shared<Date>(2024, 1, 15, 12, 0, 0, 0.0)},
+                            {"flag", true}});
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.golden);
+    EXPECT_EQ(XMLDictionary::ExportXMLString(c.make(), c.plist, c.indent), golden(c.golden));
+  }
+}
+
+TEST_F(XMLDictionaryWriter, WritesSharedAndCyclicContainersOnce) {
+  auto shared = dictionary({{"k", "v"}});
+  auto root = dictionary({{"first", shared}, {"second", shared}});
+  shared->Value("self", shared);
+  const std::string text = XMLDictionary::ExportXMLString(root, true, false);
+  shared->Remove("self");
+  EXPECT_NE(text.find("<key>first</key><dict><key>k</key><string>v</string><key>self</key><dict/></dict>"
+                      "<key>second</key><dict/>"),
+            std::string::npos)
+      << text;
+}
+
+TEST_F(XMLDictionaryWriter, RefusesANilDictionary) {
+  EXPECT_THROW(XMLDictionary::ExportXMLString(nullptr, true, true), NilObjectException);
+}
+
+TEST_F(XMLDictionaryWriter, SaveReplacesTheWholeFileAndReportsAFileItCannotCreate) {
+  const auto folder = testing_support::Sandbox::current().makeFolder("saves");
+  FolderItem file(folder / "Link.plist");
+  std::ofstream(file.Path()) << std::string(5000, 'x');
+  ASSERT_TRUE(XMLDictionary::SaveXML(dictionary({{"URL", "magnet:?xt=urn:btih:ABC&dn=a b"}}), file, true, true));
+  EXPECT_EQ(fileText(file.Path()), golden("link.plist"));
+
+  EXPECT_FALSE(XMLDictionary::SaveXML(dictionary({}), FolderItem(folder / "missing" / "Link.plist"), true, true));
+}
+
+}  // namespace
