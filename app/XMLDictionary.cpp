@@ -125,6 +125,7 @@ class Writer {
         break;
       case Variant::TypeObject:
         if (auto block = value.As<MemoryBlock>()) return base64Element("data", block->ToString(), level);
+        if (auto item = value.As<FolderItem>(); item && !plist_) return base64Element("file", item->SaveInfo(), level);
         break;
     }
     return element(plist_ ? "false" : "null");
@@ -136,7 +137,9 @@ class Writer {
   bool plist_;
 };
 
-bool closesOnOwnLine(const std::string& name) { return name == "dict" || name == "array" || name == "data"; }
+bool closesOnOwnLine(const std::string& name) {
+  return name == "dict" || name == "array" || name == "data" || name == "file";
+}
 
 // The deepest nesting of containers below `root`, counted without recursion.
 int containerDepth(const std::shared_ptr<XmlNode>& root) {

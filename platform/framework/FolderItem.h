@@ -4,6 +4,8 @@
 // or Item, so a walk over a tree never leaves it.
 #pragma once
 
+#include "platform/framework/Object.h"
+
 #include <chrono>
 #include <filesystem>
 #include <memory>
@@ -13,7 +15,7 @@
 class BinaryStream;
 class TextInputStream;
 
-class FolderItem {
+class FolderItem : public Object {
  public:
   using Time = std::chrono::system_clock::time_point;
 

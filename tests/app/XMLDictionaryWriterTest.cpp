@@ -2,9 +2,11 @@
 
 #include "platform/framework/Date.h"
 #include "platform/framework/Dictionary.h"
+#include "platform/framework/EncodingFunctions.h"
 #include "platform/framework/Exceptions.h"
 #include "platform/framework/FolderItem.h"
 #include "platform/framework/MemoryBlock.h"
+#include "platform/framework/TextFunctions.h"
 #include "tests/support/Sandbox.h"
 
 #include <gtest/gtest.h>
@@ -109,6 +111,17 @@ TEST_F(XMLDictionaryWriter, WritesSharedAndCyclicContainersOnce) {
                       "<key>second</key><dict/>"),
             std::string::npos)
       << text;
+}
+
+TEST_F(XMLDictionaryWriter, WritesAFileItemAsItsSavedReferenceOnlyInXmldict) {
+  auto item = std::make_shared<FolderItem>("/srv/feeds/a long folder name/Downloads");
+  auto entries = dictionary({{"folder", Variant(item)}});
+  std::string lines;
+  for (const std::string& line : Split(EncodeBase64(item->SaveInfo(), 45), "\r\n"))
+    if (!line.empty()) lines += "\t" + line + "\n";
+  EXPECT_NE(XMLDictionary::ExportXMLString(entries, false, true).find("\t<key>folder</key>\n\t<file>\n" + lines + "\t</file>\n"),
+            std::string::npos);
+  EXPECT_NE(XMLDictionary::ExportXMLString(entries, true, true).find("<key>folder</key>\n\t<false/>"), std::string::npos);
 }
 
 TEST_F(XMLDictionaryWriter, RefusesANilDictionary) {
