@@ -48,6 +48,11 @@ double offsetOf(const std::string& word) {
 
 double momentOf(const Date& date) { return date.TotalSeconds() - date.GMTOffset() * 3600; }
 
+void take(DatePro& result, const Date& date) {
+  result.GMTOffset(date.GMTOffset());
+  result.TotalSeconds(date.TotalSeconds());
+}
+
 }  // namespace
 
 namespace DateManipulation {
@@ -57,8 +62,7 @@ bool ParseDateAndTime(const std::string& text, DatePro& result) {
     try {
       DatePro stored(result);
       stored.ISO8601(Trim(text));
-      result.GMTOffset(stored.GMTOffset());
-      result.TotalSeconds(stored.TotalSeconds());
+      take(result, stored);
       return true;
     } catch (const UnsupportedFormatException&) {
     }
@@ -75,9 +79,7 @@ bool ParseDateAndTime(const std::string& text, DatePro& result) {
   }
   Clock clock = clockOf(timeWord);
   double offset = offsetOf(zoneWord);
-  Date read(day->Year(), day->Month(), day->Day(), clock.hour, clock.minute, clock.second, offset);
-  result.GMTOffset(offset);
-  result.TotalSeconds(read.TotalSeconds());
+  take(result, Date(day->Year(), day->Month(), day->Day(), clock.hour, clock.minute, clock.second, offset));
   return true;
 }
 

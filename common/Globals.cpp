@@ -45,11 +45,26 @@ bool isWebURL(const std::string& url) {
   return StrComp(Left(url, 7), "http://") == 0 || StrComp(Left(url, 8), "https://") == 0;
 }
 
-// Transfers under way, by target path: a second download into the same file waits for none.
-std::set<std::string>& targetsInProgress() {
-  static std::set<std::string> targets;
-  return targets;
-}
+// Transfers under way, by target path: while the event loop runs during one, a second download
+// into the same file is refused.
+class TargetClaim {
+ public:
+  explicit TargetClaim(std::string path) : path_(std::move(path)), claimed_(claims().insert(path_).second) {}
+  ~TargetClaim() {
+    if (claimed_) claims().erase(path_);
+  }
+  TargetClaim(const TargetClaim&) = delete;
+  TargetClaim& operator=(const TargetClaim&) = delete;
+  bool claimed() const { return claimed_; }
+
+ private:
+  static std::set<std::string>& claims() {
+    static std::set<std::string> paths;
+    return paths;
+  }
+  std::string path_;
+  bool claimed_;
+};
 
 void logFailure(const std::string& url, const std::string& reason) {
   Helpers::Log("Globals.DownloadFile :: Failed to download " + url + ", " + reason, Helpers::kDebug);
@@ -93,16 +108,15 @@ std::shared_ptr<FolderItem> DownloadFile(const std::string& url, std::shared_ptr
     if (!ownFolder) return target;
     target->Delete();
   }
+  TargetClaim claim(target->NativePath());
   if (!isWebURL(url)) {
     logFailure(url, "only http and https addresses are fetched");
   } else if (!System::Network::IsConnected()) {
     logFailure(url, "no network connection");
-  } else if (!targetsInProgress().insert(target->NativePath()).second) {
+  } else if (!claim.claimed()) {
     logFailure(url, "the file is being downloaded already");
   } else {
-    bool fetched = fetch(url, *target, *socket, timeOut < 1 ? kDefaultTimeOut : timeOut);
-    targetsInProgress().erase(target->NativePath());
-    if (fetched) return target;
+    if (fetch(url, *target, *socket, timeOut < 1 ? kDefaultTimeOut : timeOut)) return target;
     int status = socket->HTTPStatusCode();
     logFailure(url, "Error: " + std::to_string(socket->LastErrorCode()) +
                         (status != 0 ? ", HTTP status " + std::to_string(status) : ""));

@@ -40,7 +40,8 @@ std::vector<std::string> ParseParams(const std::string& codes);
 // The error's kind in words ("Nil Object Exception"), "" for a plain or unlisted error.
 std::string TypeOfException(const RuntimeException& error);
 
-// The running system in words: the distribution's name, the kernel release and GNUstep.
+// The running system in words: the distribution, the kernel release and the GNUstep version,
+// as "Debian GNU/Linux 12 (bookworm), Linux 6.1.0, GNUstep 1.28.0".
 std::string OSVersion();
 
 }  // namespace Helpers

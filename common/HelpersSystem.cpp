@@ -1,5 +1,8 @@
 // Helpers: the running system in words.
 #include "common/Helpers.h"
+#include "platform/objc/AutoreleasePool.h"
+#include "platform/objc/Message.h"
+#include "platform/objc/Strings.h"
 
 #include <sys/utsname.h>
 
@@ -22,6 +25,14 @@ std::string distributionName() {
   return "Linux";
 }
 
+// "GNUstep" and the version of the base library's bundle.
+std::string gnustepName() {
+  objc::AutoreleasePool pool;
+  id base = objc::send<id, "bundleForClass:">(objc::cls<"NSBundle">(), objc::cls<"NSObject">());
+  id version = objc::send<id, "objectForInfoDictionaryKey:">(base, objc::string("CFBundleShortVersionString"));
+  return version != nullptr ? "GNUstep " + objc::text(version) : "GNUstep";
+}
+
 }  // namespace
 
 namespace Helpers {
@@ -29,7 +40,7 @@ namespace Helpers {
 std::string OSVersion() {
   utsname system{};
   std::string kernel = uname(&system) == 0 ? std::string(system.sysname) + " " + system.release : "Linux";
-  return distributionName() + ", " + kernel + ", GNUstep";
+  return distributionName() + ", " + kernel + ", " + gnustepName();
 }
 
 }  // namespace Helpers

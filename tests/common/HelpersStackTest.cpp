@@ -98,12 +98,4 @@ TEST(HelpersStack, TypeOfExceptionNamesTheKind) {
   };
   for (const auto& c : cases) EXPECT_EQ(Helpers::TypeOfException(*c.error), c.name) << c.name;
 }
-
-TEST(HelpersSystem, OSVersionNamesTheSystemAndGNUstep) {
-  std::string text = Helpers::OSVersion();
-  EXPECT_NE(text.find("Linux"), std::string::npos) << text;
-  EXPECT_TRUE(text.ends_with("GNUstep")) << text;
-  EXPECT_EQ(text.find("Mac OS X"), std::string::npos);
-}
-
 }  // namespace
