@@ -3,7 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
+#include <thread>
 
 namespace {
 
@@ -17,6 +21,31 @@ TEST(FolderItemExtensions, ItemsListsVisibleChildren) {
   EXPECT_TRUE(FolderItemExtensions::Items(nullptr).empty());
   EXPECT_TRUE(FolderItemExtensions::Items(folder->Child("a.plist")).empty());
   EXPECT_TRUE(FolderItemExtensions::Items(folder->Child("missing")).empty());
+}
+
+TEST(FolderItemExtensions, RevealOpensTheEnclosingFolder) {
+  namespace fs = std::filesystem;
+  fs::path root = testing_support::Sandbox::current().makeFolder("reveal");
+  fs::path record = root / "opened";
+  fs::path opener = root / "opener";
+  std::ofstream(opener) << "#!/bin/sh\nprintf '%s' \"$1\" > '" << record.string() << ".tmp' && mv '" << record.string()
+                        << ".tmp' '" << record.string() << "'\n";
+  fs::permissions(opener, fs::perms::owner_all);
+  setenv("GULLRAKE_OPENER", opener.c_str(), 1);
+
+  FolderItemExtensions::RevealInFileBrowser(nullptr);
+  FolderItemExtensions::RevealInFileBrowser(std::make_shared<FolderItem>(root / "missing"));
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  EXPECT_FALSE(fs::exists(record));
+  std::ofstream(root / "show.torrent") << "x";
+  FolderItemExtensions::RevealInFileBrowser(std::make_shared<FolderItem>(root / "show.torrent"));
+  auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (!fs::exists(record) && std::chrono::steady_clock::now() < deadline)
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  std::ifstream in(record);
+  std::string opened((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(opened, root.string());
+  unsetenv("GULLRAKE_OPENER");
 }
 
 }  // namespace
