@@ -1,0 +1,13 @@
+#include "common/ArrayExtensions.h"
+
+#include "platform/framework/TextFunctions.h"
+
+#include <algorithm>
+
+namespace ArrayExtensions {
+
+bool Contains(const std::vector<std::string>& list, const std::string& value) {
+  return std::ranges::any_of(list, [&](const std::string& element) { return StrComp(element, value) == 0; });
+}
+
+}  // namespace ArrayExtensions

@@ -1,0 +1,135 @@
+#include "common/DatePro.h"
+
+#include "common/RegExExtensions.h"
+#include "platform/framework/Exceptions.h"
+#include "platform/framework/TextFunctions.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+namespace {
+
+constexpr double kSecondsPerDay = 86400;
+constexpr double kSecondsFrom1904To1970 = 2082844800;
+
+std::string padded(int value, int digits) {
+  char buffer[24];
+  std::snprintf(buffer, sizeof buffer, "%0*d", digits, value);
+  return buffer;
+}
+
+int number(const std::string& text) { return static_cast<int>(Val(text)); }
+
+int daysInMonth(int year, int month) {
+  static const int days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+  return month == 2 && leap ? 29 : days[month - 1];
+}
+
+// The offset in hours as "+hh:mm" (separator ":") or "+hhmm" (separator "").
+std::string zoneText(double offset, const char* separator) {
+  long minutes = std::lround(std::fabs(offset) * 60);
+  return std::string(offset < 0 ? "-" : "+") + padded(static_cast<int>(minutes / 60), 2) + separator +
+         padded(static_cast<int>(minutes % 60), 2);
+}
+
+[[noreturn]] void unsupported() { throw UnsupportedFormatException(); }
+
+}  // namespace
+
+void DatePro::AddDays(int days) { TotalSeconds(TotalSeconds() + days * kSecondsPerDay); }
+
+void DatePro::SubtractDays(int days) { TotalSeconds(TotalSeconds() - days * kSecondsPerDay); }
+
+int DatePro::DaysFromNow() const {
+  DatePro now;
+  double seconds = std::trunc(TotalSeconds() - now.TotalSeconds() + (now.GMTOffset() - GMTOffset()) * 3600);
+  return static_cast<int>(std::trunc(seconds / kSecondsPerDay));
+}
+
+double DatePro::LocalGMTOffset() { return DatePro().GMTOffset(); }
+
+std::string DatePro::ISO8601() const {
+  std::string text = SQLDateTime();
+  text[10] = 'T';
+  return text + (GMTOffset() == 0 ? "Z" : zoneText(GMTOffset(), ":"));
+}
+
+void DatePro::ISO8601(const std::string& written) {
+  std::string text = Uppercase(written);
+  if (text.ends_with("Z00")) text.resize(text.size() - 2);
+  text = ReplaceAll(text, "Z", "+00:00");
+  auto given = [](const std::shared_ptr<RegExMatch>& match, int group) { return match->SubExpressionStartB(group) >= 0; };
+  auto part = [](const std::shared_ptr<RegExMatch>& match, int group) { return number(match->SubExpressionString(group)); };
+  if (auto dateTime = RegExExtensions::MatchWhole(
+          text, R"((\d{4}-\d\d-\d\d)[T ](\d\d:\d\d(?::\d\d)?)(?:\.\d+)?([+-])(\d\d):(\d\d))")) {
+    double offset = (part(dateTime, 4) + part(dateTime, 5) / 60.0) * (dateTime->SubExpressionString(3) == "-" ? -1 : 1);
+    Date read(*this);
+    read.GMTOffset(offset);
+    read.SQLDateTime(dateTime->SubExpressionString(1) + " " + dateTime->SubExpressionString(2));
+    GMTOffset(offset);
+    TotalSeconds(read.TotalSeconds());
+  } else if (auto dateOnly = RegExExtensions::MatchWhole(text, R"((\d{4})(?:-(\d\d?)(?:-(\d\d?))?)?)");
+             dateOnly && text.size() != 6) {
+    int year = part(dateOnly, 1);
+    int month = given(dateOnly, 2) ? part(dateOnly, 2) : Month();
+    if (month < 1 || month > 12) unsupported();
+    int day = given(dateOnly, 3) ? part(dateOnly, 3) : Day();
+    if (given(dateOnly, 3) && (day < 1 || day > daysInMonth(year, month))) unsupported();
+    setCalendarDate(year, month, day);
+  } else {
+    unsupported();
+  }
+}
+
+std::string DatePro::RFC2822() const {
+  static const char* const days[] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
+  static const char* const months[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                       "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+  return std::string(days[DayOfWeek() - 1]) + ", " + std::to_string(Day()) + " " + months[Month() - 1] + " " +
+         std::to_string(Year()) + " " + SQLTime() + " " + zoneText(GMTOffset(), "");
+}
+
+std::string DatePro::SQLTime() const { return padded(Hour(), 2) + ":" + padded(Minute(), 2) + ":" + padded(Second(), 2); }
+
+void DatePro::SQLTime(const std::string& text) {
+  std::vector<std::string> fields = Split(text, ":");
+  if (fields.size() < 3) throw OutOfBoundsException();
+  setClock(number(fields[0]), number(fields[1]), number(fields[2]));
+}
+
+std::string DatePro::YMD() const { return padded(Year(), 4) + padded(Month(), 2) + padded(Day(), 2); }
+
+void DatePro::YMD(const std::string& text) {
+  Date read(number(Mid(text, 1, 4)), number(Mid(text, 5, 2)), number(Mid(text, 7, 2)), Hour(), Minute(), Second(),
+            GMTOffset());
+  TotalSeconds(read.TotalSeconds());
+}
+
+std::string DatePro::YMDHMS() const { return YMD() + padded(Hour(), 2) + padded(Minute(), 2) + padded(Second(), 2); }
+
+void DatePro::YMDHMS(const std::string& text) {
+  Date read(number(Mid(text, 1, 4)), number(Mid(text, 5, 2)), number(Mid(text, 7, 2)), number(Mid(text, 9, 2)),
+            number(Mid(text, 11, 2)), number(Mid(text, 13, 2)), GMTOffset());
+  TotalSeconds(read.TotalSeconds());
+}
+
+std::string DatePro::FileTimeStamp() const {
+  return padded(Year(), 4) + "-" + padded(Month(), 2) + "-" + padded(Day(), 2) + "_" + padded(Hour(), 2) + "-" +
+         padded(Minute(), 2) + "-" + padded(Second(), 2);
+}
+
+double DatePro::UnixEpoch() const { return TotalSeconds() - kSecondsFrom1904To1970; }
+
+void DatePro::UnixEpoch(double seconds) { TotalSeconds(seconds + kSecondsFrom1904To1970); }
+
+void DatePro::setCalendarDate(int year, int month, int day) {
+  Date read(year, month, std::min(day, daysInMonth(year, month)), Hour(), Minute(), Second(), GMTOffset());
+  TotalSeconds(read.TotalSeconds());
+}
+
+void DatePro::setClock(int hour, int minute, int second) {
+  Date read(Year(), Month(), Day(), hour, minute, second, GMTOffset());
+  TotalSeconds(read.TotalSeconds());
+}

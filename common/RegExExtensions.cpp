@@ -1,0 +1,72 @@
+#include "common/RegExExtensions.h"
+
+#include "platform/framework/RegEx.h"
+#include "platform/framework/TextFunctions.h"
+
+#include <cstdlib>
+
+namespace {
+
+// The character of one entity body ("amp", "#38", "#x26"), or "" when it is not one we decode.
+std::string entityText(const std::string& body) {
+  if (body.size() > 1 && body[0] == '#') {
+    bool hex = body[1] == 'x' || body[1] == 'X';
+    std::string digits = body.substr(hex ? 2 : 1);
+    if (digits.empty() || digits.size() > 8) return "";
+    char* end = nullptr;
+    unsigned long code = std::strtoul(digits.c_str(), &end, hex ? 16 : 10);
+    return *end == '\0' && code != 0 ? Chr(static_cast<std::uint32_t>(code)) : "";
+  }
+  static const struct {
+    const char* name;
+    const char* text;
+  } named[] = {{"amp", "&"}, {"lt", "<"}, {"gt", ">"}, {"quot", "\""}, {"apos", "'"}, {"nbsp", "\u00A0"}};
+  for (const auto& entity : named)
+    if (body == entity.name) return entity.text;
+  return "";
+}
+
+std::string decodeEntities(const std::string& text) {
+  std::string result;
+  std::size_t at = 0;
+  while (at < text.size()) {
+    std::size_t amp = text.find('&', at);
+    std::size_t semicolon = amp == std::string::npos ? amp : text.find(';', amp);
+    if (semicolon == std::string::npos) break;
+    std::string decoded = entityText(text.substr(amp + 1, semicolon - amp - 1));
+    result += text.substr(at, amp - at);
+    result += decoded.empty() ? "&" : decoded;
+    at = decoded.empty() ? amp + 1 : semicolon + 1;
+  }
+  return result + text.substr(at);
+}
+
+}  // namespace
+
+namespace RegExExtensions {
+
+std::string ReplaceAllRegEx(const std::string& text, const std::string& pattern, const std::string& replacement) {
+  RegEx expression;
+  expression.SearchPattern = pattern;
+  expression.ReplacementPattern = replacement;
+  expression.Options.DotMatchAll = true;
+  expression.Options.TreatTargetAsOneLine = true;
+  expression.Options.ReplaceAllMatches = true;
+  return expression.Replace(text);
+}
+
+std::shared_ptr<RegExMatch> MatchWhole(const std::string& text, const std::string& pattern) {
+  RegEx expression;
+  expression.SearchPattern = "\\A(?:" + pattern + ")\\z";
+  expression.Options.CaseSensitive = true;
+  expression.Options.TreatTargetAsOneLine = true;
+  return expression.Search(text);
+}
+
+std::string RemoveTags(const std::string& text) {
+  std::string plain = ReplaceAllRegEx(text, R"(<br\s*/?>)", "\n");
+  plain = ReplaceAllRegEx(plain, R"(<!--.*?-->|<[a-z/!?][^<>]*>)", "");
+  return Trim(decodeEntities(plain));
+}
+
+}  // namespace RegExExtensions

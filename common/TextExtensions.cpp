@@ -1,0 +1,13 @@
+#include "common/TextExtensions.h"
+
+#include "platform/framework/EncodingFunctions.h"
+#include "platform/framework/TextFunctions.h"
+
+namespace TextExtensions {
+
+std::string URLEncode(const std::string& text) {
+  std::string lines = ReplaceAll(ReplaceAll(text, "\r\n", "\n"), "\r", "\n");
+  return EncodeURLComponent(ReplaceAll(lines, "\n", "\r\n"));
+}
+
+}  // namespace TextExtensions

@@ -1,0 +1,85 @@
+#include "common/DateManipulation.h"
+#include "tests/common/TimeZone.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(DateManipulation, ParsesFeedDates) {
+  const struct {
+    const char* text;
+    const char* iso;
+  } cases[] = {
+      {"Mon, 01 May 2017 09:04:05 +0200", "2017-05-01T09:04:05+02:00"},
+      {"Mon, 01 May 2017 09:04:05 -0500", "2017-05-01T09:04:05-05:00"},
+      {"Mon, 01 May 2017 09:04:05 +0000", "2017-05-01T09:04:05Z"},
+      {"Mon, 01 May 2017 09:04:05 +05:30", "2017-05-01T09:04:05+05:30"},
+      {"Mon, 01 May 2017 09:04:05 +0545", "2017-05-01T09:04:05+05:45"},
+      {"Mon, 01 May 2017 09:04:05 GMT", "2017-05-01T09:04:05Z"},
+      {"Mon, 01 May 2017 09:04:05 UT", "2017-05-01T09:04:05Z"},
+      {"Mon, 01 May 2017 09:04:05 EST", "2017-05-01T09:04:05-05:00"},
+      {"Mon, 01 May 2017 09:04:05 edt", "2017-05-01T09:04:05-04:00"},
+      {"Mon, 01 May 2017 09:04:05 PDT", "2017-05-01T09:04:05-07:00"},
+      {"Mon, 01 May 2017 09:04:05 Z", "2017-05-01T09:04:05Z"},
+      {"Mon, 01 May 2017 09:04:05 A", "2017-05-01T09:04:05+01:00"},
+      {"Mon, 01 May 2017 09:04:05 N", "2017-05-01T09:04:05-01:00"},
+      {"Mon, 01 May 2017 09:04:05 Y", "2017-05-01T09:04:05-12:00"},
+      {"Mon, 1 May 2017 9:04 +0100", "2017-05-01T09:04:00+01:00"},
+      {"Mon,  01 May 2017 09:04:05 +0200", "2017-05-01T09:04:05+02:00"},
+      // without zone: UTC; without time: midnight UTC
+      {"Mon, 01 May 2017 09:04:05", "2017-05-01T09:04:05Z"},
+      {"Mon, 01 May 2017 09:04:05  +0200", "2017-05-01T09:04:05Z"},
+      {"Mon, 01 May 2017", "2017-05-01T00:00:00Z"},
+      {"01 May 2017", "2017-05-01T00:00:00Z"},
+      {"2017-05-01T09:04:05+02:00", "2017-05-01T09:04:05+02:00"},
+      {"2017-05-01 09:04:05", "2017-05-01T09:04:05Z"},
+  };
+  for (const auto& c : cases) {
+    DatePro result;
+    ASSERT_TRUE(DateManipulation::ParseDateAndTime(c.text, result)) << c.text;
+    EXPECT_EQ(result.ISO8601(), c.iso) << c.text;
+  }
+}
+
+TEST(DateManipulation, GarbageLeavesTheResultAlone) {
+  for (const char* text : {"", "yesterday", "not a date 12:00", "99:99:99"}) {
+    DatePro result(Date(2001, 2, 3, 4, 5, 6, 1));
+    EXPECT_FALSE(DateManipulation::ParseDateAndTime(text, result)) << text;
+    EXPECT_EQ(result.ISO8601(), "2001-02-03T04:05:06+01:00") << text;
+  }
+}
+
+TEST(DateManipulation, IsWithinDaysCountsRoundedDaysFromMidnight) {
+  common_test::TimeZone zone("UTC0");
+  DatePro now;
+  auto at = [&](int dayOffset, int hour) {
+    Date date(now.Year(), now.Month(), now.Day(), hour, 0, 0, 0);
+    date.TotalSeconds(date.TotalSeconds() + dayOffset * 86400.0);
+    return date;
+  };
+  const struct {
+    int dayOffset, hour, days;
+    bool inside;
+  } cases[] = {
+      {0, 9, 1, true},   {-1, 20, 1, true}, {-1, 8, 1, false}, {5, 0, 1, true},
+      {-6, 0, 7, true},  {-7, 0, 7, false}, {0, 11, 0, false}, {0, 13, 0, true},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(DateManipulation::isWithinDays(at(c.dayOffset, c.hour), c.days), c.inside)
+        << c.dayOffset << " days, " << c.hour << " h, window " << c.days;
+  Date later = now;
+  later.TotalSeconds(later.TotalSeconds() + 3600);
+  EXPECT_TRUE(DateManipulation::isWithinDays(later, 1));
+  EXPECT_TRUE(DateManipulation::isWithinDays(now, 1));
+}
+
+TEST(DateManipulation, IsWithinDaysComparesMomentsInAnyOffset) {
+  common_test::TimeZone zone("UTC0");
+  DatePro now;
+  Date yesterdayEvening(now.Year(), now.Month(), now.Day(), 20, 0, 0, 0);
+  yesterdayEvening.TotalSeconds(yesterdayEvening.TotalSeconds() - 86400);
+  yesterdayEvening.GMTOffset(-10);  // the same moment, read ten hours west
+  EXPECT_TRUE(DateManipulation::isWithinDays(yesterdayEvening, 1));
+}
+
+}  // namespace
