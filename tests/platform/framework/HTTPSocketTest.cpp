@@ -103,7 +103,7 @@ TEST_F(HTTPSocketTest, DrippingServerEndsTheBlockingGetAtTheOverallCap) {
   HTTPSocket socket;
   socket.MaximumBlockingSeconds = 2;
   const auto start = Clock::now();
-  EXPECT_EQ(socket.Get(dripping.url(), 1), "");
+  EXPECT_EQ(socket.Get(dripping.url(), 5), "");  // the inactivity limit stays far off
   const double elapsed = secondsSince(start);
   EXPECT_EQ(socket.LastErrorCode(), -1001);
   EXPECT_GE(elapsed, 1.9);
