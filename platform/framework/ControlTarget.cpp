@@ -1,5 +1,6 @@
 #include "platform/framework/ControlTarget.h"
 
+#include "platform/framework/AppKitTypes.h"
 #include "platform/framework/RectControl.h"
 #include "platform/objc/CallbackGuard.h"
 #include "platform/objc/ClassBuilder.h"
@@ -32,4 +33,14 @@ id ControlTarget() {
           .method("textDidChange:", objc::implementation(textChanged), "v@:@")
           .registerClass());
   return made;
+}
+
+id NewControlView(Class viewClass, double width, double height) {
+  appkit::application();
+  id view = objc::send<id, "initWithFrame:">(objc::send<id, "alloc">(viewClass), appkit::Rect{{0, 0}, {width, height}});
+  if (objc::responds(view, objc::sel<"setTarget:">())) {
+    objc::send<void, "setTarget:">(view, ControlTarget());
+    objc::send<void, "setAction:">(view, objc::sel<"action:">());
+  }
+  return view;
 }

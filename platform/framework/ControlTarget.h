@@ -6,3 +6,5 @@
 
 // The shared object to set as target (with action "action:") and as text delegate.
 id ControlTarget();
+// A new view of `viewClass`, width x height, with the shared target and action where it has them.
+id NewControlView(Class viewClass, double width, double height);

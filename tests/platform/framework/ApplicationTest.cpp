@@ -2,6 +2,8 @@
 
 #include "platform/framework/Exceptions.h"
 #include "platform/framework/MenuItem.h"
+#include "platform/framework/PushButton.h"
+#include "platform/framework/Window.h"
 #include "tests/platform/framework/GuiTesting.h"
 
 #include <gtest/gtest.h>
@@ -78,6 +80,38 @@ TEST(Application, ExceptionsInCallbacksReachUnhandledException) {
     ASSERT_EQ(seen.size(), 1u);
     EXPECT_NE(seen[0].find(failure.message), std::string::npos) << seen[0];
   }
+}
+
+int visiblePanels() {
+  id windows = objc::send<id, "windows">(objc::send<id, "sharedApplication">(objc::cls<"NSApplication">()));
+  int panels = 0;
+  for (unsigned long i = 0; i < objc::send<unsigned long, "count">(windows); ++i) {
+    id window = objc::send<id, "objectAtIndex:">(windows, i);
+    if (objc::send<BOOL, "isVisible">(window) && objc::send<BOOL, "isKindOfClass:">(window, objc::cls<"NSPanel">()))
+      ++panels;
+  }
+  return panels;
+}
+
+TEST(Application, AnExceptionInAControlEventReachesUnhandledExceptionWithoutAPanel) {
+  Application app;
+  auto window = std::make_shared<Window>();
+  auto button = std::make_shared<PushButton>("Fail");
+  window->AddControl(button);
+  button->Action = [] { throw OutOfBoundsException("index 7"); };
+  std::string seen;
+  app.UnhandledException = [&](const RuntimeException& e) {
+    seen = e.Message();
+    return true;
+  };
+  app.Open = [&] {
+    window->Show();
+    button->Push();
+    after(0.2, [&] { app.Quit(); });
+  };
+  app.Run();
+  EXPECT_EQ(seen, "index 7");
+  EXPECT_EQ(visiblePanels(), 0);
 }
 
 TEST(Application, UnhandledExceptionAnsweringFalseQuits) {
