@@ -6,9 +6,11 @@
 #include "platform/objc/CallbackGuard.h"
 #include "platform/objc/ClassBuilder.h"
 
+#include <cmath>
 #include <map>
 #include <string>
 #include <unordered_map>
+#include <utility>
 
 namespace {
 
@@ -26,12 +28,21 @@ void withControl(id self, F&& body) {
   });
 }
 
+id currentEvent = nullptr;
+
+// Where the event happened in top-left coordinates of the receiving view.
 template <class F>
 void withPoint(id self, id event, F&& body) {
   withControl(self, [&](RectControl& control) {
-    int x = 0, y = 0;
-    control.localPoint(event, x, y);
-    body(control, x, y);
+    appkit::Point inWindow = objc::send<appkit::Point, "locationInWindow">(event);
+    appkit::Point p = objc::send<appkit::Point, "convertPoint:fromView:">(self, inWindow, static_cast<id>(nullptr));
+    double y = objc::send<BOOL, "isFlipped">(self) ? p.y : objc::send<appkit::Rect, "bounds">(self).size.height - p.y;
+    id outer = std::exchange(currentEvent, event);
+    struct Restore {
+      id previous;
+      ~Restore() { currentEvent = previous; }
+    } restore{outer};
+    body(control, static_cast<int>(std::floor(p.x)), static_cast<int>(std::floor(y)));
   });
 }
 
@@ -70,7 +81,7 @@ void mouseUp(id self, SEL, id event) {
   withPoint(self, event, [](RectControl& c, int x, int y) { c.nativeMouseUp(x, y); });
 }
 void mouseMoved(id self, SEL, id event) {
-  withPoint(self, event, [](RectControl& c, int x, int y) { c.Event_MouseMove(x, y); });
+  withPoint(self, event, [](RectControl& c, int x, int y) { c.nativeMouseMoved(x, y); });
 }
 void mouseEntered(id self, SEL, id) {
   withControl(self, [](RectControl& c) { c.Event_MouseEnter(); });
@@ -119,6 +130,8 @@ void dealloc(id self, SEL s) {
 }
 
 }  // namespace
+
+id CurrentMouseEvent() { return currentEvent; }
 
 Class EventViewClass(const char* name, bool flipped) {
   static std::map<std::string, Class> made;

@@ -6,3 +6,6 @@
 
 // A subclass of NSView named `name`; `flipped` chooses a top-left origin for the view's drawing.
 Class EventViewClass(const char* name, bool flipped);
+
+// The mouse event being handled by one of these views, or nil.
+id CurrentMouseEvent();

@@ -146,14 +146,6 @@ void RectControl::SetFocus() {
   objc::send<BOOL, "makeFirstResponder:">(window, view_);
 }
 
-void RectControl::localPoint(id event, int& x, int& y) const {
-  appkit::Point inWindow = objc::send<appkit::Point, "locationInWindow">(event);
-  appkit::Point p = objc::send<appkit::Point, "convertPoint:fromView:">(view_, inWindow, static_cast<id>(nullptr));
-  x = static_cast<int>(std::floor(p.x));
-  if (objc::send<BOOL, "isFlipped">(view_)) y = static_cast<int>(std::floor(p.y));
-  else y = static_cast<int>(std::floor(objc::send<appkit::Rect, "bounds">(view_).size.height - p.y));
-}
-
 void RectControl::nativeMouseDown(int x, int y, bool contextual) {
   if (!contextual) {
     tracking_ = Event_MouseDown(x, y);

@@ -115,13 +115,13 @@ class RectControl : public Control {
   virtual void nativeMouseDown(int x, int y, bool contextual);
   virtual void nativeMouseDragged(int x, int y);
   virtual void nativeMouseUp(int x, int y);
+  virtual void nativeMouseMoved(int x, int y) { Event_MouseMove(x, y); }
   // Answers whether the key was used; unused keys go to the view's default handling.
   virtual bool nativeKeyDown(const std::string& key) { return Event_KeyDown(key); }
 
-  // Where a mouse event happened, in top-left coordinates of the view.
-  void localPoint(id event, int& x, int& y) const;
-
  protected:
+  // Whether the last MouseDown answered True (the drag and the release are the handler's).
+  bool Tracking() const { return tracking_; }
   // Applies Enabled to the native view; by default through setEnabled: where the view has it.
   virtual void applyEnabled(bool enabled);
   // Lets a control route the events of another native object (a text view inside it) to itself.
