@@ -121,10 +121,7 @@ void Application::Quit() {
 void Application::stop() {
   quitting_ = true;
   if (objc::send<id, "modalWindow">(app_) != nullptr) objc::send<void, "stopModal">(app_);
-  id event = objc::send<id, "otherEventWithType:location:modifierFlags:timestamp:windowNumber:context:subtype:data1:data2:">(
-      objc::cls<"NSEvent">(), appkit::kApplicationDefined, appkit::Point{}, 0UL, 0.0, 0L, static_cast<id>(nullptr),
-      static_cast<short>(0), 0L, 0L);
-  objc::send<void, "postEvent:atStart:">(app_, event, appkit::no);
+  appkit::wakeEventLoop();
 }
 
 void Application::MenuBar(const std::shared_ptr<MenuItem>& bar) {

@@ -149,7 +149,10 @@ void Window::nativeWillClose() {
   list.erase(std::remove(list.begin(), list.end(), keep), list.end());
   Event_Close();
   for (auto& control : std::vector(controls_)) control->Event_Close();
-  if (modal_) objc::send<void, "stopModal">(appkit::application());
+  if (modal_) {
+    objc::send<void, "stopModal">(appkit::application());
+    appkit::wakeEventLoop();
+  }
 }
 
 void Window::nativeBecameKey() {

@@ -43,9 +43,13 @@ inline std::unordered_map<id, std::function<void()>>& timerBodies() {
 }
 
 inline void fireTimer(id, SEL, id timer) {
+  // A run loop started by the body may see the timer again before it is invalidated.
   objc::guard([timer] {
-    auto body = timerBodies()[timer];
-    timerBodies().erase(timer);
+    auto found = timerBodies().find(timer);
+    if (found == timerBodies().end()) return;
+    auto body = std::move(found->second);
+    timerBodies().erase(found);
+    objc::send<void, "invalidate">(timer);
     body();
   });
 }
