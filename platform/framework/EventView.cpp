@@ -2,6 +2,7 @@
 
 #include "platform/framework/AppKitTypes.h"
 #include "platform/framework/KeyText.h"
+#include "platform/framework/MouseCursor.h"
 #include "platform/framework/RectControl.h"
 #include "platform/objc/CallbackGuard.h"
 #include "platform/objc/ClassBuilder.h"
@@ -124,6 +125,13 @@ void setFrameSize(id self, SEL s, appkit::Size size) {
 void viewDidMoveToWindow(id self, SEL) {
   objc::guard([self] { renewTracking(self); });
 }
+void resetCursorRects(id self, SEL) {
+  withControl(self, [self](RectControl& c) {
+    if (auto cursor = c.MouseCursor())
+      objc::send<void, "addCursorRect:cursor:">(self, objc::send<appkit::Rect, "bounds">(self), cursor->Handle());
+  });
+}
+
 void dealloc(id self, SEL s) {
   trackingTags().erase(self);
   sendSuper<void>(self, s);
@@ -158,6 +166,7 @@ Class EventViewClass(const char* name, bool flipped) {
                     .method("keyUp:", objc::implementation(keyUp), "v@:@")
                     .method("setFrameSize:", objc::implementation(setFrameSize), size)
                     .method("viewDidMoveToWindow", objc::implementation(viewDidMoveToWindow), "v@:")
+                    .method("resetCursorRects", objc::implementation(resetCursorRects), "v@:")
                     .method("dealloc", objc::implementation(dealloc), "v@:")
                     .registerClass();
   made[name] = built;

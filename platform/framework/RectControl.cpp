@@ -2,6 +2,7 @@
 
 #include "platform/framework/AppKitTypes.h"
 #include "platform/framework/MenuItem.h"
+#include "platform/framework/MouseCursor.h"
 #include "platform/framework/Window.h"
 
 #include <cmath>
@@ -102,6 +103,12 @@ void RectControl::Visible(bool visible) { objc::send<void, "setHidden:">(view_, 
 void RectControl::HelpTag(const std::string& tag) {
   helpTag_ = tag;
   objc::send<void, "setToolTip:">(view_, tag.empty() ? static_cast<id>(nullptr) : objc::string(tag));
+}
+
+// The toolkit's views add a cursor rectangle for it; the window asks them again now.
+void RectControl::MouseCursor(const std::shared_ptr<::MouseCursor>& cursor) {
+  cursor_ = cursor;
+  objc::send<void, "invalidateCursorRectsForView:">(objc::send<id, "window">(view_), view_);
 }
 
 void RectControl::LockLeft(bool lock) {

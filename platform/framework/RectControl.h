@@ -11,6 +11,7 @@
 #include <string>
 
 class MenuItem;
+class MouseCursor;
 
 class RectControl : public Control {
  public:
@@ -44,6 +45,9 @@ class RectControl : public Control {
   void LockRight(bool lock);
   bool LockBottom() const { return lockBottom_; }
   void LockBottom(bool lock);
+  // The pointer over the control; nullptr is the default one.
+  std::shared_ptr<::MouseCursor> MouseCursor() const { return cursor_; }
+  void MouseCursor(const std::shared_ptr<::MouseCursor>& cursor);
   int TabIndex = 0;
   bool TabStop = true;
 
@@ -136,6 +140,7 @@ class RectControl : public Control {
   bool enabled_ = true;
   bool tracking_ = false;
   std::string helpTag_;
+  std::shared_ptr<::MouseCursor> cursor_;
   bool lockLeft_ = true, lockTop_ = true, lockRight_ = false, lockBottom_ = false;
 };
 
