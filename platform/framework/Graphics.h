@@ -25,7 +25,6 @@ class Graphics {
 
   Color ForeColor;
   int PenWidth = 1;
-  int PenHeight = 1;
   std::string TextFont = "System";
   double TextSize = 0;  // 0: the default size
   bool Bold = false;
