@@ -1,0 +1,136 @@
+#include "platform/framework/Application.h"
+
+#include "platform/framework/AppKitTypes.h"
+#include "platform/framework/Exceptions.h"
+#include "platform/framework/MenuItem.h"
+#include "platform/framework/Window.h"
+#include "platform/objc/AutoreleasePool.h"
+#include "platform/objc/CallbackGuard.h"
+#include "platform/objc/DescriptorWatcher.h"
+
+#include <csignal>
+#include <cstdio>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace {
+
+Application* current = nullptr;
+int signalPipe = -1;
+
+void requestQuit(int) {
+  char byte = 1;
+  [[maybe_unused]] ssize_t written = write(signalPipe, &byte, 1);
+}
+
+void registerDefaults() {
+  id yes = objc::send<id, "numberWithBool:">(objc::cls<"NSNumber">(), appkit::yes);
+  id keys[] = {objc::string("GSSuppressAppIcon"), objc::string("NSMenuInterfaceStyle")};
+  id values[] = {yes, objc::string("NSNextStepInterfaceStyle")};
+  id defaults = objc::send<id, "dictionaryWithObjects:forKeys:count:">(objc::cls<"NSDictionary">(), values, keys, 2UL);
+  objc::send<void, "registerDefaults:">(objc::send<id, "standardUserDefaults">(objc::cls<"NSUserDefaults">()), defaults);
+}
+
+RuntimeException asRuntimeException(std::exception_ptr failure) {
+  try {
+    std::rethrow_exception(failure);
+  } catch (const RuntimeException& e) {
+    return e;
+  } catch (const std::exception& e) {
+    return RuntimeException(e.what());
+  } catch (...) {
+    return RuntimeException("unknown error");
+  }
+}
+
+bool isCommandKey(id event) {
+  return objc::send<unsigned long, "type">(event) == appkit::kKeyDown &&
+         (objc::send<unsigned long, "modifierFlags">(event) & appkit::kCommandKeyMask) != 0;
+}
+
+}  // namespace
+
+Application* App() { return current; }
+
+Application::Application() {
+  if (current != nullptr) throw UnsupportedOperationException("there is an application already");
+  registerDefaults();
+  app_ = objc::send<id, "sharedApplication">(objc::cls<"NSApplication">());
+  current = this;
+  previousHandler_ = objc::setUnhandledHandler([this](std::exception_ptr failure) { handleUnhandled(failure); });
+  // After sharedApplication, which installs signal handlers of its own.
+  if (pipe2(stopPipe_, O_CLOEXEC | O_NONBLOCK) == 0) {
+    signalPipe = stopPipe_[1];
+    stopWatcher_ = std::make_unique<objc::DescriptorWatcher>(stopPipe_[0], [this] {
+      char drained[16];
+      while (read(stopPipe_[0], drained, sizeof drained) > 0) {
+      }
+      stop();
+    });
+    std::signal(SIGTERM, requestQuit);
+  }
+}
+
+Application::~Application() {
+  std::signal(SIGTERM, SIG_DFL);
+  stopWatcher_.reset();
+  signalPipe = -1;
+  for (int fd : stopPipe_)
+    if (fd >= 0) close(fd);
+  if (menuBar_) objc::send<void, "setMainMenu:">(app_, static_cast<id>(nullptr));
+  objc::setUnhandledHandler(previousHandler_);
+  current = nullptr;
+}
+
+void Application::handleUnhandled(std::exception_ptr failure) {
+  RuntimeException error = asRuntimeException(failure);
+  bool handled = false;
+  try {
+    handled = Event_UnhandledException(error);
+  } catch (...) {
+    error = asRuntimeException(std::current_exception());
+  }
+  if (handled) return;
+  std::fprintf(stderr, "Unhandled exception: %s\n", error.Message().c_str());
+  Quit();
+}
+
+void Application::Run() {
+  quitting_ = false;
+  objc::send<void, "finishLaunching">(app_);
+  objc::guard([this] { Event_Open(); });
+  id untilDate = objc::send<id, "distantFuture">(objc::cls<"NSDate">());
+  id mode = objc::string("NSDefaultRunLoopMode");
+  while (!quitting_) {
+    objc::AutoreleasePool pool;
+    id event = objc::send<id, "nextEventMatchingMask:untilDate:inMode:dequeue:">(app_, ~0UL, untilDate, mode, appkit::yes);
+    if (event == nullptr) continue;
+    if (isCommandKey(event) && menuBar_) objc::guard([this] { UpdateMenus(*menuBar_); });
+    objc::guard([this, event] { objc::send<void, "sendEvent:">(app_, event); });
+  }
+  objc::guard([this] { Event_Close(); });
+}
+
+// A timer's callback does not end a wait for events: the pipe wakes the loop, and its watcher posts
+// the event that ends nextEventMatchingMask.
+void Application::Quit() {
+  quitting_ = true;
+  requestQuit(0);
+}
+
+void Application::stop() {
+  quitting_ = true;
+  if (objc::send<id, "modalWindow">(app_) != nullptr) objc::send<void, "stopModal">(app_);
+  appkit::wakeEventLoop();
+}
+
+void Application::MenuBar(const std::shared_ptr<MenuItem>& bar) {
+  menuBar_ = bar;
+  objc::send<void, "setMainMenu:">(app_, bar ? bar->SubmenuHandle() : static_cast<id>(nullptr));
+}
+
+void Application::UpdateMenus(MenuItem& menu) {
+  Event_EnableMenuItems();
+  if (WindowCount() > 0) WindowAt(0)->Event_EnableMenuItems();
+  menu.RunEnableMenu();
+}

@@ -1,0 +1,74 @@
+// The framework's application object, one per process: it installs the menu bar, runs GNUstep's
+// event loop until Quit (or SIGTERM), and receives every exception that no handler caught.
+#pragma once
+
+#include "platform/framework/RuntimeException.h"
+#include "platform/objc/Message.h"
+
+#include <functional>
+#include <memory>
+
+class MenuItem;
+class Window;
+
+namespace objc {
+class DescriptorWatcher;
+}
+
+class Application {
+ public:
+  Application();
+  virtual ~Application();
+  Application(const Application&) = delete;
+  Application& operator=(const Application&) = delete;
+
+  // Finishes launching, raises Open, handles events until Quit, then raises Close.
+  void Run();
+  // Ends Run after the event being handled (also from inside a modal window).
+  void Quit();
+  bool Quitting() const { return quitting_; }
+
+  // The menu bar: the children of `bar` are the menus of the application's main menu.
+  void MenuBar(const std::shared_ptr<MenuItem>& bar);
+  std::shared_ptr<MenuItem> MenuBar() const { return menuBar_; }
+
+  // The menu-enabling pass before `menu` shows or a keyboard shortcut acts: EnableMenuItems of the
+  // application and of the front window, then EnableMenu of every item of the menu.
+  void UpdateMenus(MenuItem& menu);
+
+  // NSApp.
+  id Handle() const { return app_; }
+
+  std::function<void()> Open;
+  std::function<void()> Close;
+  std::function<void()> EnableMenuItems;
+  // Answers True when the error is handled; otherwise the application reports it and quits.
+  std::function<bool(const RuntimeException&)> UnhandledException;
+
+  virtual void Event_Open() {
+    if (Open) Open();
+  }
+  virtual void Event_Close() {
+    if (Close) Close();
+  }
+  virtual void Event_EnableMenuItems() {
+    if (EnableMenuItems) EnableMenuItems();
+  }
+  virtual bool Event_UnhandledException(const RuntimeException& error) {
+    return UnhandledException ? UnhandledException(error) : false;
+  }
+
+ private:
+  void handleUnhandled(std::exception_ptr failure);
+  void stop();
+
+  id app_;
+  bool quitting_ = false;
+  std::shared_ptr<MenuItem> menuBar_;
+  int stopPipe_[2] = {-1, -1};
+  std::unique_ptr<objc::DescriptorWatcher> stopWatcher_;
+  std::function<void(std::exception_ptr)> previousHandler_;
+};
+
+// The application of this process, or nullptr before one exists.
+Application* App();

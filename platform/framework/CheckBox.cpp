@@ -1,0 +1,32 @@
+#include "platform/framework/CheckBox.h"
+
+#include "platform/framework/AppKitTypes.h"
+#include "platform/framework/ControlTarget.h"
+
+namespace {
+
+constexpr unsigned long kSwitchButton = 3;
+constexpr long kMixedState = -1;
+
+}  // namespace
+
+CheckBox::CheckBox(const std::string& caption) : RectControl(NewControlView(objc::cls<"NSButton">(), 100, 20)) {
+  objc::send<void, "setButtonType:">(Handle(), kSwitchButton);
+  objc::send<void, "setAllowsMixedState:">(Handle(), appkit::yes);
+  Caption(caption);
+}
+
+std::string CheckBox::Caption() const { return objc::text(objc::send<id, "title">(Handle())); }
+void CheckBox::Caption(const std::string& caption) { objc::send<void, "setTitle:">(Handle(), objc::string(caption)); }
+
+CheckBox::CheckedStates CheckBox::State() const {
+  long state = objc::send<long, "state">(Handle());
+  return state == kMixedState ? Indeterminate : state == 0 ? Unchecked : Checked;
+}
+
+// NSButton sends no action for setState:, so a change made by code raises Action here.
+void CheckBox::State(CheckedStates state) {
+  if (state == State()) return;
+  objc::send<void, "setState:">(Handle(), state == Indeterminate ? kMixedState : static_cast<long>(state));
+  Event_Action();
+}

@@ -1,0 +1,26 @@
+#include "platform/framework/Clipboard.h"
+
+#include "platform/framework/AppKitTypes.h"
+
+extern "C" id NSStringPboardType;
+
+namespace {
+
+id pasteboard() { return objc::send<id, "generalPasteboard">(objc::cls<"NSPasteboard">()); }
+
+id textTypes() { return objc::send<id, "arrayWithObject:">(objc::cls<"NSArray">(), NSStringPboardType); }
+
+}  // namespace
+
+bool Clipboard::TextAvailable() const {
+  return objc::send<id, "availableTypeFromArray:">(pasteboard(), textTypes()) != nullptr;
+}
+
+std::string Clipboard::Text() const {
+  return objc::text(objc::send<id, "stringForType:">(pasteboard(), NSStringPboardType));
+}
+
+void Clipboard::Text(const std::string& text) {
+  objc::send<long, "declareTypes:owner:">(pasteboard(), textTypes(), static_cast<id>(nullptr));
+  objc::send<BOOL, "setString:forType:">(pasteboard(), objc::string(text), NSStringPboardType);
+}

@@ -1,0 +1,42 @@
+#include "platform/framework/ContainerControl.h"
+
+#include "platform/framework/AppKitTypes.h"
+#include "platform/framework/EventView.h"
+#include "platform/framework/Exceptions.h"
+#include "platform/framework/ViewGraphics.h"
+#include "platform/framework/Window.h"
+
+namespace {
+
+id makeView() {
+  return objc::send<id, "initWithFrame:">(objc::send<id, "alloc">(EventViewClass("GRContainerView", false)),
+                                          appkit::Rect{{0, 0}, {200, 100}});
+}
+
+}  // namespace
+
+ContainerControl::ContainerControl() : RectControl(makeView()) {}
+
+void ContainerControl::AddControl(const std::shared_ptr<RectControl>& control) {
+  if (!control) throw NilObjectException("no control to add");
+  if (control->Window() != nullptr || objc::send<id, "superview">(control->Handle()) != nullptr)
+    throw InvalidParentException("the control has a parent already");
+  control->placeIn(Handle());
+  children_.push_back(control);
+  if (Window() != nullptr) Window()->registerControl(control);
+}
+
+std::shared_ptr<RectControl> ContainerControl::Control(int index) const {
+  if (index < 0 || index >= ControlCount()) throw OutOfBoundsException("control index out of range");
+  return children_[static_cast<std::size_t>(index)];
+}
+
+void ContainerControl::attachToWindow(::Window* window) {
+  RectControl::attachToWindow(window);
+  for (auto& child : children_) window->registerControl(child);
+}
+
+void ContainerControl::nativeDraw() {
+  auto g = ViewGraphics(Handle());
+  Event_Paint(*g);
+}

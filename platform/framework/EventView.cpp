@@ -1,0 +1,174 @@
+#include "platform/framework/EventView.h"
+
+#include "platform/framework/AppKitTypes.h"
+#include "platform/framework/KeyText.h"
+#include "platform/framework/MouseCursor.h"
+#include "platform/framework/RectControl.h"
+#include "platform/objc/CallbackGuard.h"
+#include "platform/objc/ClassBuilder.h"
+
+#include <cmath>
+#include <map>
+#include <string>
+#include <unordered_map>
+#include <utility>
+
+namespace {
+
+template <class R, class... A>
+R sendSuper(id self, SEL s, A... args) {
+  objc_super super{self, class_getSuperclass(object_getClass(self))};
+  IMP imp = objc_msg_lookup_super(&super, s);
+  return reinterpret_cast<R (*)(id, SEL, A...)>(reinterpret_cast<void (*)()>(imp))(self, s, args...);
+}
+
+template <class F>
+void withControl(id self, F&& body) {
+  objc::guard([&] {
+    if (RectControl* control = RectControl::FromHandle(self)) body(*control);
+  });
+}
+
+id currentEvent = nullptr;
+
+// Where the event happened in top-left coordinates of the receiving view.
+template <class F>
+void withPoint(id self, id event, F&& body) {
+  withControl(self, [&](RectControl& control) {
+    appkit::Point inWindow = objc::send<appkit::Point, "locationInWindow">(event);
+    appkit::Point p = objc::send<appkit::Point, "convertPoint:fromView:">(self, inWindow, static_cast<id>(nullptr));
+    double y = objc::send<BOOL, "isFlipped">(self) ? p.y : objc::send<appkit::Rect, "bounds">(self).size.height - p.y;
+    id outer = std::exchange(currentEvent, event);
+    struct Restore {
+      id previous;
+      ~Restore() { currentEvent = previous; }
+    } restore{outer};
+    body(control, static_cast<int>(std::floor(p.x)), static_cast<int>(std::floor(y)));
+  });
+}
+
+bool isContextual(id event) {
+  return objc::send<unsigned long, "type">(event) == appkit::kRightMouseDown ||
+         (objc::send<unsigned long, "modifierFlags">(event) & appkit::kControlKeyMask) != 0;
+}
+
+void drawRect(id self, SEL, appkit::Rect) {
+  withControl(self, [](RectControl& control) { control.nativeDraw(); });
+}
+BOOL flippedYes(id, SEL) { return appkit::yes; }
+BOOL flippedNo(id, SEL) { return appkit::no; }
+BOOL acceptsFirstResponder(id, SEL) { return appkit::yes; }
+BOOL acceptsFirstMouse(id, SEL, id) { return appkit::yes; }
+
+BOOL becomeFirstResponder(id self, SEL s) {
+  BOOL accepted = sendSuper<BOOL>(self, s);
+  if (accepted) withControl(self, [](RectControl& control) { control.Event_GotFocus(); });
+  return accepted;
+}
+
+BOOL resignFirstResponder(id self, SEL s) {
+  BOOL accepted = sendSuper<BOOL>(self, s);
+  if (accepted) withControl(self, [](RectControl& control) { control.Event_LostFocus(); });
+  return accepted;
+}
+
+void mouseDown(id self, SEL, id event) {
+  withPoint(self, event, [event](RectControl& c, int x, int y) { c.nativeMouseDown(x, y, isContextual(event)); });
+}
+void mouseDragged(id self, SEL, id event) {
+  withPoint(self, event, [](RectControl& c, int x, int y) { c.nativeMouseDragged(x, y); });
+}
+void mouseUp(id self, SEL, id event) {
+  withPoint(self, event, [](RectControl& c, int x, int y) { c.nativeMouseUp(x, y); });
+}
+void mouseMoved(id self, SEL, id event) {
+  withPoint(self, event, [](RectControl& c, int x, int y) { c.nativeMouseMoved(x, y); });
+}
+void mouseEntered(id self, SEL, id) {
+  withControl(self, [](RectControl& c) { c.Event_MouseEnter(); });
+}
+void mouseExited(id self, SEL, id) {
+  withControl(self, [](RectControl& c) { c.Event_MouseExit(); });
+}
+
+void keyDown(id self, SEL s, id event) {
+  bool used = true;
+  withControl(self, [&](RectControl& c) { used = c.nativeKeyDown(KeyText(event)); });
+  if (!used) objc::guard([&] { sendSuper<void>(self, s, event); });
+}
+void keyUp(id self, SEL, id event) {
+  withControl(self, [event](RectControl& c) { c.Event_KeyUp(KeyText(event)); });
+}
+
+// One tracking rectangle over the bounds, renewed whenever the view moves or changes size.
+std::unordered_map<id, long>& trackingTags() {
+  static std::unordered_map<id, long> tags;
+  return tags;
+}
+
+void renewTracking(id self) {
+  auto found = trackingTags().find(self);
+  if (found != trackingTags().end()) {
+    objc::send<void, "removeTrackingRect:">(self, found->second);
+    trackingTags().erase(found);
+  }
+  if (objc::send<id, "window">(self) == nullptr) return;
+  appkit::Rect bounds = objc::send<appkit::Rect, "bounds">(self);
+  trackingTags()[self] = objc::send<long, "addTrackingRect:owner:userData:assumeInside:">(
+      self, bounds, self, static_cast<void*>(nullptr), appkit::no);
+}
+
+void setFrameSize(id self, SEL s, appkit::Size size) {
+  sendSuper<void>(self, s, size);
+  objc::guard([self] { renewTracking(self); });
+}
+void viewDidMoveToWindow(id self, SEL) {
+  objc::guard([self] { renewTracking(self); });
+}
+void resetCursorRects(id self, SEL) {
+  withControl(self, [self](RectControl& c) {
+    if (auto cursor = c.MouseCursor())
+      objc::send<void, "addCursorRect:cursor:">(self, objc::send<appkit::Rect, "bounds">(self), cursor->Handle());
+  });
+}
+
+void dealloc(id self, SEL s) {
+  trackingTags().erase(self);
+  sendSuper<void>(self, s);
+}
+
+}  // namespace
+
+id CurrentMouseEvent() { return currentEvent; }
+
+Class EventViewClass(const char* name, bool flipped) {
+  static std::map<std::string, Class> made;
+  auto found = made.find(name);
+  if (found != made.end()) return found->second;
+  std::string rect = std::string("v@:") + appkit::kRectEncoding;
+  std::string size = "v@:{_NSSize=dd}";
+  Class built = objc::ClassBuilder(name, "NSView")
+                    .method("drawRect:", objc::implementation(drawRect), rect)
+                    .method("isFlipped", objc::implementation(flipped ? flippedYes : flippedNo), "C@:")
+                    .method("acceptsFirstResponder", objc::implementation(acceptsFirstResponder), "C@:")
+                    .method("acceptsFirstMouse:", objc::implementation(acceptsFirstMouse), "C@:@")
+                    .method("becomeFirstResponder", objc::implementation(becomeFirstResponder), "C@:")
+                    .method("resignFirstResponder", objc::implementation(resignFirstResponder), "C@:")
+                    .method("mouseDown:", objc::implementation(mouseDown), "v@:@")
+                    .method("rightMouseDown:", objc::implementation(mouseDown), "v@:@")
+                    .method("mouseDragged:", objc::implementation(mouseDragged), "v@:@")
+                    .method("mouseUp:", objc::implementation(mouseUp), "v@:@")
+                    .method("rightMouseUp:", objc::implementation(mouseUp), "v@:@")
+                    .method("mouseMoved:", objc::implementation(mouseMoved), "v@:@")
+                    .method("mouseEntered:", objc::implementation(mouseEntered), "v@:@")
+                    .method("mouseExited:", objc::implementation(mouseExited), "v@:@")
+                    .method("keyDown:", objc::implementation(keyDown), "v@:@")
+                    .method("keyUp:", objc::implementation(keyUp), "v@:@")
+                    .method("setFrameSize:", objc::implementation(setFrameSize), size)
+                    .method("viewDidMoveToWindow", objc::implementation(viewDidMoveToWindow), "v@:")
+                    .method("resetCursorRects", objc::implementation(resetCursorRects), "v@:")
+                    .method("dealloc", objc::implementation(dealloc), "v@:")
+                    .registerClass();
+  made[name] = built;
+  return built;
+}

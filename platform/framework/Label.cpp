@@ -1,0 +1,52 @@
+#include "platform/framework/Label.h"
+
+#include "platform/framework/AppKitTypes.h"
+#include "platform/framework/ControlTarget.h"
+
+namespace {
+
+// NSTextAlignment of GNUstep: left 0, right 1, centre 2.
+long nativeAlignment(int alignment) {
+  switch (alignment) {
+    case Label::AlignCenter: return 2;
+    case Label::AlignRight: return 1;
+    default: return 0;
+  }
+}
+
+}  // namespace
+
+Label::Label(const std::string& text) : RectControl(NewControlView(objc::cls<"NSTextField">(), 100, 20)) {
+  id field = Handle();
+  objc::send<void, "setEditable:">(field, appkit::no);
+  objc::send<void, "setSelectable:">(field, appkit::no);
+  objc::send<void, "setBezeled:">(field, appkit::no);
+  objc::send<void, "setBordered:">(field, appkit::no);
+  objc::send<void, "setDrawsBackground:">(field, appkit::no);
+  Text(text);
+}
+
+std::string Label::Text() const { return objc::text(objc::send<id, "stringValue">(Handle())); }
+void Label::Text(const std::string& text) { objc::send<void, "setStringValue:">(Handle(), objc::string(text)); }
+
+void Label::TextAlign(int alignment) {
+  align_ = alignment;
+  objc::send<void, "setAlignment:">(Handle(), nativeAlignment(alignment));
+}
+
+void Label::Bold(bool bold) {
+  bold_ = bold;
+  applyFont();
+}
+
+void Label::TextSize(double size) {
+  size_ = size;
+  applyFont();
+}
+
+void Label::applyFont() {
+  double size = size_ > 0 ? size_ : objc::send<double, "systemFontSize">(objc::cls<"NSFont">());
+  id font = bold_ ? objc::send<id, "boldSystemFontOfSize:">(objc::cls<"NSFont">(), size)
+                  : objc::send<id, "systemFontOfSize:">(objc::cls<"NSFont">(), size);
+  objc::send<void, "setFont:">(Handle(), font);
+}

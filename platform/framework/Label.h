@@ -1,0 +1,31 @@
+// A static text over a non-editable, non-selectable NSTextField without border or background.
+#pragma once
+
+#include "platform/framework/RectControl.h"
+
+#include <string>
+
+class Label : public RectControl {
+ public:
+  enum Alignment { AlignDefault = 0, AlignLeft = 1, AlignCenter = 2, AlignRight = 3 };
+
+  explicit Label(const std::string& text = "");
+  std::string typeName() const override { return "Label"; }
+
+  std::string Text() const;
+  void Text(const std::string& text);
+  int TextAlign() const { return align_; }
+  void TextAlign(int alignment);
+  bool Bold() const { return bold_; }
+  void Bold(bool bold);
+  double TextSize() const { return size_; }
+  // 0 is the system's size.
+  void TextSize(double size);
+
+ private:
+  void applyFont();
+
+  int align_ = AlignDefault;
+  bool bold_ = false;
+  double size_ = 0;
+};

@@ -1,0 +1,434 @@
+#include "platform/framework/Listbox.h"
+
+#include "platform/framework/AppKitTypes.h"
+#include "platform/framework/ControlTarget.h"
+#include "platform/framework/EventView.h"
+#include "platform/framework/Exceptions.h"
+#include "platform/framework/ViewGraphics.h"
+
+#include <algorithm>
+#include <sstream>
+#include <utility>
+
+namespace {
+
+constexpr int kIndentWidth = 16;
+constexpr int kTextInset = 4;
+constexpr Color kHighlight{56, 117, 215, 0};
+constexpr Color kBackground{255, 255, 255, 0};
+constexpr Color kText{0, 0, 0, 0};
+constexpr Color kSelectedText{255, 255, 255, 0};
+constexpr Color kHeading{225, 225, 225, 0};
+constexpr char kUp = 30, kDown = 31;
+
+id makeScrollView() {
+  id scroll = NewControlView(objc::cls<"NSScrollView">(), 200, 150);
+  objc::send<void, "setHasVerticalScroller:">(scroll, appkit::yes);
+  objc::send<void, "setBorderType:">(scroll, 1UL);
+  return scroll;
+}
+
+std::vector<std::string> split(const std::string& text) {
+  std::vector<std::string> parts;
+  std::istringstream in(text);
+  for (std::string part; std::getline(in, part, ',');) {
+    part.erase(0, part.find_first_not_of(' '));
+    part.erase(part.find_last_not_of(' ') + 1);
+    parts.push_back(part);
+  }
+  return parts;
+}
+
+}  // namespace
+
+Listbox::Listbox() : RectControl(makeScrollView()) {
+  appkit::Size size = objc::send<appkit::Size, "contentSize">(Handle());
+  document_ = objc::send<id, "initWithFrame:">(objc::send<id, "alloc">(EventViewClass("GRListboxRowsView", true)),
+                                              appkit::Rect{{0, 0}, size});
+  objc::send<void, "setAutoresizingMask:">(document_, appkit::kWidthSizable);
+  objc::send<void, "setDocumentView:">(Handle(), document_);
+  objc::send<void, "release">(document_);
+  // The heading stays at the top while rows scroll under it: scrolling must redraw, not copy.
+  objc::send<void, "setCopiesOnScroll:">(objc::send<id, "contentView">(Handle()), appkit::no);
+  registerHandle(document_);
+}
+
+// Model ------------------------------------------------------------------------------------------
+
+void Listbox::checkRow(int row) const {
+  if (row < 0 || row >= ListCount()) throw OutOfBoundsException("row " + std::to_string(row) + " out of range");
+}
+
+void Listbox::checkCell(int row, int column) const {
+  checkRow(row);
+  if (column < 0 || column >= columnCount_) throw OutOfBoundsException("column out of range");
+}
+
+void Listbox::ColumnCount(int count) {
+  if (count < 1) throw OutOfBoundsException("a list has at least one column");
+  columnCount_ = count;
+  contentChanged();
+}
+
+void Listbox::ColumnWidths(const std::string& widths) {
+  columnWidths_ = widths;
+  contentChanged();
+}
+
+int Listbox::ColumnWidth(int column) const {
+  if (column < 0 || column >= columnCount_) throw OutOfBoundsException("column out of range");
+  std::vector<std::string> given = split(columnWidths_);
+  given.resize(static_cast<std::size_t>(columnCount_), "*");
+  int total = static_cast<int>(objc::send<appkit::Size, "contentSize">(Handle()).width);
+  std::vector<int> widths(given.size(), -1);
+  int used = 0, stars = 0;
+  for (std::size_t i = 0; i < given.size(); ++i) {
+    const std::string& w = given[i];
+    if (w.empty() || w == "*") {
+      ++stars;
+      continue;
+    }
+    widths[i] = w.back() == '%' ? total * std::stoi(w) / 100 : std::stoi(w);
+    used += widths[i];
+  }
+  int share = stars > 0 ? std::max(0, total - used) / stars : 0;
+  int width = widths[static_cast<std::size_t>(column)];
+  return width < 0 ? share : width;
+}
+
+std::string Listbox::Heading(int column) const {
+  return column >= 0 && column < static_cast<int>(headings_.size()) ? headings_[static_cast<std::size_t>(column)] : "";
+}
+
+void Listbox::Heading(int column, const std::string& heading) {
+  if (column < 0 || column >= columnCount_) throw OutOfBoundsException("column out of range");
+  if (static_cast<int>(headings_.size()) <= column) headings_.resize(static_cast<std::size_t>(column) + 1);
+  headings_[static_cast<std::size_t>(column)] = heading;
+  Invalidate();
+}
+
+void Listbox::insert(int row, Row made) {
+  if (row < 0 || row > ListCount()) throw OutOfBoundsException("row " + std::to_string(row) + " out of range");
+  made.cells.resize(static_cast<std::size_t>(columnCount_));
+  made.cellTags.resize(static_cast<std::size_t>(columnCount_));
+  rows_.insert(rows_.begin() + row, std::move(made));
+  lastIndex_ = row;
+  contentChanged();
+}
+
+// While a folder expands in a hierarchical list, added rows become its children.
+void Listbox::add(Row made) {
+  if (expandingAt_ < 0) return insert(ListCount(), std::move(made));
+  made.indent = expandingIndent_;
+  insert(expandingAt_++, std::move(made));
+}
+
+void Listbox::AddRow(const std::vector<std::string>& cells) {
+  Row made;
+  made.cells = cells;
+  add(std::move(made));
+}
+
+void Listbox::AddFolder(const std::string& text) {
+  Row made;
+  made.cells = {text};
+  made.folder = true;
+  add(std::move(made));
+}
+
+void Listbox::InsertRow(int row, const std::string& text, int indent) {
+  Row made;
+  made.cells = {text};
+  made.indent = indent;
+  insert(row, std::move(made));
+}
+
+void Listbox::InsertFolder(int row, const std::string& text, int indent) {
+  Row made;
+  made.cells = {text};
+  made.indent = indent;
+  made.folder = true;
+  insert(row, std::move(made));
+}
+
+void Listbox::RemoveRow(int row) {
+  checkRow(row);
+  bool wasSelected = rows_[static_cast<std::size_t>(row)].selected;
+  rows_.erase(rows_.begin() + row);
+  contentChanged();
+  if (wasSelected) Event_Change();
+}
+
+void Listbox::DeleteAllRows() {
+  bool anySelected = SelCount() > 0;
+  rows_.clear();
+  lastIndex_ = -1;
+  contentChanged();
+  if (anySelected) Event_Change();
+}
+
+std::string Listbox::Cell(int row, int column) const {
+  checkCell(row, column);
+  return rows_[static_cast<std::size_t>(row)].cells[static_cast<std::size_t>(column)];
+}
+
+void Listbox::Cell(int row, int column, const std::string& text) {
+  checkCell(row, column);
+  rows_[static_cast<std::size_t>(row)].cells[static_cast<std::size_t>(column)] = text;
+  Invalidate();
+}
+
+std::any Listbox::CellTag(int row, int column) const {
+  checkCell(row, column);
+  return rows_[static_cast<std::size_t>(row)].cellTags[static_cast<std::size_t>(column)];
+}
+
+void Listbox::CellTag(int row, int column, std::any tag) {
+  checkCell(row, column);
+  rows_[static_cast<std::size_t>(row)].cellTags[static_cast<std::size_t>(column)] = std::move(tag);
+}
+
+std::any Listbox::RowTag(int row) const {
+  checkRow(row);
+  return rows_[static_cast<std::size_t>(row)].tag;
+}
+
+void Listbox::RowTag(int row, std::any tag) {
+  checkRow(row);
+  rows_[static_cast<std::size_t>(row)].tag = std::move(tag);
+}
+
+int Listbox::RowIndent(int row) const {
+  checkRow(row);
+  return rows_[static_cast<std::size_t>(row)].indent;
+}
+
+int Listbox::ListIndex() const {
+  for (int i = 0; i < ListCount(); ++i)
+    if (rows_[static_cast<std::size_t>(i)].selected) return i;
+  return -1;
+}
+
+void Listbox::ListIndex(int row) {
+  if (row != -1) checkRow(row);
+  selectOnly(row);
+}
+
+void Listbox::selectOnly(int row) {
+  bool changed = false;
+  for (int i = 0; i < ListCount(); ++i) {
+    bool wanted = i == row;
+    auto& r = rows_[static_cast<std::size_t>(i)];
+    if (r.selected != wanted) {
+      r.selected = wanted;
+      changed = true;
+    }
+  }
+  if (!changed) return;
+  Invalidate();
+  Event_Change();
+}
+
+bool Listbox::Selected(int row) const {
+  checkRow(row);
+  return rows_[static_cast<std::size_t>(row)].selected;
+}
+
+void Listbox::Selected(int row, bool selected) {
+  checkRow(row);
+  if (selected && SelectionType == SelectionSingle) return selectOnly(row);
+  auto& r = rows_[static_cast<std::size_t>(row)];
+  if (r.selected == selected) return;
+  r.selected = selected;
+  Invalidate();
+  Event_Change();
+}
+
+int Listbox::SelCount() const {
+  return static_cast<int>(std::count_if(rows_.begin(), rows_.end(), [](const Row& r) { return r.selected; }));
+}
+
+bool Listbox::RowIsFolder(int row) const {
+  checkRow(row);
+  return rows_[static_cast<std::size_t>(row)].folder;
+}
+
+bool Listbox::Expanded(int row) const {
+  checkRow(row);
+  return rows_[static_cast<std::size_t>(row)].expanded;
+}
+
+void Listbox::Expanded(int row, bool expanded) {
+  checkRow(row);
+  auto& r = rows_[static_cast<std::size_t>(row)];
+  if (!r.folder || r.expanded == expanded) return;
+  r.expanded = expanded;
+  if (expanded) {
+    struct Reset {
+      Listbox& list;
+      ~Reset() { list.expandingAt_ = -1; }
+    } reset{*this};
+    if (Hierarchical) {
+      expandingAt_ = row + 1;
+      expandingIndent_ = r.indent + 1;
+    }
+    Event_ExpandRow(row);
+  } else {
+    if (Hierarchical) {
+      int end = row + 1;
+      while (end < ListCount() && rows_[static_cast<std::size_t>(end)].indent > r.indent) ++end;
+      bool childSelected = std::any_of(rows_.begin() + row + 1, rows_.begin() + end, [](const Row& c) { return c.selected; });
+      rows_.erase(rows_.begin() + row + 1, rows_.begin() + end);
+      contentChanged();
+      if (childSelected) Event_Change();
+    }
+    Event_CollapseRow(row);
+  }
+  Invalidate();
+}
+
+void Listbox::RowHeight(int height) {
+  if (height < 1) throw OutOfBoundsException("row height must be positive");
+  rowHeight_ = height;
+  contentChanged();
+}
+
+// Geometry ---------------------------------------------------------------------------------------
+
+int Listbox::headingHeight() const { return HasHeading ? rowHeight_ : 0; }
+
+int Listbox::visibleTop() const {
+  return static_cast<int>(objc::send<appkit::Rect, "visibleRect">(document_).origin.y);
+}
+
+int Listbox::ScrollPosition() const { return visibleTop() / rowHeight_; }
+
+void Listbox::ScrollPosition(int row) {
+  row = std::clamp(row, 0, std::max(0, ListCount() - 1));
+  objc::send<void, "scrollPoint:">(document_, appkit::Point{0, double(row) * rowHeight_});
+}
+
+int Listbox::RowFromY(int y) const {
+  if (y < headingHeight()) return -1;
+  int row = (y + visibleTop() - headingHeight()) / rowHeight_;
+  return row < ListCount() ? row : -1;
+}
+
+int Listbox::ColumnFromX(int x) const {
+  for (int c = 0, left = 0; c < columnCount_; ++c) {
+    left += ColumnWidth(c);
+    if (x < left) return x >= 0 ? c : -1;
+  }
+  return -1;
+}
+
+void Listbox::contentChanged() {
+  appkit::Size visible = objc::send<appkit::Size, "contentSize">(Handle());
+  double height = std::max<double>(headingHeight() + double(ListCount()) * rowHeight_, visible.height);
+  objc::send<void, "setFrameSize:">(document_, appkit::Size{visible.width, height});
+  Invalidate();
+  objc::send<void, "setNeedsDisplay:">(document_, appkit::yes);
+}
+
+// Events -----------------------------------------------------------------------------------------
+
+void Listbox::moveSelection(int by) {
+  if (ListCount() == 0) return;
+  int from = ListIndex();
+  int to = from < 0 ? 0 : std::clamp(from + by, 0, ListCount() - 1);
+  selectOnly(to);
+  appkit::Rect rowRect{{0, double(to) * rowHeight_}, {1, double(rowHeight_ + headingHeight())}};
+  objc::send<BOOL, "scrollRectToVisible:">(document_, rowRect);
+}
+
+bool Listbox::nativeKeyDown(const std::string& key) {
+  if (Event_KeyDown(key)) return true;
+  if (key.size() != 1 || (key[0] != kUp && key[0] != kDown)) return false;
+  moveSelection(key[0] == kUp ? -1 : 1);
+  return true;
+}
+
+void Listbox::clickRow(int row, int column, int x, int y) {
+  if (Event_CellClick(row, column, x, y)) return;
+  const Row& r = rows_[static_cast<std::size_t>(row)];
+  if (r.folder && column == 0 && x < kTextInset + (r.indent + 1) * kIndentWidth && x >= r.indent * kIndentWidth)
+    return Expanded(row, !r.expanded);
+  id event = CurrentMouseEvent();
+  unsigned long modifiers = event ? objc::send<unsigned long, "modifierFlags">(event) : 0;
+  if (SelectionType == SelectionMultiple && (modifiers & (appkit::kShiftKeyMask | appkit::kCommandKeyMask)))
+    Selected(row, !r.selected);
+  else
+    selectOnly(row);
+  if (event && objc::send<long, "clickCount">(event) == 2) Event_DoubleClick();
+}
+
+void Listbox::nativeMouseDown(int x, int y, bool contextual) {
+  int visibleY = y - visibleTop();
+  RectControl::nativeMouseDown(x, visibleY, contextual);
+  if (contextual || Tracking()) return;
+  int row = RowFromY(visibleY), column = ColumnFromX(x);
+  if (row < 0 || column < 0) return;
+  int left = 0;
+  for (int c = 0; c < column; ++c) left += ColumnWidth(c);
+  clickRow(row, column, x - left, visibleY - headingHeight() - (row * rowHeight_ - visibleTop()));
+}
+
+void Listbox::nativeMouseDragged(int x, int y) { RectControl::nativeMouseDragged(x, y - visibleTop()); }
+void Listbox::nativeMouseUp(int x, int y) { RectControl::nativeMouseUp(x, y - visibleTop()); }
+void Listbox::nativeMouseMoved(int x, int y) { RectControl::nativeMouseMoved(x, y - visibleTop()); }
+
+// Drawing ----------------------------------------------------------------------------------------
+
+void Listbox::nativeDraw() {
+  auto g = ViewGraphics(document_);
+  appkit::Rect visible = objc::send<appkit::Rect, "visibleRect">(document_);
+  paintRows(*g, static_cast<int>(visible.origin.y), static_cast<int>(visible.size.height));
+}
+
+// The highlight is drawn before CellBackgroundPaint, whatever that answers.
+void Listbox::paintCell(Graphics& g, int row, int column) {
+  const Row& r = rows_[static_cast<std::size_t>(row)];
+  g.ForeColor = r.selected ? kHighlight : kBackground;
+  g.FillRect(0, 0, g.Width(), g.Height());
+  Event_CellBackgroundPaint(g, row, column);
+  int x = kTextInset;
+  if (column == 0) {
+    x += r.indent * kIndentWidth;
+    if (r.folder) {
+      g.ForeColor = r.selected ? kSelectedText : kText;
+      double cx = x + 4, cy = g.Height() / 2.0;
+      if (r.expanded) g.FillRoundRect(cx - 4, cy - 2, 9, 5, 0, 0);
+      else g.FillRoundRect(cx - 2, cy - 4, 5, 9, 0, 0);
+    }
+    if (r.folder || r.indent > 0) x += kIndentWidth;
+  }
+  int baseline = static_cast<int>((g.Height() + g.TextAscent()) / 2) - 1;
+  if (Event_CellTextPaint(g, row, column, x, baseline)) return;
+  g.ForeColor = r.selected ? kSelectedText : kText;
+  g.DrawString(r.cells[static_cast<std::size_t>(column)], x, baseline);
+}
+
+void Listbox::paintHeading(Graphics& g, int top) {
+  g.ForeColor = kHeading;
+  g.FillRect(0, top, g.Width(), headingHeight());
+  g.ForeColor = kText;
+  int baseline = static_cast<int>(top + (headingHeight() + g.TextAscent()) / 2) - 1;
+  for (int c = 0, left = 0; c < columnCount_; left += ColumnWidth(c), ++c) {
+    g.DrawString(Heading(c), left + kTextInset, baseline);
+    g.DrawLine(left + ColumnWidth(c) - 1, top, left + ColumnWidth(c) - 1, top + headingHeight() - 1);
+  }
+}
+
+void Listbox::paintRows(Graphics& g, int top, int height) {
+  g.ForeColor = kBackground;
+  g.FillRect(0, top, g.Width(), height);
+  int first = std::max(0, (top - headingHeight()) / rowHeight_);
+  int last = std::min(ListCount() - 1, (top + height) / rowHeight_);
+  for (int row = first; row <= last; ++row) {
+    for (int c = 0, left = 0; c < columnCount_; left += ColumnWidth(c), ++c) {
+      auto cell = g.Clip(left, headingHeight() + row * rowHeight_, ColumnWidth(c), rowHeight_);
+      paintCell(*cell, row, c);
+    }
+  }
+  if (HasHeading) paintHeading(g, top);
+}

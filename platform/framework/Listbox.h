@@ -1,0 +1,160 @@
+// A list of rows and columns drawn by the toolkit: a flipped document view in an NSScrollView (the
+// Handle). Rows may be folders with an indent and a disclosure triangle. The model is plain C++:
+// everything but drawing and native events works without showing the list.
+#pragma once
+
+#include "platform/framework/Graphics.h"
+#include "platform/framework/RectControl.h"
+
+#include <any>
+#include <functional>
+#include <string>
+#include <vector>
+
+class Listbox : public RectControl {
+ public:
+  enum SelectionTypes { SelectionSingle = 0, SelectionMultiple = 1 };
+
+  Listbox();
+  std::string typeName() const override { return "Listbox"; }
+
+  int ColumnCount() const { return columnCount_; }
+  void ColumnCount(int count);
+  // Comma-separated widths: points, percentages of the list's width ("30%") or "*" for an equal share
+  // of what is left; missing entries count as "*".
+  void ColumnWidths(const std::string& widths);
+  std::string ColumnWidths() const { return columnWidths_; }
+  int ColumnWidth(int column) const;
+  bool HasHeading = false;
+  std::string Heading(int column) const;
+  void Heading(int column, const std::string& heading);
+
+  void AddRow(const std::vector<std::string>& cells);
+  template <class... Texts>
+  void AddRow(const std::string& first, const Texts&... rest) {
+    AddRow(std::vector<std::string>{first, std::string(rest)...});
+  }
+  void AddFolder(const std::string& text);
+  void InsertRow(int row, const std::string& text, int indent = 0);
+  void InsertFolder(int row, const std::string& text, int indent = 0);
+  void RemoveRow(int row);
+  void DeleteAllRows();
+  int ListCount() const { return static_cast<int>(rows_.size()); }
+  // The row added or inserted last; -1 before any.
+  int LastIndex() const { return lastIndex_; }
+
+  std::string Cell(int row, int column) const;
+  void Cell(int row, int column, const std::string& text);
+  std::any CellTag(int row, int column) const;
+  void CellTag(int row, int column, std::any tag);
+  virtual std::any RowTag(int row) const;
+  virtual void RowTag(int row, std::any tag);
+  int RowIndent(int row) const;
+
+  // Selection: ListIndex is the first selected row or -1; assigning selects that row alone.
+  SelectionTypes SelectionType = SelectionSingle;
+  int ListIndex() const;
+  void ListIndex(int row);
+  bool Selected(int row) const;
+  void Selected(int row, bool selected);
+  int SelCount() const;
+
+  bool RowIsFolder(int row) const;
+  // Expanding raises ExpandRow (rows added meanwhile become the folder's children); collapsing
+  // raises CollapseRow, after removing the children when the list is Hierarchical.
+  bool Expanded(int row) const;
+  void Expanded(int row, bool expanded);
+  bool Hierarchical = true;
+
+  int RowHeight() const { return rowHeight_; }
+  void RowHeight(int height);
+  // The first row shown.
+  int ScrollPosition() const;
+  void ScrollPosition(int row);
+
+  // The row and column at a point of the list (top-left coordinates of its visible area); -1 outside.
+  int RowFromY(int y) const;
+  int ColumnFromX(int x) const;
+
+  std::function<bool(Graphics& g, int row, int column)> CellBackgroundPaint;
+  std::function<bool(Graphics& g, int row, int column, int x, int y)> CellTextPaint;
+  std::function<bool(int row, int column, int x, int y)> CellClick;
+  std::function<void(int row, int column)> CellAction;
+  std::function<void()> Change;
+  std::function<void()> DoubleClick;
+  std::function<void(int row)> ExpandRow;
+  std::function<void(int row)> CollapseRow;
+
+  virtual bool Event_CellBackgroundPaint(Graphics& g, int row, int column) {
+    return CellBackgroundPaint ? CellBackgroundPaint(g, row, column) : false;
+  }
+  virtual bool Event_CellTextPaint(Graphics& g, int row, int column, int x, int y) {
+    return CellTextPaint ? CellTextPaint(g, row, column, x, y) : false;
+  }
+  virtual bool Event_CellClick(int row, int column, int x, int y) {
+    return CellClick ? CellClick(row, column, x, y) : false;
+  }
+  virtual void Event_CellAction(int row, int column) {
+    if (CellAction) CellAction(row, column);
+  }
+  virtual void Event_Change() {
+    if (Change) Change();
+  }
+  virtual void Event_DoubleClick() {
+    if (DoubleClick) DoubleClick();
+  }
+  virtual void Event_ExpandRow(int row) {
+    if (ExpandRow) ExpandRow(row);
+  }
+  virtual void Event_CollapseRow(int row) {
+    if (CollapseRow) CollapseRow(row);
+  }
+
+  // Draws the rows that `visible` (top, height in list-content coordinates) shows onto `g`.
+  void paintRows(Graphics& g, int top, int height);
+
+  void nativeDraw() override;
+  void nativeMouseDown(int x, int y, bool contextual) override;
+  void nativeMouseDragged(int x, int y) override;
+  void nativeMouseUp(int x, int y) override;
+  void nativeMouseMoved(int x, int y) override;
+  bool nativeKeyDown(const std::string& key) override;
+
+  // The flipped document view inside the scroll view.
+  id DocumentView() const { return document_; }
+
+ private:
+  struct Row {
+    std::vector<std::string> cells;
+    std::vector<std::any> cellTags;
+    std::any tag;
+    int indent = 0;
+    bool folder = false;
+    bool expanded = false;
+    bool selected = false;
+  };
+
+  void checkRow(int row) const;
+  void checkCell(int row, int column) const;
+  void insert(int row, Row made);
+  void add(Row made);
+  int headingHeight() const;
+  int visibleTop() const;
+  void contentChanged();
+  void selectOnly(int row);
+  void moveSelection(int by);
+  void clickRow(int row, int column, int x, int y);
+  void paintCell(Graphics& g, int row, int column);
+  void paintHeading(Graphics& g, int top);
+
+  id document_;
+  int columnCount_ = 1;
+  std::string columnWidths_;
+  std::vector<std::string> headings_;
+  std::vector<Row> rows_;
+  int lastIndex_ = -1;
+  int rowHeight_ = 20;
+  // While ExpandRow runs: where the folder's next child goes, and its indent.
+  int expandingAt_ = -1;
+  int expandingIndent_ = 0;
+};

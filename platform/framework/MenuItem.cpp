@@ -1,0 +1,222 @@
+#include "platform/framework/MenuItem.h"
+
+#include "platform/framework/AppKitTypes.h"
+#include "platform/framework/Application.h"
+#include "platform/framework/Exceptions.h"
+#include "platform/objc/CallbackGuard.h"
+#include "platform/objc/ClassBuilder.h"
+#include "platform/objc/NativeException.h"
+
+#include <algorithm>
+#include <cctype>
+#include <unordered_map>
+#include <utility>
+
+namespace {
+
+// Native menu items and the menus of children, each to the framework item it belongs to.
+std::unordered_map<id, MenuItem*>& owners() {
+  static std::unordered_map<id, MenuItem*> map;
+  return map;
+}
+
+MenuItem* ownerOf(id native) {
+  auto found = owners().find(native);
+  return found == owners().end() ? nullptr : found->second;
+}
+
+bool poppingUp = false;
+std::shared_ptr<MenuItem> popupChoice;
+
+void menuAction(id, SEL, id sender) {
+  objc::guard([sender] {
+    MenuItem* item = ownerOf(sender);
+    if (item == nullptr) return;
+    if (poppingUp) popupChoice = item->shared_from_this();
+    item->Event_Action();
+  });
+}
+
+BOOL validateMenuItem(id, SEL, id item) { return objc::send<BOOL, "isEnabled">(item); }
+
+void menuNeedsUpdate(id, SEL, id menu) {
+  objc::guard([menu] {
+    MenuItem* owner = ownerOf(menu);
+    if (owner == nullptr) return;
+    if (Application* app = App()) app->UpdateMenus(*owner);
+    else owner->RunEnableMenu();
+  });
+}
+
+id target() {
+  static id made = objc::send<id, "new">(
+      objc::ClassBuilder("GRMenuTarget", "NSObject")
+          .method("menuAction:", objc::implementation(menuAction), "v@:@")
+          .method("validateMenuItem:", objc::implementation(validateMenuItem), "C@:@")
+          .method("menuNeedsUpdate:", objc::implementation(menuNeedsUpdate), "v@:@")
+          .registerClass());
+  return made;
+}
+
+struct Shortcut {
+  std::string key;
+  unsigned long modifiers = appkit::kCommandKeyMask;
+};
+
+Shortcut parseShortcut(const std::string& text) {
+  Shortcut parsed;
+  std::string rest = text;
+  for (std::size_t plus; rest.size() > 1 && (plus = rest.find('+')) != std::string::npos;) {
+    std::string modifier = rest.substr(0, plus);
+    std::transform(modifier.begin(), modifier.end(), modifier.begin(), [](unsigned char c) { return std::tolower(c); });
+    rest = rest.substr(plus + 1);
+    if (modifier == "shift") parsed.modifiers |= appkit::kShiftKeyMask;
+    else if (modifier == "ctrl" || modifier == "control") parsed.modifiers |= appkit::kControlKeyMask;
+    else if (modifier == "alt" || modifier == "option") parsed.modifiers |= appkit::kAlternateKeyMask;
+    else if (modifier != "cmd" && modifier != "command") throw InvalidArgumentException("unknown modifier " + modifier);
+  }
+  std::transform(rest.begin(), rest.end(), rest.begin(), [](unsigned char c) { return std::tolower(c); });
+  parsed.key = rest;
+  return parsed;
+}
+
+}  // namespace
+
+MenuItem::MenuItem(const std::string& text, std::any tag) : Tag(std::move(tag)), separator_(text == "-") {
+  if (separator_) {
+    item_ = objc::send<id, "retain">(objc::send<id, "separatorItem">(objc::cls<"NSMenuItem">()));
+  } else {
+    item_ = objc::send<id, "initWithTitle:action:keyEquivalent:">(appkit::alloc<"NSMenuItem">(), objc::string(text),
+                                                                  objc::sel<"menuAction:">(), objc::string(""));
+    objc::send<void, "setTarget:">(item_, target());
+  }
+  owners()[item_] = this;
+}
+
+MenuItem::~MenuItem() {
+  for (auto& child : children_) child->parent_ = nullptr;
+  owners().erase(item_);
+  if (submenu_ != nullptr) {
+    owners().erase(submenu_);
+    objc::send<void, "setDelegate:">(submenu_, static_cast<id>(nullptr));
+    objc::send<void, "release">(submenu_);
+  }
+  objc::send<void, "setTarget:">(item_, static_cast<id>(nullptr));
+  objc::send<void, "release">(item_);
+}
+
+std::string MenuItem::Text() const { return separator_ ? "-" : objc::text(objc::send<id, "title">(item_)); }
+
+void MenuItem::Text(const std::string& text) {
+  if (!separator_) objc::send<void, "setTitle:">(item_, objc::string(text));
+}
+
+void MenuItem::KeyboardShortcut(const std::string& shortcut) {
+  Shortcut parsed = parseShortcut(shortcut);
+  objc::send<void, "setKeyEquivalent:">(item_, objc::string(parsed.key));
+  objc::send<void, "setKeyEquivalentModifierMask:">(item_, parsed.modifiers);
+  shortcut_ = shortcut;
+}
+
+bool MenuItem::Enabled() const { return objc::send<BOOL, "isEnabled">(item_) != 0; }
+void MenuItem::Enabled(bool enabled) { objc::send<void, "setEnabled:">(item_, static_cast<BOOL>(enabled)); }
+bool MenuItem::Checked() const { return objc::send<long, "state">(item_) == 1; }
+void MenuItem::Checked(bool checked) { objc::send<void, "setState:">(item_, checked ? 1L : 0L); }
+
+id MenuItem::SubmenuHandle() {
+  if (submenu_ == nullptr) {
+    appkit::application();
+    submenu_ = objc::send<id, "initWithTitle:">(appkit::alloc<"NSMenu">(), objc::send<id, "title">(item_));
+    objc::send<void, "setAutoenablesItems:">(submenu_, appkit::no);
+    objc::send<void, "setDelegate:">(submenu_, target());
+    owners()[submenu_] = this;
+    if (!separator_) objc::send<void, "setSubmenu:">(item_, submenu_);
+  }
+  return submenu_;
+}
+
+int MenuItem::nativeIndexOf(const MenuItem* child) const {
+  int index = 0;
+  for (const auto& sibling : children_) {
+    if (sibling.get() == child) return index;
+    if (sibling->visible_) ++index;
+  }
+  return index;
+}
+
+void MenuItem::attach(MenuItem* child) {
+  if (child->visible_)
+    objc::send<void, "insertItem:atIndex:">(SubmenuHandle(), child->item_, static_cast<long>(nativeIndexOf(child)));
+}
+
+void MenuItem::detachNative(MenuItem* child) {
+  if (child->visible_) objc::send<void, "removeItem:">(SubmenuHandle(), child->item_);
+}
+
+void MenuItem::Append(const std::shared_ptr<MenuItem>& child) { Insert(Count(), child); }
+
+void MenuItem::Insert(int index, const std::shared_ptr<MenuItem>& child) {
+  if (!child) throw NilObjectException("no menu item to insert");
+  if (index < 0 || index > Count()) throw OutOfBoundsException("menu index out of range");
+  if (child->parent_ != nullptr) throw InvalidParentException("the menu item has a parent already");
+  children_.insert(children_.begin() + index, child);
+  child->parent_ = this;
+  attach(child.get());
+}
+
+void MenuItem::Remove(int index) {
+  if (index < 0 || index >= Count()) throw OutOfBoundsException("menu index out of range");
+  auto child = children_[static_cast<std::size_t>(index)];
+  detachNative(child.get());
+  child->parent_ = nullptr;
+  children_.erase(children_.begin() + index);
+}
+
+void MenuItem::Remove(const std::shared_ptr<MenuItem>& child) {
+  auto found = std::find(children_.begin(), children_.end(), child);
+  if (found != children_.end()) Remove(static_cast<int>(found - children_.begin()));
+}
+
+std::shared_ptr<MenuItem> MenuItem::Item(int index) const {
+  if (index < 0 || index >= Count()) throw OutOfBoundsException("menu index out of range");
+  return children_[static_cast<std::size_t>(index)];
+}
+
+void MenuItem::Visible(bool visible) {
+  if (visible == visible_) return;
+  if (parent_ == nullptr) {
+    visible_ = visible;
+    return;
+  }
+  if (!visible) parent_->detachNative(this);
+  visible_ = visible;
+  if (visible) parent_->attach(this);
+}
+
+void MenuItem::RunEnableMenu() {
+  Event_EnableMenu();
+  for (auto& child : children_) child->RunEnableMenu();
+}
+
+std::shared_ptr<MenuItem> MenuItem::Popup() {
+  appkit::Point at = objc::send<appkit::Point, "mouseLocation">(objc::cls<"NSEvent">());
+  id event = objc::send<id, "mouseEventWithType:location:modifierFlags:timestamp:windowNumber:context:eventNumber:clickCount:pressure:">(
+      objc::cls<"NSEvent">(), appkit::kRightMouseDown, at, 0UL, 0.0, 0L, static_cast<id>(nullptr), 0L, 1L, 1.0f);
+  if (Application* current = App()) current->UpdateMenus(*this);
+  else RunEnableMenu();
+  popupChoice.reset();
+  poppingUp = true;
+  try {
+    objc::catchNative([&] {
+      objc::send<void, "popUpContextMenu:withEvent:forView:">(objc::cls<"NSMenu">(), SubmenuHandle(), event,
+                                                              static_cast<id>(nullptr));
+    });
+  } catch (...) {
+    poppingUp = false;
+    throw;
+  }
+  poppingUp = false;
+  return std::exchange(popupChoice, nullptr);
+}
+
+MenuItem* MenuItem::FromHandle(id item) { return ownerOf(item); }

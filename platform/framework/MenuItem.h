@@ -1,0 +1,80 @@
+// A menu item of the framework over NSMenuItem; its children live in an NSMenu of its own.
+// The text "-" makes a separator.
+#pragma once
+
+#include "platform/objc/Message.h"
+
+#include <any>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+class MenuItem : public std::enable_shared_from_this<MenuItem> {
+ public:
+  explicit MenuItem(const std::string& text = "", std::any tag = {});
+  virtual ~MenuItem();
+  MenuItem(const MenuItem&) = delete;
+  MenuItem& operator=(const MenuItem&) = delete;
+
+  std::string Text() const;
+  void Text(const std::string& text);
+  // A key with optional modifier prefixes: "Q", "Shift+Q", "Ctrl+Alt+K" (the command key is implied).
+  std::string KeyboardShortcut() const { return shortcut_; }
+  void KeyboardShortcut(const std::string& shortcut);
+  bool Enabled() const;
+  void Enabled(bool enabled);
+  bool Checked() const;
+  void Checked(bool checked);
+  bool HasCheckMark() const { return Checked(); }
+  void HasCheckMark(bool checked) { Checked(checked); }
+  // NSMenuItem cannot hide: an invisible item is taken out of its menu and put back when shown.
+  bool Visible() const { return visible_; }
+  void Visible(bool visible);
+  bool IsSeparator() const { return separator_; }
+
+  void Append(const std::shared_ptr<MenuItem>& child);
+  void Insert(int index, const std::shared_ptr<MenuItem>& child);
+  void Remove(int index);
+  void Remove(const std::shared_ptr<MenuItem>& child);
+  int Count() const { return static_cast<int>(children_.size()); }
+  std::shared_ptr<MenuItem> Item(int index) const;
+  MenuItem* Parent() const { return parent_; }
+
+  // Shows the children as a contextual menu at the pointer; answers the item chosen, or nullptr.
+  std::shared_ptr<MenuItem> Popup();
+
+  // Raises EnableMenu on this item and all its descendants.
+  void RunEnableMenu();
+
+  id Handle() const { return item_; }
+  // The NSMenu holding the children, made on first use.
+  id SubmenuHandle();
+
+  std::string Name;
+  std::any Tag;
+
+  // Events: answer True when handled.
+  std::function<bool()> Action;
+  std::function<void()> EnableMenu;
+  virtual bool Event_Action() { return Action ? Action() : false; }
+  virtual void Event_EnableMenu() {
+    if (EnableMenu) EnableMenu();
+  }
+
+  // The item of a native menu item, or nullptr.
+  static MenuItem* FromHandle(id item);
+
+ private:
+  int nativeIndexOf(const MenuItem* child) const;
+  void attach(MenuItem* child);
+  void detachNative(MenuItem* child);
+
+  id item_;
+  id submenu_ = nullptr;
+  bool separator_;
+  bool visible_ = true;
+  std::string shortcut_;
+  MenuItem* parent_ = nullptr;
+  std::vector<std::shared_ptr<MenuItem>> children_;
+};

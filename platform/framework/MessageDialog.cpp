@@ -1,0 +1,61 @@
+#include "platform/framework/MessageDialog.h"
+
+#include "platform/framework/AppKitTypes.h"
+#include "platform/objc/NativeException.h"
+
+#include <vector>
+
+namespace {
+
+// NSAlert's first button answers 1000, the next 1001, and so on.
+constexpr long kFirstButton = 1000;
+
+// NSAlertStyle of GNUstep: warning 0, informational 1, critical 2.
+unsigned long alertStyle(int icon) {
+  switch (icon) {
+    case MessageDialog::GraphicStop: return 2;
+    case MessageDialog::GraphicCaution: return 0;
+    default: return 1;
+  }
+}
+
+}  // namespace
+
+MessageDialog::MessageDialog() {
+  ActionButton = {"OK", true, true, false};
+  CancelButton = {"Cancel", false, false, true};
+}
+
+MessageDialogButton* MessageDialog::ShowModal() {
+  appkit::application();
+  id alert = objc::send<id, "init">(appkit::alloc<"NSAlert">());
+  objc::send<void, "setMessageText:">(alert, objc::string(Message));
+  objc::send<void, "setInformativeText:">(alert, objc::string(Explanation));
+  objc::send<void, "setAlertStyle:">(alert, alertStyle(Icon));
+  std::vector<MessageDialogButton*> shown;
+  for (MessageDialogButton* button : {&ActionButton, &CancelButton, &AlternateActionButton}) {
+    if (!button->Visible) continue;
+    objc::send<id, "addButtonWithTitle:">(alert, objc::string(button->Caption));
+    shown.push_back(button);
+  }
+  if (!Title.empty()) objc::send<void, "setTitle:">(objc::send<id, "window">(alert), objc::string(Title));
+  long answer = 0;
+  try {
+    objc::catchNative([&] { answer = objc::send<long, "runModal">(alert); });
+  } catch (...) {
+    objc::send<void, "release">(alert);
+    throw;
+  }
+  objc::send<void, "orderOut:">(objc::send<id, "window">(alert), static_cast<id>(nullptr));
+  objc::send<void, "release">(alert);
+  long index = answer - kFirstButton;
+  if (index < 0 || index >= static_cast<long>(shown.size())) return shown.empty() ? nullptr : shown.front();
+  return shown[static_cast<std::size_t>(index)];
+}
+
+int MsgBox(const std::string& message) {
+  MessageDialog dialog;
+  dialog.Message = message;
+  dialog.ShowModal();
+  return 1;
+}

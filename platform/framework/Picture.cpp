@@ -1,0 +1,100 @@
+#include "platform/framework/Picture.h"
+
+#include "platform/framework/Exceptions.h"
+#include "platform/framework/Graphics.h"
+#include "platform/objc/Strings.h"
+
+#include <cairo.h>
+
+#include <cstdint>
+
+namespace {
+
+cairo_surface_t* checked(cairo_surface_t* surface) {
+  if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
+    cairo_surface_destroy(surface);
+    throw OutOfMemoryException("cannot make a picture");
+  }
+  return surface;
+}
+
+std::uint32_t* pixelAt(cairo_surface_t* surface, int x, int y) {
+  auto* row = cairo_image_surface_get_data(surface) + y * cairo_image_surface_get_stride(surface);
+  return reinterpret_cast<std::uint32_t*>(row) + x;
+}
+
+}  // namespace
+
+Picture::Picture(int width, int height)
+    : surface_(checked(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height))), alpha_(true) {}
+
+Picture::Picture(int width, int height, int)
+    : surface_(checked(cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height))), alpha_(false) {
+  cairo_t* c = cairo_create(surface_);
+  cairo_set_source_rgb(c, 1, 1, 1);
+  cairo_paint(c);
+  cairo_destroy(c);
+}
+
+Picture::Picture(cairo_surface_t* surface) : surface_(surface), alpha_(true) {}
+
+Picture::~Picture() {
+  graphics_.reset();
+  cairo_surface_destroy(surface_);
+}
+
+std::shared_ptr<Picture> Picture::Open(const std::filesystem::path& file) {
+  cairo_surface_t* loaded = cairo_image_surface_create_from_png(file.c_str());
+  if (cairo_surface_status(loaded) != CAIRO_STATUS_SUCCESS) {
+    cairo_surface_destroy(loaded);
+    throw IOException("cannot read the picture " + file.string());
+  }
+  return std::shared_ptr<Picture>(new Picture(loaded));
+}
+
+std::shared_ptr<Picture> Picture::Named(const std::string& name) {
+  std::string base = name.size() > 4 && name.ends_with(".png") ? name.substr(0, name.size() - 4) : name;
+  id bundle = objc::send<id, "mainBundle">(objc::cls<"NSBundle">());
+  std::string path =
+      objc::text(objc::send<id, "pathForResource:ofType:">(bundle, objc::string(base), objc::string("png")));
+  if (path.empty()) throw IOException("no picture named " + name);
+  return Open(path);
+}
+
+void Picture::Save(const std::filesystem::path& file) const {
+  cairo_surface_flush(surface_);
+  if (cairo_surface_write_to_png(surface_, file.c_str()) != CAIRO_STATUS_SUCCESS)
+    throw IOException("cannot write the picture " + file.string());
+}
+
+int Picture::Width() const { return cairo_image_surface_get_width(surface_); }
+int Picture::Height() const { return cairo_image_surface_get_height(surface_); }
+
+::Graphics& Picture::Graphics() {
+  if (!graphics_) {
+    cairo_t* context = cairo_create(surface_);
+    graphics_ = std::make_unique<::Graphics>(context, Width(), Height(), alpha_);
+    cairo_destroy(context);
+  }
+  return *graphics_;
+}
+
+// Pixels are premultiplied ARGB in native byte order.
+Color Picture::Pixel(int x, int y) const {
+  if (x < 0 || y < 0 || x >= Width() || y >= Height()) return {0, 0, 0, 255};
+  cairo_surface_flush(surface_);
+  std::uint32_t p = *pixelAt(surface_, x, y);
+  unsigned a = alpha_ ? p >> 24 : 255;
+  if (a == 0) return {0, 0, 0, 255};
+  auto channel = [a](unsigned v) { return static_cast<std::uint8_t>((v * 255 + a / 2) / a); };
+  return {channel((p >> 16) & 0xFF), channel((p >> 8) & 0xFF), channel(p & 0xFF), static_cast<std::uint8_t>(255 - a)};
+}
+
+void Picture::Pixel(int x, int y, Color color) {
+  if (x < 0 || y < 0 || x >= Width() || y >= Height()) return;
+  cairo_surface_flush(surface_);
+  unsigned a = alpha_ ? 255u - color.Alpha : 255u;
+  auto channel = [a](unsigned v) { return (v * a + 127) / 255; };
+  *pixelAt(surface_, x, y) = (a << 24) | (channel(color.Red) << 16) | (channel(color.Green) << 8) | channel(color.Blue);
+  cairo_surface_mark_dirty(surface_);
+}

@@ -1,0 +1,19 @@
+#include "platform/framework/ProgressBar.h"
+
+#include "platform/framework/AppKitTypes.h"
+#include "platform/framework/ControlTarget.h"
+
+ProgressBar::ProgressBar() : RectControl(NewControlView(objc::cls<"NSProgressIndicator">(), 160, 16)) {
+  objc::send<void, "setIndeterminate:">(Handle(), appkit::no);
+  objc::send<void, "setMinValue:">(Handle(), 0.0);
+  Maximum(100);
+}
+
+double ProgressBar::Value() const { return objc::send<double, "doubleValue">(Handle()); }
+void ProgressBar::Value(double value) { objc::send<void, "setDoubleValue:">(Handle(), value); }
+double ProgressBar::Maximum() const { return objc::send<double, "maxValue">(Handle()); }
+
+void ProgressBar::Maximum(double maximum) {
+  objc::send<void, "setMaxValue:">(Handle(), maximum);
+  objc::send<void, "setIndeterminate:">(Handle(), static_cast<BOOL>(maximum == 0));
+}

@@ -1,0 +1,15 @@
+// A progress bar over NSProgressIndicator; a Maximum of 0 shows an indeterminate bar.
+#pragma once
+
+#include "platform/framework/RectControl.h"
+
+class ProgressBar : public RectControl {
+ public:
+  ProgressBar();
+  std::string typeName() const override { return "ProgressBar"; }
+
+  double Value() const;
+  void Value(double value);
+  double Maximum() const;
+  void Maximum(double maximum);
+};

@@ -1,0 +1,24 @@
+// A push button over NSButton.
+#pragma once
+
+#include "platform/framework/RectControl.h"
+
+#include <functional>
+#include <string>
+
+class PushButton : public RectControl {
+ public:
+  explicit PushButton(const std::string& caption = "");
+  std::string typeName() const override { return "PushButton"; }
+
+  std::string Caption() const;
+  void Caption(const std::string& caption);
+  // Clicks the button as a person would.
+  void Push();
+
+  std::function<void()> Action;
+  virtual void Event_Action() {
+    if (Action) Action();
+  }
+  void nativeAction() override { Event_Action(); }
+};

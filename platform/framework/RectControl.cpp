@@ -1,0 +1,179 @@
+#include "platform/framework/RectControl.h"
+
+#include "platform/framework/AppKitTypes.h"
+#include "platform/framework/MenuItem.h"
+#include "platform/framework/MouseCursor.h"
+#include "platform/framework/Window.h"
+
+#include <cmath>
+#include <unordered_map>
+
+namespace {
+
+std::unordered_map<id, RectControl*>& controls() {
+  static std::unordered_map<id, RectControl*> map;
+  return map;
+}
+
+bool contextualClick = false;
+
+}  // namespace
+
+bool IsContextualClick() { return contextualClick; }
+
+RectControl::RectControl(id view) : view_(view) {
+  controls()[view_] = this;
+  applyMask();
+}
+
+RectControl::~RectControl() {
+  controls().erase(view_);
+  if (extraHandle_ != nullptr) controls().erase(extraHandle_);
+  objc::send<void, "removeFromSuperview">(view_);
+  objc::send<void, "release">(view_);
+}
+
+RectControl* RectControl::FromHandle(id view) {
+  auto found = controls().find(view);
+  return found == controls().end() ? nullptr : found->second;
+}
+
+void RectControl::registerHandle(id native) {
+  extraHandle_ = native;
+  controls()[native] = this;
+}
+
+double RectControl::parentHeight() const {
+  id parent = objc::send<id, "superview">(view_);
+  return objc::send<appkit::Rect, "frame">(parent).size.height;
+}
+
+namespace {
+
+bool parentFlipped(id view) {
+  id parent = objc::send<id, "superview">(view);
+  return parent == nullptr || objc::send<BOOL, "isFlipped">(parent) != 0;
+}
+
+int rounded(double v) { return static_cast<int>(std::lround(v)); }
+
+}  // namespace
+
+int RectControl::Left() const { return rounded(objc::send<appkit::Rect, "frame">(view_).origin.x); }
+int RectControl::Width() const { return rounded(objc::send<appkit::Rect, "frame">(view_).size.width); }
+int RectControl::Height() const { return rounded(objc::send<appkit::Rect, "frame">(view_).size.height); }
+
+// Outside a parent (or in a flipped one) the frame's origin holds Left and Top as they are.
+int RectControl::Top() const {
+  appkit::Rect frame = objc::send<appkit::Rect, "frame">(view_);
+  if (parentFlipped(view_)) return rounded(frame.origin.y);
+  return rounded(parentHeight() - frame.origin.y - frame.size.height);
+}
+
+void RectControl::SetBounds(int left, int top, int width, int height) {
+  double y = parentFlipped(view_) ? top : parentHeight() - top - height;
+  objc::send<void, "setFrame:">(view_, appkit::Rect{{double(left), y}, {double(width), double(height)}});
+  objc::send<void, "setNeedsDisplay:">(view_, appkit::yes);
+}
+
+void RectControl::Left(int left) { SetBounds(left, Top(), Width(), Height()); }
+void RectControl::Top(int top) { SetBounds(Left(), top, Width(), Height()); }
+void RectControl::Width(int width) { SetBounds(Left(), Top(), width, Height()); }
+void RectControl::Height(int height) { SetBounds(Left(), Top(), Width(), height); }
+
+void RectControl::placeIn(id parentView) {
+  int left = Left(), top = Top(), width = Width(), height = Height();
+  objc::send<void, "addSubview:">(parentView, view_);
+  SetBounds(left, top, width, height);
+}
+
+void RectControl::Enabled(bool enabled) {
+  enabled_ = enabled;
+  applyEnabled(enabled);
+}
+
+void RectControl::applyEnabled(bool enabled) {
+  if (objc::responds(view_, objc::sel<"setEnabled:">()))
+    objc::send<void, "setEnabled:">(view_, static_cast<BOOL>(enabled));
+}
+
+bool RectControl::Visible() const { return objc::send<BOOL, "isHidden">(view_) == 0; }
+void RectControl::Visible(bool visible) { objc::send<void, "setHidden:">(view_, static_cast<BOOL>(!visible)); }
+
+void RectControl::HelpTag(const std::string& tag) {
+  helpTag_ = tag;
+  objc::send<void, "setToolTip:">(view_, tag.empty() ? static_cast<id>(nullptr) : objc::string(tag));
+}
+
+// The toolkit's views add a cursor rectangle for it; the window asks them again now.
+void RectControl::MouseCursor(const std::shared_ptr<::MouseCursor>& cursor) {
+  cursor_ = cursor;
+  objc::send<void, "invalidateCursorRectsForView:">(objc::send<id, "window">(view_), view_);
+}
+
+void RectControl::LockLeft(bool lock) {
+  lockLeft_ = lock;
+  applyMask();
+}
+void RectControl::LockTop(bool lock) {
+  lockTop_ = lock;
+  applyMask();
+}
+void RectControl::LockRight(bool lock) {
+  lockRight_ = lock;
+  applyMask();
+}
+void RectControl::LockBottom(bool lock) {
+  lockBottom_ = lock;
+  applyMask();
+}
+
+// Parents are unflipped: the bottom margin is MinY, the top margin MaxY.
+void RectControl::applyMask() {
+  using namespace appkit;
+  unsigned long mask = 0;
+  if (lockLeft_ && lockRight_) mask |= kWidthSizable;
+  else if (lockRight_) mask |= kMinXMargin;
+  else mask |= kMaxXMargin;
+  if (lockTop_ && lockBottom_) mask |= kHeightSizable;
+  else if (lockBottom_) mask |= kMaxYMargin;
+  else mask |= kMinYMargin;
+  objc::send<void, "setAutoresizingMask:">(view_, mask);
+}
+
+void RectControl::Invalidate() { objc::send<void, "setNeedsDisplay:">(view_, appkit::yes); }
+
+void RectControl::Refresh(bool) {
+  Invalidate();
+  objc::send<void, "displayIfNeeded">(view_);
+}
+
+void RectControl::SetFocus() {
+  id window = objc::send<id, "window">(view_);
+  objc::send<BOOL, "makeFirstResponder:">(window, view_);
+}
+
+void RectControl::nativeMouseDown(int x, int y, bool contextual) {
+  if (!contextual) {
+    tracking_ = Event_MouseDown(x, y);
+    return;
+  }
+  contextualClick = true;
+  struct Reset {
+    ~Reset() { contextualClick = false; }
+  } reset;
+  tracking_ = Event_MouseDown(x, y);
+  auto base = std::make_shared<MenuItem>();
+  if (!Event_ConstructContextualMenu(*base, x, y) || base->Count() == 0) return;
+  if (auto chosen = base->Popup()) Event_ContextualMenuAction(*chosen);
+}
+
+void RectControl::nativeMouseDragged(int x, int y) {
+  if (tracking_) Event_MouseDrag(x, y);
+}
+
+void RectControl::nativeMouseUp(int x, int y) {
+  if (!tracking_) return;
+  tracking_ = false;
+  Event_MouseUp(x, y);
+}

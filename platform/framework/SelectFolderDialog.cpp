@@ -1,0 +1,12 @@
+#include "platform/framework/SelectFolderDialog.h"
+
+#include "platform/framework/AppKitTypes.h"
+
+std::filesystem::path SelectFolderDialog::ShowModal() {
+  appkit::application();
+  id panel = objc::send<id, "openPanel">(objc::cls<"NSOpenPanel">());
+  objc::send<void, "setCanChooseDirectories:">(panel, appkit::yes);
+  objc::send<void, "setCanChooseFiles:">(panel, appkit::no);
+  objc::send<void, "setAllowsMultipleSelection:">(panel, appkit::no);
+  return run(panel, "");
+}

@@ -1,0 +1,19 @@
+#include "platform/framework/Separator.h"
+
+#include "platform/framework/ControlTarget.h"
+
+namespace {
+
+constexpr unsigned long kSeparatorBox = 2;
+constexpr unsigned long kNoTitle = 0;
+
+id makeBox() {
+  id box = NewControlView(objc::cls<"NSBox">(), 100, 4);
+  objc::send<void, "setBoxType:">(box, kSeparatorBox);
+  objc::send<void, "setTitlePosition:">(box, kNoTitle);
+  return box;
+}
+
+}  // namespace
+
+Separator::Separator() : RectControl(makeBox()) {}

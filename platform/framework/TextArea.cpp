@@ -1,0 +1,39 @@
+#include "platform/framework/TextArea.h"
+
+#include "platform/framework/AppKitTypes.h"
+#include "platform/framework/ControlTarget.h"
+
+namespace {
+
+id makeScrollView() {
+  id scroll = NewControlView(objc::cls<"NSScrollView">(), 200, 100);
+  objc::send<void, "setHasVerticalScroller:">(scroll, appkit::yes);
+  return scroll;
+}
+
+}  // namespace
+
+TextArea::TextArea() : RectControl(makeScrollView()) {
+  appkit::Size size = objc::send<appkit::Size, "contentSize">(Handle());
+  textView_ = objc::send<id, "initWithFrame:">(appkit::alloc<"NSTextView">(), appkit::Rect{{0, 0}, size});
+  objc::send<void, "setAutoresizingMask:">(textView_, appkit::kWidthSizable);
+  objc::send<void, "setDelegate:">(textView_, ControlTarget());
+  objc::send<void, "setDocumentView:">(Handle(), textView_);
+  objc::send<void, "release">(textView_);
+  registerHandle(textView_);
+}
+
+std::string TextArea::Text() const { return objc::text(objc::send<id, "string">(textView_)); }
+
+void TextArea::Text(const std::string& text) {
+  objc::send<void, "setString:">(textView_, objc::string(text));
+  Event_TextChange();
+}
+
+bool TextArea::ReadOnly() const { return objc::send<BOOL, "isEditable">(textView_) == 0; }
+void TextArea::ReadOnly(bool readOnly) { objc::send<void, "setEditable:">(textView_, static_cast<BOOL>(!readOnly)); }
+
+void TextArea::applyEnabled(bool enabled) {
+  objc::send<void, "setEditable:">(textView_, static_cast<BOOL>(enabled));
+  objc::send<void, "setSelectable:">(textView_, static_cast<BOOL>(enabled));
+}

@@ -1,0 +1,33 @@
+// A multi-line text over an NSTextView in an NSScrollView (the Handle). TextChange is raised for typed
+// edits and for Text set by code.
+#pragma once
+
+#include "platform/framework/RectControl.h"
+
+#include <functional>
+#include <string>
+
+class TextArea : public RectControl {
+ public:
+  TextArea();
+  std::string typeName() const override { return "TextArea"; }
+
+  std::string Text() const;
+  void Text(const std::string& text);
+  bool ReadOnly() const;
+  void ReadOnly(bool readOnly);
+  // The NSTextView inside the scroll view.
+  id TextView() const { return textView_; }
+
+  std::function<void()> TextChange;
+  virtual void Event_TextChange() {
+    if (TextChange) TextChange();
+  }
+  void nativeTextChanged() override { Event_TextChange(); }
+
+ protected:
+  void applyEnabled(bool enabled) override;
+
+ private:
+  id textView_;
+};

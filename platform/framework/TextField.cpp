@@ -1,0 +1,20 @@
+#include "platform/framework/TextField.h"
+
+#include "platform/framework/AppKitTypes.h"
+#include "platform/framework/ControlTarget.h"
+
+TextField::TextField(const std::string& text) : RectControl(NewControlView(objc::cls<"NSTextField">(), 100, 22)) {
+  objc::send<void, "setDelegate:">(Handle(), ControlTarget());
+  objc::send<void, "setStringValue:">(Handle(), objc::string(text));
+}
+
+// While the field is edited, its text is the field editor's.
+std::string TextField::Text() const { return objc::text(objc::send<id, "stringValue">(Handle())); }
+
+void TextField::Text(const std::string& text) {
+  objc::send<void, "setStringValue:">(Handle(), objc::string(text));
+  Event_TextChange();
+}
+
+bool TextField::ReadOnly() const { return objc::send<BOOL, "isEditable">(Handle()) == 0; }
+void TextField::ReadOnly(bool readOnly) { objc::send<void, "setEditable:">(Handle(), static_cast<BOOL>(!readOnly)); }

@@ -1,0 +1,40 @@
+#include "platform/framework/ViewGraphics.h"
+
+#include "platform/framework/AppKitTypes.h"
+#include "platform/framework/Exceptions.h"
+
+#include <cairo.h>
+
+namespace {
+
+template <class T>
+T* instanceVariable(id object, const char* name) {
+  if (object == nullptr) return nullptr;
+  Ivar variable = class_getInstanceVariable(object_getClass(object), name);
+  if (variable == nullptr) return nullptr;
+  return reinterpret_cast<T*>(reinterpret_cast<char*>(object) + ivar_getOffset(variable));
+}
+
+// GNUstep's cairo back end: CairoContext's gstate is a CairoGState holding the cairo_t in _ct.
+cairo_t* currentCairoContext() {
+  id context = objc::send<id, "currentContext">(objc::cls<"NSGraphicsContext">());
+  id* gstate = instanceVariable<id>(context, "gstate");
+  cairo_t** ct = gstate ? instanceVariable<cairo_t*>(*gstate, "_ct") : nullptr;
+  if (ct == nullptr || *ct == nullptr) throw UnsupportedOperationException("no cairo context to draw on");
+  return *ct;
+}
+
+}  // namespace
+
+// The cairo context's user space is the window's base coordinates (bottom-left origin).
+std::unique_ptr<Graphics> ViewGraphics(id view) {
+  cairo_t* context = currentCairoContext();
+  appkit::Rect bounds = objc::send<appkit::Rect, "bounds">(view);
+  appkit::Rect inWindow = objc::send<appkit::Rect, "convertRect:toView:">(view, bounds, static_cast<id>(nullptr));
+  auto graphics = std::make_unique<Graphics>(context, static_cast<int>(bounds.size.width),
+                                             static_cast<int>(bounds.size.height), false);
+  cairo_translate(context, inWindow.origin.x, inWindow.origin.y + inWindow.size.height);
+  cairo_scale(context, 1, -1);
+  cairo_new_path(context);
+  return graphics;
+}

@@ -1,0 +1,253 @@
+#include "platform/framework/Window.h"
+
+#include "platform/framework/AppKitTypes.h"
+#include "platform/framework/Exceptions.h"
+#include "platform/framework/RectControl.h"
+#include "platform/objc/CallbackGuard.h"
+#include "platform/objc/ClassBuilder.h"
+#include "platform/objc/NativeException.h"
+
+#include <algorithm>
+#include <cmath>
+#include <unordered_map>
+
+extern "C" id GSCurrentServer(void);
+
+namespace {
+
+std::unordered_map<id, Window*>& windows() {
+  static std::unordered_map<id, Window*> map;
+  return map;
+}
+
+// Open framework windows, front to back.
+std::vector<std::shared_ptr<Window>>& openWindows() {
+  static std::vector<std::shared_ptr<Window>> list;
+  return list;
+}
+
+void bringToFront(Window* window) {
+  auto& list = openWindows();
+  auto found = std::find_if(list.begin(), list.end(), [window](const auto& w) { return w.get() == window; });
+  if (found != list.end()) std::rotate(list.begin(), found, found + 1);
+}
+
+template <class F>
+void withWindow(id native, F&& body) {
+  objc::guard([&] {
+    if (Window* window = Window::FromHandle(native)) body(*window);
+  });
+}
+
+BOOL windowShouldClose(id, SEL, id sender) {
+  return objc::guard(appkit::yes, [sender] {
+    Window* window = Window::FromHandle(sender);
+    return static_cast<BOOL>(window == nullptr || window->nativeShouldClose());
+  });
+}
+
+id windowOf(id notification) { return objc::send<id, "object">(notification); }
+
+void windowWillClose(id, SEL, id notification) {
+  withWindow(windowOf(notification), [](Window& w) { w.nativeWillClose(); });
+}
+void windowDidResize(id, SEL, id notification) {
+  withWindow(windowOf(notification), [](Window& w) { w.Event_Resized(); });
+}
+void windowDidBecomeKey(id, SEL, id notification) {
+  withWindow(windowOf(notification), [](Window& w) { w.nativeBecameKey(); });
+}
+void windowDidResignKey(id, SEL, id notification) {
+  withWindow(windowOf(notification), [](Window& w) { w.Event_Deactivate(); });
+}
+
+id windowDelegate() {
+  static id made = objc::send<id, "new">(
+      objc::ClassBuilder("GRWindowDelegate", "NSObject")
+          .method("windowShouldClose:", objc::implementation(windowShouldClose), "C@:@")
+          .method("windowWillClose:", objc::implementation(windowWillClose), "v@:@")
+          .method("windowDidResize:", objc::implementation(windowDidResize), "v@:@")
+          .method("windowDidBecomeKey:", objc::implementation(windowDidBecomeKey), "v@:@")
+          .method("windowDidResignKey:", objc::implementation(windowDidResignKey), "v@:@")
+          .registerClass());
+  return made;
+}
+
+double screenHeight() {
+  id screen = objc::send<id, "mainScreen">(objc::cls<"NSScreen">());
+  return objc::send<appkit::Rect, "frame">(screen).size.height;
+}
+
+int rounded(double v) { return static_cast<int>(std::lround(v)); }
+
+constexpr unsigned long kDefaultStyle = appkit::kTitled | appkit::kClosable | appkit::kMiniaturizable | appkit::kResizable;
+
+}  // namespace
+
+Window::Window() {
+  appkit::application();
+  window_ = objc::send<id, "initWithContentRect:styleMask:backing:defer:">(
+      appkit::alloc<"NSWindow">(), appkit::Rect{{100, screenHeight() - 100 - 300}, {300, 300}}, kDefaultStyle,
+      appkit::kBackingBuffered, appkit::no);
+  objc::send<void, "setReleasedWhenClosed:">(window_, appkit::no);
+  objc::send<void, "setAcceptsMouseMovedEvents:">(window_, appkit::yes);
+  objc::send<void, "setDelegate:">(window_, windowDelegate());
+  windows()[window_] = this;
+}
+
+Window::~Window() {
+  windows().erase(window_);
+  controls_.clear();
+  objc::send<void, "setDelegate:">(window_, static_cast<id>(nullptr));
+  objc::send<void, "orderOut:">(window_, static_cast<id>(nullptr));
+  objc::send<void, "release">(window_);
+}
+
+Window* Window::FromHandle(id window) {
+  auto found = windows().find(window);
+  return found == windows().end() ? nullptr : found->second;
+}
+
+void Window::Show() {
+  if (!open_) {
+    auto self = weak_from_this().lock();
+    if (!self) throw UnsupportedOperationException("a window must be held by a shared_ptr to open");
+    open_ = true;
+    openWindows().insert(openWindows().begin(), self);
+    for (auto& control : std::vector(controls_)) control->Event_Open();
+    Event_Open();
+  }
+  bringToFront(this);
+  objc::send<void, "makeKeyAndOrderFront:">(window_, static_cast<id>(nullptr));
+}
+
+void Window::ShowModal() {
+  Show();
+  modal_ = true;
+  id app = appkit::application();
+  try {
+    objc::catchNative([&] { objc::send<long, "runModalForWindow:">(app, window_); });
+  } catch (...) {
+    modal_ = false;
+    throw;
+  }
+  modal_ = false;
+}
+
+bool Window::nativeShouldClose() { return !Event_CancelClose(); }
+
+void Window::Close() {
+  if (!open_ || !nativeShouldClose()) return;
+  objc::send<void, "close">(window_);
+}
+
+void Window::nativeWillClose() {
+  if (!open_) return;
+  auto keep = shared_from_this();
+  open_ = false;
+  auto& list = openWindows();
+  list.erase(std::remove(list.begin(), list.end(), keep), list.end());
+  Event_Close();
+  for (auto& control : std::vector(controls_)) control->Event_Close();
+  if (modal_) {
+    objc::send<void, "stopModal">(appkit::application());
+    appkit::wakeEventLoop();
+  }
+}
+
+void Window::nativeBecameKey() {
+  bringToFront(this);
+  Event_Activate();
+}
+
+void Window::Hide() { objc::send<void, "orderOut:">(window_, static_cast<id>(nullptr)); }
+
+bool Window::Visible() const { return objc::send<BOOL, "isVisible">(window_) != 0; }
+
+namespace {
+
+appkit::Rect contentRect(id window) {
+  return objc::send<appkit::Rect, "contentRectForFrameRect:">(window, objc::send<appkit::Rect, "frame">(window));
+}
+
+}  // namespace
+
+int Window::Left() const { return rounded(contentRect(window_).origin.x); }
+int Window::Width() const { return rounded(contentRect(window_).size.width); }
+int Window::Height() const { return rounded(contentRect(window_).size.height); }
+int Window::Top() const {
+  appkit::Rect content = contentRect(window_);
+  return rounded(screenHeight() - content.origin.y - content.size.height);
+}
+
+void Window::setContentFrame(int left, int top, int width, int height) {
+  appkit::Rect content{{double(left), screenHeight() - top - height}, {double(width), double(height)}};
+  appkit::Rect frame = objc::send<appkit::Rect, "frameRectForContentRect:">(window_, content);
+  objc::send<void, "setFrame:display:">(window_, frame, appkit::yes);
+}
+
+void Window::Left(int left) { setContentFrame(left, Top(), Width(), Height()); }
+void Window::Top(int top) { setContentFrame(Left(), top, Width(), Height()); }
+void Window::Width(int width) { setContentFrame(Left(), Top(), width, Height()); }
+void Window::Height(int height) { setContentFrame(Left(), Top(), Width(), height); }
+
+std::string Window::Title() const { return objc::text(objc::send<id, "title">(window_)); }
+void Window::Title(const std::string& title) { objc::send<void, "setTitle:">(window_, objc::string(title)); }
+
+// GNUstep has no setStyleMask:: the mask is written in place and the display server restyles the window.
+void Window::setStyleBit(unsigned long bit, bool on) {
+  Ivar mask = class_getInstanceVariable(objc::cls<"NSWindow">(), "_styleMask");
+  if (mask == nullptr) throw UnsupportedOperationException("cannot change the style of a native window");
+  auto* bits = reinterpret_cast<unsigned long*>(reinterpret_cast<char*>(window_) + ivar_getOffset(mask));
+  *bits = on ? (*bits | bit) : (*bits & ~bit);
+  objc::send<void, "stylewindow::">(GSCurrentServer(), static_cast<unsigned>(*bits),
+                                    static_cast<int>(objc::send<long, "windowNumber">(window_)));
+}
+
+bool Window::Resizeable() const { return (objc::send<unsigned long, "styleMask">(window_) & appkit::kResizable) != 0; }
+void Window::Resizeable(bool resizeable) { setStyleBit(appkit::kResizable, resizeable); }
+bool Window::CloseButton() const { return (objc::send<unsigned long, "styleMask">(window_) & appkit::kClosable) != 0; }
+void Window::CloseButton(bool closeButton) { setStyleBit(appkit::kClosable, closeButton); }
+
+int Window::MinWidth() const { return rounded(objc::send<appkit::Size, "contentMinSize">(window_).width); }
+int Window::MinHeight() const { return rounded(objc::send<appkit::Size, "contentMinSize">(window_).height); }
+int Window::MaxWidth() const { return rounded(objc::send<appkit::Size, "contentMaxSize">(window_).width); }
+int Window::MaxHeight() const { return rounded(objc::send<appkit::Size, "contentMaxSize">(window_).height); }
+void Window::MinWidth(int width) {
+  objc::send<void, "setContentMinSize:">(window_, appkit::Size{double(width), double(MinHeight())});
+}
+void Window::MinHeight(int height) {
+  objc::send<void, "setContentMinSize:">(window_, appkit::Size{double(MinWidth()), double(height)});
+}
+void Window::MaxWidth(int width) {
+  objc::send<void, "setContentMaxSize:">(window_, appkit::Size{double(width), double(MaxHeight())});
+}
+void Window::MaxHeight(int height) {
+  objc::send<void, "setContentMaxSize:">(window_, appkit::Size{double(MaxWidth()), double(height)});
+}
+
+void Window::registerControl(const std::shared_ptr<::Control>& control) {
+  controls_.push_back(control);
+  control->attachToWindow(this);
+  if (open_) control->Event_Open();
+}
+
+void Window::AddControl(const std::shared_ptr<::Control>& control) {
+  if (!control) throw NilObjectException("no control to add");
+  if (control->Window() != nullptr) throw InvalidParentException("the control is in a window already");
+  if (auto rect = std::dynamic_pointer_cast<RectControl>(control))
+    rect->placeIn(objc::send<id, "contentView">(window_));
+  registerControl(control);
+}
+
+std::shared_ptr<::Control> Window::Control(int index) const {
+  if (index < 0 || index >= ControlCount()) throw OutOfBoundsException("control index out of range");
+  return controls_[static_cast<std::size_t>(index)];
+}
+
+int WindowCount() { return static_cast<int>(openWindows().size()); }
+
+std::shared_ptr<Window> WindowAt(int index) {
+  if (index < 0 || index >= WindowCount()) throw OutOfBoundsException("window index out of range");
+  return openWindows()[static_cast<std::size_t>(index)];
+}

@@ -1,0 +1,116 @@
+// A framework window: owns one NSWindow for its whole life (kept when closed), places controls in its
+// content view, and raises its events from a window delegate. Frames are in points with a top-left
+// origin on the main screen; Width and Height are the content's.
+#pragma once
+
+#include "platform/objc/Message.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+class Control;
+
+class Window : public std::enable_shared_from_this<Window> {
+ public:
+  Window();
+  virtual ~Window();
+  Window(const Window&) = delete;
+  Window& operator=(const Window&) = delete;
+
+  // The first Show (or the first after a Close) raises Open: the controls' first, then the window's.
+  void Show();
+  // Shows the window and handles events until it closes.
+  void ShowModal();
+  // Asks CancelClose; unless it answers True, raises Close and takes the window off the screen.
+  void Close();
+  // Takes the window off the screen; it stays open.
+  void Hide();
+  bool Visible() const;
+  bool IsOpen() const { return open_; }
+
+  int Left() const;
+  void Left(int left);
+  int Top() const;
+  void Top(int top);
+  int Width() const;
+  void Width(int width);
+  int Height() const;
+  void Height(int height);
+  std::string Title() const;
+  void Title(const std::string& title);
+  bool Resizeable() const;
+  void Resizeable(bool resizeable);
+  bool CloseButton() const;
+  void CloseButton(bool closeButton);
+  int MinWidth() const;
+  void MinWidth(int width);
+  int MinHeight() const;
+  void MinHeight(int height);
+  int MaxWidth() const;
+  void MaxWidth(int width);
+  int MaxHeight() const;
+  void MaxHeight(int height);
+
+  // Places `control` in the content view (its Left and Top are relative to the content).
+  void AddControl(const std::shared_ptr<::Control>& control);
+  // Every control of the window, those inside containers included.
+  int ControlCount() const { return static_cast<int>(controls_.size()); }
+  std::shared_ptr<::Control> Control(int index) const;
+
+  // The NSWindow.
+  id Handle() const { return window_; }
+  // The framework window of an NSWindow, or nullptr.
+  static Window* FromHandle(id window);
+
+  std::function<void()> Open;
+  // The Close event (the name Close is the method).
+  std::function<void()> OnClose;
+  std::function<bool()> CancelClose;
+  std::function<void()> Resized;
+  std::function<void()> Activate;
+  std::function<void()> Deactivate;
+  std::function<void()> EnableMenuItems;
+
+  virtual void Event_Open() {
+    if (Open) Open();
+  }
+  virtual void Event_Close() {
+    if (OnClose) OnClose();
+  }
+  virtual bool Event_CancelClose() { return CancelClose ? CancelClose() : false; }
+  virtual void Event_Resized() {
+    if (Resized) Resized();
+  }
+  virtual void Event_Activate() {
+    if (Activate) Activate();
+  }
+  virtual void Event_Deactivate() {
+    if (Deactivate) Deactivate();
+  }
+  virtual void Event_EnableMenuItems() {
+    if (EnableMenuItems) EnableMenuItems();
+  }
+
+  // Called by the window delegate.
+  bool nativeShouldClose();
+  void nativeWillClose();
+  void nativeBecameKey();
+
+  // Used by containers to list the controls they hold.
+  void registerControl(const std::shared_ptr<::Control>& control);
+
+ private:
+  void setStyleBit(unsigned long bit, bool on);
+  void setContentFrame(int left, int top, int width, int height);
+
+  id window_;
+  bool open_ = false;
+  bool modal_ = false;
+  std::vector<std::shared_ptr<::Control>> controls_;
+};
+
+// The open framework windows, front to back.
+int WindowCount();
+std::shared_ptr<Window> WindowAt(int index);

@@ -1,0 +1,135 @@
+#include "platform/framework/Application.h"
+
+#include "platform/framework/Exceptions.h"
+#include "platform/framework/MenuItem.h"
+#include "platform/framework/PushButton.h"
+#include "platform/framework/Window.h"
+#include "tests/platform/framework/GuiTesting.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <string>
+#include <vector>
+
+namespace {
+
+using gui_testing::after;
+
+TEST(Application, RunRaisesOpenThenCloseAroundTheEventLoop) {
+  Application app;
+  std::vector<std::string> events;
+  app.Open = [&] {
+    events.push_back("Open");
+    after(0.05, [&] {
+      events.push_back("timer");
+      app.Quit();
+    });
+  };
+  app.Close = [&] { events.push_back("Close"); };
+  app.Run();
+  EXPECT_EQ(events, (std::vector<std::string>{"Open", "timer", "Close"}));
+  EXPECT_EQ(App(), &app);
+  EXPECT_THROW(Application(), UnsupportedOperationException);
+}
+
+TEST(Application, SigtermQuitsThroughQuit) {
+  Application app;
+  bool closed = false;
+  app.Open = [] { std::raise(SIGTERM); };
+  app.Close = [&] { closed = true; };
+  app.Run();
+  EXPECT_TRUE(closed);
+  EXPECT_TRUE(app.Quitting());
+}
+
+struct Failure {
+  const char* name;
+  std::function<void()> raise;
+  std::string message;
+};
+
+TEST(Application, ExceptionsInCallbacksReachUnhandledException) {
+  const std::vector<Failure> failures = {
+      {"framework error", [] { throw NilObjectException("no object"); }, "no object"},
+      {"standard exception", [] { throw std::runtime_error("broken"); }, "broken"},
+      {"native exception",
+       [] { objc::send<id, "objectAtIndex:">(objc::send<id, "array">(objc::cls<"NSArray">()), 3UL); },
+       "NSRangeException"},
+  };
+  for (const auto& failure : failures) {
+    SCOPED_TRACE(failure.name);
+    Application app;
+    std::vector<std::string> seen;
+    app.UnhandledException = [&](const RuntimeException& e) {
+      seen.push_back(e.Message());
+      return true;
+    };
+    auto menu = std::make_shared<MenuItem>("Menu");
+    auto item = std::make_shared<MenuItem>("Fail");
+    item->Action = [&] {
+      failure.raise();
+      return true;
+    };
+    menu->Append(item);
+    app.Open = [&] {
+      objc::send<void, "performActionForItemAtIndex:">(menu->SubmenuHandle(), 0L);
+      app.Quit();
+    };
+    app.Run();
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_NE(seen[0].find(failure.message), std::string::npos) << seen[0];
+  }
+}
+
+int visiblePanels() {
+  id windows = objc::send<id, "windows">(objc::send<id, "sharedApplication">(objc::cls<"NSApplication">()));
+  int panels = 0;
+  for (unsigned long i = 0; i < objc::send<unsigned long, "count">(windows); ++i) {
+    id window = objc::send<id, "objectAtIndex:">(windows, i);
+    if (objc::send<BOOL, "isVisible">(window) && objc::send<BOOL, "isKindOfClass:">(window, objc::cls<"NSPanel">()))
+      ++panels;
+  }
+  return panels;
+}
+
+TEST(Application, AnExceptionInAControlEventReachesUnhandledExceptionWithoutAPanel) {
+  Application app;
+  auto window = std::make_shared<Window>();
+  auto button = std::make_shared<PushButton>("Fail");
+  window->AddControl(button);
+  button->Action = [] { throw OutOfBoundsException("index 7"); };
+  std::string seen;
+  app.UnhandledException = [&](const RuntimeException& e) {
+    seen = e.Message();
+    return true;
+  };
+  app.Open = [&] {
+    window->Show();
+    button->Push();
+    after(0.2, [&] { app.Quit(); });
+  };
+  app.Run();
+  EXPECT_EQ(seen, "index 7");
+  EXPECT_EQ(visiblePanels(), 0);
+}
+
+TEST(Application, UnhandledExceptionAnsweringFalseQuits) {
+  Application app;
+  bool closed = false;
+  app.Open = [] { throw RuntimeException("fatal"); };
+  app.Close = [&] { closed = true; };
+  app.Run();  // would not return without the quit
+  EXPECT_TRUE(closed);
+}
+
+TEST(Application, RegistersItsDefaults) {
+  Application app;
+  id defaults = objc::send<id, "standardUserDefaults">(objc::cls<"NSUserDefaults">());
+  BOOL suppressed = objc::send<BOOL, "boolForKey:">(defaults, objc::string("GSSuppressAppIcon"));
+  EXPECT_TRUE(suppressed);
+  EXPECT_EQ(objc::text(objc::send<id, "stringForKey:">(defaults, objc::string("NSMenuInterfaceStyle"))),
+            "NSNextStepInterfaceStyle");
+}
+
+}  // namespace

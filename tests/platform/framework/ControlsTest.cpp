@@ -1,0 +1,254 @@
+#include "platform/framework/Canvas.h"
+#include "platform/framework/CheckBox.h"
+#include "platform/framework/ContainerControl.h"
+#include "platform/framework/Label.h"
+#include "platform/framework/Picture.h"
+#include "platform/framework/PopupMenu.h"
+#include "platform/framework/ProgressBar.h"
+#include "platform/framework/PushButton.h"
+#include "platform/framework/SegmentedControl.h"
+#include "platform/framework/Separator.h"
+#include "platform/framework/TextArea.h"
+#include "platform/framework/TextField.h"
+#include "platform/framework/UpDownArrows.h"
+#include "platform/framework/Window.h"
+#include "platform/framework/Exceptions.h"
+#include "tests/platform/framework/GuiTesting.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using gui_testing::pump;
+
+struct Placed {
+  std::shared_ptr<RectControl> control;
+  int left, top, width, height;
+};
+
+// A window with one control of each kind.
+struct TestWindow {
+  std::shared_ptr<Window> window = std::make_shared<Window>();
+  std::shared_ptr<PushButton> button = std::make_shared<PushButton>("Download");
+  std::shared_ptr<Label> label = std::make_shared<Label>("Feeds:");
+  std::shared_ptr<CheckBox> check = std::make_shared<CheckBox>("Check every hour");
+  std::shared_ptr<TextField> field = std::make_shared<TextField>("http://example.org/feed");
+  std::shared_ptr<TextArea> area = std::make_shared<TextArea>();
+  std::shared_ptr<PopupMenu> popup = std::make_shared<PopupMenu>();
+  std::shared_ptr<ProgressBar> progress = std::make_shared<ProgressBar>();
+  std::shared_ptr<SegmentedControl> segments = std::make_shared<SegmentedControl>();
+  std::shared_ptr<UpDownArrows> arrows = std::make_shared<UpDownArrows>();
+  std::shared_ptr<Separator> separator = std::make_shared<Separator>();
+  std::shared_ptr<ContainerControl> container = std::make_shared<ContainerControl>();
+  std::shared_ptr<Canvas> canvas = std::make_shared<Canvas>();
+  std::shared_ptr<Label> inner = std::make_shared<Label>("inside");
+  std::vector<Placed> placed;
+
+  TestWindow() {
+    window->Title("Toolkit");
+    window->Left(40);
+    window->Top(40);
+    window->Width(420);
+    window->Height(300);
+    placed = {
+        {label, 10, 10, 60, 20},       {field, 80, 10, 240, 22},    {button, 330, 8, 80, 26},
+        {check, 10, 40, 200, 20},      {popup, 220, 40, 120, 24},   {arrows, 350, 40, 16, 24},
+        {progress, 10, 70, 200, 16},   {segments, 220, 70, 80, 24}, {separator, 10, 100, 400, 4},
+        {area, 10, 110, 200, 120},     {container, 220, 110, 190, 80}, {canvas, 220, 200, 190, 30},
+    };
+    popup->AddRow("Every hour");
+    popup->AddRow("Every day");
+    progress->Value(40);
+    segments->AddSegment("+", 30);
+    segments->AddSegment("-", 30);
+    area->Text("Downloaded files\nappear here.");
+    canvas->Paint = [](Graphics& g) {
+      g.ForeColor = {40, 90, 200, 0};
+      g.FillRoundRect(0, 0, g.Width(), g.Height(), 10, 10);
+      g.ForeColor = {255, 255, 255, 0};
+      g.DrawString("Canvas", 8, 20);
+    };
+    container->Paint = [](Graphics& g) {
+      g.ForeColor = {230, 230, 200, 0};
+      g.FillRect(0, 0, g.Width(), g.Height());
+    };
+    inner->SetBounds(10, 10, 80, 20);
+    container->AddControl(inner);
+    for (auto& p : placed) {
+      p.control->SetBounds(p.left, p.top, p.width, p.height);
+      window->AddControl(p.control);
+    }
+    window->Show();
+    pump();
+  }
+};
+
+TEST(Controls, EachKindTakesItsFrameAndTheWindowListsThemAll) {
+  TestWindow w;
+  for (const auto& p : w.placed) {
+    SCOPED_TRACE(p.control->typeName());
+    EXPECT_EQ(p.control->Left(), p.left);
+    EXPECT_EQ(p.control->Top(), p.top);
+    EXPECT_EQ(p.control->Width(), p.width);
+    EXPECT_EQ(p.control->Height(), p.height);
+    EXPECT_EQ((objc::send<id, "window">(p.control->Handle())), w.window->Handle());
+    EXPECT_EQ(RectControl::FromHandle(p.control->Handle()), p.control.get());
+  }
+  EXPECT_EQ(w.window->ControlCount(), static_cast<int>(w.placed.size()) + 1);
+  EXPECT_EQ(w.inner->Window(), w.window.get());
+  // Inside the container, relative to its top-left corner.
+  EXPECT_EQ(w.inner->Top(), 10);
+  appkit::Rect inWindow = objc::send<appkit::Rect, "convertRect:toView:">(
+      w.inner->Handle(), objc::send<appkit::Rect, "bounds">(w.inner->Handle()), static_cast<id>(nullptr));
+  EXPECT_DOUBLE_EQ(inWindow.origin.x, 230);
+  EXPECT_DOUBLE_EQ(300 - inWindow.origin.y - inWindow.size.height, 120);
+}
+
+TEST(Controls, LocksFollowTheWindowsResize) {
+  struct Case {
+    bool left, top, right, bottom;
+    int expectLeft, expectTop, expectWidth, expectHeight;
+  };
+  // The window grows by 100 x 50 from 420 x 300; the control starts at (50, 60, 100, 40).
+  const std::vector<Case> cases = {
+      {true, true, false, false, 50, 60, 100, 40},
+      {true, true, true, false, 50, 60, 200, 40},
+      {false, true, true, false, 150, 60, 100, 40},
+      {true, false, false, true, 50, 110, 100, 40},
+      {true, true, true, true, 50, 60, 200, 90},
+  };
+  for (const auto& c : cases) {
+    auto window = std::make_shared<Window>();
+    window->Width(420);
+    window->Height(300);
+    auto canvas = std::make_shared<Canvas>();
+    canvas->SetBounds(50, 60, 100, 40);
+    canvas->LockLeft(c.left);
+    canvas->LockTop(c.top);
+    canvas->LockRight(c.right);
+    canvas->LockBottom(c.bottom);
+    window->AddControl(canvas);
+    window->Show();
+    window->Width(520);
+    window->Height(350);
+    SCOPED_TRACE(testing::Message() << c.left << c.top << c.right << c.bottom);
+    EXPECT_EQ(canvas->Left(), c.expectLeft);
+    EXPECT_EQ(canvas->Top(), c.expectTop);
+    EXPECT_EQ(canvas->Width(), c.expectWidth);
+    EXPECT_EQ(canvas->Height(), c.expectHeight);
+  }
+}
+
+TEST(Controls, ButtonAndCheckBoxActions) {
+  TestWindow w;
+  int pushed = 0, checked = 0;
+  w.button->Action = [&] { ++pushed; };
+  w.check->Action = [&] { ++checked; };
+  w.button->Push();
+  EXPECT_EQ(pushed, 1);
+
+  w.check->Value(true);  // by code
+  EXPECT_EQ(checked, 1);
+  w.check->Value(true);  // no change, no action
+  EXPECT_EQ(checked, 1);
+  objc::send<void, "performClick:">(w.check->Handle(), static_cast<id>(nullptr));  // by a click
+  EXPECT_EQ(checked, 2);
+  EXPECT_FALSE(w.check->Value());
+  w.check->State(CheckBox::Indeterminate);
+  EXPECT_EQ(w.check->State(), CheckBox::Indeterminate);
+  EXPECT_EQ(checked, 3);
+
+  w.button->Enabled(false);
+  BOOL enabled = objc::send<BOOL, "isEnabled">(w.button->Handle());
+  EXPECT_FALSE(enabled);
+  w.button->HelpTag("Starts the download");
+  EXPECT_EQ(objc::text(objc::send<id, "toolTip">(w.button->Handle())), "Starts the download");
+}
+
+TEST(Controls, TextChangeForCodeAndForTypedText) {
+  TestWindow w;
+  std::vector<std::string> seen;
+  w.field->TextChange = [&] { seen.push_back(w.field->Text()); };
+  w.field->Text("abc");
+  EXPECT_EQ(seen, std::vector<std::string>{"abc"});
+
+  w.field->SetFocus();
+  for (const char* key : {"x", "y"}) objc::send<void, "sendEvent:">(w.window->Handle(), gui_testing::keyEvent(w.window->Handle(), key));
+  pump();
+  ASSERT_EQ(seen.size(), 3u);
+  EXPECT_EQ(seen[2].size(), 2u);  // typing replaced the selected text
+  EXPECT_EQ(seen[2], "xy");
+
+  int areaChanges = 0;
+  w.area->TextChange = [&] { ++areaChanges; };
+  w.area->Text("one\ntwo");
+  EXPECT_EQ(w.area->Text(), "one\ntwo");
+  objc::send<BOOL, "makeFirstResponder:">(w.window->Handle(), w.area->TextView());
+  objc::send<void, "sendEvent:">(w.window->Handle(), gui_testing::keyEvent(w.window->Handle(), "z"));
+  EXPECT_EQ(areaChanges, 2);
+}
+
+TEST(Controls, PopupSegmentsArrowsAndProgress) {
+  TestWindow w;
+  int changes = 0;
+  w.popup->Change = [&] { ++changes; };
+  w.popup->ListIndex(1);
+  EXPECT_EQ(w.popup->Text(), "Every day");
+  EXPECT_EQ(changes, 1);
+  w.popup->AddRow("Every day");  // duplicate texts are separate rows
+  EXPECT_EQ(w.popup->ListCount(), 3);
+  w.popup->RemoveRow(0);
+  EXPECT_EQ(w.popup->List(0), "Every day");
+  EXPECT_THROW(w.popup->ListIndex(5), OutOfBoundsException);
+
+  std::vector<int> chosen;
+  w.segments->Action = [&](int i) { chosen.push_back(i); };
+  objc::send<void, "setSelectedSegment:">(w.segments->Handle(), 1L);
+  objc::send<BOOL, "sendAction:to:">(w.segments->Handle(), objc::sel<"action:">(), objc::send<id, "target">(w.segments->Handle()));
+  EXPECT_EQ(chosen, std::vector<int>{1});
+  w.segments->Enabled(false);
+  w.segments->AddSegment("?");
+  BOOL third = objc::send<BOOL, "isEnabledForSegment:">(w.segments->Handle(), 2L);
+  EXPECT_FALSE(third);
+  w.segments->Enabled(true);
+  third = objc::send<BOOL, "isEnabledForSegment:">(w.segments->Handle(), 2L);
+  EXPECT_TRUE(third);
+  w.segments->SegmentEnabled(0, false);
+  EXPECT_FALSE(w.segments->SegmentEnabled(0));
+  EXPECT_EQ(w.segments->SegmentLabel(2), "?");
+
+  std::vector<std::string> clicks;
+  w.arrows->Up = [&] { clicks.push_back("up"); };
+  w.arrows->Down = [&] { clicks.push_back("down"); };
+  for (double value : {2.0, 0.0, 2.0}) {
+    objc::send<void, "setDoubleValue:">(w.arrows->Handle(), value);
+    objc::send<BOOL, "sendAction:to:">(w.arrows->Handle(), objc::sel<"action:">(), objc::send<id, "target">(w.arrows->Handle()));
+  }
+  EXPECT_EQ(clicks, (std::vector<std::string>{"up", "down", "up"}));
+
+  w.progress->Value(75);
+  EXPECT_DOUBLE_EQ(w.progress->Value(), 75);
+  w.progress->Maximum(0);
+  BOOL indeterminate = objc::send<BOOL, "isIndeterminate">(w.progress->Handle());
+  EXPECT_TRUE(indeterminate);
+}
+
+TEST(Controls, AScreenshotOfTheTestWindowIsWritten) {
+  TestWindow w;
+  id content = objc::send<id, "contentView">(w.window->Handle());
+  gui_testing::Capture shot(content);
+  Picture picture(shot.width(), shot.height(), 32);
+  for (int y = 0; y < shot.height(); ++y)
+    for (int x = 0; x < shot.width(); ++x) picture.Pixel(x, y, shot.at(x, y));
+  picture.Save("toolkit-window.png");
+  auto saved = Picture::Open("toolkit-window.png");
+  EXPECT_EQ(saved->Width(), 420);
+  // The canvas and the container painted where they stand.
+  EXPECT_EQ(saved->Pixel(225, 215), (Color{40, 90, 200, 0}));
+  EXPECT_EQ(saved->Pixel(222, 112), (Color{230, 230, 200, 0}));
+}
+
+}  // namespace

@@ -1,0 +1,168 @@
+#include "platform/framework/Graphics.h"
+
+#include "platform/framework/Exceptions.h"
+#include "platform/framework/Picture.h"
+#include "tests/support/Sandbox.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <set>
+#include <utility>
+
+namespace {
+
+constexpr Color kWhite{255, 255, 255, 0};
+constexpr Color kRed{255, 0, 0, 0};
+constexpr Color kBlue{0, 0, 255, 0};
+
+using Pixels = std::set<std::pair<int, int>>;
+
+// The pixels of a 12x12 white picture that are no longer white after `draw`.
+Pixels drawn(const std::function<void(Graphics&)>& draw) {
+  Picture picture(12, 12, 32);
+  Graphics& g = picture.Graphics();
+  g.AntiAlias = false;
+  g.ForeColor = kRed;
+  draw(g);
+  Pixels changed;
+  for (int y = 0; y < 12; ++y)
+    for (int x = 0; x < 12; ++x)
+      if (picture.Pixel(x, y) != kWhite) changed.insert({x, y});
+  return changed;
+}
+
+Pixels rect(int x, int y, int w, int h) {
+  Pixels p;
+  for (int i = x; i < x + w; ++i)
+    for (int j = y; j < y + h; ++j) p.insert({i, j});
+  return p;
+}
+
+Pixels outline(int x, int y, int w, int h) {
+  Pixels p = rect(x, y, w, h);
+  for (auto inner : rect(x + 1, y + 1, w - 2, h - 2)) p.erase(inner);
+  return p;
+}
+
+TEST(Graphics, ShapesCoverExactlyTheirPixels) {
+  struct Case {
+    const char* name;
+    std::function<void(Graphics&)> draw;
+    Pixels expected;
+  };
+  const std::vector<Case> cases = {
+      {"horizontal line", [](Graphics& g) { g.DrawLine(2, 3, 7, 3); }, rect(2, 3, 6, 1)},
+      {"vertical line", [](Graphics& g) { g.DrawLine(4, 1, 4, 9); }, rect(4, 1, 1, 9)},
+      {"point", [](Graphics& g) { g.DrawLine(5, 5, 5, 5); }, rect(5, 5, 1, 1)},
+      {"wide line",
+       [](Graphics& g) {
+         g.PenWidth = 2;
+         g.DrawLine(1, 1, 4, 1);
+       },
+       rect(1, 1, 5, 2)},
+      {"fill", [](Graphics& g) { g.FillRect(1, 2, 3, 4); }, rect(1, 2, 3, 4)},
+      {"outline", [](Graphics& g) { g.DrawRect(1, 2, 6, 5); }, outline(1, 2, 6, 5)},
+      {"clipped fill outside the picture", [](Graphics& g) { g.FillRect(-5, -5, 7, 7); }, rect(0, 0, 2, 2)},
+      {"clip",
+       [](Graphics& g) {
+         auto cell = g.Clip(3, 4, 2, 2);
+         EXPECT_EQ(cell->Width(), 2);
+         cell->FillRect(0, 0, 10, 10);
+       },
+       rect(3, 4, 2, 2)},
+  };
+  for (const auto& c : cases) EXPECT_EQ(drawn(c.draw), c.expected) << c.name;
+}
+
+TEST(Graphics, ForeColorTransparencyBlends) {
+  Picture picture(4, 4, 32);
+  picture.Graphics().ForeColor = {255, 0, 0, 128};
+  picture.Graphics().FillRect(0, 0, 4, 4);
+  Color c = picture.Pixel(1, 1);
+  EXPECT_EQ(c.Red, 255);
+  EXPECT_NEAR(c.Green, 128, 2);
+  EXPECT_NEAR(c.Blue, 128, 2);
+}
+
+TEST(Graphics, DrawPictureScalesTheSourceRectangle) {
+  Picture source(4, 1);
+  for (int x = 0; x < 4; ++x) source.Pixel(x, 0, x < 2 ? kRed : kBlue);
+  Picture target(8, 8, 32);
+  target.Graphics().AntiAlias = false;
+  target.Graphics().DrawPicture(source, 2, 2, 4, 3, 2, 0, 2, 1);
+  for (auto [x, y] : rect(2, 2, 4, 3)) EXPECT_EQ(target.Pixel(x, y), kBlue) << x << "," << y;
+  EXPECT_EQ(target.Pixel(1, 2), kWhite);
+  EXPECT_EQ(target.Pixel(6, 4), kWhite);
+  EXPECT_EQ(target.Pixel(2, 5), kWhite);
+}
+
+TEST(Graphics, TextIsMeasuredAndDrawnAboveTheBaseline) {
+  Picture picture(200, 60, 32);
+  Graphics& g = picture.Graphics();
+  g.TextSize = 14;
+  double plain = g.StringWidth("Downloads");
+  EXPECT_GT(plain, 30);
+  EXPECT_GT(g.StringWidth("Downloads and more"), plain);
+  g.Bold = true;
+  EXPECT_GT(g.StringWidth("Downloads"), plain);
+  g.Bold = false;
+  EXPECT_GT(g.TextAscent(), 8);
+  EXPECT_DOUBLE_EQ(g.StringHeight("one two three", 0), g.TextHeight());
+  EXPECT_DOUBLE_EQ(g.StringHeight("one two three", g.StringWidth("one two") + 1), 2 * g.TextHeight());
+
+  g.ForeColor = {0, 0, 0, 0};
+  g.DrawString("Hello", 10, 30);
+  int inked = 0, belowBaseline = 0;
+  for (int y = 0; y < 60; ++y)
+    for (int x = 0; x < 200; ++x)
+      if (picture.Pixel(x, y).Red < 128) {
+        ++inked;
+        if (y > 30) ++belowBaseline;
+        EXPECT_GE(x, 10);
+        EXPECT_LT(x, 10 + g.StringWidth("Hello") + 2);
+        EXPECT_GT(y, 30 - g.TextAscent() - 2);
+      }
+  EXPECT_GT(inked, 20);
+  EXPECT_EQ(belowBaseline, 0);
+}
+
+TEST(Picture, NewPicturesAndPixels) {
+  Picture transparent(3, 3);
+  EXPECT_TRUE(transparent.HasAlphaChannel());
+  EXPECT_EQ(transparent.Pixel(1, 1).Alpha, 255);
+  Picture opaque(3, 3, 32);
+  EXPECT_EQ(opaque.Pixel(1, 1), kWhite);
+  Color half{10, 200, 30, 100};
+  transparent.Pixel(2, 2, half);
+  Color back = transparent.Pixel(2, 2);
+  EXPECT_NEAR(back.Red, 10, 2);
+  EXPECT_NEAR(back.Green, 200, 2);
+  EXPECT_EQ(back.Alpha, 100);
+  EXPECT_EQ(transparent.Pixel(-1, 0).Alpha, 255);
+  transparent.Pixel(7, 7, kRed);  // outside: ignored
+  transparent.Graphics().FillRect(0, 0, 3, 3);
+  transparent.Graphics().ClearRect(0, 0, 1, 1);
+  EXPECT_EQ(transparent.Pixel(0, 0).Alpha, 255);
+  EXPECT_EQ(transparent.Pixel(1, 1).Alpha, 0);
+}
+
+TEST(Picture, SavesAndOpensPNG) {
+  auto file = testing_support::Sandbox::current().temporary() / "picture.png";
+  Picture picture(5, 4);
+  picture.Pixel(1, 2, kRed);
+  picture.Pixel(4, 3, {0, 0, 255, 128});
+  picture.Save(file);
+  auto opened = Picture::Open(file);
+  EXPECT_EQ(opened->Width(), 5);
+  EXPECT_EQ(opened->Height(), 4);
+  EXPECT_EQ(opened->Pixel(1, 2), kRed);
+  EXPECT_EQ(opened->Pixel(4, 3).Blue, 255);
+  EXPECT_NEAR(opened->Pixel(4, 3).Alpha, 128, 1);
+  EXPECT_EQ(opened->Pixel(0, 0).Alpha, 255);
+  EXPECT_THROW(Picture::Open(file.parent_path() / "missing.png"), IOException);
+  EXPECT_THROW(picture.Save(file.parent_path() / "no/such/folder.png"), IOException);
+  EXPECT_THROW(Picture::Named("no such picture"), IOException);
+}
+
+}  // namespace

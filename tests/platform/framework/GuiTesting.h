@@ -1,0 +1,116 @@
+// Helpers of the toolkit's tests: running the event loop for a while, timers, synthesised events
+// and pixels read back from a view.
+#pragma once
+
+#include "platform/framework/AppKitTypes.h"
+#include "platform/framework/Color.h"
+#include "platform/objc/AutoreleasePool.h"
+#include "platform/objc/CallbackGuard.h"
+#include "platform/objc/ClassBuilder.h"
+
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+extern "C" {
+extern id NSDefaultRunLoopMode;
+extern id NSModalPanelRunLoopMode;
+extern id NSEventTrackingRunLoopMode;
+}
+
+namespace gui_testing {
+
+inline id app() { return objc::send<id, "sharedApplication">(objc::cls<"NSApplication">()); }
+
+// Handles events for `seconds` (at least one pass).
+inline void pump(double seconds = 0.05) {
+  auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+  do {
+    objc::AutoreleasePool pool;
+    id until = objc::send<id, "dateWithTimeIntervalSinceNow:">(objc::cls<"NSDate">(), 0.01);
+    id event = objc::send<id, "nextEventMatchingMask:untilDate:inMode:dequeue:">(app(), ~0UL, until,
+                                                                                NSDefaultRunLoopMode, appkit::yes);
+    if (event != nullptr) objc::send<void, "sendEvent:">(app(), event);
+  } while (std::chrono::steady_clock::now() < end);
+}
+
+inline std::unordered_map<id, std::function<void()>>& timerBodies() {
+  static std::unordered_map<id, std::function<void()>> bodies;
+  return bodies;
+}
+
+inline void fireTimer(id, SEL, id timer) {
+  // A run loop started by the body may see the timer again before it is invalidated.
+  objc::guard([timer] {
+    auto found = timerBodies().find(timer);
+    if (found == timerBodies().end()) return;
+    auto body = std::move(found->second);
+    timerBodies().erase(found);
+    objc::send<void, "invalidate">(timer);
+    body();
+  });
+}
+
+// Runs `body` once after `seconds`, also while a modal window or a menu runs the loop.
+inline void after(double seconds, std::function<void()> body) {
+  static id target = objc::send<id, "new">(objc::ClassBuilder("GRTestTimerTarget", "NSObject")
+                                               .method("fire:", objc::implementation(fireTimer), "v@:@")
+                                               .registerClass());
+  id timer = objc::send<id, "timerWithTimeInterval:target:selector:userInfo:repeats:">(
+      objc::cls<"NSTimer">(), seconds, target, objc::sel<"fire:">(), static_cast<id>(nullptr), appkit::no);
+  timerBodies()[timer] = std::move(body);
+  id loop = objc::send<id, "currentRunLoop">(objc::cls<"NSRunLoop">());
+  for (id mode : {NSDefaultRunLoopMode, NSModalPanelRunLoopMode, NSEventTrackingRunLoopMode})
+    objc::send<void, "addTimer:forMode:">(loop, timer, mode);
+}
+
+// A key-down event for `window` (an NSWindow) with `characters`, posted to the application.
+inline id keyEvent(id window, const std::string& characters, unsigned long type = appkit::kKeyDown,
+                   unsigned long modifiers = 0) {
+  return objc::send<id, "keyEventWithType:location:modifierFlags:timestamp:windowNumber:context:characters:charactersIgnoringModifiers:isARepeat:keyCode:">(
+      objc::cls<"NSEvent">(), type, appkit::Point{}, modifiers, 0.0, objc::send<long, "windowNumber">(window),
+      static_cast<id>(nullptr), objc::string(characters), objc::string(characters), appkit::no,
+      static_cast<unsigned short>(0));
+}
+
+// A mouse event at `point` in the window's base coordinates (bottom-left origin).
+inline id mouseEvent(id window, unsigned long type, appkit::Point point, unsigned long modifiers = 0) {
+  return objc::send<id, "mouseEventWithType:location:modifierFlags:timestamp:windowNumber:context:eventNumber:clickCount:pressure:">(
+      objc::cls<"NSEvent">(), type, point, modifiers, 0.0, objc::send<long, "windowNumber">(window),
+      static_cast<id>(nullptr), 0L, 1L, 1.0f);
+}
+
+// The pixels of a view as it draws now, row 0 at the top.
+class Capture {
+ public:
+  explicit Capture(id view) {
+    appkit::Rect bounds = objc::send<appkit::Rect, "bounds">(view);
+    objc::send<void, "display">(view);
+    objc::send<BOOL, "lockFocusIfCanDraw">(view);
+    id rep = objc::send<id, "initWithFocusedViewRect:">(appkit::alloc<"NSBitmapImageRep">(), bounds);
+    objc::send<void, "unlockFocus">(view);
+    width_ = static_cast<int>(objc::send<long, "pixelsWide">(rep));
+    height_ = static_cast<int>(objc::send<long, "pixelsHigh">(rep));
+    bytesPerRow_ = objc::send<long, "bytesPerRow">(rep);
+    samples_ = objc::send<long, "samplesPerPixel">(rep);
+    auto* data = objc::send<const std::uint8_t*, "bitmapData">(rep);
+    bytes_.assign(data, data + bytesPerRow_ * height_);
+    objc::send<void, "release">(rep);
+  }
+  int width() const { return width_; }
+  int height() const { return height_; }
+  Color at(int x, int y) const {
+    const std::uint8_t* p = bytes_.data() + y * bytesPerRow_ + x * samples_;
+    return {p[0], p[1], p[2], 0};
+  }
+
+ private:
+  int width_ = 0, height_ = 0;
+  long bytesPerRow_ = 0, samples_ = 0;
+  std::vector<std::uint8_t> bytes_;
+};
+
+}  // namespace gui_testing

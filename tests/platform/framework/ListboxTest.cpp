@@ -1,0 +1,267 @@
+#include "platform/framework/Listbox.h"
+
+#include "platform/framework/Exceptions.h"
+#include "platform/framework/Window.h"
+#include "tests/platform/framework/GuiTesting.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using gui_testing::pump;
+
+std::vector<std::string> firstCells(const Listbox& list) {
+  std::vector<std::string> cells;
+  for (int i = 0; i < list.ListCount(); ++i) cells.push_back(std::string(list.RowIndent(i), ' ') + list.Cell(i, 0));
+  return cells;
+}
+
+TEST(Listbox, RowsCellsAndTags) {
+  Listbox list;
+  list.ColumnCount(3);
+  list.AddRow("a", "b", "c");
+  list.AddRow(std::vector<std::string>{"d"});
+  list.InsertRow(1, "inserted", 2);
+  EXPECT_EQ(list.ListCount(), 3);
+  EXPECT_EQ(list.LastIndex(), 1);
+  EXPECT_EQ(firstCells(list), (std::vector<std::string>{"a", "  inserted", "d"}));
+  EXPECT_EQ(list.Cell(0, 2), "c");
+  EXPECT_EQ(list.Cell(2, 1), "");
+  list.Cell(2, 1, "e");
+  EXPECT_EQ(list.Cell(2, 1), "e");
+  list.RowTag(0, std::string("feed"));
+  list.CellTag(0, 1, 42);
+  EXPECT_EQ(std::any_cast<std::string>(list.RowTag(0)), "feed");
+  EXPECT_EQ(std::any_cast<int>(list.CellTag(0, 1)), 42);
+  EXPECT_FALSE(list.RowTag(1).has_value());
+  list.RemoveRow(0);
+  EXPECT_EQ(list.Cell(0, 0), "inserted");
+
+  EXPECT_THROW(list.Cell(5, 0), OutOfBoundsException);
+  EXPECT_THROW(list.Cell(0, 3), OutOfBoundsException);
+  EXPECT_THROW(list.RowTag(-1), OutOfBoundsException);
+  EXPECT_THROW(list.InsertRow(4, "x"), OutOfBoundsException);
+  list.DeleteAllRows();
+  EXPECT_EQ(list.ListCount(), 0);
+  EXPECT_EQ(list.LastIndex(), -1);
+}
+
+TEST(Listbox, SelectionRaisesChangeAlsoWhenCodeChangesIt) {
+  Listbox list;
+  for (const char* t : {"0", "1", "2", "3"}) list.AddRow(t);
+  int changes = 0;
+  list.Change = [&] { ++changes; };
+  EXPECT_EQ(list.ListIndex(), -1);
+  list.ListIndex(2);
+  EXPECT_EQ(changes, 1);
+  list.ListIndex(2);
+  EXPECT_EQ(changes, 1);
+  list.Selected(1, true);  // single selection: replaces
+  EXPECT_EQ(list.ListIndex(), 1);
+  EXPECT_EQ(list.SelCount(), 1);
+  EXPECT_EQ(changes, 2);
+
+  list.SelectionType = Listbox::SelectionMultiple;
+  list.Selected(3, true);
+  EXPECT_EQ(list.SelCount(), 2);
+  EXPECT_EQ(list.ListIndex(), 1);
+  list.RemoveRow(1);  // a selected row goes
+  EXPECT_EQ(changes, 4);
+  EXPECT_EQ(list.ListIndex(), 2);
+  list.RemoveRow(0);  // an unselected one
+  EXPECT_EQ(changes, 4);
+  list.ListIndex(-1);
+  EXPECT_EQ(list.SelCount(), 0);
+  EXPECT_EQ(changes, 5);
+  EXPECT_THROW(list.ListIndex(9), OutOfBoundsException);
+}
+
+TEST(Listbox, FoldersExpandIntoChildrenAndCollapse) {
+  Listbox list;
+  list.AddFolder("Feeds");
+  list.AddRow("Other");
+  std::vector<std::string> events;
+  list.ExpandRow = [&](int row) {
+    events.push_back("expand " + std::to_string(row));
+    if (list.Cell(row, 0) == "Feeds") {
+      list.AddFolder("Podcasts");
+      list.AddRow("News");
+    } else {
+      list.AddRow("Episode");
+    }
+  };
+  list.CollapseRow = [&](int row) { events.push_back("collapse " + std::to_string(row)); };
+
+  list.Expanded(0, true);
+  list.Expanded(1, true);
+  EXPECT_EQ(firstCells(list), (std::vector<std::string>{"Feeds", " Podcasts", "  Episode", " News", "Other"}));
+  list.Expanded(0, true);  // already expanded
+  list.Expanded(4, true);  // not a folder
+  list.ListIndex(2);
+  int changes = 0;
+  list.Change = [&] { ++changes; };
+  list.Expanded(0, false);
+  EXPECT_EQ(firstCells(list), (std::vector<std::string>{"Feeds", "Other"}));
+  EXPECT_EQ(changes, 1);  // the selected child went
+  EXPECT_EQ(events, (std::vector<std::string>{"expand 0", "expand 1", "collapse 0"}));
+  EXPECT_FALSE(list.Expanded(0));
+  EXPECT_TRUE(list.RowIsFolder(0));
+  EXPECT_FALSE(list.RowIsFolder(1));
+  list.AddRow("Last");  // not expanding any more: appended
+  EXPECT_EQ(list.Cell(2, 0), "Last");
+}
+
+TEST(Listbox, ANonHierarchicalListLeavesChildrenToTheProgram) {
+  Listbox list;
+  list.Hierarchical = false;
+  list.AddFolder("Feeds");
+  list.AddRow("Other");
+  list.ExpandRow = [&](int row) { list.InsertRow(row + 1, "child", 1); };
+  list.Expanded(0, true);
+  list.Expanded(0, false);
+  EXPECT_EQ(firstCells(list), (std::vector<std::string>{"Feeds", " child", "Other"}));
+}
+
+TEST(Listbox, ColumnWidthsShareTheWidth) {
+  Listbox list;
+  list.Width(300);
+  int total = 0;
+  list.ColumnCount(3);
+  list.ColumnWidths("");
+  for (int c = 0; c < 3; ++c) total += list.ColumnWidth(c);
+  EXPECT_NEAR(total, 300, 30);  // all but the scroller
+  struct Case {
+    const char* widths;
+    std::vector<int> expected;  // -1: the rest
+  };
+  const std::vector<Case> cases = {
+      {"50,*,*", {50, (total - 50) / 2, (total - 50) / 2}},
+      {"50%", {total / 2, (total - total / 2) / 2, (total - total / 2) / 2}},
+      {"40, 60 ,*", {40, 60, total - 100}},
+      {"200,200,*", {200, 200, 0}},
+  };
+  for (const auto& c : cases) {
+    list.ColumnWidths(c.widths);
+    for (int col = 0; col < 3; ++col) EXPECT_EQ(list.ColumnWidth(col), c.expected[col]) << c.widths << " " << col;
+  }
+}
+
+struct ShownList {
+  std::shared_ptr<Window> window = std::make_shared<Window>();
+  std::shared_ptr<Listbox> list = std::make_shared<Listbox>();
+  ShownList() {
+    window->Width(300);
+    window->Height(220);
+    list->SetBounds(0, 0, 300, 220);
+    list->ColumnCount(2);
+    list->ColumnWidths("100,*");
+    window->AddControl(list);
+    for (int i = 0; i < 1000; ++i) {
+      if (i % 100 == 0) list->AddFolder("Folder " + std::to_string(i));
+      else list->AddRow("Row " + std::to_string(i), std::to_string(i));
+    }
+    window->Show();
+    pump();
+  }
+  void key(const std::string& characters) const {
+    objc::send<void, "sendEvent:">(window->Handle(), gui_testing::keyEvent(window->Handle(), characters));
+  }
+  // A click at a point of the list's visible rows (top-left coordinates), as the window delivers it.
+  // The release waits in the queue, for a tracking loop that the press might start.
+  void click(int x, int y, int clicks = 1) const {
+    id document = list->DocumentView();
+    double top = objc::send<appkit::Rect, "visibleRect">(document).origin.y;
+    appkit::Point at = objc::send<appkit::Point, "convertPoint:toView:">(document, appkit::Point{x + 0.5, top + y + 0.5},
+                                                                         static_cast<id>(nullptr));
+    auto event = [&](unsigned long type) {
+      return objc::send<id, "mouseEventWithType:location:modifierFlags:timestamp:windowNumber:context:eventNumber:clickCount:pressure:">(
+          objc::cls<"NSEvent">(), type, at, 0UL, 0.0, objc::send<long, "windowNumber">(window->Handle()),
+          static_cast<id>(nullptr), 0L, static_cast<long>(clicks), 1.0f);
+    };
+    objc::send<void, "postEvent:atStart:">(gui_testing::app(), event(2 /* left up */), appkit::no);
+    objc::send<void, "sendEvent:">(window->Handle(), event(appkit::kLeftMouseDown));
+    pump(0.02);
+  }
+};
+
+TEST(Listbox, KeysMoveTheSelectionUnlessKeyDownTakesThem) {
+  ShownList s;
+  s.list->SetFocus();
+  bool consume = false;
+  s.list->KeyDown = [&](const std::string&) { return consume; };
+  s.key("\uF701");
+  EXPECT_EQ(s.list->ListIndex(), 0);
+  for (int i = 0; i < 30; ++i) s.key("\uF701");
+  EXPECT_EQ(s.list->ListIndex(), 30);
+  EXPECT_GT(s.list->ScrollPosition(), 15);  // scrolled to keep the selection in view
+  s.key("\uF700");
+  EXPECT_EQ(s.list->ListIndex(), 29);
+  consume = true;
+  s.key("\uF700");
+  EXPECT_EQ(s.list->ListIndex(), 29);
+  s.list->ListIndex(999);
+  consume = false;
+  s.key("\uF701");
+  EXPECT_EQ(s.list->ListIndex(), 999);
+}
+
+TEST(Listbox, ClicksSelectReportCellsAndToggleFolders) {
+  ShownList s;
+  std::vector<std::string> clicks;
+  s.list->CellClick = [&](int row, int column, int x, int y) {
+    clicks.push_back(std::to_string(row) + ":" + std::to_string(column) + " at " + std::to_string(x) + "," +
+                     std::to_string(y));
+    return false;
+  };
+  int doubles = 0;
+  s.list->DoubleClick = [&] { ++doubles; };
+  s.click(130, 45);  // row 2, column 1
+  EXPECT_EQ(s.list->ListIndex(), 2);
+  s.click(30, 65, 2);  // row 3, double
+  EXPECT_EQ(s.list->ListIndex(), 3);
+  EXPECT_EQ(doubles, 1);
+  EXPECT_EQ(clicks, (std::vector<std::string>{"2:1 at 30,5", "3:0 at 30,5"}));
+  int expanded = 0;
+  s.list->ExpandRow = [&](int) {
+    ++expanded;
+    s.list->AddRow("child");
+  };
+  s.click(6, 10);  // the triangle of folder row 0
+  EXPECT_EQ(expanded, 1);
+  EXPECT_TRUE(s.list->Expanded(0));
+  EXPECT_EQ(s.list->Cell(1, 0), "child");
+  s.list->ScrollPosition(10);
+  s.click(30, 5);
+  EXPECT_EQ(s.list->ListIndex(), 10);
+}
+
+TEST(Listbox, CellBackgroundPaintGetsEachCellAndTheHighlightStays) {
+  ShownList s;
+  std::vector<std::string> painted;
+  s.list->CellBackgroundPaint = [&](Graphics& g, int row, int column) {
+    if (row < 3) painted.push_back(std::to_string(row) + ":" + std::to_string(column) + " " + std::to_string(g.Width()) +
+                                   "x" + std::to_string(g.Height()));
+    if (row == 1) return true;  // answers True and paints nothing, as a selected row in a subclass
+    g.ForeColor = {250, 240, 200, 0};
+    g.FillRect(0, 0, g.Width(), g.Height());
+    g.ForeColor = {255, 0, 0, 0};
+    g.DrawLine(0, 0, 0, 0);
+    return true;
+  };
+  s.list->ListIndex(1);
+  gui_testing::Capture shot(s.list->DocumentView());
+  int width = s.list->ColumnWidth(1);
+  EXPECT_NE(std::find(painted.begin(), painted.end(), "0:0 100x20"), painted.end());
+  EXPECT_NE(std::find(painted.begin(), painted.end(), "2:1 " + std::to_string(width) + "x20"), painted.end());
+  EXPECT_EQ(shot.at(0, 0), (Color{255, 0, 0, 0}));     // row 0, column 0 origin
+  EXPECT_EQ(shot.at(100, 40), (Color{255, 0, 0, 0}));  // row 2, column 1 origin
+  EXPECT_EQ(shot.at(50, 45), (Color{250, 240, 200, 0}));
+  Color highlight = shot.at(95, 25);  // the selected row 1
+  EXPECT_LT(highlight.Red, 100);
+  EXPECT_GT(highlight.Blue, 150);
+}
+
+}  // namespace

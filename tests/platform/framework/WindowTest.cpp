@@ -1,0 +1,153 @@
+#include "platform/framework/Window.h"
+
+#include "platform/framework/AppKitTypes.h"
+#include "platform/framework/Exceptions.h"
+#include "platform/framework/RectControl.h"
+#include "tests/platform/framework/GuiTesting.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using gui_testing::pump;
+
+double screenHeight() {
+  return objc::send<appkit::Rect, "frame">(objc::send<id, "mainScreen">(objc::cls<"NSScreen">())).size.height;
+}
+
+TEST(Window, FrameUsesTopLeftScreenCoordinates) {
+  auto window = std::make_shared<Window>();
+  window->Left(50);
+  window->Top(60);
+  window->Width(200);
+  window->Height(150);
+  window->Show();
+  pump();
+  appkit::Rect native = objc::send<appkit::Rect, "frame">(window->Handle());
+  EXPECT_DOUBLE_EQ(native.origin.x, 50);
+  EXPECT_DOUBLE_EQ(native.origin.y, screenHeight() - 60 - 150);
+  EXPECT_EQ(window->Left(), 50);
+  EXPECT_EQ(window->Top(), 60);
+  EXPECT_EQ(window->Width(), 200);
+  EXPECT_EQ(window->Height(), 150);
+}
+
+TEST(Window, OpenReachesControlsBeforeTheWindowAndCloseCanBeCancelled) {
+  std::vector<std::string> events;
+  auto window = std::make_shared<Window>();
+  auto control = std::make_shared<Control>();
+  control->Open = [&] { events.push_back("control Open"); };
+  control->Close = [&] { events.push_back("control Close"); };
+  window->AddControl(control);
+  window->Open = [&] { events.push_back("window Open"); };
+  window->OnClose = [&] { events.push_back("window Close"); };
+  bool refuse = true;
+  window->CancelClose = [&] { return refuse; };
+
+  window->Show();
+  window->Show();
+  EXPECT_EQ(WindowCount(), 1);
+  EXPECT_EQ(WindowAt(0), window);
+  window->Close();
+  EXPECT_TRUE(window->IsOpen());
+  refuse = false;
+  window->Close();
+  EXPECT_FALSE(window->IsOpen());
+  EXPECT_FALSE(window->Visible());
+  EXPECT_EQ(WindowCount(), 0);
+  EXPECT_EQ(events, (std::vector<std::string>{"control Open", "window Open", "window Close", "control Close"}));
+  // The native window outlives the close and opens again.
+  id handle = window->Handle();
+  EXPECT_EQ(objc::text(objc::send<id, "className">(handle)), "NSWindow");
+  window->Show();
+  EXPECT_EQ(window->Handle(), handle);
+  EXPECT_EQ(events.back(), "window Open");
+  EXPECT_THROW(WindowAt(1), OutOfBoundsException);
+}
+
+TEST(Window, TheCloseButtonAsksCancelCloseToo) {
+  auto window = std::make_shared<Window>();
+  int asked = 0;
+  window->CancelClose = [&] { return ++asked == 1; };
+  window->Show();
+  objc::send<void, "performClose:">(window->Handle(), static_cast<id>(nullptr));
+  EXPECT_TRUE(window->IsOpen());
+  objc::send<void, "performClose:">(window->Handle(), static_cast<id>(nullptr));
+  EXPECT_FALSE(window->IsOpen());
+  EXPECT_EQ(asked, 2);
+}
+
+TEST(Window, RegistryIsFrontToBack) {
+  auto first = std::make_shared<Window>();
+  auto second = std::make_shared<Window>();
+  first->Show();
+  second->Show();
+  EXPECT_EQ(WindowAt(0), second);
+  first->Show();
+  EXPECT_EQ(WindowAt(0), first);
+  EXPECT_EQ(WindowAt(1), second);
+}
+
+TEST(Window, ShowModalReturnsWhenTheWindowCloses) {
+  auto window = std::make_shared<Window>();
+  bool timerRan = false;
+  gui_testing::after(0.05, [&] {
+    timerRan = true;
+    window->Close();
+  });
+  window->ShowModal();
+  EXPECT_TRUE(timerRan);
+  EXPECT_FALSE(window->IsOpen());
+}
+
+TEST(Window, StyleAndSizeLimits) {
+  auto window = std::make_shared<Window>();
+  EXPECT_TRUE(window->Resizeable());
+  EXPECT_TRUE(window->CloseButton());
+  window->Resizeable(false);
+  window->CloseButton(false);
+  EXPECT_FALSE(window->Resizeable());
+  EXPECT_FALSE(window->CloseButton());
+  unsigned long mask = objc::send<unsigned long, "styleMask">(window->Handle());
+  EXPECT_EQ(mask & (appkit::kResizable | appkit::kClosable), 0u);
+  window->MinWidth(120);
+  window->MinHeight(80);
+  window->MaxWidth(900);
+  window->MaxHeight(700);
+  EXPECT_EQ(window->MinWidth(), 120);
+  EXPECT_EQ(window->MinHeight(), 80);
+  EXPECT_EQ(window->MaxWidth(), 900);
+  EXPECT_EQ(window->MaxHeight(), 700);
+  window->Title("Preferences");
+  EXPECT_EQ(window->Title(), "Preferences");
+}
+
+TEST(Window, ResizedAndActivateEvents) {
+  auto window = std::make_shared<Window>();
+  int resized = 0, activated = 0;
+  window->Resized = [&] { ++resized; };
+  window->Activate = [&] { ++activated; };
+  window->Show();
+  pump();
+  window->Width(400);
+  pump();
+  EXPECT_GE(resized, 1);
+  EXPECT_GE(activated, 1);
+}
+
+TEST(Window, ControlsAreListedAndOwnedOnce) {
+  auto window = std::make_shared<Window>();
+  auto control = std::make_shared<Control>();
+  window->AddControl(control);
+  EXPECT_EQ(window->ControlCount(), 1);
+  EXPECT_EQ(window->Control(0), control);
+  EXPECT_EQ(control->Window(), window.get());
+  EXPECT_THROW(window->AddControl(control), InvalidParentException);
+  EXPECT_THROW(window->AddControl(nullptr), NilObjectException);
+  EXPECT_THROW(window->Control(1), OutOfBoundsException);
+}
+
+}  // namespace
