@@ -33,6 +33,7 @@ Class MakeDelegateClass(const std::string& className, const std::string& supercl
 std::vector<MethodDescription> MethodDescriptions(const std::vector<std::shared_ptr<Tuple>>& methods);
 
 // The same with the methods described by Tuples; nothing is made when a description is faulty.
+// A template, so that an empty brace list still chooses the form above.
 template <std::same_as<std::shared_ptr<Tuple>> Description>
 Class MakeDelegateClass(const std::string& className, const std::string& superclassName,
                         const std::vector<Description>& methods, const std::vector<std::string>& protocols = {}) {
