@@ -1,8 +1,10 @@
 #include "native/core/MakeDelegateClass.h"
 
 #include "native/core/durirezuException.h"
+#include "platform/framework/Exceptions.h"
 #include "platform/objc/ClassBuilder.h"
 
+#include <cstdint>
 #include <memory>
 #include <set>
 #include <stdexcept>
@@ -31,6 +33,17 @@ Class MakeDelegateClass(const std::string& className, const std::string& supercl
   Class made = builder->registerClass();
   if (duplicate) throw durirezuException("Could not add delegate method(s) to new class " + className);
   return made;
+}
+
+std::vector<MethodDescription> MethodDescriptions(const std::vector<std::shared_ptr<Tuple>>& methods) {
+  std::vector<MethodDescription> descriptions;
+  for (const std::shared_ptr<Tuple>& method : methods) {
+    if (method == nullptr) throw NilObjectException("MakeDelegateClass: a method description is Nil");
+    const auto address = static_cast<std::intptr_t>(method->Operator_Subscript(1).Int64Value());
+    descriptions.push_back({method->Operator_Subscript(0).StringValue(), reinterpret_cast<IMP>(address),
+                            method->Operator_Subscript(2).StringValue()});
+  }
+  return descriptions;
 }
 
 }  // namespace Cocoa

@@ -1,8 +1,11 @@
 // Native classes made at run time, so that the platform can call back into the program.
 #pragma once
 
+#include "native/core/Tuple.h"
 #include "platform/objc/Message.h"
 
+#include <concepts>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -23,5 +26,18 @@ struct MethodDescription {
 // adopted on this runtime (it knows only those compiled into loaded code): a non-empty list raises.
 Class MakeDelegateClass(const std::string& className, const std::string& superclassName,
                         const std::vector<MethodDescription>& methods, const std::vector<std::string>& protocols = {});
+
+// Method descriptions from Tuples of at least three elements: the selector name, the
+// implementation's address as an integer and the type encoding; further elements are ignored.
+// A nullptr tuple raises NilObjectException, a shorter one OutOfBoundsException.
+std::vector<MethodDescription> MethodDescriptions(const std::vector<std::shared_ptr<Tuple>>& methods);
+
+// The same with the methods described by Tuples; nothing is made when a description is faulty.
+// A template, so that an empty brace list still chooses the form above.
+template <std::same_as<std::shared_ptr<Tuple>> Description>
+Class MakeDelegateClass(const std::string& className, const std::string& superclassName,
+                        const std::vector<Description>& methods, const std::vector<std::string>& protocols = {}) {
+  return MakeDelegateClass(className, superclassName, MethodDescriptions(methods), protocols);
+}
 
 }  // namespace Cocoa

@@ -26,7 +26,7 @@ std::shared_ptr<NSObject> NSObject::Retain() {
   if (id_ == nullptr) return nullptr;
   objc::send<::id, "retain">(id_);
   ++retains_;
-  return weak_from_this().lock();
+  return std::static_pointer_cast<NSObject>(weak_from_this().lock());
 }
 
 void NSObject::giveBack(SEL how) {
@@ -65,6 +65,10 @@ std::int64_t NSObject::Operator_Compare(const NSObject* other) const {
   const auto self = static_cast<std::int64_t>(reinterpret_cast<std::intptr_t>(id_));
   if (other == nullptr || other->id_ == nullptr) return self;
   return self - static_cast<std::int64_t>(reinterpret_cast<std::intptr_t>(other->id_));
+}
+
+Variant NSObject::VariantValue() const {
+  return std::const_pointer_cast<NSObject>(std::static_pointer_cast<const NSObject>(weak_from_this().lock()));
 }
 
 }  // namespace Cocoa

@@ -4,6 +4,8 @@
 // Members on a wrapper of nil answer 0, "" or nullptr.
 #pragma once
 
+#include "native/core/objHasVariantValue.h"
+#include "platform/framework/Object.h"
 #include "platform/objc/Message.h"
 
 #include <cstdint>
@@ -12,7 +14,7 @@
 
 namespace Cocoa {
 
-class NSObject : public std::enable_shared_from_this<NSObject> {
+class NSObject : public Object, public objHasVariantValue {
  public:
   NSObject(::id reference, bool hasOwnership);
   virtual ~NSObject();
@@ -51,6 +53,9 @@ class NSObject : public std::enable_shared_from_this<NSObject> {
 
   // This id minus the other's as signed integers; this id alone against nullptr or a wrapper of nil.
   std::int64_t Operator_Compare(const NSObject* other) const;
+
+  // The root's value is the wrapper itself (Nil for a wrapper not held by a shared_ptr).
+  Variant VariantValue() const override;
 
  private:
   void giveBack(SEL how);

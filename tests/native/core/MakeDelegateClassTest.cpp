@@ -1,11 +1,14 @@
 #include "native/core/MakeDelegateClass.h"
 
 #include "native/core/durirezuException.h"
+#include "platform/framework/Exceptions.h"
 #include "platform/objc/Strings.h"
 #include "tests/native/core/Retains.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <memory>
 #include <string>
 
 namespace {
@@ -89,6 +92,30 @@ TEST(MakeDelegateClass, AMethodItCannotAddRaisesAndKeepsTheMethodsBefore) {
     EXPECT_EQ(objc::text(objc::send<::id, "description">(object)), "first") << c.name;
     native_test::release(object);
   }
+}
+
+}  // namespace
+
+namespace {
+
+Variant entry(IMP implementation) { return Variant(reinterpret_cast<std::intptr_t>(implementation)); }
+
+TEST(MakeDelegateClass, TakesItsMethodsAsTuples) {
+  auto description = Tuple::Operator_Convert(std::make_shared<Pair>(
+      "description", std::make_shared<Pair>(entry(objc::implementation(firstDescription)), "@@:")));
+  Class made = Cocoa::MakeDelegateClass("GRTestFromTuples", "NSObject", std::vector{description});
+  ::id object = objc::send<::id, "new">(made);
+  EXPECT_EQ(objc::text(objc::send<::id, "description">(object)), "first");
+  native_test::release(object);
+}
+
+TEST(MakeDelegateClass, RefusesTupleListsItCannotReadBeforeMakingTheClass) {
+  const std::vector<std::shared_ptr<Tuple>> nilDescription{nullptr};
+  EXPECT_THROW(Cocoa::MakeDelegateClass("GRTestNilTuple", "NSObject", nilDescription), NilObjectException);
+  const std::vector shortDescription{std::make_shared<Tuple>(std::vector<Variant>{"description", entry(objc::implementation(firstDescription))})};
+  EXPECT_THROW(Cocoa::MakeDelegateClass("GRTestShortTuple", "NSObject", shortDescription), OutOfBoundsException);
+  EXPECT_EQ(objc::lookUpClass("GRTestNilTuple"), nullptr);
+  EXPECT_EQ(objc::lookUpClass("GRTestShortTuple"), nullptr);
 }
 
 }  // namespace

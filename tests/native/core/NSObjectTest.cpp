@@ -133,4 +133,16 @@ TEST(NSObject, MembersSendToTheWrappedObject) {
   EXPECT_EQ(NSObject::Allocate(static_cast<Class>(nullptr)), nullptr);
 }
 
+TEST(NSObject, ItsValueIsTheWrapperItselfAlsoThroughTheInterface) {
+  ::id object = newObject("NSObject");
+  auto wrapper = std::make_shared<NSObject>(object, true);
+  const Cocoa::objHasVariantValue& valued = *wrapper;
+  const Variant value = valued.VariantValue();
+  EXPECT_EQ(value.Type(), Variant::TypeObject);
+  EXPECT_EQ(value.As<NSObject>(), wrapper);
+
+  NSObject unshared(nullptr, false);
+  EXPECT_TRUE(unshared.VariantValue().IsNull());
+}
+
 }  // namespace
