@@ -26,8 +26,9 @@ std::size_t Dictionary::IdentityHash::operator()(const Identity& id) const {
   return h;
 }
 
-Dictionary::Identity Dictionary::identityOf(const Variant& key) {
+Dictionary::Identity Dictionary::identityOf(const Variant& key) const {
   const int type = key.Type();
+  if (type == Variant::TypeString && caseSensitive_) return {type, key.StringValue(), 0, nullptr};
   if (type == Variant::TypeString) return {type, utf8::Encode(utf8::Fold(key.StringValue())), 0, nullptr};
   if (key.IsNumeric()) return {Variant::TypeDouble, {}, key.DoubleValue() + 0.0, nullptr};
   if (type == Variant::TypeBoolean || type == Variant::TypeColor) return {type, {}, key.DoubleValue(), nullptr};
@@ -95,6 +96,7 @@ std::vector<Variant> Dictionary::Values() const {
 
 std::shared_ptr<Dictionary> Dictionary::Clone() const {
   auto copy = std::make_shared<Dictionary>();
+  copy->caseSensitive_ = caseSensitive_;
   copy->entries_ = entries_;
   copy->index_ = index_;
   return copy;

@@ -33,6 +33,11 @@ class Dictionary : public Object {
   // A new dictionary with the same entries; values that are objects are shared.
   std::shared_ptr<Dictionary> Clone() const;
 
+ protected:
+  // A dictionary whose text keys compare with letter case ("Name" and "name" are two keys).
+  struct CaseSensitiveText {};
+  explicit Dictionary(CaseSensitiveText) : caseSensitive_(true) {}
+
  private:
   struct Entry {
     Variant key;
@@ -49,9 +54,10 @@ class Dictionary : public Object {
   struct IdentityHash {
     std::size_t operator()(const Identity& id) const;
   };
-  static Identity identityOf(const Variant& key);
+  Identity identityOf(const Variant& key) const;
   const Entry* find(const Variant& key) const;
 
+  bool caseSensitive_ = false;
   std::vector<Entry> entries_;
   std::unordered_map<Identity, std::size_t, IdentityHash> index_;
 };
