@@ -11,8 +11,9 @@ namespace {
 
 // A dictionary as "key=value;key=value", other values as their text.
 std::string text(const Variant& value) {
+  if (value.Type() != Variant::TypeObject) return value.StringValue();
   auto dictionary = value.As<Dictionary>();
-  if (dictionary == nullptr) return value.StringValue();
+  if (dictionary == nullptr) return "<object>";
   std::string entries;
   for (const Variant& key : dictionary->Keys()) {
     entries += (entries.empty() ? "" : ";") + key.StringValue() + "=" + text(dictionary->Value(key));
