@@ -57,7 +57,11 @@ Variant CFPreferences::VariantValue(const std::string& key, const Variant& defau
 }
 
 bool CFPreferences::Sync() {
-  if (currentApplication() == nullptr || !CFPreferencesAppSynchronize(currentApplication())) return false;
+  if (currentApplication() == nullptr) return false;
+  if (!CFPreferencesAppSynchronize(currentApplication())) {
+    System::DebugLog("CFPreferences: the settings could not be written.");
+    return false;
+  }
   dirty = false;
   return true;
 }

@@ -21,7 +21,7 @@ class CFPreferences {
   static void Value(const std::string& key, const std::shared_ptr<CFPropertyList>& value);
   // The stored value converted by its VariantValue, or the default when there is none.
   static Variant VariantValue(const std::string& key, const Variant& defaultValue);
-  // Writes pending changes; false when they could not be written (the store then stays dirty).
+  // Writes pending changes; false (logged) when they could not be written, and the store stays dirty.
   static bool Sync();
   static bool Dirty();
 };

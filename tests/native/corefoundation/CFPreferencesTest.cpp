@@ -5,6 +5,7 @@
 #include "native/corefoundation/CFString.h"
 #include "native/corefoundation/CFTypeFromVariant.h"
 #include "platform/framework/Date.h"
+#include "platform/framework/DebugLog.h"
 #include "platform/framework/Dictionary.h"
 #include "platform/framework/Exceptions.h"
 #include "platform/objc/Message.h"
@@ -16,6 +17,7 @@
 
 #include <fstream>
 #include <typeinfo>
+#include <vector>
 
 namespace {
 
@@ -72,8 +74,12 @@ TEST(CFPreferences, AFailedSyncKeepsTheStoreDirty) {
   std::filesystem::remove_all(folder);
   std::ofstream(folder) << "not a folder";
   CFPreferences::Value("Key", propertyList("value"));
+  std::vector<std::string> logged;
+  auto previous = System::SetLogSink([&logged](const std::string& text) { logged.push_back(text); });
   EXPECT_FALSE(CFPreferences::Sync());
+  System::SetLogSink(previous);
   EXPECT_TRUE(CFPreferences::Dirty());
+  EXPECT_EQ(logged, std::vector<std::string>{"CFPreferences: the settings could not be written."});
 }
 
 TEST(CFPreferences, AnotherProcessReadsWhatWasSynchronised) {
