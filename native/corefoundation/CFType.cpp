@@ -22,7 +22,6 @@
 #include <cstdio>
 #include <fstream>
 #include <iterator>
-#include <vector>
 
 namespace CoreFoundation {
 
