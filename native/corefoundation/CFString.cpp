@@ -1,0 +1,66 @@
+#include "native/corefoundation/CFString.h"
+
+#include "native/corefoundation/CFArray.h"
+#include "platform/cf/CFString.h"
+
+#include <vector>
+
+namespace CoreFoundation {
+
+CFString::CFString(CFTypeRef reference, bool hasOwnership) : CFPropertyList(reference, hasOwnership, ClassID()) {}
+
+CFString::CFString(const std::string& text)
+    : CFString(CFStringCreateWithCString(nullptr, text.c_str(), kCFStringEncodingUTF8), true) {}
+
+std::string CFString::StringValue() const {
+  if (string() == nullptr) return "";
+  const CFIndex size = CFStringGetMaximumSizeForEncoding(Length(), kCFStringEncodingUTF8) + 1;
+  std::vector<char> buffer(static_cast<std::size_t>(size), '\0');
+  if (!CFStringGetCString(string(), buffer.data(), size, kCFStringEncodingUTF8)) return "";
+  return buffer.data();
+}
+
+std::int64_t CFString::Length() const { return string() == nullptr ? 0 : CFStringGetLength(string()); }
+
+std::int64_t CFString::Operator_Compare(const CFString* other) const {
+  if (other == nullptr || other->string() == nullptr || string() == nullptr) return CFType::Operator_Compare(other);
+  return CFStringCompare(string(), other->string(), kCFCompareCaseInsensitive);
+}
+
+std::int64_t CFString::Operator_Compare(const std::string& text) const {
+  CFString other(text);
+  return Operator_Compare(&other);
+}
+
+std::int64_t CFString::StringCompareWithOptions(CFStringRef other, CFOptionFlags options) const {
+  return CFStringCompareWithOptions(string(), other, CFRange{0, Length()}, options);
+}
+
+CFRange CFString::StringFindWithOptions(CFStringRef find, CFOptionFlags options, CFRange range) const {
+  CFRange found{kCFNotFound, 0};
+  if (string() == nullptr || !CFStringFindWithOptions(string(), find, range, options, &found)) return {kCFNotFound, 0};
+  return found;
+}
+
+std::shared_ptr<CFArray> CFString::CreateArrayWithFindResults(CFStringRef find, CFOptionFlags options,
+                                                              CFRange range) const {
+  if (string() == nullptr) return nullptr;
+  CFArrayRef found = CFStringCreateArrayWithFindResults(nullptr, string(), find, range, options);
+  if (found == nullptr) return nullptr;
+  return std::make_shared<CFArray>(found, true);
+}
+
+std::uint64_t CFString::ClassID() {
+  static const std::uint64_t id = CFStringGetTypeID();
+  return id;
+}
+
+std::shared_ptr<CFString> CFString::CreateFromPListFile(const std::filesystem::path& file) {
+  return checkedCast<CFString>(CFType::CreateFromPListFile(file, 0));
+}
+
+std::shared_ptr<CFString> CFString::CreateFromPListString(const std::string& bytes) {
+  return checkedCast<CFString>(CFType::CreateFromPListString(bytes, 0));
+}
+
+}  // namespace CoreFoundation

@@ -1,0 +1,81 @@
+// The root of every Core Foundation wrapper. A wrapper holds one reference and owns the retains it
+// took (one, normally): it adopts a reference its creator owned (hasOwnership true) or retains it,
+// and gives every retain it still owns back when it goes, so Retain and Release never release twice.
+// Members on an empty wrapper (no reference) answer 0, "" or Nil without calling the platform.
+#pragma once
+
+#include "platform/cf/CFBase.h"
+#include "platform/framework/Object.h"
+#include "platform/framework/Variant.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace CoreFoundation {
+
+class CFPropertyList;
+
+class CFType : public Object {
+ public:
+  // Only an empty wrapper can be built this way around a reference: the root accepts no type.
+  CFType(CFTypeRef reference, bool hasOwnership);
+  ~CFType() override;
+
+  // The reference, not retained.
+  CFTypeRef Handle() const { return ref_; }
+  CFTypeRef Operator_Convert() const { return ref_; }
+  // The reference handed to collections; the null wrapper answers the platform's null object.
+  virtual CFTypeRef Reference() const { return ref_; }
+  bool IsNULL() const { return ref_ == nullptr; }
+
+  // Value equality ("CFEqual"); two empty wrappers are equal, an empty one equals only Nil.
+  bool Equals(const CFType* other) const;
+  // This reference minus the other's; against Nil 1 for a wrapper holding a reference, else 0.
+  std::int64_t Operator_Compare(const CFType* other) const;
+  std::uint64_t Hash() const;
+  std::int64_t RefCount() const;
+  std::uint64_t TypeID() const;
+  std::string Description() const;
+  void Show() const;
+
+  // Takes one more retain, owned by this wrapper until Release gives it back.
+  void Retain();
+  // Gives back one retain the wrapper owns; one that has given back its last forgets its reference.
+  void Release();
+
+  // The value in the framework's terms; Nil for kinds without a conversion.
+  virtual Variant VariantValue() const { return {}; }
+
+  // Writes this property list (XML or binary) to a temporary sibling renamed over the file, so a
+  // failed write leaves the old file. False when it cannot be written; IllegalCastException for a
+  // wrapper that is no property list.
+  bool WriteToFile(const std::filesystem::path& file, bool asXML) const;
+
+  // The most specific wrapper for the reference's type id; an empty plain wrapper for null.
+  static std::shared_ptr<CFType> NewObject(CFTypeRef reference, bool hasOwnership, int mutability = 0);
+  // A wrapper that retains the reference.
+  static std::shared_ptr<CFType> FromHandle(CFTypeRef reference);
+  // The platform's name of a type id ("CFString", ...); "" for 0.
+  static std::string TypeDescription(std::uint64_t typeId);
+
+  // The property list in a file's or a text's bytes (XML or binary), wrapped as NewObject does with
+  // the same mutability; Nil when the bytes are no property list. A file that cannot be read raises
+  // IOException.
+  static std::shared_ptr<CFPropertyList> CreateFromPListFile(const std::filesystem::path& file, int mutability);
+  static std::shared_ptr<CFPropertyList> CreateFromPListString(const std::string& bytes, int mutability);
+
+ protected:
+  CFType() = default;
+  // Refuses a non-null reference whose type id is not `expected` with TypeMismatchException.
+  CFType(CFTypeRef reference, bool hasOwnership, CFTypeID expected);
+
+ private:
+  void adopt(CFTypeRef reference, bool hasOwnership);
+
+  CFTypeRef ref_ = nullptr;
+  int retains_ = 0;
+};
+
+}  // namespace CoreFoundation
