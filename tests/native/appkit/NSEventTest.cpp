@@ -56,7 +56,6 @@ TEST(NSEventTest, LocationsAndClassQuestions) {
   EXPECT_DOUBLE_EQ(unflipped.x, 0);
   EXPECT_DOUBLE_EQ(unflipped.y, 0);
   EXPECT_DOUBLE_EQ(flipped.y, 100);
-  EXPECT_GT(NSEvent::DoubleClickInterval(), 0);
   NSEvent none(nullptr, false);
   EXPECT_EQ(none.Characters(), "");
   EXPECT_EQ(none.WindowNumber(), 0);

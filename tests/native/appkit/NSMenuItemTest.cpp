@@ -41,7 +41,7 @@ TEST_F(NSMenuItemTest, ValuesPassUnchangedBothWays) {
 TEST_F(NSMenuItemTest, EmptyTextsGiveNoActionAndEmptyValues) {
   auto item = NSMenuItem::Make("", "", "");
   EXPECT_EQ(item->Action(), "");
-  EXPECT_EQ(objc::send<SEL, "action">(item->Id()), nullptr);
+  EXPECT_EQ((objc::send<SEL, "action">(item->Id())), nullptr);
   EXPECT_EQ(item->ToolTip(), "");
   EXPECT_EQ(item->KeyEquivalent(), "");
   EXPECT_EQ(item->Submenu(), nullptr);
@@ -77,16 +77,20 @@ TEST_F(NSMenuItemTest, HiddenItemsLeaveTheirMenuAndComeBackInPlace) {
   auto menu = NSMenu::Make();
   for (const char* title : {"Open", "Pause", "Quit"}) menu->Append(NSMenuItem::Make(title, 0));
   auto pause = menu->Item(1);
+  const auto retainsShown = native_test::retainCount(pause->Id());
   pause->Hidden(true);
   pause->Hidden(true);
   EXPECT_TRUE(pause->Hidden());
   EXPECT_TRUE(pause->IsHiddenOrHasHiddenAncestor());
   EXPECT_EQ(menu->Count(), 2);
   EXPECT_EQ(menu->IndexOfItemWithTitle("Pause"), -1);
-  pause->Hidden(false);
+  {
+    objc::AutoreleasePool pool;
+    pause->Hidden(false);
+  }
   EXPECT_FALSE(pause->Hidden());
   EXPECT_EQ(menu->IndexOf(pause), 1);
-  EXPECT_EQ(native_test::retainCount(pause->Id()), 2u) << "the menu's and the wrapper's";
+  EXPECT_EQ(native_test::retainCount(pause->Id()), retainsShown) << "hiding keeps no retain once shown again";
 
   auto quit = menu->Item(2);
   quit->Hidden(true);

@@ -100,13 +100,16 @@ TEST_F(NSMenuTest, RemoveAllEmptiesTheMenu) {
 }
 
 TEST_F(NSMenuTest, DestroyedWrapperFreesItsMenuAndDelegate) {
-  ::id native = objc::send<::id, "retain">(menu->Id());
-  ::id delegate = objc::send<::id, "retain">(menu->MenuDelegate());
+  ::id native = nullptr;
+  ::id delegate = nullptr;
   {
     objc::AutoreleasePool pool;
-    menu.reset();
+    auto made = NSMenu::Make("Edit");
+    made->Append(appkit_test::item("Copy"));
+    native = objc::send<::id, "retain">(made->Id());
+    delegate = objc::send<::id, "retain">(made->MenuDelegate());
   }
-  EXPECT_EQ(objc::send<::id, "delegate">(native), nullptr);
+  EXPECT_EQ((objc::send<::id, "delegate">(native)), nullptr);
   EXPECT_EQ(native_test::retainCount(native), 1u);
   EXPECT_EQ(native_test::retainCount(delegate), 1u);
   native_test::release(native);
@@ -167,6 +170,7 @@ TEST_F(NSMenuTest, DelegateMessagesRaiseEventsWithTheMenuTheyAreAbout) {
       << "a highlighted item is not a chosen one";
 
   events.clear();
+  menu->NeedsUpdate = nullptr;
   auto save = menu->Item(1);
   save->Target(chooser());
   save->Action("chosen:");

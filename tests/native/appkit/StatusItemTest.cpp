@@ -40,6 +40,7 @@ void forEachItem(const std::shared_ptr<NSMenu>& menu, const std::function<void(N
 class StatusItemTest : public testing::Test {
  protected:
   void SetUp() override {
+    objc::AutoreleasePool pool;
     setenv("GULLRAKE_STATUS_BAR", "recorder", 1);
     objc::send<::id, "sharedApplication">(objc::cls<"NSApplication">());
     tray::installStatusBar();
