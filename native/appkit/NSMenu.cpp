@@ -1,0 +1,235 @@
+#include "native/appkit/NSMenu.h"
+
+#include "native/appkit/MenuDelegate.h"
+#include "native/appkit/NSEvent.h"
+#include "native/appkit/NSMenuItem.h"
+#include "native/appkit/Wrapping.h"
+#include "native/core/ClassNames.h"
+#include "native/core/NotificationObserver.h"
+#include "platform/objc/Strings.h"
+
+namespace Cocoa {
+
+namespace {
+
+::id menuClass() { return objc::asId(NSClassFromString("NSMenu")); }
+
+}  // namespace
+
+NSMenu::~NSMenu() {
+  if (delegate_ == nullptr) return;
+  if (objc::send<::id, "delegate">(Id()) == delegate_) objc::send<void, "setDelegate:">(Id(), static_cast<::id>(nullptr));
+  MenuDelegate::Detach(delegate_);
+}
+
+std::shared_ptr<NSMenu> NSMenu::Make() { return Make(""); }
+
+std::shared_ptr<NSMenu> NSMenu::Make(const std::string& title) {
+  auto made =
+      std::make_shared<NSMenu>(objc::send<::id, "initWithTitle:">(Allocate("NSMenu"), objc::string(title)), true);
+  made->AutoenablesItems(false);
+  made->SetDelegate();
+  return made;
+}
+
+void NSMenu::SetDelegate() {
+  delegate_ = MenuDelegate::Attach(*this);
+  if (delegate_ == nullptr) return;
+  sentActions_ = NotificationObserver::Create("NSMenuDidSendActionNotification", Id());
+  std::weak_ptr<NSMenu> self = std::static_pointer_cast<NSMenu>(shared_from_this());
+  sentActions_->HandleNotification = [self](const std::shared_ptr<NSObject>& notification) {
+    auto menu = self.lock();
+    ::id userInfo = objc::send<::id, "userInfo">(notification->Id());
+    if (menu != nullptr) menu->chosen(objc::send<::id, "objectForKey:">(userInfo, objc::string("MenuItem")));
+  };
+}
+
+void NSMenu::chosen(::id item) { chosenItem_ = wrapOrNil<NSMenuItem>(item); }
+
+bool NSMenu::MenuBarVisible() { return objc::send<BOOL, "menuBarVisible">(menuClass()) != 0; }
+void NSMenu::MenuBarVisible(bool value) {
+  objc::send<void, "setMenuBarVisible:">(menuClass(), static_cast<BOOL>(value));
+}
+
+void NSMenu::checkIndex(std::int64_t index, std::int64_t last) const {
+  if (index < 0 || index > last)
+    throw OutOfBoundsException("Menu index " + std::to_string(index) + " is outside 0 .. " + std::to_string(last));
+}
+
+void NSMenu::Append(const std::shared_ptr<NSMenuItem>& item) {
+  objc::send<void, "addItem:">(Id(), requiredIdOf(item, "Append"));
+  item->Enabled(true);
+}
+
+std::shared_ptr<NSMenuItem> NSMenu::Append(const std::string& title, const std::string& action,
+                                           const std::string& key) {
+  return wrapOrNil<NSMenuItem>(objc::send<::id, "addItemWithTitle:action:keyEquivalent:">(
+      Id(), objc::string(title), objc::selector(action), objc::string(key)));
+}
+
+void NSMenu::CancelTracking() { sendIfAnswered<void, "cancelTracking">(Id()); }
+
+void NSMenu::CancelTrackingWithoutAnimation() {
+  if (!objc::responds(Id(), objc::sel<"cancelTrackingWithoutAnimation">())) return CancelTracking();
+  objc::send<void, "cancelTrackingWithoutAnimation">(Id());
+}
+
+std::shared_ptr<NSMenuItem> NSMenu::HighlightedItem() const {
+  return wrapOrNil<NSMenuItem>(sendIfAnswered<::id, "highlightedItem">(Id()));
+}
+
+std::int64_t NSMenu::IndexOf(const std::shared_ptr<NSMenuItem>& item) const {
+  return objc::send<std::int64_t, "indexOfItem:">(Id(), idOf(item));
+}
+std::int64_t NSMenu::IndexOfItemWithRepresentedObject(::id object) const {
+  return objc::send<std::int64_t, "indexOfItemWithRepresentedObject:">(Id(), object);
+}
+std::int64_t NSMenu::IndexOfItemWithSubmenu(const std::shared_ptr<NSMenu>& submenu) const {
+  return objc::send<std::int64_t, "indexOfItemWithSubmenu:">(Id(), idOf(submenu));
+}
+std::int64_t NSMenu::IndexOfItemWithTag(std::int64_t tag) const {
+  return objc::send<std::int64_t, "indexOfItemWithTag:">(Id(), tag);
+}
+std::int64_t NSMenu::IndexOfItemWithTarget(::id target, const std::string& action) const {
+  return objc::send<std::int64_t, "indexOfItemWithTarget:andAction:">(Id(), target, objc::selector(action));
+}
+std::int64_t NSMenu::IndexOfItemWithTitle(const std::string& title) const {
+  return objc::send<std::int64_t, "indexOfItemWithTitle:">(Id(), objc::string(title));
+}
+
+void NSMenu::Insert(const std::shared_ptr<NSMenuItem>& item, std::int64_t index) {
+  checkIndex(index, Count());
+  objc::send<void, "insertItem:atIndex:">(Id(), requiredIdOf(item, "Insert"), index);
+}
+
+std::shared_ptr<NSMenuItem> NSMenu::Insert(const std::string& title, std::int64_t index, const std::string& action,
+                                           const std::string& key) {
+  checkIndex(index, Count());
+  return wrapOrNil<NSMenuItem>(objc::send<::id, "insertItemWithTitle:action:keyEquivalent:atIndex:">(
+      Id(), objc::string(title), objc::selector(action), objc::string(key), index));
+}
+
+std::shared_ptr<NSMenuItem> NSMenu::Item(std::int64_t index) const {
+  checkIndex(index, Count() - 1);
+  return wrapOrNil<NSMenuItem>(objc::send<::id, "itemAtIndex:">(Id(), index));
+}
+
+std::vector<std::shared_ptr<NSMenuItem>> NSMenu::Items() const {
+  std::vector<std::shared_ptr<NSMenuItem>> items;
+  ::id array = objc::send<::id, "itemArray">(Id());
+  const auto count = objc::send<std::uint64_t, "count">(array);
+  for (std::uint64_t i = 0; i < count; ++i)
+    items.push_back(wrapOrNil<NSMenuItem>(objc::send<::id, "objectAtIndex:">(array, i)));
+  return items;
+}
+
+std::shared_ptr<NSMenuItem> NSMenu::ItemWithTag(std::int64_t tag) const {
+  return wrapOrNil<NSMenuItem>(objc::send<::id, "itemWithTag:">(Id(), tag));
+}
+std::shared_ptr<NSMenuItem> NSMenu::ItemWithTitle(const std::string& title) const {
+  return wrapOrNil<NSMenuItem>(objc::send<::id, "itemWithTitle:">(Id(), objc::string(title)));
+}
+
+void NSMenu::PerformActionForItemAtIndex(std::int64_t index) {
+  checkIndex(index, Count() - 1);
+  objc::send<void, "performActionForItemAtIndex:">(Id(), index);
+}
+
+bool NSMenu::PerformKeyEquivalent(const std::shared_ptr<NSEvent>& event) {
+  return objc::send<BOOL, "performKeyEquivalent:">(Id(), idOf(event)) != 0;
+}
+
+bool NSMenu::PopUpMenuPositioningItem(const std::shared_ptr<NSMenuItem>& item, NSPoint location, ::id view) {
+  return sendIfAnswered<BOOL, "popUpMenuPositioningItem:atLocation:inView:">(Id(), idOf(item), location, view) != 0;
+}
+
+void NSMenu::Remove(std::int64_t index) {
+  checkIndex(index, Count() - 1);
+  objc::send<void, "removeItemAtIndex:">(Id(), index);
+}
+
+void NSMenu::Remove(const std::shared_ptr<NSMenuItem>& item) {
+  if (IndexOf(item) < 0) throw OutOfBoundsException("Remove: the item is not in this menu");
+  objc::send<void, "removeItem:">(Id(), item->Id());
+}
+
+void NSMenu::RemoveAll() {
+  for (std::int64_t last = Count() - 1; last >= 0; --last) objc::send<void, "removeItemAtIndex:">(Id(), last);
+}
+
+void NSMenu::SetAutoEnable(bool value) { AutoenablesItems(value); }
+
+void NSMenu::SetSubmenu(const std::shared_ptr<NSMenu>& submenu, const std::shared_ptr<NSMenuItem>& item) {
+  if (IndexOf(item) < 0) throw OutOfBoundsException("SetSubmenu: the item is not in this menu");
+  objc::send<void, "setSubmenu:forItem:">(Id(), idOf(submenu), item->Id());
+}
+
+NSSize NSMenu::Size() const { return sendIfAnswered<NSSize, "size">(Id()); }
+
+std::shared_ptr<NSMenu> NSMenu::Supermenu() const { return wrapOrNil<NSMenu>(objc::send<::id, "supermenu">(Id())); }
+void NSMenu::Supermenu(const std::shared_ptr<NSMenu>& value) {
+  objc::send<void, "setSupermenu:">(Id(), idOf(value));
+}
+
+void NSMenu::Update() { objc::send<void, "update">(Id()); }
+
+bool NSMenu::AllowsContextMenuPlugIns() const {
+  return sendIfAnswered<BOOL, "allowsContextMenuPlugIns">(Id()) != 0;
+}
+void NSMenu::AllowsContextMenuPlugIns(bool value) {
+  sendIfAnswered<void, "setAllowsContextMenuPlugIns:">(Id(), static_cast<BOOL>(value));
+}
+
+bool NSMenu::AutoenablesItems() const { return objc::send<BOOL, "autoenablesItems">(Id()) != 0; }
+void NSMenu::AutoenablesItems(bool value) {
+  objc::send<void, "setAutoenablesItems:">(Id(), static_cast<BOOL>(value));
+}
+
+std::int64_t NSMenu::Count() const { return objc::send<std::int64_t, "numberOfItems">(Id()); }
+
+bool NSMenu::IsTornOff() const { return objc::send<BOOL, "isTornOff">(Id()) != 0; }
+
+double NSMenu::MenuBarHeight() const { return objc::send<float, "menuBarHeight">(Id()); }
+
+::id NSMenu::MenuDelegate() const { return objc::send<::id, "delegate">(Id()); }
+void NSMenu::MenuDelegate(::id value) { objc::send<void, "setDelegate:">(Id(), value); }
+
+double NSMenu::MinimumWidth() const { return sendIfAnswered<double, "minimumWidth">(Id()); }
+void NSMenu::MinimumWidth(double value) { sendIfAnswered<void, "setMinimumWidth:">(Id(), value); }
+
+bool NSMenu::ShowsStateColumn() const { return sendIfAnswered<BOOL, "showsStateColumn">(Id()) != 0; }
+void NSMenu::ShowsStateColumn(bool value) {
+  sendIfAnswered<void, "setShowsStateColumn:">(Id(), static_cast<BOOL>(value));
+}
+
+std::string NSMenu::Title() const { return objc::text(objc::send<::id, "title">(Id())); }
+void NSMenu::Title(const std::string& value) { objc::send<void, "setTitle:">(Id(), objc::string(value)); }
+
+void NSMenu::HandleDidClose(const std::shared_ptr<NSMenu>& menu) {
+  if (auto item = std::move(chosenItem_); item != nullptr && MenuAction) MenuAction(menu, item);
+  if (DidClose) DidClose(menu);
+}
+
+bool NSMenu::HandleHasKeyEquivalentForEventTargetAction(const std::shared_ptr<NSMenu>& menu,
+                                                        const std::shared_ptr<NSEvent>& event, ::id* target,
+                                                        SEL* action) {
+  return HasKeyEquivalentForEventTargetAction && HasKeyEquivalentForEventTargetAction(menu, event, target, action);
+}
+
+void NSMenu::HandleNeedsUpdate(const std::shared_ptr<NSMenu>& menu) {
+  if (NeedsUpdate) NeedsUpdate(menu);
+}
+
+std::int64_t NSMenu::HandleNumberOfItemsInMenu(const std::shared_ptr<NSMenu>& menu) {
+  return NumberOfItemsInMenu ? NumberOfItemsInMenu(menu) : -1;
+}
+
+void NSMenu::HandleWillHighlightItem(const std::shared_ptr<NSMenu>& menu, const std::shared_ptr<NSMenuItem>& item) {
+  if (WillHighlightItem) WillHighlightItem(menu, item);
+}
+
+void NSMenu::HandleWillOpen(const std::shared_ptr<NSMenu>& menu) {
+  if (WillOpen) WillOpen(menu);
+}
+
+}  // namespace Cocoa

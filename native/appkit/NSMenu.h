@@ -1,0 +1,117 @@
+// A native menu. A menu made by one of the Make functions has automatic enabling off and a delegate
+// object of its own that turns the menu's delegate messages into the events below; the delegate goes
+// with the wrapper. A wrapper made around an existing menu raises no events.
+#pragma once
+
+#include "native/core/NSObject.h"
+#include "native/core/NSPoint.h"
+#include "native/core/NSSize.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Cocoa {
+
+class NSEvent;
+class NSMenuItem;
+class NotificationObserver;
+
+class NSMenu : public NSObject {
+ public:
+  using NSObject::NSObject;
+  ~NSMenu() override;
+
+  static std::shared_ptr<NSMenu> Make();
+  static std::shared_ptr<NSMenu> Make(const std::string& title);
+
+  static bool MenuBarVisible();
+  static void MenuBarVisible(bool value);
+
+  // Added and enabled; NilObjectException for nullptr.
+  void Append(const std::shared_ptr<NSMenuItem>& item);
+  std::shared_ptr<NSMenuItem> Append(const std::string& title, const std::string& action, const std::string& key);
+  void CancelTracking();
+  void CancelTrackingWithoutAnimation();
+  std::shared_ptr<NSMenuItem> HighlightedItem() const;
+  // The index searches answer -1 when nothing matches.
+  std::int64_t IndexOf(const std::shared_ptr<NSMenuItem>& item) const;
+  std::int64_t IndexOfItemWithRepresentedObject(::id object) const;
+  std::int64_t IndexOfItemWithSubmenu(const std::shared_ptr<NSMenu>& submenu) const;
+  std::int64_t IndexOfItemWithTag(std::int64_t tag) const;
+  std::int64_t IndexOfItemWithTarget(::id target, const std::string& action) const;
+  std::int64_t IndexOfItemWithTitle(const std::string& title) const;
+  // Indexes run 0 .. Count (Insert) or 0 .. Count - 1 (the rest); outside, OutOfBoundsException.
+  void Insert(const std::shared_ptr<NSMenuItem>& item, std::int64_t index);
+  std::shared_ptr<NSMenuItem> Insert(const std::string& title, std::int64_t index, const std::string& action,
+                                     const std::string& key);
+  std::shared_ptr<NSMenuItem> Item(std::int64_t index) const;
+  std::vector<std::shared_ptr<NSMenuItem>> Items() const;
+  std::shared_ptr<NSMenuItem> ItemWithTag(std::int64_t tag) const;
+  std::shared_ptr<NSMenuItem> ItemWithTitle(const std::string& title) const;
+  void PerformActionForItemAtIndex(std::int64_t index);
+  bool PerformKeyEquivalent(const std::shared_ptr<NSEvent>& event);
+  bool PopUpMenuPositioningItem(const std::shared_ptr<NSMenuItem>& item, NSPoint location, ::id view);
+  void Remove(std::int64_t index);
+  void Remove(const std::shared_ptr<NSMenuItem>& item);
+  void RemoveAll();
+  void SetAutoEnable(bool value);
+  void SetSubmenu(const std::shared_ptr<NSMenu>& submenu, const std::shared_ptr<NSMenuItem>& item);
+  NSSize Size() const;
+  std::shared_ptr<NSMenu> Supermenu() const;
+  void Supermenu(const std::shared_ptr<NSMenu>& value);
+  void Update();
+
+  bool AllowsContextMenuPlugIns() const;
+  void AllowsContextMenuPlugIns(bool value);
+  bool AutoenablesItems() const;
+  void AutoenablesItems(bool value);
+  std::int64_t Count() const;
+  bool IsTornOff() const;
+  double MenuBarHeight() const;
+  ::id MenuDelegate() const;
+  void MenuDelegate(::id value);
+  double MinimumWidth() const;
+  void MinimumWidth(double value);
+  bool ShowsStateColumn() const;
+  void ShowsStateColumn(bool value);
+  std::string Title() const;
+  void Title(const std::string& value);
+
+  // Events, each with at most one handler. MenuAction is raised when the menu closes after one of its
+  // items was chosen (its action sent), with that item; a merely highlighted item is not chosen.
+  std::function<void(const std::shared_ptr<NSMenu>& menu)> DidClose;
+  std::function<bool(const std::shared_ptr<NSMenu>& menu, const std::shared_ptr<NSEvent>& event, ::id* target,
+                     SEL* action)>
+      HasKeyEquivalentForEventTargetAction;
+  std::function<void(const std::shared_ptr<NSMenu>& menu, const std::shared_ptr<NSMenuItem>& item)> MenuAction;
+  std::function<void(const std::shared_ptr<NSMenu>& menu)> NeedsUpdate;
+  // A negative answer (the default) means the menu stays as it is.
+  std::function<std::int64_t(const std::shared_ptr<NSMenu>& menu)> NumberOfItemsInMenu;
+  std::function<void(const std::shared_ptr<NSMenu>& menu, const std::shared_ptr<NSMenuItem>& item)>
+      WillHighlightItem;
+  std::function<void(const std::shared_ptr<NSMenu>& menu)> WillOpen;
+
+ private:
+  friend class MenuDelegate;
+
+  void SetDelegate();
+  void checkIndex(std::int64_t index, std::int64_t last) const;
+
+  void HandleDidClose(const std::shared_ptr<NSMenu>& menu);
+  bool HandleHasKeyEquivalentForEventTargetAction(const std::shared_ptr<NSMenu>& menu,
+                                                  const std::shared_ptr<NSEvent>& event, ::id* target, SEL* action);
+  void HandleNeedsUpdate(const std::shared_ptr<NSMenu>& menu);
+  std::int64_t HandleNumberOfItemsInMenu(const std::shared_ptr<NSMenu>& menu);
+  void HandleWillHighlightItem(const std::shared_ptr<NSMenu>& menu, const std::shared_ptr<NSMenuItem>& item);
+  void HandleWillOpen(const std::shared_ptr<NSMenu>& menu);
+  void chosen(::id item);
+
+  ::id delegate_ = nullptr;  // owned
+  std::shared_ptr<NotificationObserver> sentActions_;
+  std::shared_ptr<NSMenuItem> chosenItem_;
+};
+
+}  // namespace Cocoa

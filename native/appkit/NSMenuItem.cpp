@@ -1,0 +1,117 @@
+#include "native/appkit/NSMenuItem.h"
+
+#include "native/appkit/HiddenMenuItems.h"
+#include "native/appkit/NSMenu.h"
+#include "native/appkit/Wrapping.h"
+#include "native/core/ClassNames.h"
+#include "platform/objc/Strings.h"
+
+namespace Cocoa {
+
+std::shared_ptr<NSMenuItem> NSMenuItem::Make(const std::string& title, const std::string& action,
+                                             const std::string& keyEquivalent) {
+  ::id made = objc::send<::id, "initWithTitle:action:keyEquivalent:">(
+      Allocate("NSMenuItem"), objc::string(title), objc::selector(action), objc::string(keyEquivalent));
+  return std::make_shared<NSMenuItem>(made, true);
+}
+
+std::shared_ptr<NSMenuItem> NSMenuItem::Make(const std::string& title, std::int64_t tag) {
+  auto made = std::make_shared<NSMenuItem>(Initialize(Allocate("NSMenuItem")), true);
+  made->Title(title);
+  made->Tag(tag);
+  return made;
+}
+
+std::shared_ptr<NSMenuItem> NSMenuItem::CreateSeparatorItem() {
+  return wrapAlways<NSMenuItem>(objc::send<::id, "separatorItem">(NSClassFromString("NSMenuItem")));
+}
+
+bool NSMenuItem::IsHiddenOrHasHiddenAncestor() const {
+  if (!objc::responds(Id(), objc::sel<"isHiddenOrHasHiddenAncestor">())) return Hidden();
+  return objc::send<BOOL, "isHiddenOrHasHiddenAncestor">(Id()) != 0;
+}
+
+std::shared_ptr<NSMenuItem> NSMenuItem::ParentItem() const {
+  return wrapOrNil<NSMenuItem>(sendIfAnswered<::id, "parentItem">(Id()));
+}
+
+void NSMenuItem::SetAction(const std::string& action) { Action(action); }
+void NSMenuItem::SetTarget(::id target) { Target(target); }
+
+std::string NSMenuItem::Action() const {
+  SEL action = objc::send<SEL, "action">(Id());
+  return action == nullptr ? std::string() : sel_getName(action);
+}
+void NSMenuItem::Action(const std::string& action) { objc::send<void, "setAction:">(Id(), objc::selector(action)); }
+
+bool NSMenuItem::Alternate() const { return objc::send<BOOL, "isAlternate">(Id()) != 0; }
+void NSMenuItem::Alternate(bool value) { objc::send<void, "setAlternate:">(Id(), static_cast<BOOL>(value)); }
+
+bool NSMenuItem::Enabled() const { return objc::send<BOOL, "isEnabled">(Id()) != 0; }
+void NSMenuItem::Enabled(bool value) { objc::send<void, "setEnabled:">(Id(), static_cast<BOOL>(value)); }
+
+bool NSMenuItem::HasSubmenu() const { return objc::send<BOOL, "hasSubmenu">(Id()) != 0; }
+
+bool NSMenuItem::Hidden() const {
+  if (!objc::responds(Id(), objc::sel<"isHidden">())) return HiddenMenuItems::IsHidden(Id());
+  return objc::send<BOOL, "isHidden">(Id()) != 0;
+}
+void NSMenuItem::Hidden(bool value) {
+  if (!objc::responds(Id(), objc::sel<"setHidden:">())) return value ? HiddenMenuItems::Hide(Id()) : HiddenMenuItems::Show(Id());
+  objc::send<void, "setHidden:">(Id(), static_cast<BOOL>(value));
+}
+
+bool NSMenuItem::Highlighted() const { return sendIfAnswered<BOOL, "isHighlighted">(Id()) != 0; }
+
+std::int64_t NSMenuItem::IndentationLevel() const { return objc::send<std::int64_t, "indentationLevel">(Id()); }
+void NSMenuItem::IndentationLevel(std::int64_t value) { objc::send<void, "setIndentationLevel:">(Id(), value); }
+
+std::string NSMenuItem::KeyEquivalent() const { return objc::text(objc::send<::id, "keyEquivalent">(Id())); }
+void NSMenuItem::KeyEquivalent(const std::string& value) {
+  objc::send<void, "setKeyEquivalent:">(Id(), objc::string(value));
+}
+
+std::uint64_t NSMenuItem::KeyEquivalentModifierMask() const {
+  return objc::send<std::uint64_t, "keyEquivalentModifierMask">(Id());
+}
+void NSMenuItem::KeyEquivalentModifierMask(std::uint64_t value) {
+  objc::send<void, "setKeyEquivalentModifierMask:">(Id(), value);
+}
+
+std::shared_ptr<NSMenu> NSMenuItem::Menu() const { return wrapOrNil<NSMenu>(objc::send<::id, "menu">(Id())); }
+
+::id NSMenuItem::RepresentedObject() const { return objc::send<::id, "representedObject">(Id()); }
+void NSMenuItem::RepresentedObject(::id value) { objc::send<void, "setRepresentedObject:">(Id(), value); }
+
+bool NSMenuItem::Separator() const { return objc::send<BOOL, "isSeparatorItem">(Id()) != 0; }
+
+NSMenuItem::NSCellStateValue NSMenuItem::State() const {
+  return static_cast<NSCellStateValue>(objc::send<std::int64_t, "state">(Id()));
+}
+void NSMenuItem::State(NSCellStateValue value) {
+  objc::send<void, "setState:">(Id(), static_cast<std::int64_t>(value));
+}
+
+std::shared_ptr<NSMenu> NSMenuItem::Submenu() const {
+  return wrapOrNil<NSMenu>(objc::send<::id, "submenu">(Id()));
+}
+void NSMenuItem::Submenu(const std::shared_ptr<NSMenu>& value) {
+  objc::send<void, "setSubmenu:">(Id(), requiredIdOf(value, "Submenu"));
+}
+
+std::int64_t NSMenuItem::Tag() const { return objc::send<std::int64_t, "tag">(Id()); }
+void NSMenuItem::Tag(std::int64_t value) { objc::send<void, "setTag:">(Id(), value); }
+
+::id NSMenuItem::Target() const { return objc::send<::id, "target">(Id()); }
+void NSMenuItem::Target(::id value) { objc::send<void, "setTarget:">(Id(), value); }
+
+std::string NSMenuItem::Title() const { return objc::text(objc::send<::id, "title">(Id())); }
+void NSMenuItem::Title(const std::string& value) { objc::send<void, "setTitle:">(Id(), objc::string(value)); }
+
+std::string NSMenuItem::ToolTip() const { return objc::text(objc::send<::id, "toolTip">(Id())); }
+void NSMenuItem::ToolTip(const std::string& value) { objc::send<void, "setToolTip:">(Id(), objc::string(value)); }
+
+::id NSMenuItem::View() const { return sendIfAnswered<::id, "view">(Id()); }
+void NSMenuItem::View(::id value) { sendIfAnswered<void, "setView:">(Id(), value); }
+
+}  // namespace Cocoa

@@ -1,0 +1,142 @@
+#include "native/appkit/NSStatusItem.h"
+
+#include "native/appkit/NSMenu.h"
+#include "native/appkit/NSMenuItem.h"
+#include "native/appkit/NSStatusBar.h"
+#include "native/appkit/Wrapping.h"
+#include "native/core/MakeDelegateClass.h"
+#include "native/core/ObjectMap.h"
+#include "native/core/durirezuException.h"
+#include "platform/objc/CallbackGuard.h"
+#include "platform/objc/Strings.h"
+
+#include <vector>
+
+namespace Cocoa {
+
+namespace {
+
+using Targets = ObjectMap<NSStatusItem>;
+
+}  // namespace
+
+Class NSStatusItem::TargetClassID() {
+  static const Class made = [] {
+    try {
+      return MakeDelegateClass("durirezuNSStatusItemTarget", "NSObject",
+                               {{"menuAction:", objc::implementation(DispatchMenuAction), "v@:@"},
+                                {"validateMenuItem:", objc::implementation(DispatchValidateMenu), "C@:@"}});
+    } catch (const durirezuException&) {
+      return static_cast<Class>(nullptr);
+    }
+  }();
+  return made;
+}
+
+std::shared_ptr<NSStatusItem> NSStatusItem::Make(::id reference, ActionDelegate handler, bool hasOwnership) {
+  auto made = std::make_shared<NSStatusItem>(reference, hasOwnership);
+  made->handler_ = std::move(handler);
+  made->SetTarget();
+  return made;
+}
+
+void NSStatusItem::SetTarget() {
+  target_ = objc::send<::id, "new">(TargetClassID());
+  if (target_ != nullptr) Targets::Add(target_, std::static_pointer_cast<NSStatusItem>(shared_from_this()));
+}
+
+NSStatusItem::~NSStatusItem() {
+  if (target_ == nullptr) return;
+  Targets::Remove(target_);
+  walk(Menu(), [this](NSMenuItem& item) {
+    if (item.Target() == target_) item.Target(nullptr);
+  });
+  objc::send<void, "release">(target_);
+}
+
+template <class Visit>
+void NSStatusItem::walk(const std::shared_ptr<NSMenu>& menu, Visit&& visit) {
+  if (menu == nullptr) return;
+  std::vector<std::shared_ptr<NSMenu>> queue{menu};
+  for (std::size_t next = 0; next < queue.size(); ++next) {
+    for (const auto& item : queue[next]->Items()) {
+      visit(*item);
+      if (auto submenu = item->Submenu()) queue.push_back(std::move(submenu));
+    }
+  }
+}
+
+void NSStatusItem::Menu(const std::shared_ptr<NSMenu>& value) {
+  if (value == nullptr || value->Id() == nullptr) {
+    objc::send<void, "setMenu:">(Id(), static_cast<::id>(nullptr));
+    return;
+  }
+  walk(value, [this](NSMenuItem& item) {
+    item.Target(target_);
+    item.Action("menuAction:");
+  });
+  objc::send<void, "setMenu:">(Id(), value->Id());
+}
+
+std::shared_ptr<NSMenu> NSStatusItem::Menu() const { return wrapOrNil<NSMenu>(objc::send<::id, "menu">(Id())); }
+
+void NSStatusItem::DispatchMenuAction(::id target, SEL, ::id sender) {
+  objc::guard([&] {
+    auto owner = Targets::Find(target);
+    if (owner == nullptr || owner->Id() == nullptr || !owner->handler_) return;
+    auto handler = owner->ActionHandler();
+    handler(wrapOrNil<NSMenuItem>(sender));
+  });
+}
+
+unsigned char NSStatusItem::DispatchValidateMenu(::id, SEL, ::id item) {
+  return objc::guard<unsigned char>(0, [&]() -> unsigned char {
+    return item != nullptr && NSMenuItem(item, false).Enabled() ? 1 : 0;
+  });
+}
+
+void NSStatusItem::DrawStatusBarBackground(NSRect rect, bool highlight) {
+  objc::send<void, "drawStatusBarBackgroundInRect:withHighlight:">(Id(), rect, static_cast<BOOL>(highlight));
+}
+
+void NSStatusItem::PopUpStatusItemMenu(const std::shared_ptr<NSMenu>& menu) {
+  objc::send<void, "popUpStatusItemMenu:">(Id(), idOf(menu));
+}
+
+std::int64_t NSStatusItem::SendActionOn(std::int64_t mask) {
+  return objc::send<std::int64_t, "sendActionOn:">(Id(), mask);
+}
+
+std::shared_ptr<NSStatusBar> NSStatusItem::StatusBar() const {
+  return wrapOrNil<NSStatusBar>(objc::send<::id, "statusBar">(Id()));
+}
+
+SEL NSStatusItem::Action() const { return objc::send<SEL, "action">(Id()); }
+void NSStatusItem::Action(SEL value) { objc::send<void, "setAction:">(Id(), value); }
+
+SEL NSStatusItem::DoubleAction() const { return objc::send<SEL, "doubleAction">(Id()); }
+void NSStatusItem::DoubleAction(SEL value) { objc::send<void, "setDoubleAction:">(Id(), value); }
+
+bool NSStatusItem::Enabled() const { return objc::send<BOOL, "isEnabled">(Id()) != 0; }
+void NSStatusItem::Enabled(bool value) { objc::send<void, "setEnabled:">(Id(), static_cast<BOOL>(value)); }
+
+bool NSStatusItem::HighlightMode() const { return objc::send<BOOL, "highlightMode">(Id()) != 0; }
+void NSStatusItem::HighlightMode(bool value) {
+  objc::send<void, "setHighlightMode:">(Id(), static_cast<BOOL>(value));
+}
+
+double NSStatusItem::Length() const { return objc::send<double, "length">(Id()); }
+void NSStatusItem::Length(double value) { objc::send<void, "setLength:">(Id(), value); }
+
+::id NSStatusItem::Target() const { return objc::send<::id, "target">(Id()); }
+void NSStatusItem::Target(::id value) { objc::send<void, "setTarget:">(Id(), value); }
+
+std::string NSStatusItem::Title() const { return objc::text(objc::send<::id, "title">(Id())); }
+void NSStatusItem::Title(const std::string& value) { objc::send<void, "setTitle:">(Id(), objc::string(value)); }
+
+std::string NSStatusItem::ToolTip() const { return objc::text(objc::send<::id, "toolTip">(Id())); }
+void NSStatusItem::ToolTip(const std::string& value) {
+  objc::send<void, "setToolTip:">(Id(), objc::string(value));
+}
+
+}  // namespace Cocoa

@@ -1,0 +1,76 @@
+// One item of the status bar. Every item of the menu attached to it, at any depth, is pointed at the
+// wrapper's own target object with the action "menuAction:", so that any choice in the tree reaches
+// the one handler with the chosen item.
+#pragma once
+
+#include "native/core/NSObject.h"
+#include "native/core/NSRect.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace Cocoa {
+
+class NSMenu;
+class NSMenuItem;
+class NSStatusBar;
+
+class NSStatusItem : public NSObject {
+ public:
+  using ActionDelegate = std::function<void(const std::shared_ptr<NSMenuItem>& item)>;
+
+  // A wrapper without handler or target object: choices in its menu reach nobody.
+  using NSObject::NSObject;
+  // A wrapper with `handler` and a target object of its own.
+  static std::shared_ptr<NSStatusItem> Make(::id reference, ActionDelegate handler, bool hasOwnership);
+  // Gives back the target object; items of the attached menu that still point at it are cleared.
+  ~NSStatusItem() override;
+
+  void DrawStatusBarBackground(NSRect rect, bool highlight);
+  // Shows `menu` (nullptr: nil) without wiring it.
+  void PopUpStatusItemMenu(const std::shared_ptr<NSMenu>& menu);
+  std::int64_t SendActionOn(std::int64_t mask);
+  std::shared_ptr<NSStatusBar> StatusBar() const;
+
+  // The status item's own action and target, unrelated to the menu's.
+  SEL Action() const;
+  void Action(SEL value);
+  const ActionDelegate& ActionHandler() const { return handler_; }
+  void ActionHandler(ActionDelegate value) { handler_ = std::move(value); }
+  SEL DoubleAction() const;
+  void DoubleAction(SEL value);
+  bool Enabled() const;
+  void Enabled(bool value);
+  bool HighlightMode() const;
+  void HighlightMode(bool value);
+  double Length() const;
+  void Length(double value);
+  std::shared_ptr<NSMenu> Menu() const;
+  // Wires the whole tree, breadth first, then attaches it; nullptr detaches without wiring.
+  void Menu(const std::shared_ptr<NSMenu>& value);
+  ::id Target() const;
+  void Target(::id value);
+  std::string Title() const;
+  void Title(const std::string& value);
+  std::string ToolTip() const;
+  void ToolTip(const std::string& value);
+
+  // The target object (nil without one); not owned by the caller.
+  ::id TargetObject() const { return target_; }
+
+ private:
+  static Class TargetClassID();
+  static void DispatchMenuAction(::id target, SEL, ::id sender);
+  static unsigned char DispatchValidateMenu(::id target, SEL, ::id item);
+  void SetTarget();
+  // Calls `visit` with every item of `menu` and its submenus, breadth first.
+  template <class Visit>
+  static void walk(const std::shared_ptr<NSMenu>& menu, Visit&& visit);
+
+  ::id target_ = nullptr;  // owned
+  ActionDelegate handler_;
+};
+
+}  // namespace Cocoa

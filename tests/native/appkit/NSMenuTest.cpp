@@ -1,0 +1,220 @@
+#include "native/appkit/NSMenu.h"
+#include "native/appkit/NSMenuItem.h"
+#include "platform/framework/Exceptions.h"
+#include "platform/objc/AutoreleasePool.h"
+#include "platform/objc/CallbackGuard.h"
+#include "platform/objc/ClassBuilder.h"
+#include "tests/native/appkit/StatusMenu.h"
+#include "tests/native/core/Retains.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+using Cocoa::NSMenu;
+using Cocoa::NSMenuItem;
+
+std::vector<std::string> titles(const NSMenu& menu) {
+  std::vector<std::string> made;
+  for (const auto& item : menu.Items()) made.push_back(item->Title());
+  return made;
+}
+
+class NSMenuTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    objc::send<::id, "sharedApplication">(objc::cls<"NSApplication">());
+    menu = NSMenu::Make("File");
+    for (const char* title : {"Open", "Save", "Close"}) menu->Append(appkit_test::item(title));
+  }
+  std::shared_ptr<NSMenu> menu;
+};
+
+TEST_F(NSMenuTest, MadeMenusHaveNoAutoEnablingAndADelegate) {
+  auto empty = NSMenu::Make();
+  EXPECT_EQ(empty->Title(), "");
+  EXPECT_FALSE(empty->AutoenablesItems());
+  EXPECT_NE(empty->MenuDelegate(), nullptr);
+  EXPECT_EQ(empty->Count(), 0);
+  EXPECT_TRUE(empty->Items().empty());
+  EXPECT_EQ(NSMenu::Make("Save & Quit")->Title(), "Save & Quit");
+  EXPECT_EQ(NSMenu(menu->Id(), false).MenuDelegate(), menu->MenuDelegate()) << "a plain wrapper installs nothing";
+}
+
+TEST_F(NSMenuTest, IndexesOutsideTheMenuRaiseTheFrameworksError) {
+  const std::vector<std::pair<std::string, std::function<void()>>> cases = {
+      {"Item(-1)", [&] { menu->Item(-1); }},
+      {"Item(Count)", [&] { menu->Item(3); }},
+      {"Remove(Count)", [&] { menu->Remove(3); }},
+      {"Remove(-1)", [&] { menu->Remove(-1); }},
+      {"Insert(Count + 1)", [&] { menu->Insert(appkit_test::item("Late"), 4); }},
+      {"Insert title at -1", [&] { menu->Insert("Early", -1, "", ""); }},
+      {"PerformActionForItemAtIndex(Count)", [&] { menu->PerformActionForItemAtIndex(3); }},
+      {"Remove(foreign item)", [&] { menu->Remove(appkit_test::item("Foreign")); }},
+      {"SetSubmenu(foreign item)", [&] { menu->SetSubmenu(NSMenu::Make(), appkit_test::item("Foreign")); }},
+  };
+  for (const auto& [name, call] : cases) {
+    EXPECT_THROW(call(), OutOfBoundsException) << name;
+    EXPECT_EQ(titles(*menu), (std::vector<std::string>{"Open", "Save", "Close"})) << name;
+  }
+  menu->Insert("Quit", 3, "", "");
+  menu->Remove(0);
+  EXPECT_EQ(titles(*menu), (std::vector<std::string>{"Save", "Close", "Quit"}));
+  EXPECT_EQ(menu->Item(2)->Title(), "Quit");
+}
+
+TEST_F(NSMenuTest, AppendEnablesInsertLeavesEnabledStateAndNilIsRefused) {
+  auto appended = appkit_test::item("Appended");
+  appended->Enabled(false);
+  menu->Append(appended);
+  EXPECT_TRUE(appended->Enabled());
+  auto inserted = appkit_test::item("Inserted");
+  inserted->Enabled(false);
+  menu->Insert(inserted, 0);
+  EXPECT_FALSE(inserted->Enabled());
+  EXPECT_THROW(menu->Append(std::shared_ptr<NSMenuItem>()), NilObjectException);
+  EXPECT_EQ(menu->Count(), 5);
+}
+
+TEST_F(NSMenuTest, SearchesAnswerNothingForNoMatch) {
+  EXPECT_EQ(menu->ItemWithTitle("Missing"), nullptr);
+  EXPECT_EQ(menu->ItemWithTag(99), nullptr);
+  EXPECT_EQ(menu->IndexOfItemWithTitle("Missing"), -1);
+  EXPECT_EQ(menu->IndexOfItemWithTag(99), -1);
+  EXPECT_EQ(menu->IndexOf(nullptr), -1);
+  EXPECT_EQ(menu->IndexOfItemWithTitle("Save"), 1);
+  EXPECT_EQ(menu->IndexOf(menu->ItemWithTitle("Close")), 2);
+  EXPECT_EQ(menu->Supermenu(), nullptr);
+  auto first = menu->Items();
+  auto second = menu->Items();
+  ASSERT_EQ(first.size(), 3u);
+  EXPECT_NE(first[0], second[0]);
+  EXPECT_EQ(first[0]->Operator_Compare(second[0].get()), 0);
+}
+
+TEST_F(NSMenuTest, RemoveAllEmptiesTheMenu) {
+  menu->RemoveAll();
+  EXPECT_EQ(menu->Count(), 0);
+}
+
+TEST_F(NSMenuTest, DestroyedWrapperFreesItsMenuAndDelegate) {
+  ::id native = nullptr;
+  ::id delegate = nullptr;
+  {
+    objc::AutoreleasePool pool;
+    auto made = NSMenu::Make("Edit");
+    made->Append(appkit_test::item("Copy"));
+    native = objc::send<::id, "retain">(made->Id());
+    delegate = objc::send<::id, "retain">(made->MenuDelegate());
+  }
+  EXPECT_EQ((objc::send<::id, "delegate">(native)), nullptr);
+  EXPECT_EQ(native_test::retainCount(native), 1u);
+  EXPECT_EQ(native_test::retainCount(delegate), 1u);
+  native_test::release(native);
+  native_test::release(delegate);
+}
+
+// Messages the platform's menu machinery sends to a menu's delegate, sent here directly.
+struct DelegateMessages {
+  ::id menu;
+  ::id delegate() const { return objc::send<::id, "delegate">(menu); }
+  void highlight(::id item) const { objc::send<void, "menu:willHighlightItem:">(delegate(), menu, item); }
+  void open() const { objc::send<void, "menuWillOpen:">(delegate(), menu); }
+  void close() const { objc::send<void, "menuDidClose:">(delegate(), menu); }
+  void needsUpdate() const { objc::send<void, "menuNeedsUpdate:">(delegate(), menu); }
+  std::int64_t numberOfItems() const { return objc::send<std::int64_t, "numberOfItemsInMenu:">(delegate(), menu); }
+  bool hasKeyEquivalent() const {
+    ::id target = nullptr;
+    SEL action = nullptr;
+    return objc::send<BOOL, "menuHasKeyEquivalent:forEvent:target:action:">(delegate(), menu,
+                                                                            static_cast<::id>(nullptr), &target,
+                                                                            &action) != 0;
+  }
+};
+
+void chosen(::id, SEL, ::id) {}
+
+::id chooser() {
+  static const Class made = objc::ClassBuilder("GRTestMenuChooser", "NSObject")
+                                .method("chosen:", objc::implementation(chosen), "v@:@")
+                                .registerClass();
+  static const ::id target = objc::send<::id, "new">(made);
+  return target;
+}
+
+TEST_F(NSMenuTest, DelegateMessagesRaiseEventsWithTheMenuTheyAreAbout) {
+  std::vector<std::string> events;
+  auto log = [&](const std::string& name, const std::shared_ptr<NSMenu>& about) {
+    events.push_back(name);
+    EXPECT_NE(about, menu);
+    EXPECT_EQ(about->Operator_Compare(menu.get()), 0);
+  };
+  menu->WillOpen = [&](const std::shared_ptr<NSMenu>& m) { log("open", m); };
+  menu->DidClose = [&](const std::shared_ptr<NSMenu>& m) { log("close", m); };
+  menu->NeedsUpdate = [&](const std::shared_ptr<NSMenu>& m) { log("update", m); };
+  menu->WillHighlightItem = [&](const std::shared_ptr<NSMenu>& m, const std::shared_ptr<NSMenuItem>& item) {
+    log("highlight " + item->Title(), m);
+  };
+  menu->MenuAction = [&](const std::shared_ptr<NSMenu>& m, const std::shared_ptr<NSMenuItem>& item) {
+    log("action " + item->Title(), m);
+  };
+  DelegateMessages messages{menu->Id()};
+  messages.open();
+  messages.needsUpdate();
+  messages.highlight(menu->Item(0)->Id());
+  messages.highlight(menu->Item(1)->Id());
+  messages.close();
+  EXPECT_EQ(events, (std::vector<std::string>{"open", "update", "highlight Open", "highlight Save", "close"}))
+      << "a highlighted item is not a chosen one";
+
+  events.clear();
+  menu->NeedsUpdate = nullptr;
+  auto save = menu->Item(1);
+  save->Target(chooser());
+  save->Action("chosen:");
+  menu->PerformActionForItemAtIndex(1);
+  messages.close();
+  messages.close();
+  EXPECT_EQ(events, (std::vector<std::string>{"action Save", "close", "close"}));
+}
+
+TEST_F(NSMenuTest, AnswersWithoutHandlersMeanNoChange) {
+  DelegateMessages messages{menu->Id()};
+  EXPECT_EQ(messages.numberOfItems(), -1);
+  EXPECT_FALSE(messages.hasKeyEquivalent());
+  menu->NumberOfItemsInMenu = [](const std::shared_ptr<NSMenu>&) -> std::int64_t { return 4; };
+  menu->HasKeyEquivalentForEventTargetAction = [](const std::shared_ptr<NSMenu>&, const std::shared_ptr<Cocoa::NSEvent>&,
+                                                  ::id* target, SEL* action) {
+    *target = nullptr;
+    *action = objc::sel<"chosen:">();
+    return true;
+  };
+  EXPECT_EQ(messages.numberOfItems(), 4);
+  EXPECT_TRUE(messages.hasKeyEquivalent());
+}
+
+TEST_F(NSMenuTest, FailingHandlersAnswerTheDefaultAndAreReported) {
+  std::vector<std::exception_ptr> reported;
+  auto previous = objc::setUnhandledHandler([&](std::exception_ptr failure) { reported.push_back(failure); });
+  menu->NumberOfItemsInMenu = [](const std::shared_ptr<NSMenu>&) -> std::int64_t { throw IOException("count"); };
+  menu->NeedsUpdate = [](const std::shared_ptr<NSMenu>&) { throw IOException("update"); };
+  DelegateMessages messages{menu->Id()};
+  EXPECT_EQ(messages.numberOfItems(), -1);
+  menu->Update();
+  objc::setUnhandledHandler(previous);
+  EXPECT_EQ(reported.size(), 2u);
+}
+
+TEST_F(NSMenuTest, ReplacedDelegateEndsTheEvents) {
+  int updates = 0;
+  menu->NeedsUpdate = [&](const std::shared_ptr<NSMenu>&) { ++updates; };
+  ::id own = menu->MenuDelegate();
+  objc::send<void, "menuNeedsUpdate:">(own, menu->Id());
+  menu->MenuDelegate(nullptr);
+  menu->Update();
+  EXPECT_EQ(updates, 1);
+}
+
+}  // namespace
