@@ -26,7 +26,7 @@ std::shared_ptr<NSObject> NSObject::Retain() {
   if (id_ == nullptr) return nullptr;
   objc::send<::id, "retain">(id_);
   ++retains_;
-  return weak_from_this().lock();
+  return std::static_pointer_cast<NSObject>(weak_from_this().lock());
 }
 
 void NSObject::giveBack(SEL how) {
@@ -60,6 +60,8 @@ void NSObject::PerformSelectorOnMainThread(const std::string& selectorName, cons
 }
 
 std::string NSObject::Description() const { return objc::text(objc::send<::id, "description">(id_)); }
+
+Variant NSObject::VariantValue() { return Variant(std::static_pointer_cast<NSObject>(weak_from_this().lock())); }
 
 std::int64_t NSObject::Operator_Compare(const NSObject* other) const {
   const auto self = static_cast<std::int64_t>(reinterpret_cast<std::intptr_t>(id_));

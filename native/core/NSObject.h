@@ -4,6 +4,8 @@
 // Members on a wrapper of nil answer 0, "" or nullptr.
 #pragma once
 
+#include "platform/framework/Object.h"
+#include "platform/framework/Variant.h"
 #include "platform/objc/Message.h"
 
 #include <cstdint>
@@ -12,7 +14,7 @@
 
 namespace Cocoa {
 
-class NSObject : public std::enable_shared_from_this<NSObject> {
+class NSObject : public Object {
  public:
   NSObject(::id reference, bool hasOwnership);
   virtual ~NSObject();
@@ -48,6 +50,9 @@ class NSObject : public std::enable_shared_from_this<NSObject> {
   void PerformSelectorOnMainThread(const std::string& selectorName, const std::shared_ptr<NSObject>& argument,
                                    bool waitUntilDone) const;
   std::string Description() const;
+  // The wrapped object as a plain framework value; the root answers the wrapper itself (Nil for
+  // one not held by a shared_ptr).
+  virtual Variant VariantValue();
 
   // This id minus the other's as signed integers; this id alone against nullptr or a wrapper of nil.
   std::int64_t Operator_Compare(const NSObject* other) const;
