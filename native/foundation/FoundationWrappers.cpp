@@ -3,8 +3,10 @@
 #include "native/core/WrapperFactory.h"
 #include "native/foundation/NSData.h"
 #include "native/foundation/NSDate.h"
+#include "native/foundation/NSEnumerator.h"
 #include "native/foundation/NSMutableArray.h"
 #include "native/foundation/NSMutableDictionary.h"
+#include "native/foundation/NSMutableIndexSet.h"
 #include "native/foundation/NSNull.h"
 #include "native/foundation/NSNumber.h"
 #include "native/foundation/NSString.h"
@@ -22,6 +24,9 @@ void RegisterFoundationWrappers() {
     RegisterWrapper<NSMutableArray>("NSMutableArray");
     RegisterWrapper<NSDictionary>("NSDictionary");
     RegisterWrapper<NSMutableDictionary>("NSMutableDictionary");
+    RegisterWrapper<NSIndexSet>("NSIndexSet");
+    RegisterWrapper<NSMutableIndexSet>("NSMutableIndexSet");
+    RegisterWrapper<NSEnumerator>("NSEnumerator");
     RegisterWrapper<NSData>("NSData");
     RegisterWrapper<NSDate>("NSDate");
     return true;

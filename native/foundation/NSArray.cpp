@@ -4,6 +4,7 @@
 #include "native/foundation/Arguments.h"
 #include "native/foundation/FoundationWrappers.h"
 #include "native/foundation/NSMutableArray.h"
+#include "native/foundation/NSMutableIndexSet.h"
 #include "native/foundation/NSObjectFromVariant.h"
 #include "native/foundation/NSString.h"
 #include "platform/objc/Strings.h"
@@ -125,7 +126,21 @@ std::shared_ptr<NSArray> NSArray::Subarray(NSRange range) const {
   return retainedOrNil<NSArray>(objc::send<::id, "subarrayWithRange:">(Id(), range));
 }
 
+std::shared_ptr<NSArray> NSArray::Values(const std::vector<std::uint32_t>& indexes) const {
+  NSMutableIndexSet set;
+  for (std::uint32_t index : indexes) set.Add(static_cast<std::int64_t>(index));
+  return retainedOrNil<NSArray>(objc::send<::id, "objectsAtIndexes:">(Id(), set.Id()));
+}
+
 std::shared_ptr<NSArray> NSArray::Copy() const { return std::make_shared<NSArray>(Copy_(), true); }
+
+std::shared_ptr<NSEnumerator> NSArray::Enumerator() const {
+  return std::make_shared<NSEnumerator>(objc::send<::id, "objectEnumerator">(Id()), false);
+}
+
+std::shared_ptr<NSEnumerator> NSArray::ReverseEnumerator() const {
+  return std::make_shared<NSEnumerator>(objc::send<::id, "reverseObjectEnumerator">(Id()), false);
+}
 
 std::vector<std::string> NSArray::StringValues() const {
   std::vector<::id> ids(Count());

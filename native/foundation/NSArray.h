@@ -3,6 +3,7 @@
 
 #include "native/core/NSObject.h"
 #include "native/core/NSRange.h"
+#include "native/foundation/NSEnumerator.h"
 
 #include <cstdint>
 #include <memory>
@@ -49,8 +50,12 @@ class NSArray : public NSObject {
   std::string Join(const std::string& separator) const;
   std::shared_ptr<NSArray> ArrayByAddingObject(const std::shared_ptr<NSObject>& object) const;
   std::shared_ptr<NSArray> Subarray(NSRange range) const;
+  // "objectsAtIndexes:" with a set of the indexes.
+  std::shared_ptr<NSArray> Values(const std::vector<std::uint32_t>& indexes) const;
   // An immutable copy owned by the new wrapper.
   std::shared_ptr<NSArray> Copy() const;
+  std::shared_ptr<NSEnumerator> Enumerator() const;
+  std::shared_ptr<NSEnumerator> ReverseEnumerator() const;
   // Every element read as text.
   std::vector<std::string> StringValues() const;
   // Every element in its most specific wrapper.

@@ -89,6 +89,14 @@ bool NSDictionary::IsEqual(const std::shared_ptr<NSDictionary>& other) const {
   return objc::send<BOOL, "isEqualToDictionary:">(Id(), optionalId(other)) != 0;
 }
 
+std::shared_ptr<NSEnumerator> NSDictionary::KeyEnumerator() const {
+  return std::make_shared<NSEnumerator>(objc::send<::id, "keyEnumerator">(Id()), false);
+}
+
+std::shared_ptr<NSEnumerator> NSDictionary::ValueEnumerator() const {
+  return std::make_shared<NSEnumerator>(objc::send<::id, "objectEnumerator">(Id()), false);
+}
+
 bool NSDictionary::WriteToFile(const std::filesystem::path& file, bool atomically) const {
   return objc::send<BOOL, "writeToFile:atomically:">(Id(), objc::string(file.string()), static_cast<BOOL>(atomically)) != 0;
 }

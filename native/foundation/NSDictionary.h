@@ -37,6 +37,8 @@ class NSDictionary : public NSObject {
   bool HasKey(const std::shared_ptr<NSObject>& key) const;
   std::shared_ptr<NSString> NSStringValue(const std::shared_ptr<NSObject>& key) const;
   bool IsEqual(const std::shared_ptr<NSDictionary>& other) const;
+  std::shared_ptr<NSEnumerator> KeyEnumerator() const;
+  std::shared_ptr<NSEnumerator> ValueEnumerator() const;
   bool WriteToFile(const std::filesystem::path& file, bool atomically) const;
   // Every key and value as its own framework value; text keys keep their letter case.
   std::shared_ptr<NativeSubclass::DictionaryCaseSensitive> Operator_Convert() const;

@@ -222,3 +222,35 @@ TEST(NSDictionary, FilesThatAreNoDictionaryLeaveAWrapperOfNil) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(NSEnumerator, WalksArraysAndDictionaries) {
+  objc::AutoreleasePool pool;
+  NSArray array(std::vector<std::string>{"a", "b", "c"});
+  struct Case {
+    const char* what;
+    std::shared_ptr<Cocoa::NSEnumerator> enumerator;
+    std::vector<std::string> expected;
+  };
+  auto dictionary = std::make_shared<Dictionary>();
+  dictionary->Value("k", "v");
+  const auto native = NSDictionary::CreateFromDictionary(dictionary);
+  const Case cases[] = {
+      {"forward", array.Enumerator(), {"a", "b", "c"}},
+      {"reverse", array.ReverseEnumerator(), {"c", "b", "a"}},
+      {"keys", native->KeyEnumerator(), {"k"}},
+      {"values", native->ValueEnumerator(), {"v"}},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> walked;
+    while (::id element = c.enumerator->NextObject()) walked.push_back(objc::text(element));
+    EXPECT_EQ(walked, c.expected) << c.what;
+    EXPECT_EQ(c.enumerator->NextObject(), nullptr) << c.what;
+  }
+  auto partly = array.Enumerator();
+  partly->NextObject();
+  EXPECT_EQ(partly->AllObjects()->StringValues(), (std::vector<std::string>{"b", "c"}));
+}
+
+}  // namespace
