@@ -7,7 +7,8 @@ namespace Cocoa {
 
 class NSMutableArray : public NSArray {
  public:
-  using NSArray::NSArray;
+  // Only the root's adoption is inherited: the parent's other constructors make immutable objects.
+  NSMutableArray(::id reference, bool hasOwnership) : NSArray(reference, hasOwnership) {}
   // An empty array ("init").
   NSMutableArray();
   // "initWithCapacity:".

@@ -7,7 +7,8 @@ namespace Cocoa {
 
 class NSMutableDictionary : public NSDictionary {
  public:
-  using NSDictionary::NSDictionary;
+  // Only the root's adoption is inherited: the parent's other constructors make immutable objects.
+  NSMutableDictionary(::id reference, bool hasOwnership) : NSDictionary(reference, hasOwnership) {}
   // "dictionaryWithCapacity:".
   explicit NSMutableDictionary(std::uint64_t capacity);
 

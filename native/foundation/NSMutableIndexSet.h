@@ -7,7 +7,8 @@ namespace Cocoa {
 
 class NSMutableIndexSet : public NSIndexSet {
  public:
-  using NSIndexSet::NSIndexSet;
+  // Only the root's adoption is inherited: the parent's other constructors make immutable objects.
+  NSMutableIndexSet(::id reference, bool hasOwnership) : NSIndexSet(reference, hasOwnership) {}
   // An empty set ("init").
   NSMutableIndexSet();
 
