@@ -146,3 +146,20 @@ TEST(NSObject, ItsValueIsTheWrapperItselfAlsoThroughTheInterface) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(NSObject, TheRootsValueIsTheWrapperItself) {
+  objc::AutoreleasePool pool;
+  ::id object = native_test::newObject("NSObject");
+  auto wrapper = std::make_shared<Cocoa::NSObject>(object, true);
+  const Variant value = wrapper->VariantValue();
+  EXPECT_EQ(value.Type(), Variant::TypeObject);
+  EXPECT_EQ(value.As<Cocoa::NSObject>(), wrapper);
+  EXPECT_EQ(wrapper->Retain(), wrapper);
+  wrapper->Release();
+  Cocoa::NSObject unheld(nullptr, false);
+  EXPECT_TRUE(unheld.VariantValue().IsNull());
+}
+
+}  // namespace

@@ -1,0 +1,37 @@
+#include "native/foundation/FoundationWrappers.h"
+
+#include "native/core/WrapperFactory.h"
+#include "native/foundation/NSData.h"
+#include "native/foundation/NSDate.h"
+#include "native/foundation/NSEnumerator.h"
+#include "native/foundation/NSMutableArray.h"
+#include "native/foundation/NSMutableDictionary.h"
+#include "native/foundation/NSMutableIndexSet.h"
+#include "native/foundation/NSNull.h"
+#include "native/foundation/NSNumber.h"
+#include "native/foundation/NSString.h"
+#include "platform/shims/Shims.h"
+
+namespace Cocoa {
+
+void RegisterFoundationWrappers() {
+  static const bool registered = [] {
+    shims::install();
+    RegisterWrapper<NSString>("NSString");
+    RegisterWrapper<NSNumber>("NSNumber");
+    RegisterWrapper<NSNull>("NSNull");
+    RegisterWrapper<NSArray>("NSArray");
+    RegisterWrapper<NSMutableArray>("NSMutableArray");
+    RegisterWrapper<NSDictionary>("NSDictionary");
+    RegisterWrapper<NSMutableDictionary>("NSMutableDictionary");
+    RegisterWrapper<NSIndexSet>("NSIndexSet");
+    RegisterWrapper<NSMutableIndexSet>("NSMutableIndexSet");
+    RegisterWrapper<NSEnumerator>("NSEnumerator");
+    RegisterWrapper<NSData>("NSData");
+    RegisterWrapper<NSDate>("NSDate");
+    return true;
+  }();
+  (void)registered;
+}
+
+}  // namespace Cocoa

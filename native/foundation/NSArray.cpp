@@ -1,0 +1,167 @@
+#include "native/foundation/NSArray.h"
+
+#include "native/core/WrapperFactory.h"
+#include "native/foundation/Arguments.h"
+#include "native/foundation/FoundationWrappers.h"
+#include "native/foundation/NSMutableArray.h"
+#include "native/foundation/NSMutableIndexSet.h"
+#include "native/foundation/NSObjectFromVariant.h"
+#include "native/foundation/NSString.h"
+#include "platform/objc/Strings.h"
+
+namespace Cocoa {
+
+namespace {
+
+Class arrayClass() { return objc::cls<"NSArray">(); }
+
+// The elements' references in order, none retained; an absent element raises NilObjectException.
+std::vector<::id> references(const std::vector<std::shared_ptr<NSObject>>& objects) {
+  std::vector<::id> ids;
+  for (const auto& object : objects) ids.push_back(requiredId(object, "NSArray: an element is Nil"));
+  return ids;
+}
+
+::id arrayOf(const std::vector<std::shared_ptr<NSObject>>& objects) {
+  if (objects.empty()) throw NilObjectException("NSArray.Constructor: NSObject argument cannot be nil.");
+  const std::vector<::id> ids = references(objects);
+  return objc::send<::id, "initWithObjects:count:">(NSObject::Allocate("NSArray"), ids.data(), ids.size());
+}
+
+::id arrayOfTexts(const std::vector<std::string>& texts) {
+  std::vector<::id> ids;
+  for (const std::string& text : texts) ids.push_back(objc::string(text));
+  return objc::send<::id, "initWithObjects:count:">(NSObject::Allocate("NSArray"), ids.data(), ids.size());
+}
+
+std::uint32_t low32(unsigned long index) { return static_cast<std::uint32_t>(index); }
+
+}  // namespace
+
+NSArray::NSArray(const std::vector<std::shared_ptr<NSObject>>& objects) : NSObject(arrayOf(objects), true) {}
+
+NSArray::NSArray(const std::vector<std::string>& texts) : NSObject(arrayOfTexts(texts), true) {}
+
+NSArray::NSArray(const std::shared_ptr<NSArray>& other)
+    : NSObject(objc::send<::id, "initWithArray:">(Allocate("NSArray"),
+                                                  requiredId(other, "NSArray.Constructor: NSArray argument cannot be nil.")),
+               true) {}
+
+std::shared_ptr<NSArray> NSArray::Create() { return retainedOrNil<NSArray>(objc::send<::id, "array">(arrayClass())); }
+
+std::shared_ptr<NSArray> NSArray::CreateWithObjects(const std::vector<std::shared_ptr<NSObject>>& objects) {
+  if (objects.empty()) return nullptr;
+  const std::vector<::id> ids = references(objects);
+  return retainedOrNil<NSArray>(objc::send<::id, "arrayWithObjects:count:">(arrayClass(), ids.data(), ids.size()));
+}
+
+std::shared_ptr<NSArray> NSArray::CreateWithObject(const std::shared_ptr<NSObject>& object) {
+  if (optionalId(object) == nullptr) return nullptr;
+  return retainedOrNil<NSArray>(objc::send<::id, "arrayWithObject:">(arrayClass(), object->Id()));
+}
+
+std::shared_ptr<NSArray> NSArray::CreateWithArray(const std::shared_ptr<NSArray>& other) {
+  return retainedOrNil<NSArray>(objc::send<::id, "arrayWithArray:">(arrayClass(), optionalId(other)));
+}
+
+std::shared_ptr<NSArray> NSArray::CreateFromArrayOfStrings(const std::vector<std::string>& texts) {
+  return std::make_shared<NSArray>(texts);
+}
+
+std::shared_ptr<NSArray> NSArray::CreateFromObjectsArray(const Variant& value) {
+  auto array = value.ArrayValue();
+  if (!array) throw TypeMismatchException("Not an array");
+  NSMutableArray built;
+  for (const Variant& element : array->Items) built.Append(NSObjectFromVariant(element));
+  return built.Copy();
+}
+
+std::uint64_t NSArray::Count() const { return objc::send<unsigned long, "count">(Id()); }
+
+::id NSArray::Value(std::int64_t index) const {
+  if (Id() == nullptr) return nullptr;
+  if (index < 0 || static_cast<std::int64_t>(Count()) <= index) throw OutOfBoundsException();
+  return objc::send<::id, "objectAtIndex:">(Id(), static_cast<unsigned long>(index));
+}
+
+Variant NSArray::NSValue(std::int64_t index) const {
+  ::id element = Value(index);
+  if (element == nullptr) return Variant();
+  RegisterFoundationWrappers();
+  return Variant(NSObjectFromNSPtr(element, false, false));
+}
+
+::id NSArray::LastValue() const { return objc::send<::id, "lastObject">(Id()); }
+
+bool NSArray::ContainsObject(const std::shared_ptr<NSObject>& object) const {
+  ::id reference = requiredId(object, "NSArray.ContainsObject: NSObject argument cannot be nil.");
+  return objc::send<BOOL, "containsObject:">(Id(), reference) != 0;
+}
+
+std::uint32_t NSArray::IndexOf(const std::shared_ptr<NSObject>& object) const {
+  return low32(objc::send<unsigned long, "indexOfObject:">(Id(), optionalId(object)));
+}
+
+std::uint32_t NSArray::IndexOf(const std::shared_ptr<NSObject>& object, NSRange range) const {
+  return low32(objc::send<unsigned long, "indexOfObject:inRange:">(Id(), optionalId(object), range));
+}
+
+std::uint32_t NSArray::IndexOfObjectIdentical(const std::shared_ptr<NSObject>& object) const {
+  return low32(objc::send<unsigned long, "indexOfObjectIdenticalTo:">(Id(), optionalId(object)));
+}
+
+bool NSArray::IsEqual(const std::shared_ptr<NSArray>& other) const {
+  return objc::send<BOOL, "isEqualToArray:">(Id(), optionalId(other)) != 0;
+}
+
+std::string NSArray::Join(const std::string& separator) const {
+  return objc::text(objc::send<::id, "componentsJoinedByString:">(Id(), objc::string(separator)));
+}
+
+std::shared_ptr<NSArray> NSArray::ArrayByAddingObject(const std::shared_ptr<NSObject>& object) const {
+  return retainedOrNil<NSArray>(objc::send<::id, "arrayByAddingObject:">(Id(), optionalId(object)));
+}
+
+std::shared_ptr<NSArray> NSArray::Subarray(NSRange range) const {
+  return retainedOrNil<NSArray>(objc::send<::id, "subarrayWithRange:">(Id(), range));
+}
+
+std::shared_ptr<NSArray> NSArray::Values(const std::vector<std::uint32_t>& indexes) const {
+  NSMutableIndexSet set;
+  for (std::uint32_t index : indexes) set.Add(static_cast<std::int64_t>(index));
+  return retainedOrNil<NSArray>(objc::send<::id, "objectsAtIndexes:">(Id(), set.Id()));
+}
+
+std::shared_ptr<NSArray> NSArray::Copy() const { return std::make_shared<NSArray>(Copy_(), true); }
+
+std::shared_ptr<NSEnumerator> NSArray::Enumerator() const {
+  return std::make_shared<NSEnumerator>(objc::send<::id, "objectEnumerator">(Id()), false);
+}
+
+std::shared_ptr<NSEnumerator> NSArray::ReverseEnumerator() const {
+  return std::make_shared<NSEnumerator>(objc::send<::id, "reverseObjectEnumerator">(Id()), false);
+}
+
+std::vector<std::string> NSArray::StringValues() const {
+  std::vector<::id> ids(Count());
+  objc::send<void, "getObjects:range:">(Id(), ids.data(), NSMakeRange(0, static_cast<std::int64_t>(ids.size())));
+  std::vector<std::string> texts;
+  for (::id element : ids) texts.push_back(NSString(element, false).StringValue());
+  return texts;
+}
+
+std::vector<std::shared_ptr<NSObject>> NSArray::Objects() const {
+  RegisterFoundationWrappers();
+  std::vector<std::shared_ptr<NSObject>> objects;
+  for (std::uint64_t i = 0, count = Count(); i < count; ++i)
+    objects.push_back(NSObjectFromNSPtr(Value(static_cast<std::int64_t>(i)), false, false));
+  return objects;
+}
+
+Variant NSArray::VariantValue() const {
+  auto values = std::make_shared<VariantArray>(VariantArray{Variant::TypeVariant, {}});
+  for (const auto& element : Objects()) values->Items.push_back(element ? element->VariantValue() : Variant());
+  return values;
+}
+
+}  // namespace Cocoa

@@ -1,0 +1,67 @@
+// A native immutable array, and its conversions to and from the framework's arrays.
+#pragma once
+
+#include "native/core/NSObject.h"
+#include "native/core/NSRange.h"
+#include "native/foundation/NSEnumerator.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Cocoa {
+
+class NSArray : public NSObject {
+ public:
+  using NSObject::NSObject;
+  // "initWithObjects:count:"; an empty list or an absent element raises NilObjectException.
+  explicit NSArray(const std::vector<std::shared_ptr<NSObject>>& objects);
+  // One native string per text, in order.
+  explicit NSArray(const std::vector<std::string>& texts);
+  // "initWithArray:"; an absent argument raises NilObjectException.
+  explicit NSArray(const std::shared_ptr<NSArray>& other);
+
+  static std::shared_ptr<NSArray> Create();
+  // nullptr for an empty list, NilObjectException for an absent element.
+  static std::shared_ptr<NSArray> CreateWithObjects(const std::vector<std::shared_ptr<NSObject>>& objects);
+  // nullptr, nothing sent, for an absent argument.
+  static std::shared_ptr<NSArray> CreateWithObject(const std::shared_ptr<NSObject>& object);
+  static std::shared_ptr<NSArray> CreateWithArray(const std::shared_ptr<NSArray>& other);
+  static std::shared_ptr<NSArray> CreateFromArrayOfStrings(const std::vector<std::string>& texts);
+  // A native array of the values of a framework array: texts, numbers, Booleans, dates, Nil and
+  // wrappers, arrays and dictionaries nested; other values raise TypeMismatchException.
+  static std::shared_ptr<NSArray> CreateFromObjectsArray(const Variant& value);
+
+  std::uint64_t Count() const;
+  // The element's reference, not retained; nil for a wrapper of nil. An index outside the array
+  // raises OutOfBoundsException.
+  ::id Value(std::int64_t index) const;
+  // The element in its most specific wrapper.
+  Variant NSValue(std::int64_t index) const;
+  ::id LastValue() const;
+  // An absent argument raises NilObjectException.
+  bool ContainsObject(const std::shared_ptr<NSObject>& object) const;
+  // Low 32 bits of the native index: not found is 4294967295.
+  std::uint32_t IndexOf(const std::shared_ptr<NSObject>& object) const;
+  std::uint32_t IndexOf(const std::shared_ptr<NSObject>& object, NSRange range) const;
+  std::uint32_t IndexOfObjectIdentical(const std::shared_ptr<NSObject>& object) const;
+  bool IsEqual(const std::shared_ptr<NSArray>& other) const;
+  std::string Join(const std::string& separator) const;
+  std::shared_ptr<NSArray> ArrayByAddingObject(const std::shared_ptr<NSObject>& object) const;
+  std::shared_ptr<NSArray> Subarray(NSRange range) const;
+  // "objectsAtIndexes:" with a set of the indexes.
+  std::shared_ptr<NSArray> Values(const std::vector<std::uint32_t>& indexes) const;
+  // An immutable copy owned by the new wrapper.
+  std::shared_ptr<NSArray> Copy() const;
+  std::shared_ptr<NSEnumerator> Enumerator() const;
+  std::shared_ptr<NSEnumerator> ReverseEnumerator() const;
+  // Every element read as text.
+  std::vector<std::string> StringValues() const;
+  // Every element in its most specific wrapper.
+  std::vector<std::shared_ptr<NSObject>> Objects() const;
+  // A framework array of every element's own value.
+  Variant VariantValue() const override;
+};
+
+}  // namespace Cocoa

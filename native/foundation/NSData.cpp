@@ -1,0 +1,104 @@
+#include "native/foundation/NSData.h"
+
+#include "native/foundation/Arguments.h"
+#include "platform/objc/Strings.h"
+
+namespace Cocoa {
+
+namespace {
+
+Class dataClass() { return objc::cls<"NSData">(); }
+
+// The number of the block's bytes to copy: all of them for 0, never more than it holds.
+unsigned long checkedLength(const MemoryBlock& block, std::uint32_t length) {
+  if (length == 0) return static_cast<std::uint32_t>(block.Size());
+  if (length > block.Size())
+    throw OutOfBoundsException("The block holds " + std::to_string(block.Size()) + " bytes, not " + std::to_string(length));
+  return length;
+}
+
+const MemoryBlock& requiredBlock(const std::shared_ptr<MemoryBlock>& block) {
+  if (!block) throw NilObjectException();
+  return *block;
+}
+
+::id initialisedWith(const MemoryBlock& block, std::uint32_t length) {
+  const unsigned long count = checkedLength(block, length);
+  return objc::send<::id, "initWithBytes:length:">(NSObject::Allocate("NSData"), static_cast<const void*>(block.Data()), count);
+}
+
+}  // namespace
+
+NSData::NSData(const std::shared_ptr<MemoryBlock>& block, std::uint32_t length)
+    : NSObject(initialisedWith(requiredBlock(block), length), true) {}
+
+NSData::NSData(const std::string& bytes) : NSData(std::make_shared<MemoryBlock>(bytes), static_cast<std::uint32_t>(bytes.size())) {}
+
+NSData::NSData(const std::shared_ptr<NSData>& other)
+    : NSObject(objc::send<::id, "initWithData:">(Allocate("NSData"), requiredId(other)), true) {}
+
+NSData::NSData(const std::filesystem::path& file)
+    : NSObject(objc::send<::id, "initWithContentsOfFile:">(Allocate("NSData"), objc::string(file.string())), true) {}
+
+std::shared_ptr<NSData> NSData::Create() { return retainedOrNil<NSData>(objc::send<::id, "data">(dataClass())); }
+
+std::shared_ptr<NSData> NSData::CreateWithData(const std::shared_ptr<NSData>& other) {
+  if (optionalId(other) == nullptr) return nullptr;
+  return retainedOrNil<NSData>(objc::send<::id, "dataWithData:">(dataClass(), other->Id()));
+}
+
+std::shared_ptr<NSData> NSData::CreateWithFile(const std::filesystem::path& file) {
+  return retainedOrNil<NSData>(objc::send<::id, "dataWithContentsOfFile:">(dataClass(), objc::string(file.string())));
+}
+
+std::shared_ptr<NSData> NSData::CreateWithMemoryBlock(const std::shared_ptr<MemoryBlock>& block, std::uint32_t length) {
+  if (!block) return nullptr;
+  const unsigned long count = checkedLength(*block, length);
+  return retainedOrNil<NSData>(
+      objc::send<::id, "dataWithBytes:length:">(dataClass(), static_cast<const void*>(block->Data()), count));
+}
+
+std::shared_ptr<NSData> NSData::CreateWithString(const std::string& bytes) {
+  return CreateWithMemoryBlock(std::make_shared<MemoryBlock>(bytes), static_cast<std::uint32_t>(bytes.size()));
+}
+
+std::int64_t NSData::Length() const { return static_cast<std::int64_t>(objc::send<unsigned long, "length">(Id())); }
+
+std::shared_ptr<MemoryBlock> NSData::Data() const { return Data(static_cast<std::uint64_t>(Length())); }
+
+std::shared_ptr<MemoryBlock> NSData::Data(NSRange range) const {
+  if (range.location < 0 || range.length < 0 || range.length > Length() - range.location)
+    throw OutOfBoundsException("The range lies outside the data");
+  auto block = std::make_shared<MemoryBlock>(static_cast<std::size_t>(range.length));
+  objc::send<void, "getBytes:range:">(Id(), static_cast<void*>(block->Data()), range);
+  return block;
+}
+
+std::shared_ptr<MemoryBlock> NSData::Data(std::uint64_t count) const {
+  if (count > static_cast<std::uint64_t>(Length())) throw OutOfBoundsException("The data is shorter than " + std::to_string(count) + " bytes");
+  auto block = std::make_shared<MemoryBlock>(static_cast<std::size_t>(count));
+  objc::send<void, "getBytes:length:">(Id(), static_cast<void*>(block->Data()), static_cast<unsigned long>(count));
+  return block;
+}
+
+bool NSData::IsEqual(const std::shared_ptr<NSData>& other) const {
+  return objc::send<BOOL, "isEqualToData:">(Id(), optionalId(other)) != 0;
+}
+
+NSRange NSData::RangeOfData(const std::shared_ptr<NSData>& find, std::uint32_t options, NSRange range) const {
+  return objc::send<NSRange, "rangeOfData:options:range:">(Id(), optionalId(find), static_cast<unsigned long>(options), range);
+}
+
+std::string NSData::StringValue() const { return Data()->ToString(); }
+
+std::shared_ptr<NSData> NSData::Subdata(NSRange range) const {
+  return retainedOrNil<NSData>(objc::send<::id, "subdataWithRange:">(Id(), range));
+}
+
+bool NSData::WriteToFile(const std::filesystem::path& file, bool atomically) const {
+  return objc::send<BOOL, "writeToFile:atomically:">(Id(), objc::string(file.string()), static_cast<BOOL>(atomically)) != 0;
+}
+
+Variant NSData::VariantValue() const { return Variant(Data()); }
+
+}  // namespace Cocoa

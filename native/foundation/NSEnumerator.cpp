@@ -1,0 +1,13 @@
+#include "native/foundation/NSEnumerator.h"
+
+#include "native/foundation/NSArray.h"
+
+namespace Cocoa {
+
+::id NSEnumerator::NextObject() const { return objc::send<::id, "nextObject">(Id()); }
+
+std::shared_ptr<NSArray> NSEnumerator::AllObjects() const {
+  return std::make_shared<NSArray>(objc::send<::id, "allObjects">(Id()), false);
+}
+
+}  // namespace Cocoa

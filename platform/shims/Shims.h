@@ -1,0 +1,13 @@
+// Methods GNUstep lacks, added to its classes at start-up with the behaviour the original
+// platform documents, so native code sends exactly what it sends there:
+// -[NSRunLoop getCFRunLoop], -[NSString localizedStandardCompare:],
+// -[NSCalendar minimumRangeOfUnit:], -[NSDateComponents isLeapMonth], -[NSError helpAnchor],
+// +[NSTimeZone setAbbreviationDictionary:] and +[NSTimeZone timeZoneDataVersion].
+#pragma once
+
+namespace shims {
+
+// Adds each method its class does not answer yet; later calls do nothing.
+void install();
+
+}  // namespace shims
