@@ -1,0 +1,41 @@
+// The history of a feed: every item the program has seen of it, kept in the history folder as
+// <MD5 of the feed URL>.plist, so that a check can tell new items from known ones.
+#pragma once
+
+#include "platform/framework/Dictionary.h"
+#include "platform/framework/FolderItem.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace FeedHistory {
+
+// The most entries a history keeps beyond the items of the latest page.
+constexpr std::int64_t kMaxEntries = 200;
+// On a feed's first check, items published within this many seconds are fetched.
+constexpr double kRecentSeconds = 86400;
+// On a feed's first check, this many items are fetched whatever their date.
+constexpr int kFirstItems = 3;
+
+struct Comparison {
+  // The new items to fetch, in page order.
+  std::vector<std::shared_ptr<Dictionary>> toDownload;
+  // Whether the page held an item the history did not know.
+  bool hasNewItems = false;
+};
+
+// The feed's history file in `historyFolder`.
+std::shared_ptr<FolderItem> HistoryFile(const FolderItem& historyFolder, const std::string& feedURL);
+
+// Compares a page's item set with the feed's history, stamps new items "downloaded", keeps older
+// entries up to kMaxEntries and saves the history. A history that cannot be read is renamed aside
+// (".bad") and the feed is then treated as seen for the first time.
+Comparison CompareHistory(const FolderItem& historyFolder, const std::string& feedURL,
+                          const std::shared_ptr<Dictionary>& items);
+
+// Deletes the history files of feeds that are not in `feeds` (a dictionary keyed by feed URL).
+// Only regular files named like a history file are touched; a nil list deletes nothing.
+void CleanUnusedHistory(const FolderItem& historyFolder, const std::shared_ptr<Dictionary>& feeds);
+
+}  // namespace FeedHistory

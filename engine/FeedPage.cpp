@@ -1,0 +1,223 @@
+#include "engine/FeedPage.h"
+
+#include "common/DateManipulation.h"
+#include "common/DatePro.h"
+#include "common/GuXMLExtensions.h"
+#include "common/Helpers.h"
+#include "common/RegExExtensions.h"
+#include "common/StringLib.h"
+#include "platform/framework/Exceptions.h"
+#include "platform/framework/JSONItem.h"
+#include "platform/framework/TextEncoding.h"
+#include "platform/framework/TextFunctions.h"
+#include "platform/framework/XmlDocument.h"
+#include "platform/framework/XmlNodeList.h"
+
+#include <algorithm>
+#include <cctype>
+#include <exception>
+
+namespace {
+
+void log(const std::string& message, const std::string& feedURL) {
+  Helpers::Log("GurkSocket.ProcessPage :: " + message + " " + feedURL, Helpers::kDebug);
+}
+
+// The end of the XML declaration, or npos when the text does not start with one.
+std::size_t declarationEnd(const std::string& text) {
+  std::size_t start = text.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0;
+  if (text.compare(start, 5, "<?xml") != 0) return std::string::npos;
+  return text.find("?>", start);
+}
+
+// The byte position of `word` in `text`, ASCII letters compared ignoring case; npos when absent.
+std::size_t find(const std::string& text, const std::string& word) {
+  auto same = [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b)); };
+  auto at = std::search(text.begin(), text.end(), word.begin(), word.end(), same);
+  return at == text.end() ? std::string::npos : static_cast<std::size_t>(at - text.begin());
+}
+
+// The value of `name="..."` or `name='...'` (name compared ignoring case) in `text`, or "".
+std::string quotedValue(const std::string& text, const std::string& name) {
+  std::size_t at = find(text, name);
+  if (at == std::string::npos) return "";
+  std::size_t equals = text.find('=', at + name.size());
+  if (equals == std::string::npos) return "";
+  std::size_t open = text.find_first_of("\"'", equals);
+  if (open == std::string::npos) return "";
+  std::size_t close = text.find(text[open], open + 1);
+  return close == std::string::npos ? "" : text.substr(open + 1, close - open - 1);
+}
+
+std::string charsetOf(const std::string& bytes, const std::string& contentType) {
+  std::size_t end = declarationEnd(bytes);
+  if (end != std::string::npos) {
+    std::string declared = quotedValue(bytes.substr(0, end), "encoding");
+    if (!declared.empty()) return declared;
+  }
+  std::size_t at = find(contentType, "charset=");
+  if (at == std::string::npos) return "";
+  std::string charset = Trim(NthField(contentType.substr(at + 8), ";", 1));
+  if (!charset.empty() && (charset.front() == '"' || charset.front() == '\'')) charset = quotedValue(contentType, "charset");
+  return charset;
+}
+
+std::string decodeBytes(const std::string& bytes, const std::string& charset) {
+  if (!charset.empty() && StrComp(charset, "UTF-8") != 0) {
+    try {
+      return TextEncoding(charset).Decode(bytes, true);
+    } catch (const std::exception&) {
+      // An unknown charset: read as UTF-8.
+    }
+  }
+  return TextEncoding::UTF8.Decode(bytes, true);
+}
+
+// A value with the CDATA markers that survived decoding removed.
+std::string withoutMarkers(const std::string& text) {
+  return ReplaceAll(ReplaceAll(text, "<![CDATA[", ""), "]]>", "");
+}
+
+bool named(const std::shared_ptr<XmlNode>& node, const char* name) { return StrComp(node->Name(), name) == 0; }
+
+void readRSS(const std::string& feedURL, const std::string& text, Dictionary& items) {
+  XmlDocument document;
+  document.LoadXml(text);
+  auto channels = document.XQL("//channel");
+  if (channels->Length() == 0) {
+    log("Not a feed:", feedURL);
+    return;
+  }
+  for (const auto& child : GuXMLExtensions::Children(channels->Item(0))) {
+    if (!named(child, "item")) continue;
+    auto item = FeedPage::ProcessFeedItem(child);
+    std::string link = item->Lookup("link", "").StringValue();
+    if (!link.empty()) items.Value(StringLib::StringMD5(link), item);
+  }
+}
+
+// The text form of a JSON value: texts as they are, numbers and Booleans as JSON writes them,
+// objects and arrays as their JSON text.
+std::string textOf(const JSONValue& value) {
+  switch (value.Type()) {
+    case JSONValue::Kind::Null: return "";
+    case JSONValue::Kind::Boolean: return value.BooleanValue() ? "true" : "false";
+    case JSONValue::Kind::Integer: return std::to_string(value.IntegerValue());
+    case JSONValue::Kind::Double: return Str(value.DoubleValue());
+    case JSONValue::Kind::String: return value.StringValue();
+    case JSONValue::Kind::Item: return value.ItemValue()->ToString();
+  }
+  return "";
+}
+
+Variant variantOf(const JSONValue& value) {
+  switch (value.Type()) {
+    case JSONValue::Kind::Boolean: return value.BooleanValue();
+    case JSONValue::Kind::Integer: return value.IntegerValue();
+    case JSONValue::Kind::Double: return value.DoubleValue();
+    default: return textOf(value);
+  }
+}
+
+// Copies the member, when present and its text form is not empty, to `key`.
+void copy(const JSONItem& entry, const char* member, Dictionary& item, const char* key) {
+  JSONValue value = entry.Lookup(member, JSONValue());
+  if (!textOf(value).empty()) item.Value(key, variantOf(value));
+}
+
+std::shared_ptr<Dictionary> readEntry(const JSONItem& entry) {
+  auto item = std::make_shared<Dictionary>();
+  copy(entry, "id", *item, "id");
+  copy(entry, "title", *item, "title");
+  copy(entry, "published", *item, "pubDate");
+  copy(entry, "date_published", *item, "pubDate");
+  copy(entry, "date_modified", *item, "modified");
+  copy(entry, "content", *item, "description");
+  copy(entry, "summary", *item, "description");
+  copy(entry, "content_html", *item, "description_html");
+  std::string html = item->Lookup("description_html", "").StringValue();
+  if (item->Lookup("description", "").StringValue().empty() && !html.empty())
+    item->Value("description", RegExExtensions::RemoveTags(html));
+  copy(entry, "url", *item, "link");
+  copy(entry, "external_url", *item, "url");
+  copy(entry, "magnetURI", *item, "magnetURI");
+  copy(entry, "enclosure", *item, "enclosure");
+  JSONValue attachment = entry.Lookup("attachment", JSONValue());
+  if (attachment.Type() == JSONValue::Kind::Item && !attachment.ItemValue()->IsArray()) {
+    copy(*attachment.ItemValue(), "url", *item, "enclosure");
+    copy(*attachment.ItemValue(), "mime_type", *item, "enclosure_type");
+  }
+  return item;
+}
+
+void readJSON(const std::string& text, Dictionary& items) {
+  JSONItem feed(text);
+  if (feed.IsArray()) return;
+  JSONValue list = feed.Lookup("items", JSONValue());
+  if (list.Type() != JSONValue::Kind::Item || !list.ItemValue()->IsArray()) return;
+  const JSONItem& entries = *list.ItemValue();
+  for (int index = 0; index < entries.Count(); ++index) {
+    JSONValue entry = entries.ValueAt(index);
+    if (entry.Type() != JSONValue::Kind::Item || entry.ItemValue()->IsArray()) continue;
+    std::string id = textOf(entry.ItemValue()->Lookup("id", JSONValue()));
+    items.Value(StringLib::StringMD5(id), readEntry(*entry.ItemValue()));
+  }
+}
+
+}  // namespace
+
+namespace FeedPage {
+
+std::string DecodePage(const std::string& bytes, const std::string& contentType) {
+  std::string text = decodeBytes(bytes, charsetOf(bytes, contentType));
+  std::size_t end = declarationEnd(text);
+  if (end == std::string::npos) return text;
+  return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>" + text.substr(end + 2);
+}
+
+std::shared_ptr<Dictionary> ProcessPage(const std::string& feedURL, const std::string& bytes,
+                                        const std::string& contentType) {
+  auto items = std::make_shared<Dictionary>();
+  try {
+    std::string text = DecodePage(bytes, contentType);
+    std::string trimmed = Trim(text);
+    if (find(trimmed, "<?xml") != std::string::npos || find(trimmed, "<rss") != std::string::npos) {
+      readRSS(feedURL, text, *items);
+    } else if (trimmed.starts_with('{') && trimmed.ends_with('}')) {
+      readJSON(text, *items);
+    } else {
+      log("Not a feed:", feedURL);
+    }
+  } catch (const XmlException& error) {
+    items->Clear();
+    Helpers::Log("GurkSocket.ProcessPage :: Could not process feed due to malformed XML " + feedURL, error,
+                 Helpers::kDebug);
+  } catch (const RuntimeException& error) {
+    items->Clear();
+    Helpers::Log("GurkSocket.ProcessPage :: Could not read feed " + feedURL, error, Helpers::kDebug);
+  } catch (const std::exception& error) {
+    items->Clear();
+    log(std::string("Could not read feed (") + error.what() + ")", feedURL);
+  }
+  return items;
+}
+
+std::shared_ptr<Dictionary> ProcessFeedItem(const std::shared_ptr<XmlNode>& item) {
+  auto feedItem = std::make_shared<Dictionary>();
+  for (const auto& child : GuXMLExtensions::Children(item)) {
+    if (named(child, "title") || named(child, "link") || named(child, "description") || named(child, "magnetURI")) {
+      if (auto first = child->FirstChild()) feedItem->Value(child->Name(), withoutMarkers(first->Value()));
+    } else if (named(child, "enclosure")) {
+      std::string url = child->GetAttribute("url");
+      if (!url.empty()) feedItem->Value(child->Name(), withoutMarkers(url));
+    } else if (named(child, "pubDate")) {
+      auto first = child->FirstChild();
+      DatePro published;
+      if (first && DateManipulation::ParseDateAndTime(first->Value(), published))
+        feedItem->Value(child->Name(), published.ISO8601());
+    }
+  }
+  return feedItem;
+}
+
+}  // namespace FeedPage

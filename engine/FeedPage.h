@@ -1,0 +1,26 @@
+// Reading one fetched feed page into its item set: a dictionary from item key (the MD5 of an RSS
+// item's link, or of a JSON entry's id) to feed item. Nothing in a page's content raises: pages
+// that are not feeds, malformed XML or JSON and unreadable dates are logged and yield fewer items.
+#pragma once
+
+#include "platform/framework/Dictionary.h"
+#include "platform/framework/XmlNode.h"
+
+#include <memory>
+#include <string>
+
+namespace FeedPage {
+
+// The page's bytes as UTF-8: decoded by the charset of the XML declaration, else of the
+// Content-Type, else as UTF-8 with invalid bytes replaced. An XML declaration is rewritten to
+// name UTF-8.
+std::string DecodePage(const std::string& bytes, const std::string& contentType);
+
+// The item set of a page (never nil; empty when nothing could be read).
+std::shared_ptr<Dictionary> ProcessPage(const std::string& feedURL, const std::string& bytes,
+                                        const std::string& contentType);
+
+// A new feed item from one RSS "item" element.
+std::shared_ptr<Dictionary> ProcessFeedItem(const std::shared_ptr<XmlNode>& item);
+
+}  // namespace FeedPage

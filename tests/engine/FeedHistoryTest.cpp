@@ -1,0 +1,171 @@
+#include "engine/FeedHistory.h"
+
+#include "app/XMLDictionary.h"
+#include "common/DatePro.h"
+#include "common/Helpers.h"
+#include "common/StringLib.h"
+#include "tests/support/Sandbox.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string kFeed = "http://feeds.example/rss";
+
+// "pubDate" `seconds` before now, as the feed reader writes it.
+std::string secondsAgo(double seconds) {
+  DatePro date;
+  date.UnixEpoch(date.UnixEpoch() - seconds);
+  return date.ISO8601();
+}
+
+class FeedHistoryTest : public testing::Test {
+ protected:
+  // A page of items "t<from>" .. "t<to - 1>", each dated by `date` (nullopt: undated).
+  std::shared_ptr<Dictionary> page(int from, int to, const std::function<std::optional<std::string>(int)>& date) {
+    auto items = std::make_shared<Dictionary>();
+    for (int index = from; index < to; ++index) {
+      auto item = std::make_shared<Dictionary>();
+      item->Value("title", "t" + std::to_string(index));
+      item->Value("link", "http://feeds.example/" + std::to_string(index));
+      if (auto text = date(index)) item->Value("pubDate", *text);
+      items->Value(StringLib::StringMD5(item->Value("link").StringValue()), item);
+    }
+    return items;
+  }
+  std::shared_ptr<Dictionary> oldItems(int from, int to) {
+    return page(from, to, [](int) { return secondsAgo(10 * 86400); });
+  }
+
+  static std::vector<std::string> titles(const std::vector<std::shared_ptr<Dictionary>>& items) {
+    std::vector<std::string> result;
+    for (const auto& item : items) result.push_back(item->Value("title").StringValue());
+    return result;
+  }
+
+  std::shared_ptr<Dictionary> saved() {
+    auto history = std::make_shared<Dictionary>();
+    auto file = FeedHistory::HistoryFile(folder, kFeed);
+    EXPECT_TRUE(XMLDictionary::LoadXML(history, *file)) << file->NativePath();
+    return history;
+  }
+
+  FolderItem folder{testing_support::Sandbox::current().makeFolder("History")};
+};
+
+TEST_F(FeedHistoryTest, AFirstCheckFetchesTheFirstThreeAndTheRecentItems) {
+  auto items = page(0, 10, [](int index) -> std::optional<std::string> {
+    switch (index) {
+      case 4: return secondsAgo(3600);
+      case 5: return secondsAgo(86400);      // exactly a day: not recent
+      case 6: return std::nullopt;            // undated counts as recent
+      case 7: return "sometime last week";    // unreadable counts as undated
+      case 8: return "Mon, 01 May 2017 09:04:05 GMT";
+      default: return secondsAgo(86400 + 60);
+    }
+  });
+  auto comparison = FeedHistory::CompareHistory(folder, kFeed, items);
+  EXPECT_TRUE(comparison.hasNewItems);
+  EXPECT_EQ(titles(comparison.toDownload), (std::vector<std::string>{"t0", "t1", "t2", "t4", "t6", "t7"}));
+  auto history = saved();
+  ASSERT_EQ(history->Count(), 10);
+  for (const auto& key : history->Keys())
+    EXPECT_FALSE(history->Value(key).As<Dictionary>()->Lookup("downloaded", "").StringValue().empty());
+}
+
+TEST_F(FeedHistoryTest, LaterChecksFetchEveryNewItemAndKeepStoredEntries) {
+  FeedHistory::CompareHistory(folder, kFeed, oldItems(0, 10));
+  auto first = saved();
+
+  auto again = oldItems(0, 10);
+  again->Value(again->Key(0), [] {
+    auto changed = std::make_shared<Dictionary>();
+    changed->Value("title", "changed");
+    return changed;
+  }());
+  auto comparison = FeedHistory::CompareHistory(folder, kFeed, again);
+  EXPECT_FALSE(comparison.hasNewItems);
+  EXPECT_TRUE(comparison.toDownload.empty());
+  auto second = saved();
+  ASSERT_EQ(second->Count(), 10);
+  for (const auto& key : first->Keys())
+    EXPECT_EQ(second->Value(key).As<Dictionary>()->Value("downloaded").StringValue(),
+              first->Value(key).As<Dictionary>()->Value("downloaded").StringValue());
+  EXPECT_EQ(second->Value(again->Key(0)).As<Dictionary>()->Value("title").StringValue(), "t0");
+
+  comparison = FeedHistory::CompareHistory(folder, kFeed, oldItems(2, 12));
+  EXPECT_EQ(titles(comparison.toDownload), (std::vector<std::string>{"t10", "t11"}));
+  EXPECT_EQ(saved()->Count(), 12);
+}
+
+TEST_F(FeedHistoryTest, TheHistoryKeepsOlderEntriesUpToTheCap) {
+  FeedHistory::CompareHistory(folder, kFeed, oldItems(0, 250));
+  EXPECT_EQ(saved()->Count(), 250) << "a page is always recorded whole";
+  FeedHistory::CompareHistory(folder, kFeed, oldItems(245, 265));
+  auto history = saved();
+  EXPECT_EQ(history->Count(), 200);
+  for (int index = 245; index < 265; ++index)
+    EXPECT_TRUE(history->HasKey(StringLib::StringMD5("http://feeds.example/" + std::to_string(index)))) << index;
+}
+
+TEST_F(FeedHistoryTest, AnUnreadableHistoryIsMovedAsideAndTreatedAsAFirstCheck) {
+  auto file = FeedHistory::HistoryFile(folder, kFeed);
+  std::ofstream(file->Path()) << "<plist><dict><key>unterminated";
+  auto comparison = FeedHistory::CompareHistory(folder, kFeed, oldItems(0, 10));
+  EXPECT_EQ(titles(comparison.toDownload), (std::vector<std::string>{"t0", "t1", "t2"}));
+  EXPECT_TRUE(fs::exists(file->Path().string() + ".bad"));
+  EXPECT_EQ(saved()->Count(), 10);
+  bool loggedError = std::ranges::any_of(Helpers::LogMessages(), [](const std::string& line) {
+    return line.starts_with("<error>") && line.find("Unreadable history file") != std::string::npos;
+  });
+  EXPECT_TRUE(loggedError);
+}
+
+TEST_F(FeedHistoryTest, APageWithoutItemsWritesNoEmptyHistory) {
+  for (const auto& items : {std::shared_ptr<Dictionary>(), std::make_shared<Dictionary>()}) {
+    auto comparison = FeedHistory::CompareHistory(folder, kFeed, items);
+    EXPECT_FALSE(comparison.hasNewItems);
+    EXPECT_FALSE(FeedHistory::HistoryFile(folder, kFeed)->Exists());
+    EXPECT_NE(Helpers::LogMessages().back().find("No feeditems available in " + kFeed), std::string::npos);
+  }
+}
+
+TEST_F(FeedHistoryTest, TheCleanUpDeletesOnlyHistoryFilesOfUnlistedFeeds) {
+  auto feeds = std::make_shared<Dictionary>();
+  feeds->Value(kFeed, std::make_shared<Dictionary>());
+  fs::path root = folder.Path();
+  auto touch = [&](const fs::path& path) { std::ofstream(path) << "x"; };
+  std::string listed = StringLib::StringMD5(kFeed) + ".plist";
+  std::string unlisted = StringLib::StringMD5("http://gone.example/") + ".plist";
+  std::string lowerUnlisted = "0123456789abcdef0123456789abcdef.plist";
+  touch(root / listed);
+  touch(root / unlisted);
+  touch(root / lowerUnlisted);
+  touch(root / "notes.plist");
+  touch(root / (unlisted + ".bad"));
+  fs::create_directory(root / "ABCDEF0123456789ABCDEF0123456789.plist");
+  fs::path outside = testing_support::Sandbox::current().makeFolder("outside") / "kept.txt";
+  touch(outside);
+  fs::create_symlink(outside, root / "FEDCBA9876543210FEDCBA9876543210.plist");
+
+  FeedHistory::CleanUnusedHistory(folder, nullptr);
+  EXPECT_TRUE(fs::exists(root / unlisted)) << "a feed list that cannot be read deletes nothing";
+
+  FeedHistory::CleanUnusedHistory(folder, feeds);
+  std::vector<std::string> left;
+  for (const auto& entry : fs::directory_iterator(root)) left.push_back(entry.path().filename().string());
+  std::ranges::sort(left);
+  std::vector<std::string> expected{listed, "ABCDEF0123456789ABCDEF0123456789.plist",
+                                    "FEDCBA9876543210FEDCBA9876543210.plist", unlisted + ".bad", "notes.plist"};
+  std::ranges::sort(expected);
+  EXPECT_EQ(left, expected);
+  EXPECT_TRUE(fs::exists(outside));
+}
+
+}  // namespace

@@ -1,0 +1,174 @@
+#include "engine/FeedPage.h"
+
+#include "common/DatePro.h"
+#include "common/Helpers.h"
+#include "common/StringLib.h"
+#include "platform/framework/TextFunctions.h"
+#include "tests/support/HttpServer.h"
+#include "tests/support/Sandbox.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string fixture(const std::string& name) {
+  std::ifstream in(fs::path(GULLRAKE_ENGINE_FIXTURES) / name, std::ios::binary);
+  std::stringstream bytes;
+  bytes << in.rdbuf();
+  return bytes.str();
+}
+
+std::shared_ptr<Dictionary> itemOf(const Dictionary& items, const std::string& key) {
+  return items.Lookup(StringLib::StringMD5(key), nullptr).As<Dictionary>();
+}
+
+std::string text(const Dictionary& item, const std::string& key) { return item.Lookup(key, "<none>").StringValue(); }
+
+// Whether the last log line holds `part`.
+bool lastLogHolds(const std::string& part) {
+  const auto& lines = Helpers::LogMessages();
+  return !lines.empty() && lines.back().find(part) != std::string::npos;
+}
+
+TEST(FeedPageTest, ReadsTheItemsOfTheFirstChannel) {
+  auto items = FeedPage::ProcessPage("http://feeds.example/rss", fixture("torrents.rss"), "text/xml");
+  // The duplicate link replaces the first item; prefixed and nested links are dropped.
+  ASSERT_EQ(items->Count(), 2);
+  auto first = itemOf(*items, "http://feeds.example/one.torrent");
+  ASSERT_TRUE(first);
+  EXPECT_EQ(text(*first, "title"), "Duplicate of the first, later");
+  EXPECT_EQ(text(*first, "description"), "<none>");
+  auto second = itemOf(*items, "http://feeds.example/two.torrent");
+  ASSERT_TRUE(second);
+  EXPECT_EQ(second->Key(0).StringValue(), "TITLE");
+  EXPECT_EQ(text(*second, "title"), "Second");
+  EXPECT_EQ(text(*second, "magnetURI"), "magnet:?xt=urn:btih:abc");
+  EXPECT_FALSE(second->HasKey("pubDate")) << "an unreadable date leaves the item undated";
+}
+
+TEST(FeedPageTest, ReadsEnclosuresMarkersAndDates) {
+  const struct {
+    std::string pubDate;
+    double unixTime;  // 0: no date stored
+  } cases[] = {
+      {"Mon, 01 May 2017 09:04:05 +0200", 1493622245},
+      {"Mon, 01 May 2017 09:04:05 GMT", 1493629445},
+      {"Mon, 01 May 2017 09:04:05", 1493629445},
+      {"yesterday", 0},
+  };
+  for (const auto& c : cases) {
+    std::string page = "<rss><channel><item><title>A &lt;![CDATA[b]]&gt; c</title><link> http://x/a\n</link>"
+                       "<enclosure url=\"http://x/1.mp3\"/><enclosure type=\"none\"/><enclosure url=\"http://x/2.mp3\"/>"
+                       "<pubDate>" + c.pubDate + "</pubDate></item></channel></rss>";
+    auto items = FeedPage::ProcessPage("http://x/feed", page, "");
+    auto item = itemOf(*items, " http://x/a\n");
+    ASSERT_TRUE(item) << "the link keeps its white space, and so does its key";
+    EXPECT_EQ(text(*item, "title"), "A b c");
+    EXPECT_EQ(text(*item, "enclosure"), "http://x/2.mp3");
+    if (c.unixTime == 0) {
+      EXPECT_FALSE(item->HasKey("pubDate")) << c.pubDate;
+    } else {
+      DatePro stored;
+      stored.ISO8601(text(*item, "pubDate"));
+      EXPECT_EQ(stored.UnixEpoch() - stored.GMTOffset() * 3600, c.unixTime) << c.pubDate << " stored as " << text(*item, "pubDate");
+    }
+  }
+}
+
+TEST(FeedPageTest, DecodesPagesByTheirCharset) {
+  const struct {
+    std::string file;
+    std::string contentType;
+    std::string link;
+    std::string title;
+  } cases[] = {
+      {"latin1.rss", "text/xml; charset=utf-8", "http://feeds.example/caf\u00e9", "Caf\u00e9 cr\u00e8me"},
+      {"windows1252.rss", "application/rss+xml; charset=\"windows-1252\"", "http://feeds.example/w",
+       "\u201cQuoted\u201d \u20ac"},
+      {"windows1252.rss", "text/xml", "http://feeds.example/w", "\ufffdQuoted\ufffd \ufffd"},
+  };
+  for (const auto& c : cases) {
+    auto items = FeedPage::ProcessPage("http://feeds.example/rss", fixture(c.file), c.contentType);
+    auto item = itemOf(*items, c.link);
+    ASSERT_TRUE(item) << c.file << " " << c.contentType;
+    EXPECT_EQ(text(*item, "title"), c.title) << c.file << " " << c.contentType;
+  }
+}
+
+TEST(FeedPageTest, ReadsJSONFeedsByTheirPrecedenceRules) {
+  auto items = FeedPage::ProcessPage("http://feeds.example/json", fixture("enclosures.json"), "application/json");
+  ASSERT_EQ(items->Count(), 3);
+  auto first = itemOf(*items, "1");
+  ASSERT_TRUE(first);
+  EXPECT_EQ(text(*first, "description"), "s");
+  EXPECT_EQ(text(*first, "pubDate"), "2017-05-02T10:00:00Z") << "JSON dates are kept as written";
+  EXPECT_EQ(text(*first, "link"), "http://feeds.example/1");
+  EXPECT_EQ(text(*first, "enclosure"), "http://feeds.example/1.mp3");
+  EXPECT_EQ(text(*first, "enclosure_type"), "audio/mpeg");
+  auto second = itemOf(*items, "2");
+  ASSERT_TRUE(second);
+  EXPECT_TRUE(second->Value("id").IsNumeric()) << "a number stays a number";
+  EXPECT_EQ(text(*second, "description"), "Hello\nworld");
+  EXPECT_EQ(text(*second, "enclosure"), "http://feeds.example/2.mkv");
+  EXPECT_EQ(text(*second, "url"), "http://elsewhere.example/2");
+  EXPECT_FALSE(second->HasKey("link"));
+  auto unnamed = itemOf(*items, "");
+  ASSERT_TRUE(unnamed);
+  EXPECT_EQ(text(*unnamed, "title"), "No id B") << "entries without id share one key, the later wins";
+  EXPECT_FALSE(unnamed->HasKey("enclosure")) << "attachments in an array are not read";
+}
+
+TEST(FeedPageTest, PagesThatAreNoFeedsAreLoggedAndYieldNothing) {
+  const struct {
+    std::string name;
+    std::string page;
+  } cases[] = {
+      {"atom", fixture("atom.xml")},
+      {"html", fixture("page.html")},
+      {"empty", ""},
+      {"json array", "[{\"id\": 1}]"},
+      {"invalid json", "{\"items\": [ {\"id\": 1}, }"},
+      {"items not an array", "{\"items\": {\"id\": 1}}"},
+      {"malformed xml", "<rss><channel><item><link>http://x/1</link></item>"},
+      {"json mentioning rss", "{\"items\": [{\"id\": 1, \"content_html\": \"<RSS>\"}]}"},
+  };
+  int index = 0;
+  for (const auto& c : cases) {
+    std::string feed = "http://feeds.example/page" + std::to_string(++index);
+    auto items = FeedPage::ProcessPage(feed, c.page, "");
+    EXPECT_EQ(items->Count(), 0) << c.name;
+    if (c.name != "items not an array") {
+      EXPECT_TRUE(lastLogHolds("GurkSocket.ProcessPage :: ")) << c.name;
+      EXPECT_TRUE(lastLogHolds(feed)) << c.name;
+    }
+  }
+}
+
+TEST(FeedPageTest, AHostileFeedFetchesAndReadsNothing) {
+  testing_support::HttpServer server(R"({"/evil": {"body": "remote secret"}})");
+  fs::path secret = testing_support::Sandbox::current().makeFolder("secrets") / "secret.txt";
+  std::ofstream(secret) << "local secret";
+  std::string page = ReplaceAll(ReplaceAll(fixture("hostile.rss"), "@SECRET@", "file://" + secret.string()), "@SERVER@",
+                                server.url("/evil"));
+  auto items = FeedPage::ProcessPage("http://feeds.example/hostile", page, "");
+  EXPECT_TRUE(server.requests().empty());
+  for (const auto& key : items->Keys())
+    EXPECT_EQ(text(*items->Value(key).As<Dictionary>(), "title").find("secret"), std::string::npos);
+  for (const auto& line : Helpers::LogMessages()) EXPECT_EQ(line.find("secret"), std::string::npos) << line;
+}
+
+TEST(FeedPageTest, AHugePageIsReadWhole) {
+  std::string page = "<rss><channel>";
+  for (int index = 0; index < 5000; ++index)
+    page += "<item><title>" + std::string(200, 'x') + "</title><link>http://x/" + std::to_string(index) + "</link></item>";
+  page += "</channel></rss>";
+  EXPECT_EQ(FeedPage::ProcessPage("http://x/feed", page, "")->Count(), 5000);
+}
+
+}  // namespace
