@@ -1,8 +1,12 @@
 #include "app/QelSmartPreferences.h"
 
 #include "app/XMLDictionary.h"
+#include "common/Helpers.h"
+#include "native/corefoundation/CFPreferences.h"
+#include "native/corefoundation/CFTypeFromVariant.h"
 #include "platform/framework/DebugLog.h"
 #include "platform/framework/Dictionary.h"
+#include "platform/framework/Exceptions.h"
 #include "platform/framework/FolderItem.h"
 #include "platform/framework/MemoryBlock.h"
 #include "platform/framework/RuntimeException.h"
@@ -50,10 +54,32 @@ bool sameSetting(const Variant& a, const Variant& b, int depth) {
 
 bool isContainer(const Variant& value) { return value.IsArray() || asDictionary(value); }
 
+// The value as the domain stores it; a failure at any depth is one UnsupportedFormatException.
+std::shared_ptr<CoreFoundation::CFPropertyList> toCFType(const Variant& value) {
+  if (value.IsNull()) throw UnsupportedFormatException();
+  std::shared_ptr<CoreFoundation::CFType> converted;
+  try {
+    converted = CoreFoundation::CFTypeFromVariant(value);
+  } catch (const RuntimeException&) {
+    throw UnsupportedFormatException();
+  }
+  auto propertyList = std::dynamic_pointer_cast<CoreFoundation::CFPropertyList>(converted);
+  if (!propertyList) throw UnsupportedFormatException();
+  return propertyList;
+}
+
+bool holdsInDomain(const std::string& key, const CoreFoundation::CFType& value) {
+  auto stored = CoreFoundation::CFPreferences::Value(key);
+  return stored && stored->Reference() && value.Equals(stored.get());
+}
+
 }  // namespace
 
-QelSmartPreferences::QelSmartPreferences(const std::string& name) : mAppName(name), mPrefsDict(std::make_shared<Dictionary>()) {
+QelSmartPreferences::QelSmartPreferences(const std::string& name, bool useAppSupportFolder)
+    : mAppName(name), mUseAppSupportFolder(useAppSupportFolder) {
+  if (!useAppSupportFolder) return;
   if (name.empty()) throw RuntimeException();
+  mPrefsDict = std::make_shared<Dictionary>();
   syncPrefsFile();
 }
 
@@ -67,26 +93,44 @@ QelSmartPreferences::~QelSmartPreferences() {
 }
 
 void QelSmartPreferences::Remove(const std::string& key) {
+  if (!mUseAppSupportFolder) return CoreFoundation::CFPreferences::Value(key, nullptr);
   if (!mPrefsDict->HasKey(key)) return;
   mPrefsDict->Remove(key);
   mIsDirty = true;
 }
 
+bool QelSmartPreferences::IsDirty() const {
+  return mUseAppSupportFolder ? mIsDirty : CoreFoundation::CFPreferences::Dirty();
+}
+
 void QelSmartPreferences::Sync(bool force) {
-  if (force || mIsDirty) syncPrefsFile();
+  if (!force && !IsDirty()) return;
+  if (mUseAppSupportFolder)
+    syncPrefsFile();
+  else if (!CoreFoundation::CFPreferences::Sync())
+    Helpers::Log("Can't synchronise prefs", 2);
 }
 
 void QelSmartPreferences::assign(const std::string& key, const Variant& value) {
-  if (mPrefsDict->HasKey(key)) {
-    const Variant stored = mPrefsDict->Value(key);
-    const bool itself = isContainer(value) && stored == value;
-    if (!itself && sameSetting(stored, value, 0)) return;
+  if (!mUseAppSupportFolder) {
+    auto converted = toCFType(value);
+    if (!holdsInDomain(key, *converted)) CoreFoundation::CFPreferences::Value(key, converted);
+    return;
   }
+  if (holdsInFile(key, value)) return;
   mPrefsDict->Value(key, value);
   mIsDirty = true;
 }
 
+bool QelSmartPreferences::holdsInFile(const std::string& key, const Variant& value) const {
+  if (!mPrefsDict->HasKey(key)) return false;
+  const Variant stored = mPrefsDict->Value(key);
+  const bool itself = isContainer(value) && stored == value;
+  return !itself && sameSetting(stored, value, 0);
+}
+
 Variant QelSmartPreferences::Value(const std::string& key, const Variant& defaultValue) const {
+  if (!mUseAppSupportFolder) return CoreFoundation::CFPreferences::VariantValue(key, defaultValue);
   return mPrefsDict->Lookup(key, defaultValue);
 }
 

@@ -48,7 +48,7 @@ class SettingsFile : public testing::Test {
 
 TEST_F(SettingsFile, StartsFromItsFileAndCreatesTheFolderOnlyToSave) {
   {
-    QelSmartPreferences store("Gullrake");
+    QelSmartPreferences store("Gullrake", true);
     EXPECT_FALSE(store.IsDirty());
     store.Value("CheckInterval") = 45;
     store.Value("Started") = std::make_shared<Date>(2024, 5, 1, 13, 45, 0, 2.0);
@@ -58,7 +58,7 @@ TEST_F(SettingsFile, StartsFromItsFileAndCreatesTheFolderOnlyToSave) {
   }
   ASSERT_TRUE(std::filesystem::is_regular_file(folder() / "Preferences.plist"));
 
-  QelSmartPreferences again("Gullrake");
+  QelSmartPreferences again("Gullrake", true);
   EXPECT_FALSE(again.IsDirty());
   EXPECT_EQ(again.Value("CheckInterval", 30).IntegerValue(), 45);
   EXPECT_EQ(again.Value("Started", nullptr).DateValue()->Compare(Date(2024, 5, 1, 11, 45, 0, 0.0)), 0);
@@ -99,7 +99,7 @@ TEST_F(SettingsFile, StoresOnlyChangedValues) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    QelSmartPreferences store("Gullrake");
+    QelSmartPreferences store("Gullrake", true);
     store.Value("key") = c.stored;
     store.Sync(false);
     ASSERT_FALSE(store.IsDirty());
@@ -110,7 +110,7 @@ TEST_F(SettingsFile, StoresOnlyChangedValues) {
 }
 
 TEST_F(SettingsFile, RemovalDirtiesOnlyForAPresentKey) {
-  QelSmartPreferences store("Gullrake");
+  QelSmartPreferences store("Gullrake", true);
   store.Remove("absent");
   EXPECT_FALSE(store.IsDirty());
   store.Value("present") = true;
@@ -118,13 +118,13 @@ TEST_F(SettingsFile, RemovalDirtiesOnlyForAPresentKey) {
   store.Remove("present");
   EXPECT_TRUE(store.IsDirty());
   store.Sync(false);
-  QelSmartPreferences reread("Gullrake");
+  QelSmartPreferences reread("Gullrake", true);
   EXPECT_FALSE(reread.Value("present", nullptr).BooleanValue());
 }
 
 TEST_F(SettingsFile, ForcedSyncOfACleanStoreReloadsTheFileOverMemory) {
   writeFile("<key>a</key><string>file</string>");
-  QelSmartPreferences store("Gullrake");
+  QelSmartPreferences store("Gullrake", true);
   store.Value("b") = "memory";
   store.Sync(false);
   writeFile("<key>a</key><string>changed</string>");
@@ -138,7 +138,7 @@ TEST_F(SettingsFile, ForcedSyncOfACleanStoreReloadsTheFileOverMemory) {
 TEST_F(SettingsFile, KeepsWorkingInMemoryWhenTheFolderIsAFile) {
   std::filesystem::create_directories(folder().parent_path());
   std::ofstream(folder()) << "not a folder";
-  QelSmartPreferences store("Gullrake");
+  QelSmartPreferences store("Gullrake", true);
   store.Value("a") = 1;
   store.Sync(false);
   store.Sync(false);
@@ -150,13 +150,13 @@ TEST_F(SettingsFile, KeepsWorkingInMemoryWhenTheFolderIsAFile) {
 
 TEST_F(SettingsFile, LogsAFileItCannotRead) {
   writeFile("<key>a</key><string>broken");
-  QelSmartPreferences store("Gullrake");
+  QelSmartPreferences store("Gullrake", true);
   EXPECT_EQ(log_, std::vector<std::string>({"Can't read prefs at: " + (folder() / "Preferences.plist").string()}));
   EXPECT_FALSE(store.IsDirty());
 }
 
 TEST_F(SettingsFile, AnswersContainersByKind) {
-  QelSmartPreferences store("Gullrake");
+  QelSmartPreferences store("Gullrake", true);
   store.Value("text") = "x";
   store.Value("names") = array(Variant::TypeString, {"p", "q"});
   EXPECT_EQ(store.ValueAsDict("absent")->Count(), 0);
@@ -172,7 +172,7 @@ TEST_F(SettingsFile, AnswersContainersByKind) {
 }
 
 TEST_F(SettingsFile, RefusesAnEmptyName) {
-  EXPECT_THROW(QelSmartPreferences(""), RuntimeException);
+  EXPECT_THROW(QelSmartPreferences("", true), RuntimeException);
   EXPECT_THROW(QelSmartPreferences::AppSupportFolder("", false), RuntimeException);
 }
 
