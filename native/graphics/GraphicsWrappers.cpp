@@ -2,9 +2,13 @@
 
 #include "native/core/WrapperFactory.h"
 #include "native/graphics/NSColor.h"
+#include "native/graphics/NSImage.h"
 
 namespace Cocoa {
 
-void RegisterGraphicsWrappers() { RegisterWrapper<NSColor>("NSColor"); }
+void RegisterGraphicsWrappers() {
+  RegisterWrapper<NSColor>("NSColor");
+  RegisterWrapper<NSImage>("NSImage");
+}
 
 }  // namespace Cocoa
