@@ -15,8 +15,8 @@ namespace Cocoa {
 
 class NSImage : public NSObject {
  public:
+  // The platform's compositing operation, its numbers unchanged.
   enum class NSComposite : std::int64_t {};
-  enum class NSCacheMode : std::int64_t {};
 
   using NSObject::NSObject;
   // An empty image of that size in points.

@@ -99,7 +99,7 @@ TEST_F(NSImageTest, ImagesWithoutPixelsGiveNoPicture) {
   EXPECT_EQ(unreadable.MakePicture(), nullptr);
 }
 
-TEST_F(NSImageTest, CopyHasThePixelsAndItsOwnFlag) {
+TEST_F(NSImageTest, CopyIsANewImageWithThePixels) {
   auto image = NSImage::CreateFromPicture(patterned(5, 5));
   auto copy = image->Copy();
   ASSERT_NE(copy, nullptr);
