@@ -1,5 +1,7 @@
 #include "platform/shims/Shims.h"
 
+#include "platform/shims/ImageTemplate.h"
+
 #include "platform/objc/Message.h"
 #include "platform/objc/Strings.h"
 #include "platform/framework/Utf8.h"
@@ -148,6 +150,7 @@ void install() {
       installAbbreviations(timeZone);
       add(object_getClass(objc::asId(timeZone)), "timeZoneDataVersion", timeZoneDataVersion, "@@:");
     }
+    installImageTemplate();
     return true;
   }();
   (void)installed;

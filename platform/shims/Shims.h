@@ -2,7 +2,8 @@
 // platform documents, so native code sends exactly what it sends there:
 // -[NSRunLoop getCFRunLoop], -[NSString localizedStandardCompare:],
 // -[NSCalendar minimumRangeOfUnit:], -[NSDateComponents isLeapMonth], -[NSError helpAnchor],
-// +[NSTimeZone setAbbreviationDictionary:] and +[NSTimeZone timeZoneDataVersion].
+// +[NSTimeZone setAbbreviationDictionary:], +[NSTimeZone timeZoneDataVersion] and the template flag
+// of NSImage.
 #pragma once
 
 namespace shims {

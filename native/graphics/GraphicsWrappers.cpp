@@ -1,0 +1,14 @@
+#include "native/graphics/GraphicsWrappers.h"
+
+#include "native/core/WrapperFactory.h"
+#include "native/graphics/NSColor.h"
+#include "native/graphics/NSImage.h"
+
+namespace Cocoa {
+
+void RegisterGraphicsWrappers() {
+  RegisterWrapper<NSColor>("NSColor");
+  RegisterWrapper<NSImage>("NSImage");
+}
+
+}  // namespace Cocoa

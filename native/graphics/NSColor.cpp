@@ -1,0 +1,181 @@
+#include "native/graphics/NSColor.h"
+
+#include "native/appkit/Wrapping.h"
+#include "native/core/ClassNames.h"
+#include "native/core/SystemVersion.h"
+#include "platform/objc/Strings.h"
+
+#include <cmath>
+
+namespace Cocoa {
+
+namespace {
+
+// The class looked up by name on every call.
+Class named() { return NSClassFromString("NSColor"); }
+
+std::uint8_t byteOf(double value) { return static_cast<std::uint8_t>(static_cast<int>(std::trunc(value))); }
+
+}  // namespace
+
+Class NSColor::ClassRef() {
+  static const Class classObject = named();
+  return classObject;
+}
+
+NSColor::NSColor(const Color& color, double opacity)
+    : NSObject(objc::send<::id, "colorWithCalibratedRed:green:blue:alpha:">(
+                   named(), color.Red / 255.0, color.Green / 255.0, color.Blue / 255.0,
+                   (255 - color.Alpha) / 255.0 * opacity),
+               false) {}
+
+Color NSColor::ColorValue() const {
+  if (!cachedColorComputed_) {
+    cachedColor_ = computeColorValue();
+    cachedColorComputed_ = true;
+  }
+  return cachedColor_;
+}
+
+Color NSColor::computeColorValue() const {
+  double red = 0.0, green = 0.0, blue = 0.0, alpha = 0.0;
+  const std::shared_ptr<NSColor> calibrated = ConvertColorspace("NSCalibratedRGBColorSpace");
+  (calibrated != nullptr && calibrated->Id() != nullptr ? *calibrated : *this).GetRGBA(red, green, blue, alpha);
+  return {byteOf(255.0 * red), byteOf(255.0 * green), byteOf(255.0 * blue), byteOf(255.0 - 255.0 * alpha)};
+}
+
+Variant NSColor::VariantValue() const { return Variant(ColorValue()); }
+
+std::shared_ptr<NSColor> NSColor::sameOrNew(::id converted) const {
+  if (converted != nullptr && converted == Id()) {
+    if (auto self = std::static_pointer_cast<NSColor>(std::const_pointer_cast<Object>(weak_from_this().lock()))) return self;
+  }
+  return wrapOrNil<NSColor>(converted);
+}
+
+std::shared_ptr<NSColor> NSColor::ConvertColorspace(const std::string& colorSpaceName) const {
+  return sameOrNew(objc::send<::id, "colorUsingColorSpaceName:">(Id(), objc::string(colorSpaceName)));
+}
+
+std::shared_ptr<NSColor> NSColor::ConvertColorspace(const std::string& colorSpaceName,
+                                                    const std::shared_ptr<NSObject>& deviceDescription) const {
+  return sameOrNew(objc::send<::id, "colorUsingColorSpaceName:device:">(Id(), objc::string(colorSpaceName), idOf(deviceDescription)));
+}
+
+void NSColor::GetRGBA(double& red, double& green, double& blue, double& alpha) const {
+  objc::send<void, "getRed:green:blue:alpha:">(Id(), &red, &green, &blue, &alpha);
+}
+
+bool NSColor::IgnoresAlpha() { return objc::send<BOOL, "ignoresAlpha">(ClassRef()) != 0; }
+void NSColor::IgnoresAlpha(bool value) { objc::send<void, "setIgnoresAlpha:">(ClassRef(), static_cast<BOOL>(value)); }
+
+std::shared_ptr<NSColor> NSColor::ColorWithRGB(double red, double green, double blue, double alpha) {
+  return wrapOrNil<NSColor>(objc::send<::id, "colorWithDeviceRed:green:blue:alpha:">(ClassRef(), red, green, blue, alpha));
+}
+std::shared_ptr<NSColor> NSColor::ColorWithRGBACalibrated(double red, double green, double blue, double alpha) {
+  return wrapOrNil<NSColor>(objc::send<::id, "colorWithCalibratedRed:green:blue:alpha:">(ClassRef(), red, green, blue, alpha));
+}
+std::shared_ptr<NSColor> NSColor::ColorWithSRGB(double red, double green, double blue, double alpha) {
+  return wrapOrNil<NSColor>(sendIfAnswered<::id, "colorWithSRGBRed:green:blue:alpha:">(objc::asId(ClassRef()), red, green, blue, alpha));
+}
+std::shared_ptr<NSColor> NSColor::colorWithHSB(double hue, double saturation, double brightness, double alpha) {
+  return wrapOrNil<NSColor>(objc::send<::id, "colorWithDeviceHue:saturation:brightness:alpha:">(ClassRef(), hue, saturation, brightness, alpha));
+}
+std::shared_ptr<NSColor> NSColor::ColorWithHSBACalibrated(double hue, double saturation, double brightness, double alpha) {
+  return wrapOrNil<NSColor>(objc::send<::id, "colorWithCalibratedHue:saturation:brightness:alpha:">(ClassRef(), hue, saturation, brightness, alpha));
+}
+std::shared_ptr<NSColor> NSColor::colorWithCMYK(double cyan, double magenta, double yellow, double black, double alpha) {
+  return wrapOrNil<NSColor>(objc::send<::id, "colorWithDeviceCyan:magenta:yellow:black:alpha:">(ClassRef(), cyan, magenta, yellow, black, alpha));
+}
+std::shared_ptr<NSColor> NSColor::ColorWithWA(double white, double alpha) {
+  return wrapOrNil<NSColor>(objc::send<::id, "colorWithDeviceWhite:alpha:">(ClassRef(), white, alpha));
+}
+std::shared_ptr<NSColor> NSColor::ColorWithWACalibrated(double white, double alpha) {
+  return wrapOrNil<NSColor>(objc::send<::id, "colorWithCalibratedWhite:alpha:">(ClassRef(), white, alpha));
+}
+std::shared_ptr<NSColor> NSColor::GenericGamma22Color(double white, double alpha) {
+  return wrapOrNil<NSColor>(sendIfAnswered<::id, "colorWithGenericGamma22White:alpha:">(objc::asId(ClassRef()), white, alpha));
+}
+
+std::shared_ptr<NSColor> NSColor::AlternateSelectedControlColor() { return wrapAlways<NSColor>(objc::send<::id, "alternateSelectedControlColor">(named())); }
+std::shared_ptr<NSColor> NSColor::AlternateSelectedControlTextColor() { return wrapAlways<NSColor>(objc::send<::id, "alternateSelectedControlTextColor">(named())); }
+std::shared_ptr<NSColor> NSColor::Black() { return wrapAlways<NSColor>(objc::send<::id, "blackColor">(named())); }
+std::shared_ptr<NSColor> NSColor::Blue() { return wrapAlways<NSColor>(objc::send<::id, "blueColor">(named())); }
+std::shared_ptr<NSColor> NSColor::Brown() { return wrapAlways<NSColor>(objc::send<::id, "brownColor">(named())); }
+std::shared_ptr<NSColor> NSColor::Clear() { return wrapAlways<NSColor>(objc::send<::id, "clearColor">(named())); }
+std::shared_ptr<NSColor> NSColor::Cyan() { return wrapAlways<NSColor>(objc::send<::id, "cyanColor">(named())); }
+std::shared_ptr<NSColor> NSColor::DarkGray() { return wrapAlways<NSColor>(objc::send<::id, "darkGrayColor">(named())); }
+std::shared_ptr<NSColor> NSColor::Gray() { return wrapAlways<NSColor>(objc::send<::id, "grayColor">(named())); }
+std::shared_ptr<NSColor> NSColor::Green() { return wrapAlways<NSColor>(objc::send<::id, "greenColor">(named())); }
+std::shared_ptr<NSColor> NSColor::LightGray() { return wrapAlways<NSColor>(objc::send<::id, "lightGrayColor">(named())); }
+std::shared_ptr<NSColor> NSColor::Magenta() { return wrapAlways<NSColor>(objc::send<::id, "magentaColor">(named())); }
+std::shared_ptr<NSColor> NSColor::Orange() { return wrapAlways<NSColor>(objc::send<::id, "orangeColor">(named())); }
+std::shared_ptr<NSColor> NSColor::Purple() { return wrapAlways<NSColor>(objc::send<::id, "purpleColor">(named())); }
+std::shared_ptr<NSColor> NSColor::Red() { return wrapAlways<NSColor>(objc::send<::id, "redColor">(named())); }
+std::shared_ptr<NSColor> NSColor::White() { return wrapAlways<NSColor>(objc::send<::id, "whiteColor">(named())); }
+std::shared_ptr<NSColor> NSColor::Yellow() { return wrapAlways<NSColor>(objc::send<::id, "yellowColor">(named())); }
+std::shared_ptr<NSColor> NSColor::ControlBackgroundColor() { return wrapOrNil<NSColor>(objc::send<::id, "controlBackgroundColor">(ClassRef())); }
+std::shared_ptr<NSColor> NSColor::ControlColor() { return wrapOrNil<NSColor>(objc::send<::id, "controlColor">(ClassRef())); }
+std::shared_ptr<NSColor> NSColor::ControlDarkShadowColor() { return wrapOrNil<NSColor>(objc::send<::id, "controlDarkShadowColor">(ClassRef())); }
+std::shared_ptr<NSColor> NSColor::ControlHighlightColor() { return wrapOrNil<NSColor>(objc::send<::id, "controlHighlightColor">(ClassRef())); }
+std::shared_ptr<NSColor> NSColor::ControlLightHighlightColor() { return wrapOrNil<NSColor>(objc::send<::id, "controlLightHighlightColor">(ClassRef())); }
+std::shared_ptr<NSColor> NSColor::ControlShadowColor() { return wrapOrNil<NSColor>(objc::send<::id, "controlShadowColor">(ClassRef())); }
+std::shared_ptr<NSColor> NSColor::ControlTextColor() { return wrapOrNil<NSColor>(objc::send<::id, "controlTextColor">(ClassRef())); }
+std::shared_ptr<NSColor> NSColor::ControlTextColorDisabled() { return wrapOrNil<NSColor>(objc::send<::id, "disabledControlTextColor">(ClassRef())); }
+std::shared_ptr<NSColor> NSColor::GridColor() { return wrapOrNil<NSColor>(objc::send<::id, "gridColor">(ClassRef())); }
+std::shared_ptr<NSColor> NSColor::HeaderColor() { return wrapOrNil<NSColor>(objc::send<::id, "headerColor">(ClassRef())); }
+std::shared_ptr<NSColor> NSColor::HeaderTextColor() { return wrapOrNil<NSColor>(objc::send<::id, "headerTextColor">(ClassRef())); }
+std::shared_ptr<NSColor> NSColor::HighlightColor() { return wrapOrNil<NSColor>(objc::send<::id, "highlightColor">(ClassRef())); }
+std::shared_ptr<NSColor> NSColor::KeyboardFocusIndicatorColor() { return wrapOrNil<NSColor>(objc::send<::id, "keyboardFocusIndicatorColor">(ClassRef())); }
+std::shared_ptr<NSColor> NSColor::KnobColor() { return wrapOrNil<NSColor>(objc::send<::id, "knobColor">(ClassRef())); }
+std::shared_ptr<NSColor> NSColor::LabelColor() {
+  return Carbon::IsYosemite() ? wrapOrNil<NSColor>(objc::send<::id, "labelColor">(ClassRef())) : nullptr;
+}
+std::shared_ptr<NSColor> NSColor::ScrollBarColor() { return wrapOrNil<NSColor>(objc::send<::id, "scrollBarColor">(ClassRef())); }
+std::shared_ptr<NSColor> NSColor::SecondaryLabelColor() {
+  return Carbon::IsYosemite() ? wrapOrNil<NSColor>(objc::send<::id, "secondaryLabelColor">(ClassRef())) : nullptr;
+}
+std::shared_ptr<NSColor> NSColor::SecondarySelectedControlColor() { return wrapOrNil<NSColor>(objc::send<::id, "secondarySelectedControlColor">(ClassRef())); }
+std::shared_ptr<NSColor> NSColor::SelectedControlColor() { return wrapOrNil<NSColor>(objc::send<::id, "selectedControlColor">(ClassRef())); }
+std::shared_ptr<NSColor> NSColor::SelectedControlTextColor() { return wrapOrNil<NSColor>(objc::send<::id, "selectedControlTextColor">(ClassRef())); }
+std::shared_ptr<NSColor> NSColor::SelectedKnobColor() { return wrapOrNil<NSColor>(objc::send<::id, "selectedKnobColor">(ClassRef())); }
+std::shared_ptr<NSColor> NSColor::SelectedMenuItemColor() { return wrapOrNil<NSColor>(objc::send<::id, "selectedMenuItemColor">(ClassRef())); }
+std::shared_ptr<NSColor> NSColor::SelectedMenuItemTextColor() { return wrapOrNil<NSColor>(objc::send<::id, "selectedMenuItemTextColor">(ClassRef())); }
+std::shared_ptr<NSColor> NSColor::SelectedTextBackgroundColor() { return wrapOrNil<NSColor>(objc::send<::id, "selectedTextBackgroundColor">(ClassRef())); }
+std::shared_ptr<NSColor> NSColor::SelectedTextColor() { return wrapOrNil<NSColor>(objc::send<::id, "selectedTextColor">(ClassRef())); }
+std::shared_ptr<NSColor> NSColor::ShadowColor() { return wrapOrNil<NSColor>(objc::send<::id, "shadowColor">(ClassRef())); }
+std::shared_ptr<NSColor> NSColor::TextBackgroundColor() { return wrapOrNil<NSColor>(objc::send<::id, "textBackgroundColor">(ClassRef())); }
+std::shared_ptr<NSColor> NSColor::TextColor() { return wrapOrNil<NSColor>(objc::send<::id, "textColor">(ClassRef())); }
+std::shared_ptr<NSColor> NSColor::underPageBackgroundColor() {
+  return Carbon::IsMountainLion() ? wrapOrNil<NSColor>(objc::send<::id, "underPageBackgroundColor">(ClassRef())) : nullptr;
+}
+std::shared_ptr<NSColor> NSColor::WindowBackgroundColor() { return wrapOrNil<NSColor>(objc::send<::id, "windowBackgroundColor">(ClassRef())); }
+std::shared_ptr<NSColor> NSColor::WindowFrameColor() { return wrapOrNil<NSColor>(objc::send<::id, "windowFrameColor">(ClassRef())); }
+std::shared_ptr<NSColor> NSColor::WindowFrameTextColor() { return wrapOrNil<NSColor>(objc::send<::id, "windowFrameTextColor">(ClassRef())); }
+
+std::shared_ptr<NSColor> NSColor::CatalogColor(const std::string& catalogName, const std::string& colorName) {
+  return wrapOrNil<NSColor>(objc::send<::id, "colorWithCatalogName:colorName:">(ClassRef(), objc::string(catalogName), objc::string(colorName)));
+}
+
+std::shared_ptr<NSColor> NSColor::ControlTint(NSControlTint tint) {
+  return wrapAlways<NSColor>(objc::send<::id, "colorForControlTint:">(named(), static_cast<std::int64_t>(tint)));
+}
+std::shared_ptr<NSColor> NSColor::ControlTintDefault() { return ControlTint(NSControlTint::Default); }
+std::shared_ptr<NSColor> NSColor::ControlTintBlue() { return ControlTint(NSControlTint::Blue); }
+std::shared_ptr<NSColor> NSColor::ControlTintGraphite() { return ControlTint(NSControlTint::Graphite); }
+std::shared_ptr<NSColor> NSColor::ControlTintClear() { return ControlTint(NSControlTint::Clear); }
+
+NSColor::NSControlTint NSColor::CurrentControlTint() {
+  return static_cast<NSControlTint>(objc::send<std::int64_t, "currentControlTint">(ClassRef()));
+}
+
+std::vector<std::shared_ptr<NSColor>> NSColor::ControlAlternatingRowBackgroundColors() {
+  std::vector<std::shared_ptr<NSColor>> colors;
+  ::id array = objc::send<::id, "controlAlternatingRowBackgroundColors">(ClassRef());
+  const auto count = objc::send<std::uint64_t, "count">(array);
+  for (std::uint64_t i = 0; i < count; ++i)
+    colors.push_back(wrapAlways<NSColor>(objc::send<::id, "objectAtIndex:">(array, i)));
+  return colors;
+}
+
+}  // namespace Cocoa
