@@ -31,7 +31,7 @@ std::optional<std::filesystem::path> GetFolderItemFromFSRef(const std::shared_pt
 // The reference of a file; an empty path gives a reference whose IsValid is false.
 std::shared_ptr<FSRef> GetFSRefFromFolderItem(const std::filesystem::path& item);
 // This platform has no FSSpec: raises FunctionNotFoundException for FSMakeFSSpec in Carbon.framework.
-std::optional<std::filesystem::path> GetFolderItemFromFSSpec(const FSSpec& spec);
+std::optional<std::filesystem::path> GetFolderItemFromFSSpec(const FSSpec& record);
 // The existing file that alias bytes stand for; nothing for no bytes, bytes of no alias, and an
 // alias whose file cannot be found.
 std::optional<std::filesystem::path> GetFolderItemFromAliasData(const std::optional<std::vector<std::uint8_t>>& aliasData,

@@ -44,11 +44,11 @@ TEST(FileManager, FilesAndReferencesConvertBothWays) {
 }
 
 TEST(FileManager, FileSpecificationsAreNotSupported) {
-  FSSpec spec{};
-  spec.parID = 1;
-  spec.name.length = 255;
+  FSSpec record{};
+  record.parID = 1;
+  record.name.length = 255;
   try {
-    GetFolderItemFromFSSpec(spec);
+    GetFolderItemFromFSSpec(record);
     ADD_FAILURE() << "no error";
   } catch (const FunctionNotFoundException& e) {
     EXPECT_NE(e.Message().find("FSMakeFSSpec"), std::string::npos);
