@@ -50,7 +50,7 @@ bool isCommandKey(id event) {
 
 }  // namespace
 
-Application* App() { return current; }
+Application* Application::Current() { return current; }
 
 Application::Application() {
   if (current != nullptr) throw UnsupportedOperationException("there is an application already");

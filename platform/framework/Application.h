@@ -39,6 +39,9 @@ class Application {
   // NSApp.
   id Handle() const { return app_; }
 
+  // The application of this process, or nullptr before one exists.
+  static Application* Current();
+
   std::function<void()> Open;
   std::function<void()> Close;
   std::function<void()> EnableMenuItems;
@@ -69,6 +72,3 @@ class Application {
   std::unique_ptr<objc::DescriptorWatcher> stopWatcher_;
   std::function<void(std::exception_ptr)> previousHandler_;
 };
-
-// The application of this process, or nullptr before one exists.
-Application* App();

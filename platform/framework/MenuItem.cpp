@@ -43,7 +43,7 @@ void menuNeedsUpdate(id, SEL, id menu) {
   objc::guard([menu] {
     MenuItem* owner = ownerOf(menu);
     if (owner == nullptr) return;
-    if (Application* app = App()) app->UpdateMenus(*owner);
+    if (Application* app = Application::Current()) app->UpdateMenus(*owner);
     else owner->RunEnableMenu();
   });
 }
@@ -202,7 +202,7 @@ std::shared_ptr<MenuItem> MenuItem::Popup() {
   appkit::Point at = objc::send<appkit::Point, "mouseLocation">(objc::cls<"NSEvent">());
   id event = objc::send<id, "mouseEventWithType:location:modifierFlags:timestamp:windowNumber:context:eventNumber:clickCount:pressure:">(
       objc::cls<"NSEvent">(), appkit::kRightMouseDown, at, 0UL, 0.0, 0L, static_cast<id>(nullptr), 0L, 1L, 1.0f);
-  if (Application* current = App()) current->UpdateMenus(*this);
+  if (Application* current = Application::Current()) current->UpdateMenus(*this);
   else RunEnableMenu();
   popupChoice.reset();
   poppingUp = true;

@@ -29,7 +29,7 @@ TEST(Application, RunRaisesOpenThenCloseAroundTheEventLoop) {
   app.Close = [&] { events.push_back("Close"); };
   app.Run();
   EXPECT_EQ(events, (std::vector<std::string>{"Open", "timer", "Close"}));
-  EXPECT_EQ(App(), &app);
+  EXPECT_EQ(Application::Current(), &app);
   EXPECT_THROW(Application(), UnsupportedOperationException);
 }
 
