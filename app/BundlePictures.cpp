@@ -1,7 +1,11 @@
 #include "app/BundlePictures.h"
 
 #include "platform/framework/ApplicationBundle.h"
+#include "platform/framework/Exceptions.h"
 #include "platform/framework/FolderItem.h"
+#include "platform/framework/Picture.h"
+
+#include <map>
 
 namespace BundlePictures {
 
@@ -9,6 +13,20 @@ std::shared_ptr<FolderItem> PictureFile(const std::string& name) {
   auto resources = GetFolderItem(System::ResourcesFolder().string());
   auto file = resources && !name.empty() ? resources->Child(name + ".png") : nullptr;
   return file && file->Exists() && !file->Directory() ? file : nullptr;
+}
+
+std::shared_ptr<Picture> Cached(const std::string& name) {
+  static std::map<std::string, std::shared_ptr<Picture>> pictures;
+  auto& picture = pictures[name];
+  if (!picture) {
+    auto file = PictureFile(name);
+    try {
+      if (file) picture = Picture::Open(file->Path());
+    } catch (const IOException&) {
+      // Unreadable: asked for again on the next call.
+    }
+  }
+  return picture;
 }
 
 }  // namespace BundlePictures

@@ -7,6 +7,7 @@
 #include "native/core/MakeDelegateClass.h"
 #include "native/core/ObjectMap.h"
 #include "native/core/durirezuException.h"
+#include "native/graphics/NSImage.h"
 #include "platform/objc/CallbackGuard.h"
 #include "platform/objc/Strings.h"
 
@@ -133,6 +134,10 @@ void NSStatusItem::Target(::id value) { objc::send<void, "setTarget:">(Id(), val
 
 std::string NSStatusItem::Title() const { return objc::text(objc::send<::id, "title">(Id())); }
 void NSStatusItem::Title(const std::string& value) { objc::send<void, "setTitle:">(Id(), objc::string(value)); }
+
+void NSStatusItem::Image(const std::shared_ptr<NSImage>& value) {
+  objc::send<void, "setImage:">(Id(), value ? value->Id() : nullptr);
+}
 
 std::string NSStatusItem::ToolTip() const { return objc::text(objc::send<::id, "toolTip">(Id())); }
 void NSStatusItem::ToolTip(const std::string& value) {

@@ -13,6 +13,7 @@
 
 namespace Cocoa {
 
+class NSImage;
 class NSMenu;
 class NSMenuItem;
 class NSStatusBar;
@@ -47,6 +48,8 @@ class NSStatusItem : public NSObject {
   void HighlightMode(bool value);
   double Length() const;
   void Length(double value);
+  // nullptr removes the image.
+  void Image(const std::shared_ptr<NSImage>& value);
   std::shared_ptr<NSMenu> Menu() const;
   // Wires the whole tree, breadth first, then attaches it; nullptr detaches without wiring.
   void Menu(const std::shared_ptr<NSMenu>& value);

@@ -30,4 +30,13 @@ void SetBundleFolder(const std::filesystem::path& folder) { bundleOverride() = f
 
 std::filesystem::path ResourcesFolder() { return BundleFolder() / "Resources"; }
 
+std::string BundleInfoText(const std::string& key) {
+  objc::AutoreleasePool pool;
+  id info = objc::send<id, "dictionaryWithContentsOfFile:">(
+      objc::cls<"NSDictionary">(), objc::string((ResourcesFolder() / "Info-gnustep.plist").string()));
+  id value = objc::send<id, "objectForKey:">(info, objc::string(key));
+  if (!objc::send<BOOL, "isKindOfClass:">(value, objc::cls<"NSString">())) return "";
+  return objc::text(value);
+}
+
 }  // namespace System

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 
 namespace System {
 
@@ -13,5 +14,8 @@ std::filesystem::path BundleFolder();
 void SetBundleFolder(const std::filesystem::path& folder);
 // BundleFolder() / "Resources".
 std::filesystem::path ResourcesFolder();
+// The text of `key` in the bundle's Info plist (Resources/Info-gnustep.plist); "" when the plist or
+// the key is missing or the value is no text.
+std::string BundleInfoText(const std::string& key);
 
 }  // namespace System

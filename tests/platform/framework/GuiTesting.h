@@ -8,6 +8,8 @@
 #include "platform/objc/CallbackGuard.h"
 #include "platform/objc/ClassBuilder.h"
 
+#include <gtest/gtest.h>
+
 #include <chrono>
 #include <cstdint>
 #include <functional>
@@ -112,5 +114,38 @@ class Capture {
   long bytesPerRow_ = 0, samples_ = 0;
   std::vector<std::uint8_t> bytes_;
 };
+
+// The button titled `title` among the subviews of `view`, depth first.
+inline id findButton(id view, const std::string& title) {
+  if (objc::send<BOOL, "isKindOfClass:">(view, objc::cls<"NSButton">()) &&
+      objc::text(objc::send<id, "title">(view)) == title)
+    return view;
+  id subviews = objc::send<id, "subviews">(view);
+  for (unsigned long i = 0; i < objc::send<unsigned long, "count">(subviews); ++i)
+    if (id found = findButton(objc::send<id, "objectAtIndex:">(subviews, i), title)) return found;
+  return nullptr;
+}
+
+// Posts an event now and then, as the clicks of a person would: a modal loop that was told to stop
+// looks at its flag only when an event arrives.
+inline void wakeRepeatedly(int times) {
+  appkit::wakeEventLoop();
+  if (times > 1) after(0.1, [times] { wakeRepeatedly(times - 1); });
+}
+
+// Presses `title` in the modal window once it is up, looking again every 0.1 s for up to 10 s.
+inline void pressLater(const std::string& title, int attempts = 100) {
+  after(0.1, [title, attempts] {
+    id panel = objc::send<id, "modalWindow">(app());
+    id button = panel != nullptr ? findButton(objc::send<id, "contentView">(panel), title) : nullptr;
+    if (button == nullptr) {
+      if (attempts > 1) return pressLater(title, attempts - 1);
+      ADD_FAILURE() << "no modal window with the button " << title;
+      return;
+    }
+    objc::send<void, "performClick:">(button, static_cast<id>(nullptr));
+    wakeRepeatedly(10);
+  });
+}
 
 }  // namespace gui_testing

@@ -9,30 +9,6 @@
 
 namespace {
 
-// The button titled `title` among the subviews of `view`, depth first.
-id findButton(id view, const std::string& title) {
-  if (objc::send<BOOL, "isKindOfClass:">(view, objc::cls<"NSButton">()) &&
-      objc::text(objc::send<id, "title">(view)) == title)
-    return view;
-  id subviews = objc::send<id, "subviews">(view);
-  for (unsigned long i = 0; i < objc::send<unsigned long, "count">(subviews); ++i)
-    if (id found = findButton(objc::send<id, "objectAtIndex:">(subviews, i), title)) return found;
-  return nullptr;
-}
-
-// Presses `title` in the modal window once it is up.
-void pressLater(const std::string& title) {
-  gui_testing::after(0.2, [title] {
-    id panel = objc::send<id, "modalWindow">(gui_testing::app());
-    ASSERT_NE(panel, nullptr);
-    id content = objc::send<id, "contentView">(panel);
-    id button = findButton(content, title);
-    ASSERT_NE(button, nullptr) << title;
-    objc::send<void, "performClick:">(button, static_cast<id>(nullptr));
-    appkit::wakeEventLoop();  // as the click of a person would
-  });
-}
-
 // Answers the button that `press` names in a three-button alert. One alert per test process: a
 // second alert's modal loop in one process did not end on a programmatic click (see the report).
 MessageDialogButton* answerTo(MessageDialog& dialog, const std::string& press) {
@@ -44,7 +20,7 @@ MessageDialogButton* answerTo(MessageDialog& dialog, const std::string& press) {
   dialog.CancelButton.Visible = true;
   dialog.AlternateActionButton.Caption = "Ask Later";
   dialog.AlternateActionButton.Visible = true;
-  pressLater(press);
+  gui_testing::pressLater(press);
   return dialog.ShowModal();
 }
 
@@ -64,7 +40,7 @@ TEST(MessageDialog, ShowModalAnswersTheAlternateButton) {
 }
 
 TEST(MessageDialog, MsgBoxHasOneButton) {
-  pressLater("OK");
+  gui_testing::pressLater("OK");
   EXPECT_EQ(MsgBox("Done."), 1);
 }
 

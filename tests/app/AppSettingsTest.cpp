@@ -1,0 +1,147 @@
+#include "app/AppSettings.h"
+
+#include "app/QelSmartPreferences.h"
+#include "common/Helpers.h"
+#include "platform/framework/Application.h"
+#include "platform/framework/ApplicationBundle.h"
+#include "platform/framework/AppVersion.h"
+#include "platform/framework/FolderItem.h"
+#include "platform/framework/SpecialFolder.h"
+#include "platform/framework/Window.h"
+#include "tests/platform/framework/GuiTesting.h"
+#include "update/UpdateChecker.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace {
+
+TEST(AppSettings, VersionTextFollowsTheStage) {
+  struct Case {
+    int major, minor, bug, stage, nonRelease;
+    const char* text;
+  };
+  for (const Case& c : std::initializer_list<Case>{{1, 2, 0, AppVersion::kFinal, 0, "1.2"},
+                                                   {1, 2, 3, AppVersion::kFinal, 0, "1.2.3"},
+                                                   {2, 0, 0, AppVersion::kBeta, 4, "2.0b4"},
+                                                   {1, 5, 0, AppVersion::kDevelopment, 12, "1.5dev12"},
+                                                   {3, 0, 1, AppVersion::kAlpha, 2, "3.0.1a2"},
+                                                   {3, 0, 0, AppVersion::kFinal, 7, "3.0"}}) {
+    AppVersion version;
+    version.MajorVersion = c.major, version.MinorVersion = c.minor, version.BugVersion = c.bug;
+    version.StageCode = c.stage, version.NonReleaseVersion = c.nonRelease;
+    EXPECT_EQ(AppSettings::VersionText(version), c.text);
+  }
+}
+
+TEST(AppSettings, UpdateResultsGiveTheirTextAndBox) {
+  struct Case {
+    int result;
+    const char* text;
+    bool shown;
+  };
+  for (const Case& c : std::initializer_list<Case>{{-100, "Update already in progress", true},
+                                                   {-70, "This OS is not supported (missing required tools)", true},
+                                                   {-50, "Aborted (no write permission)", true},
+                                                   {-1, "Error, user chose to try later", false},
+                                                   {0, "No updates available", false},
+                                                   {1, "Updates available, but ignored", false},
+                                                   {2, "Updates available", false},
+                                                   {3, "Required update available", false},
+                                                   {404, "UNKNOWN RESULT", true}}) {
+    bool shown = !c.shown;
+    EXPECT_EQ(AppSettings::UpdateResultText(c.result, shown), c.text) << c.result;
+    EXPECT_EQ(shown, c.shown) << c.result;
+  }
+}
+
+TEST(AppSettings, SupportFolderIsMadeOnceInApplicationData) {
+  auto expected = SpecialFolder::ApplicationData()->Child("Gullrake");
+  ASSERT_FALSE(expected->Exists());
+  auto folder = AppSettings::SupportFolder();
+  ASSERT_TRUE(folder);
+  EXPECT_EQ(folder->NativePath(), expected->NativePath());
+  EXPECT_TRUE(expected->Directory());
+  expected->Delete();
+  EXPECT_EQ(AppSettings::SupportFolder(), folder);  // cached: not made again
+  EXPECT_FALSE(expected->Exists());
+}
+
+class InfoValues : public testing::Test {
+ protected:
+  void SetUp() override { System::SetBundleFolder(GULLRAKE_BUNDLE_DIR); }
+  void TearDown() override { System::SetBundleFolder({}); }
+};
+
+TEST_F(InfoValues, ComeFromTheBundleUnlessThePreferencesOverrideThem) {
+  EXPECT_EQ(AppSettings::InfoValue("UpdateURL"), "https://www.kestly.com/gullrake/updates/appcast.json");
+  EXPECT_EQ(AppSettings::InfoValue("NoSuchKey"), "");
+  AppSettings::Prefs().Value("UpdateURL") = "http://127.0.0.1:8080/appcast.json";
+  EXPECT_EQ(AppSettings::InfoValue("UpdateURL"), "http://127.0.0.1:8080/appcast.json");
+}
+
+TEST_F(InfoValues, ConfigureTheUpdateChecker) {
+  AppSettings::InitializeTide();
+  auto checker = AppSettings::UpdateChecker;
+  ASSERT_TRUE(checker);
+  EXPECT_EQ(checker->UpdateURL, AppSettings::InfoValue("UpdateURL"));
+  EXPECT_EQ(checker->ServerPublicRSAKey.size(), 588u);
+  EXPECT_EQ(checker->AllowedInteraction, 136u);
+  EXPECT_TRUE(checker->AllowRedirection);
+  AppSettings::InitializeTide();
+  EXPECT_EQ(AppSettings::UpdateChecker, checker);  // made once
+}
+
+TEST_F(InfoValues, CheckForUpdatesLogsItsOutcome) {
+  AppSettings::InitializeTide();
+  AppSettings::CheckForUpdates(true);
+  const auto& lines = Helpers::LogMessages();
+  ASSERT_FALSE(lines.empty());
+  EXPECT_NE(lines.back().find("Tide.CheckForUpdates :: No updates available"), std::string::npos);
+  EXPECT_EQ(lines.back().rfind("<debug>", 0), 0u);
+}
+
+// Closes the modal window once it is up, keeping its title, then presses `press` in the next one.
+void closeModalThenPress(std::string& title, const std::string& press, int attempts = 100) {
+  gui_testing::after(0.1, [&title, press, attempts] {
+    Window* modal = Window::FromHandle(objc::send<id, "modalWindow">(gui_testing::app()));
+    if (modal == nullptr) {
+      if (attempts > 1) return closeModalThenPress(title, press, attempts - 1);
+      ADD_FAILURE() << "no modal window";
+      return;
+    }
+    title = modal->Title();
+    gui_testing::pressLater(press);
+    modal->Close();
+  });
+}
+
+// The unexpected-error path with the feedback window closed and `press` pressed in the dialog.
+bool handleAndAnswer(const std::string& press, std::string& feedbackTitle) {
+  closeModalThenPress(feedbackTitle, press);
+  return AppSettings::HandleError(RuntimeException("the feed went away", 42), "Unknown (caught at app level)");
+}
+
+TEST(HandleError, LogsShowsTheReportAndContinues) {
+  Application app;
+  std::string title;
+  EXPECT_TRUE(handleAndAnswer("Continue", title));
+  EXPECT_EQ(title, "Send Feedback...");
+  EXPECT_FALSE(app.Quitting());
+  const auto& lines = Helpers::LogMessages();
+  auto logged = std::find_if(lines.begin(), lines.end(), [](const std::string& line) {
+    return line.find("(42) the feed went away ::: Unknown (caught at app level)") != std::string::npos;
+  });
+  ASSERT_NE(logged, lines.end());
+  EXPECT_EQ(logged->rfind("<runtime>", 0), 0u);
+}
+
+TEST(HandleError, QuitsWhenAsked) {
+  Application app;
+  std::string title;
+  EXPECT_TRUE(handleAndAnswer("Quit", title));
+  EXPECT_TRUE(app.Quitting());
+}
+
+}  // namespace

@@ -1,0 +1,45 @@
+#include "ui/menus/MainMenubar.h"
+
+#include "platform/framework/Application.h"
+#include "ui/menus/MenuItemTexts.h"
+
+namespace {
+
+std::shared_ptr<MenuItem> menu(const std::string& title) { return std::make_shared<MenuItem>(title); }
+
+std::shared_ptr<MenuItem> named(const MenuItem& parent, const std::string& name) {
+  for (int i = 0; i < parent.Count(); ++i) {
+    auto item = parent.Item(i);
+    if (item->Name == name) return item;
+    if (auto found = named(*item, name)) return found;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+MainMenubar::MainMenubar() {
+  auto file = menu("File");
+  auto quit = menu("Quit");
+  quit->KeyboardShortcut("Q");
+  quit->Action = [] {
+    if (Application* app = Application::Current()) app->Quit();
+    return true;
+  };
+  file->Append(quit);
+  auto help = menu(MenuItemHelpMenu::LocalizedText());
+  help->Name = "HelpMenu";
+  auto debug = menu("Debug");
+  debug->Name = "HelpDebug";
+  debug->Visible(false);
+  help->Append(debug);
+  for (const auto& item : {file, menu("Edit"), menu("View"), menu("Window"), help}) Append(item);
+}
+
+std::shared_ptr<MainMenubar> MainMenubar::Shared() {
+  // Never destroyed: the menu bar lives until the process ends, past GNUstep's own teardown.
+  static auto* bar = new std::shared_ptr<MainMenubar>(std::make_shared<MainMenubar>());
+  return *bar;
+}
+
+std::shared_ptr<MenuItem> HelpDebug() { return named(*MainMenubar::Shared(), "HelpDebug"); }
