@@ -1,12 +1,18 @@
 #include "engine/GurkCore.h"
 
+#include "app/AppSettings.h"
+#include "app/QelSmartPreferences.h"
 #include "app/XMLDictionary.h"
+#include "common/Globals.h"
 #include "common/Helpers.h"
 #include "common/MiscMethods.h"
 #include "common/StringLib.h"
-#include "platform/framework/HTTPSocket.h"
+#include "engine/GurkSocket.h"
+#include "platform/framework/Exceptions.h"
+#include "platform/framework/Opener.h"
 #include "platform/framework/TextFunctions.h"
 
+#include <algorithm>
 #include <set>
 
 namespace {
@@ -21,8 +27,18 @@ const std::set<std::string>& knownExtensions() {
   return extensions;
 }
 
+// The targets of downloads under way: taken, though their files do not exist yet.
+std::set<std::filesystem::path>& pendingTargets() {
+  static std::set<std::filesystem::path> targets;
+  return targets;
+}
+
 bool startsWith(const std::string& text, const std::string& start) { return StrComp(Left(text, Len(start)), start) == 0; }
 bool endsWith(const std::string& text, const std::string& end) { return StrComp(Right(text, Len(end)), end) == 0; }
+
+bool setting(const std::string& key, bool defaultValue) {
+  return AppSettings::Prefs().Value(key, defaultValue).BooleanValue();
+}
 
 struct Candidates {
   std::string torrent;
@@ -43,6 +59,14 @@ Candidates scan(const Dictionary& item) {
   return found;
 }
 
+// The link chosen for an item: a download (with its extension) or a link file's link.
+struct Choice {
+  std::string linkType;
+  std::string link;
+  std::string download;
+  std::string extension;
+};
+
 // The extension the URL's name gives, when it is a known type, else `fallback`.
 std::string extensionFor(const std::string& url, const std::string& fallback) {
   std::string name = GurkCore::FileNameFromURL(url);
@@ -52,6 +76,26 @@ std::string extensionFor(const std::string& url, const std::string& fallback) {
   return knownExtensions().contains(Lowercase(extension)) ? extension : fallback;
 }
 
+// The first rule that matches: a preferred magnet, the enclosure, a torrent, a magnet, a web link.
+Choice choose(const Dictionary& item, bool preferMagnets) {
+  Candidates candidates = scan(item);
+  std::string enclosure = item.Lookup("enclosure", "").StringValue();
+  if (preferMagnets && !candidates.magnet.empty()) return {"[Magnet] ", candidates.magnet, "", ""};
+  if (!enclosure.empty() && !startsWith(enclosure, "magnet:"))
+    return {"[Enclosure] ", "", enclosure, extensionFor(enclosure, "bin")};
+  if (!candidates.torrent.empty())
+    return {"[Torrent] ", "", candidates.torrent, extensionFor(candidates.torrent, "torrent")};
+  if (!candidates.magnet.empty()) return {"[Magnet] ", candidates.magnet, "", ""};
+  if (!candidates.webLink.empty()) return {"[WebLink] ", candidates.webLink, "", ""};
+  return {};
+}
+
+// The key the feed page gave the item: the digest of its JSON id, else of its link.
+std::string itemKey(const Dictionary& item) {
+  if (item.HasKey("id")) return StringLib::StringMD5(item.Value("id").StringValue());
+  return StringLib::StringMD5(item.Lookup("link", "").StringValue());
+}
+
 // `base` + `tail` in at most kNameMax bytes: the base is cut at a character boundary.
 std::string fitted(const std::string& base, const std::string& tail) {
   std::size_t keep = std::min(base.size(), kNameMax - tail.size());
@@ -59,15 +103,15 @@ std::string fitted(const std::string& base, const std::string& tail) {
   return base.substr(0, keep) + tail;
 }
 
-// A child of `folder` named `base` + "." + `extension` that does not exist yet; nil when none can be made.
+// A child of `folder` named `base` + "." + `extension` that is not taken yet.
 std::shared_ptr<FolderItem> freeChild(const FolderItem& folder, const std::string& base, const std::string& extension) {
   for (int number = 1; number < 1000; ++number) {
     std::string suffix = number == 1 ? "" : " (" + std::to_string(number) + ")";
     auto child = folder.Child(fitted(base, suffix + "." + extension));
-    if (!child) return nullptr;
-    if (!child->Exists()) return child;
+    if (!child) break;
+    if (!child->Exists() && !pendingTargets().contains(child->Path())) return child;
   }
-  return nullptr;
+  throw NilObjectException("no free name for " + base);
 }
 
 // The tag subfolder, made when missing; the downloads folder itself when the tag cleans to nothing.
@@ -76,81 +120,91 @@ std::shared_ptr<FolderItem> targetFolder(const FolderItem& downloads, const std:
   if (!organize || tag.empty()) return folder;
   auto sub = folder->Child(fitted(tag, ""));
   if (sub && !sub->Exists()) sub->CreateAsFolder();
-  return sub && sub->Directory() ? sub : nullptr;
+  if (!sub || !sub->Directory()) throw NilObjectException("no folder for the tag " + tag);
+  return sub;
 }
 
-// Fetches the whole URL into a hidden file beside the target that takes the target's name only
-// after a whole 2xx answer.
-bool download(const std::string& url, const FolderItem& target, int timeOut) {
-  auto partial = target.Parent()->Child(".partial-" + StringLib::StringMD5(target.Name()));
-  HTTPSocket socket;
-  socket.Yield = true;
-  bool fetched = socket.Get(url, partial->Path(), timeOut);
-  socket.Close();
-  if (fetched && !target.Exists()) {
-    partial->Name(target.Name());
-    if (partial->LastErrorCode() == 0) return true;
+// A magnet link opened as itself, when it is one and holds no control characters.
+void openMagnet(const std::string& link) {
+  bool plain = std::ranges::none_of(link, [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; });
+  if (link.starts_with("magnet:?") && plain && !ShowFeedURL(link))
+    Helpers::Log("GurkCore.GetLink :: Could not open the magnet link", Helpers::kDebug);
+}
+
+void startDownload(const std::string& url, const FolderItem& target, const std::string& title) {
+  auto socket = std::make_shared<GurkSocket>();
+  socket->ItemTitle = title;
+  pendingTargets().insert(target.Path());
+  try {
+    socket->Send("GET", url, target.Path());
+  } catch (const IOException& error) {
+    pendingTargets().erase(target.Path());
+    Helpers::Log("GurkCore.GetLink :: Downloading " + url + " in the foreground", error, Helpers::kDebug);
+    std::shared_ptr<HTTPSocket> blocking;
+    int timeOut = AppSettings::Prefs().Value("TimeOut", Globals::kDefaultTimeOut).IntegerValue();
+    auto file = Globals::DownloadFile(url, target.Parent(), target.Name(), blocking, timeOut);
+    if (file && file->Exists()) GurkCore::NotifyAdded(title);
   }
-  if (partial->Exists()) partial->Delete();
-  Helpers::Log("GurkCore.GetLink :: Failed to download " + url + " (HTTP status " +
-                   std::to_string(socket.HTTPStatusCode()) + ", error " + std::to_string(socket.LastErrorCode()) + ")",
-               Helpers::kDebug);
-  return false;
 }
 
-GurkCore::LinkResult failed(const std::string& message) {
-  Helpers::Log("GurkCore.GetLink :: " + message, Helpers::kDebug);
-  return {};
+void writeLinkFile(const std::string& link, const FolderItem& target, const std::string& title, bool open) {
+  auto record = std::make_shared<Dictionary>();
+  record->Value("URL", link);
+  if (!XMLDictionary::SaveXML(record, target, true, true)) {
+    Helpers::Log("GurkCore.GetLink :: Failed to write the link file " + target.Name(), Helpers::kDebug);
+    return;
+  }
+  if (open) openMagnet(link);
+  GurkCore::NotifyAdded(title);
 }
 
 }  // namespace
 
 namespace GurkCore {
 
-LinkResult GetLink(const std::string& itemKey, const Dictionary& item, const std::string& feedTag,
-                   const FolderItem& downloadsFolder, const LinkSettings& settings) {
-  Candidates candidates = scan(item);
-  std::string enclosure = item.Lookup("enclosure", "").StringValue();
-  std::string title = CleanName(item.Lookup("title", "").StringValue());
-  if (title.empty()) title = itemKey;
-  std::string tag = CleanName(feedTag);
+void GetLink(const std::string& feedURL, const std::shared_ptr<Dictionary>& item) {
+  std::string title;
+  try {
+    auto downloads = DownloadsFolder();
+    if (!downloads) throw NilObjectException("there is no downloads folder");
+    if (!item) throw NilObjectException("there is no item");
+    bool preferMagnets = setting("PreferMagnets", false);
+    bool organize = setting("OrganizeByFeedTag", false);
+    bool prefixLinkType = setting("PrefixLinkType", false);
+    bool autoOpen = setting("AutoOpen", false);
+    std::string rawTitle = item->Lookup("title", "").StringValue();
+    title = CleanName(rawTitle);
+    if (title.empty()) title = itemKey(*item);
+    std::string tag = CleanName(GetFeedTag(RSSFeeds(), feedURL));
+    auto folder = targetFolder(*downloads, tag, organize);
 
-  std::string linkType, link, download, extension;
-  if (settings.PreferMagnets && !candidates.magnet.empty()) {
-    linkType = "[Magnet] ", link = candidates.magnet;
-  } else if (!enclosure.empty() && !startsWith(enclosure, "magnet:")) {
-    linkType = "[Enclosure] ", download = enclosure, extension = extensionFor(enclosure, "bin");
-  } else if (!candidates.torrent.empty()) {
-    linkType = "[Torrent] ", download = candidates.torrent, extension = extensionFor(candidates.torrent, "torrent");
-  } else if (!candidates.magnet.empty()) {
-    linkType = "[Magnet] ", link = candidates.magnet;
-  } else if (!candidates.webLink.empty()) {
-    linkType = "[WebLink] ", link = candidates.webLink;
-  } else {
-    return failed("Failed to download or create link");
+    Choice choice = choose(*item, preferMagnets);
+    if (choice.link.empty() && choice.download.empty()) {
+      Helpers::Log("GurkCore.GetLink :: Failed to download or create link", Helpers::kDebug);
+      return;
+    }
+    std::string prefix = prefixLinkType ? choice.linkType : "";
+    if (setting("PrefixFeedTag", false) && !tag.empty()) prefix += "[" + tag + "] ";
+    if (!choice.download.empty()) {
+      startDownload(choice.download, *freeChild(*folder, prefix + title, choice.extension), rawTitle);
+    } else {
+      bool magnet = startsWith(choice.link, "magnet:");
+      writeLinkFile(choice.link, *freeChild(*folder, prefix + title, "inetloc"), rawTitle, magnet && autoOpen);
+    }
+  } catch (const NilObjectException& error) {
+    Helpers::Log("GurkCore.GetLink :: Failed to download item " + title, error, Helpers::kError);
+    ShowMessage("Failed to download item\n\n" + title);
   }
-  std::string prefix = settings.PrefixLinkType ? linkType : "";
-  if (settings.PrefixFeedTag && !tag.empty()) prefix += "[" + tag + "] ";
-
-  auto folder = targetFolder(downloadsFolder, tag, settings.OrganizeByFeedTag);
-  if (!folder) return failed("Failed to make the folder for the tag " + tag);
-  auto target = freeChild(*folder, prefix + title, download.empty() ? "inetloc" : extension);
-  if (!target) return failed("Failed to name the file for " + title);
-
-  LinkResult result;
-  if (!download.empty()) {
-    if (!::download(download, *target, settings.TimeOut)) return {};
-    result.kind = LinkResult::Kind::Downloaded;
-  } else {
-    auto record = std::make_shared<Dictionary>();
-    record->Value("URL", link);
-    if (!XMLDictionary::SaveXML(record, *target, true, true)) return failed("Failed to write the link file for " + title);
-    result.kind = LinkResult::Kind::LinkFile;
-    if (link == candidates.magnet) result.magnet = link;
-  }
-  result.file = target;
-  return result;
 }
+
+void NotifyAdded(const std::string& title) {
+  if (!setting("ShowNotifications", true)) return;
+  Helpers::Log("GurkCore.NotifyAdded :: New item: " + title + " has been added!", Helpers::kNotice);
+}
+
+std::size_t PendingDownloads() { return pendingTargets().size(); }
+
+void DownloadEnded(const std::filesystem::path& target) { pendingTargets().erase(target); }
 
 std::string FileNameFromURL(const std::string& url) {
   std::string path = url.substr(0, url.find_first_of("?#"));

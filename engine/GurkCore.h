@@ -1,49 +1,92 @@
-// The engine's module: what becomes of a new feed item (a downloaded file or a link file in the
-// downloads folder) and the names given to it.
+// The engine's module: the check cycle and its state, the feed list and folders, what becomes of a
+// new feed item (a downloaded file or a link file in the downloads folder), the recent items and
+// the status picture.
 #pragma once
 
 #include "platform/framework/Dictionary.h"
 #include "platform/framework/FolderItem.h"
 
+#include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
+
+class DownloadTimer;
+class GurkSocket;
+class GurkTimer;
 
 namespace GurkCore {
 
-// The settings GetLink follows, read by its caller.
-struct LinkSettings {
-  bool PreferMagnets = false;
-  bool OrganizeByFeedTag = false;
-  bool PrefixLinkType = false;
-  bool PrefixFeedTag = false;
-  // Inactivity limit of a download, in seconds.
-  int TimeOut = 120;
-};
+// --- The check cycle ---
 
-struct LinkResult {
-  enum class Kind { Downloaded, LinkFile, Failed };
-  Kind kind = Kind::Failed;
-  // The file written; nil on failure.
-  std::shared_ptr<FolderItem> file;
-  // The magnet link a magnet link file holds; "" for anything else.
-  std::string magnet;
-};
+// A new repeating check timer of "CheckInterval" minutes (at least 5), then a check at once.
+void StartTimer();
+// Switches the check timer off.
+void PauzeTimer();
+// The connection test, then one request per feed of the list and the clean-up of unused history
+// files. Ignored while an earlier call's connection test is still waiting.
+void CheckNow();
+// Deletes the history files of feeds no longer listed.
+void CleanUnusedHistory();
+std::shared_ptr<GurkTimer> TheTimer();
+// The feed requests under way, in the order they were sent.
+std::vector<std::shared_ptr<GurkSocket>>& TheSockets();
+// The one-shot timers waiting to hand a new item to GetLink.
+std::vector<std::shared_ptr<DownloadTimer>>& DownloadTimers();
+// The check interval in milliseconds from the "CheckInterval" value: its leading number of
+// minutes, 30 when it has none, at least 5 minutes.
+int CheckPeriod(const Variant& interval);
+// Stops the check timer and drops the queued sockets and pending download timers.
+void Shutdown();
 
-// Picks the item's link, downloads it (only a whole 2xx answer leaves a file) or writes an
-// ".inetloc" link file for it in the downloads folder, or its tag subfolder, and names the result
-// after the item's title. Every name stays inside its folder; a name already taken gets " (2)",
-// " (3)", ... `itemKey` names the file when the title cleans to nothing.
-LinkResult GetLink(const std::string& itemKey, const Dictionary& item, const std::string& feedTag,
-                   const FolderItem& downloadsFolder, const LinkSettings& settings);
+// Shows a message to the user; tests replace the presenter (the default is a modal note).
+void ShowMessage(const std::string& message);
+using MessagePresenter = std::function<void(const std::string& message)>;
+// Installs `presenter` (nullptr: the modal note); answers the previous one.
+MessagePresenter SetMessagePresenter(MessagePresenter presenter);
+
+// --- Feed list and folders ---
+
+// The feed list, feed URL to feed entry; nil when it was never saved.
+std::shared_ptr<Dictionary> RSSFeeds();
+void RSSFeeds(const std::shared_ptr<Dictionary>& feeds);
+// The downloads folder: the stored path, made when missing and its parent exists (else nil and
+// a log line); the Documents folder when no path is stored.
+std::shared_ptr<FolderItem> DownloadsFolder();
+// Stores the folder's path; nil changes nothing.
+void DownloadsFolder(const std::shared_ptr<FolderItem>& folder);
+// <support folder>/History, made when missing.
+std::shared_ptr<FolderItem> HistoryFolder();
+
+// --- New items ---
+
+// Picks the item's link and downloads it (a download socket, not queued) or writes an ".inetloc"
+// link file for it, in the downloads folder or its tag subfolder, following the settings.
+void GetLink(const std::string& feedURL, const std::shared_ptr<Dictionary>& item);
+// Announces that the item `title` has been added.
+void NotifyAdded(const std::string& title);
+// The downloads GetLink started that have not ended yet.
+std::size_t PendingDownloads();
+// Called by a download socket when its transfer has ended, whatever the outcome.
+void DownloadEnded(const std::filesystem::path& target);
 
 // The URL's last path segment, query and fragment cut; "" when the path ends with "/".
 std::string FileNameFromURL(const std::string& url);
-
 // A title or tag made fit for a file name: controls removed, ":" as "-", no leading ".", "/" as
 // " - ".
 std::string CleanName(const std::string& text);
-
 // The feed's "tag" in the feed list, or the host of its URL when the list does not name it.
 std::string GetFeedTag(const std::shared_ptr<Dictionary>& feeds, const std::string& feedURL);
+
+// --- Recent items and the status picture ---
+
+// The newest dated history entries, at most "RecentCount", newest first, keyed by link: records
+// of "title", "link", "date" (a DatePro in the local offset) and "feedname". Never nil.
+std::shared_ptr<Dictionary> GatherArticlesChronologically();
+// The display name of the feed whose URL has this MD5 text; "" for none.
+std::string GetFeedNameByHash(const std::string& hash);
+// The status item's picture: "import" when new items wait, else "rakebutton".
+void MarkNew(bool newItems);
 
 }  // namespace GurkCore

@@ -1,6 +1,9 @@
 #include "engine/GurkCore.h"
 
 #include "app/XMLDictionary.h"
+#include "common/Helpers.h"
+#include "common/StringLib.h"
+#include "tests/engine/EngineTesting.h"
 #include "tests/support/HttpServer.h"
 #include "tests/support/Sandbox.h"
 
@@ -14,7 +17,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-using Kind = GurkCore::LinkResult::Kind;
 
 const char* kRoutes = R"({
   "/one.torrent": {"body": "d8:announce"},
@@ -26,12 +28,51 @@ const char* kRoutes = R"({
   "/missing.torrent": {"status": 404, "body": "<html>not here</html>"}
 })";
 
+const std::string kFeed = "http://feeds.example/rss";
+
+// The settings GetLink reads; each case writes all of them.
+struct LinkSettings {
+  bool PreferMagnets = false;
+  bool OrganizeByFeedTag = false;
+  bool PrefixLinkType = false;
+  bool PrefixFeedTag = false;
+  bool AutoOpen = false;
+  bool ShowNotifications = true;
+};
+
 class GurkCoreTest : public testing::Test {
  protected:
+  void SetUp() override {
+    engine_testing::setPref("DownloadsFolder", downloads.NativePath());
+    tag("tv");
+  }
+  void TearDown() override { GurkCore::Shutdown(); }
+
   std::shared_ptr<Dictionary> item(std::initializer_list<std::pair<std::string, std::string>> values) {
     auto result = std::make_shared<Dictionary>();
     for (const auto& [key, value] : values) result->Value(key, value);
     return result;
+  }
+  // The feed list names `kFeed` with this tag.
+  void tag(const std::string& text) {
+    auto entry = std::make_shared<Dictionary>();
+    entry->Value("tag", text);
+    auto feeds = std::make_shared<Dictionary>();
+    feeds->Value(kFeed, entry);
+    GurkCore::RSSFeeds(feeds);
+  }
+  void apply(const LinkSettings& settings) {
+    engine_testing::setPref("PreferMagnets", settings.PreferMagnets);
+    engine_testing::setPref("OrganizeByFeedTag", settings.OrganizeByFeedTag);
+    engine_testing::setPref("PrefixLinkType", settings.PrefixLinkType);
+    engine_testing::setPref("PrefixFeedTag", settings.PrefixFeedTag);
+    engine_testing::setPref("AutoOpen", settings.AutoOpen);
+    engine_testing::setPref("ShowNotifications", settings.ShowNotifications);
+  }
+  // GetLink, then the event loop until its download has ended.
+  void getLink(const std::shared_ptr<Dictionary>& entry) {
+    GurkCore::GetLink(kFeed, entry);
+    EXPECT_TRUE(engine_testing::runUntil([] { return GurkCore::PendingDownloads() == 0; }));
   }
   std::string url(const std::string& path) { return server.url(path); }
   // Every file under the downloads folder, relative to it, sorted.
@@ -48,63 +89,66 @@ class GurkCoreTest : public testing::Test {
     text << in.rdbuf();
     return text.str();
   }
-  std::string linkOf(const FolderItem& file) const {
+  std::string linkOf(const fs::path& file) const {
     auto record = std::make_shared<Dictionary>();
-    EXPECT_TRUE(XMLDictionary::LoadXML(record, file));
+    EXPECT_TRUE(XMLDictionary::LoadXML(record, FolderItem(file)));
     EXPECT_EQ(record->Count(), 1);
     return record->Lookup("URL", "").StringValue();
   }
+  // Whether the log announces `title` among its latest lines.
+  static bool announced(const std::string& title) {
+    return std::ranges::any_of(Helpers::LogMessages(), [&](const std::string& line) {
+      return line.ends_with("New item: " + title + " has been added!");
+    });
+  }
 
+  engine_testing::FakeApp app;
   testing_support::HttpServer server{kRoutes};
   FolderItem downloads{testing_support::Sandbox::current().makeFolder("downloads")};
 };
 
 TEST_F(GurkCoreTest, ChoosesTheLinkAndNamesTheResult) {
-  GurkCore::LinkSettings plain;
-  GurkCore::LinkSettings magnets;
+  LinkSettings plain;
+  LinkSettings magnets;
   magnets.PreferMagnets = true;
-  GurkCore::LinkSettings prefixed;
+  LinkSettings prefixed;
   prefixed.PrefixLinkType = prefixed.PrefixFeedTag = prefixed.OrganizeByFeedTag = true;
   const std::string magnet = "magnet:?xt=urn:btih:abc";
   const struct {
     std::string name;
     std::shared_ptr<Dictionary> item;
-    GurkCore::LinkSettings settings;
-    Kind kind;
+    LinkSettings settings;
     std::string file;
     std::string content;  // the body downloaded, or the link file's URL
   } cases[] = {
       {"enclosure over magnet", item({{"title", "A"}, {"enclosure", url("/b.mp3")}, {"magnetURI", magnet}}), plain,
-       Kind::Downloaded, "A.mp3", "audio"},
+       "A.mp3", "audio"},
       {"magnet preferred", item({{"title", "B"}, {"enclosure", url("/b.mp3")}, {"magnetURI", magnet}}), magnets,
-       Kind::LinkFile, "B.inetloc", magnet},
-      {"magnet enclosure", item({{"title", "C"}, {"enclosure", magnet}}), plain, Kind::LinkFile, "C.inetloc", magnet},
+       "B.inetloc", magnet},
+      {"magnet enclosure", item({{"title", "C"}, {"enclosure", magnet}}), plain, "C.inetloc", magnet},
       {"torrent in capitals", item({{"title", "D"}, {"link", "HTTP" + url("/X.TORRENT").substr(4)}}), plain,
-       Kind::Downloaded, "D.TORRENT", "d4:name"},
+       "D.TORRENT", "d4:name"},
       {"torrent with a query is a web link", item({{"title", "E"}, {"link", url("/one.torrent?key=1")}}), plain,
-       Kind::LinkFile, "E.inetloc", url("/one.torrent?key=1")},
-      {"web link prefixed", item({{"title", "F"}, {"link", url("/page")}}), prefixed, Kind::LinkFile,
-       "tv/[WebLink] [tv] F.inetloc", url("/page")},
+       "E.inetloc", url("/one.torrent?key=1")},
+      {"web link prefixed", item({{"title", "F"}, {"link", url("/page")}}), prefixed, "tv/[WebLink] [tv] F.inetloc",
+       url("/page")},
       {"both prefixes and subfolder", item({{"title", "Show: Part 1/2"}, {"link", url("/one.torrent")}}), prefixed,
-       Kind::Downloaded, "tv/[Torrent] [tv] Show- Part 1 - 2.torrent", "d8:announce"},
-      {"query sent, name from the path", item({{"title", "G"}, {"enclosure", url("/get.php?id=5")}}), plain,
-       Kind::Downloaded, "G.bin", "php"},
-      {"fragment cut", item({{"title", "H"}, {"enclosure", url("/x.torrent#.desktop")}}), plain, Kind::Downloaded,
-       "H.torrent", "d3:abc"},
-      {"undeclared type", item({{"title", "I"}, {"enclosure", url("/x.desktop")}}), plain, Kind::Downloaded, "I.bin",
+       "tv/[Torrent] [tv] Show- Part 1 - 2.torrent", "d8:announce"},
+      {"query sent, name from the path", item({{"title", "G"}, {"enclosure", url("/get.php?id=5")}}), plain, "G.bin",
+       "php"},
+      {"fragment cut", item({{"title", "H"}, {"enclosure", url("/x.torrent#.desktop")}}), plain, "H.torrent",
+       "d3:abc"},
+      {"undeclared type", item({{"title", "I"}, {"enclosure", url("/x.desktop")}}), plain, "I.bin",
        "[Desktop Entry]"},
   };
   for (const auto& c : cases) {
-    auto result = GurkCore::GetLink("KEY", *c.item, "tv", downloads, c.settings);
-    ASSERT_EQ(result.kind, c.kind) << c.name;
-    ASSERT_TRUE(result.file) << c.name;
-    EXPECT_EQ(fs::relative(result.file->Path(), downloads.Path()).string(), c.file) << c.name;
-    if (c.kind == Kind::LinkFile) {
-      EXPECT_EQ(linkOf(*result.file), c.content) << c.name;
-      EXPECT_EQ(result.magnet, c.content == magnet ? magnet : "") << c.name;
-    } else {
-      EXPECT_EQ(contents(result.file->Path()), c.content) << c.name;
-    }
+    apply(c.settings);
+    getLink(c.item);
+    fs::path file = downloads.Path() / c.file;
+    ASSERT_TRUE(fs::exists(file)) << c.name;
+    if (c.file.ends_with(".inetloc")) EXPECT_EQ(linkOf(file), c.content) << c.name;
+    else EXPECT_EQ(contents(file), c.content) << c.name;
+    EXPECT_TRUE(announced(c.item->Value("title").StringValue())) << c.name;
   }
   EXPECT_EQ(files().size(), std::size(cases)) << "nothing but the results is left";
   auto requests = server.requests();
@@ -113,18 +157,57 @@ TEST_F(GurkCoreTest, ChoosesTheLinkAndNamesTheResult) {
   }));
 }
 
-TEST_F(GurkCoreTest, ItemsWithoutAUsableLinkOrAFailedDownloadLeaveNoFile) {
+TEST_F(GurkCoreTest, ItemsWithoutAUsableLinkOrAFailedDownloadLeaveNoFileAndNoNotice) {
   const std::shared_ptr<Dictionary> items[] = {
       item({{"title", "nothing"}, {"description", "no links here"}}),
       item({{"title", "404"}, {"enclosure", url("/missing.torrent")}}),
       item({{"title", "refused"}, {"enclosure", "http://127.0.0.1:1/a.torrent"}}),
   };
   for (const auto& entry : items) {
-    auto result = GurkCore::GetLink("KEY", *entry, "", downloads, {});
-    EXPECT_EQ(result.kind, Kind::Failed);
-    EXPECT_FALSE(result.file);
+    getLink(entry);
+    EXPECT_FALSE(announced(entry->Value("title").StringValue())) << entry->Value("title").StringValue();
   }
   EXPECT_TRUE(files().empty()) << "no file and no partial file is left";
+  EXPECT_TRUE(std::ranges::any_of(Helpers::LogMessages(), [](const std::string& line) {
+    return line.ends_with("Failed to download or create link");
+  }));
+}
+
+TEST_F(GurkCoreTest, NoticesFollowTheSettingAndShowTheRawTitle) {
+  LinkSettings quiet;
+  quiet.ShowNotifications = false;
+  apply(quiet);
+  getLink(item({{"title", "Quiet"}, {"link", "http://x/quiet"}}));
+  EXPECT_TRUE(fs::exists(downloads.Path() / "Quiet.inetloc"));
+  EXPECT_FALSE(announced("Quiet"));
+  apply({});
+  getLink(item({{"title", "Show: Part 1/2"}, {"enclosure", url("/b.mp3")}}));
+  EXPECT_TRUE(fs::exists(downloads.Path() / "Show- Part 1 - 2.mp3"));
+  EXPECT_TRUE(announced("Show: Part 1/2"));
+}
+
+TEST_F(GurkCoreTest, SameNamedDownloadsUnderWayGetTheirOwnFiles) {
+  apply({});
+  auto wait = [] { ASSERT_TRUE(engine_testing::runUntil([] { return GurkCore::PendingDownloads() == 0; })); };
+  GurkCore::GetLink(kFeed, item({{"title", "Same"}, {"enclosure", url("/x.torrent")}}));
+  GurkCore::GetLink(kFeed, item({{"title", "Same"}, {"enclosure", url("/one.torrent")}}));
+  wait();
+  GurkCore::GetLink(kFeed, item({{"title", "Same"}, {"enclosure", url("/x.torrent")}}));
+  wait();
+  EXPECT_EQ(files(), (std::vector<std::string>{"Same (2).torrent", "Same (3).torrent", "Same.torrent"}));
+  EXPECT_EQ(contents(downloads.Path() / "Same.torrent"), "d3:abc");
+  EXPECT_EQ(contents(downloads.Path() / "Same (2).torrent"), "d8:announce");
+}
+
+TEST_F(GurkCoreTest, AMissingDownloadsFolderIsReported) {
+  std::vector<std::string> messages;
+  GurkCore::SetMessagePresenter([&](const std::string& message) { messages.push_back(message); });
+  engine_testing::setPref("DownloadsFolder", (downloads.Path() / "gone/deeper").string());
+  GurkCore::GetLink(kFeed, item({{"title", "Lost: 1"}, {"link", "http://x/page"}}));
+  EXPECT_EQ(messages, (std::vector<std::string>{"Failed to download item\n\n"}));
+  EXPECT_FALSE(announced("Lost: 1"));
+  EXPECT_FALSE(fs::exists(downloads.Path() / "gone"));
+  GurkCore::SetMessagePresenter(nullptr);
 }
 
 TEST_F(GurkCoreTest, NamesFromFeedContentStayInsideTheirFolder) {
@@ -135,29 +218,29 @@ TEST_F(GurkCoreTest, NamesFromFeedContentStayInsideTheirFolder) {
   } cases[] = {
       {"../../x", "", " - .. - x.inetloc"},
       {std::string("a\0b\tc\nd\x7f\xc2\x85", 10) + "e", "", "abcde.inetloc"},
-      {"", "", "KEY.inetloc"},
-      {"...", "", "KEY (2).inetloc"},
+      {"", "", StringLib::StringMD5("http://x/page") + ".inetloc"},
+      {"...", "", StringLib::StringMD5("http://x/page") + " (2).inetloc"},
       {".hidden", "", "hidden.inetloc"},
       {"same", "", "same.inetloc"},
       {"same", "", "same (2).inetloc"},
       {"tagged", "..", "tagged.inetloc"},
       {"tagged", "a/b", "a - b/tagged.inetloc"},
   };
-  GurkCore::LinkSettings organize;
+  LinkSettings organize;
   organize.OrganizeByFeedTag = true;
+  apply(organize);
   for (const auto& c : cases) {
-    auto result = GurkCore::GetLink("KEY", *item({{"title", c.title}, {"link", "http://x/page"}}), c.tag, downloads,
-                                    organize);
-    ASSERT_EQ(result.kind, Kind::LinkFile) << c.file;
-    EXPECT_EQ(fs::relative(result.file->Path(), downloads.Path()).string(), c.file);
+    tag(c.tag);
+    getLink(item({{"title", c.title}, {"link", "http://x/page"}}));
+    EXPECT_TRUE(fs::exists(downloads.Path() / c.file)) << c.file;
   }
-  auto result = GurkCore::GetLink("KEY", *item({{"title", std::string(400, 'x') + "\u00e9"}, {"link", "http://x/p"}}),
-                                  "", downloads, {});
-  ASSERT_EQ(result.kind, Kind::LinkFile);
-  std::string name = result.file->Name();
-  EXPECT_LE(name.size(), 255u);
-  EXPECT_TRUE(name.ends_with("x.inetloc")) << name;
-  EXPECT_EQ(result.file->Parent()->NativePath(), downloads.NativePath());
+  EXPECT_EQ(files().size(), std::size(cases));
+  tag("");
+  getLink(item({{"title", std::string(400, 'x') + "\u00e9"}, {"link", "http://x/p"}}));
+  auto longest = std::ranges::max(files(), {}, &std::string::size);
+  EXPECT_LE(longest.size(), 255u);
+  EXPECT_TRUE(longest.ends_with("x.inetloc")) << longest;
+  EXPECT_EQ(longest.find('/'), std::string::npos);
 }
 
 TEST_F(GurkCoreTest, TheFeedTagComesFromTheFeedListOrTheHost) {

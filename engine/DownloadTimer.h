@@ -1,0 +1,23 @@
+// A one-shot timer that hands one new item to GurkCore::GetLink on a later pass of the event loop,
+// after the page handling that found the item has returned.
+#pragma once
+
+#include "platform/framework/Dictionary.h"
+#include "platform/framework/Timer.h"
+
+#include <memory>
+#include <string>
+
+class DownloadTimer : public Timer, public std::enable_shared_from_this<DownloadTimer> {
+ public:
+  DownloadTimer();
+
+  // Joins GurkCore::DownloadTimers, which keeps the timer until it has fired.
+  void Start(const std::string& feedURL, const std::shared_ptr<Dictionary>& entry);
+
+  std::string TheFeedURL;
+  std::shared_ptr<Dictionary> TheFeedEntry;
+
+ private:
+  void fired();
+};

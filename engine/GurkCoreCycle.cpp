@@ -1,0 +1,133 @@
+// The check cycle: the check timer, the connection test, the queue of feed requests and the
+// pending download timers.
+#include "app/AppSettings.h"
+#include "app/LocalizableText.h"
+#include "app/QelSmartPreferences.h"
+#include "common/Helpers.h"
+#include "engine/DownloadTimer.h"
+#include "engine/EngineApp.h"
+#include "engine/FeedHistory.h"
+#include "engine/GurkCore.h"
+#include "engine/GurkSocket.h"
+#include "engine/GurkTimer.h"
+#include "platform/framework/HTTPSocket.h"
+#include "platform/framework/MessageDialog.h"
+#include "platform/framework/TextFunctions.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <utility>
+
+namespace {
+
+constexpr LocalizableText kConnectToInternet{"GurkCore.kConnectToInternet",
+                                             "The Internet connection appears to be offline."};
+constexpr double kDefaultMinutes = 30;
+constexpr double kShortestMinutes = 5;
+constexpr int kConnectionTestSeconds = 30;
+const char* const kDefaultTestPage = "http://www.example.com/";
+
+struct CycleState {
+  std::shared_ptr<GurkTimer> timer;
+  std::vector<std::shared_ptr<GurkSocket>> sockets;
+  std::vector<std::shared_ptr<DownloadTimer>> downloadTimers;
+  bool testing = false;
+  GurkCore::MessagePresenter presenter;
+};
+
+CycleState& state() {
+  static CycleState cycle;
+  return cycle;
+}
+
+// The body of the connection test page; "" when nothing came.
+std::string connectionTest() {
+  std::string page = AppSettings::Prefs().Value("ConnectivityTestURL", kDefaultTestPage).StringValue();
+  HTTPSocket socket;
+  socket.Yield = true;
+  state().testing = true;
+  std::string body = socket.Get(page, kConnectionTestSeconds);
+  state().testing = false;
+  return body;
+}
+
+}  // namespace
+
+namespace GurkCore {
+
+int CheckPeriod(const Variant& interval) {
+  std::string text = Trim(interval.StringValue());
+  char* end = nullptr;
+  double minutes = std::strtod(text.c_str(), &end);
+  if (end == text.c_str() || !std::isfinite(minutes)) minutes = kDefaultMinutes;
+  minutes = std::clamp(minutes, kShortestMinutes, 1e6);
+  return static_cast<int>(minutes * 60 * 1000);
+}
+
+void StartTimer() {
+  auto timer = std::make_shared<GurkTimer>();
+  state().timer = timer;
+  timer->Period(CheckPeriod(AppSettings::Prefs().Value("CheckInterval", 30)));
+  timer->Mode(Timer::Modes::Multiple);
+  CheckNow();
+}
+
+void PauzeTimer() {
+  if (state().timer) state().timer->Mode(Timer::Modes::Off);
+}
+
+void CheckNow() {
+  if (state().testing) {
+    Helpers::Log("GurkCore.CheckNow :: A connection test is under way; this check is skipped", Helpers::kDebug);
+    return;
+  }
+  std::string page = connectionTest();
+  EngineApp& app = EngineApp::Current();
+  app.UpdateStatusIcon(true);
+  if (page.empty()) {
+    Helpers::Log("GurkCore.CheckNow :: The connection test page did not answer", Helpers::kNotice);
+    ShowMessage(kConnectToInternet());
+    app.UpdateStatusIcon(false);
+    app.SetTimerStatus();
+    return;
+  }
+  if (auto feeds = RSSFeeds()) {
+    for (const auto& key : feeds->Keys()) {
+      std::string address = key.StringValue();
+      if (StrComp(Left(address, 4), "http") != 0) continue;
+      auto socket = std::make_shared<GurkSocket>();
+      socket->Send("GET", address);
+      state().sockets.push_back(socket);
+    }
+  }
+  CleanUnusedHistory();
+}
+
+void CleanUnusedHistory() { FeedHistory::CleanUnusedHistory(*HistoryFolder(), RSSFeeds()); }
+
+std::shared_ptr<GurkTimer> TheTimer() { return state().timer; }
+
+std::vector<std::shared_ptr<GurkSocket>>& TheSockets() { return state().sockets; }
+
+std::vector<std::shared_ptr<DownloadTimer>>& DownloadTimers() { return state().downloadTimers; }
+
+void Shutdown() {
+  CycleState& cycle = state();
+  if (cycle.timer) cycle.timer->Mode(Timer::Modes::Off);
+  cycle.timer.reset();
+  for (const auto& socket : cycle.sockets) socket->Disconnect();
+  cycle.sockets.clear();
+  cycle.downloadTimers.clear();
+}
+
+void ShowMessage(const std::string& message) {
+  if (state().presenter) state().presenter(message);
+  else MsgBox(message);
+}
+
+MessagePresenter SetMessagePresenter(MessagePresenter presenter) {
+  return std::exchange(state().presenter, std::move(presenter));
+}
+
+}  // namespace GurkCore

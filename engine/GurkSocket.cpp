@@ -1,0 +1,124 @@
+#include "engine/GurkSocket.h"
+
+#include "app/AppSettings.h"
+#include "app/QelSmartPreferences.h"
+#include "common/Helpers.h"
+#include "engine/DownloadTimer.h"
+#include "engine/EngineApp.h"
+#include "engine/FeedHistory.h"
+#include "engine/FeedPage.h"
+#include "engine/GurkCore.h"
+#include "platform/framework/Opener.h"
+#include "platform/framework/TextFunctions.h"
+#include "platform/objc/CallbackGuard.h"
+
+#include <algorithm>
+#include <fstream>
+#include <functional>
+
+namespace {
+
+// Whether the running check has shown the missing-connection message.
+bool shownNotConnected = false;
+
+bool successful(int status) { return status >= 200 && status <= 299; }
+
+// Takes the socket out of the queue when the handler ends, however it ends.
+class QueueLeaver {
+ public:
+  explicit QueueLeaver(std::function<void()> leave) : leave_(std::move(leave)) {}
+  ~QueueLeaver() { objc::guard(leave_); }
+  QueueLeaver(const QueueLeaver&) = delete;
+  QueueLeaver& operator=(const QueueLeaver&) = delete;
+
+ private:
+  std::function<void()> leave_;
+};
+
+// A received file that may be opened: named like a torrent and starting like a bencoded dictionary.
+bool isTorrent(const std::filesystem::path& file) {
+  std::string name = file.filename().string();
+  if (StrComp(Right(name, 8), ".torrent") != 0) return false;
+  std::ifstream in(file, std::ios::binary);
+  return in.get() == 'd';
+}
+
+}  // namespace
+
+void GurkSocket::Send(const std::string& method, const std::string& url) {
+  url_ = url;
+  Net::HTTPSocket::Send(method, url);
+}
+
+void GurkSocket::Send(const std::string& method, const std::string& url, const std::filesystem::path& file) {
+  url_ = url;
+  target_ = file;
+  Net::HTTPSocket::Send(method, url, file);
+}
+
+void GurkSocket::Error(const RuntimeException& error) {
+  objc::guard([&] {
+    QueueLeaver leave([this] { RemoveFromQue(); });
+    if (!target_.empty()) GurkCore::DownloadEnded(target_);
+    Helpers::Log("GurkSocket.Error :: " + url_, error, Helpers::kDebug);
+    if (error.ErrorNumber() == kNotConnected && !shownNotConnected) {
+      shownNotConnected = true;
+      GurkCore::ShowMessage(error.Message());
+    }
+  });
+}
+
+void GurkSocket::FileReceived(const std::string&, int status, const std::filesystem::path& file) {
+  objc::guard([&] {
+    GurkCore::DownloadEnded(target_);
+    std::error_code error;
+    if (!successful(status) || !std::filesystem::is_regular_file(file, error)) {
+      Helpers::Log("GurkSocket.FileReceived :: Failed to download " + url_ + " (HTTP status " +
+                       std::to_string(status) + ")",
+                   Helpers::kDebug);
+      return;
+    }
+    GurkCore::NotifyAdded(ItemTitle);
+    if (AppSettings::Prefs().Value("AutoOpen", false).BooleanValue() && isTorrent(file) &&
+        !LaunchWithDefaultApplication(file.string()))
+      Helpers::Log("GurkSocket.FileReceived :: Could not open " + file.filename().string(), Helpers::kDebug);
+  });
+}
+
+void GurkSocket::PageReceived(const std::string&, int status, const std::string& content) {
+  objc::guard([&] {
+    QueueLeaver leave([this] { RemoveFromQue(); });
+    if (!successful(status)) {
+      Helpers::Log("GurkSocket.PageReceived :: HTTP status " + std::to_string(status) + " for " + url_,
+                   Helpers::kDebug);
+      return;
+    }
+    ProcessPage(content);
+  });
+}
+
+void GurkSocket::ReceiveProgress(std::int64_t bytesReceived, std::int64_t totalBytes, const std::string&) {
+  TheBytesReceived = bytesReceived;
+  TheBytesTotal = totalBytes;
+}
+
+void GurkSocket::ProcessPage(const std::string& content) {
+  auto items = FeedPage::ProcessPage(url_, content, ResponseHeader("Content-Type"));
+  auto comparison = FeedHistory::CompareHistory(*GurkCore::HistoryFolder(), url_, items);
+  EngineApp& app = EngineApp::Current();
+  if (comparison.hasNewItems) app.HasNewItems = true;
+  for (const auto& item : comparison.toDownload) std::make_shared<DownloadTimer>()->Start(url_, item);
+  app.UpdateLastChecked();
+}
+
+void GurkSocket::RemoveFromQue() {
+  auto& queue = GurkCore::TheSockets();
+  std::erase_if(queue, [this](const std::shared_ptr<GurkSocket>& socket) { return socket.get() == this; });
+  if (!queue.empty()) return;
+  shownNotConnected = false;
+  Helpers::Log("Finished!", Helpers::kDebug);
+  EngineApp& app = EngineApp::Current();
+  app.UpdateRecentMenu();
+  if (app.HasNewItems) GurkCore::MarkNew(true);
+  else app.UpdateStatusIcon(false);
+}

@@ -1,0 +1,40 @@
+// The program's asynchronous HTTP socket, in two roles. A feed socket, queued in
+// GurkCore::TheSockets, reads its page into the feed's history and leaves the queue whatever
+// happens; the last one to leave ends the check. A download socket, sent with a file and not
+// queued, announces the item once its file has arrived and may open a received torrent.
+#pragma once
+
+#include "platform/framework/NetHTTPSocket.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+class GurkSocket : public Net::HTTPSocket {
+ public:
+  // The error number of a missing Internet connection.
+  static constexpr int kNotConnected = -1009;
+
+  void Send(const std::string& method, const std::string& url) override;
+  void Send(const std::string& method, const std::string& url, const std::filesystem::path& file) override;
+
+  // The raw title of the item a download socket fetches.
+  std::string ItemTitle;
+  std::int64_t TheBytesReceived = 0;
+  std::int64_t TheBytesTotal = 0;
+
+ protected:
+  void Error(const RuntimeException& error) override;
+  void FileReceived(const std::string& url, int status, const std::filesystem::path& file) override;
+  void PageReceived(const std::string& url, int status, const std::string& content) override;
+  void ReceiveProgress(std::int64_t bytesReceived, std::int64_t totalBytes, const std::string& newData) override;
+
+ private:
+  void RemoveFromQue();
+  void ProcessPage(const std::string& content);
+
+  // The address sent: the feed's key in the feed list, whatever redirects followed.
+  std::string url_;
+  // The file of a download; empty for a feed socket.
+  std::filesystem::path target_;
+};

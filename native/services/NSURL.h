@@ -1,0 +1,71 @@
+// A native URL. A text the platform does not accept as a URL leaves a wrapper of nil, whose members
+// answer "", 0, false or nullptr.
+#pragma once
+
+#include "native/core/NSObject.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+class FolderItem;
+
+namespace Cocoa {
+
+class NSURL : public NSObject {
+ public:
+  using NSObject::NSObject;
+  // "URLWithString:".
+  explicit NSURL(const std::string& text);
+  // "initWithString:relativeToURL:"; a nullptr base passes nil.
+  NSURL(const std::string& text, const std::shared_ptr<NSURL>& base);
+  // "initWithScheme:host:path:".
+  NSURL(const std::string& scheme, const std::string& host, const std::string& path);
+  // The item's file URL; a nullptr item raises NilObjectException.
+  explicit NSURL(const std::shared_ptr<FolderItem>& item);
+
+  // nullptr when the platform answers nil.
+  static std::shared_ptr<NSURL> Create(const std::string& text, const std::shared_ptr<NSURL>& base);
+  static std::shared_ptr<NSURL> CreateWithString(const std::string& text);
+  // "fileURLWithPath:isDirectory:"; nullptr for a nullptr item.
+  static std::shared_ptr<NSURL> CreateWithFile(const std::shared_ptr<FolderItem>& item);
+
+  std::string absoluteString() const;
+  std::string Fragment() const;
+  std::string Host() const;
+  std::string LastPathComponent() const;
+  std::string ParameterString() const;
+  std::string Password() const;
+  std::string Path() const;
+  std::string PathExtension() const;
+  std::string Query() const;
+  std::string RelativePath() const;
+  std::string RelativeString() const;
+  std::string ResourceSpecifier() const;
+  std::string Scheme() const;
+  std::string User() const;
+  // 0 when the URL names no port.
+  std::int64_t Port() const;
+  // Empty for a wrapper of nil.
+  std::vector<std::string> PathComponents() const;
+
+  std::shared_ptr<NSURL> absoluteURL() const;
+  std::shared_ptr<NSURL> BaseURL() const;
+  std::shared_ptr<NSURL> StandardizedURL() const;
+  std::shared_ptr<NSURL> AppendComponent(const std::string& component) const;
+  std::shared_ptr<NSURL> AppendComponent(const std::string& component, bool isDirectory) const;
+  std::shared_ptr<NSURL> AppendExtension(const std::string& extension) const;
+  std::shared_ptr<NSURL> DeleteExtension() const;
+  std::shared_ptr<NSURL> DeleteLastComponent() const;
+
+  bool IsFile() const;
+  bool IsEqual(::id other) const;
+
+  // The item the URL names; nullptr for a wrapper of nil or a URL that is no file URL.
+  std::shared_ptr<FolderItem> Item() const;
+  // The absolute string, as text.
+  Variant VariantValue() const override;
+};
+
+}  // namespace Cocoa

@@ -1,0 +1,253 @@
+#include "engine/DownloadTimer.h"
+#include "engine/FeedHistory.h"
+#include "engine/GurkCore.h"
+#include "engine/GurkSocket.h"
+
+#include "common/DatePro.h"
+#include "common/Helpers.h"
+#include "common/StringLib.h"
+#include "tests/engine/EngineTesting.h"
+#include "tests/support/HttpServer.h"
+#include "tests/support/Sandbox.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+
+namespace {
+
+namespace fs = std::filesystem;
+using engine_testing::runFor;
+using engine_testing::runUntil;
+using engine_testing::setPref;
+
+const fs::path& pages() {
+  static const fs::path folder = testing_support::Sandbox::current().makeFolder("pages");
+  return folder;
+}
+
+std::string datedAgo(double seconds, bool rfc) {
+  DatePro date;
+  date.UnixEpoch(date.UnixEpoch() - seconds);
+  return rfc ? date.RFC2822() : date.ISO8601();
+}
+
+// Items 1 to 5 are ten days old but for item 4, an hour old; later items are new.
+double ageOf(int number) { return number == 4 || number > 5 ? 3600 : 10 * 86400; }
+
+void write(const std::string& name, const std::string& text) { std::ofstream(pages() / name) << text; }
+
+// A route serving the page file `name`.
+std::string page(const std::string& name) { return "{\"file\": \"" + (pages() / name).string() + "\"}"; }
+
+class CatchCycle : public testing::Test {
+ protected:
+  void SetUp() override {
+    setPref("ConnectivityTestURL", server.url("/online"));
+    setPref("DownloadsFolder", downloads.string());
+  }
+  void TearDown() override { GurkCore::Shutdown(); }
+
+  // The feed list: each path of the server as a feed.
+  void feeds(std::initializer_list<std::string> paths) {
+    auto list = std::make_shared<Dictionary>();
+    for (const auto& path : paths) {
+      auto entry = std::make_shared<Dictionary>();
+      entry->Value("name", path);
+      entry->Value("url", server.url(path));
+      list->Value(server.url(path), entry);
+    }
+    GurkCore::RSSFeeds(list);
+  }
+  // Items `numbers` of each of the three feeds, newest first.
+  void writeFeeds(const std::vector<int>& torrents, const std::vector<int>& others) {
+    std::string rss = "<?xml version=\"1.0\" encoding=\"UTF-8\"?><rss version=\"2.0\"><channel><title>T</title>";
+    for (int n : torrents)
+      rss += "<item><title>Torrent " + std::to_string(n) + "</title><link>" + server.url("/t/" + std::to_string(n)) +
+             ".torrent</link><pubDate>" + datedAgo(ageOf(n), true) + "</pubDate></item>";
+    write("torrents.rss", rss + "</channel></rss>");
+    std::string json = R"({"version": "https://jsonfeed.org/version/1", "title": "J", "items": [)";
+    for (int n : others) {
+      if (n != others.front()) json += ",";
+      json += R"({"id": "j)" + std::to_string(n) + R"(", "title": "Episode )" + std::to_string(n) +
+              R"(", "url": ")" + server.url("/j/" + std::to_string(n)) + R"(", "date_published": ")" +
+              datedAgo(ageOf(n), false) + R"(", "attachment": {"url": ")" + server.url("/e/" + std::to_string(n)) +
+              R"(.mp3", "mime_type": "audio/mpeg"}})";
+    }
+    write("episodes.json", json + "]}");
+    std::string magnets = "<?xml version=\"1.0\"?><rss version=\"2.0\"><channel><title>M</title>";
+    for (int n : others)
+      magnets += "<item><title>Magnet " + std::to_string(n) + "</title><link>" + server.url("/m/" + std::to_string(n)) +
+                 "</link><magnetURI>magnet:?xt=urn:btih:" + std::to_string(n) + "</magnetURI><pubDate>" +
+                 datedAgo(ageOf(n), true) + "</pubDate></item>";
+    write("magnets.rss", magnets + "</channel></rss>");
+  }
+  // One check, waited for until its downloads have ended too.
+  void check() {
+    int ended = app.checksEnded;
+    GurkCore::CheckNow();
+    ASSERT_TRUE(runUntil([&] {
+      return app.checksEnded > ended && GurkCore::DownloadTimers().empty() && GurkCore::PendingDownloads() == 0;
+    }, 30));
+    EXPECT_EQ(app.checksEnded, ended + 1);
+    EXPECT_TRUE(GurkCore::TheSockets().empty());
+  }
+  std::vector<std::string> files(const fs::path& folder) const {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
+    std::ranges::sort(names);
+    return names;
+  }
+  std::vector<std::string> requestedPaths() const {
+    std::vector<std::string> paths;
+    for (const auto& line : server.requests()) paths.push_back(line.substr(4, line.find('\t', 4) - 4));
+    return paths;
+  }
+  static std::string historyName(const std::string& url) { return StringLib::StringMD5(url) + ".plist"; }
+
+  engine_testing::FakeApp app;
+  testing_support::HttpServer server{R"({
+    "/online": {"body": "<html>online</html>"},
+    "/empty": {"body": ""},
+    "/slow": {"body": "<html>slow</html>", "delay": 1},
+    "/torrents.rss": )" + page("torrents.rss") + R"(,
+    "/episodes.json": )" + page("episodes.json") + R"(,
+    "/magnets.rss": )" + page("magnets.rss") + R"(,
+    "/missing.rss": {"status": 404, "body": "<html>not here</html>"},
+    "/stalled.rss": {"body": "<rss>", "stall": 90},
+    "/dropped.rss": {"drop": true},
+    "/t/1.torrent": {"body": "d1:1e"}, "/t/2.torrent": {"body": "d1:2e"}, "/t/3.torrent": {"body": "d1:3e"},
+    "/t/4.torrent": {"body": "d1:4e"}, "/t/5.torrent": {"body": "d1:5e"}, "/t/6.torrent": {"body": "d1:6e"},
+    "/t/7.torrent": {"body": "d1:7e"},
+    "/e/1.mp3": {"body": "mp3 1"}, "/e/2.mp3": {"body": "mp3 2"}, "/e/3.mp3": {"body": "mp3 3"},
+    "/e/4.mp3": {"body": "mp3 4"}, "/e/5.mp3": {"body": "mp3 5"}
+  })"};
+  fs::path downloads = testing_support::Sandbox::current().makeFolder("downloads");
+};
+
+TEST_F(CatchCycle, TheFirstCheckFetchesWhatTheFirstCheckRuleSelectsAndTheNextOnlyWhatIsNew) {
+  const std::vector<int> five{1, 2, 3, 4, 5};
+  writeFeeds(five, five);
+  feeds({"/torrents.rss", "/episodes.json", "/magnets.rss"});
+  auto history = GurkCore::HistoryFolder();
+  const std::string stale = historyName("http://gone.example/rss");
+  std::ofstream(history->Path() / stale) << "<plist/>";
+  std::ofstream(history->Path() / "notes.txt") << "mine";
+
+  check();
+  EXPECT_EQ(files(downloads),
+            (std::vector<std::string>{"Episode 1.mp3", "Episode 2.mp3", "Episode 3.mp3", "Episode 4.mp3",
+                                      "Magnet 1.inetloc", "Magnet 2.inetloc", "Magnet 3.inetloc", "Magnet 4.inetloc",
+                                      "Torrent 1.torrent", "Torrent 2.torrent", "Torrent 3.torrent",
+                                      "Torrent 4.torrent"}));
+  std::vector<std::string> histories{historyName(server.url("/episodes.json")), historyName(server.url("/magnets.rss")),
+                                     historyName(server.url("/torrents.rss")), "notes.txt"};
+  std::ranges::sort(histories);
+  EXPECT_EQ(files(history->Path()), histories) << "one history per feed; the stale one is gone";
+  EXPECT_TRUE(app.HasNewItems);
+  EXPECT_EQ(app.lastChecked, 3);
+  EXPECT_EQ(app.icons, std::vector<bool>{true}) << "the check ends with the new-items picture";
+
+  std::size_t before = server.requests().size();
+  writeFeeds({7, 6, 1, 2, 3, 4, 5}, five);
+  check();
+  auto paths = requestedPaths();
+  std::vector<std::string> fetched(paths.begin() + static_cast<std::ptrdiff_t>(before), paths.end());
+  std::erase_if(fetched, [](const std::string& path) { return !path.starts_with("/t/") && !path.starts_with("/e/"); });
+  std::ranges::sort(fetched);
+  EXPECT_EQ(fetched, (std::vector<std::string>{"/t/6.torrent", "/t/7.torrent"}));
+  EXPECT_EQ(files(downloads).size(), 14u);
+  EXPECT_TRUE(fs::exists(downloads / "Torrent 6.torrent"));
+  EXPECT_TRUE(fs::exists(downloads / "Torrent 7.torrent"));
+}
+
+TEST_F(CatchCycle, FailingFeedsEachLeaveTheQueueAndTheCheckEndsOnce) {
+  writeFeeds({1}, {1});
+  feeds({"/missing.rss", "/stalled.rss", "/dropped.rss", "/torrents.rss"});
+  int ended = app.checksEnded;
+  GurkCore::CheckNow();
+  EXPECT_EQ(GurkCore::TheSockets().size(), 4u);
+  ASSERT_TRUE(runUntil([&] { return app.checksEnded > ended; }, 100));
+  runFor(0.5);
+  EXPECT_EQ(app.checksEnded, ended + 1);
+  EXPECT_TRUE(GurkCore::TheSockets().empty());
+  auto history = GurkCore::HistoryFolder();
+  EXPECT_TRUE(fs::exists(history->Path() / historyName(server.url("/torrents.rss"))));
+  EXPECT_FALSE(fs::exists(history->Path() / historyName(server.url("/missing.rss")))) << "an error page is no feed";
+  const auto& log = Helpers::LogMessages();
+  EXPECT_TRUE(std::ranges::any_of(log, [](const std::string& line) { return line.ends_with("Finished!"); }));
+  EXPECT_TRUE(std::ranges::any_of(log, [](const std::string& line) {
+    return line.find("HTTP status 404 for") != std::string::npos;
+  }));
+  EXPECT_TRUE(std::ranges::any_of(log, [](const std::string& line) { return line.find("(-1001)") != std::string::npos; }));
+}
+
+TEST_F(CatchCycle, OfflineTheUserIsToldAndTheTimerIsToggled) {
+  setPref("ConnectivityTestURL", server.url("/empty"));
+  writeFeeds({1}, {1});
+  feeds({"/torrents.rss"});
+  auto history = GurkCore::HistoryFolder();
+  std::ofstream(history->Path() / historyName("http://gone.example/rss")) << "<plist/>";
+  std::vector<std::string> messages;
+  GurkCore::SetMessagePresenter([&](const std::string& message) { messages.push_back(message); });
+
+  GurkCore::StartTimer();
+  EXPECT_EQ(messages, std::vector<std::string>{"The Internet connection appears to be offline."});
+  EXPECT_EQ(app.icons, (std::vector<bool>{true, false}));
+  EXPECT_EQ(app.timerToggles, 1);
+  EXPECT_EQ(GurkCore::TheTimer()->Mode(), Timer::Modes::Off) << "a running timer is paused";
+  EXPECT_TRUE(GurkCore::TheSockets().empty());
+  EXPECT_TRUE(fs::exists(history->Path() / historyName("http://gone.example/rss"))) << "no clean-up offline";
+  auto paths = requestedPaths();
+  EXPECT_EQ(std::ranges::count(paths, "/torrents.rss"), 0);
+
+  // Paused, a check that finds the connection back resumes the timer with a check of its own.
+  messages.clear();
+  GurkCore::SetMessagePresenter([&](const std::string& message) {
+    messages.push_back(message);
+    setPref("ConnectivityTestURL", server.url("/online"));
+  });
+  GurkCore::CheckNow();
+  EXPECT_EQ(messages.size(), 1u);
+  EXPECT_EQ(app.timerToggles, 2);
+  EXPECT_EQ(GurkCore::TheTimer()->Mode(), Timer::Modes::Multiple) << "resumed";
+  EXPECT_EQ(GurkCore::TheSockets().size(), 1u) << "the resumed timer checked at once";
+  GurkCore::SetMessagePresenter(nullptr);
+}
+
+TEST_F(CatchCycle, ACheckWhileTheConnectionTestWaitsIsIgnored) {
+  setPref("ConnectivityTestURL", server.url("/slow"));
+  Timer during;
+  during.Period(200);
+  during.Action = [] { GurkCore::CheckNow(); };
+  during.Mode(Timer::Modes::Single);
+  GurkCore::CheckNow();
+  EXPECT_EQ(during.Mode(), Timer::Modes::Off) << "the timer fired while the test waited";
+  EXPECT_EQ(std::ranges::count(requestedPaths(), "/slow"), 1);
+  EXPECT_EQ(app.icons, std::vector<bool>{true});
+}
+
+TEST_F(CatchCycle, TheCheckIntervalIsReadAndKeptAtFiveMinutesOrMore) {
+  const struct {
+    const char* what;
+    Variant stored;
+    int period;
+  } cases[] = {
+      {"absent", Variant(), 1800000}, {"15", 15, 900000}, {"\"7.5\"", "7.5", 450000},
+      {"\"abc\"", "abc", 1800000},    {"2", 2, 300000},
+  };
+  for (const auto& c : cases) {
+    if (c.stored.IsNull()) AppSettings::Prefs().Remove("CheckInterval");
+    else setPref("CheckInterval", c.stored);
+    GurkCore::StartTimer();
+    ASSERT_NE(GurkCore::TheTimer(), nullptr);
+    EXPECT_EQ(GurkCore::TheTimer()->Period(), c.period) << c.what;
+    EXPECT_EQ(GurkCore::TheTimer()->Mode(), Timer::Modes::Multiple) << c.what;
+  }
+  EXPECT_EQ(std::ranges::count(requestedPaths(), "/online"), static_cast<long>(std::size(cases)))
+      << "every start checks at once";
+}
+
+}  // namespace

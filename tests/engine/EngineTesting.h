@@ -1,0 +1,56 @@
+// What the engine's tests share: an application object that records what the engine asks of it,
+// settings written through the store, and waiting on the event loop.
+#pragma once
+
+#include "app/AppSettings.h"
+#include "app/QelSmartPreferences.h"
+#include "engine/EngineApp.h"
+#include "engine/GurkCore.h"
+#include "engine/GurkTimer.h"
+#include "platform/framework/EventLoop.h"
+
+#include <chrono>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace engine_testing {
+
+// Toggles the check timer as the application does.
+class FakeApp : public EngineApp {
+ public:
+  void UpdateLastChecked() override { ++lastChecked; }
+  void UpdateStatusIcon(bool newItems) override { icons.push_back(newItems); }
+  void SetTimerStatus() override {
+    ++timerToggles;
+    auto timer = GurkCore::TheTimer();
+    if (timer && timer->Mode() != Timer::Modes::Off) GurkCore::PauzeTimer();
+    else GurkCore::StartTimer();
+  }
+  void UpdateRecentMenu() override { ++checksEnded; }
+
+  int lastChecked = 0;
+  int timerToggles = 0;
+  // UpdateRecentMenu runs once at the end of every check.
+  int checksEnded = 0;
+  std::vector<bool> icons;
+};
+
+inline void setPref(const std::string& key, const Variant& value) { AppSettings::Prefs().Value(key) = value; }
+
+// Runs the event loop until `done` answers true or `seconds` have passed; answers `done()`.
+inline bool runUntil(const std::function<bool()>& done, double seconds = 15) {
+  auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+  while (!done()) {
+    if (std::chrono::steady_clock::now() > deadline) return false;
+    DoEvents(20);
+  }
+  return true;
+}
+
+// Runs the event loop for `seconds`.
+inline void runFor(double seconds) {
+  runUntil([] { return false; }, seconds);
+}
+
+}  // namespace engine_testing

@@ -1,0 +1,69 @@
+#include "engine/GurkCore.h"
+
+#include "tests/engine/EngineTesting.h"
+#include "tests/support/Sandbox.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace {
+
+namespace fs = std::filesystem;
+using engine_testing::setPref;
+
+TEST(FeedFolders, TheDownloadsFolderIsMadeOnlyWhereItsParentExists) {
+  const fs::path root = testing_support::Sandbox::current().makeFolder("folders");
+  EXPECT_EQ(GurkCore::DownloadsFolder()->Path(), testing_support::Sandbox::current().documents())
+      << "no stored path: the Documents folder";
+  EXPECT_TRUE(AppSettings::Prefs().Value("DownloadsFolder", Variant()).IsNull()) << "reading stores nothing";
+  const struct {
+    fs::path stored;
+    bool found;
+  } cases[] = {
+      {root / "Downloads", true},
+      {root / "missing/Downloads", false},
+  };
+  for (const auto& c : cases) {
+    setPref("DownloadsFolder", c.stored.string());
+    auto folder = GurkCore::DownloadsFolder();
+    EXPECT_EQ(folder != nullptr, c.found) << c.stored;
+    EXPECT_EQ(fs::is_directory(c.stored), c.found) << c.stored;
+  }
+  fs::remove(root / "Downloads");
+  setPref("DownloadsFolder", (root / "Downloads").string());
+  EXPECT_TRUE(GurkCore::DownloadsFolder()->Directory()) << "a deleted folder is made again";
+
+  GurkCore::DownloadsFolder(nullptr);
+  EXPECT_EQ(AppSettings::Prefs().Value("DownloadsFolder", "").StringValue(), (root / "Downloads").string());
+  GurkCore::DownloadsFolder(std::make_shared<FolderItem>(root));
+  EXPECT_EQ(AppSettings::Prefs().Value("DownloadsFolder", "").StringValue(), root.string());
+}
+
+TEST(FeedFolders, TheHistoryFolderLiesInTheSupportFolderAndComesBack) {
+  const fs::path expected = testing_support::Sandbox::current().dataHome() / "Gullrake/History";
+  EXPECT_EQ(GurkCore::HistoryFolder()->Path(), expected);
+  EXPECT_TRUE(fs::is_directory(expected));
+  fs::remove_all(expected);
+  EXPECT_TRUE(GurkCore::HistoryFolder()->Directory());
+}
+
+TEST(FeedFolders, TheFeedListIsReadAfreshOnEveryCall) {
+  EXPECT_EQ(GurkCore::RSSFeeds(), nullptr) << "never saved";
+  auto feeds = std::make_shared<Dictionary>();
+  auto entry = std::make_shared<Dictionary>();
+  entry->Value("tag", "tv");
+  feeds->Value("http://a.example/rss", entry);
+  GurkCore::RSSFeeds(feeds);
+  auto first = GurkCore::RSSFeeds();
+  auto second = GurkCore::RSSFeeds();
+  ASSERT_NE(first, nullptr);
+  EXPECT_NE(first, second);
+  first->Value("http://b.example/rss", std::make_shared<Dictionary>());
+  EXPECT_EQ(second->Count(), 1);
+  EXPECT_EQ(GurkCore::RSSFeeds()->Count(), 1);
+  EXPECT_EQ(GurkCore::RSSFeeds()->Value("http://a.example/rss").As<Dictionary>()->Lookup("TAG", "").StringValue(), "")
+      << "read-back entries match keys in their exact case";
+}
+
+}  // namespace

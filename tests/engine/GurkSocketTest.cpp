@@ -1,0 +1,139 @@
+#include "engine/GurkSocket.h"
+
+#include "common/Helpers.h"
+#include "platform/framework/Exceptions.h"
+#include "engine/GurkCore.h"
+#include "tests/engine/EngineTesting.h"
+#include "tests/support/HttpServer.h"
+#include "tests/support/Sandbox.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+namespace fs = std::filesystem;
+using engine_testing::runFor;
+using engine_testing::runUntil;
+using engine_testing::setPref;
+
+// A feed socket whose request fails with the error number given.
+class FailingSocket : public GurkSocket {
+ public:
+  void Fail(int number) { Error(NetworkException("The Internet connection appears to be offline.", number)); }
+};
+
+class GurkSocketTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    setPref("DownloadsFolder", downloads.string());
+    GurkCore::SetMessagePresenter([this](const std::string& message) { messages.push_back(message); });
+  }
+  void TearDown() override {
+    GurkCore::SetMessagePresenter(nullptr);
+    GurkCore::Shutdown();
+  }
+  std::vector<std::shared_ptr<FailingSocket>> queue(int count) {
+    std::vector<std::shared_ptr<FailingSocket>> sockets;
+    for (int i = 0; i < count; ++i) {
+      sockets.push_back(std::make_shared<FailingSocket>());
+      GurkCore::TheSockets().push_back(sockets.back());
+    }
+    return sockets;
+  }
+  static long logged(const std::string& part) {
+    return std::ranges::count_if(Helpers::LogMessages(),
+                                 [&](const std::string& line) { return line.find(part) != std::string::npos; });
+  }
+
+  engine_testing::FakeApp app;
+  std::vector<std::string> messages;
+  fs::path downloads = testing_support::Sandbox::current().makeFolder("downloads");
+};
+
+TEST_F(GurkSocketTest, AMissingConnectionIsShownOncePerCheckAndEveryFailureLeavesTheQueue) {
+  for (int check = 1; check <= 2; ++check) {
+    auto sockets = queue(3);
+    sockets[1]->Fail(-1004);
+    for (const auto& socket : {sockets[0], sockets[2]}) socket->Fail(GurkSocket::kNotConnected);
+    EXPECT_EQ(messages.size(), static_cast<std::size_t>(check)) << "check " << check;
+    EXPECT_TRUE(GurkCore::TheSockets().empty());
+    EXPECT_EQ(app.checksEnded, check) << "the check ends when the last socket leaves";
+  }
+  EXPECT_EQ(messages.front(), "The Internet connection appears to be offline.");
+  EXPECT_EQ(logged("(-1009)"), 4);
+  EXPECT_EQ(logged("(-1004)"), 2);
+  EXPECT_EQ(logged("Finished!"), 2);
+  EXPECT_EQ(app.icons, (std::vector<bool>{false, false})) << "nothing new: the idle picture";
+}
+
+TEST_F(GurkSocketTest, NewItemsSeenEarlierStillEndTheCheckAsNew) {
+  app.HasNewItems = true;
+  queue(1)[0]->Fail(-1001);
+  EXPECT_TRUE(app.icons.empty()) << "MarkNew, not the idle picture";
+  EXPECT_EQ(app.checksEnded, 1);
+}
+
+TEST_F(GurkSocketTest, ReceivedTorrentsAreOpenedOnlyWhenTheyAreTorrents) {
+  fs::path record = testing_support::Sandbox::current().root() / "opened";
+  fs::path opener = testing_support::Sandbox::current().root() / "opener";
+  std::ofstream(opener) << "#!/bin/sh\necho \"$1\" >> '" << record.string() << "'\n";
+  fs::permissions(opener, fs::perms::owner_all);
+  setenv("GULLRAKE_OPENER", opener.c_str(), 1);
+  testing_support::HttpServer server(R"({
+    "/good.torrent": {"body": "d8:announce"},
+    "/fake.torrent": {"body": "<html>"},
+    "/missing.torrent": {"status": 404, "body": "d8:announce"},
+    "/b.mp3": {"body": "d mp3"}
+  })");
+  auto entry = [](const std::string& title, const std::string& key, const std::string& link) {
+    auto item = std::make_shared<Dictionary>();
+    item->Value("title", title);
+    item->Value(key, link);
+    return item;
+  };
+  const struct {
+    std::shared_ptr<Dictionary> item;
+    bool autoOpen;
+    std::string opened;  // what the opener is given, "" for nothing
+  } cases[] = {
+      {entry("A", "enclosure", server.url("/good.torrent")), true, (downloads / "A.torrent").string()},
+      {entry("B", "enclosure", server.url("/good.torrent")), false, ""},
+      {entry("C", "enclosure", server.url("/fake.torrent")), true, ""},
+      {entry("D", "enclosure", server.url("/missing.torrent")), true, ""},
+      {entry("E", "enclosure", server.url("/b.mp3")), true, ""},
+      {entry("F", "enclosure", server.url("/good.torrent") + "#.desktop"), true, (downloads / "F.torrent").string()},
+      {entry("G", "magnetURI", "magnet:?xt=urn:btih:abc"), true, "magnet:?xt=urn:btih:abc"},
+      {entry("H", "magnetURI", "magnet:?xt=urn:btih:abc"), false, ""},
+      {entry("I", "link", "http://x/page"), true, ""},
+  };
+  for (const auto& c : cases) {
+    fs::remove(record);
+    setPref("AutoOpen", c.autoOpen);
+    GurkCore::GetLink("http://feeds.example/rss", c.item);
+    ASSERT_TRUE(runUntil([] { return GurkCore::PendingDownloads() == 0; }));
+    if (c.opened.empty()) runFor(0.5);
+    else runUntil([&] { return fs::exists(record); }, 5);
+    std::ifstream in(record);
+    std::stringstream text;
+    text << in.rdbuf();
+    EXPECT_EQ(text.str(), c.opened.empty() ? "" : c.opened + "\n") << c.item->Value("title").StringValue();
+  }
+  EXPECT_FALSE(fs::exists(downloads / "D.torrent")) << "an error answer leaves no file";
+}
+
+TEST_F(GurkSocketTest, ADownloadThatFailsWithNothingQueuedEndsTheCheckAgain) {
+  auto item = std::make_shared<Dictionary>();
+  item->Value("title", "refused");
+  item->Value("enclosure", "http://127.0.0.1:1/a.torrent");
+  GurkCore::GetLink("http://feeds.example/rss", item);
+  ASSERT_TRUE(runUntil([] { return GurkCore::PendingDownloads() == 0; }));
+  EXPECT_EQ(app.checksEnded, 1);
+  EXPECT_TRUE(messages.empty());
+}
+
+}  // namespace

@@ -1,0 +1,129 @@
+#include "engine/GurkCore.h"
+
+#include "app/XMLDictionary.h"
+#include "common/DatePro.h"
+#include "common/StringLib.h"
+#include "native/appkit/NSStatusBar.h"
+#include "native/graphics/NSImage.h"
+#include "platform/framework/ApplicationBundle.h"
+#include "platform/objc/AutoreleasePool.h"
+#include "platform/shims/Shims.h"
+#include "platform/tray/StatusBar.h"
+#include "tests/engine/EngineTesting.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+
+namespace {
+
+using engine_testing::setPref;
+
+const std::string kTV = "http://tv.example/rss";
+const std::string kRadio = "http://www.radio.example/feed";
+
+class RecentItems : public testing::Test {
+ protected:
+  void SetUp() override {
+    setenv("TZ", "Europe/Berlin", 1);
+    tzset();
+    auto feeds = std::make_shared<Dictionary>();
+    auto named = std::make_shared<Dictionary>();
+    named->Value("name", "TV");
+    feeds->Value(kTV, named);
+    feeds->Value(kRadio, std::make_shared<Dictionary>());
+    GurkCore::RSSFeeds(feeds);
+  }
+  // Saves a history file for `feedURL` of entries (key, title, link, pubDate; "" for none).
+  void history(const std::string& feedURL, const std::vector<std::array<std::string, 4>>& entries) {
+    auto file = std::make_shared<Dictionary>();
+    for (const auto& [key, title, link, published] : entries) {
+      auto entry = std::make_shared<Dictionary>();
+      entry->Value("title", title);
+      entry->Value("link", link);
+      if (!published.empty()) entry->Value("pubDate", published);
+      file->Value(key, entry);
+    }
+    ASSERT_TRUE(XMLDictionary::SaveXML(file, *GurkCore::HistoryFolder()->Child(StringLib::StringMD5(feedURL) + ".plist"),
+                                       true, true));
+  }
+  // The records' titles in the result's order.
+  static std::vector<std::string> titles(const Dictionary& recent) {
+    std::vector<std::string> result;
+    for (const auto& value : recent.Values()) result.push_back(value.As<Dictionary>()->Value("title").StringValue());
+    return result;
+  }
+
+  engine_testing::FakeApp app;
+};
+
+TEST_F(RecentItems, NoHistoryGivesAnEmptyResult) {
+  auto recent = GurkCore::GatherArticlesChronologically();
+  ASSERT_NE(recent, nullptr);
+  EXPECT_EQ(recent->Count(), 0);
+}
+
+TEST_F(RecentItems, TheNewestDatedEntriesComeFirstUnderTheirLinks) {
+  history(kTV, {{"a", "tv 1", "http://l/1", "2018-01-10T12:00:00+02:00"},
+                {"b", "tv 3", "http://l/3", "2018-01-12T00:00:00Z"},
+                {"c", "undated", "http://l/u", ""},
+                {"d", "tv 5", "http://l/5", "2018-01-14T00:00:00Z"}});
+  history(kRadio, {{"e", "radio 2", "http://l/2", "2018-01-11T00:00:00Z"},
+                   {"f", "radio 4", "http://l/4", "2018-01-13T00:00:00Z"},
+                   {"g", "unreadable date", "http://l/x", "sometime"}});
+  history("http://gone.example/rss", {{"h", "gone 0", "http://l/0", "2018-01-01T00:00:00Z"}});
+  std::ofstream(GurkCore::HistoryFolder()->Path() / "stray.plist") << "not a property list";
+
+  auto recent = GurkCore::GatherArticlesChronologically();
+  EXPECT_EQ(titles(*recent), (std::vector<std::string>{"tv 5", "radio 4", "tv 3", "radio 2", "tv 1", "gone 0"}));
+  auto first = recent->Value("http://l/1").As<Dictionary>();
+  EXPECT_EQ(first->Value("feedname").StringValue(), "TV");
+  EXPECT_EQ(recent->Value("http://l/2").As<Dictionary>()->Value("feedname").StringValue(), "radio.example");
+  EXPECT_EQ(recent->Value("http://l/0").As<Dictionary>()->Value("feedname").StringValue(), "");
+  auto date = first->Value("date").As<DatePro>();
+  ASSERT_NE(date, nullptr);
+  EXPECT_EQ(date->ISO8601(), "2018-01-10T11:00:00+01:00") << "the moment, read in the local offset";
+
+  setPref("RecentCount", 3);
+  EXPECT_EQ(titles(*GurkCore::GatherArticlesChronologically()), (std::vector<std::string>{"tv 5", "radio 4", "tv 3"}));
+  setPref("RecentCount", "none");
+  EXPECT_EQ(GurkCore::GatherArticlesChronologically()->Count(), 0);
+}
+
+TEST_F(RecentItems, EntriesSharingALinkGiveOneRecordOfTheOlder) {
+  history(kTV, {{"a", "newer", "http://l/same", "2018-01-12T00:00:00Z"},
+                {"b", "older", "http://l/same", "2018-01-11T00:00:00Z"},
+                {"c", "other", "http://l/other", "2018-01-10T00:00:00Z"}});
+  auto recent = GurkCore::GatherArticlesChronologically();
+  EXPECT_EQ(titles(*recent), (std::vector<std::string>{"older", "other"}));
+}
+
+TEST_F(RecentItems, TheStatusPictureShowsWhetherNewItemsWait) {
+  objc::AutoreleasePool pool;
+  shims::install();  // as start-up does
+  System::SetBundleFolder(GULLRAKE_BUNDLE_DIR);
+  GurkCore::MarkNew(true);  // without a status item: nothing to do
+  setenv("GULLRAKE_STATUS_BAR", "recorder", 1);
+  objc::send<::id, "sharedApplication">(objc::cls<"NSApplication">());
+  tray::installStatusBar();
+  auto bar = Cocoa::NSStatusBar::SystemStatusBar();
+  ASSERT_NE(bar, nullptr);
+  app.GurkStatus = bar->CreateStatusItem(-1, {});
+  ASSERT_NE(app.GurkStatus, nullptr);
+  ::id shown[2] = {};
+  for (bool newItems : {true, false}) {
+    GurkCore::MarkNew(newItems);
+    Cocoa::NSImage image(objc::send<::id, "image">(app.GurkStatus->Id()), false);
+    ASSERT_NE(image.Id(), nullptr);
+    EXPECT_TRUE(image.Template());
+    EXPECT_EQ(image.Size().width, 16);
+    EXPECT_EQ(image.Size().height, 16);
+    shown[newItems] = image.Id();
+  }
+  EXPECT_NE(shown[0], shown[1]);
+  bar->RemoveStatusItem(app.GurkStatus);
+  System::SetBundleFolder({});
+}
+
+}  // namespace
