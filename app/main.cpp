@@ -1,10 +1,17 @@
-// Start-up: the framework's application runs until its menu's Quit or SIGTERM.
-#include "platform/framework/Application.h"
-#include "platform/framework/MenuItem.h"
+// Start-up: the application object runs the event loop until Quit or SIGTERM; then the ordered
+// shutdown releases what has work to do on the way out.
+#include "app/App.h"
+#include "engine/GurkCore.h"
+#include "native/appkit/AppKitWrappers.h"
+#include "native/foundation/FoundationWrappers.h"
+#include "native/graphics/GraphicsWrappers.h"
+#include "native/services/URLProcessWrappers.h"
 #include "platform/objc/Process.h"
+#include "platform/tray/StatusBar.h"
+#include "ui/menus/MainMenubar.h"
+#include "update/UpdateInitiater.h"
 
 #include <cstdio>
-#include <memory>
 #include <syslog.h>
 
 namespace {
@@ -15,29 +22,26 @@ void announce(const char* message) {
   std::fflush(stdout);
 }
 
-std::shared_ptr<MenuItem> menuBar(Application& app) {
-  auto quit = std::make_shared<MenuItem>("Quit Gullrake");
-  quit->KeyboardShortcut("Q");
-  quit->Action = [&app] {
-    app.Quit();
-    return true;
-  };
-  auto menu = std::make_shared<MenuItem>("Gullrake");
-  menu->Append(quit);
-  auto bar = std::make_shared<MenuItem>();
-  bar->Append(menu);
-  return bar;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
   objc::initialiseProcess(argc, argv);
   openlog("Gullrake", LOG_PID, LOG_USER);
-  Application app;
-  app.MenuBar(menuBar(app));
-  app.Open = [] { announce("Gullrake started"); };
-  app.Run();
+  tray::installStatusBar();
+  Cocoa::RegisterFoundationWrappers();
+  Cocoa::RegisterAppKitWrappers();
+  Cocoa::RegisterGraphicsWrappers();
+  Cocoa::RegisterURLProcessWrappers();
+  {
+    App app;
+    app.MenuBar(MainMenubar::Shared());
+    app.Open = [] { announce("Gullrake started"); };
+    app.Run();
+    GurkCore::Shutdown();
+  }
+  // The last step: a pending update installs itself when its installer is released.
+  Tide::PendingInitiater().reset();
   announce("Gullrake quit");
+  closelog();
   return 0;
 }

@@ -1,4 +1,6 @@
+#include "tests/app/AppDomain.h"
 #include "tests/support/ChildProcess.h"
+#include "tests/support/HttpServer.h"
 
 #include <gtest/gtest.h>
 
@@ -19,6 +21,8 @@ TEST(Bundle, HoldsInfoWithTheIdentifier) {
 }
 
 TEST(Bundle, StartsAndQuitsCleanlyOnSigterm) {
+  testing_support::HttpServer server{R"({"/online": {"body": "<html>online</html>"}})"};
+  app_testing::setAppPreference("ConnectivityTestURL", server.url("/online"));
   testing_support::ChildProcess app({bundle + "/Gullrake"});
   EXPECT_EQ(app.readLine(30), "Gullrake started");
   int status = app.stop();

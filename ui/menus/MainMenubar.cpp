@@ -5,6 +5,10 @@
 
 namespace {
 
+// Never destroyed: the menu bar lives until the process ends, past GNUstep's own teardown. Nil
+// while it is being made (the menus' enabling pass runs during that).
+std::shared_ptr<MainMenubar>* made = nullptr;
+
 std::shared_ptr<MenuItem> menu(const std::string& title) { return std::make_shared<MenuItem>(title); }
 
 std::shared_ptr<MenuItem> named(const MenuItem& parent, const std::string& name) {
@@ -37,9 +41,8 @@ MainMenubar::MainMenubar() {
 }
 
 std::shared_ptr<MainMenubar> MainMenubar::Shared() {
-  // Never destroyed: the menu bar lives until the process ends, past GNUstep's own teardown.
-  static auto* bar = new std::shared_ptr<MainMenubar>(std::make_shared<MainMenubar>());
-  return *bar;
+  if (made == nullptr) made = new std::shared_ptr<MainMenubar>(std::make_shared<MainMenubar>());
+  return *made;
 }
 
-std::shared_ptr<MenuItem> HelpDebug() { return named(*MainMenubar::Shared(), "HelpDebug"); }
+std::shared_ptr<MenuItem> HelpDebug() { return made != nullptr ? named(**made, "HelpDebug") : nullptr; }

@@ -1,0 +1,51 @@
+#include "app/App.h"
+
+#include "app/AlertExtensions.h"
+#include "app/AppSettings.h"
+#include "app/QelSmartPreferences.h"
+#include "engine/GurkCore.h"
+#include "native/appkit/NSApplication.h"
+#include "native/appkit/NSStatusBar.h"
+#include "native/appkit/NSStatusItem.h"
+#include "platform/framework/Exceptions.h"
+#include "platform/framework/Keyboard.h"
+#include "ui/menus/MainMenubar.h"
+#include "ui/preferences/wndPreferences.h"
+
+App::App() = default;
+
+App::~App() = default;
+
+App& App::Current() { return dynamic_cast<App&>(EngineApp::Current()); }
+
+void App::Event_Open() {
+  Application::Event_Open();
+  AppSettings::AppInitialize();
+  CreateStatusItem();
+  GurkCore::StartTimer();
+  auto& prefs = AppSettings::Prefs();
+  if (prefs.Value("FirstBoot", true).BooleanValue()) {
+    wndPreferences::Implicit()->Show();
+    Cocoa::NSApplication::App()->Activate(true);
+    prefs.Value("FirstBoot") = false;
+  }
+}
+
+void App::Event_Close() {
+  AlertExtensions::Prefs().Sync(false);
+  RemoveStatusItem();
+}
+
+void App::Event_EnableMenuItems() {
+  if (auto debug = HelpDebug()) debug->Visible(Keyboard::AsyncOptionKey());
+}
+
+bool App::Event_UnhandledException(const RuntimeException& error) {
+  return AppSettings::HandleError(error, "Unknown (caught at app level)");
+}
+
+void App::RemoveStatusItem() {
+  if (!GurkStatus) return;
+  if (auto bar = Cocoa::NSStatusBar::SystemStatusBar()) bar->RemoveStatusItem(GurkStatus);
+  GurkStatus.reset();
+}

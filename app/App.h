@@ -1,0 +1,50 @@
+// The application object: the program has no main window and lives in a status item. It runs the
+// start-up and shutdown steps, builds the status item with its menu, answers the menu's choices and
+// keeps the status item current for the engine.
+#pragma once
+
+#include "engine/EngineApp.h"
+#include "platform/framework/Application.h"
+#include "platform/framework/Dictionary.h"
+
+#include <memory>
+
+namespace Cocoa {
+class NSMenu;
+class NSMenuItem;
+}  // namespace Cocoa
+
+class App : public Application, public EngineApp {
+ public:
+  App();
+  ~App() override;
+
+  void Event_Close() override;
+  void Event_EnableMenuItems() override;
+  void Event_Open() override;
+  bool Event_UnhandledException(const RuntimeException& error) override;
+
+  void UpdateLastChecked() override;
+  void UpdateStatusIcon(bool newItems) override;
+  // "Pause" while the check timer runs, "Resume" while it is off, after every call.
+  void SetTimerStatus() override;
+  void UpdateRecentMenu() override;
+
+  // The one application object; raises NilObjectException when there is none.
+  static App& Current();
+
+  // The titles of the status menu's Pause/Resume and "Last Update: " items.
+  std::string TimerStatusTitle() const;
+  std::string LastCheckedTitle() const;
+
+ private:
+  void CreateStatusItem();
+  void StatusItemHandler(const std::shared_ptr<Cocoa::NSMenuItem>& item);
+  std::shared_ptr<Cocoa::NSMenu> HelpMenu();
+  std::shared_ptr<Cocoa::NSMenu> RecentMenu();
+  void RemoveStatusItem();
+
+  std::shared_ptr<Cocoa::NSMenuItem> MenuLastChecked;
+  std::shared_ptr<Cocoa::NSMenuItem> MenuTimerStatus;
+  std::shared_ptr<Dictionary> RecentFeeditems;
+};

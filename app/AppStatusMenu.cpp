@@ -1,0 +1,202 @@
+// The status item, its menu and the Recent submenu.
+#include "app/App.h"
+
+#include "app/AppSettings.h"
+#include "app/AppTexts.h"
+#include "app/BundlePictures.h"
+#include "app/Keywords.h"
+#include "common/DatePro.h"
+#include "engine/GurkCore.h"
+#include "engine/GurkTimer.h"
+#include "native/appkit/NSApplication.h"
+#include "native/appkit/NSMenu.h"
+#include "native/appkit/NSMenuItem.h"
+#include "native/appkit/NSStatusBar.h"
+#include "native/appkit/NSStatusItem.h"
+#include "native/graphics/NSImage.h"
+#include "platform/framework/Exceptions.h"
+#include "platform/framework/FolderItem.h"
+#include "platform/framework/Opener.h"
+#include "ui/feedback/wndFeedback.h"
+#include "ui/history/wndHistory.h"
+#include "ui/menus/MenuItemTexts.h"
+#include "ui/menus/wndAbout.h"
+#include "ui/preferences/wndPreferences.h"
+
+#include <functional>
+#include <utility>
+#include <vector>
+
+namespace {
+
+constexpr std::int64_t kRecentTag = 15;
+const std::string kLastUpdate = "Last Update: ";
+
+void bringToFront() { Cocoa::NSApplication::App()->Activate(true); }
+
+std::shared_ptr<Cocoa::NSMenuItem> plainItem(const std::string& title) {
+  auto item = Cocoa::NSMenuItem::Make("", "", "");
+  item->Title(title);
+  return item;
+}
+
+// The status item's picture: a template image of 16 by 16 points; nil when the picture is missing.
+std::shared_ptr<Cocoa::NSImage> statusImage(const std::shared_ptr<Picture>& picture) {
+  if (!picture) return nullptr;
+  auto image = std::make_shared<Cocoa::NSImage>(picture);
+  image->Template(true);
+  image->Size(Cocoa::NSMakeSize(16, 16));
+  return image;
+}
+
+// A recent record's time-or-date text: its time when it falls on the present local day, else its
+// date; "" without a date.
+std::string whenText(const Dictionary& record, const DatePro& now) {
+  auto stored = record.Lookup("date", Variant()).DateValue();
+  if (!stored) return "";
+  DatePro date(*stored);
+  date.GMTOffset(DatePro::LocalGMTOffset());
+  bool today = date.Year() == now.Year() && date.Month() == now.Month() && date.Day() == now.Day();
+  return today ? date.ShortTime() : date.ShortDate();
+}
+
+}  // namespace
+
+void App::CreateStatusItem() {
+  auto bar = Cocoa::NSStatusBar::SystemStatusBar();
+  if (!bar) throw NilObjectException("App.CreateStatusItem: there is no status bar");
+  GurkStatus = bar->CreateStatusItem(-1, [this](const std::shared_ptr<Cocoa::NSMenuItem>& item) {
+    StatusItemHandler(item);
+  });
+  if (!GurkStatus) throw NilObjectException("App.CreateStatusItem: the status item cannot be made");
+  UpdateStatusIcon(false);
+  GurkStatus->HighlightMode(true);
+  GurkStatus->ToolTip("Gullrake " + AppSettings::PrettyVersion());
+  if (!MenuLastChecked) MenuLastChecked = plainItem(kLastUpdate + "- ");
+  MenuTimerStatus = plainItem(AppTexts::kPause());
+
+  auto menu = Cocoa::NSMenu::Make();
+  auto separator = [] { return Cocoa::NSMenuItem::CreateSeparatorItem(); };
+  for (const auto& item :
+       {plainItem(AppTexts::kCheckNow()), separator(), MenuLastChecked, MenuTimerStatus, separator(),
+        plainItem(AppTexts::kRecentItems()), plainItem(AppTexts::kMarkAsRead()), separator(),
+        plainItem(AppTexts::kFeedReader()), plainItem(AppTexts::kFeedFolder()), separator(),
+        plainItem(MenuItemHelpMenu::LocalizedText()), plainItem(MenuItemPreferences::LocalizedText()),
+        plainItem("Quit")})
+    menu->Append(item);
+  menu->ItemWithTitle(MenuItemHelpMenu::LocalizedText())->Submenu(HelpMenu());
+  menu->ItemWithTitle(AppTexts::kRecentItems())->Submenu(RecentMenu());
+  GurkStatus->Menu(menu);
+  MenuLastChecked->Enabled(false);
+}
+
+std::shared_ptr<Cocoa::NSMenu> App::HelpMenu() {
+  auto menu = Cocoa::NSMenu::Make();
+  menu->Title(MenuItemHelpMenu::LocalizedText());
+  for (const auto& item :
+       {plainItem(MenuItemCheckForUpdates::LocalizedText()), Cocoa::NSMenuItem::CreateSeparatorItem(),
+        plainItem(HelpMenuItemSendFeedback::LocalizedText()), plainItem(HelpMenuItemVisitWebsite::LocalizedText()),
+        plainItem(MenuItemDonate::LocalizedText()), Cocoa::NSMenuItem::CreateSeparatorItem(),
+        plainItem(MenuItemAbout::LocalizedText())})
+    menu->Append(item);
+  return menu;
+}
+
+void App::StatusItemHandler(const std::shared_ptr<Cocoa::NSMenuItem>& item) {
+  if (!item) return;
+  if (item->Tag() == kRecentTag && !item->ToolTip().empty()) {
+    ShowFeedURL(item->ToolTip());
+    return;
+  }
+  using Action = std::function<void()>;
+  const std::vector<std::pair<std::string, Action>> actions = {
+      {AppTexts::kCheckNow(), [] { GurkCore::CheckNow(); }},
+      {AppTexts::kResume(), [this] { SetTimerStatus(); }},
+      {AppTexts::kPause(), [this] { SetTimerStatus(); }},
+      {AppTexts::kFeedReader(), [] { wndHistory::Implicit()->Show(), bringToFront(); }},
+      {AppTexts::kFeedFolder(), [] {
+         if (auto folder = GurkCore::DownloadsFolder()) LaunchWithDefaultApplication(folder->NativePath());
+       }},
+      {AppTexts::kMarkAsRead(), [this] { HasNewItems = false, GurkCore::MarkNew(false); }},
+      {MenuItemPreferences::LocalizedText(), [] { wndPreferences::Implicit()->Show(), bringToFront(); }},
+      {"Quit", [this] { Quit(); }},
+      {MenuItemCheckForUpdates::LocalizedText(), [] { AppSettings::CheckForUpdates(true), bringToFront(); }},
+      {HelpMenuItemSendFeedback::LocalizedText(), [] { wndFeedback::Implicit()->Show(), bringToFront(); }},
+      {HelpMenuItemVisitWebsite::LocalizedText(), [] { ShowURL(AppSettings::InfoValue("WebsiteURL")); }},
+      {MenuItemDonate::LocalizedText(), [] { ShowURL(AppSettings::InfoValue("DonationURL")); }},
+      {MenuItemAbout::LocalizedText(), [] { wndAbout::Implicit()->Show(), bringToFront(); }},
+  };
+  std::string title = item->Title();
+  for (const auto& [caption, action] : actions) {
+    if (title == caption) {
+      action();
+      return;
+    }
+  }
+}
+
+void App::UpdateLastChecked() {
+  if (!MenuLastChecked) MenuLastChecked = plainItem("");
+  MenuLastChecked->Enabled(false);
+  MenuLastChecked->Title(kLastUpdate + DatePro().ShortTime());
+  MenuLastChecked->Enabled(false);
+}
+
+void App::UpdateStatusIcon(bool newItems) {
+  std::string tip = "Gullrake " + AppSettings::PrettyVersion() + "\n";
+  tip += MenuLastChecked ? MenuLastChecked->Title() : "Last Update: -";
+  tip += "\n" + (newItems ? AppTexts::kNewItemsAvailable() : AppTexts::kNoNewItemsAvailable());
+  auto image = statusImage(newItems ? BundlePictures::rakefeed() : BundlePictures::rakebutton());
+  if (!GurkStatus) return;
+  GurkStatus->ToolTip(tip);
+  GurkStatus->Image(image);
+}
+
+void App::SetTimerStatus() {
+  auto timer = GurkCore::TheTimer();
+  if (timer && timer->Mode() != Timer::Modes::Off)
+    GurkCore::PauzeTimer();
+  else
+    GurkCore::StartTimer();
+  // The title follows the timer's state after the call, also when a resumed check went offline.
+  timer = GurkCore::TheTimer();
+  bool running = timer && timer->Mode() != Timer::Modes::Off;
+  if (MenuTimerStatus) MenuTimerStatus->Title(running ? AppTexts::kPause() : AppTexts::kResume());
+}
+
+std::string App::TimerStatusTitle() const { return MenuTimerStatus ? MenuTimerStatus->Title() : ""; }
+
+std::string App::LastCheckedTitle() const { return MenuLastChecked ? MenuLastChecked->Title() : ""; }
+
+std::shared_ptr<Cocoa::NSMenu> App::RecentMenu() {
+  auto menu = Cocoa::NSMenu::Make();
+  menu->Title(AppTexts::kRecentItems());
+  DatePro now;
+  RecentFeeditems = std::make_shared<Dictionary>();
+  RecentFeeditems = GurkCore::GatherArticlesChronologically();
+  if (!RecentFeeditems || RecentFeeditems->Count() == 0) {
+    menu->Append(plainItem(Keywords::kNotAvailable()));
+    return menu;
+  }
+  for (const auto& key : RecentFeeditems->Keys()) {
+    auto record = RecentFeeditems->Lookup(key, Variant()).As<Dictionary>();
+    if (!record) continue;
+    std::string title = whenText(*record, now) + " [" + record->Lookup("feedname", "").StringValue() + "]" +
+                        " :: " + record->Lookup("title", "").StringValue();
+    auto item = plainItem(title);
+    item->Tag(kRecentTag);
+    item->ToolTip(record->Lookup("link", "").StringValue());
+    menu->Append(item);
+  }
+  return menu;
+}
+
+void App::UpdateRecentMenu() {
+  if (!GurkStatus) return;
+  auto menu = GurkStatus->Menu();
+  if (!menu) return;
+  auto head = menu->ItemWithTitle(AppTexts::kRecentItems());
+  if (!head) return;
+  head->Submenu(RecentMenu());
+  GurkStatus->Menu(menu);
+}

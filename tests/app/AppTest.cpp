@@ -1,0 +1,176 @@
+#include "app/App.h"
+
+#include "app/AppSettings.h"
+#include "app/QelSmartPreferences.h"
+#include "app/XMLDictionary.h"
+#include "common/DatePro.h"
+#include "common/StringLib.h"
+#include "engine/GurkCore.h"
+#include "engine/GurkTimer.h"
+#include "native/appkit/AppKitWrappers.h"
+#include "native/appkit/NSMenu.h"
+#include "native/appkit/NSStatusItem.h"
+#include "native/foundation/FoundationWrappers.h"
+#include "native/graphics/GraphicsWrappers.h"
+#include "platform/framework/ApplicationBundle.h"
+#include "platform/framework/Window.h"
+#include "platform/tray/MenuTree.h"
+#include "platform/tray/Recorder.h"
+#include "platform/tray/StatusBar.h"
+#include "tests/engine/EngineTesting.h"
+#include "tests/support/HttpServer.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+namespace {
+
+std::vector<std::string> titles(const std::vector<tray::MenuEntry>& entries) {
+  std::vector<std::string> result;
+  for (const auto& entry : entries) result.push_back(entry.separator ? "-" : entry.title);
+  return result;
+}
+
+class AppStart : public testing::Test {
+ protected:
+  void SetUp() override {
+    setenv("GULLRAKE_STATUS_BAR", "recorder", 1);
+    setenv("TZ", "Europe/Berlin", 1);
+    tzset();
+    Cocoa::RegisterFoundationWrappers();
+    Cocoa::RegisterAppKitWrappers();
+    Cocoa::RegisterGraphicsWrappers();
+    System::SetBundleFolder(GULLRAKE_BUNDLE_DIR);
+    tray::installStatusBar();
+    AppSettings::Prefs().Value("ConnectivityTestURL") = server.url("/online");
+  }
+  void TearDown() override {
+    GurkCore::Shutdown();
+    System::SetBundleFolder({});
+  }
+
+  tray::Recorder::Shown shown() const { return *tray::StatusBar::recorder()->shown(app.GurkStatus->Id()); }
+  // The status menu as it would show now.
+  std::vector<tray::MenuEntry> menu() const { return tray::MenuTree::read(app.GurkStatus->Menu()->Id()); }
+  bool choose(const std::vector<std::string>& path) {
+    return tray::StatusBar::recorder()->choose(app.GurkStatus->Id(), path);
+  }
+  bool timerRuns() const {
+    auto timer = GurkCore::TheTimer();
+    return timer && timer->Mode() != Timer::Modes::Off;
+  }
+  // A history file for `feedURL` holding one item published at `published`.
+  static void history(const std::string& feedURL, const std::string& title, const DatePro& published) {
+    auto entry = std::make_shared<Dictionary>();
+    entry->Value("title", title);
+    entry->Value("link", "http://items.example/" + title);
+    entry->Value("pubDate", published.ISO8601());
+    auto file = std::make_shared<Dictionary>();
+    file->Value(StringLib::StringMD5(title), entry);
+    auto target = GurkCore::HistoryFolder()->Child(StringLib::StringMD5(feedURL) + ".plist");
+    ASSERT_TRUE(XMLDictionary::SaveXML(file, *target, true, true));
+  }
+
+  testing_support::HttpServer server{R"({"/online": {"body": "<html>online</html>"}, "/empty": {"body": ""}})"};
+  App app;
+};
+
+TEST_F(AppStart, ShowsTheStatusMenuChecksAndOpensPreferencesOnFirstBoot) {
+  app.Event_Open();
+  ASSERT_NE(app.GurkStatus, nullptr);
+  auto menu = this->menu();
+  EXPECT_EQ(titles(menu), (std::vector<std::string>{"Check Now", "-", "Last Update: - ", "Pause", "-", "Recent",
+                                                    "Mark as Read", "-", "Feed Reader", "Open Feeds Folder", "-",
+                                                    "Help", "Preferences", "Quit"}));
+  EXPECT_FALSE(menu[2].enabled);
+  auto help = tray::MenuTree::find(menu, {"Help"});
+  ASSERT_NE(help, nullptr);
+  EXPECT_EQ(titles(help->submenu), (std::vector<std::string>{"Check for Updates", "-", "Send Feedback...",
+                                                             "Visit Website", "Donate...", "-", "About"}));
+  auto recent = tray::MenuTree::find(menu, {"Recent"});
+  ASSERT_NE(recent, nullptr);
+  EXPECT_EQ(titles(recent->submenu), std::vector<std::string>{"Not Available"});
+  EXPECT_EQ(recent->submenu[0].tag, 0);
+
+  // The first check's connection test has run: three lines, the feed picture.
+  EXPECT_EQ(shown().toolTip, "Gullrake " + AppSettings::PrettyVersion() + "\nLast Update: - \nNew items available");
+  EXPECT_TRUE(shown().imageIsTemplate);
+  EXPECT_TRUE(timerRuns());
+
+  EXPECT_FALSE(AppSettings::Prefs().Value("FirstBoot", true).BooleanValue());
+  ASSERT_EQ(WindowCount(), 1);
+  EXPECT_EQ(WindowAt(0)->Title(), "Preferences");
+}
+
+TEST_F(AppStart, LaterBootsOpenNoWindow) {
+  AppSettings::Prefs().Value("FirstBoot") = false;
+  app.Event_Open();
+  EXPECT_EQ(WindowCount(), 0);
+}
+
+TEST_F(AppStart, PauseAndResumeFollowTheTimer) {
+  app.Event_Open();
+  ASSERT_TRUE(choose({"Pause"}));
+  EXPECT_FALSE(timerRuns());
+  EXPECT_EQ(app.TimerStatusTitle(), "Resume");
+  ASSERT_TRUE(choose({"Resume"}));
+  EXPECT_TRUE(timerRuns());
+  EXPECT_EQ(app.TimerStatusTitle(), "Pause");
+}
+
+TEST_F(AppStart, ResumeWhileOfflineReadsResume) {
+  app.Event_Open();
+  ASSERT_TRUE(choose({"Pause"}));
+  AppSettings::Prefs().Value("ConnectivityTestURL") = server.url("/empty");
+  std::vector<std::string> messages;
+  auto previous = GurkCore::SetMessagePresenter([&](const std::string& text) { messages.push_back(text); });
+  ASSERT_TRUE(choose({"Resume"}));
+  GurkCore::SetMessagePresenter(previous);
+  EXPECT_EQ(messages, std::vector<std::string>{"The Internet connection appears to be offline."});
+  EXPECT_FALSE(timerRuns());
+  EXPECT_EQ(app.TimerStatusTitle(), "Resume");
+}
+
+TEST_F(AppStart, RecentItemsShowTimeTodayAndDateOtherwise) {
+  const std::string feed = "http://feeds.example/rss";
+  auto feeds = std::make_shared<Dictionary>();
+  auto entry = std::make_shared<Dictionary>();
+  entry->Value("name", "Shows");
+  feeds->Value(feed, entry);
+  GurkCore::RSSFeeds(feeds);
+  DatePro today;
+  DatePro lastWeek;
+  lastWeek.UnixEpoch(today.UnixEpoch() - 7 * 86400);
+  history(feed, "fresh", today);
+  history("http://gone.example/rss", "old", lastWeek);
+  app.Event_Open();
+  auto entries = menu();
+  auto recent = tray::MenuTree::find(entries, {"Recent"});
+  ASSERT_NE(recent, nullptr);
+  ASSERT_EQ(recent->submenu.size(), 2u);
+  EXPECT_EQ(recent->submenu[0].title, today.ShortTime() + " [Shows] :: fresh");
+  EXPECT_EQ(recent->submenu[1].title, lastWeek.ShortDate() + " [] :: old");
+  EXPECT_EQ(recent->submenu[0].tag, 15);
+  EXPECT_EQ(recent->submenu[0].toolTip, "http://items.example/fresh");
+}
+
+TEST_F(AppStart, MarkAsReadShowsTheIdlePicture) {
+  app.Event_Open();
+  app.HasNewItems = true;
+  id before = shown().image;
+  ASSERT_TRUE(choose({"Mark as Read"}));
+  EXPECT_FALSE(app.HasNewItems);
+  EXPECT_NE(shown().image, before);
+}
+
+TEST_F(AppStart, CloseFlushesAndRemovesTheStatusItem) {
+  app.Event_Open();
+  id item = app.GurkStatus->Id();
+  EXPECT_TRUE(AppSettings::Prefs().IsDirty());  // FirstBoot was written
+  app.Event_Close();
+  EXPECT_FALSE(AppSettings::Prefs().IsDirty());
+  EXPECT_FALSE(tray::StatusBar::recorder()->shown(item).has_value());
+}
+
+}  // namespace
