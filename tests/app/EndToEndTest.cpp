@@ -1,0 +1,143 @@
+// The real program against feeds on the local server: what two runs leave in the downloads folder.
+#include "common/DatePro.h"
+#include "common/StringLib.h"
+#include "platform/framework/Dictionary.h"
+#include "tests/app/AppDomain.h"
+#include "tests/support/ChildProcess.h"
+#include "tests/support/HttpServer.h"
+#include "tests/support/Sandbox.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <sys/wait.h>
+#include <thread>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path& pages() {
+  static const fs::path folder = testing_support::Sandbox::current().makeFolder("pages");
+  return folder;
+}
+
+// Items 1 to 5 are ten days old but for item 4, an hour old; items 6 and 7 come with the second run.
+std::string published(int number, bool rfc) {
+  DatePro date;
+  date.UnixEpoch(date.UnixEpoch() - (number == 4 || number > 5 ? 3600 : 10 * 86400));
+  return rfc ? date.RFC2822() : date.ISO8601();
+}
+
+// The three feeds with items `last` down to 1, as files of the run `run`: RSS with torrent links, a
+// JSON feed with enclosures, RSS with magnet links.
+void writeFeeds(int run, int last, const testing_support::HttpServer& server) {
+  std::string torrents = R"(<?xml version="1.0" encoding="UTF-8"?><rss version="2.0"><channel><title>T</title>)";
+  std::string magnets = R"(<?xml version="1.0"?><rss version="2.0"><channel><title>M</title>)";
+  std::string episodes = R"({"version": "https://jsonfeed.org/version/1", "title": "J", "items": [)";
+  for (int n = last; n >= 1; --n) {
+    std::string number = std::to_string(n);
+    torrents += "<item><title>Torrent " + number + "</title><link>" + server.url("/t/" + number + ".torrent") +
+                "</link><pubDate>" + published(n, true) + "</pubDate></item>";
+    magnets += "<item><title>Magnet " + number + "</title><link>" + server.url("/m/" + number) +
+               "</link><magnetURI>magnet:?xt=urn:btih:" + number + "</magnetURI><pubDate>" + published(n, true) +
+               "</pubDate></item>";
+    episodes += std::string(n == last ? "" : ",") + R"({"id": "e)" + number + R"(", "title": "Episode )" + number +
+                R"(", "url": ")" + server.url("/j/" + number) + R"(", "date_published": ")" + published(n, false) +
+                R"(", "attachment": {"url": ")" + server.url("/e/" + number + ".mp3") +
+                R"(", "mime_type": "audio/mpeg"}})";
+  }
+  std::string suffix = std::to_string(run);
+  std::ofstream(pages() / ("torrents" + suffix)) << torrents + "</channel></rss>";
+  std::ofstream(pages() / ("magnets" + suffix)) << magnets + "</channel></rss>";
+  std::ofstream(pages() / ("episodes" + suffix)) << episodes + "]}";
+}
+
+// Routes: the test page, each feed answering the first run's page, then the second's; the files.
+std::string routes() {
+  std::string json = R"({"/online": {"body": "<html>online</html>"})";
+  for (const char* feed : {"torrents", "magnets", "episodes"}) {
+    std::string first = (pages() / (std::string(feed) + "1")).string();
+    std::string second = (pages() / (std::string(feed) + "2")).string();
+    json += R"(, "/)" + std::string(feed) + R"(": [{"file": ")" + first + R"("}, {"file": ")" + second + R"("}])";
+  }
+  for (int n = 1; n <= 7; ++n) {
+    std::string number = std::to_string(n);
+    json += R"(, "/t/)" + number + R"(.torrent": {"body": "d8:announce4:testi)" + number + R"(ee"})";
+    json += R"(, "/e/)" + number + R"(.mp3": {"body": "ID3 episode )" + number + R"("})";
+  }
+  return json + "}";
+}
+
+std::vector<std::string> names(const fs::path& folder) {
+  std::vector<std::string> result;
+  if (!fs::is_directory(folder)) return result;
+  for (const auto& entry : fs::directory_iterator(folder)) result.push_back(entry.path().filename().string());
+  std::ranges::sort(result);
+  return result;
+}
+
+// The files that items `numbers` of the three feeds leave.
+std::vector<std::string> filesOf(std::initializer_list<int> numbers) {
+  std::vector<std::string> result;
+  for (int n : numbers) {
+    std::string number = std::to_string(n);
+    for (const auto& name : {"Torrent " + number + ".torrent", "Episode " + number + ".mp3", "Magnet " + number + ".inetloc"})
+      result.push_back(name);
+  }
+  std::ranges::sort(result);
+  return result;
+}
+
+// Runs the program until `expected` is in the downloads folder (and a moment longer), then quits it.
+void runUntilDownloaded(const fs::path& downloads, const std::vector<std::string>& expected) {
+  testing_support::ChildProcess app({GULLRAKE_BUNDLE_DIR "/Gullrake"});
+  EXPECT_EQ(app.readLine(60), "Gullrake started");
+  auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+  while (names(downloads) != expected && std::chrono::steady_clock::now() < deadline)
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  std::this_thread::sleep_for(std::chrono::seconds(2));  // nothing more arrives
+  int status = app.stop();
+  ASSERT_TRUE(WIFEXITED(status)) << status;
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+}
+
+TEST(EndToEnd, TwoRunsFetchTheFirstCheckSelectionThenOnlyTheNewItems) {
+  setenv("GULLRAKE_STATUS_BAR", "recorder", 1);
+  setenv("GULLRAKE_OPENER", "/bin/true", 1);
+  testing_support::HttpServer server{routes()};
+  writeFeeds(1, 5, server);
+  writeFeeds(2, 7, server);
+  const fs::path downloads = testing_support::Sandbox::current().makeFolder("downloads");
+  auto feeds = std::make_shared<Dictionary>();
+  for (const char* feed : {"torrents", "episodes", "magnets"}) {
+    auto entry = std::make_shared<Dictionary>();
+    entry->Value("name", feed);
+    feeds->Value(server.url(std::string("/") + feed), entry);
+  }
+  app_testing::setAppPreference("RSSFeeds", Variant(feeds));
+  app_testing::setAppPreference("DownloadsFolder", downloads.string());
+  app_testing::setAppPreference("ConnectivityTestURL", server.url("/online"));
+  app_testing::setAppPreference("FirstBoot", false);
+
+  // First check: the first three items of each page, and item 4 for being an hour old.
+  runUntilDownloaded(downloads, filesOf({3, 4, 5}));
+  EXPECT_EQ(names(downloads), filesOf({3, 4, 5}));
+  std::vector<std::string> histories;
+  for (const char* feed : {"torrents", "episodes", "magnets"})
+    histories.push_back(StringLib::StringMD5(server.url(std::string("/") + feed)) + ".plist");
+  std::ranges::sort(histories);
+  EXPECT_EQ(names(testing_support::Sandbox::current().dataHome() / "Gullrake/History"), histories);
+
+  // The next start checks again: only the two new items of each feed are fetched.
+  runUntilDownloaded(downloads, filesOf({3, 4, 5, 6, 7}));
+  EXPECT_EQ(names(downloads), filesOf({3, 4, 5, 6, 7}));
+  std::ifstream torrent(downloads / "Torrent 7.torrent");
+  std::string content((std::istreambuf_iterator<char>(torrent)), {});
+  EXPECT_EQ(content, "d8:announce4:testi7ee");
+}
+
+}  // namespace
