@@ -64,6 +64,20 @@ std::string ChildProcess::readLine(int seconds) {
   }
 }
 
+std::optional<int> ChildProcess::waitForExit(double seconds) {
+  auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+  int status = 0;
+  while (pid_ > 0) {
+    if (waitpid(pid_, &status, WNOHANG) == pid_) {
+      pid_ = -1;
+      return status;
+    }
+    if (std::chrono::steady_clock::now() > deadline) return std::nullopt;
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  return std::nullopt;
+}
+
 int ChildProcess::stop() {
   if (input_ >= 0) {
     close(input_);

@@ -1,6 +1,7 @@
 // A helper process of a test: started with an argument vector, ended by pid.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <sys/types.h>
 #include <vector>
@@ -18,6 +19,8 @@ class ChildProcess {
   // One line of the child's standard output, without its line end; throws after `seconds` or at its end.
   std::string readLine(int seconds = 10);
   pid_t pid() const { return pid_; }
+  // The exit status once the child has ended by itself; nothing after `seconds` (it still runs).
+  std::optional<int> waitForExit(double seconds);
   // SIGTERM, then SIGKILL if it has not gone after two seconds; answers the exit status.
   int stop();
 

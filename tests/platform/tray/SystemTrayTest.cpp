@@ -7,13 +7,12 @@
 #include "platform/tray/StatusBar.h"
 #include "tests/platform/tray/PrivateDisplay.h"
 #include "tests/platform/tray/StatusMenuFixture.h"
+#include "tests/platform/tray/TrayDisplay.h"
 #include "tests/support/ChildProcess.h"
-#include "tests/support/Sandbox.h"
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
-#include <cairo.h>
 #include <sys/timerfd.h>
 #include <unistd.h>
 
@@ -37,18 +36,6 @@ struct Size {
 struct Rect {
   double x, y, width, height;
 };
-
-bool onPath(const std::string& program) {
-  const char* path = std::getenv("PATH");
-  std::string rest = path ? path : "";
-  for (std::size_t start = 0; start <= rest.size();) {
-    std::size_t end = rest.find(':', start);
-    if (end == std::string::npos) end = rest.size();
-    if (access((rest.substr(start, end - start) + "/" + program).c_str(), X_OK) == 0) return true;
-    start = end + 1;
-  }
-  return false;
-}
 
 // A 16 x 16 picture: the top half opaque in `rgb`, the bottom half transparent.
 id halfImage(Class kind, std::uint8_t red, std::uint8_t green, std::uint8_t blue) {
@@ -78,9 +65,7 @@ Class templateImageClass() {
   return made;
 }
 
-struct Pixel {
-  int red, green, blue;
-};
+using tray_test::Pixel;
 
 // Runs `tick` every 100 ms from the run loop, menu tracking included.
 class Ticker {
@@ -106,7 +91,7 @@ class Ticker {
 class SystemTrayTest : public testing::Test {
  protected:
   void SetUp() override {
-    if (!onPath("trayer")) GTEST_SKIP() << "trayer is not installed";
+    if (!tray_test::onPath("trayer")) GTEST_SKIP() << "trayer is not installed";
     unsetenv("GULLRAKE_STATUS_BAR");
     tray_test::usePrivateDisplay();
     display = XOpenDisplay(nullptr);
@@ -136,12 +121,8 @@ class SystemTrayTest : public testing::Test {
   }
 
   void startTrayer() {
-    trayer = std::make_unique<testing_support::ChildProcess>(std::vector<std::string>{
-        "trayer", "--edge", "bottom", "--align", "right", "--widthtype", "pixel", "--width", "120", "--height", "32",
-        "--SetDockType", "false", "--SetPartialStrut", "false", "--transparent", "true", "--alpha", "0", "--tint",
-        "0x202020"});
-    Atom selection = XInternAtom(display, "_NET_SYSTEM_TRAY_S0", False);
-    ASSERT_TRUE(waitFor([&] { return XGetSelectionOwner(display, selection) != None; }));
+    trayer = tray_test::startTrayer(display);
+    ASSERT_NE(trayer, nullptr);
   }
 
   // Whether the icon is docked and its upper half shows `red` in the red channel.
@@ -170,64 +151,13 @@ class SystemTrayTest : public testing::Test {
     return true;
   }
 
-  // Our docked icon: the window carrying _XEMBED_INFO that the tray has taken from the root window.
-  Window findIcon(Window under) {
-    Atom info = XInternAtom(display, "_XEMBED_INFO", False);
-    Window rootReturn, parent, *children = nullptr;
-    unsigned count = 0;
-    if (!XQueryTree(display, under, &rootReturn, &parent, &children, &count)) return None;
-    Window found = None;
-    for (unsigned i = 0; i < count && found == None; ++i) {
-      int propertyCount = 0;
-      Atom* properties = XListProperties(display, children[i], &propertyCount);
-      for (int p = 0; p < propertyCount; ++p)
-        if (properties[p] == info && under != root) found = children[i];
-      if (properties) XFree(properties);
-      if (found == None) found = findIcon(children[i]);
-    }
-    if (children) XFree(children);
-    return found;
-  }
-
-  Pixel pixelAt(Window window, int x, int y) {
-    XImage* image = XGetImage(display, window, x, y, 1, 1, AllPlanes, ZPixmap);
-    if (image == nullptr) return {-1, -1, -1};
-    unsigned long value = XGetPixel(image, 0, 0);
-    XDestroyImage(image);
-    return {static_cast<int>((value >> 16) & 0xff), static_cast<int>((value >> 8) & 0xff),
-            static_cast<int>(value & 0xff)};
-  }
-
-  // The whole screen as a PNG in the sandbox (and in GULLRAKE_SCREENSHOT_DIR when that is set).
-  void screenshot(const std::string& name) {
-    int width = DisplayWidth(display, DefaultScreen(display));
-    int height = DisplayHeight(display, DefaultScreen(display));
-    XImage* image = XGetImage(display, root, 0, 0, width, height, AllPlanes, ZPixmap);
-    ASSERT_NE(image, nullptr);
-    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height);
-    unsigned char* data = cairo_image_surface_get_data(surface);
-    int stride = cairo_image_surface_get_stride(surface);
-    for (int y = 0; y < height; ++y)
-      for (int x = 0; x < width; ++x)
-        reinterpret_cast<std::uint32_t*>(data + y * stride)[x] = static_cast<std::uint32_t>(XGetPixel(image, x, y));
-    XDestroyImage(image);
-    cairo_surface_mark_dirty(surface);
-    auto path = testing_support::Sandbox::current().root() / name;
-    EXPECT_EQ(cairo_surface_write_to_png(surface, path.c_str()), CAIRO_STATUS_SUCCESS);
-    if (const char* keep = std::getenv("GULLRAKE_SCREENSHOT_DIR"))
-      std::filesystem::copy_file(path, std::filesystem::path(keep) / name,
-                                 std::filesystem::copy_options::overwrite_existing);
-    cairo_surface_destroy(surface);
-  }
+  Window findIcon(Window under) { return tray_test::findIcon(display, under); }
+  Pixel pixelAt(Window window, int x, int y) { return tray_test::pixelAt(display, window, x, y); }
+  void screenshot(const std::string& name) { tray_test::screenshot(display, name); }
 
   bool clickIconThenItems(const std::vector<long>& path);
 
-  void click(int x, int y) {
-    XTestFakeMotionEvent(display, -1, x, y, 0);
-    XTestFakeButtonEvent(display, 1, True, 0);
-    XTestFakeButtonEvent(display, 1, False, 0);
-    XFlush(display);
-  }
+  void click(int x, int y) { tray_test::click(display, x, y); }
 
   bool trayAtStart = true;
   Display* display = nullptr;
@@ -370,23 +300,6 @@ TEST_F(SystemTrayWithoutHostTest, ItemWorksWithoutATrayAndDocksWhenOneStarts) {
   EXPECT_TRUE(waitFor([&] { return showsRed(255); }));
 }
 
-// A mapped, undecorated top-level window of the client that made `icon`, other than the icon.
-Window shownToolTip(Display* display, Window icon) {
-  constexpr Window kClientBits = 0x1fffff;
-  Window rootReturn, parent, *children = nullptr;
-  unsigned count = 0;
-  XQueryTree(display, DefaultRootWindow(display), &rootReturn, &parent, &children, &count);
-  Window found = None;
-  for (unsigned i = 0; i < count; ++i) {
-    XWindowAttributes a;
-    if ((children[i] & ~kClientBits) == (icon & ~kClientBits) && children[i] != icon &&
-        XGetWindowAttributes(display, children[i], &a) && a.map_state == IsViewable && a.override_redirect)
-      found = children[i];
-  }
-  if (children) XFree(children);
-  return found;
-}
-
 TEST_F(SystemTrayTest, ToolTipShowsItsLinesWhileThePointerIsOverTheIcon) {
   objc::send<void, "setImage:">(item, halfImage(templateImageClass(), 0, 0, 0));
   objc::send<void, "setToolTip:">(item, objc::string("Gullrake 1.0\nLast Update: 14:05\nNo new items available"));
@@ -399,7 +312,7 @@ TEST_F(SystemTrayTest, ToolTipShowsItsLinesWhileThePointerIsOverTheIcon) {
   XTestFakeMotionEvent(display, -1, iconX + 4, iconY + 4, 0);
   XFlush(display);
   Window tip = None;
-  ASSERT_TRUE(waitFor([&] { return (tip = shownToolTip(display, icon)) != None; }));
+  ASSERT_TRUE(waitFor([&] { return (tip = tray_test::clientPopup(display, icon)) != None; }));
   XWindowAttributes threeLines;
   XGetWindowAttributes(display, tip, &threeLines);
   EXPECT_LE(threeLines.y + threeLines.height, iconY) << "above an icon at the bottom of the screen";
@@ -415,7 +328,7 @@ TEST_F(SystemTrayTest, ToolTipShowsItsLinesWhileThePointerIsOverTheIcon) {
 
   XTestFakeMotionEvent(display, -1, 10, 10, 0);
   XFlush(display);
-  EXPECT_TRUE(waitFor([&] { return shownToolTip(display, icon) == None; }));
+  EXPECT_TRUE(waitFor([&] { return tray_test::clientPopup(display, icon) == None; }));
 }
 
 }  // namespace

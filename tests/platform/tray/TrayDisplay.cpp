@@ -1,0 +1,136 @@
+#include <gtest/gtest.h>  // before Xlib, whose None macro it would otherwise meet
+
+#include "tests/platform/tray/TrayDisplay.h"
+
+#include "tests/support/Sandbox.h"
+
+#include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
+#include <cairo.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <thread>
+
+namespace tray_test {
+
+bool onPath(const std::string& program) {
+  const char* path = std::getenv("PATH");
+  std::string rest = path ? path : "";
+  for (std::size_t start = 0; start <= rest.size();) {
+    std::size_t end = rest.find(':', start);
+    if (end == std::string::npos) end = rest.size();
+    if (access((rest.substr(start, end - start) + "/" + program).c_str(), X_OK) == 0) return true;
+    start = end + 1;
+  }
+  return false;
+}
+
+std::unique_ptr<testing_support::ChildProcess> startTrayer(Display* display) {
+  auto trayer = std::make_unique<testing_support::ChildProcess>(std::vector<std::string>{
+      "trayer", "--edge", "bottom", "--align", "right", "--widthtype", "pixel", "--width", "120", "--height", "32",
+      "--SetDockType", "false", "--SetPartialStrut", "false", "--transparent", "true", "--alpha", "0", "--tint",
+      "0x202020"});
+  Atom selection = XInternAtom(display, "_NET_SYSTEM_TRAY_S0", False);
+  auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+  while (XGetSelectionOwner(display, selection) == None) {
+    if (std::chrono::steady_clock::now() > deadline) {
+      ADD_FAILURE() << "the tray did not take its selection";
+      return nullptr;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  return trayer;
+}
+
+Window findIcon(Display* display, Window under) {
+  Window root = DefaultRootWindow(display);
+  Atom info = XInternAtom(display, "_XEMBED_INFO", False);
+  Window rootReturn, parent, *children = nullptr;
+  unsigned count = 0;
+  if (!XQueryTree(display, under, &rootReturn, &parent, &children, &count)) return None;
+  Window found = None;
+  for (unsigned i = 0; i < count && found == None; ++i) {
+    int propertyCount = 0;
+    Atom* properties = XListProperties(display, children[i], &propertyCount);
+    for (int p = 0; p < propertyCount; ++p)
+      if (properties[p] == info && under != root) found = children[i];
+    if (properties) XFree(properties);
+    if (found == None) found = findIcon(display, children[i]);
+  }
+  if (children) XFree(children);
+  return found;
+}
+
+Window clientPopup(Display* display, Window icon, int minimumHeight) {
+  constexpr Window kClientBits = 0x1fffff;
+  Window rootReturn, parent, *children = nullptr;
+  unsigned count = 0;
+  XQueryTree(display, DefaultRootWindow(display), &rootReturn, &parent, &children, &count);
+  Window found = None;
+  for (unsigned i = 0; i < count; ++i) {
+    XWindowAttributes a;
+    if ((children[i] & ~kClientBits) == (icon & ~kClientBits) && children[i] != icon &&
+        XGetWindowAttributes(display, children[i], &a) && a.map_state == IsViewable && a.override_redirect &&
+        a.height >= minimumHeight)
+      found = children[i];
+  }
+  if (children) XFree(children);
+  return found;
+}
+
+Window tallWindow(Display* display, int minimumHeight) {
+  Window rootReturn, parent, *children = nullptr;
+  unsigned count = 0;
+  XQueryTree(display, DefaultRootWindow(display), &rootReturn, &parent, &children, &count);
+  Window found = None;
+  for (unsigned i = 0; i < count; ++i) {
+    XWindowAttributes a;
+    if (XGetWindowAttributes(display, children[i], &a) && a.map_state == IsViewable && a.height >= minimumHeight)
+      found = children[i];
+  }
+  if (children) XFree(children);
+  return found;
+}
+
+Pixel pixelAt(Display* display, Window window, int x, int y) {
+  XImage* image = XGetImage(display, window, x, y, 1, 1, AllPlanes, ZPixmap);
+  if (image == nullptr) return {-1, -1, -1};
+  unsigned long value = XGetPixel(image, 0, 0);
+  XDestroyImage(image);
+  return {static_cast<int>((value >> 16) & 0xff), static_cast<int>((value >> 8) & 0xff),
+          static_cast<int>(value & 0xff)};
+}
+
+void screenshot(Display* display, const std::string& name) {
+  int width = DisplayWidth(display, DefaultScreen(display));
+  int height = DisplayHeight(display, DefaultScreen(display));
+  XImage* image = XGetImage(display, DefaultRootWindow(display), 0, 0, width, height, AllPlanes, ZPixmap);
+  ASSERT_NE(image, nullptr);
+  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height);
+  unsigned char* data = cairo_image_surface_get_data(surface);
+  int stride = cairo_image_surface_get_stride(surface);
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x)
+      reinterpret_cast<std::uint32_t*>(data + y * stride)[x] = static_cast<std::uint32_t>(XGetPixel(image, x, y));
+  XDestroyImage(image);
+  cairo_surface_mark_dirty(surface);
+  auto path = testing_support::Sandbox::current().root() / name;
+  EXPECT_EQ(cairo_surface_write_to_png(surface, path.c_str()), CAIRO_STATUS_SUCCESS);
+  if (const char* keep = std::getenv("GULLRAKE_SCREENSHOT_DIR"))
+    std::filesystem::copy_file(path, std::filesystem::path(keep) / name,
+                               std::filesystem::copy_options::overwrite_existing);
+  cairo_surface_destroy(surface);
+}
+
+void click(Display* display, int x, int y) {
+  XTestFakeMotionEvent(display, -1, x, y, 0);
+  XTestFakeButtonEvent(display, 1, True, 0);
+  XTestFakeButtonEvent(display, 1, False, 0);
+  XFlush(display);
+}
+
+}  // namespace tray_test

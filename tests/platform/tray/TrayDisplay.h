@@ -1,0 +1,37 @@
+// X11 helpers of the tests that look at a system tray: the tray host, docked icons, pixels,
+// screenshots and clicks.
+#pragma once
+
+#include "tests/support/ChildProcess.h"
+
+#include <X11/Xlib.h>
+
+#include <memory>
+#include <string>
+
+namespace tray_test {
+
+struct Pixel {
+  int red, green, blue;
+};
+
+// Whether `program` is an executable on PATH.
+bool onPath(const std::string& program);
+// A trayer process at the bottom right of the display, once it owns the tray selection; nullptr
+// (and a test failure) when it does not come up.
+std::unique_ptr<testing_support::ChildProcess> startTrayer(Display* display);
+// A docked icon: a window carrying _XEMBED_INFO that a tray has taken from the root window; the
+// first found below `under`, or None.
+Window findIcon(Display* display, Window under);
+// A mapped, undecorated top-level window of the client that made `icon`, other than the icon,
+// at least `minimumHeight` high (a tool tip); None when there is none.
+Window clientPopup(Display* display, Window icon, int minimumHeight = 0);
+// The last mapped top-level window at least `minimumHeight` high (a menu); None when there is none.
+Window tallWindow(Display* display, int minimumHeight);
+Pixel pixelAt(Display* display, Window window, int x, int y);
+// The whole screen as a PNG in the sandbox (and in GULLRAKE_SCREENSHOT_DIR when that is set).
+void screenshot(Display* display, const std::string& name);
+// A click of the first button at (x, y) of the root window.
+void click(Display* display, int x, int y);
+
+}  // namespace tray_test
