@@ -34,9 +34,6 @@ std::shared_ptr<GurkTimer> TheTimer();
 std::vector<std::shared_ptr<GurkSocket>>& TheSockets();
 // The one-shot timers waiting to hand a new item to GetLink.
 std::vector<std::shared_ptr<DownloadTimer>>& DownloadTimers();
-// The check interval in milliseconds from the "CheckInterval" value: its leading number of
-// minutes, 30 when it has none, at least 5 minutes.
-int CheckPeriod(const Variant& interval);
 // Stops the check timer and drops the queued sockets and pending download timers.
 void Shutdown();
 

@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <utility>
 
 namespace {
@@ -25,6 +26,8 @@ constexpr LocalizableText kConnectToInternet{"GurkCore.kConnectToInternet",
                                              "The Internet connection appears to be offline."};
 constexpr double kDefaultMinutes = 30;
 constexpr double kShortestMinutes = 5;
+// The longest period a timer holds, in whole minutes.
+constexpr double kLongestMinutes = std::numeric_limits<int>::max() / 60000;
 constexpr int kConnectionTestSeconds = 30;
 const char* const kDefaultTestPage = "http://www.example.com/";
 
@@ -44,31 +47,34 @@ CycleState& state() {
 // The body of the connection test page; "" when nothing came.
 std::string connectionTest() {
   std::string page = AppSettings::Prefs().Value("ConnectivityTestURL", kDefaultTestPage).StringValue();
+  struct Waiting {
+    Waiting() { state().testing = true; }
+    ~Waiting() { state().testing = false; }
+  } waiting;
   HTTPSocket socket;
   socket.Yield = true;
-  state().testing = true;
-  std::string body = socket.Get(page, kConnectionTestSeconds);
-  state().testing = false;
-  return body;
+  return socket.Get(page, kConnectionTestSeconds);
+}
+
+// The check interval in milliseconds from the "CheckInterval" value: its leading number of
+// minutes, 30 when it has none, kept between 5 minutes and what a timer holds.
+int checkPeriod(const Variant& interval) {
+  std::string text = Trim(interval.StringValue());
+  char* end = nullptr;
+  double minutes = std::strtod(text.c_str(), &end);
+  if (end == text.c_str() || !std::isfinite(minutes)) minutes = kDefaultMinutes;
+  minutes = std::clamp(minutes, kShortestMinutes, kLongestMinutes);
+  return static_cast<int>(minutes * 60 * 1000);
 }
 
 }  // namespace
 
 namespace GurkCore {
 
-int CheckPeriod(const Variant& interval) {
-  std::string text = Trim(interval.StringValue());
-  char* end = nullptr;
-  double minutes = std::strtod(text.c_str(), &end);
-  if (end == text.c_str() || !std::isfinite(minutes)) minutes = kDefaultMinutes;
-  minutes = std::clamp(minutes, kShortestMinutes, 1e6);
-  return static_cast<int>(minutes * 60 * 1000);
-}
-
 void StartTimer() {
   auto timer = std::make_shared<GurkTimer>();
   state().timer = timer;
-  timer->Period(CheckPeriod(AppSettings::Prefs().Value("CheckInterval", 30)));
+  timer->Period(checkPeriod(AppSettings::Prefs().Value("CheckInterval", 30)));
   timer->Mode(Timer::Modes::Multiple);
   CheckNow();
 }

@@ -236,7 +236,7 @@ TEST_F(CatchCycle, TheCheckIntervalIsReadAndKeptAtFiveMinutesOrMore) {
     int period;
   } cases[] = {
       {"absent", Variant(), 1800000}, {"15", 15, 900000}, {"\"7.5\"", "7.5", 450000},
-      {"\"abc\"", "abc", 1800000},    {"2", 2, 300000},
+      {"\"abc\"", "abc", 1800000},    {"2", 2, 300000},  {"1e9", 1e9, 35791 * 60000},
   };
   for (const auto& c : cases) {
     if (c.stored.IsNull()) AppSettings::Prefs().Remove("CheckInterval");
