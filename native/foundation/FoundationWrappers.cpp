@@ -1,8 +1,10 @@
 #include "native/foundation/FoundationWrappers.h"
 
 #include "native/core/WrapperFactory.h"
+#include "native/foundation/NSCalendar.h"
 #include "native/foundation/NSData.h"
 #include "native/foundation/NSDate.h"
+#include "native/foundation/NSDateComponents.h"
 #include "native/foundation/NSEnumerator.h"
 #include "native/foundation/NSMutableArray.h"
 #include "native/foundation/NSMutableDictionary.h"
@@ -10,6 +12,7 @@
 #include "native/foundation/NSNull.h"
 #include "native/foundation/NSNumber.h"
 #include "native/foundation/NSString.h"
+#include "native/foundation/NSTimeZone.h"
 #include "platform/shims/Shims.h"
 
 namespace Cocoa {
@@ -29,6 +32,9 @@ void RegisterFoundationWrappers() {
     RegisterWrapper<NSEnumerator>("NSEnumerator");
     RegisterWrapper<NSData>("NSData");
     RegisterWrapper<NSDate>("NSDate");
+    RegisterWrapper<NSTimeZone>("NSTimeZone");
+    RegisterWrapper<NSCalendar>("NSCalendar");
+    RegisterWrapper<NSDateComponents>("NSDateComponents");
     return true;
   }();
   (void)registered;
