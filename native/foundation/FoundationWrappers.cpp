@@ -5,6 +5,7 @@
 #include "native/foundation/NSData.h"
 #include "native/foundation/NSDate.h"
 #include "native/foundation/NSDateComponents.h"
+#include "native/foundation/NSDateFormatter.h"
 #include "native/foundation/NSEnumerator.h"
 #include "native/foundation/NSMutableArray.h"
 #include "native/foundation/NSMutableDictionary.h"
@@ -35,6 +36,7 @@ void RegisterFoundationWrappers() {
     RegisterWrapper<NSTimeZone>("NSTimeZone");
     RegisterWrapper<NSCalendar>("NSCalendar");
     RegisterWrapper<NSDateComponents>("NSDateComponents");
+    RegisterWrapper<NSDateFormatter>("NSDateFormatter");
     return true;
   }();
   (void)registered;
