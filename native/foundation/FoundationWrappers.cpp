@@ -7,6 +7,7 @@
 #include "native/foundation/NSDateComponents.h"
 #include "native/foundation/NSDateFormatter.h"
 #include "native/foundation/NSEnumerator.h"
+#include "native/foundation/NSError.h"
 #include "native/foundation/NSMutableArray.h"
 #include "native/foundation/NSMutableDictionary.h"
 #include "native/foundation/NSMutableIndexSet.h"
@@ -37,6 +38,7 @@ void RegisterFoundationWrappers() {
     RegisterWrapper<NSCalendar>("NSCalendar");
     RegisterWrapper<NSDateComponents>("NSDateComponents");
     RegisterWrapper<NSDateFormatter>("NSDateFormatter");
+    RegisterWrapper<NSError>("NSError");
     return true;
   }();
   (void)registered;
