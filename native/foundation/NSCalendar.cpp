@@ -33,14 +33,14 @@ std::shared_ptr<NSDateComponents> NSCalendar::Components(std::uint32_t units, co
 
 std::shared_ptr<NSDateComponents> NSCalendar::Components(std::uint32_t units, const std::shared_ptr<NSDate>& start,
                                                          const std::shared_ptr<NSDate>& end) const {
-  return retainedOrNil<NSDateComponents>(objc::send<::id, "components:fromDate:toDate:options:">(
-      Id(), wide(units), optionalId(start), optionalId(end), 0UL));
+  return retainedOrNil<NSDateComponents>(
+      objc::send<::id, "components:fromDate:toDate:options:">(Id(), wide(units), optionalId(start), optionalId(end), 0UL));
 }
 
 std::shared_ptr<NSDate> NSCalendar::DateByAddingComponents(const std::shared_ptr<NSDateComponents>& components,
                                                            const std::shared_ptr<NSDate>& date, std::uint32_t options) const {
-  return retainedOrNil<NSDate>(objc::send<::id, "dateByAddingComponents:toDate:options:">(
-      Id(), optionalId(components), optionalId(date), wide(options)));
+  return retainedOrNil<NSDate>(
+      objc::send<::id, "dateByAddingComponents:toDate:options:">(Id(), optionalId(components), optionalId(date), wide(options)));
 }
 
 std::shared_ptr<NSDate> NSCalendar::DateFromComponents(const std::shared_ptr<NSDateComponents>& components) const {
@@ -55,8 +55,10 @@ NSRange NSCalendar::MinimumRangeOfUnit(std::uint32_t unit) const {
   return objc::send<NSRange, "minimumRangeOfUnit:">(Id(), wide(unit));
 }
 
-std::uint32_t NSCalendar::OrdinalityOfUnit(std::uint32_t smaller, std::uint32_t larger, const std::shared_ptr<NSDate>& date) const {
-  return low32(objc::send<unsigned long, "ordinalityOfUnit:inUnit:forDate:">(Id(), wide(smaller), wide(larger), optionalId(date)));
+std::uint32_t NSCalendar::OrdinalityOfUnit(std::uint32_t smaller, std::uint32_t larger,
+                                           const std::shared_ptr<NSDate>& date) const {
+  return low32(
+      objc::send<unsigned long, "ordinalityOfUnit:inUnit:forDate:">(Id(), wide(smaller), wide(larger), optionalId(date)));
 }
 
 NSRange NSCalendar::RangeOfUnit(std::uint32_t smaller, std::uint32_t larger, const std::shared_ptr<NSDate>& date) const {
@@ -73,13 +75,13 @@ std::shared_ptr<NSLocale> NSCalendar::Locale() const { return retainedOrNil<NSLo
 
 void NSCalendar::Locale(const std::shared_ptr<NSLocale>& locale) { objc::send<void, "setLocale:">(Id(), optionalId(locale)); }
 
-std::uint32_t NSCalendar::MinimumDaysInFirstWeek() const { return low32(objc::send<unsigned long, "minimumDaysInFirstWeek">(Id())); }
+std::uint32_t NSCalendar::MinimumDaysInFirstWeek() const {
+  return low32(objc::send<unsigned long, "minimumDaysInFirstWeek">(Id()));
+}
 
 void NSCalendar::MinimumDaysInFirstWeek(std::uint32_t days) { objc::send<void, "setMinimumDaysInFirstWeek:">(Id(), wide(days)); }
 
-std::shared_ptr<NSTimeZone> NSCalendar::TimeZone() const {
-  return retainedOrNil<NSTimeZone>(objc::send<::id, "timeZone">(Id()));
-}
+std::shared_ptr<NSTimeZone> NSCalendar::TimeZone() const { return retainedOrNil<NSTimeZone>(objc::send<::id, "timeZone">(Id())); }
 
 void NSCalendar::TimeZone(const std::shared_ptr<NSTimeZone>& zone) { objc::send<void, "setTimeZone:">(Id(), optionalId(zone)); }
 

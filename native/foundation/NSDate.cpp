@@ -57,9 +57,7 @@ std::shared_ptr<NSDate> NSDate::DateSince(double seconds, const std::shared_ptr<
   return retainedOrNil<NSDate>(objc::send<::id, "dateWithTimeInterval:sinceDate:">(dateClass(), seconds, optionalId(since)));
 }
 
-std::shared_ptr<NSDate> NSDate::DistantFuture() {
-  return retainedOrNil<NSDate>(objc::send<::id, "distantFuture">(dateClass()));
-}
+std::shared_ptr<NSDate> NSDate::DistantFuture() { return retainedOrNil<NSDate>(objc::send<::id, "distantFuture">(dateClass())); }
 
 std::shared_ptr<NSDate> NSDate::DistantPast() { return retainedOrNil<NSDate>(objc::send<::id, "distantPast">(dateClass())); }
 
@@ -92,7 +90,9 @@ std::shared_ptr<NSDate> NSDate::Earlier(const std::shared_ptr<NSDate>& other) co
   return either(objc::sel<"earlierDate:">(), other);
 }
 
-std::shared_ptr<NSDate> NSDate::later(const std::shared_ptr<NSDate>& other) const { return either(objc::sel<"laterDate:">(), other); }
+std::shared_ptr<NSDate> NSDate::later(const std::shared_ptr<NSDate>& other) const {
+  return either(objc::sel<"laterDate:">(), other);
+}
 
 bool NSDate::IsEqual(const std::shared_ptr<NSDate>& other) const {
   return objc::send<BOOL, "isEqualToDate:">(Id(), optionalId(other)) != 0;

@@ -51,7 +51,9 @@ std::shared_ptr<NSTimeZone> NSDateComponents::TimeZone() const {
   return retainedOrNil<NSTimeZone>(objc::send<::id, "timeZone">(Id()));
 }
 
-void NSDateComponents::TimeZone(const std::shared_ptr<NSTimeZone>& zone) { objc::send<void, "setTimeZone:">(Id(), optionalId(zone)); }
+void NSDateComponents::TimeZone(const std::shared_ptr<NSTimeZone>& zone) {
+  objc::send<void, "setTimeZone:">(Id(), optionalId(zone));
+}
 
 std::int64_t NSDateComponents::Week() const { return objc::send<long, "week">(Id()); }
 
@@ -63,7 +65,9 @@ void NSDateComponents::Weekday(std::int64_t value) { objc::send<void, "setWeekda
 
 std::int64_t NSDateComponents::WeekdayOrdinal() const { return objc::send<long, "weekdayOrdinal">(Id()); }
 
-void NSDateComponents::WeekdayOrdinal(std::int64_t value) { objc::send<void, "setWeekdayOrdinal:">(Id(), static_cast<long>(value)); }
+void NSDateComponents::WeekdayOrdinal(std::int64_t value) {
+  objc::send<void, "setWeekdayOrdinal:">(Id(), static_cast<long>(value));
+}
 
 std::int64_t NSDateComponents::WeekOfMonth() const { return objc::send<long, "weekOfMonth">(Id()); }
 
@@ -79,6 +83,8 @@ void NSDateComponents::Year(std::int64_t value) { objc::send<void, "setYear:">(I
 
 std::int64_t NSDateComponents::YearForWeekOfYear() const { return objc::send<long, "yearForWeekOfYear">(Id()); }
 
-void NSDateComponents::YearForWeekOfYear(std::int64_t value) { objc::send<void, "setYearForWeekOfYear:">(Id(), static_cast<long>(value)); }
+void NSDateComponents::YearForWeekOfYear(std::int64_t value) {
+  objc::send<void, "setYearForWeekOfYear:">(Id(), static_cast<long>(value));
+}
 
 }  // namespace Cocoa

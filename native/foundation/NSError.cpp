@@ -9,8 +9,8 @@
 namespace Cocoa {
 
 NSError::NSError(const std::string& domain, std::int64_t code, const std::shared_ptr<NSDictionary>& userInfo)
-    : NSObject(objc::send<::id, "initWithDomain:code:userInfo:">(Allocate("NSError"), objc::string(domain), static_cast<long>(code),
-                                                                 optionalId(userInfo)),
+    : NSObject(objc::send<::id, "initWithDomain:code:userInfo:">(Allocate("NSError"), objc::string(domain),
+                                                                 static_cast<long>(code), optionalId(userInfo)),
                true) {}
 
 std::shared_ptr<NSError> NSError::Create(const std::string& domain, std::int64_t code,

@@ -42,7 +42,8 @@ std::string NSLocale::CanonicalLocaleIdentifier(const std::string& identifier) {
 }
 
 std::shared_ptr<NSDictionary> NSLocale::Components(const std::string& identifier) {
-  return retainedOrNil<NSDictionary>(objc::send<::id, "componentsFromLocaleIdentifier:">(localeClass(), objc::string(identifier)));
+  return retainedOrNil<NSDictionary>(
+      objc::send<::id, "componentsFromLocaleIdentifier:">(localeClass(), objc::string(identifier)));
 }
 
 std::string NSLocale::LocaleID(const std::shared_ptr<NSDictionary>& components) {
@@ -50,8 +51,8 @@ std::string NSLocale::LocaleID(const std::shared_ptr<NSDictionary>& components) 
 }
 
 NSLocale::NSLocaleLanguageDirection NSLocale::CharacterDirection(const std::string& language) {
-  return static_cast<NSLocaleLanguageDirection>(
-      static_cast<std::uint32_t>(objc::send<unsigned long, "characterDirectionForLanguage:">(localeClass(), objc::string(language))));
+  return static_cast<NSLocaleLanguageDirection>(static_cast<std::uint32_t>(
+      objc::send<unsigned long, "characterDirectionForLanguage:">(localeClass(), objc::string(language))));
 }
 
 NSLocale::NSLocaleLanguageDirection NSLocale::LineDirection(const std::string& language) {
@@ -67,8 +68,12 @@ std::uint32_t NSLocale::WindowsLocaleCodeFromLocaleID(const std::string& identif
   return objc::send<std::uint32_t, "windowsLocaleCodeFromLocaleIdentifier:">(localeClass(), objc::string(identifier));
 }
 
-std::vector<std::string> NSLocale::AvailableLocaleIdentifiers() { return texts(objc::send<::id, "availableLocaleIdentifiers">(localeClass())); }
-std::vector<std::string> NSLocale::CommonISOCurrencyCodes() { return texts(objc::send<::id, "commonISOCurrencyCodes">(localeClass())); }
+std::vector<std::string> NSLocale::AvailableLocaleIdentifiers() {
+  return texts(objc::send<::id, "availableLocaleIdentifiers">(localeClass()));
+}
+std::vector<std::string> NSLocale::CommonISOCurrencyCodes() {
+  return texts(objc::send<::id, "commonISOCurrencyCodes">(localeClass()));
+}
 std::vector<std::string> NSLocale::ISOCountryCodes() { return texts(objc::send<::id, "ISOCountryCodes">(localeClass())); }
 std::vector<std::string> NSLocale::ISOCurrencyCodes() { return texts(objc::send<::id, "ISOCurrencyCodes">(localeClass())); }
 std::vector<std::string> NSLocale::ISOLanguageCodes() { return texts(objc::send<::id, "ISOLanguageCodes">(localeClass())); }
@@ -85,8 +90,12 @@ std::string NSLocale::NSISO8601Calendar() { return StringConstant("NSISO8601Cale
 std::string NSLocale::NSJapaneseCalendar() { return StringConstant("NSJapaneseCalendar"); }
 std::string NSLocale::NSPersianCalendar() { return StringConstant("NSPersianCalendar"); }
 std::string NSLocale::NSRepublicOfChinaCalendar() { return StringConstant("NSRepublicOfChinaCalendar"); }
-std::string NSLocale::NSLocaleAlternateQuotationBeginDelimiterKey() { return StringConstant("NSLocaleAlternateQuotationBeginDelimiterKey"); }
-std::string NSLocale::NSLocaleAlternateQuotationEndDelimiterKey() { return StringConstant("NSLocaleAlternateQuotationEndDelimiterKey"); }
+std::string NSLocale::NSLocaleAlternateQuotationBeginDelimiterKey() {
+  return StringConstant("NSLocaleAlternateQuotationBeginDelimiterKey");
+}
+std::string NSLocale::NSLocaleAlternateQuotationEndDelimiterKey() {
+  return StringConstant("NSLocaleAlternateQuotationEndDelimiterKey");
+}
 std::string NSLocale::NSLocaleCalendar() { return StringConstant("NSLocaleCalendar"); }
 std::string NSLocale::NSLocaleCollationIdentifier() { return StringConstant("NSLocaleCollationIdentifier"); }
 std::string NSLocale::NSLocaleCollatorIdentifier() { return StringConstant("NSLocaleCollatorIdentifier"); }

@@ -25,7 +25,7 @@ class BerlinTime : public testing::Test {
     setenv("TZ", "Europe/Berlin", 1);
     tzset();
     ::id zone = objc::send<::id, "dictionaryWithObject:forKey:">(objc::cls<"NSDictionary">(), objc::string("Europe/Berlin"),
-                                                                objc::string("Local Time Zone"));
+                                                                 objc::string("Local Time Zone"));
     objc::send<void, "registerDefaults:">(objc::send<::id, "standardUserDefaults">(objc::cls<"NSUserDefaults">()), zone);
     Cocoa::NSTimeZone::ResetSystemTimeZone();
     Cocoa::RegisterFoundationWrappers();

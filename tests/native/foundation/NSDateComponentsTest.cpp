@@ -74,8 +74,8 @@ TEST_F(BerlinTime, CalendarZoneAndDateOfComponents) {
   EXPECT_EQ(parts.TimeZone()->Name(), "Asia/Tokyo");
   const auto date = parts.DateComponent();
   ASSERT_NE(date, nullptr);
-  EXPECT_EQ(date->TimeIntervalSince1970(), gregorian->DateFromComponents(std::make_shared<NSDateComponents>(parts.Id(), false))
-                                               ->TimeIntervalSince1970());
+  EXPECT_EQ(date->TimeIntervalSince1970(),
+            gregorian->DateFromComponents(std::make_shared<NSDateComponents>(parts.Id(), false))->TimeIntervalSince1970());
 
   parts.Calendar(nullptr);
   parts.TimeZone(nullptr);

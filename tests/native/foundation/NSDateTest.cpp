@@ -109,9 +109,12 @@ TEST_F(BerlinTime, DatesCompareAndMeasureAgainstEachOther) {
     EXPECT_EQ(noon->Compare(c.other), c.order) << c.what;
     EXPECT_EQ(noon->IsEqual(c.other), c.equal) << c.what;
     EXPECT_EQ(noon->TimeInterval(c.other), c.interval) << c.what;
-    for (const auto& [picked, expected] : {std::pair{noon->Earlier(c.other), c.earlier}, std::pair{noon->later(c.other), c.later}}) {
-      if (expected) EXPECT_EQ(picked, expected) << c.what;
-      else EXPECT_TRUE(picked == noon || picked == c.other) << c.what;
+    for (const auto& [picked, expected] :
+         {std::pair{noon->Earlier(c.other), c.earlier}, std::pair{noon->later(c.other), c.later}}) {
+      if (expected)
+        EXPECT_EQ(picked, expected) << c.what;
+      else
+        EXPECT_TRUE(picked == noon || picked == c.other) << c.what;
     }
   }
   EXPECT_EQ(noon->TimeIntervalSinceReference(), 741520800);

@@ -23,7 +23,8 @@ class NSErrorTest : public testing::Test {
     info.Value(objc::string(NSError::NSLocalizedDescriptionKey()), objc::string(description));
     info.Value(objc::string(NSError::NSLocalizedFailureReasonErrorKey()), objc::string("The disk is full"));
     info.Value(objc::string(NSError::NSLocalizedRecoverySuggestionErrorKey()), objc::string("Free some space"));
-    info.Value(objc::string(NSError::NSLocalizedRecoveryOptionsErrorKey()), Cocoa::NSArray(std::vector<std::string>{"OK", "Cancel"}).Id());
+    info.Value(objc::string(NSError::NSLocalizedRecoveryOptionsErrorKey()),
+               Cocoa::NSArray(std::vector<std::string>{"OK", "Cancel"}).Id());
     info.Value(objc::string("NSHelpAnchor"), objc::string("disk-full"));
     return info.Copy();
   }
@@ -52,8 +53,9 @@ TEST_F(NSErrorTest, ErrorsAnswerTheirParts) {
 }
 
 TEST_F(NSErrorTest, AnErrorWithoutInformationHasNone) {
-  const std::shared_ptr<NSError> errors[] = {std::make_shared<NSError>("Storage", 7, nullptr),
-                                             NSError::Create("Storage", 7, std::make_shared<Cocoa::NSDictionary>(nullptr, false))};
+  const std::shared_ptr<NSError> errors[] = {
+      std::make_shared<NSError>("Storage", 7, nullptr),
+      NSError::Create("Storage", 7, std::make_shared<Cocoa::NSDictionary>(nullptr, false))};
   for (const auto& error : errors) {
     ASSERT_NE(error, nullptr);
     EXPECT_EQ(error->UserInfo(), nullptr);

@@ -17,8 +17,8 @@ namespace {
 using Cocoa::NSDate;
 using Cocoa::NSTimeZone;
 using foundation_test::berlinSummerNoon;
-using foundation_test::berlinWinterMorning;
 using foundation_test::BerlinTime;
+using foundation_test::berlinWinterMorning;
 
 TEST_F(BerlinTime, ZonesComeFromTheSystemByNameAndByAbbreviation) {
   struct Case {
