@@ -3,6 +3,7 @@
 #include "BerlinTime.h"
 #include "CalendarUnits.h"
 #include "native/foundation/NSDateComponents.h"
+#include "platform/objc/ClassBuilder.h"
 
 #include <gtest/gtest.h>
 
@@ -128,6 +129,70 @@ TEST_F(BerlinTime, SettingsTravelAtTheirWidths) {
   EXPECT_EQ(gregorian.TimeZone(), nullptr);
   gregorian.Locale(std::make_shared<Cocoa::NSLocale>("de_DE"));
   EXPECT_EQ(gregorian.Locale()->LocaleIdentifier(), "de_DE@calendar=gregorian");
+}
+
+// A calendar that records what it is asked and answers values wider than 32 bits, since GNUstep
+// answers 0 for every ordinality and range.
+struct UnitQuestion {
+  unsigned long smaller = 0;
+  unsigned long larger = 0;
+  ::id date = nullptr;
+  unsigned long options = 1;
+};
+UnitQuestion asked;
+
+::id recordSpan(::id, SEL, unsigned long units, ::id start, ::id, unsigned long options) {
+  asked = {units, 0, start, options};
+  return nullptr;
+}
+
+::id recordAddition(::id, SEL, ::id, ::id date, unsigned long options) {
+  asked = {0, 0, date, options};
+  return nullptr;
+}
+
+unsigned long recordOrdinality(::id, SEL, unsigned long smaller, unsigned long larger, ::id date) {
+  asked = {smaller, larger, date};
+  return 0x100000007UL;
+}
+
+Cocoa::NSRange recordRange(::id, SEL, unsigned long smaller, unsigned long larger, ::id date) {
+  asked = {smaller, larger, date};
+  return {static_cast<std::int64_t>(smaller), static_cast<std::int64_t>(larger)};
+}
+
+NSCalendar recordingCalendar() {
+  static Class made = objc::ClassBuilder("GRRecordingCalendar", "NSCalendar")
+                          .method("ordinalityOfUnit:inUnit:forDate:", objc::implementation(recordOrdinality), "Q@:QQ@")
+                          .method("rangeOfUnit:inUnit:forDate:", objc::implementation(recordRange), "{_NSRange=QQ}@:QQ@")
+                          .method("components:fromDate:toDate:options:", objc::implementation(recordSpan), "@@:Q@@Q")
+                          .method("dateByAddingComponents:toDate:options:", objc::implementation(recordAddition), "@@:@@Q")
+                          .registerClass();
+  return NSCalendar(objc::send<::id, "initWithCalendarIdentifier:">(Cocoa::NSObject::Allocate(made), objc::string("gregorian")),
+                    true);
+}
+
+TEST_F(BerlinTime, UnitQuestionsPassUnitsUnsignedAndAnswerTheLowBits) {
+  const NSCalendar calendar = recordingCalendar();
+  const auto date = NSDate::DateSince1970(berlinSummerNoon);
+  EXPECT_EQ(calendar.OrdinalityOfUnit(0x80000000U | unit::day, unit::year, date), 7U);
+  EXPECT_EQ(asked.smaller, 0x80000010UL);
+  EXPECT_EQ(asked.larger, static_cast<unsigned long>(unit::year));
+  EXPECT_EQ(asked.date, date->Id());
+  const Cocoa::NSRange range = calendar.RangeOfUnit(unit::day, unit::month, nullptr);
+  EXPECT_EQ(range.location, unit::day);
+  EXPECT_EQ(range.length, unit::month);
+  EXPECT_EQ(asked.date, nullptr);
+}
+
+TEST_F(BerlinTime, SpansGoWithoutOptionsAndAdditionsWithTheirOwn) {
+  const NSCalendar calendar = recordingCalendar();
+  const auto date = NSDate::DateSince1970(berlinSummerNoon);
+  EXPECT_EQ(calendar.Components(unit::day, date, date), nullptr);
+  EXPECT_EQ(asked.options, 0UL);
+  EXPECT_EQ(asked.date, date->Id());
+  EXPECT_EQ(calendar.DateByAddingComponents(nullptr, date, 0x80000001U), nullptr);
+  EXPECT_EQ(asked.options, 0x80000001UL);
 }
 
 }  // namespace

@@ -17,6 +17,7 @@ using foundation_test::BerlinTime;
 TEST_F(BerlinTime, PatternsTurnDatesIntoTextAndBack) {
   NSDateFormatter formatter;
   ASSERT_NE(formatter.Id(), nullptr);
+  EXPECT_EQ((objc::send<unsigned long, "retainCount">(formatter.Id())), 1UL);
   formatter.DateFormat("yyyy-MM-dd HH:mm:ss");
   EXPECT_EQ(formatter.DateFormat(), "yyyy-MM-dd HH:mm:ss");
   const auto noon = NSDate::DateSince1970(berlinSummerNoon);
@@ -125,6 +126,7 @@ TEST_F(BerlinTime, FormatterSettingsReadBack) {
   EXPECT_EQ(formatter.Calendar()->Identifier(), "gregorian");
 
   const NSDateFormatter firstBehaviour("%Y-%m-%d", true);
+  EXPECT_EQ((objc::send<unsigned long, "retainCount">(firstBehaviour.Id())), 1UL);
   EXPECT_EQ(firstBehaviour.DateFormat(), "%Y-%m-%d");
   EXPECT_TRUE(firstBehaviour.AllowsNaturalLanguage());
   EXPECT_EQ(firstBehaviour.FormatterBehavior(), NSDateFormatter::NSDateFormatterBehavior10_0);
