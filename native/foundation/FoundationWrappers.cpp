@@ -1,15 +1,20 @@
 #include "native/foundation/FoundationWrappers.h"
 
 #include "native/core/WrapperFactory.h"
+#include "native/foundation/NSCalendar.h"
 #include "native/foundation/NSData.h"
 #include "native/foundation/NSDate.h"
+#include "native/foundation/NSDateComponents.h"
+#include "native/foundation/NSDateFormatter.h"
 #include "native/foundation/NSEnumerator.h"
+#include "native/foundation/NSError.h"
 #include "native/foundation/NSMutableArray.h"
 #include "native/foundation/NSMutableDictionary.h"
 #include "native/foundation/NSMutableIndexSet.h"
 #include "native/foundation/NSNull.h"
 #include "native/foundation/NSNumber.h"
 #include "native/foundation/NSString.h"
+#include "native/foundation/NSTimeZone.h"
 #include "platform/shims/Shims.h"
 
 namespace Cocoa {
@@ -29,6 +34,11 @@ void RegisterFoundationWrappers() {
     RegisterWrapper<NSEnumerator>("NSEnumerator");
     RegisterWrapper<NSData>("NSData");
     RegisterWrapper<NSDate>("NSDate");
+    RegisterWrapper<NSTimeZone>("NSTimeZone");
+    RegisterWrapper<NSCalendar>("NSCalendar");
+    RegisterWrapper<NSDateComponents>("NSDateComponents");
+    RegisterWrapper<NSDateFormatter>("NSDateFormatter");
+    RegisterWrapper<NSError>("NSError");
     return true;
   }();
   (void)registered;

@@ -1,6 +1,11 @@
 #include "native/foundation/NSDate.h"
 
+#include "native/core/ClassNames.h"
 #include "native/foundation/Arguments.h"
+#include "native/foundation/NSDictionary.h"
+#include "native/foundation/NSLocale.h"
+#include "native/foundation/NSTimeZone.h"
+#include "platform/objc/Strings.h"
 
 #include <cmath>
 #include <ctime>
@@ -17,6 +22,8 @@ double since1970(const std::shared_ptr<Date>& date) {
   return date->TotalSeconds() - date->GMTOffset() * 3600.0 - frameworkEpochOffset;
 }
 
+Class dateClass() { return objc::cls<"NSDate">(); }
+
 }  // namespace
 
 NSDate::NSDate() : NSObject(Initialize(Allocate("NSDate")), true) {}
@@ -24,11 +31,82 @@ NSDate::NSDate() : NSObject(Initialize(Allocate("NSDate")), true) {}
 NSDate::NSDate(const std::shared_ptr<Date>& date)
     : NSObject(objc::send<::id, "initWithTimeIntervalSince1970:">(Allocate("NSDate"), since1970(date)), true) {}
 
-std::shared_ptr<NSDate> NSDate::CreateWithTimeIntervalSince1970(double seconds) {
-  return retainedOrNil<NSDate>(objc::send<::id, "dateWithTimeIntervalSince1970:">(objc::cls<"NSDate">(), seconds));
+NSDate::NSDate(double secondsFromNow)
+    : NSObject(objc::send<::id, "initWithTimeIntervalSinceNow:">(Allocate("NSDate"), secondsFromNow), true) {}
+
+NSDate::NSDate(double seconds, const std::shared_ptr<NSDate>& since)
+    : NSObject(objc::send<::id, "initWithTimeInterval:sinceDate:">(Allocate("NSDate"), seconds, optionalId(since)), true) {}
+
+std::shared_ptr<NSDate> NSDate::Now() {
+  return std::make_shared<NSDate>(objc::send<::id, "date">(NSClassFromString("NSDate")), false);
+}
+
+std::shared_ptr<NSDate> NSDate::DateSince1970(double seconds) {
+  return retainedOrNil<NSDate>(objc::send<::id, "dateWithTimeIntervalSince1970:">(dateClass(), seconds));
+}
+
+std::shared_ptr<NSDate> NSDate::DateSinceNow(double seconds) {
+  return retainedOrNil<NSDate>(objc::send<::id, "dateWithTimeIntervalSinceNow:">(dateClass(), seconds));
+}
+
+std::shared_ptr<NSDate> NSDate::DateSinceReference(double seconds) {
+  return retainedOrNil<NSDate>(objc::send<::id, "dateWithTimeIntervalSinceReferenceDate:">(dateClass(), seconds));
+}
+
+std::shared_ptr<NSDate> NSDate::DateSince(double seconds, const std::shared_ptr<NSDate>& since) {
+  return retainedOrNil<NSDate>(objc::send<::id, "dateWithTimeInterval:sinceDate:">(dateClass(), seconds, optionalId(since)));
+}
+
+std::shared_ptr<NSDate> NSDate::DistantFuture() { return retainedOrNil<NSDate>(objc::send<::id, "distantFuture">(dateClass())); }
+
+std::shared_ptr<NSDate> NSDate::DistantPast() { return retainedOrNil<NSDate>(objc::send<::id, "distantPast">(dateClass())); }
+
+std::shared_ptr<NSDate> NSDate::AddTimeInterval(double seconds) const {
+  return retainedOrNil<NSDate>(objc::send<::id, "dateByAddingTimeInterval:">(Id(), seconds));
+}
+
+std::int64_t NSDate::Compare(const std::shared_ptr<NSDate>& other) const {
+  return objc::send<long, "compare:">(Id(), optionalId(other));
+}
+
+std::string NSDate::Description(const std::shared_ptr<NSLocale>& locale) const {
+  return objc::text(objc::send<::id, "descriptionWithLocale:">(Id(), optionalId(locale)));
+}
+
+std::string NSDate::Description(const std::string& calendarFormat, const std::shared_ptr<NSTimeZone>& zone,
+                                const std::shared_ptr<NSDictionary>& localeDictionary) const {
+  return objc::text(objc::send<::id, "descriptionWithCalendarFormat:timeZone:locale:">(
+      Id(), objc::string(calendarFormat), optionalId(zone), optionalId(localeDictionary)));
+}
+
+std::shared_ptr<NSDate> NSDate::either(SEL pick, const std::shared_ptr<NSDate>& other) const {
+  ::id picked = objc::send<::id>(Id(), pick, optionalId(other));
+  if (picked == nullptr) return nullptr;
+  if (picked != Id()) return other;
+  return std::const_pointer_cast<NSDate>(std::static_pointer_cast<const NSDate>(weak_from_this().lock()));
+}
+
+std::shared_ptr<NSDate> NSDate::Earlier(const std::shared_ptr<NSDate>& other) const {
+  return either(objc::sel<"earlierDate:">(), other);
+}
+
+std::shared_ptr<NSDate> NSDate::later(const std::shared_ptr<NSDate>& other) const {
+  return either(objc::sel<"laterDate:">(), other);
+}
+
+bool NSDate::IsEqual(const std::shared_ptr<NSDate>& other) const {
+  return objc::send<BOOL, "isEqualToDate:">(Id(), optionalId(other)) != 0;
+}
+
+double NSDate::TimeInterval() const { return objc::send<double, "timeIntervalSinceNow">(Id()); }
+
+double NSDate::TimeInterval(const std::shared_ptr<NSDate>& other) const {
+  return objc::send<double, "timeIntervalSinceDate:">(Id(), optionalId(other));
 }
 
 double NSDate::TimeIntervalSince1970() const { return objc::send<double, "timeIntervalSince1970">(Id()); }
+
+double NSDate::TimeIntervalSinceReference() const { return objc::send<double, "timeIntervalSinceReferenceDate">(Id()); }
 
 std::shared_ptr<Date> NSDate::DateValue() const {
   const double seconds = TimeIntervalSince1970();

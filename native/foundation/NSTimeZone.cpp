@@ -1,0 +1,103 @@
+#include "native/foundation/NSTimeZone.h"
+
+#include "native/foundation/Arguments.h"
+#include "native/foundation/NSLocale.h"
+#include "platform/objc/Strings.h"
+
+namespace Cocoa {
+
+namespace {
+
+Class zoneClass() { return objc::cls<"NSTimeZone">(); }
+
+}  // namespace
+
+NSTimeZone::NSTimeZone(const std::string& name)
+    : NSObject(objc::send<::id, "initWithName:">(Allocate("NSTimeZone"), objc::string(name)), true) {}
+
+std::shared_ptr<NSTimeZone> NSTimeZone::SystemTimeZone() {
+  return retainedOrNil<NSTimeZone>(objc::send<::id, "systemTimeZone">(zoneClass()));
+}
+
+std::shared_ptr<NSTimeZone> NSTimeZone::LocalTimeZone() {
+  return retainedOrNil<NSTimeZone>(objc::send<::id, "localTimeZone">(zoneClass()));
+}
+
+std::shared_ptr<NSTimeZone> NSTimeZone::DefaultTimeZone() {
+  return retainedOrNil<NSTimeZone>(objc::send<::id, "defaultTimeZone">(zoneClass()));
+}
+
+void NSTimeZone::DefaultTimeZone(const std::shared_ptr<NSTimeZone>& zone) {
+  objc::send<void, "setDefaultTimeZone:">(zoneClass(), optionalId(zone));
+}
+
+std::shared_ptr<NSTimeZone> NSTimeZone::CreateFromName(const std::string& name) {
+  return retainedOrNil<NSTimeZone>(objc::send<::id, "timeZoneWithName:">(zoneClass(), objc::string(name)));
+}
+
+std::shared_ptr<NSTimeZone> NSTimeZone::CreateFromAbbreviation(const std::string& abbreviation) {
+  return retainedOrNil<NSTimeZone>(objc::send<::id, "timeZoneWithAbbreviation:">(zoneClass(), objc::string(abbreviation)));
+}
+
+void NSTimeZone::ResetSystemTimeZone() { objc::send<void, "resetSystemTimeZone">(zoneClass()); }
+
+std::vector<std::string> NSTimeZone::KnownTimeZoneNames() {
+  return NSArray(objc::send<::id, "knownTimeZoneNames">(zoneClass()), false).StringValues();
+}
+
+std::shared_ptr<NSDictionary> NSTimeZone::AbbreviationDictionary() {
+  return retainedOrNil<NSDictionary>(objc::send<::id, "abbreviationDictionary">(zoneClass()));
+}
+
+void NSTimeZone::AbbreviationDictionary(const std::shared_ptr<NSDictionary>& dictionary) {
+  objc::send<void, "setAbbreviationDictionary:">(zoneClass(), optionalId(dictionary));
+}
+
+std::string NSTimeZone::DataVersion() { return objc::text(objc::send<::id, "timeZoneDataVersion">(zoneClass())); }
+
+std::string NSTimeZone::Name() const { return objc::text(objc::send<::id, "name">(Id())); }
+
+std::string NSTimeZone::Abbreviation() const { return objc::text(objc::send<::id, "abbreviation">(Id())); }
+
+std::int64_t NSTimeZone::SecondsFromGMT() const { return objc::send<long, "secondsFromGMT">(Id()); }
+
+bool NSTimeZone::IsDST() const { return objc::send<BOOL, "isDaylightSavingTime">(Id()) != 0; }
+
+double NSTimeZone::DSTOffset() const { return objc::send<double, "daylightSavingTimeOffset">(Id()); }
+
+std::string NSTimeZone::AbbreviationForDate(const std::shared_ptr<NSDate>& date) const {
+  if (optionalId(date) == nullptr) return {};
+  return objc::text(objc::send<::id, "abbreviationForDate:">(Id(), date->Id()));
+}
+
+bool NSTimeZone::IsDSTForDate(const std::shared_ptr<NSDate>& date) const {
+  if (optionalId(date) == nullptr) return false;
+  return objc::send<BOOL, "isDaylightSavingTimeForDate:">(Id(), date->Id()) != 0;
+}
+
+double NSTimeZone::DSTOffsetForDate(const std::shared_ptr<NSDate>& date) const {
+  if (optionalId(date) == nullptr) return 0.0;
+  return objc::send<double, "daylightSavingTimeOffsetForDate:">(Id(), date->Id());
+}
+
+std::int64_t NSTimeZone::SecondsFromGMTForDate(const std::shared_ptr<NSDate>& date) const {
+  return objc::send<long, "secondsFromGMTForDate:">(Id(), optionalId(date));
+}
+
+std::shared_ptr<NSDate> NSTimeZone::NextDSTTransition() const {
+  return std::make_shared<NSDate>(objc::send<::id, "nextDaylightSavingTimeTransition">(Id()), false);
+}
+
+std::shared_ptr<NSDate> NSTimeZone::NextDSTTransition(const std::shared_ptr<NSDate>& afterDate) const {
+  return retainedOrNil<NSDate>(objc::send<::id, "nextDaylightSavingTimeTransitionAfterDate:">(Id(), optionalId(afterDate)));
+}
+
+std::string NSTimeZone::LocalizedName(NSTimeZoneNameStyle style, const std::shared_ptr<NSLocale>& locale) const {
+  return objc::text(objc::send<::id, "localizedName:locale:">(Id(), static_cast<long>(style), optionalId(locale)));
+}
+
+bool NSTimeZone::IsEqual(const std::shared_ptr<NSTimeZone>& other) const {
+  return objc::send<BOOL, "isEqualToTimeZone:">(Id(), optionalId(other)) != 0;
+}
+
+}  // namespace Cocoa
