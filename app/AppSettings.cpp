@@ -4,7 +4,6 @@
 #include "app/QelSmartPreferences.h"
 #include "common/Helpers.h"
 #include "platform/framework/Application.h"
-#include "platform/framework/ApplicationBundle.h"
 #include "platform/framework/AppVersion.h"
 #include "platform/framework/Exceptions.h"
 #include "platform/framework/FolderItem.h"
@@ -108,11 +107,6 @@ std::shared_ptr<FolderItem> SupportFolder() {
   if (folder && !folder->Exists()) folder->CreateAsFolder();
   cache = folder;
   return cache;
-}
-
-std::string InfoValue(const std::string& key) {
-  std::string own = Prefs().Value(key, "").StringValue();
-  return own.empty() ? System::BundleInfoText(key) : own;
 }
 
 }  // namespace AppSettings

@@ -1,6 +1,7 @@
 #include "app/AlertExtensions.h"
 #include "app/AppSettings.h"
 #include "app/QelSmartPreferences.h"
+#include "platform/framework/ApplicationBundle.h"
 
 QelSmartPreferences& AppSettings::Prefs() {
   static QelSmartPreferences gPrefs("Gullrake", false);
@@ -10,4 +11,9 @@ QelSmartPreferences& AppSettings::Prefs() {
 QelSmartPreferences& AlertExtensions::Prefs() {
   static QelSmartPreferences gPrefs("", false);
   return gPrefs;
+}
+
+std::string AppSettings::InfoValue(const std::string& key) {
+  std::string own = Prefs().Value(key, "").StringValue();
+  return own.empty() ? System::BundleInfoText(key) : own;
 }

@@ -13,7 +13,6 @@
 #include "native/appkit/NSMenuItem.h"
 #include "native/appkit/NSStatusBar.h"
 #include "native/appkit/NSStatusItem.h"
-#include "native/graphics/NSImage.h"
 #include "platform/framework/Exceptions.h"
 #include "platform/framework/FolderItem.h"
 #include "platform/framework/Opener.h"
@@ -38,15 +37,6 @@ std::shared_ptr<Cocoa::NSMenuItem> plainItem(const std::string& title) {
   auto item = Cocoa::NSMenuItem::Make("", "", "");
   item->Title(title);
   return item;
-}
-
-// The status item's picture: a template image of 16 by 16 points; nil when the picture is missing.
-std::shared_ptr<Cocoa::NSImage> statusImage(const std::shared_ptr<Picture>& picture) {
-  if (!picture) return nullptr;
-  auto image = std::make_shared<Cocoa::NSImage>(picture);
-  image->Template(true);
-  image->Size(Cocoa::NSMakeSize(16, 16));
-  return image;
 }
 
 // A recent record's time-or-date text: its time when it falls on the present local day, else its
@@ -146,7 +136,7 @@ void App::UpdateStatusIcon(bool newItems) {
   std::string tip = "Gullrake " + AppSettings::PrettyVersion() + "\n";
   tip += MenuLastChecked ? MenuLastChecked->Title() : "Last Update: -";
   tip += "\n" + (newItems ? AppTexts::kNewItemsAvailable() : AppTexts::kNoNewItemsAvailable());
-  auto image = statusImage(newItems ? BundlePictures::rakefeed() : BundlePictures::rakebutton());
+  auto image = GurkCore::StatusImage(newItems ? BundlePictures::rakefeed() : BundlePictures::rakebutton());
   if (!GurkStatus) return;
   GurkStatus->ToolTip(tip);
   GurkStatus->Image(image);

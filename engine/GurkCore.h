@@ -13,8 +13,13 @@
 #include <vector>
 
 class DownloadTimer;
+class Picture;
 class GurkSocket;
 class GurkTimer;
+
+namespace Cocoa {
+class NSImage;
+}
 
 namespace GurkCore {
 
@@ -84,6 +89,9 @@ std::shared_ptr<Dictionary> GatherArticlesChronologically();
 // The display name of the feed whose URL has this MD5 text; "" for none.
 std::string GetFeedNameByHash(const std::string& hash);
 // The status item's picture: "import" when new items wait, else "rakebutton".
+// A picture as the status item shows it: a template image of 16 by 16 points; nil (and an error
+// line in the log) for a missing picture.
+std::shared_ptr<Cocoa::NSImage> StatusImage(const std::shared_ptr<Picture>& picture);
 void MarkNew(bool newItems);
 
 }  // namespace GurkCore

@@ -29,7 +29,6 @@ constexpr double kShortestMinutes = 5;
 // The longest period a timer holds, in whole minutes.
 constexpr double kLongestMinutes = std::numeric_limits<int>::max() / 60000;
 constexpr int kConnectionTestSeconds = 30;
-const char* const kDefaultTestPage = "http://www.example.com/";
 
 struct CycleState {
   std::shared_ptr<GurkTimer> timer;
@@ -46,7 +45,7 @@ CycleState& state() {
 
 // The body of the connection test page; "" when nothing came.
 std::string connectionTest() {
-  std::string page = AppSettings::Prefs().Value("ConnectivityTestURL", kDefaultTestPage).StringValue();
+  std::string page = AppSettings::InfoValue("ConnectivityTestURL");
   struct Waiting {
     Waiting() { state().testing = true; }
     ~Waiting() { state().testing = false; }

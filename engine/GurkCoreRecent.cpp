@@ -102,18 +102,20 @@ std::string GetFeedNameByHash(const std::string& hash) {
   return "";
 }
 
+std::shared_ptr<Cocoa::NSImage> StatusImage(const std::shared_ptr<Picture>& picture) {
+  if (!picture) {
+    Helpers::Log("GurkCore.StatusImage :: The status picture is missing", Helpers::kError);
+    return nullptr;
+  }
+  auto image = std::make_shared<Cocoa::NSImage>(picture);
+  image->Template(true);
+  image->SetSize(16, 16);
+  return image;
+}
+
 void MarkNew(bool newItems) {
   auto status = EngineApp::Current().GurkStatus;
-  if (!status) return;
-  auto file = BundlePictures::PictureFile(newItems ? "import" : "rakebutton");
-  if (!file) {
-    Helpers::Log("GurkCore.MarkNew :: The status picture is missing", Helpers::kError);
-    return;
-  }
-  Cocoa::NSImage image(file->Path());
-  image.SetSize(16, 16);
-  image.Template(true);
-  objc::send<void, "setImage:">(status->Id(), image.Id());
+  if (status) status->Image(StatusImage(newItems ? BundlePictures::importPicture() : BundlePictures::rakebutton()));
 }
 
 }  // namespace GurkCore
