@@ -1,15 +1,19 @@
 #include "native/foundation/FoundationWrappers.h"
 
 #include "native/core/WrapperFactory.h"
+#include "native/foundation/NSCharacterSet.h"
 #include "native/foundation/NSData.h"
 #include "native/foundation/NSDate.h"
 #include "native/foundation/NSEnumerator.h"
 #include "native/foundation/NSMutableArray.h"
+#include "native/foundation/NSMutableCharacterSet.h"
 #include "native/foundation/NSMutableDictionary.h"
 #include "native/foundation/NSMutableIndexSet.h"
+#include "native/foundation/NSMutableString.h"
 #include "native/foundation/NSNull.h"
 #include "native/foundation/NSNumber.h"
 #include "native/foundation/NSString.h"
+#include "native/foundation/NSValue.h"
 #include "platform/shims/Shims.h"
 
 namespace Cocoa {
@@ -18,6 +22,10 @@ void RegisterFoundationWrappers() {
   static const bool registered = [] {
     shims::install();
     RegisterWrapper<NSString>("NSString");
+    RegisterWrapper<NSMutableString>("NSMutableString");
+    RegisterWrapper<NSCharacterSet>("NSCharacterSet");
+    RegisterWrapper<NSMutableCharacterSet>("NSMutableCharacterSet");
+    RegisterWrapper<NSValue>("NSValue");
     RegisterWrapper<NSNumber>("NSNumber");
     RegisterWrapper<NSNull>("NSNull");
     RegisterWrapper<NSArray>("NSArray");
