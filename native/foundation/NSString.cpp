@@ -3,6 +3,7 @@
 #include "native/foundation/Arguments.h"
 #include "native/foundation/NSArray.h"
 #include "native/foundation/NSCharacterSet.h"
+#include "native/foundation/NSDictionary.h"
 #include "platform/framework/TextEncoding.h"
 #include "platform/framework/TextFunctions.h"
 #include "platform/framework/Exceptions.h"
@@ -240,6 +241,65 @@ std::shared_ptr<NSString> NSString::precomposedStringWithCanonicalMapping() cons
 
 std::shared_ptr<NSString> NSString::precomposedStringWithCompatibilityMapping() const {
   return adopted(objc::send<::id, "precomposedStringWithCompatibilityMapping">(Id()));
+}
+
+std::string NSString::AbbreviatedPath() const { return objc::text(objc::send<::id, "stringByAbbreviatingWithTildeInPath">(Id())); }
+
+std::string NSString::AppendPathComponent(const std::string& component) const {
+  return objc::text(objc::send<::id, "stringByAppendingPathComponent:">(Id(), objc::string(component)));
+}
+
+std::string NSString::AppendPathExtension(const std::string& extension) const {
+  return objc::text(objc::send<::id, "stringByAppendingPathExtension:">(Id(), objc::string(extension)));
+}
+
+std::string NSString::ExpandedPath() const { return objc::text(objc::send<::id, "stringByExpandingTildeInPath">(Id())); }
+
+std::string NSString::LastPathComponent() const { return objc::text(objc::send<::id, "lastPathComponent">(Id())); }
+
+std::shared_ptr<NSString> NSString::pathExtension() const { return adopted(objc::send<::id, "pathExtension">(Id())); }
+
+std::vector<std::string> NSString::PathComponents() const { return textsOf(objc::send<::id, "pathComponents">(Id())); }
+
+std::string NSString::RemoveExtension() const { return objc::text(objc::send<::id, "stringByDeletingPathExtension">(Id())); }
+
+std::string NSString::ResolvePath() const { return objc::text(objc::send<::id, "stringByResolvingSymlinksInPath">(Id())); }
+
+std::string NSString::StandardizePath() const { return objc::text(objc::send<::id, "stringByStandardizingPath">(Id())); }
+
+bool NSString::AbsolutePath() const { return objc::send<BOOL, "isAbsolutePath">(Id()) != 0; }
+
+std::string NSString::FileSystemRepresentation() const {
+  const char* path = objc::send<const char*, "fileSystemRepresentation">(Id());
+  return path != nullptr ? path : "";
+}
+
+std::string NSString::EscapedURL(NSStringEncoding encoding) const {
+  return objc::text(objc::send<::id, "stringByAddingPercentEscapesUsingEncoding:">(Id(), static_cast<unsigned long>(encoding)));
+}
+
+std::string NSString::UnescapedURL(NSStringEncoding encoding) const {
+  return objc::text(objc::send<::id, "stringByReplacingPercentEscapesUsingEncoding:">(Id(), static_cast<unsigned long>(encoding)));
+}
+
+void NSString::Draw(NSPoint point, const std::shared_ptr<NSDictionary>& attributes) const {
+  objc::send<void, "drawAtPoint:withAttributes:">(Id(), point, optionalId(attributes));
+}
+
+void NSString::Draw(NSRect rect, std::int64_t options, const std::shared_ptr<NSDictionary>& attributes) const {
+  objc::send<void, "drawWithRect:options:attributes:">(Id(), rect, static_cast<long>(options), optionalId(attributes));
+}
+
+void NSString::Draw(NSRect rect, const std::shared_ptr<NSDictionary>& attributes) const {
+  objc::send<void, "drawInRect:withAttributes:">(Id(), rect, optionalId(attributes));
+}
+
+NSRect NSString::BoundingRect(NSSize size, std::int64_t options, const std::shared_ptr<NSDictionary>& attributes) const {
+  return objc::send<NSRect, "boundingRectWithSize:options:attributes:">(Id(), size, static_cast<long>(options), optionalId(attributes));
+}
+
+NSSize NSString::BoundingSize(const std::shared_ptr<NSDictionary>& attributes) const {
+  return objc::send<NSSize, "sizeWithAttributes:">(Id(), optionalId(attributes));
 }
 
 }  // namespace Cocoa

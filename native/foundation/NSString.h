@@ -3,6 +3,7 @@
 
 #include "native/core/NSObject.h"
 #include "native/core/NSRange.h"
+#include "native/core/NSRect.h"
 
 #include <cstdint>
 #include <memory>
@@ -12,6 +13,7 @@
 namespace Cocoa {
 
 class NSCharacterSet;
+class NSDictionary;
 
 class NSString : public NSObject {
  public:
@@ -127,6 +129,32 @@ class NSString : public NSObject {
   std::shared_ptr<NSString> decomposedStringWithCompatibilityMapping() const;
   std::shared_ptr<NSString> precomposedStringWithCanonicalMapping() const;
   std::shared_ptr<NSString> precomposedStringWithCompatibilityMapping() const;
+
+  // The string as a path; results are texts.
+  std::string AbbreviatedPath() const;
+  std::string AppendPathComponent(const std::string& component) const;
+  std::string AppendPathExtension(const std::string& extension) const;
+  std::string ExpandedPath() const;
+  std::string LastPathComponent() const;
+  // Never nullptr: a null answer leaves a wrapper of nil.
+  std::shared_ptr<NSString> pathExtension() const;
+  std::vector<std::string> PathComponents() const;
+  std::string RemoveExtension() const;
+  std::string ResolvePath() const;
+  std::string StandardizePath() const;
+  bool AbsolutePath() const;
+  // The platform's C string up to its terminating zero.
+  std::string FileSystemRepresentation() const;
+  // Percent escapes added or replaced in the given encoding.
+  std::string EscapedURL(NSStringEncoding encoding) const;
+  std::string UnescapedURL(NSStringEncoding encoding) const;
+
+  // Drawing and measuring in the current drawing context; absent attributes are sent as nil.
+  void Draw(NSPoint point, const std::shared_ptr<NSDictionary>& attributes) const;
+  void Draw(NSRect rect, std::int64_t options, const std::shared_ptr<NSDictionary>& attributes) const;
+  void Draw(NSRect rect, const std::shared_ptr<NSDictionary>& attributes) const;
+  NSRect BoundingRect(NSSize size, std::int64_t options, const std::shared_ptr<NSDictionary>& attributes) const;
+  NSSize BoundingSize(const std::shared_ptr<NSDictionary>& attributes) const;
 };
 
 }  // namespace Cocoa
