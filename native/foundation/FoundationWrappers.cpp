@@ -12,6 +12,8 @@
 #include "native/foundation/NSMutableString.h"
 #include "native/foundation/NSNull.h"
 #include "native/foundation/NSNumber.h"
+#include "native/foundation/NSPipe.h"
+#include "native/foundation/NSRunLoop.h"
 #include "native/foundation/NSString.h"
 #include "native/foundation/NSValue.h"
 #include "platform/shims/Shims.h"
@@ -26,6 +28,8 @@ void RegisterFoundationWrappers() {
     RegisterWrapper<NSCharacterSet>("NSCharacterSet");
     RegisterWrapper<NSMutableCharacterSet>("NSMutableCharacterSet");
     RegisterWrapper<NSValue>("NSValue");
+    RegisterWrapper<NSRunLoop>("NSRunLoop");
+    RegisterWrapper<NSPipe>("NSPipe");
     RegisterWrapper<NSNumber>("NSNumber");
     RegisterWrapper<NSNull>("NSNull");
     RegisterWrapper<NSArray>("NSArray");
