@@ -125,7 +125,9 @@ TEST(NSCharacterSet, BitmapsRoundTripAndFilesRead) {
   const auto abc = NSCharacterSet::CharacterSetWithRange(NSMakeRange(65, 3));
   const auto bitmap = abc->BitmapRepresentation();
   ASSERT_NE(bitmap, nullptr);
-  EXPECT_GE(bitmap->Length(), 9);
+  // GNUstep's bitmap ends with the byte of the last member: reading it must stop there.
+  EXPECT_EQ(bitmap->Length(), 9);
+  EXPECT_EQ(abc->AllowedCharacters(), "ABC");
   EXPECT_EQ(NSCharacterSet::CharacterSetWithBitmapRepresentation(bitmap)->AllowedCharacters(), "ABC");
   EXPECT_EQ(NSMutableCharacterSet::CharacterSetWithBitmapRepresentation(bitmap)->AllowedCharacters(), "ABC");
 
