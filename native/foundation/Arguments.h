@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace Cocoa {
 
@@ -18,11 +19,25 @@ inline ::id requiredId(const std::shared_ptr<NSObject>& argument, const std::str
   return argument->Id();
 }
 
+// The elements' references in order, none retained; an absent element raises NilObjectException.
+inline std::vector<::id> requiredIds(const std::vector<std::shared_ptr<NSObject>>& objects, const std::string& message = {}) {
+  std::vector<::id> ids;
+  for (const auto& object : objects) ids.push_back(requiredId(object, message));
+  return ids;
+}
+
 // A new wrapper of class W around a reference it retains; nullptr for nil.
 template <class W>
 std::shared_ptr<W> retainedOrNil(::id reference) {
   if (reference == nullptr) return nullptr;
   return std::make_shared<W>(reference, false);
+}
+
+// The class's answer to a class method without arguments, in a new wrapper of class W that
+// retains it; nullptr for nil.
+template <class W, objc::Name S>
+std::shared_ptr<W> classAnswer(Class receiver) {
+  return retainedOrNil<W>(objc::send<::id, S>(receiver));
 }
 
 }  // namespace Cocoa

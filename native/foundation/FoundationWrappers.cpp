@@ -2,6 +2,7 @@
 
 #include "native/core/WrapperFactory.h"
 #include "native/foundation/NSCalendar.h"
+#include "native/foundation/NSCharacterSet.h"
 #include "native/foundation/NSData.h"
 #include "native/foundation/NSDate.h"
 #include "native/foundation/NSDateComponents.h"
@@ -9,12 +10,17 @@
 #include "native/foundation/NSEnumerator.h"
 #include "native/foundation/NSError.h"
 #include "native/foundation/NSMutableArray.h"
+#include "native/foundation/NSMutableCharacterSet.h"
 #include "native/foundation/NSMutableDictionary.h"
 #include "native/foundation/NSMutableIndexSet.h"
+#include "native/foundation/NSMutableString.h"
 #include "native/foundation/NSNull.h"
 #include "native/foundation/NSNumber.h"
+#include "native/foundation/NSPipe.h"
+#include "native/foundation/NSRunLoop.h"
 #include "native/foundation/NSString.h"
 #include "native/foundation/NSTimeZone.h"
+#include "native/foundation/NSValue.h"
 #include "platform/shims/Shims.h"
 
 namespace Cocoa {
@@ -23,6 +29,12 @@ void RegisterFoundationWrappers() {
   static const bool registered = [] {
     shims::install();
     RegisterWrapper<NSString>("NSString");
+    RegisterWrapper<NSMutableString>("NSMutableString");
+    RegisterWrapper<NSCharacterSet>("NSCharacterSet");
+    RegisterWrapper<NSMutableCharacterSet>("NSMutableCharacterSet");
+    RegisterWrapper<NSValue>("NSValue");
+    RegisterWrapper<NSRunLoop>("NSRunLoop");
+    RegisterWrapper<NSPipe>("NSPipe");
     RegisterWrapper<NSNumber>("NSNumber");
     RegisterWrapper<NSNull>("NSNull");
     RegisterWrapper<NSArray>("NSArray");

@@ -15,11 +15,8 @@ namespace {
 
 Class arrayClass() { return objc::cls<"NSArray">(); }
 
-// The elements' references in order, none retained; an absent element raises NilObjectException.
 std::vector<::id> references(const std::vector<std::shared_ptr<NSObject>>& objects) {
-  std::vector<::id> ids;
-  for (const auto& object : objects) ids.push_back(requiredId(object, "NSArray: an element is Nil"));
-  return ids;
+  return requiredIds(objects, "NSArray: an element is Nil");
 }
 
 ::id arrayOf(const std::vector<std::shared_ptr<NSObject>>& objects) {

@@ -1,30 +1,140 @@
 #include "native/foundation/NSMutableArray.h"
 
 #include "native/foundation/Arguments.h"
+#include "native/foundation/NSString.h"
+#include "platform/objc/Strings.h"
 
 namespace Cocoa {
 
+namespace {
+
+Class arrayClass() { return objc::cls<"NSMutableArray">(); }
+
+::id arrayOf(const std::vector<std::shared_ptr<NSObject>>& objects) {
+  if (objects.empty()) return nullptr;
+  const std::vector<::id> ids = requiredIds(objects);
+  return objc::send<::id, "initWithObjects:count:">(NSObject::Allocate("NSMutableArray"), ids.data(), ids.size());
+}
+
+std::vector<std::shared_ptr<NSObject>> stringsOf(const std::vector<std::string>& texts) {
+  std::vector<std::shared_ptr<NSObject>> strings;
+  for (const std::string& text : texts) strings.push_back(std::make_shared<NSString>(text));
+  return strings;
+}
+
+::id contentsOf(const std::filesystem::path& file) {
+  if (file.empty()) return nullptr;
+  return objc::send<::id, "initWithContentsOfFile:">(NSObject::Allocate("NSMutableArray"), objc::string(file.string()));
+}
+
+::id element(const std::shared_ptr<NSObject>& object) { return requiredId(object, "NSMutableArray: the element is Nil"); }
+
+}  // namespace
+
 NSMutableArray::NSMutableArray() : NSArray(Initialize(Allocate("NSMutableArray")), true) {}
 
-NSMutableArray::NSMutableArray(std::uint64_t capacity)
+NSMutableArray::NSMutableArray(std::uint32_t capacity)
     : NSArray(objc::send<::id, "initWithCapacity:">(Allocate("NSMutableArray"), static_cast<unsigned long>(capacity)), true) {}
 
-std::shared_ptr<NSMutableArray> NSMutableArray::CreateWithCapacity(std::uint64_t capacity) {
-  return retainedOrNil<NSMutableArray>(
-      objc::send<::id, "arrayWithCapacity:">(objc::cls<"NSMutableArray">(), static_cast<unsigned long>(capacity)));
+NSMutableArray::NSMutableArray(const std::filesystem::path& file) : NSArray(contentsOf(file), true) {}
+
+NSMutableArray::NSMutableArray(const std::shared_ptr<NSArray>& other)
+    : NSArray(objc::send<::id, "initWithArray:">(Allocate("NSMutableArray"), optionalId(other)), true) {}
+
+NSMutableArray::NSMutableArray(const std::shared_ptr<NSArray>& other, bool copyItems)
+    : NSArray(objc::send<::id, "initWithArray:copyItems:">(Allocate("NSMutableArray"), optionalId(other), static_cast<BOOL>(copyItems)),
+              true) {}
+
+NSMutableArray::NSMutableArray(const std::vector<std::shared_ptr<NSObject>>& objects) : NSArray(arrayOf(objects), true) {}
+
+NSMutableArray::NSMutableArray(const std::vector<std::string>& texts) : NSMutableArray(stringsOf(texts)) {}
+
+std::shared_ptr<NSMutableArray> NSMutableArray::Create() { return classAnswer<NSMutableArray, "array">(arrayClass()); }
+
+std::shared_ptr<NSMutableArray> NSMutableArray::CreateWithArray(const std::shared_ptr<NSArray>& other) {
+  return retainedOrNil<NSMutableArray>(objc::send<::id, "arrayWithArray:">(arrayClass(), optionalId(other)));
 }
 
-void NSMutableArray::Append(const std::shared_ptr<NSObject>& object) {
-  objc::send<void, "addObject:">(Id(), requiredId(object, "NSMutableArray.Append: the object is Nil"));
+std::shared_ptr<NSMutableArray> NSMutableArray::CreateWithCapacity(std::uint32_t capacity) {
+  return retainedOrNil<NSMutableArray>(objc::send<::id, "arrayWithCapacity:">(arrayClass(), static_cast<unsigned long>(capacity)));
 }
 
-void NSMutableArray::Insert(std::uint64_t index, const std::shared_ptr<NSObject>& object) {
-  ::id reference = requiredId(object, "NSMutableArray.Insert: the object is Nil");
-  objc::send<void, "insertObject:atIndex:">(Id(), reference, static_cast<unsigned long>(index));
+std::shared_ptr<NSMutableArray> NSMutableArray::CreateWithFile(const std::filesystem::path& file) {
+  if (file.empty()) return nullptr;
+  return retainedOrNil<NSMutableArray>(objc::send<::id, "arrayWithContentsOfFile:">(arrayClass(), objc::string(file.string())));
 }
 
-void NSMutableArray::Remove(std::uint64_t index) { objc::send<void, "removeObjectAtIndex:">(Id(), static_cast<unsigned long>(index)); }
+std::shared_ptr<NSMutableArray> NSMutableArray::CreateWithObject(const std::shared_ptr<NSObject>& object) {
+  if (optionalId(object) == nullptr) return nullptr;
+  return retainedOrNil<NSMutableArray>(objc::send<::id, "arrayWithObject:">(arrayClass(), object->Id()));
+}
+
+std::shared_ptr<NSMutableArray> NSMutableArray::CreateWithObjects(const std::vector<std::shared_ptr<NSObject>>& objects) {
+  if (objects.empty()) return nullptr;
+  const std::vector<::id> ids = requiredIds(objects);
+  return retainedOrNil<NSMutableArray>(objc::send<::id, "arrayWithObjects:count:">(arrayClass(), ids.data(), ids.size()));
+}
+
+void NSMutableArray::Append(const std::shared_ptr<NSArray>& objects) {
+  objc::send<void, "addObjectsFromArray:">(Id(), optionalId(objects));
+}
+
+void NSMutableArray::Append(const std::shared_ptr<NSObject>& object) { objc::send<void, "addObject:">(Id(), element(object)); }
+
+void NSMutableArray::Insert(const std::shared_ptr<NSArray>& objects, const std::shared_ptr<NSIndexSet>& indexes) {
+  objc::send<void, "insertObjects:atIndexes:">(Id(), optionalId(objects), optionalId(indexes));
+}
+
+void NSMutableArray::Insert(const std::shared_ptr<NSObject>& object, std::uint32_t index) {
+  objc::send<void, "insertObject:atIndex:">(Id(), element(object), static_cast<unsigned long>(index));
+}
+
+void NSMutableArray::Remove(NSRange range) { objc::send<void, "removeObjectsInRange:">(Id(), range); }
+
+void NSMutableArray::Remove(const std::shared_ptr<NSArray>& objects) {
+  objc::send<void, "removeObjectsInArray:">(Id(), optionalId(objects));
+}
+
+void NSMutableArray::Remove(const std::shared_ptr<NSIndexSet>& indexes) {
+  objc::send<void, "removeObjectsAtIndexes:">(Id(), optionalId(indexes));
+}
+
+void NSMutableArray::Remove(const std::shared_ptr<NSObject>& object) { objc::send<void, "removeObject:">(Id(), optionalId(object)); }
+
+void NSMutableArray::Remove(const std::shared_ptr<NSObject>& object, NSRange range) {
+  objc::send<void, "removeObject:inRange:">(Id(), optionalId(object), range);
+}
+
+void NSMutableArray::Remove(std::uint32_t index) { objc::send<void, "removeObjectAtIndex:">(Id(), static_cast<unsigned long>(index)); }
 
 void NSMutableArray::RemoveAll() { objc::send<void, "removeAllObjects">(Id()); }
+
+void NSMutableArray::RemoveIdentical(const std::shared_ptr<NSObject>& object) {
+  objc::send<void, "removeObjectIdenticalTo:">(Id(), optionalId(object));
+}
+
+void NSMutableArray::RemoveIdentical(const std::shared_ptr<NSObject>& object, NSRange range) {
+  objc::send<void, "removeObjectIdenticalTo:inRange:">(Id(), optionalId(object), range);
+}
+
+void NSMutableArray::RemoveLast() { objc::send<void, "removeLastObject">(Id()); }
+
+void NSMutableArray::Replace(NSRange range, const std::shared_ptr<NSArray>& objects) {
+  objc::send<void, "replaceObjectsInRange:withObjectsFromArray:">(Id(), range, optionalId(objects));
+}
+
+void NSMutableArray::Replace(NSRange range, const std::shared_ptr<NSArray>& objects, NSRange sourceRange) {
+  objc::send<void, "replaceObjectsInRange:withObjectsFromArray:range:">(Id(), range, optionalId(objects), sourceRange);
+}
+
+void NSMutableArray::Replace(const std::shared_ptr<NSArray>& objects) { objc::send<void, "setArray:">(Id(), optionalId(objects)); }
+
+void NSMutableArray::Replace(const std::shared_ptr<NSIndexSet>& indexes, const std::shared_ptr<NSArray>& objects) {
+  objc::send<void, "replaceObjectsAtIndexes:withObjects:">(Id(), optionalId(indexes), optionalId(objects));
+}
+
+void NSMutableArray::Replace(std::uint32_t index, const std::shared_ptr<NSObject>& object) {
+  objc::send<void, "replaceObjectAtIndex:withObject:">(Id(), static_cast<unsigned long>(index), element(object));
+}
 
 }  // namespace Cocoa

@@ -1,15 +1,58 @@
 #include "native/foundation/NSMutableIndexSet.h"
 
+#include "native/foundation/Arguments.h"
+
 namespace Cocoa {
+
+namespace {
+
+Class setClass() { return objc::cls<"NSMutableIndexSet">(); }
+
+}  // namespace
 
 NSMutableIndexSet::NSMutableIndexSet() : NSIndexSet(Initialize(Allocate("NSMutableIndexSet")), true) {}
 
-void NSMutableIndexSet::Add(std::int64_t index) { objc::send<void, "addIndex:">(Id(), static_cast<unsigned long>(index)); }
+NSMutableIndexSet::NSMutableIndexSet(std::int64_t index)
+    : NSIndexSet(objc::send<::id, "initWithIndex:">(Allocate("NSMutableIndexSet"), static_cast<unsigned long>(index)), true) {}
+
+NSMutableIndexSet::NSMutableIndexSet(NSRange range)
+    : NSIndexSet(objc::send<::id, "initWithIndexesInRange:">(Allocate("NSMutableIndexSet"), range), true) {}
+
+NSMutableIndexSet::NSMutableIndexSet(const std::shared_ptr<NSIndexSet>& other)
+    : NSIndexSet(objc::send<::id, "initWithIndexSet:">(Allocate("NSMutableIndexSet"), optionalId(other)), true) {}
+
+std::shared_ptr<NSMutableIndexSet> NSMutableIndexSet::Create() { return classAnswer<NSMutableIndexSet, "indexSet">(setClass()); }
+
+std::shared_ptr<NSMutableIndexSet> NSMutableIndexSet::CreateWithIndex(std::uint32_t index) {
+  return retainedOrNil<NSMutableIndexSet>(objc::send<::id, "indexSetWithIndex:">(setClass(), static_cast<unsigned long>(index)));
+}
+
+std::shared_ptr<NSMutableIndexSet> NSMutableIndexSet::CreateWithRange(NSRange range) {
+  return retainedOrNil<NSMutableIndexSet>(objc::send<::id, "indexSetWithIndexesInRange:">(setClass(), range));
+}
 
 void NSMutableIndexSet::Add(NSRange range) { objc::send<void, "addIndexesInRange:">(Id(), range); }
 
+void NSMutableIndexSet::Add(std::int64_t index) { objc::send<void, "addIndex:">(Id(), static_cast<unsigned long>(index)); }
+
+void NSMutableIndexSet::Add(const std::shared_ptr<NSIndexSet>& other) {
+  if (optionalId(other) == nullptr) return;
+  objc::send<void, "addIndexes:">(Id(), other->Id());
+}
+
+void NSMutableIndexSet::Remove(NSRange range) { objc::send<void, "removeIndexesInRange:">(Id(), range); }
+
 void NSMutableIndexSet::Remove(std::int64_t index) { objc::send<void, "removeIndex:">(Id(), static_cast<unsigned long>(index)); }
 
+void NSMutableIndexSet::Remove(const std::shared_ptr<NSIndexSet>& other) {
+  if (optionalId(other) == nullptr) return;
+  objc::send<void, "removeIndexes:">(Id(), other->Id());
+}
+
 void NSMutableIndexSet::RemoveAll() { objc::send<void, "removeAllIndexes">(Id()); }
+
+void NSMutableIndexSet::Shift(std::uint32_t start, std::int64_t delta) {
+  objc::send<void, "shiftIndexesStartingAtIndex:by:">(Id(), static_cast<unsigned long>(start), static_cast<long>(delta));
+}
 
 }  // namespace Cocoa

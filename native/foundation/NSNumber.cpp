@@ -31,24 +31,24 @@ const MemoryBlock& requiredBlock(const std::shared_ptr<MemoryBlock>& block) {
 
 }  // namespace
 
-NSNumber::NSNumber(bool value) : NSObject(objc::send<::id, "numberWithBool:">(numberClass(), static_cast<BOOL>(value)), false) {}
-NSNumber::NSNumber(double value) : NSObject(objc::send<::id, "numberWithDouble:">(numberClass(), value), false) {}
-NSNumber::NSNumber(std::int8_t value) : NSObject(objc::send<::id, "numberWithChar:">(numberClass(), static_cast<char>(value)), false) {}
+NSNumber::NSNumber(bool value) : NSValue(objc::send<::id, "numberWithBool:">(numberClass(), static_cast<BOOL>(value)), false) {}
+NSNumber::NSNumber(double value) : NSValue(objc::send<::id, "numberWithDouble:">(numberClass(), value), false) {}
+NSNumber::NSNumber(std::int8_t value) : NSValue(objc::send<::id, "numberWithChar:">(numberClass(), static_cast<char>(value)), false) {}
 NSNumber::NSNumber(std::uint8_t value)
-    : NSObject(objc::send<::id, "numberWithUnsignedChar:">(numberClass(), static_cast<unsigned char>(value)), false) {}
-NSNumber::NSNumber(std::int16_t value) : NSObject(objc::send<::id, "numberWithShort:">(numberClass(), static_cast<short>(value)), false) {}
+    : NSValue(objc::send<::id, "numberWithUnsignedChar:">(numberClass(), static_cast<unsigned char>(value)), false) {}
+NSNumber::NSNumber(std::int16_t value) : NSValue(objc::send<::id, "numberWithShort:">(numberClass(), static_cast<short>(value)), false) {}
 NSNumber::NSNumber(std::uint16_t value)
-    : NSObject(objc::send<::id, "numberWithUnsignedShort:">(numberClass(), static_cast<unsigned short>(value)), false) {}
-NSNumber::NSNumber(std::int32_t value) : NSObject(objc::send<::id, "numberWithLong:">(numberClass(), static_cast<long>(value)), false) {}
+    : NSValue(objc::send<::id, "numberWithUnsignedShort:">(numberClass(), static_cast<unsigned short>(value)), false) {}
+NSNumber::NSNumber(std::int32_t value) : NSValue(objc::send<::id, "numberWithLong:">(numberClass(), static_cast<long>(value)), false) {}
 NSNumber::NSNumber(std::uint32_t value)
-    : NSObject(objc::send<::id, "numberWithUnsignedLong:">(numberClass(), static_cast<unsigned long>(value)), false) {}
+    : NSValue(objc::send<::id, "numberWithUnsignedLong:">(numberClass(), static_cast<unsigned long>(value)), false) {}
 NSNumber::NSNumber(std::int64_t value)
-    : NSObject(objc::send<::id, "numberWithLongLong:">(numberClass(), static_cast<long long>(value)), false) {}
+    : NSValue(objc::send<::id, "numberWithLongLong:">(numberClass(), static_cast<long long>(value)), false) {}
 NSNumber::NSNumber(std::uint64_t value)
-    : NSObject(objc::send<::id, "numberWithUnsignedLongLong:">(numberClass(), static_cast<unsigned long long>(value)), false) {}
+    : NSValue(objc::send<::id, "numberWithUnsignedLongLong:">(numberClass(), static_cast<unsigned long long>(value)), false) {}
 
 NSNumber::NSNumber(const std::shared_ptr<MemoryBlock>& block, const std::string& type)
-    : NSObject(objc::send<::id, "initWithBytes:objCType:">(
+    : NSValue(objc::send<::id, "initWithBytes:objCType:">(
                    Allocate("NSNumber"), checkedBytes(requiredBlock(block), type), type.c_str()),
                true) {}
 

@@ -1,7 +1,7 @@
 // A native number of any width.
 #pragma once
 
-#include "native/core/NSObject.h"
+#include "native/foundation/NSValue.h"
 #include "platform/framework/MemoryBlock.h"
 
 #include <cstdint>
@@ -10,9 +10,10 @@
 
 namespace Cocoa {
 
-class NSNumber : public NSObject {
+class NSNumber : public NSValue {
  public:
-  using NSObject::NSObject;
+  // Only the root's adoption is inherited: the parent's other constructors make plain boxes.
+  NSNumber(::id reference, bool hasOwnership) : NSValue(reference, hasOwnership) {}
   explicit NSNumber(bool value);
   explicit NSNumber(double value);
   explicit NSNumber(std::int8_t value);

@@ -1,6 +1,11 @@
 #include "native/foundation/NSString.h"
 
 #include "native/foundation/Arguments.h"
+#include "native/foundation/NSArray.h"
+#include "native/foundation/NSCharacterSet.h"
+#include "native/foundation/NSDictionary.h"
+#include "platform/framework/TextEncoding.h"
+#include "platform/framework/TextFunctions.h"
 #include "platform/framework/Exceptions.h"
 #include "platform/framework/Utf8.h"
 #include "platform/objc/Strings.h"
@@ -16,6 +21,15 @@ namespace {
 }
 
 std::uint32_t low32(unsigned long value) { return static_cast<std::uint32_t>(value); }
+
+// The texts of a native array; none for nil.
+std::vector<std::string> textsOf(::id array) {
+  if (array == nullptr) return {};
+  return NSArray(array, false).StringValues();
+}
+
+// A wrapper of the answer, also of nil.
+std::shared_ptr<NSString> adopted(::id answer) { return std::make_shared<NSString>(answer, false); }
 
 }  // namespace
 
@@ -91,5 +105,201 @@ std::int64_t NSString::IntegerValue() const { return objc::send<long, "integerVa
 std::int64_t NSString::Int64Value() const { return objc::send<long long, "longLongValue">(Id()); }
 
 ::id NSString::PropertyList() const { return objc::send<::id, "propertyList">(Id()); }
+
+std::int64_t NSString::Compare(const std::shared_ptr<NSString>& other) const {
+  return objc::send<long, "compare:">(Id(), optionalId(other));
+}
+
+std::int64_t NSString::Compare(const std::shared_ptr<NSString>& other, std::uint32_t options) const {
+  return objc::send<long, "compare:options:">(Id(), optionalId(other), static_cast<unsigned long>(options));
+}
+
+std::int64_t NSString::Compare(const std::shared_ptr<NSString>& other, std::uint32_t options, NSRange range,
+                               const std::shared_ptr<NSObject>& locale) const {
+  return objc::send<long, "compare:options:range:locale:">(Id(), optionalId(other), static_cast<unsigned long>(options), range,
+                                                           optionalId(locale));
+}
+
+std::int64_t NSString::CompareCaseInsensitive(const std::shared_ptr<NSString>& other) const {
+  return objc::send<long, "caseInsensitiveCompare:">(Id(), optionalId(other));
+}
+
+std::int64_t NSString::CompareLocalized(const std::shared_ptr<NSString>& other) const {
+  return objc::send<long, "localizedCompare:">(Id(), optionalId(other));
+}
+
+std::int64_t NSString::CompareLocalizedCaseInsensitive(const std::shared_ptr<NSString>& other) const {
+  return objc::send<long, "localizedCaseInsensitiveCompare:">(Id(), optionalId(other));
+}
+
+std::int64_t NSString::CompareLocalizedStandard(const std::shared_ptr<NSString>& other) const {
+  return objc::send<long, "localizedStandardCompare:">(Id(), optionalId(other));
+}
+
+std::int64_t NSString::Operator_Compare(const std::shared_ptr<NSString>& other) const {
+  if (optionalId(other) == nullptr) return NSObject::Operator_Compare(nullptr);
+  return Compare(other);
+}
+
+bool NSString::IsEqual(const std::shared_ptr<NSString>& other) const {
+  return objc::send<BOOL, "isEqualToString:">(Id(), optionalId(other)) != 0;
+}
+
+bool NSString::HasPrefix(const std::shared_ptr<NSString>& other) const {
+  return objc::send<BOOL, "hasPrefix:">(Id(), optionalId(other)) != 0;
+}
+
+bool NSString::HasSuffix(const std::shared_ptr<NSString>& other) const {
+  return objc::send<BOOL, "hasSuffix:">(Id(), optionalId(other)) != 0;
+}
+
+std::uint32_t NSString::Hash() const { return low32(objc::send<unsigned long, "hash">(Id())); }
+
+std::uint32_t NSString::Len() const { return low32(objc::send<unsigned long, "length">(Id())); }
+
+std::int64_t NSString::Length() const { return static_cast<std::int64_t>(objc::send<unsigned long, "length">(Id())); }
+
+std::string NSString::Char(std::uint32_t index) const {
+  return ::Chr(objc::send<unsigned short, "characterAtIndex:">(Id(), static_cast<unsigned long>(index)));
+}
+
+std::string NSString::Chars(NSRange range) const {
+  std::string units(2 * static_cast<std::size_t>(range.length), '\0');
+  objc::send<void, "getCharacters:range:">(Id(), static_cast<void*>(units.data()), range);
+  return TextEncoding::UTF16.Decode(units, true);
+}
+
+std::shared_ptr<NSString> NSString::Left(std::uint32_t index) const {
+  return retainedOrNil<NSString>(objc::send<::id, "substringToIndex:">(Id(), static_cast<unsigned long>(index)));
+}
+
+std::shared_ptr<NSString> NSString::Mid(NSRange range) const {
+  return retainedOrNil<NSString>(objc::send<::id, "substringWithRange:">(Id(), range));
+}
+
+std::shared_ptr<NSString> NSString::Mid(std::uint32_t index) const {
+  return retainedOrNil<NSString>(objc::send<::id, "substringFromIndex:">(Id(), static_cast<unsigned long>(index)));
+}
+
+NSRange NSString::Instr(const std::shared_ptr<NSCharacterSet>& set) const {
+  return objc::send<NSRange, "rangeOfCharacterFromSet:">(Id(), optionalId(set));
+}
+
+NSRange NSString::Instr(const std::shared_ptr<NSCharacterSet>& set, std::uint32_t options) const {
+  return objc::send<NSRange, "rangeOfCharacterFromSet:options:">(Id(), optionalId(set), static_cast<unsigned long>(options));
+}
+
+std::uint32_t NSString::Instr(const std::string& text) const {
+  return low32(objc::send<NSRange, "rangeOfString:">(Id(), objc::string(text)).location);
+}
+
+std::uint32_t NSString::Instr(const std::string& text, std::uint32_t options) const {
+  return low32(objc::send<NSRange, "rangeOfString:options:">(Id(), objc::string(text), static_cast<unsigned long>(options)).location);
+}
+
+std::vector<std::string> NSString::Split(const std::shared_ptr<NSCharacterSet>& separators) const {
+  if (optionalId(separators) == nullptr) return {};
+  return textsOf(objc::send<::id, "componentsSeparatedByCharactersInSet:">(Id(), separators->Id()));
+}
+
+std::vector<std::string> NSString::Split(const std::string& separator) const {
+  return textsOf(objc::send<::id, "componentsSeparatedByString:">(Id(), objc::string(separator)));
+}
+
+std::shared_ptr<NSString> NSString::Trim(const std::shared_ptr<NSCharacterSet>& set) const {
+  if (optionalId(set) == nullptr) return nullptr;
+  return retainedOrNil<NSString>(objc::send<::id, "stringByTrimmingCharactersInSet:">(Id(), set->Id()));
+}
+
+std::string NSString::ReplaceAll(const std::string& target, const std::string& replacement) const {
+  return objc::text(
+      objc::send<::id, "stringByReplacingOccurrencesOfString:withString:">(Id(), objc::string(target), objc::string(replacement)));
+}
+
+std::string NSString::ReplaceAll(const std::string& target, const std::string& replacement, std::uint32_t options,
+                                 NSRange range) const {
+  return objc::text(objc::send<::id, "stringByReplacingOccurrencesOfString:withString:options:range:">(
+      Id(), objc::string(target), objc::string(replacement), static_cast<unsigned long>(options), range));
+}
+
+std::shared_ptr<NSString> NSString::Operator_Add(const std::shared_ptr<NSString>& right) {
+  if (optionalId(right) == nullptr) return std::static_pointer_cast<NSString>(weak_from_this().lock());
+  return adopted(objc::send<::id, "stringByAppendingString:">(Id(), right->Id()));
+}
+
+std::shared_ptr<NSString> NSString::decomposedStringWithCanonicalMapping() const {
+  return adopted(objc::send<::id, "decomposedStringWithCanonicalMapping">(Id()));
+}
+
+std::shared_ptr<NSString> NSString::decomposedStringWithCompatibilityMapping() const {
+  return adopted(objc::send<::id, "decomposedStringWithCompatibilityMapping">(Id()));
+}
+
+std::shared_ptr<NSString> NSString::precomposedStringWithCanonicalMapping() const {
+  return adopted(objc::send<::id, "precomposedStringWithCanonicalMapping">(Id()));
+}
+
+std::shared_ptr<NSString> NSString::precomposedStringWithCompatibilityMapping() const {
+  return adopted(objc::send<::id, "precomposedStringWithCompatibilityMapping">(Id()));
+}
+
+std::string NSString::AbbreviatedPath() const { return objc::text(objc::send<::id, "stringByAbbreviatingWithTildeInPath">(Id())); }
+
+std::string NSString::AppendPathComponent(const std::string& component) const {
+  return objc::text(objc::send<::id, "stringByAppendingPathComponent:">(Id(), objc::string(component)));
+}
+
+std::string NSString::AppendPathExtension(const std::string& extension) const {
+  return objc::text(objc::send<::id, "stringByAppendingPathExtension:">(Id(), objc::string(extension)));
+}
+
+std::string NSString::ExpandedPath() const { return objc::text(objc::send<::id, "stringByExpandingTildeInPath">(Id())); }
+
+std::string NSString::LastPathComponent() const { return objc::text(objc::send<::id, "lastPathComponent">(Id())); }
+
+std::shared_ptr<NSString> NSString::pathExtension() const { return adopted(objc::send<::id, "pathExtension">(Id())); }
+
+std::vector<std::string> NSString::PathComponents() const { return textsOf(objc::send<::id, "pathComponents">(Id())); }
+
+std::string NSString::RemoveExtension() const { return objc::text(objc::send<::id, "stringByDeletingPathExtension">(Id())); }
+
+std::string NSString::ResolvePath() const { return objc::text(objc::send<::id, "stringByResolvingSymlinksInPath">(Id())); }
+
+std::string NSString::StandardizePath() const { return objc::text(objc::send<::id, "stringByStandardizingPath">(Id())); }
+
+bool NSString::AbsolutePath() const { return objc::send<BOOL, "isAbsolutePath">(Id()) != 0; }
+
+std::string NSString::FileSystemRepresentation() const {
+  const char* path = objc::send<const char*, "fileSystemRepresentation">(Id());
+  return path != nullptr ? path : "";
+}
+
+std::string NSString::EscapedURL(NSStringEncoding encoding) const {
+  return objc::text(objc::send<::id, "stringByAddingPercentEscapesUsingEncoding:">(Id(), static_cast<unsigned long>(encoding)));
+}
+
+std::string NSString::UnescapedURL(NSStringEncoding encoding) const {
+  return objc::text(objc::send<::id, "stringByReplacingPercentEscapesUsingEncoding:">(Id(), static_cast<unsigned long>(encoding)));
+}
+
+void NSString::Draw(NSPoint point, const std::shared_ptr<NSDictionary>& attributes) const {
+  objc::send<void, "drawAtPoint:withAttributes:">(Id(), point, optionalId(attributes));
+}
+
+void NSString::Draw(NSRect rect, std::int64_t options, const std::shared_ptr<NSDictionary>& attributes) const {
+  objc::send<void, "drawWithRect:options:attributes:">(Id(), rect, static_cast<long>(options), optionalId(attributes));
+}
+
+void NSString::Draw(NSRect rect, const std::shared_ptr<NSDictionary>& attributes) const {
+  objc::send<void, "drawInRect:withAttributes:">(Id(), rect, optionalId(attributes));
+}
+
+NSRect NSString::BoundingRect(NSSize size, std::int64_t options, const std::shared_ptr<NSDictionary>& attributes) const {
+  return objc::send<NSRect, "boundingRectWithSize:options:attributes:">(Id(), size, static_cast<long>(options), optionalId(attributes));
+}
+
+NSSize NSString::BoundingSize(const std::shared_ptr<NSDictionary>& attributes) const {
+  return objc::send<NSSize, "sizeWithAttributes:">(Id(), optionalId(attributes));
+}
 
 }  // namespace Cocoa

@@ -68,7 +68,7 @@ TEST(NSArray, ErrorsAndAbsentArguments) {
       {"absent array", [] { NSArray copied(std::shared_ptr<NSArray>{}); }},
       {"contains nothing", [&] { array.ContainsObject(nullptr); }},
       {"contains a wrapper of nil", [&] { array.ContainsObject(std::make_shared<NSObject>(nullptr, false)); }},
-      {"append nothing", [] { NSMutableArray().Append(nullptr); }},
+      {"append nothing", [] { NSMutableArray().Append(std::shared_ptr<NSObject>()); }},
   };
   for (const Case& c : nilCases) EXPECT_THROW(c.call(), NilObjectException) << c.what;
   EXPECT_THROW(array.Value(1), OutOfBoundsException);

@@ -1,5 +1,8 @@
 #include "native/foundation/NSString.h"
 
+#include "native/foundation/FoundationWrappers.h"
+#include "native/foundation/NSCharacterSet.h"
+
 #include "platform/framework/Exceptions.h"
 #include "platform/objc/AutoreleasePool.h"
 #include "platform/objc/Strings.h"
@@ -15,6 +18,14 @@ namespace {
 
 using Cocoa::NSString;
 using native_test::retainCount;
+
+std::shared_ptr<NSString> text(const std::string& value) { return std::make_shared<NSString>(value); }
+// A wrapper that holds no string.
+std::shared_ptr<NSString> empty() { return std::make_shared<NSString>(nullptr, false); }
+
+constexpr std::uint32_t caseInsensitive = 1;
+constexpr std::uint32_t backwards = 4;
+constexpr std::uint32_t notFound = 4294967295U;
 
 TEST(NSString, EveryCreationPathHoldsTheText) {
   objc::AutoreleasePool pool;
@@ -117,6 +128,192 @@ TEST(NSString, PropertyListReadsTheText) {
   ::id read = plist.PropertyList();
   ASSERT_NE(read, nullptr);
   EXPECT_EQ(objc::text(objc::send<::id, "objectForKey:">(read, objc::string("key"))), "value");
+}
+
+TEST(NSString, ComparisonsAnswerTheNativeOrder) {
+  objc::AutoreleasePool pool;
+  Cocoa::RegisterFoundationWrappers();
+  using Member = std::function<std::int64_t(const NSString&, const std::shared_ptr<NSString>&)>;
+  const Member compare = [](const NSString& s, const std::shared_ptr<NSString>& o) { return s.Compare(o); };
+  const Member folded = [](const NSString& s, const std::shared_ptr<NSString>& o) { return s.Compare(o, caseInsensitive); };
+  const Member ranged = [](const NSString& s, const std::shared_ptr<NSString>& o) {
+    return s.Compare(o, 0, Cocoa::NSMakeRange(1, 2), nullptr);
+  };
+  const Member insensitive = [](const NSString& s, const std::shared_ptr<NSString>& o) { return s.CompareCaseInsensitive(o); };
+  const Member localized = [](const NSString& s, const std::shared_ptr<NSString>& o) { return s.CompareLocalized(o); };
+  const Member localizedFolded = [](const NSString& s, const std::shared_ptr<NSString>& o) {
+    return s.CompareLocalizedCaseInsensitive(o);
+  };
+  const Member standard = [](const NSString& s, const std::shared_ptr<NSString>& o) { return s.CompareLocalizedStandard(o); };
+  struct Case {
+    const char* name;
+    const Member& member;
+    const char* left;
+    const char* right;
+    std::int64_t expected;
+  };
+  const Case cases[] = {
+      {"compare before", compare, "apple", "banana", -1},   {"compare after", compare, "b", "a", 1},
+      {"compare same", compare, "same", "same", 0},         {"compare keeps case", compare, "A", "a", -1},
+      {"options fold case", folded, "ABC", "abc", 0},       {"range of the receiver", ranged, "xaby", "ab", 0},
+      {"case-insensitive", insensitive, "HeLLo", "hello", 0}, {"case-insensitive order", insensitive, "a", "B", -1},
+      {"localized", localized, "a", "b", -1},               {"localized, case folded", localizedFolded, "same", "same", 0},
+      {"localized, case folded, order", localizedFolded, "a", "b", -1},
+      {"numbers by value", standard, "file2", "file10", -1}, {"standard folds case", standard, "File1", "file2", -1},
+      {"standard same", standard, "x7", "x7", 0},
+  };
+  for (const Case& c : cases) EXPECT_EQ(c.member(*text(c.left), text(c.right)), c.expected) << c.name;
+}
+
+TEST(NSString, PrefixSuffixAndEquality) {
+  objc::AutoreleasePool pool;
+  const auto s = text("prefix-suffix");
+  EXPECT_TRUE(s->HasPrefix(text("pre")));
+  EXPECT_FALSE(s->HasPrefix(text("suffix")));
+  EXPECT_TRUE(s->HasSuffix(text("suffix")));
+  EXPECT_FALSE(s->HasSuffix(text("pre")));
+  EXPECT_TRUE(s->IsEqual(text("prefix-suffix")));
+  EXPECT_FALSE(s->IsEqual(text("Prefix-suffix")));
+  EXPECT_FALSE(s->IsEqual(nullptr));
+  EXPECT_FALSE(s->IsEqual(empty()));
+}
+
+TEST(NSString, ComparingWithNilSendsNothingAndFollowsTheReference) {
+  objc::AutoreleasePool pool;
+  EXPECT_NE(text("")->Operator_Compare(nullptr), 0);
+  EXPECT_NE(text("held")->Operator_Compare(empty()), 0);
+  EXPECT_EQ(empty()->Operator_Compare(nullptr), 0);
+  EXPECT_EQ(empty()->Operator_Compare(empty()), 0);
+  EXPECT_EQ(text("a")->Operator_Compare(text("b")), -1);
+  EXPECT_EQ(text("b")->Operator_Compare(text("b")), 0);
+}
+
+TEST(NSString, LengthsAndCharactersCountUtf16Units) {
+  objc::AutoreleasePool pool;
+  const auto s = text("a\xF0\x9F\x98\x80\xC3\xA9");  // a, an emoji (two units), é
+  EXPECT_EQ(s->Length(), 4);
+  EXPECT_EQ(s->Len(), 4U);
+  EXPECT_EQ(s->Hash(), static_cast<std::uint32_t>(objc::send<unsigned long, "hash">(s->Id())));
+  EXPECT_EQ(s->Hash(), text("a\xF0\x9F\x98\x80\xC3\xA9")->Hash());
+  struct Case {
+    std::uint32_t index;
+    std::string expected;
+  };
+  for (const Case& c : {Case{0, "a"}, Case{1, ""}, Case{2, ""}, Case{3, "\xC3\xA9"}}) EXPECT_EQ(s->Char(c.index), c.expected) << c.index;
+  EXPECT_EQ(s->Chars(Cocoa::NSMakeRange(1, 2)), "\xF0\x9F\x98\x80");
+  EXPECT_EQ(s->Chars(Cocoa::NSMakeRange(0, 4)), "a\xF0\x9F\x98\x80\xC3\xA9");
+  EXPECT_EQ(s->Chars(Cocoa::NSMakeRange(1, 1)), "\xEF\xBF\xBD");
+  EXPECT_EQ(s->Chars(Cocoa::NSMakeRange(2, 0)), "");
+  EXPECT_EQ(empty()->Length(), 0);
+  EXPECT_EQ(empty()->Chars(Cocoa::NSMakeRange(0, 0)), "");
+}
+
+TEST(NSString, SubstringsAreNewWrappers) {
+  objc::AutoreleasePool pool;
+  const auto s = text("substring");
+  struct Case {
+    const char* name;
+    std::function<std::shared_ptr<NSString>()> take;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"left", [&] { return s->Left(3); }, "sub"},
+      {"left, whole", [&] { return s->Left(9); }, "substring"},
+      {"mid range", [&] { return s->Mid(Cocoa::NSMakeRange(3, 3)); }, "str"},
+      {"mid from", [&] { return s->Mid(std::uint32_t{3}); }, "string"},
+      {"mid from the end", [&] { return s->Mid(std::uint32_t{9}); }, ""},
+      {"trim", [&] { return text("  substring\n")->Trim(Cocoa::NSCharacterSet::WhitespaceAndNewlineCharacterSet()); }, "substring"},
+      {"trim, nothing to trim", [&] { return s->Trim(Cocoa::NSCharacterSet::WhitespaceCharacterSet()); }, "substring"},
+  };
+  for (const Case& c : cases) {
+    const auto part = c.take();
+    ASSERT_NE(part, nullptr) << c.name;
+    EXPECT_NE(part, s) << c.name;
+    EXPECT_EQ(part->StringValue(), c.expected) << c.name;
+  }
+  EXPECT_EQ(s->Trim(nullptr), nullptr);
+  EXPECT_EQ(s->Trim(std::make_shared<Cocoa::NSCharacterSet>(nullptr, false)), nullptr);
+}
+
+TEST(NSString, SubstringWrappersHoldOneRetainEach) {
+  objc::AutoreleasePool pool;
+  // Longer than GNUstep's tagged small strings, which have no retain count.
+  const auto s = text("a string long enough to be retained");
+  const unsigned long receiverBefore = retainCount(s->Id());
+  {
+    objc::AutoreleasePool inner;  // a GNUstep substring holds its receiver until the pool drains
+    auto part = s->Mid(Cocoa::NSMakeRange(2, 20));
+    ::id native = part->Id();
+    const unsigned long held = retainCount(native);
+    part.reset();
+    EXPECT_EQ(retainCount(native), held - 1);
+  }
+  EXPECT_EQ(retainCount(s->Id()), receiverBefore);
+}
+
+TEST(NSString, SearchesGivePositionsAndTheNotFoundValue) {
+  objc::AutoreleasePool pool;
+  const auto s = text("Find the needle, find");
+  EXPECT_EQ(s->Instr("Find"), 0U);
+  EXPECT_EQ(s->Instr("needle"), 9U);
+  EXPECT_EQ(s->Instr("absent"), notFound);
+  EXPECT_EQ(s->Instr("find"), 17U);
+  EXPECT_EQ(s->Instr("FIND", caseInsensitive), 0U);
+  EXPECT_EQ(s->Instr("find", caseInsensitive | backwards), 17U);
+  const auto digits = Cocoa::NSCharacterSet::DecimalDigitCharacterSet();
+  const Cocoa::NSRange digit = text("ab12c3")->Instr(digits);
+  EXPECT_EQ(digit.location, 2);
+  EXPECT_EQ(digit.length, 1);
+  EXPECT_EQ(text("ab12c3")->Instr(digits, backwards).location, 5);
+  EXPECT_EQ(static_cast<std::uint64_t>(text("abc")->Instr(digits).location), 0x7fffffffffffffffULL);
+}
+
+TEST(NSString, SplitKeepsEveryPart) {
+  objc::AutoreleasePool pool;
+  using Parts = std::vector<std::string>;
+  EXPECT_EQ(text("a,,b,")->Split(","), (Parts{"a", "", "b", ""}));
+  EXPECT_EQ(text("one")->Split(","), (Parts{"one"}));
+  EXPECT_EQ(text("a--b")->Split("--"), (Parts{"a", "b"}));
+  EXPECT_EQ(text("a b\tc")->Split(Cocoa::NSCharacterSet::WhitespaceCharacterSet()), (Parts{"a", "b", "c"}));
+  EXPECT_EQ(text("a  b")->Split(Cocoa::NSCharacterSet::WhitespaceCharacterSet()), (Parts{"a", "", "b"}));
+  EXPECT_TRUE(text("a b")->Split(std::shared_ptr<Cocoa::NSCharacterSet>()).empty());
+  EXPECT_TRUE(text("a b")->Split(std::make_shared<Cocoa::NSCharacterSet>(nullptr, false)).empty());
+}
+
+TEST(NSString, ReplacingAndJoining) {
+  objc::AutoreleasePool pool;
+  const auto s = text("a-b-a-b");
+  EXPECT_EQ(s->ReplaceAll("a", "xy"), "xy-b-xy-b");
+  EXPECT_EQ(s->ReplaceAll("z", "q"), "a-b-a-b");
+  EXPECT_EQ(s->ReplaceAll("A", "c", caseInsensitive, Cocoa::NSMakeRange(2, 5)), "a-b-c-b");
+  EXPECT_EQ(s->StringValue(), "a-b-a-b");
+
+  const auto left = text("left");
+  const auto right = text("right");
+  const auto joined = left->Operator_Add(right);
+  ASSERT_NE(joined, nullptr);
+  EXPECT_NE(joined, left);
+  EXPECT_EQ(joined->StringValue(), "leftright");
+  EXPECT_EQ(left->StringValue(), "left");
+  EXPECT_EQ(right->StringValue(), "right");
+  EXPECT_EQ(left->Operator_Add(nullptr), left);
+  EXPECT_EQ(left->Operator_Add(empty()), left);
+}
+
+TEST(NSString, NormalisationFormsAreAlwaysWrappers) {
+  objc::AutoreleasePool pool;
+  const auto precomposed = text("\xC3\xA9");  // é as one character
+  const auto decomposed = text("e\xCC\x81");  // e and a combining acute accent
+  const auto ligature = text("\xEF\xAC\x81");  // the fi ligature
+  EXPECT_EQ(precomposed->decomposedStringWithCanonicalMapping()->StringValue(), "e\xCC\x81");
+  EXPECT_EQ(decomposed->precomposedStringWithCanonicalMapping()->StringValue(), "\xC3\xA9");
+  EXPECT_EQ(ligature->decomposedStringWithCanonicalMapping()->StringValue(), "\xEF\xAC\x81");
+  EXPECT_EQ(ligature->decomposedStringWithCompatibilityMapping()->StringValue(), "fi");
+  EXPECT_EQ(ligature->precomposedStringWithCompatibilityMapping()->StringValue(), "fi");
+  const auto none = empty()->precomposedStringWithCanonicalMapping();
+  ASSERT_NE(none, nullptr);
+  EXPECT_EQ(none->Id(), nullptr);
+  EXPECT_EQ(none->StringValue(), "");
 }
 
 }  // namespace

@@ -1,0 +1,74 @@
+#include "native/foundation/NSValue.h"
+
+#include "native/core/ClassNames.h"
+#include "native/foundation/Arguments.h"
+
+namespace Cocoa {
+
+namespace {
+
+Class valueClass() { return objc::cls<"NSValue">(); }
+
+// The block's address once it is known to hold a whole value of the type.
+void* checkedBytes(MemoryBlock& block, const char* type) {
+  const auto size = static_cast<std::size_t>(objc_sizeof_type(type));
+  if (block.Size() < size)
+    throw InvalidArgumentException("A value of type \"" + std::string(type) + "\" needs " + std::to_string(size) + " bytes");
+  return block.Data();
+}
+
+}  // namespace
+
+NSValue::NSValue(const void* bytes, const std::string& type)
+    : NSObject(objc::send<::id, "valueWithBytes:objCType:">(NSClassFromString("NSValue"), bytes, type.c_str()), false) {}
+
+std::shared_ptr<NSValue> NSValue::CreateWithPoint(NSPoint point) {
+  return retainedOrNil<NSValue>(objc::send<::id, "valueWithPoint:">(valueClass(), point));
+}
+
+std::shared_ptr<NSValue> NSValue::CreateWithSize(NSSize size) {
+  return retainedOrNil<NSValue>(objc::send<::id, "valueWithSize:">(valueClass(), size));
+}
+
+std::shared_ptr<NSValue> NSValue::CreateWithRect(NSRect rect) {
+  return retainedOrNil<NSValue>(objc::send<::id, "valueWithRect:">(valueClass(), rect));
+}
+
+std::shared_ptr<NSValue> NSValue::CreateWithRange(NSRange range) {
+  return retainedOrNil<NSValue>(objc::send<::id, "valueWithRange:">(valueClass(), range));
+}
+
+std::shared_ptr<NSValue> NSValue::CreateWithBytes(const std::shared_ptr<MemoryBlock>& block, const std::string& type) {
+  if (!block) return nullptr;
+  const void* bytes = checkedBytes(*block, type.c_str());
+  return std::make_shared<NSValue>(objc::send<::id, "valueWithBytes:objCType:">(valueClass(), bytes, type.c_str()), false);
+}
+
+NSPoint NSValue::NSPointValue() const { return objc::send<NSPoint, "pointValue">(Id()); }
+
+NSSize NSValue::NSSizeValue() const { return objc::send<NSSize, "sizeValue">(Id()); }
+
+NSRect NSValue::NSRectValue() const { return objc::send<NSRect, "rectValue">(Id()); }
+
+NSRange NSValue::NSRangeValue() const { return objc::send<NSRange, "rangeValue">(Id()); }
+
+std::string NSValue::objCType() const {
+  const char* type = objc::send<const char*, "objCType">(Id());
+  return type != nullptr ? type : "";
+}
+
+bool NSValue::Equals(const std::shared_ptr<NSValue>& other) const {
+  if (!other && Id() == nullptr) return true;
+  if (!other) throw NilObjectException();
+  return objc::send<BOOL, "isEqualToValue:">(Id(), other->Id()) != 0;
+}
+
+void NSValue::CopyInto(const std::shared_ptr<MemoryBlock>& buffer) const {
+  if (!buffer) throw NilObjectException("Argument 'buffer' cannot be nil.");
+  if (Id() == nullptr) return;
+  objc::send<void, "getValue:">(Id(), checkedBytes(*buffer, objc::send<const char*, "objCType">(Id())));
+}
+
+const void* NSValue::PtrValue() const { return objc::send<const void*, "pointerValue">(Id()); }
+
+}  // namespace Cocoa
