@@ -17,6 +17,8 @@ class ChildProcess {
 
   // One line of the child's standard output, without its line end; throws after `seconds` or at its end.
   std::string readLine(int seconds = 10);
+  // Writes `line` and a line end to the child's standard input.
+  void writeLine(const std::string& line);
   pid_t pid() const { return pid_; }
   // SIGTERM, then SIGKILL if it has not gone after two seconds; answers the exit status.
   int stop();
