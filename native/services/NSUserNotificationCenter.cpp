@@ -126,16 +126,18 @@ std::shared_ptr<NSArray> NSUserNotificationCenter::ScheduledNotificationsArray()
   return std::make_shared<NSArray>(objc::send<::id, "scheduledNotifications">(Id()), false);
 }
 
+// Each handler is called through a copy, so that it may replace itself.
 void NSUserNotificationCenter::HandleDidActivateNotification(const Notification& notification) {
-  if (DidActivateNotification) DidActivateNotification(notification);
+  if (auto handler = DidActivateNotification) handler(notification);
 }
 
 void NSUserNotificationCenter::HandleDidDeliverNotification(const Notification& notification) {
-  if (DidDeliverNotification) DidDeliverNotification(notification);
+  if (auto handler = DidDeliverNotification) handler(notification);
 }
 
 bool NSUserNotificationCenter::HandleShouldPresentNotification(const Notification& notification) {
-  return ShouldPresentNotificationInForeground ? ShouldPresentNotificationInForeground(notification) : false;
+  auto handler = ShouldPresentNotificationInForeground;
+  return handler ? handler(notification) : false;
 }
 
 }  // namespace Cocoa

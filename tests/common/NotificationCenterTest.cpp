@@ -1,17 +1,15 @@
 #include "common/NotificationCenter.h"
 
 #include "native/appkit/NSApplication.h"
-#include "platform/framework/EventLoop.h"
 #include "platform/framework/Exceptions.h"
 #include "platform/framework/JSONItem.h"
 #include "platform/objc/AutoreleasePool.h"
 #include "tests/support/Daemons.h"
 #include "tests/support/NotificationServer.h"
+#include "tests/support/ServeUntil.h"
 
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -20,22 +18,7 @@ namespace {
 using testing_support::Daemon;
 using testing_support::Daemons;
 using testing_support::NotificationServer;
-
-std::vector<std::string> stringsOf(const std::shared_ptr<JSONItem>& list) {
-  std::vector<std::string> strings;
-  for (int i = 0; i < list->Count(); ++i) strings.push_back(list->ValueAt(i).StringValue());
-  return strings;
-}
-
-// Runs the event loop until `done` or five seconds have passed.
-bool serveUntil(const std::function<bool()>& done) {
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-  while (!done()) {
-    if (std::chrono::steady_clock::now() > deadline) return false;
-    DoEvents(20);
-  }
-  return true;
-}
+using testing_support::serveUntil;
 
 ::id centresDelegate() { return objc::send<::id, "delegate">(NotificationCenter::m()->Id()); }
 
@@ -75,7 +58,7 @@ TEST_F(Notifications, NotifySetsOnlyTheTextsGiven) {
     auto call = server.nextCall();
     EXPECT_EQ(call->Value("summary").StringValue(), c.title);
     EXPECT_EQ(call->Value("body").StringValue(), c.body);
-    EXPECT_EQ(stringsOf(call->Child("actions")), c.actions);
+    EXPECT_EQ(NotificationServer::actionsOf(*call), c.actions);
     auto delivered = NotificationCenter::m()->DeliveredNotifications().back();
     EXPECT_EQ(delivered->otherButtonTitle(), c.other);
     EXPECT_EQ(delivered->HasActionButton(), *c.action != '\0');

@@ -30,6 +30,13 @@ NotificationServer::NotificationServer(const std::vector<std::string>& capabilit
 
 std::shared_ptr<JSONItem> NotificationServer::nextCall() { return std::make_shared<JSONItem>(process_.readLine(5)); }
 
+std::vector<std::string> NotificationServer::actionsOf(const JSONItem& call) {
+  std::vector<std::string> actions;
+  auto list = call.Child("actions");
+  for (int i = 0; i < list->Count(); ++i) actions.push_back(list->ValueAt(i).StringValue());
+  return actions;
+}
+
 void NotificationServer::invoke(unsigned id, const std::string& action) {
   command("invoke " + std::to_string(id) + " " + action);
 }

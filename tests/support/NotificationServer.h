@@ -19,6 +19,8 @@ class NotificationServer {
 
   // The next call the server received ({"call": "Notify", "summary": ..., ...}); throws after a few seconds.
   std::shared_ptr<JSONItem> nextCall();
+  // The action keys and captions of a Notify call, in order.
+  static std::vector<std::string> actionsOf(const JSONItem& call);
   // Emits ActionInvoked, NotificationClosed, or ActionInvoked from another bus client.
   void invoke(unsigned id, const std::string& action);
   void close(unsigned id, unsigned reason);

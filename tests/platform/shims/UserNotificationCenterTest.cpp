@@ -9,6 +9,7 @@
 #include "platform/objc/Strings.h"
 #include "tests/support/Daemons.h"
 #include "tests/support/NotificationServer.h"
+#include "tests/support/ServeUntil.h"
 #include "tests/support/Sandbox.h"
 
 #include <gtest/gtest.h>
@@ -25,6 +26,7 @@ namespace {
 using testing_support::Daemon;
 using testing_support::Daemons;
 using testing_support::NotificationServer;
+using testing_support::serveUntil;
 
 struct Callback {
   std::string what;  // "deliver", "activate" or "present"
@@ -91,12 +93,6 @@ id makeNotification(const Fields& fields) {
   return notification;
 }
 
-std::vector<std::string> stringsOf(const std::shared_ptr<JSONItem>& list) {
-  std::vector<std::string> strings;
-  for (int i = 0; i < list->Count(); ++i) strings.push_back(list->ValueAt(i).StringValue());
-  return strings;
-}
-
 std::int64_t count(id array) { return static_cast<std::int64_t>(objc::send<unsigned long, "count">(array)); }
 
 double secondsSince(std::chrono::steady_clock::time_point start) {
@@ -123,16 +119,6 @@ class UserNotificationCenter : public ::testing::Test {
     id notification = makeNotification(fields);
     objc::send<void, "deliverNotification:">(centre(), notification);
     return notification;
-  }
-
-  // Runs the event loop until `done` or five seconds have passed.
-  static bool serveUntil(const std::function<bool()>& done) {
-    const auto start = std::chrono::steady_clock::now();
-    while (!done()) {
-      if (secondsSince(start) > 5) return false;
-      DoEvents(20);
-    }
-    return true;
   }
 
   objc::AutoreleasePool pool_;
@@ -171,7 +157,7 @@ TEST_F(WithServer, NotifyCarriesTheNotificationsFields) {
     EXPECT_EQ(call->Value("replaces").IntegerValue(), 0);
     EXPECT_EQ(call->Value("summary").StringValue(), c.summary);
     EXPECT_EQ(call->Value("body").StringValue(), c.body);
-    EXPECT_EQ(stringsOf(call->Child("actions")), c.actions);
+    EXPECT_EQ(NotificationServer::actionsOf(*call), c.actions);
     EXPECT_EQ(call->Value("timeout").IntegerValue(), -1);
     auto hints = call->Child("hints");
     EXPECT_EQ(hints->Value("urgency").IntegerValue(), 1);
@@ -311,6 +297,26 @@ TEST_F(WithServer, AScheduledNotificationWaitsForItsDeliveryDate) {
   DoEvents(400);
   EXPECT_EQ(count(delivered()), 1);
   for (id n : {later, removed}) objc::send<void, "release">(n);
+}
+
+TEST_F(WithServer, WhileTheApplicationIsInFrontTheDelegateDecidesWhetherItIsShown) {
+  id application = objc::send<id, "sharedApplication">(objc::lookUpClass("NSApplication"));
+  objc::send<void, "activateIgnoringOtherApps:">(application, static_cast<BOOL>(YES));
+  ASSERT_NE((objc::send<BOOL, "isActive">(application)), 0);
+  NotificationServer server;
+  presentAnswer = NO;
+  id hidden = deliver({"Hidden"});
+  presentAnswer = YES;
+  id shown = deliver({"Shown"});
+  // The first call the server sees is the second notification's.
+  EXPECT_EQ(server.nextCall()->Value("summary").StringValue(), "Shown");
+  EXPECT_FALSE(presented(hidden));
+  EXPECT_TRUE(presented(shown));
+  EXPECT_EQ(count(delivered()), 2);
+  std::vector<std::string> order;
+  for (const Callback& c : callbacks()) order.push_back(c.what);
+  EXPECT_EQ(order, (std::vector<std::string>{"present", "deliver", "present", "deliver"}));
+  for (id n : {hidden, shown}) objc::send<void, "release">(n);
 }
 
 // Without a session bus, or without a server on it, delivery shows nothing, fails nothing and
