@@ -1,6 +1,8 @@
 #include "platform/shims/Shims.h"
 
 #include "platform/shims/ImageTemplate.h"
+#include "platform/shims/UserNotification.h"
+#include "platform/shims/UserNotificationCenter.h"
 
 #include "platform/objc/Message.h"
 #include "platform/objc/Strings.h"
@@ -151,6 +153,8 @@ void install() {
       add(object_getClass(objc::asId(timeZone)), "timeZoneDataVersion", timeZoneDataVersion, "@@:");
     }
     installImageTemplate();
+    installUserNotification();
+    installUserNotificationCenter();
     return true;
   }();
   (void)installed;

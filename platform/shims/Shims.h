@@ -3,7 +3,7 @@
 // -[NSRunLoop getCFRunLoop], -[NSString localizedStandardCompare:],
 // -[NSCalendar minimumRangeOfUnit:], -[NSDateComponents isLeapMonth], -[NSError helpAnchor],
 // +[NSTimeZone setAbbreviationDictionary:], +[NSTimeZone timeZoneDataVersion] and the template flag
-// of NSImage.
+// of NSImage; and the classes NSUserNotification and NSUserNotificationCenter.
 #pragma once
 
 namespace shims {

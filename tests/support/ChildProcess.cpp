@@ -44,6 +44,17 @@ ChildProcess::~ChildProcess() {
   if (output_ >= 0) close(output_);
 }
 
+void ChildProcess::writeLine(const std::string& line) {
+  const std::string text = line + "\n";
+  std::size_t written = 0;
+  while (written < text.size()) {
+    ssize_t n = write(input_, text.data() + written, text.size() - written);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) throw std::runtime_error("cannot write to the child process");
+    written += static_cast<std::size_t>(n);
+  }
+}
+
 std::string ChildProcess::readLine(int seconds) {
   auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
   for (;;) {

@@ -18,6 +18,8 @@ class ChildProcess {
 
   // One line of the child's standard output, without its line end; throws after `seconds` or at its end.
   std::string readLine(int seconds = 10);
+  // Writes `line` and a line end to the child's standard input.
+  void writeLine(const std::string& line);
   pid_t pid() const { return pid_; }
   // The exit status once the child has ended by itself; nothing after `seconds` (it still runs).
   std::optional<int> waitForExit(double seconds);

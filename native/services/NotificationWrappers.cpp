@@ -1,0 +1,18 @@
+#include "native/services/NotificationWrappers.h"
+
+#include "native/core/WrapperFactory.h"
+#include "native/services/NSNotification.h"
+#include "platform/shims/Shims.h"
+
+namespace Cocoa {
+
+void RegisterNotificationWrappers() {
+  static const bool registered = [] {
+    shims::install();
+    RegisterWrapper<NSNotification>("NSNotification");
+    return true;
+  }();
+  (void)registered;
+}
+
+}  // namespace Cocoa
