@@ -19,7 +19,7 @@ using Cocoa::NSRunLoop;
 
 std::shared_ptr<NSDate> secondsFromNow(double seconds) {
   const double now = std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
-  return NSDate::CreateWithTimeIntervalSince1970(now + seconds);
+  return NSDate::DateSince1970(now + seconds);
 }
 
 class NSRunLoopTest : public testing::Test {
