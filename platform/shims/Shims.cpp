@@ -1,5 +1,6 @@
 #include "platform/shims/Shims.h"
 
+#include "platform/shims/ImageCGImage.h"
 #include "platform/shims/ImageTemplate.h"
 
 #include "platform/objc/Message.h"
@@ -151,6 +152,7 @@ void install() {
       add(object_getClass(objc::asId(timeZone)), "timeZoneDataVersion", timeZoneDataVersion, "@@:");
     }
     installImageTemplate();
+    installImageCGImage();
     return true;
   }();
   (void)installed;

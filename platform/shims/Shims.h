@@ -2,8 +2,8 @@
 // platform documents, so native code sends exactly what it sends there:
 // -[NSRunLoop getCFRunLoop], -[NSString localizedStandardCompare:],
 // -[NSCalendar minimumRangeOfUnit:], -[NSDateComponents isLeapMonth], -[NSError helpAnchor],
-// +[NSTimeZone setAbbreviationDictionary:], +[NSTimeZone timeZoneDataVersion] and the template flag
-// of NSImage.
+// +[NSTimeZone setAbbreviationDictionary:], +[NSTimeZone timeZoneDataVersion], the template flag
+// of NSImage and its conversions from and to Core Graphics images.
 #pragma once
 
 namespace shims {
