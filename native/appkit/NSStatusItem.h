@@ -13,6 +13,7 @@
 
 namespace Cocoa {
 
+class NSImage;
 class NSMenu;
 class NSMenuItem;
 class NSStatusBar;
@@ -37,6 +38,9 @@ class NSStatusItem : public NSObject {
   // The status item's own action and target, unrelated to the menu's.
   SEL Action() const;
   void Action(SEL value);
+  // nullptr for an item without that image; nullptr sends nil.
+  std::shared_ptr<NSImage> AlternateImage() const;
+  void AlternateImage(const std::shared_ptr<NSImage>& value);
   const ActionDelegate& ActionHandler() const { return handler_; }
   void ActionHandler(ActionDelegate value) { handler_ = std::move(value); }
   SEL DoubleAction() const;
@@ -45,6 +49,8 @@ class NSStatusItem : public NSObject {
   void Enabled(bool value);
   bool HighlightMode() const;
   void HighlightMode(bool value);
+  std::shared_ptr<NSImage> Image() const;
+  void Image(const std::shared_ptr<NSImage>& value);
   double Length() const;
   void Length(double value);
   std::shared_ptr<NSMenu> Menu() const;
