@@ -78,6 +78,25 @@ TEST_F(NSImageAttributesTest, BooleanPropertiesRoundTrip) {
   }
 }
 
+TEST_F(NSImageAttributesTest, TemplateFlagIsPerImageAndRoundTrips) {
+  NSImage first(NSMakeSize(4, 4));
+  NSImage second(NSMakeSize(4, 4));
+  EXPECT_FALSE(first.Template());
+  first.Template(true);
+  EXPECT_TRUE(first.Template());
+  EXPECT_FALSE(second.Template());
+  first.Template(false);
+  EXPECT_FALSE(first.Template());
+}
+
+TEST_F(NSImageAttributesTest, FreedImageLeavesNoFlagForItsSuccessor) {
+  for (int i = 0; i < 50; ++i) {
+    NSImage image(NSMakeSize(2, 2));
+    EXPECT_FALSE(image.Template());
+    image.Template(true);
+  }
+}
+
 TEST_F(NSImageAttributesTest, NameCacheModeAndValidity) {
   NSImage image(NSMakeSize(4, 4));
   image.Name("gullrake test image");
