@@ -6,6 +6,8 @@
 #include "native/appkit/NSMenuItem.h"
 #include "native/appkit/NSStatusBar.h"
 #include "native/appkit/NSStatusItem.h"
+#include "native/appkit/NSWindow.h"
+#include "native/appkit/NSWorkspace.h"
 #include "native/core/WrapperFactory.h"
 
 namespace Cocoa {
@@ -17,6 +19,8 @@ void RegisterAppKitWrappers() {
   RegisterWrapper<NSMenuItem>("NSMenuItem");
   RegisterWrapper<NSStatusBar>("NSStatusBar");
   RegisterWrapper<NSStatusItem>("NSStatusItem");
+  RegisterWrapper<NSWindow>("NSWindow");
+  RegisterWrapper<NSWorkspace>("NSWorkspace");
 }
 
 }  // namespace Cocoa

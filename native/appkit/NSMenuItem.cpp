@@ -4,6 +4,7 @@
 #include "native/appkit/NSMenu.h"
 #include "native/appkit/Wrapping.h"
 #include "native/core/ClassNames.h"
+#include "native/graphics/NSImage.h"
 #include "platform/objc/Strings.h"
 
 namespace Cocoa {
@@ -80,6 +81,24 @@ void NSMenuItem::KeyEquivalentModifierMask(std::uint64_t value) {
 
 std::shared_ptr<NSMenu> NSMenuItem::Menu() const { return wrapOrNil<NSMenu>(objc::send<::id, "menu">(Id())); }
 
+std::shared_ptr<NSImage> NSMenuItem::Image() const { return wrapAlways<NSImage>(objc::send<::id, "image">(Id())); }
+void NSMenuItem::Image(const std::shared_ptr<NSImage>& value) {
+  if (idOf(value) != nullptr) objc::send<void, "setImage:">(Id(), value->Id());
+}
+std::shared_ptr<NSImage> NSMenuItem::MixedStateImage() const {
+  return wrapAlways<NSImage>(objc::send<::id, "mixedStateImage">(Id()));
+}
+void NSMenuItem::MixedStateImage(const std::shared_ptr<NSImage>& value) {
+  objc::send<void, "setMixedStateImage:">(Id(), requiredIdOf(value, "MixedStateImage"));
+}
+std::shared_ptr<NSImage> NSMenuItem::OffStateImage() const { return wrapAlways<NSImage>(objc::send<::id, "offStateImage">(Id())); }
+void NSMenuItem::OffStateImage(const std::shared_ptr<NSImage>& value) {
+  objc::send<void, "setOffStateImage:">(Id(), requiredIdOf(value, "OffStateImage"));
+}
+std::shared_ptr<NSImage> NSMenuItem::OnStateImage() const { return wrapAlways<NSImage>(objc::send<::id, "onStateImage">(Id())); }
+void NSMenuItem::OnStateImage(const std::shared_ptr<NSImage>& value) {
+  objc::send<void, "setOnStateImage:">(Id(), requiredIdOf(value, "OnStateImage"));
+}
 ::id NSMenuItem::RepresentedObject() const { return objc::send<::id, "representedObject">(Id()); }
 void NSMenuItem::RepresentedObject(::id value) { objc::send<void, "setRepresentedObject:">(Id(), value); }
 

@@ -10,6 +10,7 @@
 
 namespace Cocoa {
 
+class NSImage;
 class NSMenu;
 
 class NSMenuItem : public NSObject {
@@ -43,6 +44,10 @@ class NSMenuItem : public NSObject {
   bool Hidden() const;
   void Hidden(bool value);
   bool Highlighted() const;
+  // Always a wrapper, around nil for an item without that image.
+  std::shared_ptr<NSImage> Image() const;
+  // nullptr or an empty wrapper leaves the image as it is.
+  void Image(const std::shared_ptr<NSImage>& value);
   std::int64_t IndentationLevel() const;
   void IndentationLevel(std::int64_t value);
   std::string KeyEquivalent() const;
@@ -50,6 +55,13 @@ class NSMenuItem : public NSObject {
   std::uint64_t KeyEquivalentModifierMask() const;
   void KeyEquivalentModifierMask(std::uint64_t value);
   std::shared_ptr<NSMenu> Menu() const;
+  // Always a wrapper, around nil for an item without that image; nullptr raises NilObjectException.
+  std::shared_ptr<NSImage> MixedStateImage() const;
+  void MixedStateImage(const std::shared_ptr<NSImage>& value);
+  std::shared_ptr<NSImage> OffStateImage() const;
+  void OffStateImage(const std::shared_ptr<NSImage>& value);
+  std::shared_ptr<NSImage> OnStateImage() const;
+  void OnStateImage(const std::shared_ptr<NSImage>& value);
   ::id RepresentedObject() const;
   void RepresentedObject(::id value);
   bool Separator() const;

@@ -121,6 +121,14 @@ void NSStatusItem::DoubleAction(SEL value) { objc::send<void, "setDoubleAction:"
 bool NSStatusItem::Enabled() const { return objc::send<BOOL, "isEnabled">(Id()) != 0; }
 void NSStatusItem::Enabled(bool value) { objc::send<void, "setEnabled:">(Id(), static_cast<BOOL>(value)); }
 
+std::shared_ptr<NSImage> NSStatusItem::AlternateImage() const {
+  return wrapOrNil<NSImage>(objc::send<::id, "alternateImage">(Id()));
+}
+void NSStatusItem::AlternateImage(const std::shared_ptr<NSImage>& value) {
+  objc::send<void, "setAlternateImage:">(Id(), idOf(value));
+}
+std::shared_ptr<NSImage> NSStatusItem::Image() const { return wrapOrNil<NSImage>(objc::send<::id, "image">(Id())); }
+void NSStatusItem::Image(const std::shared_ptr<NSImage>& value) { objc::send<void, "setImage:">(Id(), idOf(value)); }
 bool NSStatusItem::HighlightMode() const { return objc::send<BOOL, "highlightMode">(Id()) != 0; }
 void NSStatusItem::HighlightMode(bool value) {
   objc::send<void, "setHighlightMode:">(Id(), static_cast<BOOL>(value));
@@ -134,10 +142,6 @@ void NSStatusItem::Target(::id value) { objc::send<void, "setTarget:">(Id(), val
 
 std::string NSStatusItem::Title() const { return objc::text(objc::send<::id, "title">(Id())); }
 void NSStatusItem::Title(const std::string& value) { objc::send<void, "setTitle:">(Id(), objc::string(value)); }
-
-void NSStatusItem::Image(const std::shared_ptr<NSImage>& value) {
-  objc::send<void, "setImage:">(Id(), value ? value->Id() : nullptr);
-}
 
 std::string NSStatusItem::ToolTip() const { return objc::text(objc::send<::id, "toolTip">(Id())); }
 void NSStatusItem::ToolTip(const std::string& value) {

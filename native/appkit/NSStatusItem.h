@@ -38,6 +38,9 @@ class NSStatusItem : public NSObject {
   // The status item's own action and target, unrelated to the menu's.
   SEL Action() const;
   void Action(SEL value);
+  // nullptr for an item without that image; nullptr sends nil.
+  std::shared_ptr<NSImage> AlternateImage() const;
+  void AlternateImage(const std::shared_ptr<NSImage>& value);
   const ActionDelegate& ActionHandler() const { return handler_; }
   void ActionHandler(ActionDelegate value) { handler_ = std::move(value); }
   SEL DoubleAction() const;
@@ -46,10 +49,10 @@ class NSStatusItem : public NSObject {
   void Enabled(bool value);
   bool HighlightMode() const;
   void HighlightMode(bool value);
+  std::shared_ptr<NSImage> Image() const;
+  void Image(const std::shared_ptr<NSImage>& value);
   double Length() const;
   void Length(double value);
-  // nullptr removes the image.
-  void Image(const std::shared_ptr<NSImage>& value);
   std::shared_ptr<NSMenu> Menu() const;
   // Wires the whole tree, breadth first, then attaches it; nullptr detaches without wiring.
   void Menu(const std::shared_ptr<NSMenu>& value);

@@ -1,6 +1,9 @@
 #include "native/core/MacOSFolderItemExtension.h"
 
+#include "native/appkit/NSWorkspace.h"
+#include "native/graphics/NSImage.h"
 #include "platform/framework/Exceptions.h"
+#include "platform/framework/Picture.h"
 #include "platform/framework/TextFunctions.h"
 
 #include <vector>
@@ -29,6 +32,13 @@ std::string NameNoExtension(const std::shared_ptr<FolderItem>& item) {
   const std::string name = nameOf(item);
   const std::string extension = extensionOf(name);
   return extension.empty() ? name : Left(name, Len(name) - Len(extension) - 1);
+}
+
+std::shared_ptr<Picture> Icon(const std::shared_ptr<FolderItem>& item, int size) {
+  auto image = Cocoa::NSWorkspace::IconForFile(item);
+  if (image == nullptr || image->Id() == nullptr) return nullptr;
+  image->Size(Cocoa::NSMakeSize(size, size));
+  return image->MakePicture();
 }
 
 }  // namespace MacOSFolderItemExtension

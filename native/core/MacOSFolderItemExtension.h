@@ -1,10 +1,12 @@
-// The file-name extension of a file item, and its name without it.
+// The file-name extension of a file item, its name without it, and its icon.
 #pragma once
 
 #include "platform/framework/FolderItem.h"
 
 #include <memory>
 #include <string>
+
+class Picture;
 
 namespace MacOSFolderItemExtension {
 
@@ -13,5 +15,7 @@ namespace MacOSFolderItemExtension {
 std::string Extension(const std::shared_ptr<FolderItem>& item);
 // The name without the extension and its dot. NilObjectException for nullptr.
 std::string NameNoExtension(const std::shared_ptr<FolderItem>& item);
+// The platform's icon of the file as a picture of size x size points; nullptr when there is none.
+std::shared_ptr<Picture> Icon(const std::shared_ptr<FolderItem>& item, int size);
 
 }  // namespace MacOSFolderItemExtension

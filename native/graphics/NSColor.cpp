@@ -3,8 +3,11 @@
 #include "native/appkit/Wrapping.h"
 #include "native/core/ClassNames.h"
 #include "native/core/SystemVersion.h"
+#include "native/graphics/NSColorspace.h"
+#include "native/graphics/NSImage.h"
 #include "platform/objc/Strings.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace Cocoa {
@@ -64,6 +67,85 @@ std::shared_ptr<NSColor> NSColor::ConvertColorspace(const std::string& colorSpac
 
 void NSColor::GetRGBA(double& red, double& green, double& blue, double& alpha) const {
   objc::send<void, "getRed:green:blue:alpha:">(Id(), &red, &green, &blue, &alpha);
+}
+
+std::shared_ptr<NSColor> NSColor::ConvertColorspace(const std::shared_ptr<NSColorspace>& colorSpace) const {
+  return sameOrNew(objc::send<::id, "colorUsingColorSpace:">(Id(), idOf(colorSpace)));
+}
+
+void NSColor::GetCMYKA(double& cyan, double& magenta, double& yellow, double& black, double& alpha) const {
+  objc::send<void, "getCyan:magenta:yellow:black:alpha:">(Id(), &cyan, &magenta, &yellow, &black, &alpha);
+}
+void NSColor::GetHSBA(double& hue, double& saturation, double& brightness, double& alpha) const {
+  objc::send<void, "getHue:saturation:brightness:alpha:">(Id(), &hue, &saturation, &brightness, &alpha);
+}
+void NSColor::GetWA(double& white, double& alpha) const { objc::send<void, "getWhite:alpha:">(Id(), &white, &alpha); }
+
+double NSColor::AlphaComponent() const { return objc::send<double, "alphaComponent">(Id()); }
+double NSColor::BlackComponent() const { return objc::send<double, "blackComponent">(Id()); }
+double NSColor::BlueComponent() const { return objc::send<double, "blueComponent">(Id()); }
+double NSColor::BrightnessComponent() const { return objc::send<double, "brightnessComponent">(Id()); }
+double NSColor::CyanComponent() const { return objc::send<double, "cyanComponent">(Id()); }
+double NSColor::GreenComponent() const { return objc::send<double, "greenComponent">(Id()); }
+double NSColor::HueComponent() const { return objc::send<double, "hueComponent">(Id()); }
+double NSColor::MagentaComponent() const { return objc::send<double, "magentaComponent">(Id()); }
+double NSColor::RedComponent() const { return objc::send<double, "redComponent">(Id()); }
+double NSColor::SaturationComponent() const { return objc::send<double, "saturationComponent">(Id()); }
+double NSColor::WhiteComponent() const { return objc::send<double, "whiteComponent">(Id()); }
+double NSColor::YellowComponent() const { return objc::send<double, "yellowComponent">(Id()); }
+std::int64_t NSColor::NumberOfComponents() const { return objc::send<std::int64_t, "numberOfComponents">(Id()); }
+
+std::vector<double> NSColor::Components() const {
+  std::vector<double> components(static_cast<std::size_t>(std::max<std::int64_t>(0, NumberOfComponents())));
+  if (!components.empty()) objc::send<void, "getComponents:">(Id(), components.data());
+  return components;
+}
+
+std::string NSColor::CatalogNameComponent() const { return objc::text(objc::send<::id, "catalogNameComponent">(Id())); }
+std::string NSColor::ColorNameComponent() const { return objc::text(objc::send<::id, "colorNameComponent">(Id())); }
+std::string NSColor::LocalizedCatalogNameComponent() const {
+  return objc::text(objc::send<::id, "localizedCatalogNameComponent">(Id()));
+}
+std::string NSColor::LocalizedColorNameComponent() const {
+  return objc::text(objc::send<::id, "localizedColorNameComponent">(Id()));
+}
+std::string NSColor::ColorSpaceName() const { return objc::text(objc::send<::id, "colorSpaceName">(Id())); }
+
+std::shared_ptr<NSColorspace> NSColor::ColorSpace() const { return wrapOrNil<NSColorspace>(objc::send<::id, "colorSpace">(Id())); }
+std::shared_ptr<NSColor> NSColor::BlendedColor(double fraction, const std::shared_ptr<NSColor>& color) const {
+  return wrapOrNil<NSColor>(objc::send<::id, "blendedColorWithFraction:ofColor:">(Id(), fraction, idOf(color)));
+}
+std::shared_ptr<NSColor> NSColor::ColorWithAlpha(double alpha) const {
+  return wrapOrNil<NSColor>(objc::send<::id, "colorWithAlphaComponent:">(Id(), alpha));
+}
+std::shared_ptr<NSColor> NSColor::Highlight(double level) const {
+  return wrapOrNil<NSColor>(objc::send<::id, "highlightWithLevel:">(Id(), level));
+}
+std::shared_ptr<NSColor> NSColor::Shadow(double level) const {
+  return wrapOrNil<NSColor>(objc::send<::id, "shadowWithLevel:">(Id(), level));
+}
+std::shared_ptr<NSImage> NSColor::PatternImage() const { return wrapOrNil<NSImage>(objc::send<::id, "patternImage">(Id())); }
+
+void NSColor::DrawSwatchInRect(NSRect rect) const { objc::send<void, "drawSwatchInRect:">(Id(), rect); }
+void NSColor::SetColor() const { objc::send<void, "set">(Id()); }
+void NSColor::SetFillColor() const { objc::send<void, "setFill">(Id()); }
+void NSColor::SetStrokeColor() const { objc::send<void, "setStroke">(Id()); }
+
+void NSColor::WriteToPasteboard(const std::shared_ptr<NSObject>& pasteboard) const {
+  objc::send<void, "writeToPasteboard:">(Id(), idOf(pasteboard));
+}
+std::shared_ptr<NSColor> NSColor::ColorFromPasteboard(const std::shared_ptr<NSObject>& pasteboard) {
+  return wrapOrNil<NSColor>(objc::send<::id, "colorFromPasteboard:">(ClassRef(), idOf(pasteboard)));
+}
+
+std::shared_ptr<NSColor> NSColor::ColorspaceColor(const std::shared_ptr<NSColorspace>& colorSpace,
+                                                  const std::vector<double>& components) {
+  if (idOf(colorSpace) == nullptr) return nullptr;
+  return wrapOrNil<NSColor>(objc::send<::id, "colorWithColorSpace:components:count:">(
+      ClassRef(), colorSpace->Id(), components.data(), static_cast<std::int64_t>(components.size())));
+}
+std::shared_ptr<NSColor> NSColor::PatternImageColor(const std::shared_ptr<NSImage>& image) {
+  return wrapOrNil<NSColor>(objc::send<::id, "colorWithPatternImage:">(ClassRef(), idOf(image)));
 }
 
 bool NSColor::IgnoresAlpha() { return objc::send<BOOL, "ignoresAlpha">(ClassRef()) != 0; }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "native/core/NSObject.h"
+#include "native/core/NSRect.h"
 #include "platform/framework/Color.h"
 
 #include <cstdint>
@@ -11,6 +12,9 @@
 #include <vector>
 
 namespace Cocoa {
+
+class NSColorspace;
+class NSImage;
 
 class NSColor : public NSObject {
  public:
@@ -28,7 +32,55 @@ class NSColor : public NSObject {
   std::shared_ptr<NSColor> ConvertColorspace(const std::string& colorSpaceName) const;
   std::shared_ptr<NSColor> ConvertColorspace(const std::string& colorSpaceName,
                                              const std::shared_ptr<NSObject>& deviceDescription) const;
+  // nullptr when the platform cannot convert; this very wrapper when it answers the colour itself.
+  std::shared_ptr<NSColor> ConvertColorspace(const std::shared_ptr<NSColorspace>& colorSpace) const;
   void GetRGBA(double& red, double& green, double& blue, double& alpha) const;
+  void GetCMYKA(double& cyan, double& magenta, double& yellow, double& black, double& alpha) const;
+  void GetHSBA(double& hue, double& saturation, double& brightness, double& alpha) const;
+  void GetWA(double& white, double& alpha) const;
+
+  // The platform's values, unchecked against the colour's space.
+  double AlphaComponent() const;
+  double BlackComponent() const;
+  double BlueComponent() const;
+  double BrightnessComponent() const;
+  double CyanComponent() const;
+  double GreenComponent() const;
+  double HueComponent() const;
+  double MagentaComponent() const;
+  double RedComponent() const;
+  double SaturationComponent() const;
+  double WhiteComponent() const;
+  double YellowComponent() const;
+  std::int64_t NumberOfComponents() const;
+  // In the order of the colour's space (red, green, blue, alpha for an RGB colour).
+  std::vector<double> Components() const;
+  std::string CatalogNameComponent() const;
+  std::string ColorNameComponent() const;
+  std::string LocalizedCatalogNameComponent() const;
+  std::string LocalizedColorNameComponent() const;
+  std::string ColorSpaceName() const;
+
+  // New wrappers, nullptr when the platform answers nil; object arguments may be nullptr.
+  std::shared_ptr<NSColorspace> ColorSpace() const;
+  std::shared_ptr<NSColor> BlendedColor(double fraction, const std::shared_ptr<NSColor>& color) const;
+  std::shared_ptr<NSColor> ColorWithAlpha(double alpha) const;
+  std::shared_ptr<NSColor> Highlight(double level) const;
+  std::shared_ptr<NSColor> Shadow(double level) const;
+  std::shared_ptr<NSImage> PatternImage() const;
+
+  // Drawing in the current graphics context.
+  void DrawSwatchInRect(NSRect rect) const;
+  void SetColor() const;
+  void SetFillColor() const;
+  void SetStrokeColor() const;
+
+  void WriteToPasteboard(const std::shared_ptr<NSObject>& pasteboard) const;
+  static std::shared_ptr<NSColor> ColorFromPasteboard(const std::shared_ptr<NSObject>& pasteboard);
+  // nullptr, sending nothing, for no colour space.
+  static std::shared_ptr<NSColor> ColorspaceColor(const std::shared_ptr<NSColorspace>& colorSpace,
+                                                  const std::vector<double>& components);
+  static std::shared_ptr<NSColor> PatternImageColor(const std::shared_ptr<NSImage>& image);
 
   static bool IgnoresAlpha();
   static void IgnoresAlpha(bool value);

@@ -3,122 +3,70 @@
 #include "native/appkit/Wrapping.h"
 #include "native/core/ClassNames.h"
 #include "native/core/Frameworks.h"
+#include "native/foundation/NSData.h"
+#include "native/foundation/NSDictionary.h"
+#include "native/graphics/CGImage.h"
+#include "native/graphics/NSColor.h"
 #include "platform/framework/Exceptions.h"
+#include "platform/framework/FolderItem.h"
 #include "platform/framework/Picture.h"
 #include "platform/objc/Strings.h"
-
-#include <algorithm>
 
 namespace Cocoa {
 
 namespace {
 
-// The platform's bitmap format flags (a 4-byte enumeration).
-constexpr std::uint32_t alphaFirst = 1;
-constexpr std::uint32_t alphaNonpremultiplied = 2;
-
-// A bitmap of the picture's pixels: 8-bit RGBA, not premultiplied, owned by the caller.
-::id bitmapOf(const Picture& picture) {
-  const std::int64_t width = picture.Width();
-  const std::int64_t height = picture.Height();
-  ::id bitmap = objc::send<::id, "initWithBitmapDataPlanes:pixelsWide:pixelsHigh:bitsPerSample:samplesPerPixel:hasAlpha:isPlanar:colorSpaceName:bitmapFormat:bytesPerRow:bitsPerPixel:">(
-      NSObject::Allocate("NSBitmapImageRep"), static_cast<unsigned char**>(nullptr), width, height, std::int64_t{8},
-      std::int64_t{4}, static_cast<BOOL>(YES), static_cast<BOOL>(NO), objc::string("NSDeviceRGBColorSpace"),
-      alphaNonpremultiplied, width * 4, std::int64_t{32});
-  unsigned char* data = objc::send<unsigned char*, "bitmapData">(bitmap);
-  for (int y = 0; y < height; ++y) {
-    for (int x = 0; x < width; ++x) {
-      const Color color = picture.Pixel(x, y);
-      unsigned char* pixel = data + (y * width + x) * 4;
-      pixel[0] = color.Red;
-      pixel[1] = color.Green;
-      pixel[2] = color.Blue;
-      pixel[3] = static_cast<unsigned char>(255 - color.Alpha);
-    }
-  }
-  return bitmap;
+[[noreturn]] void nilArgument(const std::string& kind) {
+  throw NilObjectException("NSImage.Constructor: " + kind + " argument cannot be nil.");
 }
 
-// The first bitmap representation of the image, or one made of its TIFF form; nil for none.
-::id bitmapRepresentationOf(::id image) {
-  ::id representations = objc::send<::id, "representations">(image);
-  const auto count = objc::send<std::uint64_t, "count">(representations);
-  for (std::uint64_t i = 0; i < count; ++i) {
-    ::id representation = objc::send<::id, "objectAtIndex:">(representations, i);
-    if (objc::send<BOOL, "isKindOfClass:">(representation, objc::cls<"NSBitmapImageRep">())) return representation;
-  }
-  ::id tiff = objc::send<::id, "TIFFRepresentation">(image);
-  return tiff == nullptr ? nullptr : objc::send<::id, "imageRepWithData:">(objc::cls<"NSBitmapImageRep">(), tiff);
-}
-
-std::uint8_t unpremultiplied(unsigned value, unsigned alpha) {
-  return alpha == 0 ? 0 : static_cast<std::uint8_t>(std::min(255u, (value * 255 + alpha / 2) / alpha));
-}
-
-// A picture of a meshed 8-bit bitmap (grey or RGB, with or without alpha); nullptr for another kind.
-std::shared_ptr<Picture> pictureOf(::id bitmap) {
-  const auto width = objc::send<std::int64_t, "pixelsWide">(bitmap);
-  const auto height = objc::send<std::int64_t, "pixelsHigh">(bitmap);
-  const auto samples = objc::send<std::int64_t, "samplesPerPixel">(bitmap);
-  const bool alpha = objc::send<BOOL, "hasAlpha">(bitmap) != 0;
-  const auto format = objc::send<std::uint32_t, "bitmapFormat">(bitmap);
-  const auto bytesPerRow = objc::send<std::int64_t, "bytesPerRow">(bitmap);
-  const auto bitsPerPixel = objc::send<std::int64_t, "bitsPerPixel">(bitmap);
-  const unsigned char* data = objc::send<unsigned char*, "bitmapData">(bitmap);
-  if (width <= 0 || height <= 0 || data == nullptr || objc::send<BOOL, "isPlanar">(bitmap) ||
-      objc::send<std::int64_t, "bitsPerSample">(bitmap) != 8 || bitsPerPixel != samples * 8 || samples < 1 || samples > 4)
-    return nullptr;
-  const int colours = static_cast<int>(samples) - (alpha ? 1 : 0);
-  const int first = alpha && (format & alphaFirst) ? 1 : 0;
-  auto picture = std::make_shared<Picture>(static_cast<int>(width), static_cast<int>(height));
-  for (int y = 0; y < height; ++y) {
-    for (int x = 0; x < width; ++x) {
-      const unsigned char* pixel = data + y * bytesPerRow + x * samples;
-      const unsigned opacity = alpha ? pixel[first ? 0 : colours] : 255;
-      unsigned rgb[3];
-      for (int c = 0; c < 3; ++c) {
-        const unsigned value = pixel[first + (colours >= 3 ? c : 0)];
-        rgb[c] = alpha && !(format & alphaNonpremultiplied) ? unpremultiplied(value, opacity) : value;
-      }
-      picture->Pixel(x, y, Color{static_cast<std::uint8_t>(rgb[0]), static_cast<std::uint8_t>(rgb[1]),
-                                 static_cast<std::uint8_t>(rgb[2]), static_cast<std::uint8_t>(255 - opacity)});
-    }
-  }
-  return picture;
-}
-
-::id imageOf(const std::shared_ptr<Picture>& picture) {
-  if (picture == nullptr) throw NilObjectException("NSImage.Constructor: Picture argument cannot be nil.");
-  ::id image = objc::send<::id, "initWithSize:">(NSObject::Allocate("NSImage"),
-                                                 NSMakeSize(picture->Width(), picture->Height()));
-  ::id bitmap = bitmapOf(*picture);
-  objc::send<void, "addRepresentation:">(image, bitmap);
-  objc::send<void, "release">(bitmap);
+// The arguments the constructors require: nullptr or an empty wrapper raises, naming its kind.
+const std::shared_ptr<CoreGraphics::CGImage>& required(const std::shared_ptr<CoreGraphics::CGImage>& image,
+                                                       const std::string& kind) {
+  if (image == nullptr || image->IsNULL()) nilArgument(kind);
   return image;
+}
+
+::id required(const std::shared_ptr<NSObject>& object, const std::string& kind) {
+  if (object == nullptr || object->Id() == nullptr) nilArgument(kind);
+  return object->Id();
+}
+
+std::string pathOf(const std::shared_ptr<FolderItem>& file) {
+  if (file == nullptr) nilArgument("Folderitem");
+  return file->NativePath();
+}
+
+std::shared_ptr<CoreGraphics::CGImage> wrapImage(const void* answer) {
+  return answer == nullptr ? nullptr : std::make_shared<CoreGraphics::CGImage>(answer, false);
 }
 
 }  // namespace
 
+Class NSImage::ClassRef() { return NSClassFromString("NSImage"); }
+
+NSImage::NSImage(const std::shared_ptr<CoreGraphics::CGImage>& image, NSSize size)
+    : NSObject(objc::send<::id, "initWithCGImage:size:">(Allocate("NSImage"), required(image, "CGImage")->Handle(), size),
+               true) {}
+
 NSImage::NSImage(NSSize size) : NSObject(objc::send<::id, "initWithSize:">(Allocate("NSImage"), size), true) {}
 
-NSImage::NSImage(const std::filesystem::path& file)
-    : NSObject(objc::send<::id, "initWithContentsOfFile:">(Allocate("NSImage"), objc::string(file.string())), true) {}
+NSImage::NSImage(const std::shared_ptr<FolderItem>& file)
+    : NSObject(objc::send<::id, "initWithContentsOfFile:">(Allocate("NSImage"), objc::string(pathOf(file))),
+               true) {}
 
-NSImage::NSImage(const std::shared_ptr<Picture>& picture) : NSObject(imageOf(picture), true) {}
+NSImage::NSImage(const std::shared_ptr<NSData>& data)
+    : NSObject(objc::send<::id, "initWithData:">(Allocate("NSImage"), required(data, "NSData")), true) {}
+
+NSImage::NSImage(const std::shared_ptr<Picture>& picture)
+    : NSImage(required(CoreGraphics::CGImage::NewCGImage(picture), "Picture"), NSMakeSize(0, 0)) {}
 
 std::shared_ptr<NSImage> NSImage::CreateFromPicture(const std::shared_ptr<Picture>& picture) {
-  return picture == nullptr ? nullptr : std::make_shared<NSImage>(picture);
+  auto image = CoreGraphics::CGImage::NewCGImage(picture);
+  return image == nullptr || image->IsNULL() ? nullptr : image->MakeNSImage();
 }
 std::shared_ptr<NSImage> NSImage::CreateWithPicture(const std::shared_ptr<Picture>& picture) {
   return std::make_shared<NSImage>(picture);
-}
-
-std::shared_ptr<NSImage> NSImage::ImageNamed(const std::string& name) {
-  return wrapOrNil<NSImage>(objc::send<::id, "imageNamed:">(NSClassFromString("NSImage"), objc::string(name)));
-}
-std::shared_ptr<NSImage> NSImage::NamedImage(const std::string& symbolName) {
-  const std::string name = StringConstant(symbolName);
-  return name.empty() ? nullptr : ImageNamed(name);
 }
 
 // The copy is owned by the wrapper, so it is freed with it.
@@ -126,18 +74,97 @@ std::shared_ptr<NSImage> NSImage::Copy() const {
   return std::make_shared<NSImage>(objc::send<::id, "copyWithZone:">(Id(), static_cast<void*>(nullptr)), true);
 }
 
-std::shared_ptr<Picture> NSImage::MakePicture() const {
-  if (Id() == nullptr) return nullptr;
-  ::id bitmap = bitmapRepresentationOf(Id());
-  return bitmap == nullptr ? nullptr : pictureOf(bitmap);
+std::shared_ptr<CoreGraphics::CGImage> NSImage::CGImageForProposedRect(NSRect& rect, const std::shared_ptr<NSObject>& context,
+                                                                       const std::shared_ptr<NSDictionary>& hints) const {
+  return wrapImage(objc::send<const void*, "CGImageForProposedRect:context:hints:">(Id(), &rect, idOf(context), idOf(hints)));
 }
 
+std::shared_ptr<CoreGraphics::CGImage> NSImage::MakeCGImage(double width, double height) const {
+  const NSSize size = Size();
+  NSRect rect{{0, 0}, {width > 0 ? width : size.width, height > 0 ? height : size.height}};
+  return CGImageForProposedRect(rect, nullptr, nullptr);
+}
 
+std::shared_ptr<Picture> NSImage::MakePicture() const {
+  auto image = MakeCGImage(0, 0);
+  return image == nullptr || image->IsNULL() ? nullptr : image->MakePicture();
+}
+
+Variant NSImage::VariantValue() const { return Variant(MakePicture()); }
+
+void NSImage::SetSize(double width, double height) {
+  const NSSize current = Size();
+  if (width == 0 && height == 0) return Size(current);
+  const double ratio = current.width / current.height;
+  if (width == 0) width = ratio * height;
+  else if (height == 0) height = width / ratio;
+  Size(NSMakeSize(width, height));
+}
+
+void NSImage::SetMaxSize(double maximum) {
+  const NSSize current = Size();
+  if (maximum == 0) return;
+  const double ratio = current.width / current.height;
+  if (current.width >= maximum) Size(NSMakeSize(maximum, maximum / ratio));
+  else if (current.height >= maximum) Size(NSMakeSize(maximum * ratio, maximum));
+  else Size(current);
+}
+
+std::string NSImage::AccessibilityDescription() const {
+  return objc::text(sendIfAnswered<::id, "accessibilityDescription">(Id()));
+}
+void NSImage::AccessibilityDescription(const std::string& value) {
+  sendIfAnswered<void, "setAccessibilityDescription:">(Id(), objc::string(value));
+}
+NSRect NSImage::AlignmentRect() const { return sendIfAnswered<NSRect, "alignmentRect">(Id()); }
+void NSImage::AlignmentRect(NSRect value) { sendIfAnswered<void, "setAlignmentRect:">(Id(), value); }
+std::shared_ptr<NSColor> NSImage::BackgroundColor() const {
+  return wrapOrNil<NSColor>(objc::send<::id, "backgroundColor">(Id()));
+}
+void NSImage::BackgroundColor(const std::shared_ptr<NSColor>& value) {
+  objc::send<void, "setBackgroundColor:">(Id(), idOf(value));
+}
+// A 4-byte enumeration on this platform.
+NSImage::NSCacheMode NSImage::CacheMode() const {
+  return static_cast<NSCacheMode>(objc::send<std::uint32_t, "cacheMode">(Id()));
+}
+void NSImage::CacheMode(NSCacheMode value) {
+  objc::send<void, "setCacheMode:">(Id(), static_cast<std::uint32_t>(value));
+}
+bool NSImage::MatchesOnMultipleResolution() const { return objc::send<BOOL, "matchesOnMultipleResolution">(Id()) != 0; }
+void NSImage::MatchesOnMultipleResolution(bool value) {
+  objc::send<void, "setMatchesOnMultipleResolution:">(Id(), static_cast<BOOL>(value));
+}
+std::string NSImage::Name() const { return objc::text(objc::send<::id, "name">(Id())); }
+void NSImage::Name(const std::string& value) { objc::send<BOOL, "setName:">(Id(), objc::string(value)); }
+bool NSImage::PrefersColorMatch() const { return objc::send<BOOL, "prefersColorMatch">(Id()) != 0; }
+void NSImage::PrefersColorMatch(bool value) { objc::send<void, "setPrefersColorMatch:">(Id(), static_cast<BOOL>(value)); }
 NSSize NSImage::Size() const { return objc::send<NSSize, "size">(Id()); }
 void NSImage::Size(NSSize value) { objc::send<void, "setSize:">(Id(), value); }
-void NSImage::SetSize(double width, double height) { Size(NSMakeSize(width, height)); }
-
 bool NSImage::Template() const { return objc::send<BOOL, "isTemplate">(Id()) != 0; }
 void NSImage::Template(bool value) { objc::send<void, "setTemplate:">(Id(), static_cast<BOOL>(value)); }
+bool NSImage::UsesEPSOnResolutionMismatch() const { return objc::send<BOOL, "usesEPSOnResolutionMismatch">(Id()) != 0; }
+void NSImage::UsesEPSOnResolutionMismatch(bool value) {
+  objc::send<void, "setUsesEPSOnResolutionMismatch:">(Id(), static_cast<BOOL>(value));
+}
+bool NSImage::Valid() const { return objc::send<BOOL, "isValid">(Id()) != 0; }
+
+std::shared_ptr<NSImage> NSImage::LoadByName(const std::string& name) {
+  return wrapOrNil<NSImage>(objc::send<::id, "imageNamed:">(ClassRef(), objc::string(name)));
+}
+std::shared_ptr<NSImage> NSImage::LoadByNameWithSymbolResolution(const std::string& symbolName) {
+  return LoadByName(StringConstant(symbolName));
+}
+
+#define GULLRAKE_DEFINE_NAMED_IMAGE(name)                                                          \
+  std::string NSImage::NSImageName##name() { return StringConstant("NSImageName" #name); } \
+  std::shared_ptr<NSImage> NSImage::name() { return LoadByName(NSImageName##name()); }
+GULLRAKE_NAMED_IMAGES(GULLRAKE_DEFINE_NAMED_IMAGE)
+#undef GULLRAKE_DEFINE_NAMED_IMAGE
+
+std::string NSImage::NSImageHintCTM() { return StringConstant("NSImageHintCTM"); }
+std::string NSImage::NSImageHintInterpolation() { return StringConstant("NSImageHintInterpolation"); }
+std::shared_ptr<NSImage> NSImage::HintCTM() { return LoadByName(NSImageHintCTM()); }
+std::shared_ptr<NSImage> NSImage::HintInterpolation() { return LoadByName(NSImageHintInterpolation()); }
 
 }  // namespace Cocoa

@@ -1,49 +1,111 @@
-// A native image. Pictures cross to and from it through a bitmap representation of their pixels.
+// A native image. Pictures cross to and from it through Core Graphics images.
 #pragma once
 
 #include "native/core/NSObject.h"
+#include "native/core/NSRect.h"
 #include "native/core/NSSize.h"
+#include "native/graphics/NSImageNames.h"
 
 #include <cstdint>
-#include <filesystem>
 #include <memory>
 #include <string>
 
+class FolderItem;
 class Picture;
+
+namespace CoreGraphics {
+class CGImage;
+}
 
 namespace Cocoa {
 
+class NSColor;
+class NSData;
+class NSDictionary;
+
 class NSImage : public NSObject {
  public:
-  // The platform's compositing operation, its numbers unchanged.
+  // The platform's compositing operation and image cache mode, their numbers unchanged.
   enum class NSComposite : std::int64_t {};
+  enum class NSCacheMode : std::int64_t {};
 
   using NSObject::NSObject;
+  // An image of the Core Graphics image; a zero size is the image's own size in pixels.
+  // NilObjectException for nullptr or an empty wrapper.
+  NSImage(const std::shared_ptr<CoreGraphics::CGImage>& image, NSSize size);
   // An empty image of that size in points.
   explicit NSImage(NSSize size);
-  // A wrapper of nil when the file holds no image.
-  explicit NSImage(const std::filesystem::path& file);
-  // An image of the picture's pixels and pixel size; NilObjectException for nullptr.
+  // A wrapper of nil when the file or data holds no image; NilObjectException for nullptr.
+  explicit NSImage(const std::shared_ptr<FolderItem>& file);
+  explicit NSImage(const std::shared_ptr<NSData>& data);
+  // An image of the picture's pixels at their size; NilObjectException for nullptr.
   explicit NSImage(const std::shared_ptr<Picture>& picture);
 
   // nullptr for nullptr.
   static std::shared_ptr<NSImage> CreateFromPicture(const std::shared_ptr<Picture>& picture);
   static std::shared_ptr<NSImage> CreateWithPicture(const std::shared_ptr<Picture>& picture);
 
-  // The image "imageNamed:" answers; nullptr when there is none.
-  static std::shared_ptr<NSImage> ImageNamed(const std::string& name);
-  // The image named by the exported name constant `symbolName`; nullptr when there is none.
-  static std::shared_ptr<NSImage> NamedImage(const std::string& symbolName);
-
   std::shared_ptr<NSImage> Copy() const;
-  // A picture of the image's own size in pixels; nullptr for an image without pixels.
+  // The Core Graphics image for the rectangle (which the platform may change); nullptr for none.
+  // Context and hints may be nullptr.
+  std::shared_ptr<CoreGraphics::CGImage> CGImageForProposedRect(NSRect& rect, const std::shared_ptr<NSObject>& context,
+                                                                const std::shared_ptr<NSDictionary>& hints) const;
+  // The Core Graphics image of the image's size, each positive argument replacing its side.
+  std::shared_ptr<CoreGraphics::CGImage> MakeCGImage(double width, double height) const;
+  // A picture of the image at its own size; nullptr for an image without pixels.
   std::shared_ptr<Picture> MakePicture() const;
+  // The picture of MakePicture.
+  Variant VariantValue() const override;
 
+  // A zero side follows the other one at the current aspect ratio.
+  void SetSize(double width, double height);
+  // The width (or, when it is below, the height) brought down to the maximum, keeping the ratio.
+  void SetMaxSize(double maximum);
+
+  std::string AccessibilityDescription() const;
+  void AccessibilityDescription(const std::string& value);
+  NSRect AlignmentRect() const;
+  void AlignmentRect(NSRect value);
+  // nullptr when the image has none; nullptr or an empty wrapper sends nil.
+  std::shared_ptr<NSColor> BackgroundColor() const;
+  void BackgroundColor(const std::shared_ptr<NSColor>& value);
+  NSCacheMode CacheMode() const;
+  void CacheMode(NSCacheMode value);
+  bool MatchesOnMultipleResolution() const;
+  void MatchesOnMultipleResolution(bool value);
+  std::string Name() const;
+  void Name(const std::string& value);
+  bool PrefersColorMatch() const;
+  void PrefersColorMatch(bool value);
   NSSize Size() const;
   void Size(NSSize value);
-  void SetSize(double width, double height);
   bool Template() const;
   void Template(bool value);
+  bool UsesEPSOnResolutionMismatch() const;
+  void UsesEPSOnResolutionMismatch(bool value);
+  bool Valid() const;
+
+  // The image "imageNamed:" answers; nullptr when there is none.
+  static std::shared_ptr<NSImage> LoadByName(const std::string& name);
+  // The image named by the exported name constant `symbolName`; nullptr when there is none.
+  static std::shared_ptr<NSImage> LoadByNameWithSymbolResolution(const std::string& symbolName);
+
+  // For each named image: the text of its name constant ("" where the platform has none), and the
+  // image of that name (nullptr where the platform has none).
+#define GULLRAKE_DECLARE_NAMED_IMAGE(name)   \
+  static std::string NSImageName##name(); \
+  static std::shared_ptr<NSImage> name();
+  GULLRAKE_NAMED_IMAGES(GULLRAKE_DECLARE_NAMED_IMAGE)
+#undef GULLRAKE_DECLARE_NAMED_IMAGE
+
+  // The hints' keys for a transform and an interpolation, and the images of those names.
+  static std::string NSImageHintCTM();
+  static std::string NSImageHintInterpolation();
+  static std::shared_ptr<NSImage> HintCTM();
+  static std::shared_ptr<NSImage> HintInterpolation();
+
+ private:
+  static Class ClassRef();
 };
 
 }  // namespace Cocoa

@@ -22,6 +22,12 @@ Class named() {
   return objc::cls<N>();
 }
 
+// A class made by another stand-in: nil until it exists, so it is looked up again each time.
+template <const char* Name>
+Class madeLater() {
+  return objc::lookUpClass(Name);
+}
+
 // Tested in this order: booleans (numbers in GNUstep) before numbers, mutable forms share their type.
 const std::vector<Kind>& kinds() {
   static const std::vector<Kind> table{
@@ -41,6 +47,8 @@ const std::vector<Kind>& kinds() {
       {cf::kBundleTypeId, "CFBundle", cf::systemBundleClass},
       {cf::kLocaleTypeId, "CFLocale", named<"NSLocale">},
       {cf::kWriteStreamTypeId, "CFWriteStream", cf::writeStreamClass},
+      {cf::kImageTypeId, "CGImage", madeLater<cf::imageClassName>},
+      {cf::kContextTypeId, "CGContext", madeLater<cf::contextClassName>},
   };
   return table;
 }

@@ -22,12 +22,18 @@ enum TypeId : CFTypeID {
   kBundleTypeId,
   kLocaleTypeId,
   kWriteStreamTypeId,
+  kImageTypeId,
+  kContextTypeId,
   kFirstClassTypeId = 64,
 };
 
 // The run-time classes of the types that GNUstep lacks (built on first use).
 Class systemBundleClass();
 Class writeStreamClass();
+
+// The run-time classes of the Core Graphics stand-in, found by name once it has made them.
+inline constexpr char imageClassName[] = "GullrakeCGImage";
+inline constexpr char contextClassName[] = "GullrakeCGContext";
 
 bool isBoolean(id value);
 

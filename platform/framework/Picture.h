@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/framework/Color.h"
+#include "platform/framework/Object.h"
 
 #include <filesystem>
 #include <memory>
@@ -11,7 +12,7 @@
 class Graphics;
 typedef struct _cairo_surface cairo_surface_t;
 
-class Picture {
+class Picture : public Object {
  public:
   Picture(int width, int height);
   Picture(int width, int height, int depth);

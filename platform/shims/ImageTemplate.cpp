@@ -1,31 +1,46 @@
 #include "platform/shims/ImageTemplate.h"
 
-#include "platform/objc/Message.h"
+#include "platform/objc/CallbackGuard.h"
+#include "platform/objc/ClassBuilder.h"
 
-#include <unordered_set>
+#include <map>
+#include <string>
 
 namespace shims {
 
 namespace {
 
-std::unordered_set<id>& templates() {
-  static std::unordered_set<id> images;
-  return images;
+// Each plain class by the template class made for it.
+std::map<Class, Class>& plainClasses() {
+  static std::map<Class, Class> classes;
+  return classes;
 }
 
-IMP platformDealloc = nullptr;
+bool isTemplateClass(Class type) { return plainClasses().count(type) != 0; }
+
+BOOL answerYes(id, SEL) { return YES; }
+BOOL answerNo(id, SEL) { return NO; }
+
+Class plainClass(id self, SEL) { return class_getSuperclass(object_getClass(self)); }
+
+Class templateClassOf(Class plain) {
+  for (const auto& [made, original] : plainClasses())
+    if (original == plain) return made;
+  const std::string name = class_getName(plain);
+  Class made = objc::ClassBuilder("GullrakeTemplate" + name, name)
+                   .method("isTemplate", objc::implementation(answerYes), "C@:")
+                   .method("class", objc::implementation(plainClass), "#@:")
+                   .registerClass();
+  plainClasses()[made] = plain;
+  return made;
+}
 
 void setTemplate(id self, SEL, BOOL value) {
-  if (value) templates().insert(self);
-  else templates().erase(self);
-}
-
-BOOL isTemplate(id self, SEL) { return templates().count(self) != 0 ? YES : NO; }
-
-// A freed image's address may be reused by a new one, which must not inherit the flag.
-void dealloc(id self, SEL s) {
-  templates().erase(self);
-  reinterpret_cast<void (*)(id, SEL)>(reinterpret_cast<void (*)()>(platformDealloc))(self, s);
+  objc::guard([&] {
+    Class current = object_getClass(self);
+    if (value && !isTemplateClass(current)) object_setClass(self, templateClassOf(current));
+    else if (!value && isTemplateClass(current)) object_setClass(self, plainClasses()[current]);
+  });
 }
 
 }  // namespace
@@ -33,9 +48,8 @@ void dealloc(id self, SEL s) {
 void installImageTemplate() {
   Class image = objc::lookUpClass("NSImage");
   if (image == nullptr || class_getInstanceMethod(image, objc::selector("isTemplate")) != nullptr) return;
-  class_addMethod(image, objc::selector("setTemplate:"), objc::implementation(setTemplate), "v@:c");
-  class_addMethod(image, objc::selector("isTemplate"), objc::implementation(isTemplate), "c@:");
-  platformDealloc = class_replaceMethod(image, objc::selector("dealloc"), objc::implementation(dealloc), "v@:");
+  class_addMethod(image, objc::selector("setTemplate:"), objc::implementation(setTemplate), "v@:C");
+  class_addMethod(image, objc::selector("isTemplate"), objc::implementation(answerNo), "C@:");
 }
 
 }  // namespace shims

@@ -1,5 +1,6 @@
 #include "platform/shims/Shims.h"
 
+#include "platform/shims/ImageCGImage.h"
 #include "platform/shims/ImageTemplate.h"
 #include "platform/shims/UserNotification.h"
 #include "platform/shims/UserNotificationCenter.h"
@@ -153,6 +154,7 @@ void install() {
       add(object_getClass(objc::asId(timeZone)), "timeZoneDataVersion", timeZoneDataVersion, "@@:");
     }
     installImageTemplate();
+    installImageCGImage();
     installUserNotification();
     installUserNotificationCenter();
     return true;

@@ -2,8 +2,9 @@
 // platform documents, so native code sends exactly what it sends there:
 // -[NSRunLoop getCFRunLoop], -[NSString localizedStandardCompare:],
 // -[NSCalendar minimumRangeOfUnit:], -[NSDateComponents isLeapMonth], -[NSError helpAnchor],
-// +[NSTimeZone setAbbreviationDictionary:], +[NSTimeZone timeZoneDataVersion] and the template flag
-// of NSImage; and the classes NSUserNotification and NSUserNotificationCenter.
+// +[NSTimeZone setAbbreviationDictionary:], +[NSTimeZone timeZoneDataVersion], the template flag
+// of NSImage and its conversions from and to Core Graphics images; and the classes
+// NSUserNotification and NSUserNotificationCenter.
 #pragma once
 
 namespace shims {

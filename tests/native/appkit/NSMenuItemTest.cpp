@@ -1,7 +1,10 @@
 #include "native/appkit/NSMenu.h"
 #include "native/appkit/NSMenuItem.h"
+#include "native/graphics/NSImage.h"
 #include "platform/framework/Exceptions.h"
+#include "platform/framework/Picture.h"
 #include "platform/objc/AutoreleasePool.h"
+#include "platform/shims/Shims.h"
 #include "tests/native/core/Retains.h"
 
 #include <gtest/gtest.h>
@@ -97,6 +100,53 @@ TEST_F(NSMenuItemTest, HiddenItemsLeaveTheirMenuAndComeBackInPlace) {
   menu->Remove(1);
   quit->Hidden(false);
   EXPECT_EQ(menu->IndexOf(quit), 1) << "back at the end of a shorter menu";
+}
+
+struct StateImage {
+  const char* name;
+  std::shared_ptr<Cocoa::NSImage> (NSMenuItem::*get)() const;
+  void (NSMenuItem::*set)(const std::shared_ptr<Cocoa::NSImage>&);
+};
+
+TEST_F(NSMenuItemTest, StateImagesAreAlwaysWrappersAndRefuseNil) {
+  objc::AutoreleasePool pool;
+  const StateImage cases[] = {
+      {"MixedStateImage", &NSMenuItem::MixedStateImage, &NSMenuItem::MixedStateImage},
+      {"OffStateImage", &NSMenuItem::OffStateImage, &NSMenuItem::OffStateImage},
+      {"OnStateImage", &NSMenuItem::OnStateImage, &NSMenuItem::OnStateImage},
+  };
+  auto image = std::make_shared<Cocoa::NSImage>(Cocoa::NSMakeSize(7, 7));
+  for (const StateImage& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto item = NSMenuItem::Make("Window", 0);
+    ((*item).*c.set)(image);
+    auto read = ((*item).*c.get)();
+    ASSERT_NE(read, nullptr);
+    EXPECT_EQ(read->Id(), image->Id());
+    EXPECT_THROW(((*item).*c.set)(nullptr), NilObjectException);
+    EXPECT_EQ(((*item).*c.get)()->Id(), image->Id());
+    ((*item).*c.set)(std::make_shared<Cocoa::NSImage>(nullptr, false));
+    auto cleared = ((*item).*c.get)();
+    ASSERT_NE(cleared, nullptr);
+    EXPECT_NE(cleared->Id(), image->Id());
+  }
+}
+
+TEST_F(NSMenuItemTest, ImageIsKeptWhenNilIsAssigned) {
+  objc::AutoreleasePool pool;
+  shims::install();
+  auto item = NSMenuItem::Make("Open", 0);
+  auto none = item->Image();
+  ASSERT_NE(none, nullptr);
+  EXPECT_EQ(none->Id(), nullptr);
+  auto image = Cocoa::NSImage::CreateWithPicture(std::make_shared<Picture>(4, 4));
+  const auto retains = native_test::retainCount(image->Id());
+  item->Image(image);
+  EXPECT_EQ(item->Image()->Id(), image->Id());
+  EXPECT_GT(native_test::retainCount(image->Id()), retains);
+  item->Image(nullptr);
+  item->Image(std::make_shared<Cocoa::NSImage>(nullptr, false));
+  EXPECT_EQ(item->Image()->Id(), image->Id());
 }
 
 }  // namespace

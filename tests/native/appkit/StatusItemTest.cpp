@@ -2,9 +2,12 @@
 #include "native/appkit/NSMenuItem.h"
 #include "native/appkit/NSStatusBar.h"
 #include "native/appkit/NSStatusItem.h"
+#include "native/graphics/NSImage.h"
 #include "platform/framework/Exceptions.h"
+#include "platform/framework/Picture.h"
 #include "platform/objc/AutoreleasePool.h"
 #include "platform/objc/CallbackGuard.h"
+#include "platform/shims/Shims.h"
 #include "platform/tray/Recorder.h"
 #include "platform/tray/StatusBar.h"
 #include "tests/native/appkit/StatusMenu.h"
@@ -135,6 +138,28 @@ TEST_F(StatusItemTest, ToolTipUpdatesAreShown) {
     ASSERT_TRUE(recorder->shown(status->Id()).has_value());
     EXPECT_EQ(recorder->shown(status->Id())->toolTip, tip);
   }
+}
+
+TEST_F(StatusItemTest, StatusIconsAreShownAndNilClearsThem) {
+  shims::install();
+  EXPECT_EQ(status->Image(), nullptr);
+  EXPECT_EQ(status->AlternateImage(), nullptr);
+  auto icon = Cocoa::NSImage::CreateWithPicture(std::make_shared<Picture>(32, 32));
+  icon->Template(true);
+  icon->Size(Cocoa::NSMakeSize(16, 16));
+  status->Image(icon);
+  status->AlternateImage(icon);
+  ASSERT_NE(status->Image(), nullptr);
+  EXPECT_EQ(status->Image()->Id(), icon->Id());
+  EXPECT_EQ(status->AlternateImage()->Id(), icon->Id());
+  ASSERT_TRUE(recorder->shown(status->Id()).has_value());
+  EXPECT_EQ(recorder->shown(status->Id())->image, icon->Id());
+  EXPECT_TRUE(recorder->shown(status->Id())->imageIsTemplate);
+  status->Image(nullptr);
+  status->AlternateImage(std::make_shared<Cocoa::NSImage>(nullptr, false));
+  EXPECT_EQ(status->Image(), nullptr);
+  EXPECT_EQ(status->AlternateImage(), nullptr);
+  EXPECT_EQ(recorder->shown(status->Id())->image, nullptr);
 }
 
 TEST_F(StatusItemTest, RemovingTheItemClearsTargetsAndEndsChoices) {

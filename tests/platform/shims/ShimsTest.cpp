@@ -32,7 +32,9 @@ TEST(Shims, EveryMissingMethodIsAnsweredAfterInstalling) {
       {"NSRunLoop", "getCFRunLoop", false},          {"NSString", "localizedStandardCompare:", false},
       {"NSCalendar", "minimumRangeOfUnit:", false},   {"NSDateComponents", "isLeapMonth", false},
       {"NSError", "helpAnchor", false},               {"NSTimeZone", "setAbbreviationDictionary:", true},
-      {"NSTimeZone", "timeZoneDataVersion", true},
+      {"NSTimeZone", "timeZoneDataVersion", true},    {"NSImage", "setTemplate:", false},
+      {"NSImage", "isTemplate", false},               {"NSImage", "initWithCGImage:size:", false},
+      {"NSImage", "CGImageForProposedRect:context:hints:", false},
   };
   for (const Case& c : cases) {
     Class target = objc::lookUpClass(c.className);

@@ -1,0 +1,192 @@
+#include "native/appkit/NSWindow.h"
+#include "native/core/ApplicationExtensions.h"
+#include "native/core/ControlExtension.h"
+#include "native/core/PushButtonExtension.h"
+#include "native/core/SegmentedControlExtension.h"
+#include "native/core/TextAreaExtension.h"
+#include "native/core/WindowExtensions.h"
+#include "native/core/WindowManager.h"
+#include "native/graphics/NSImage.h"
+#include "platform/framework/Exceptions.h"
+#include "platform/framework/FolderItem.h"
+#include "platform/framework/Picture.h"
+#include "platform/framework/PushButton.h"
+#include "platform/framework/SegmentedControl.h"
+#include "platform/framework/TextArea.h"
+#include "platform/framework/Window.h"
+#include "platform/objc/AutoreleasePool.h"
+#include "platform/objc/Strings.h"
+#include "platform/shims/Shims.h"
+#include "tests/native/core/Retains.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+
+namespace {
+
+class WindowExtensionsTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    objc::send<::id, "sharedApplication">(objc::cls<"NSApplication">());
+    shims::install();
+    window = std::make_shared<Window>();
+    window->Left(200);
+    window->Top(100);
+    window->Width(400);
+    window->Height(300);
+    window->Show();
+  }
+  void TearDown() override { window->Close(); }
+
+  Cocoa::NSRect frame() const { return objc::send<Cocoa::NSRect, "frame">(window->Handle()); }
+
+  // GNUstep animates a frame on the run loop: runs it until the content has that size (3 s at most).
+  void settle(int width, int height) const {
+    for (int i = 0; i < 60 && (window->Width() != width || window->Height() != height); ++i)
+      objc::send<void, "runUntilDate:">(objc::send<::id, "currentRunLoop">(objc::cls<"NSRunLoop">()),
+                                        objc::send<::id, "dateWithTimeIntervalSinceNow:">(objc::cls<"NSDate">(), 0.05));
+  }
+
+  objc::AutoreleasePool pool;
+  std::shared_ptr<Window> window;
+};
+
+struct Resize {
+  int width, height, anchor;
+  double left, top;  // of the content afterwards
+};
+
+TEST_F(WindowExtensionsTest, SmoothResizeKeepsTheAnchorsPointInPlace) {
+  const Resize cases[] = {
+      {500, 300, 0, 200, 100}, {500, 300, 1, 100, 100}, {500, 300, 4, 150, 100}, {400, 400, 2, 200, 0},
+      {500, 400, 3, 100, 0},   {400, 400, 5, 200, 50},  {500, 400, 6, 150, 0},   {500, 400, 7, 100, 50},
+      {500, 400, 8, 150, 50},  {300, 200, 8, 250, 150},
+  };
+  for (const Resize& c : cases) {
+    SCOPED_TRACE("anchor " + std::to_string(c.anchor));
+    window->Left(200);
+    window->Top(100);
+    window->Width(400);
+    window->Height(300);
+    WindowExtensions::SmoothResize(window, c.width, c.height, c.anchor);
+    settle(c.width, c.height);
+    EXPECT_EQ(window->Width(), c.width);
+    EXPECT_EQ(window->Height(), c.height);
+    EXPECT_EQ(window->Left(), c.left);
+    EXPECT_EQ(window->Top(), c.top);
+  }
+}
+
+TEST_F(WindowExtensionsTest, SmoothResizeMovesByHalfPointsAndIgnoresUnknownAnchors) {
+  const double left = frame().origin.x;
+  WindowExtensions::SmoothResize(window, 401, 300, 8);
+  settle(401, 300);
+  EXPECT_NEAR(frame().origin.x, left - 0.5, 0.5);  // GNUstep keeps window frames on whole points
+  const Cocoa::NSRect before = frame();
+  for (int anchor : {9, -1}) {
+    WindowExtensions::SmoothResize(window, 600, 500, anchor);
+    settle(600, 500);
+    EXPECT_EQ(frame().size.width, before.size.width);
+    EXPECT_EQ(frame().size.height, before.size.height);
+  }
+  EXPECT_THROW(WindowExtensions::SmoothResize(nullptr, 1, 1, 0), NilObjectException);
+}
+
+TEST_F(WindowExtensionsTest, NativeWindowSettings) {
+  auto native = WindowExtensions::NSWindowObject(window);
+  EXPECT_EQ(native->Id(), window->Handle());
+  EXPECT_EQ(WindowExtensions::WindowRef(window), window->Handle());
+  EXPECT_EQ(WindowExtensions::WindowRef(nullptr), nullptr);
+  EXPECT_DOUBLE_EQ(WindowExtensions::ScalingFactor(window), 1.0);
+  EXPECT_TRUE(WindowExtensions::SetFrameAutosaveName(window, "gullrake test window"));
+  EXPECT_EQ(objc::text(objc::send<::id, "frameAutosaveName">(window->Handle())), "gullrake test window");
+  EXPECT_FALSE(WindowExtensions::SetFrameAutosaveName(nullptr, "none"));
+
+  WindowExtensions::BorderBottomThickness(window, 24);
+  EXPECT_EQ((objc::send<std::uint32_t, "backingType">(window->Handle())), 2u);
+  WindowExtensions::TitleVisible(window, false);  // a newer system's setting: nothing is sent here
+  WindowExtensions::TitleVisible(nullptr, false);
+
+  EXPECT_FALSE(WindowManager::FullScreenAllowed(window));  // GNUstep keeps no collection behaviour
+
+  for (auto member : {+[] { WindowExtensions::NSWindowObject(nullptr); }, +[] { WindowExtensions::ScalingFactor(nullptr); },
+                      +[] { WindowExtensions::BorderBottomThickness(nullptr, 1); },
+                      +[] { WindowManager::FullScreenAllowed(nullptr); }}) {
+    EXPECT_THROW(member(), NilObjectException);
+  }
+}
+
+TEST_F(WindowExtensionsTest, ContentRectangleLeavesOutTheFrame) {
+  auto native = WindowExtensions::NSWindowObject(window);
+  const Cocoa::NSRect content = native->ContentRect(frame());
+  EXPECT_EQ(content.size.width, 400);
+  EXPECT_EQ(content.size.height, 300);
+}
+
+TEST_F(WindowExtensionsTest, PushButtonBezelAndImage) {
+  auto button = std::make_shared<PushButton>("Go");
+  PushButtonExtension::BezelStyle(button, ControlExtension::NSBezelStyle::TexturedRounded);
+  EXPECT_EQ((objc::send<std::uint32_t, "bezelStyle">(button->Handle())), 11u);
+
+  auto none = PushButtonExtension::Image(button);
+  ASSERT_NE(none, nullptr);
+  EXPECT_EQ(none->Id(), nullptr);
+  auto picture = std::make_shared<Picture>(6, 4);
+  picture->Pixel(2, 1, Color{255, 0, 0, 0});
+  auto image = Cocoa::NSImage::CreateWithPicture(picture);
+  PushButtonExtension::Image(button, image);
+  auto shown = PushButtonExtension::Image(button);
+  ASSERT_NE(shown->Id(), nullptr);
+  EXPECT_NE(shown->Id(), image->Id());  // a copy of its pixels
+  EXPECT_EQ(shown->MakePicture()->Pixel(2, 1), (Color{255, 0, 0, 0}));
+  EXPECT_THROW(PushButtonExtension::Image(button, nullptr), NilObjectException);
+  EXPECT_THROW(PushButtonExtension::Image(nullptr), NilObjectException);
+}
+
+TEST_F(WindowExtensionsTest, SegmentsEnabledStatesImagesAndLabels) {
+  auto control = std::make_shared<SegmentedControl>();
+  control->AddSegment("+");
+  control->AddSegment("-");
+  SegmentedControlExtension::EnabledForSegment(control, 1, false);
+  EXPECT_FALSE(SegmentedControlExtension::EnabledForSegment(control, 1));
+  EXPECT_TRUE(SegmentedControlExtension::EnabledForSegment(control, 0));
+  EXPECT_EQ(SegmentedControlExtension::ImageForSegment(control, 0)->Id(), nullptr);
+  auto add = Cocoa::NSImage::AddTemplate();
+  SegmentedControlExtension::ImageForSegment(control, 0, add);
+  EXPECT_EQ(SegmentedControlExtension::ImageForSegment(control, 0)->Id(), add->Id());
+  EXPECT_THROW(SegmentedControlExtension::ImageForSegment(control, 0, nullptr), NilObjectException);
+  SegmentedControlExtension::LabelForSegment(control, 1, "Remove");
+  EXPECT_EQ(objc::text(objc::send<::id, "labelForSegment:">(control->Handle(), std::int64_t{1})), "Remove");
+  EXPECT_THROW(SegmentedControlExtension::EnabledForSegment(nullptr, 0), NilObjectException);
+}
+
+TEST_F(WindowExtensionsTest, TextAreaBackgroundOnBothViews) {
+  auto area = std::make_shared<TextArea>();
+  ::id textView = TextAreaExtension::TextViewRef(area);
+  ASSERT_NE(textView, nullptr);
+  EXPECT_TRUE((objc::send<BOOL, "isKindOfClass:">(textView, objc::cls<"NSTextView">())));
+  TextAreaExtension::DrawsBackground(area, false);
+  EXPECT_FALSE((objc::send<BOOL, "drawsBackground">(area->Handle())));
+  EXPECT_FALSE((objc::send<BOOL, "drawsBackground">(textView)));
+  TextAreaExtension::DrawsBackground(area, true);
+  EXPECT_TRUE((objc::send<BOOL, "drawsBackground">(textView)));
+  EXPECT_THROW(TextAreaExtension::TextViewRef(nullptr), NilObjectException);
+}
+
+TEST_F(WindowExtensionsTest, ControlBoundsAndTheApplicationBundle) {
+  auto button = std::make_shared<PushButton>("Go");
+  button->Width(80);
+  button->Height(20);
+  const Cocoa::NSRect bounds = ControlExtension::Bounds(button);
+  EXPECT_EQ(bounds.size.width, 80);
+  EXPECT_EQ(bounds.size.height, 20);
+  const Cocoa::NSRect none = ControlExtension::Bounds(std::make_shared<Control>());
+  EXPECT_EQ(none.size.width, 0);
+  EXPECT_THROW(ControlExtension::Bounds(nullptr), NilObjectException);
+
+  ::id bundlePath = objc::send<::id, "bundlePath">(objc::send<::id, "mainBundle">(objc::cls<"NSBundle">()));
+  EXPECT_EQ(ApplicationExtensions::ApplicationBundle(nullptr)->NativePath(), objc::text(bundlePath));
+}
+
+}  // namespace
