@@ -7,6 +7,7 @@
 #include "platform/framework/ViewGraphics.h"
 
 #include <algorithm>
+#include <cctype>
 #include <sstream>
 #include <utility>
 
@@ -67,6 +68,11 @@ void Listbox::checkCell(int row, int column) const {
 void Listbox::ColumnCount(int count) {
   if (count < 1) throw OutOfBoundsException("a list has at least one column");
   columnCount_ = count;
+  for (Row& r : rows_) {
+    r.cells.resize(static_cast<std::size_t>(count));
+    r.cellTags.resize(static_cast<std::size_t>(count));
+  }
+  if (sortedColumn_ >= count) sortedColumn_ = -1;
   contentChanged();
 }
 
@@ -155,6 +161,7 @@ void Listbox::RemoveRow(int row) {
   checkRow(row);
   bool wasSelected = rows_[static_cast<std::size_t>(row)].selected;
   rows_.erase(rows_.begin() + row);
+  lastIndex_ = ListCount() - 1;
   contentChanged();
   if (wasSelected) Event_Change();
 }
@@ -287,6 +294,79 @@ void Listbox::Expanded(int row, bool expanded) {
   Invalidate();
 }
 
+void Listbox::SortedColumn(int column) {
+  if (column < -1 || column >= columnCount_) throw OutOfBoundsException("column out of range");
+  sortedColumn_ = column;
+  Invalidate();
+}
+
+int Listbox::ColumnSortDirection(int column) const {
+  if (column < 0 || column >= columnCount_) throw OutOfBoundsException("column out of range");
+  return column < static_cast<int>(sortDirections_.size()) ? sortDirections_[static_cast<std::size_t>(column)]
+                                                          : SortAscending;
+}
+
+void Listbox::ColumnSortDirection(int column, int direction) {
+  if (column < 0 || column >= columnCount_) throw OutOfBoundsException("column out of range");
+  if (direction < SortDescending || direction > SortAscending) throw OutOfBoundsException("no such sort direction");
+  if (static_cast<int>(sortDirections_.size()) <= column)
+    sortDirections_.resize(static_cast<std::size_t>(column) + 1, SortAscending);
+  sortDirections_[static_cast<std::size_t>(column)] = direction;
+  Invalidate();
+}
+
+int Listbox::compareRows(int row1, int row2) {
+  int result = 0;
+  if (Event_CompareRows(row1, row2, sortedColumn_, result)) return result;
+  const std::string& a = rows_[static_cast<std::size_t>(row1)].cells[static_cast<std::size_t>(sortedColumn_)];
+  const std::string& b = rows_[static_cast<std::size_t>(row2)].cells[static_cast<std::size_t>(sortedColumn_)];
+  auto folded = [](unsigned char c) { return std::tolower(c); };
+  auto [ia, ib] = std::mismatch(a.begin(), a.end(), b.begin(), b.end(),
+                                [&](char x, char y) { return folded(x) == folded(y); });
+  if (ia == a.end()) return ib == b.end() ? a.compare(b) : -1;
+  if (ib == b.end()) return 1;
+  return folded(*ia) < folded(*ib) ? -1 : 1;
+}
+
+// The order of rows [begin, end): each row with the deeper-indented rows after it moves as one.
+std::vector<int> Listbox::sortedRows(int begin, int end, int direction) {
+  std::vector<std::pair<int, int>> blocks;
+  for (int first = begin; first < end;) {
+    int last = first + 1;
+    while (last < end && RowIndent(last) > RowIndent(first)) ++last;
+    blocks.emplace_back(first, last);
+    first = last;
+  }
+  std::stable_sort(blocks.begin(), blocks.end(),
+                   [&](const auto& a, const auto& b) { return compareRows(a.first, b.first) * direction < 0; });
+  std::vector<int> order;
+  for (auto [first, last] : blocks) {
+    order.push_back(first);
+    std::vector<int> inner = sortedRows(first + 1, last, direction);
+    order.insert(order.end(), inner.begin(), inner.end());
+  }
+  return order;
+}
+
+// Rows are moved only once every comparison has been made, so a failing CompareRows changes nothing.
+void Listbox::Sort() {
+  if (sortedColumn_ < 0 || ColumnSortDirection(sortedColumn_) == SortNone) return;
+  std::vector<int> order = sortedRows(0, ListCount(), ColumnSortDirection(sortedColumn_));
+  std::vector<Row> sorted;
+  sorted.reserve(rows_.size());
+  for (int row : order) sorted.push_back(std::move(rows_[static_cast<std::size_t>(row)]));
+  rows_ = std::move(sorted);
+  lastIndex_ = ListCount() - 1;
+  Invalidate();
+}
+
+void Listbox::clickHeading(int column) {
+  if (Event_HeaderPressed(column) || ColumnSortDirection(column) == SortNone) return;
+  if (column == sortedColumn_) ColumnSortDirection(column, -ColumnSortDirection(column));
+  sortedColumn_ = column;
+  Sort();
+}
+
 void Listbox::RowHeight(int height) {
   if (height < 1) throw OutOfBoundsException("row height must be positive");
   rowHeight_ = height;
@@ -367,6 +447,7 @@ void Listbox::nativeMouseDown(int x, int y, bool contextual) {
   RectControl::nativeMouseDown(x, visibleY, contextual);
   if (contextual || Tracking()) return;
   int row = RowFromY(visibleY), column = ColumnFromX(x);
+  if (HasHeading && visibleY >= 0 && visibleY < headingHeight() && column >= 0) return clickHeading(column);
   if (row < 0 || column < 0) return;
   int left = 0;
   for (int c = 0; c < column; ++c) left += ColumnWidth(c);
@@ -408,6 +489,14 @@ void Listbox::paintCell(Graphics& g, int row, int column) {
   g.DrawString(r.cells[static_cast<std::size_t>(column)], x, baseline);
 }
 
+// A small triangle pointing up for ascending, down for descending.
+void Listbox::paintSortMark(Graphics& g, int x, int middle, int direction) {
+  for (int i = 0; i < 4 && direction != SortNone; ++i) {
+    int y = middle + (direction == SortAscending ? i - 2 : 1 - i);
+    g.DrawLine(x - i, y, x + i, y);
+  }
+}
+
 void Listbox::paintHeading(Graphics& g, int top) {
   g.ForeColor = kHeading;
   g.FillRect(0, top, g.Width(), headingHeight());
@@ -416,6 +505,7 @@ void Listbox::paintHeading(Graphics& g, int top) {
   for (int c = 0, left = 0; c < columnCount_; left += ColumnWidth(c), ++c) {
     g.DrawString(Heading(c), left + kTextInset, baseline);
     g.DrawLine(left + ColumnWidth(c) - 1, top, left + ColumnWidth(c) - 1, top + headingHeight() - 1);
+    if (c == sortedColumn_) paintSortMark(g, left + ColumnWidth(c) - 10, top + headingHeight() / 2, ColumnSortDirection(c));
   }
 }
 

@@ -14,6 +14,7 @@
 class Listbox : public RectControl {
  public:
   enum SelectionTypes { SelectionSingle = 0, SelectionMultiple = 1 };
+  enum SortDirections { SortDescending = -1, SortNone = 0, SortAscending = 1 };
 
   Listbox();
   std::string typeName() const override { return "Listbox"; }
@@ -72,6 +73,16 @@ class Listbox : public RectControl {
   int ScrollPosition() const;
   void ScrollPosition(int row);
 
+  // Sorting: the column Sort orders by (-1: none) and each column's direction (ascending at first;
+  // SortNone keeps a heading click from sorting by that column).
+  int SortedColumn() const { return sortedColumn_; }
+  void SortedColumn(int column);
+  int ColumnSortDirection(int column) const;
+  void ColumnSortDirection(int column, int direction);
+  // Orders the rows by the sorted column: CompareRows decides where it answers True, otherwise the
+  // cells' texts, letter case aside. A folder's rows stay under it, sorted among themselves.
+  void Sort();
+
   // The row and column at a point of the list (top-left coordinates of its visible area); -1 outside.
   int RowFromY(int y) const;
   int ColumnFromX(int x) const;
@@ -84,6 +95,10 @@ class Listbox : public RectControl {
   std::function<void()> DoubleClick;
   std::function<void(int row)> ExpandRow;
   std::function<void(int row)> CollapseRow;
+  // Sets `result` to -1, 0 or 1 for row1 before, with or after row2 and answers True to decide.
+  std::function<bool(int row1, int row2, int column, int& result)> CompareRows;
+  // A click on a heading; unless it answers True, the list sorts by that column (again: reversed).
+  std::function<bool(int column)> HeaderPressed;
 
   virtual bool Event_CellBackgroundPaint(Graphics& g, int row, int column) {
     return CellBackgroundPaint ? CellBackgroundPaint(g, row, column) : false;
@@ -109,6 +124,10 @@ class Listbox : public RectControl {
   virtual void Event_CollapseRow(int row) {
     if (CollapseRow) CollapseRow(row);
   }
+  virtual bool Event_CompareRows(int row1, int row2, int column, int& result) {
+    return CompareRows ? CompareRows(row1, row2, column, result) : false;
+  }
+  virtual bool Event_HeaderPressed(int column) { return HeaderPressed ? HeaderPressed(column) : false; }
 
   // Draws the rows that `visible` (top, height in list-content coordinates) shows onto `g`.
   void paintRows(Graphics& g, int top, int height);
@@ -144,8 +163,12 @@ class Listbox : public RectControl {
   void selectOnly(int row);
   void moveSelection(int by);
   void clickRow(int row, int column, int x, int y);
+  void clickHeading(int column);
+  int compareRows(int row1, int row2);
+  std::vector<int> sortedRows(int begin, int end, int direction);
   void paintCell(Graphics& g, int row, int column);
   void paintHeading(Graphics& g, int top);
+  void paintSortMark(Graphics& g, int x, int middle, int direction);
 
   id document_;
   int columnCount_ = 1;
@@ -153,6 +176,8 @@ class Listbox : public RectControl {
   std::vector<std::string> headings_;
   std::vector<Row> rows_;
   int lastIndex_ = -1;
+  int sortedColumn_ = -1;
+  std::vector<int> sortDirections_;
   int rowHeight_ = 20;
   // While ExpandRow runs: where the folder's next child goes, and its indent.
   int expandingAt_ = -1;

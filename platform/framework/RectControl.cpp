@@ -8,6 +8,8 @@
 #include <cmath>
 #include <unordered_map>
 
+extern "C" id NSStringPboardType;
+
 namespace {
 
 std::unordered_map<id, RectControl*>& controls() {
@@ -151,6 +153,13 @@ void RectControl::Refresh(bool) {
 void RectControl::SetFocus() {
   id window = objc::send<id, "window">(view_);
   objc::send<BOOL, "makeFirstResponder:">(window, view_);
+}
+
+// The toolkit's own view takes the drop: the one registered for events when there is one.
+void RectControl::AcceptTextDrop() {
+  acceptsText_ = true;
+  id types = objc::send<id, "arrayWithObject:">(objc::cls<"NSArray">(), NSStringPboardType);
+  objc::send<void, "registerForDraggedTypes:">(extraHandle_ != nullptr ? extraHandle_ : view_, types);
 }
 
 void RectControl::nativeMouseDown(int x, int y, bool contextual) {

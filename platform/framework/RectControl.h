@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+class DragItem;
 class MenuItem;
 class MouseCursor;
 
@@ -56,6 +57,9 @@ class RectControl : public Control {
   void Refresh(bool eraseBackground = true);
   // Makes the view the window's first responder.
   virtual void SetFocus();
+  // Lets text be dropped on the control; DropObject receives it.
+  void AcceptTextDrop();
+  bool AcceptsTextDrop() const { return acceptsText_; }
 
   // The NSView.
   id Handle() const { return view_; }
@@ -78,6 +82,7 @@ class RectControl : public Control {
   std::function<void()> LostFocus;
   std::function<bool(MenuItem& base, int x, int y)> ConstructContextualMenu;
   std::function<bool(MenuItem& item)> ContextualMenuAction;
+  std::function<void(DragItem& item, int action)> DropObject;
 
   virtual bool Event_MouseDown(int x, int y) { return MouseDown ? MouseDown(x, y) : false; }
   virtual void Event_MouseUp(int x, int y) {
@@ -111,9 +116,14 @@ class RectControl : public Control {
   virtual bool Event_ContextualMenuAction(MenuItem& item) {
     return ContextualMenuAction ? ContextualMenuAction(item) : false;
   }
+  virtual void Event_DropObject(DragItem& item, int action) {
+    if (DropObject) DropObject(item, action);
+  }
 
   // Native event entry points, called by the toolkit's view classes and control targets.
   virtual void nativeDraw() {}
+  // Whether the view paints every pixel of its bounds (AppKit then draws nothing under it).
+  virtual bool nativeOpaque() const { return false; }
   virtual void nativeAction() {}
   virtual void nativeTextChanged() {}
   virtual void nativeMouseDown(int x, int y, bool contextual);
@@ -139,6 +149,7 @@ class RectControl : public Control {
   id extraHandle_ = nullptr;
   bool enabled_ = true;
   bool tracking_ = false;
+  bool acceptsText_ = false;
   std::string helpTag_;
   std::shared_ptr<::MouseCursor> cursor_;
   bool lockLeft_ = true, lockTop_ = true, lockRight_ = false, lockBottom_ = false;
