@@ -40,6 +40,13 @@ std::vector<std::string> split(const std::string& text) {
   return parts;
 }
 
+// Whether the edit ended without the focus going to another view (Return rather than a click elsewhere).
+bool focusStayed(id window, id editor) {
+  id responder = objc::send<id, "firstResponder">(window);
+  return responder == nullptr || responder == window || responder == editor ||
+         (objc::responds(responder, objc::sel<"delegate">()) && objc::send<id, "delegate">(responder) == editor);
+}
+
 }  // namespace
 
 Listbox::Listbox() : RectControl(makeScrollView()) {
@@ -357,7 +364,60 @@ void Listbox::Sort() {
   for (int row : order) sorted.push_back(std::move(rows_[static_cast<std::size_t>(row)]));
   rows_ = std::move(sorted);
   lastIndex_ = ListCount() - 1;
+  closeEditor();
   Invalidate();
+}
+
+int Listbox::ColumnType(int column) const {
+  if (column < 0 || column >= columnCount_) throw OutOfBoundsException("column out of range");
+  return column < static_cast<int>(columnTypes_.size()) ? columnTypes_[static_cast<std::size_t>(column)] : TypeDefault;
+}
+
+void Listbox::ColumnType(int column, int type) {
+  if (column < 0 || column >= columnCount_) throw OutOfBoundsException("column out of range");
+  if (static_cast<int>(columnTypes_.size()) <= column) columnTypes_.resize(static_cast<std::size_t>(column) + 1, TypeDefault);
+  columnTypes_[static_cast<std::size_t>(column)] = type;
+}
+
+int Listbox::cellLeft(int column) const {
+  int left = 0;
+  for (int c = 0; c < column; ++c) left += ColumnWidth(c);
+  return left;
+}
+
+void Listbox::EditCell(int row, int column) {
+  checkCell(row, column);
+  if (editor_ != nullptr) nativeAction();
+  editor_ = NewControlView(objc::cls<"NSTextField">(), ColumnWidth(column), rowHeight_);
+  editingRow_ = row;
+  editingColumn_ = column;
+  objc::send<void, "setFrameOrigin:">(editor_, appkit::Point{double(cellLeft(column)), double(headingHeight() + row * rowHeight_)});
+  objc::send<void, "setStringValue:">(editor_, objc::string(Cell(row, column)));
+  objc::send<void, "setSendsActionOnEndEditing:">(objc::send<id, "cell">(editor_), appkit::yes);
+  objc::send<void, "addSubview:">(document_, editor_);
+  registerHandle(editor_);
+  if (id window = objc::send<id, "window">(document_)) objc::send<BOOL, "makeFirstResponder:">(window, editor_);
+}
+
+// The editor may be in the middle of its own action: it goes when the current pass ends.
+void Listbox::closeEditor() {
+  id editor = std::exchange(editor_, nullptr);
+  if (editor == nullptr) return;
+  unregisterHandle(editor);
+  objc::send<void, "removeFromSuperview">(editor);
+  objc::send<id, "autorelease">(editor);
+}
+
+void Listbox::nativeAction() {
+  if (editor_ == nullptr) return;
+  std::string text = objc::text(objc::send<id, "stringValue">(editor_));
+  int row = editingRow_, column = editingColumn_;
+  id window = objc::send<id, "window">(document_);
+  bool hadFocus = window != nullptr && focusStayed(window, editor_);
+  closeEditor();
+  if (hadFocus) objc::send<BOOL, "makeFirstResponder:">(window, document_);
+  Cell(row, column, text);
+  Event_CellAction(row, column);
 }
 
 void Listbox::clickHeading(int column) {
@@ -371,6 +431,10 @@ void Listbox::RowHeight(int height) {
   if (height < 1) throw OutOfBoundsException("row height must be positive");
   rowHeight_ = height;
   contentChanged();
+}
+
+void Listbox::SetFocus() {
+  if (id window = objc::send<id, "window">(document_)) objc::send<BOOL, "makeFirstResponder:">(window, document_);
 }
 
 // Geometry ---------------------------------------------------------------------------------------
@@ -403,6 +467,7 @@ int Listbox::ColumnFromX(int x) const {
 }
 
 void Listbox::contentChanged() {
+  closeEditor();
   appkit::Size visible = objc::send<appkit::Size, "contentSize">(Handle());
   double height = std::max<double>(headingHeight() + double(ListCount()) * rowHeight_, visible.height);
   objc::send<void, "setFrameSize:">(document_, appkit::Size{visible.width, height});
@@ -435,6 +500,9 @@ void Listbox::clickRow(int row, int column, int x, int y) {
     return Expanded(row, !r.expanded);
   id event = CurrentMouseEvent();
   unsigned long modifiers = event ? objc::send<unsigned long, "modifierFlags">(event) : 0;
+  constexpr unsigned long kChoosing = appkit::kShiftKeyMask | appkit::kCommandKeyMask | appkit::kControlKeyMask;
+  if (r.selected && SelCount() == 1 && !(modifiers & kChoosing) && ColumnType(column) == TypeEditable)
+    return EditCell(row, column);
   if (SelectionType == SelectionMultiple && (modifiers & (appkit::kShiftKeyMask | appkit::kCommandKeyMask)))
     Selected(row, !r.selected);
   else
@@ -449,9 +517,7 @@ void Listbox::nativeMouseDown(int x, int y, bool contextual) {
   int row = RowFromY(visibleY), column = ColumnFromX(x);
   if (HasHeading && visibleY >= 0 && visibleY < headingHeight() && column >= 0) return clickHeading(column);
   if (row < 0 || column < 0) return;
-  int left = 0;
-  for (int c = 0; c < column; ++c) left += ColumnWidth(c);
-  clickRow(row, column, x - left, visibleY - headingHeight() - (row * rowHeight_ - visibleTop()));
+  clickRow(row, column, x - cellLeft(column), visibleY - headingHeight() - (row * rowHeight_ - visibleTop()));
 }
 
 void Listbox::nativeMouseDragged(int x, int y) { RectControl::nativeMouseDragged(x, y - visibleTop()); }

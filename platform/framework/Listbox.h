@@ -15,6 +15,7 @@ class Listbox : public RectControl {
  public:
   enum SelectionTypes { SelectionSingle = 0, SelectionMultiple = 1 };
   enum SortDirections { SortDescending = -1, SortNone = 0, SortAscending = 1 };
+  enum CellTypes { TypeDefault = 0, TypeNormal = 1, TypeEditable = 3 };
 
   Listbox();
   std::string typeName() const override { return "Listbox"; }
@@ -72,6 +73,15 @@ class Listbox : public RectControl {
   // The first row shown.
   int ScrollPosition() const;
   void ScrollPosition(int row);
+
+  // Editing: a click on an editable cell of the selected row, or EditCell, opens a text field over the
+  // cell; when the edit ends (Return, Tab, the focus elsewhere) the cell takes its text and CellAction
+  // is raised. Changing the rows drops an open edit.
+  int ColumnType(int column) const;
+  void ColumnType(int column, int type);
+  void EditCell(int row, int column);
+  // The text field of the edit in progress, or nil.
+  id ActiveCellEditor() const { return editor_; }
 
   // Sorting: the column Sort orders by (-1: none) and each column's direction (ascending at first;
   // SortNone keeps a heading click from sorting by that column).
@@ -138,6 +148,10 @@ class Listbox : public RectControl {
   void nativeMouseUp(int x, int y) override;
   void nativeMouseMoved(int x, int y) override;
   bool nativeKeyDown(const std::string& key) override;
+  // Focuses the rows.
+  void SetFocus() override;
+  // The editor's action: its edit ended.
+  void nativeAction() override;
 
   // The flipped document view inside the scroll view.
   id DocumentView() const { return document_; }
@@ -164,6 +178,8 @@ class Listbox : public RectControl {
   void moveSelection(int by);
   void clickRow(int row, int column, int x, int y);
   void clickHeading(int column);
+  void closeEditor();
+  int cellLeft(int column) const;
   int compareRows(int row1, int row2);
   std::vector<int> sortedRows(int begin, int end, int direction);
   void paintCell(Graphics& g, int row, int column);
@@ -178,6 +194,9 @@ class Listbox : public RectControl {
   int lastIndex_ = -1;
   int sortedColumn_ = -1;
   std::vector<int> sortDirections_;
+  std::vector<int> columnTypes_;
+  id editor_ = nullptr;
+  int editingRow_ = -1, editingColumn_ = -1;
   int rowHeight_ = 20;
   // While ExpandRow runs: where the folder's next child goes, and its indent.
   int expandingAt_ = -1;

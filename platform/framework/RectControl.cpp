@@ -5,6 +5,7 @@
 #include "platform/framework/MouseCursor.h"
 #include "platform/framework/Window.h"
 
+#include <algorithm>
 #include <cmath>
 #include <unordered_map>
 
@@ -30,7 +31,7 @@ RectControl::RectControl(id view) : view_(view) {
 
 RectControl::~RectControl() {
   controls().erase(view_);
-  if (extraHandle_ != nullptr) controls().erase(extraHandle_);
+  for (id native : extraHandles_) controls().erase(native);
   objc::send<void, "removeFromSuperview">(view_);
   objc::send<void, "release">(view_);
 }
@@ -40,8 +41,13 @@ RectControl* RectControl::FromHandle(id view) {
   return found == controls().end() ? nullptr : found->second;
 }
 
+void RectControl::unregisterHandle(id native) {
+  extraHandles_.erase(std::remove(extraHandles_.begin(), extraHandles_.end(), native), extraHandles_.end());
+  controls().erase(native);
+}
+
 void RectControl::registerHandle(id native) {
-  extraHandle_ = native;
+  extraHandles_.push_back(native);
   controls()[native] = this;
 }
 
@@ -159,7 +165,7 @@ void RectControl::SetFocus() {
 void RectControl::AcceptTextDrop() {
   acceptsText_ = true;
   id types = objc::send<id, "arrayWithObject:">(objc::cls<"NSArray">(), NSStringPboardType);
-  objc::send<void, "registerForDraggedTypes:">(extraHandle_ != nullptr ? extraHandle_ : view_, types);
+  objc::send<void, "registerForDraggedTypes:">(extraHandles_.empty() ? view_ : extraHandles_.front(), types);
 }
 
 void RectControl::nativeMouseDown(int x, int y, bool contextual) {

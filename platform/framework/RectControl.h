@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 class DragItem;
 class MenuItem;
@@ -138,15 +139,17 @@ class RectControl : public Control {
   bool Tracking() const { return tracking_; }
   // Applies Enabled to the native view; by default through setEnabled: where the view has it.
   virtual void applyEnabled(bool enabled);
-  // Lets a control route the events of another native object (a text view inside it) to itself.
+  // Lets a control route the events of other native objects (a text view inside it) to itself; the
+  // first one registered takes drops.
   void registerHandle(id native);
+  void unregisterHandle(id native);
 
  private:
   void applyMask();
   double parentHeight() const;
 
   id view_;
-  id extraHandle_ = nullptr;
+  std::vector<id> extraHandles_;
   bool enabled_ = true;
   bool tracking_ = false;
   bool acceptsText_ = false;

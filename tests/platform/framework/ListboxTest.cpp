@@ -477,3 +477,79 @@ TEST(ListboxDrop, ARegisteredListAsksForText) {
 }
 
 }  // namespace dropping
+
+namespace editing {
+
+struct EditedList : ShownList {
+  std::vector<std::string> actions;
+  EditedList() {
+    list->DeleteAllRows();
+    list->AddRow("Feed", "https://example.org/a");
+    list->AddRow("Other", "https://example.org/b");
+    list->ColumnType(1, Listbox::TypeEditable);
+    list->CellAction = [this](int row, int column) {
+      actions.push_back(std::to_string(row) + ":" + std::to_string(column) + " " + list->Cell(row, column));
+    };
+  }
+  void type(const std::string& characters) const {
+    for (char c : characters) key(std::string(1, c));
+  }
+  bool editorFocused() const {
+    id responder = objc::send<id, "firstResponder">(window->Handle());
+    return objc::responds(responder, objc::sel<"delegate">()) &&
+           objc::send<id, "delegate">(responder) == list->ActiveCellEditor();
+  }
+};
+
+TEST(ListboxEdit, ReturnStoresTheTypedTextAndRaisesCellAction) {
+  EditedList e;
+  e.list->EditCell(1, 0);
+  id editor = e.list->ActiveCellEditor();
+  ASSERT_NE(editor, nullptr);
+  EXPECT_EQ(objc::text(objc::send<id, "stringValue">(editor)), "Other");
+  appkit::Rect frame = objc::send<appkit::Rect, "frame">(editor);
+  EXPECT_DOUBLE_EQ(frame.origin.y, 20);  // over row 1 of the flipped rows
+  EXPECT_DOUBLE_EQ(frame.size.width, 100);
+  EXPECT_TRUE(e.editorFocused());
+  e.type("News");
+  EXPECT_TRUE(e.actions.empty());
+  e.key("\r");
+  pump();
+  EXPECT_EQ(e.actions, std::vector<std::string>{"1:0 News"});
+  EXPECT_EQ(e.list->ActiveCellEditor(), nullptr);
+  EXPECT_EQ((objc::send<id, "firstResponder">(e.window->Handle())), e.list->DocumentView());
+  EXPECT_THROW(e.list->EditCell(2, 0), OutOfBoundsException);
+}
+
+TEST(ListboxEdit, TheFocusGoingElsewhereEndsTheEditToo) {
+  EditedList e;
+  auto other = std::make_shared<Listbox>();
+  other->SetBounds(0, 0, 50, 50);
+  e.window->AddControl(other);
+  e.list->EditCell(0, 1);
+  e.type("x");
+  other->SetFocus();
+  pump();
+  EXPECT_EQ(e.actions, std::vector<std::string>{"0:1 x"});
+  EXPECT_EQ(e.list->ActiveCellEditor(), nullptr);
+  EXPECT_EQ((objc::send<id, "firstResponder">(e.window->Handle())), other->DocumentView());  // left where it went
+}
+
+TEST(ListboxEdit, AClickOnAnEditableCellOfTheSelectedRowEdits) {
+  EditedList e;
+  e.click(130, 5);  // row 0, column 1: selects
+  EXPECT_EQ(e.list->ListIndex(), 0);
+  EXPECT_EQ(e.list->ActiveCellEditor(), nullptr);
+  e.click(30, 5);  // selected, but column 0 is not editable
+  EXPECT_EQ(e.list->ActiveCellEditor(), nullptr);
+  e.click(130, 5);
+  ASSERT_NE(e.list->ActiveCellEditor(), nullptr);
+  EXPECT_EQ(objc::text(objc::send<id, "stringValue">(e.list->ActiveCellEditor())), "https://example.org/a");
+  e.list->AddRow("Third");  // changing the rows drops the edit
+  EXPECT_EQ(e.list->ActiveCellEditor(), nullptr);
+  pump();
+  EXPECT_TRUE(e.actions.empty());
+  EXPECT_EQ(e.list->Cell(0, 1), "https://example.org/a");
+}
+
+}  // namespace editing
