@@ -387,7 +387,8 @@ int Listbox::cellLeft(int column) const {
 
 void Listbox::EditCell(int row, int column) {
   checkCell(row, column);
-  if (editor_ != nullptr) nativeAction();
+  if (editor_ != nullptr) nativeAction();  // its CellAction may change the rows
+  checkCell(row, column);
   editor_ = NewControlView(objc::cls<"NSTextField">(), ColumnWidth(column), rowHeight_);
   editingRow_ = row;
   editingColumn_ = column;
