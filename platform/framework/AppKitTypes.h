@@ -45,13 +45,9 @@ id alloc() {
 // NSApp, made on first use (windows and menus need it).
 inline id application() { return objc::send<id, "sharedApplication">(objc::cls<"NSApplication">()); }
 
-// Ends the current wait for an event: a loop waiting in nextEventMatchingMask (also a modal one)
-// notices a stop made from a timer or a watcher only when an event arrives.
-inline void wakeEventLoop() {
-  id event = objc::send<id, "otherEventWithType:location:modifierFlags:timestamp:windowNumber:context:subtype:data1:data2:">(
-      objc::cls<"NSEvent">(), kApplicationDefined, Point{}, 0UL, 0.0, 0L, static_cast<id>(nullptr),
-      static_cast<short>(0), 0L, 0L);
-  objc::send<void, "postEvent:atStart:">(application(), event, no);
-}
+// Ends the current wait for an event, also a modal one: a stop made from a timer or a watcher is
+// seen only when the loop wakes. Posts an application event and stirs a descriptor the run loop
+// watches in every mode (a timer alone does not end a wait, and GNUstep polls on after it fires).
+void wakeEventLoop();
 
 }  // namespace appkit

@@ -105,7 +105,8 @@ void Application::Run() {
     objc::AutoreleasePool pool;
     id event = objc::send<id, "nextEventMatchingMask:untilDate:inMode:dequeue:">(app_, ~0UL, untilDate, mode, appkit::yes);
     if (event == nullptr) continue;
-    if (isCommandKey(event) && menuBar_) objc::guard([this] { UpdateMenus(*menuBar_); });
+    if (isCommandKey(event))
+      if (auto bar = shownMenuBar()) objc::guard([this, &bar] { UpdateMenus(*bar); });
     objc::guard([this, event] { objc::send<void, "sendEvent:">(app_, event); });
   }
   objc::guard([this] { Event_Close(); });
@@ -127,6 +128,11 @@ void Application::stop() {
 void Application::MenuBar(const std::shared_ptr<MenuItem>& bar) {
   menuBar_ = bar;
   objc::send<void, "setMainMenu:">(app_, bar ? bar->SubmenuHandle() : static_cast<id>(nullptr));
+}
+
+std::shared_ptr<MenuItem> Application::shownMenuBar() const {
+  if (WindowCount() > 0 && WindowAt(0)->MenuBar()) return WindowAt(0)->MenuBar();
+  return menuBar_;
 }
 
 void Application::UpdateMenus(MenuItem& menu) {

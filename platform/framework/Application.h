@@ -63,6 +63,8 @@ class Application {
 
  private:
   void handleUnhandled(std::exception_ptr failure);
+  // The bar on the screen: the front window's own, or the application's.
+  std::shared_ptr<MenuItem> shownMenuBar() const;
   void stop();
 
   id app_;

@@ -1,9 +1,14 @@
 #include "platform/framework/EventLoop.h"
 
+#include "platform/framework/AppKitTypes.h"
 #include "platform/framework/RunLoop.h"
 #include "platform/objc/AutoreleasePool.h"
+#include "platform/objc/DescriptorWatcher.h"
 
 #include <chrono>
+#include <fcntl.h>
+#include <memory>
+#include <unistd.h>
 
 extern "C" {
 extern id NSApp;
@@ -14,7 +19,39 @@ namespace {
 constexpr unsigned long kAnyEvent = ~0UL;
 const auto processStart = std::chrono::steady_clock::now();
 
+// A pipe the run loop watches: a byte written to it is input that ends the loop's wait.
+class Waker {
+ public:
+  Waker() {
+    if (pipe2(ends_, O_CLOEXEC | O_NONBLOCK) != 0) return;
+    watcher_ = std::make_unique<objc::DescriptorWatcher>(ends_[0], [this] {
+      char drained[64];
+      while (read(ends_[0], drained, sizeof drained) > 0) {
+      }
+    });
+  }
+  void wake() const {
+    if (!watcher_) return;
+    char byte = 1;
+    [[maybe_unused]] ssize_t written = write(ends_[1], &byte, 1);
+  }
+
+ private:
+  int ends_[2] = {-1, -1};
+  std::unique_ptr<objc::DescriptorWatcher> watcher_;
+};
+
 }  // namespace
+
+// The waker lives as long as the process: the run loop may watch it until the end.
+void appkit::wakeEventLoop() {
+  static const Waker* waker = new Waker;
+  id event = objc::send<id, "otherEventWithType:location:modifierFlags:timestamp:windowNumber:context:subtype:data1:data2:">(
+      objc::cls<"NSEvent">(), kApplicationDefined, Point{}, 0UL, 0.0, 0L, static_cast<id>(nullptr),
+      static_cast<short>(0), 0L, 0L);
+  objc::send<void, "postEvent:atStart:">(application(), event, no);
+  waker->wake();
+}
 
 void DoEvents(int maximumWaitMilliseconds) {
   objc::AutoreleasePool pool;

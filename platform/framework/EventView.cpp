@@ -1,6 +1,7 @@
 #include "platform/framework/EventView.h"
 
 #include "platform/framework/AppKitTypes.h"
+#include "platform/framework/DragItem.h"
 #include "platform/framework/KeyText.h"
 #include "platform/framework/MouseCursor.h"
 #include "platform/framework/RectControl.h"
@@ -13,7 +14,11 @@
 #include <unordered_map>
 #include <utility>
 
+extern "C" id NSStringPboardType;
+
 namespace {
+
+constexpr unsigned long kDragOperationNone = 0, kDragOperationCopy = 1;
 
 template <class R, class... A>
 R sendSuper(id self, SEL s, A... args) {
@@ -57,6 +62,11 @@ void drawRect(id self, SEL, appkit::Rect) {
 }
 BOOL flippedYes(id, SEL) { return appkit::yes; }
 BOOL flippedNo(id, SEL) { return appkit::no; }
+BOOL isOpaque(id self, SEL) {
+  BOOL opaque = appkit::no;
+  withControl(self, [&](RectControl& control) { opaque = control.nativeOpaque(); });
+  return opaque;
+}
 BOOL acceptsFirstResponder(id, SEL) { return appkit::yes; }
 BOOL acceptsFirstMouse(id, SEL, id) { return appkit::yes; }
 
@@ -132,6 +142,35 @@ void resetCursorRects(id self, SEL) {
   });
 }
 
+// The text a drag holds, or nil.
+id draggedText(id info) {
+  id pasteboard = objc::send<id, "draggingPasteboard">(info);
+  id types = objc::send<id, "arrayWithObject:">(objc::cls<"NSArray">(), NSStringPboardType);
+  if (objc::send<id, "availableTypeFromArray:">(pasteboard, types) == nullptr) return nullptr;
+  return objc::send<id, "stringForType:">(pasteboard, NSStringPboardType);
+}
+
+unsigned long draggingEntered(id self, SEL, id info) {
+  unsigned long operation = kDragOperationNone;
+  withControl(self, [&](RectControl& c) {
+    if (c.AcceptsTextDrop() && draggedText(info) != nullptr) operation = kDragOperationCopy;
+  });
+  return operation;
+}
+BOOL prepareForDragOperation(id, SEL, id) { return appkit::yes; }
+
+BOOL performDragOperation(id self, SEL, id info) {
+  BOOL done = appkit::no;
+  withControl(self, [&](RectControl& c) {
+    id text = c.AcceptsTextDrop() ? draggedText(info) : nullptr;
+    if (text == nullptr) return;
+    done = appkit::yes;
+    DragItem item(objc::text(text));
+    c.Event_DropObject(item, DragItem::DragActionCopy);
+  });
+  return done;
+}
+
 void dealloc(id self, SEL s) {
   trackingTags().erase(self);
   sendSuper<void>(self, s);
@@ -150,6 +189,7 @@ Class EventViewClass(const char* name, bool flipped) {
   Class built = objc::ClassBuilder(name, "NSView")
                     .method("drawRect:", objc::implementation(drawRect), rect)
                     .method("isFlipped", objc::implementation(flipped ? flippedYes : flippedNo), "C@:")
+                    .method("isOpaque", objc::implementation(isOpaque), "C@:")
                     .method("acceptsFirstResponder", objc::implementation(acceptsFirstResponder), "C@:")
                     .method("acceptsFirstMouse:", objc::implementation(acceptsFirstMouse), "C@:@")
                     .method("becomeFirstResponder", objc::implementation(becomeFirstResponder), "C@:")
@@ -167,6 +207,10 @@ Class EventViewClass(const char* name, bool flipped) {
                     .method("setFrameSize:", objc::implementation(setFrameSize), size)
                     .method("viewDidMoveToWindow", objc::implementation(viewDidMoveToWindow), "v@:")
                     .method("resetCursorRects", objc::implementation(resetCursorRects), "v@:")
+                    .method("draggingEntered:", objc::implementation(draggingEntered), "Q@:@")
+                    .method("draggingUpdated:", objc::implementation(draggingEntered), "Q@:@")
+                    .method("prepareForDragOperation:", objc::implementation(prepareForDragOperation), "C@:@")
+                    .method("performDragOperation:", objc::implementation(performDragOperation), "C@:@")
                     .method("dealloc", objc::implementation(dealloc), "v@:")
                     .registerClass();
   made[name] = built;

@@ -7,6 +7,7 @@
 #include "platform/framework/ViewGraphics.h"
 
 #include <algorithm>
+#include <cctype>
 #include <sstream>
 #include <utility>
 
@@ -39,6 +40,13 @@ std::vector<std::string> split(const std::string& text) {
   return parts;
 }
 
+// Whether the edit ended without the focus going to another view (Return rather than a click elsewhere).
+bool focusStayed(id window, id editor) {
+  id responder = objc::send<id, "firstResponder">(window);
+  return responder == nullptr || responder == window || responder == editor ||
+         (objc::responds(responder, objc::sel<"delegate">()) && objc::send<id, "delegate">(responder) == editor);
+}
+
 }  // namespace
 
 Listbox::Listbox() : RectControl(makeScrollView()) {
@@ -67,6 +75,11 @@ void Listbox::checkCell(int row, int column) const {
 void Listbox::ColumnCount(int count) {
   if (count < 1) throw OutOfBoundsException("a list has at least one column");
   columnCount_ = count;
+  for (Row& r : rows_) {
+    r.cells.resize(static_cast<std::size_t>(count));
+    r.cellTags.resize(static_cast<std::size_t>(count));
+  }
+  if (sortedColumn_ >= count) sortedColumn_ = -1;
   contentChanged();
 }
 
@@ -155,6 +168,7 @@ void Listbox::RemoveRow(int row) {
   checkRow(row);
   bool wasSelected = rows_[static_cast<std::size_t>(row)].selected;
   rows_.erase(rows_.begin() + row);
+  lastIndex_ = ListCount() - 1;
   contentChanged();
   if (wasSelected) Event_Change();
 }
@@ -287,10 +301,141 @@ void Listbox::Expanded(int row, bool expanded) {
   Invalidate();
 }
 
+void Listbox::SortedColumn(int column) {
+  if (column < -1 || column >= columnCount_) throw OutOfBoundsException("column out of range");
+  sortedColumn_ = column;
+  Invalidate();
+}
+
+int Listbox::ColumnSortDirection(int column) const {
+  if (column < 0 || column >= columnCount_) throw OutOfBoundsException("column out of range");
+  return column < static_cast<int>(sortDirections_.size()) ? sortDirections_[static_cast<std::size_t>(column)]
+                                                          : SortAscending;
+}
+
+void Listbox::ColumnSortDirection(int column, int direction) {
+  if (column < 0 || column >= columnCount_) throw OutOfBoundsException("column out of range");
+  if (direction < SortDescending || direction > SortAscending) throw OutOfBoundsException("no such sort direction");
+  if (static_cast<int>(sortDirections_.size()) <= column)
+    sortDirections_.resize(static_cast<std::size_t>(column) + 1, SortAscending);
+  sortDirections_[static_cast<std::size_t>(column)] = direction;
+  Invalidate();
+}
+
+int Listbox::compareRows(int row1, int row2) {
+  int result = 0;
+  if (Event_CompareRows(row1, row2, sortedColumn_, result)) return result;
+  const std::string& a = rows_[static_cast<std::size_t>(row1)].cells[static_cast<std::size_t>(sortedColumn_)];
+  const std::string& b = rows_[static_cast<std::size_t>(row2)].cells[static_cast<std::size_t>(sortedColumn_)];
+  auto folded = [](unsigned char c) { return std::tolower(c); };
+  auto [ia, ib] = std::mismatch(a.begin(), a.end(), b.begin(), b.end(),
+                                [&](char x, char y) { return folded(x) == folded(y); });
+  if (ia == a.end()) return ib == b.end() ? a.compare(b) : -1;
+  if (ib == b.end()) return 1;
+  return folded(*ia) < folded(*ib) ? -1 : 1;
+}
+
+// The order of rows [begin, end): each row with the deeper-indented rows after it moves as one.
+std::vector<int> Listbox::sortedRows(int begin, int end, int direction) {
+  std::vector<std::pair<int, int>> blocks;
+  for (int first = begin; first < end;) {
+    int last = first + 1;
+    while (last < end && RowIndent(last) > RowIndent(first)) ++last;
+    blocks.emplace_back(first, last);
+    first = last;
+  }
+  std::stable_sort(blocks.begin(), blocks.end(),
+                   [&](const auto& a, const auto& b) { return compareRows(a.first, b.first) * direction < 0; });
+  std::vector<int> order;
+  for (auto [first, last] : blocks) {
+    order.push_back(first);
+    std::vector<int> inner = sortedRows(first + 1, last, direction);
+    order.insert(order.end(), inner.begin(), inner.end());
+  }
+  return order;
+}
+
+// Rows are moved only once every comparison has been made, so a failing CompareRows changes nothing.
+void Listbox::Sort() {
+  if (sortedColumn_ < 0 || ColumnSortDirection(sortedColumn_) == SortNone) return;
+  std::vector<int> order = sortedRows(0, ListCount(), ColumnSortDirection(sortedColumn_));
+  std::vector<Row> sorted;
+  sorted.reserve(rows_.size());
+  for (int row : order) sorted.push_back(std::move(rows_[static_cast<std::size_t>(row)]));
+  rows_ = std::move(sorted);
+  lastIndex_ = ListCount() - 1;
+  closeEditor();
+  Invalidate();
+}
+
+int Listbox::ColumnType(int column) const {
+  if (column < 0 || column >= columnCount_) throw OutOfBoundsException("column out of range");
+  return column < static_cast<int>(columnTypes_.size()) ? columnTypes_[static_cast<std::size_t>(column)] : TypeDefault;
+}
+
+void Listbox::ColumnType(int column, int type) {
+  if (column < 0 || column >= columnCount_) throw OutOfBoundsException("column out of range");
+  if (static_cast<int>(columnTypes_.size()) <= column) columnTypes_.resize(static_cast<std::size_t>(column) + 1, TypeDefault);
+  columnTypes_[static_cast<std::size_t>(column)] = type;
+}
+
+int Listbox::cellLeft(int column) const {
+  int left = 0;
+  for (int c = 0; c < column; ++c) left += ColumnWidth(c);
+  return left;
+}
+
+void Listbox::EditCell(int row, int column) {
+  checkCell(row, column);
+  if (editor_ != nullptr) nativeAction();  // its CellAction may change the rows
+  checkCell(row, column);
+  editor_ = NewControlView(objc::cls<"NSTextField">(), ColumnWidth(column), rowHeight_);
+  editingRow_ = row;
+  editingColumn_ = column;
+  objc::send<void, "setFrameOrigin:">(editor_, appkit::Point{double(cellLeft(column)), double(headingHeight() + row * rowHeight_)});
+  objc::send<void, "setStringValue:">(editor_, objc::string(Cell(row, column)));
+  objc::send<void, "setSendsActionOnEndEditing:">(objc::send<id, "cell">(editor_), appkit::yes);
+  objc::send<void, "addSubview:">(document_, editor_);
+  registerHandle(editor_);
+  if (id window = objc::send<id, "window">(document_)) objc::send<BOOL, "makeFirstResponder:">(window, editor_);
+}
+
+// The editor may be in the middle of its own action: it goes when the current pass ends.
+void Listbox::closeEditor() {
+  id editor = std::exchange(editor_, nullptr);
+  if (editor == nullptr) return;
+  unregisterHandle(editor);
+  objc::send<void, "removeFromSuperview">(editor);
+  objc::send<id, "autorelease">(editor);
+}
+
+void Listbox::nativeAction() {
+  if (editor_ == nullptr) return;
+  std::string text = objc::text(objc::send<id, "stringValue">(editor_));
+  int row = editingRow_, column = editingColumn_;
+  id window = objc::send<id, "window">(document_);
+  bool hadFocus = window != nullptr && focusStayed(window, editor_);
+  closeEditor();
+  if (hadFocus) objc::send<BOOL, "makeFirstResponder:">(window, document_);
+  Cell(row, column, text);
+  Event_CellAction(row, column);
+}
+
+void Listbox::clickHeading(int column) {
+  if (Event_HeaderPressed(column) || ColumnSortDirection(column) == SortNone) return;
+  if (column == sortedColumn_) ColumnSortDirection(column, -ColumnSortDirection(column));
+  sortedColumn_ = column;
+  Sort();
+}
+
 void Listbox::RowHeight(int height) {
   if (height < 1) throw OutOfBoundsException("row height must be positive");
   rowHeight_ = height;
   contentChanged();
+}
+
+void Listbox::SetFocus() {
+  if (id window = objc::send<id, "window">(document_)) objc::send<BOOL, "makeFirstResponder:">(window, document_);
 }
 
 // Geometry ---------------------------------------------------------------------------------------
@@ -323,6 +468,7 @@ int Listbox::ColumnFromX(int x) const {
 }
 
 void Listbox::contentChanged() {
+  closeEditor();
   appkit::Size visible = objc::send<appkit::Size, "contentSize">(Handle());
   double height = std::max<double>(headingHeight() + double(ListCount()) * rowHeight_, visible.height);
   objc::send<void, "setFrameSize:">(document_, appkit::Size{visible.width, height});
@@ -355,6 +501,9 @@ void Listbox::clickRow(int row, int column, int x, int y) {
     return Expanded(row, !r.expanded);
   id event = CurrentMouseEvent();
   unsigned long modifiers = event ? objc::send<unsigned long, "modifierFlags">(event) : 0;
+  constexpr unsigned long kChoosing = appkit::kShiftKeyMask | appkit::kCommandKeyMask | appkit::kControlKeyMask;
+  if (r.selected && SelCount() == 1 && !(modifiers & kChoosing) && ColumnType(column) == TypeEditable)
+    return EditCell(row, column);
   if (SelectionType == SelectionMultiple && (modifiers & (appkit::kShiftKeyMask | appkit::kCommandKeyMask)))
     Selected(row, !r.selected);
   else
@@ -367,10 +516,9 @@ void Listbox::nativeMouseDown(int x, int y, bool contextual) {
   RectControl::nativeMouseDown(x, visibleY, contextual);
   if (contextual || Tracking()) return;
   int row = RowFromY(visibleY), column = ColumnFromX(x);
+  if (HasHeading && visibleY >= 0 && visibleY < headingHeight() && column >= 0) return clickHeading(column);
   if (row < 0 || column < 0) return;
-  int left = 0;
-  for (int c = 0; c < column; ++c) left += ColumnWidth(c);
-  clickRow(row, column, x - left, visibleY - headingHeight() - (row * rowHeight_ - visibleTop()));
+  clickRow(row, column, x - cellLeft(column), visibleY - headingHeight() - (row * rowHeight_ - visibleTop()));
 }
 
 void Listbox::nativeMouseDragged(int x, int y) { RectControl::nativeMouseDragged(x, y - visibleTop()); }
@@ -408,6 +556,14 @@ void Listbox::paintCell(Graphics& g, int row, int column) {
   g.DrawString(r.cells[static_cast<std::size_t>(column)], x, baseline);
 }
 
+// A small triangle pointing up for ascending, down for descending.
+void Listbox::paintSortMark(Graphics& g, int x, int middle, int direction) {
+  for (int i = 0; i < 4 && direction != SortNone; ++i) {
+    int y = middle + (direction == SortAscending ? i - 2 : 1 - i);
+    g.DrawLine(x - i, y, x + i, y);
+  }
+}
+
 void Listbox::paintHeading(Graphics& g, int top) {
   g.ForeColor = kHeading;
   g.FillRect(0, top, g.Width(), headingHeight());
@@ -416,6 +572,7 @@ void Listbox::paintHeading(Graphics& g, int top) {
   for (int c = 0, left = 0; c < columnCount_; left += ColumnWidth(c), ++c) {
     g.DrawString(Heading(c), left + kTextInset, baseline);
     g.DrawLine(left + ColumnWidth(c) - 1, top, left + ColumnWidth(c) - 1, top + headingHeight() - 1);
+    if (c == sortedColumn_) paintSortMark(g, left + ColumnWidth(c) - 10, top + headingHeight() / 2, ColumnSortDirection(c));
   }
 }
 

@@ -14,6 +14,8 @@
 class Listbox : public RectControl {
  public:
   enum SelectionTypes { SelectionSingle = 0, SelectionMultiple = 1 };
+  enum SortDirections { SortDescending = -1, SortNone = 0, SortAscending = 1 };
+  enum CellTypes { TypeDefault = 0, TypeNormal = 1, TypeEditable = 3 };
 
   Listbox();
   std::string typeName() const override { return "Listbox"; }
@@ -72,6 +74,25 @@ class Listbox : public RectControl {
   int ScrollPosition() const;
   void ScrollPosition(int row);
 
+  // Editing: a click on an editable cell of the selected row, or EditCell, opens a text field over the
+  // cell; when the edit ends (Return, Tab, the focus elsewhere) the cell takes its text and CellAction
+  // is raised. Changing the rows drops an open edit.
+  int ColumnType(int column) const;
+  void ColumnType(int column, int type);
+  void EditCell(int row, int column);
+  // The text field of the edit in progress, or nil.
+  id ActiveCellEditor() const { return editor_; }
+
+  // Sorting: the column Sort orders by (-1: none) and each column's direction (ascending at first;
+  // SortNone keeps a heading click from sorting by that column).
+  int SortedColumn() const { return sortedColumn_; }
+  void SortedColumn(int column);
+  int ColumnSortDirection(int column) const;
+  void ColumnSortDirection(int column, int direction);
+  // Orders the rows by the sorted column: CompareRows decides where it answers True, otherwise the
+  // cells' texts, letter case aside. A folder's rows stay under it, sorted among themselves.
+  void Sort();
+
   // The row and column at a point of the list (top-left coordinates of its visible area); -1 outside.
   int RowFromY(int y) const;
   int ColumnFromX(int x) const;
@@ -84,6 +105,10 @@ class Listbox : public RectControl {
   std::function<void()> DoubleClick;
   std::function<void(int row)> ExpandRow;
   std::function<void(int row)> CollapseRow;
+  // Sets `result` to -1, 0 or 1 for row1 before, with or after row2 and answers True to decide.
+  std::function<bool(int row1, int row2, int column, int& result)> CompareRows;
+  // A click on a heading; unless it answers True, the list sorts by that column (again: reversed).
+  std::function<bool(int column)> HeaderPressed;
 
   virtual bool Event_CellBackgroundPaint(Graphics& g, int row, int column) {
     return CellBackgroundPaint ? CellBackgroundPaint(g, row, column) : false;
@@ -109,6 +134,10 @@ class Listbox : public RectControl {
   virtual void Event_CollapseRow(int row) {
     if (CollapseRow) CollapseRow(row);
   }
+  virtual bool Event_CompareRows(int row1, int row2, int column, int& result) {
+    return CompareRows ? CompareRows(row1, row2, column, result) : false;
+  }
+  virtual bool Event_HeaderPressed(int column) { return HeaderPressed ? HeaderPressed(column) : false; }
 
   // Draws the rows that `visible` (top, height in list-content coordinates) shows onto `g`.
   void paintRows(Graphics& g, int top, int height);
@@ -119,6 +148,10 @@ class Listbox : public RectControl {
   void nativeMouseUp(int x, int y) override;
   void nativeMouseMoved(int x, int y) override;
   bool nativeKeyDown(const std::string& key) override;
+  // Focuses the rows.
+  void SetFocus() override;
+  // The editor's action: its edit ended.
+  void nativeAction() override;
 
   // The flipped document view inside the scroll view.
   id DocumentView() const { return document_; }
@@ -144,8 +177,14 @@ class Listbox : public RectControl {
   void selectOnly(int row);
   void moveSelection(int by);
   void clickRow(int row, int column, int x, int y);
+  void clickHeading(int column);
+  void closeEditor();
+  int cellLeft(int column) const;
+  int compareRows(int row1, int row2);
+  std::vector<int> sortedRows(int begin, int end, int direction);
   void paintCell(Graphics& g, int row, int column);
   void paintHeading(Graphics& g, int top);
+  void paintSortMark(Graphics& g, int x, int middle, int direction);
 
   id document_;
   int columnCount_ = 1;
@@ -153,6 +192,11 @@ class Listbox : public RectControl {
   std::vector<std::string> headings_;
   std::vector<Row> rows_;
   int lastIndex_ = -1;
+  int sortedColumn_ = -1;
+  std::vector<int> sortDirections_;
+  std::vector<int> columnTypes_;
+  id editor_ = nullptr;
+  int editingRow_ = -1, editingColumn_ = -1;
   int rowHeight_ = 20;
   // While ExpandRow runs: where the folder's next child goes, and its indent.
   int expandingAt_ = -1;

@@ -5,8 +5,15 @@
 #include "platform/objc/Strings.h"
 
 #include <cairo.h>
+#include <tiffio.h>
 
+#include <algorithm>
+#include <cstdarg>
 #include <cstdint>
+#include <cstring>
+#include <fstream>
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -21,6 +28,44 @@ cairo_surface_t* checked(cairo_surface_t* surface) {
 std::uint32_t* pixelAt(cairo_surface_t* surface, int x, int y) {
   auto* row = cairo_image_surface_get_data(surface) + y * cairo_image_surface_get_stride(surface);
   return reinterpret_cast<std::uint32_t*>(row) + x;
+}
+
+bool startsAsTIFF(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  char magic[4] = {};
+  in.read(magic, sizeof magic);
+  return in && (std::memcmp(magic, "II*\0", 4) == 0 || std::memcmp(magic, "MM\0*", 4) == 0);
+}
+
+// libtiff's messages are kept from stderr: a picture that cannot be read is reported by the exception.
+int quietly(TIFF*, void*, const char*, const char*, va_list) { return 1; }
+
+// The first image of a TIFF file, or nullptr when it cannot be read.
+cairo_surface_t* readTIFF(const std::filesystem::path& file) {
+  std::unique_ptr<TIFFOpenOptions, void (*)(TIFFOpenOptions*)> options(TIFFOpenOptionsAlloc(), TIFFOpenOptionsFree);
+  TIFFOpenOptionsSetErrorHandlerExtR(options.get(), quietly, nullptr);
+  TIFFOpenOptionsSetWarningHandlerExtR(options.get(), quietly, nullptr);
+  std::unique_ptr<TIFF, void (*)(TIFF*)> tiff(TIFFOpenExt(file.c_str(), "r", options.get()), TIFFClose);
+  std::uint32_t width = 0, height = 0;
+  if (!tiff || !TIFFGetField(tiff.get(), TIFFTAG_IMAGEWIDTH, &width) ||
+      !TIFFGetField(tiff.get(), TIFFTAG_IMAGELENGTH, &height) || width == 0 || height == 0 || width > 32767 ||
+      height > 32767)
+    return nullptr;
+  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, int(width), int(height));
+  std::vector<std::uint32_t> raster(std::size_t(width) * height);
+  if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS ||
+      !TIFFReadRGBAImageOriented(tiff.get(), width, height, raster.data(), ORIENTATION_TOPLEFT, 0)) {
+    cairo_surface_destroy(surface);
+    return nullptr;
+  }
+  // libtiff gives premultiplied R, G, B, A from the lowest byte up; cairo wants A, R, G, B from the highest.
+  for (std::uint32_t y = 0; y < height; ++y)
+    for (std::uint32_t x = 0; x < width; ++x) {
+      std::uint32_t p = raster[std::size_t(y) * width + x];
+      *pixelAt(surface, int(x), int(y)) = (TIFFGetA(p) << 24) | (TIFFGetR(p) << 16) | (TIFFGetG(p) << 8) | TIFFGetB(p);
+    }
+  cairo_surface_mark_dirty(surface);
+  return surface;
 }
 
 }  // namespace
@@ -44,19 +89,28 @@ Picture::~Picture() {
 }
 
 std::shared_ptr<Picture> Picture::Open(const std::filesystem::path& file) {
-  cairo_surface_t* loaded = cairo_image_surface_create_from_png(file.c_str());
-  if (cairo_surface_status(loaded) != CAIRO_STATUS_SUCCESS) {
+  cairo_surface_t* loaded = startsAsTIFF(file) ? readTIFF(file) : cairo_image_surface_create_from_png(file.c_str());
+  if (loaded == nullptr || cairo_surface_status(loaded) != CAIRO_STATUS_SUCCESS) {
     cairo_surface_destroy(loaded);
     throw IOException("cannot read the picture " + file.string());
   }
   return std::shared_ptr<Picture>(new Picture(loaded));
 }
 
+// A name with the extension of a picture type names that file; without, the first type found wins.
 std::shared_ptr<Picture> Picture::Named(const std::string& name) {
-  std::string base = name.size() > 4 && name.ends_with(".png") ? name.substr(0, name.size() - 4) : name;
+  static const std::vector<std::string> types = {"png", "tiff", "tif"};
   id bundle = objc::send<id, "mainBundle">(objc::cls<"NSBundle">());
-  std::string path =
-      objc::text(objc::send<id, "pathForResource:ofType:">(bundle, objc::string(base), objc::string("png")));
+  auto find = [bundle](const std::string& base, const std::string& type) {
+    return objc::text(objc::send<id, "pathForResource:ofType:">(bundle, objc::string(base), objc::string(type)));
+  };
+  std::string extension = std::filesystem::path(name).extension().string();
+  std::string path;
+  if (extension.size() > 1 && std::find(types.begin(), types.end(), extension.substr(1)) != types.end())
+    path = find(name.substr(0, name.size() - extension.size()), extension.substr(1));
+  else
+    for (const std::string& type : types)
+      if (path.empty()) path = find(name, type);
   if (path.empty()) throw IOException("no picture named " + name);
   return Open(path);
 }

@@ -20,9 +20,9 @@ class Picture : public Object {
   Picture(const Picture&) = delete;
   Picture& operator=(const Picture&) = delete;
 
-  // Reads a PNG file; throws IOException when it cannot.
+  // Reads a PNG or TIFF file; throws IOException when it cannot.
   static std::shared_ptr<Picture> Open(const std::filesystem::path& file);
-  // The PNG picture `name` (with or without ".png") of the application bundle's resources.
+  // The PNG or TIFF picture `name` (with or without its extension) of the application bundle's resources.
   static std::shared_ptr<Picture> Named(const std::string& name);
   // Writes the picture as PNG; throws IOException when it cannot.
   void Save(const std::filesystem::path& file) const;

@@ -5,8 +5,11 @@
 #include "platform/framework/MouseCursor.h"
 #include "platform/framework/Window.h"
 
+#include <algorithm>
 #include <cmath>
 #include <unordered_map>
+
+extern "C" id NSStringPboardType;
 
 namespace {
 
@@ -28,7 +31,7 @@ RectControl::RectControl(id view) : view_(view) {
 
 RectControl::~RectControl() {
   controls().erase(view_);
-  if (extraHandle_ != nullptr) controls().erase(extraHandle_);
+  for (id native : extraHandles_) controls().erase(native);
   objc::send<void, "removeFromSuperview">(view_);
   objc::send<void, "release">(view_);
 }
@@ -38,8 +41,13 @@ RectControl* RectControl::FromHandle(id view) {
   return found == controls().end() ? nullptr : found->second;
 }
 
+void RectControl::unregisterHandle(id native) {
+  extraHandles_.erase(std::remove(extraHandles_.begin(), extraHandles_.end(), native), extraHandles_.end());
+  controls().erase(native);
+}
+
 void RectControl::registerHandle(id native) {
-  extraHandle_ = native;
+  extraHandles_.push_back(native);
   controls()[native] = this;
 }
 
@@ -151,6 +159,13 @@ void RectControl::Refresh(bool) {
 void RectControl::SetFocus() {
   id window = objc::send<id, "window">(view_);
   objc::send<BOOL, "makeFirstResponder:">(window, view_);
+}
+
+// The toolkit's own view takes the drop: the one registered for events when there is one.
+void RectControl::AcceptTextDrop() {
+  acceptsText_ = true;
+  id types = objc::send<id, "arrayWithObject:">(objc::cls<"NSArray">(), NSStringPboardType);
+  objc::send<void, "registerForDraggedTypes:">(extraHandles_.empty() ? view_ : extraHandles_.front(), types);
 }
 
 void RectControl::nativeMouseDown(int x, int y, bool contextual) {

@@ -9,7 +9,9 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
+class DragItem;
 class MenuItem;
 class MouseCursor;
 
@@ -56,6 +58,9 @@ class RectControl : public Control {
   void Refresh(bool eraseBackground = true);
   // Makes the view the window's first responder.
   virtual void SetFocus();
+  // Lets text be dropped on the control; DropObject receives it.
+  void AcceptTextDrop();
+  bool AcceptsTextDrop() const { return acceptsText_; }
 
   // The NSView.
   id Handle() const { return view_; }
@@ -78,6 +83,7 @@ class RectControl : public Control {
   std::function<void()> LostFocus;
   std::function<bool(MenuItem& base, int x, int y)> ConstructContextualMenu;
   std::function<bool(MenuItem& item)> ContextualMenuAction;
+  std::function<void(DragItem& item, int action)> DropObject;
 
   virtual bool Event_MouseDown(int x, int y) { return MouseDown ? MouseDown(x, y) : false; }
   virtual void Event_MouseUp(int x, int y) {
@@ -111,9 +117,14 @@ class RectControl : public Control {
   virtual bool Event_ContextualMenuAction(MenuItem& item) {
     return ContextualMenuAction ? ContextualMenuAction(item) : false;
   }
+  virtual void Event_DropObject(DragItem& item, int action) {
+    if (DropObject) DropObject(item, action);
+  }
 
   // Native event entry points, called by the toolkit's view classes and control targets.
   virtual void nativeDraw() {}
+  // Whether the view paints every pixel of its bounds (AppKit then draws nothing under it).
+  virtual bool nativeOpaque() const { return false; }
   virtual void nativeAction() {}
   virtual void nativeTextChanged() {}
   virtual void nativeMouseDown(int x, int y, bool contextual);
@@ -128,17 +139,20 @@ class RectControl : public Control {
   bool Tracking() const { return tracking_; }
   // Applies Enabled to the native view; by default through setEnabled: where the view has it.
   virtual void applyEnabled(bool enabled);
-  // Lets a control route the events of another native object (a text view inside it) to itself.
+  // Lets a control route the events of other native objects (a text view inside it) to itself; the
+  // first one registered takes drops.
   void registerHandle(id native);
+  void unregisterHandle(id native);
 
  private:
   void applyMask();
   double parentHeight() const;
 
   id view_;
-  id extraHandle_ = nullptr;
+  std::vector<id> extraHandles_;
   bool enabled_ = true;
   bool tracking_ = false;
+  bool acceptsText_ = false;
   std::string helpTag_;
   std::shared_ptr<::MouseCursor> cursor_;
   bool lockLeft_ = true, lockTop_ = true, lockRight_ = false, lockBottom_ = false;

@@ -1,7 +1,9 @@
 #include "platform/framework/Window.h"
 
 #include "platform/framework/AppKitTypes.h"
+#include "platform/framework/Application.h"
 #include "platform/framework/Exceptions.h"
+#include "platform/framework/MenuItem.h"
 #include "platform/framework/RectControl.h"
 #include "platform/objc/CallbackGuard.h"
 #include "platform/objc/ClassBuilder.h"
@@ -157,7 +159,19 @@ void Window::nativeWillClose() {
 
 void Window::nativeBecameKey() {
   bringToFront(this);
+  installMenuBar();
   Event_Activate();
+}
+
+void Window::MenuBar(const std::shared_ptr<MenuItem>& bar) {
+  menuBar_ = bar;
+  if (objc::send<BOOL, "isKeyWindow">(window_)) installMenuBar();
+}
+
+void Window::installMenuBar() {
+  std::shared_ptr<MenuItem> bar = menuBar_;
+  if (!bar && Application::Current() != nullptr) bar = Application::Current()->MenuBar();
+  if (bar) objc::send<void, "setMainMenu:">(appkit::application(), bar->SubmenuHandle());
 }
 
 void Window::Hide() { objc::send<void, "orderOut:">(window_, static_cast<id>(nullptr)); }

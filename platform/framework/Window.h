@@ -11,6 +11,7 @@
 #include <vector>
 
 class Control;
+class MenuItem;
 
 class Window : public std::enable_shared_from_this<Window> {
  public:
@@ -52,6 +53,10 @@ class Window : public std::enable_shared_from_this<Window> {
   void MaxWidth(int width);
   int MaxHeight() const;
   void MaxHeight(int height);
+
+  // The menu bar shown while the window is the key window; without one, the application's shows.
+  void MenuBar(const std::shared_ptr<MenuItem>& bar);
+  std::shared_ptr<MenuItem> MenuBar() const { return menuBar_; }
 
   // Places `control` in the content view (its Left and Top are relative to the content).
   void AddControl(const std::shared_ptr<::Control>& control);
@@ -104,11 +109,13 @@ class Window : public std::enable_shared_from_this<Window> {
  private:
   void setStyleBit(unsigned long bit, bool on);
   void setContentFrame(int left, int top, int width, int height);
+  void installMenuBar();
 
   id window_;
   bool open_ = false;
   bool modal_ = false;
   std::vector<std::shared_ptr<::Control>> controls_;
+  std::shared_ptr<MenuItem> menuBar_;
 };
 
 // The open framework windows, front to back.

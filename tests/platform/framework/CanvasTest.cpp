@@ -138,4 +138,59 @@ TEST(Canvas, KeysArriveAsTheFrameworksCharacters) {
   }
 }
 
+// A canvas over another that paints green, in a window whose background is a known grey-blue; the
+// upper canvas paints only its top-left corner red.
+TEST(Canvas, TransparencyAndErasingDecideWhatShowsWherePaintDrawsNothing) {
+  struct Case {
+    bool transparent, doubleBuffer;
+    Color unpainted;
+  };
+  const Color green{0, 153, 0, 0}, background{51, 102, 153, 0}, red{255, 0, 0, 0};
+  const std::vector<Case> cases = {
+      {true, false, green},
+      {true, true, green},
+      {false, false, background},
+      {false, true, background},
+  };
+  for (const auto& c : cases) {
+    CanvasWindow w;
+    objc::send<void, "setBackgroundColor:">(
+        w.window->Handle(), objc::send<id, "colorWithCalibratedRed:green:blue:alpha:">(objc::cls<"NSColor">(), 0.2, 0.4, 0.6, 1.0));
+    w.canvas->Paint = [&](Graphics& g) {
+      g.ForeColor = green;
+      g.FillRect(0, 0, g.Width(), g.Height());
+    };
+    auto upper = std::make_shared<Canvas>();
+    upper->SetBounds(20, 10, 60, 40);
+    upper->Transparent(c.transparent);
+    upper->DoubleBuffer = c.doubleBuffer;
+    upper->Paint = [&](Graphics& g) {
+      g.ForeColor = red;
+      g.FillRect(0, 0, 10, 10);
+    };
+    w.window->AddControl(upper);
+    BOOL opaque = objc::send<BOOL, "isOpaque">(upper->Handle());
+    EXPECT_EQ(opaque != 0, !c.transparent);
+    gui_testing::Capture shot(upper->Handle());
+    EXPECT_EQ(shot.at(9, 9), red) << c.transparent << c.doubleBuffer;
+    EXPECT_EQ(shot.at(10, 10), c.unpainted) << c.transparent << c.doubleBuffer;
+    EXPECT_EQ(shot.at(59, 39), c.unpainted) << c.transparent << c.doubleBuffer;
+  }
+}
+
+TEST(Canvas, DoubleBufferedPaintLandsOnTheSamePixels) {
+  CanvasWindow w;
+  w.canvas->Paint = scene;
+  gui_testing::Capture direct(w.canvas->Handle());
+  w.canvas->DoubleBuffer = true;
+  gui_testing::Capture buffered(w.canvas->Handle());
+  int different = 0;
+  for (int y = 0; y < 40; ++y)
+    for (int x = 0; x < 60; ++x)
+      if (!near(direct.at(x, y), buffered.at(x, y))) ++different;
+  EXPECT_EQ(different, 0);
+  EXPECT_EQ(buffered.at(5, 4), (Color{200, 30, 30, 0}));
+}
+
 }  // namespace
+

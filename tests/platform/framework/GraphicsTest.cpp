@@ -1,14 +1,20 @@
 #include "platform/framework/Graphics.h"
 
+#include "platform/framework/AppKitTypes.h"
 #include "platform/framework/Exceptions.h"
 #include "platform/framework/Picture.h"
 #include "tests/support/Sandbox.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <set>
+#include <string>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -165,4 +171,49 @@ TEST(Picture, SavesAndOpensPNG) {
   EXPECT_THROW(Picture::Named("no such picture"), IOException);
 }
 
+// A 3x1 TIFF file as AppKit writes it, RGB or RGBA with premultiplied samples.
+std::filesystem::path writeTIFF(const std::string& name, bool alpha, const std::vector<std::uint8_t>& samples) {
+  long perPixel = alpha ? 4 : 3;
+  id rep = objc::send<id, "initWithBitmapDataPlanes:pixelsWide:pixelsHigh:bitsPerSample:samplesPerPixel:hasAlpha:isPlanar:colorSpaceName:bytesPerRow:bitsPerPixel:">(
+      appkit::alloc<"NSBitmapImageRep">(), static_cast<unsigned char**>(nullptr), 3L, 1L, 8L, perPixel,
+      static_cast<BOOL>(alpha), appkit::no, objc::string("NSDeviceRGBColorSpace"), 3 * perPixel, 8 * perPixel);
+  std::copy(samples.begin(), samples.end(), objc::send<unsigned char*, "bitmapData">(rep));
+  auto file = testing_support::Sandbox::current().temporary() / name;
+  objc::send<BOOL, "writeToFile:atomically:">(objc::send<id, "TIFFRepresentation">(rep), objc::string(file.string()), appkit::no);
+  objc::send<void, "release">(rep);
+  return file;
+}
+
+TEST(Picture, OpensTIFF) {
+  struct Case {
+    bool alpha;
+    std::vector<std::uint8_t> samples;
+    std::vector<Color> expected;
+  };
+  const std::vector<Case> cases = {
+      {false, {255, 0, 0, 0, 128, 0, 10, 20, 30}, {kRed, {0, 128, 0, 0}, {10, 20, 30, 0}}},
+      {true, {255, 0, 0, 255, 0, 0, 128, 128, 0, 0, 0, 0}, {kRed, {0, 0, 255, 127}, {0, 0, 0, 255}}},
+  };
+  for (const auto& c : cases) {
+    auto opened = Picture::Open(writeTIFF("picture.tiff", c.alpha, c.samples));
+    ASSERT_EQ(opened->Width(), 3);
+    ASSERT_EQ(opened->Height(), 1);
+    EXPECT_TRUE(opened->HasAlphaChannel());
+    for (int x = 0; x < 3; ++x) {
+      Color got = opened->Pixel(x, 0), want = c.expected[static_cast<std::size_t>(x)];
+      EXPECT_NEAR(got.Red, want.Red, 1) << c.alpha << x;
+      EXPECT_NEAR(got.Green, want.Green, 1) << c.alpha << x;
+      EXPECT_NEAR(got.Blue, want.Blue, 1) << c.alpha << x;
+      EXPECT_NEAR(got.Alpha, want.Alpha, 1) << c.alpha << x;
+    }
+  }
+}
+
+TEST(Picture, ABrokenTIFFIsAnIOException) {
+  auto file = writeTIFF("whole.tiff", false, std::vector<std::uint8_t>(9, 7));
+  std::filesystem::resize_file(file, 12);  // the header and part of the directory
+  EXPECT_THROW(Picture::Open(file), IOException);
+}
+
 }  // namespace
+

@@ -126,13 +126,6 @@ inline id findButton(id view, const std::string& title) {
   return nullptr;
 }
 
-// Posts an event now and then, as the clicks of a person would: a modal loop that was told to stop
-// looks at its flag only when an event arrives.
-inline void wakeRepeatedly(int times) {
-  appkit::wakeEventLoop();
-  if (times > 1) after(0.1, [times] { wakeRepeatedly(times - 1); });
-}
-
 // Presses `title` in the modal window once it is up, looking again every 0.1 s for up to 10 s.
 inline void pressLater(const std::string& title, int attempts = 100) {
   after(0.1, [title, attempts] {
@@ -144,7 +137,7 @@ inline void pressLater(const std::string& title, int attempts = 100) {
       return;
     }
     objc::send<void, "performClick:">(button, static_cast<id>(nullptr));
-    wakeRepeatedly(10);
+    appkit::wakeEventLoop();  // as the click of a person would
   });
 }
 

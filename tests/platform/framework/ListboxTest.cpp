@@ -1,12 +1,15 @@
 #include "platform/framework/Listbox.h"
 
+#include "platform/framework/DragItem.h"
 #include "platform/framework/Exceptions.h"
 #include "platform/framework/Window.h"
 #include "tests/platform/framework/GuiTesting.h"
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -265,3 +268,288 @@ TEST(Listbox, CellBackgroundPaintGetsEachCellAndTheHighlightStays) {
 }
 
 }  // namespace
+
+namespace sorting {
+
+std::vector<std::string> column(const Listbox& list, int c) {
+  std::vector<std::string> cells;
+  for (int i = 0; i < list.ListCount(); ++i) cells.push_back(list.Cell(i, c));
+  return cells;
+}
+
+// Rows of a name and a number; the numbers' texts do not sort as numbers.
+void fill(Listbox& list) {
+  list.ColumnCount(2);
+  for (auto [name, number] : {std::pair{"beta", "10"}, {"Alpha", "9"}, {"gamma", "100"}, {"alpha", "9"}, {"al", "1"}})
+    list.AddRow(name, number);
+}
+
+TEST(ListboxSort, OrdersByTheSortedColumnsTextInItsDirection) {
+  struct Case {
+    int column, direction;
+    std::vector<std::string> names;
+  };
+  const std::vector<Case> cases = {
+      {0, Listbox::SortAscending, {"al", "Alpha", "alpha", "beta", "gamma"}},
+      {0, Listbox::SortDescending, {"gamma", "beta", "alpha", "Alpha", "al"}},
+      {1, Listbox::SortAscending, {"al", "beta", "gamma", "Alpha", "alpha"}},  // "1" < "10" < "100" < "9"
+      {1, Listbox::SortNone, {"beta", "Alpha", "gamma", "alpha", "al"}},
+      {-1, Listbox::SortAscending, {"beta", "Alpha", "gamma", "alpha", "al"}},
+  };
+  for (const auto& c : cases) {
+    Listbox list;
+    fill(list);
+    list.SortedColumn(c.column);
+    if (c.column >= 0) list.ColumnSortDirection(c.column, c.direction);
+    list.Sort();
+    EXPECT_EQ(column(list, 0), c.names) << c.column << " " << c.direction;
+  }
+}
+
+TEST(ListboxSort, SelectionAndTagsMoveWithTheirRows) {
+  Listbox list;
+  fill(list);
+  list.RowTag(0, std::string("beta's"));
+  list.ListIndex(0);
+  int changes = 0;
+  list.Change = [&] { ++changes; };
+  EXPECT_EQ(list.SortedColumn(), -1);
+  EXPECT_EQ(list.ColumnSortDirection(1), Listbox::SortAscending);
+  list.SortedColumn(0);
+  list.Sort();
+  EXPECT_EQ(list.ListIndex(), 3);
+  EXPECT_EQ(std::any_cast<std::string>(list.RowTag(3)), "beta's");
+  EXPECT_EQ(list.LastIndex(), 4);  // the last row, as loops up to LastIndex expect
+  EXPECT_EQ(changes, 0);
+  EXPECT_THROW(list.SortedColumn(2), OutOfBoundsException);
+  EXPECT_THROW(list.ColumnSortDirection(0, 2), OutOfBoundsException);
+  EXPECT_THROW(list.ColumnSortDirection(-1), OutOfBoundsException);
+  list.ColumnCount(1);
+  EXPECT_EQ(list.SortedColumn(), 0);
+  list.SortedColumn(0);
+  list.ColumnCount(2);
+  list.SortedColumn(1);
+  list.ColumnCount(1);  // the sorted column went
+  EXPECT_EQ(list.SortedColumn(), -1);
+  list.ColumnCount(3);  // new columns are empty in every row
+  EXPECT_EQ(list.Cell(0, 2), "");
+  EXPECT_EQ(list.Cell(0, 1), "");
+}
+
+TEST(ListboxSort, CompareRowsDecidesWhereItAnswers) {
+  Listbox list;
+  fill(list);
+  list.SortedColumn(1);
+  std::vector<std::pair<int, int>> asked;
+  // Numbers compared as numbers, except for row 4 ("al"), left to the texts.
+  list.CompareRows = [&](int row1, int row2, int c, int& result) {
+    EXPECT_EQ(c, 1);
+    asked.emplace_back(row1, row2);
+    if (row1 == 4 || row2 == 4) return false;
+    int a = std::stoi(list.Cell(row1, c)), b = std::stoi(list.Cell(row2, c));
+    result = a < b ? -1 : a > b ? 1 : 0;
+    return true;
+  };
+  list.Sort();
+  EXPECT_EQ(column(list, 0), (std::vector<std::string>{"al", "Alpha", "alpha", "beta", "gamma"}));
+  EXPECT_FALSE(asked.empty());
+  for (auto [a, b] : asked) EXPECT_TRUE(a >= 0 && a < 5 && b >= 0 && b < 5 && a != b);
+
+  list.CompareRows = [](int, int, int, int&) -> bool { throw RuntimeException("cannot compare"); };
+  list.ColumnSortDirection(1, Listbox::SortDescending);
+  EXPECT_THROW(list.Sort(), RuntimeException);
+  EXPECT_EQ(column(list, 0), (std::vector<std::string>{"al", "Alpha", "alpha", "beta", "gamma"}));  // unchanged
+}
+
+TEST(ListboxSort, AFoldersRowsStayUnderItSortedAmongThemselves) {
+  Listbox list;
+  list.AddFolder("Video");
+  list.InsertRow(1, "zoo", 1);
+  list.InsertFolder(2, "Archive", 1);
+  list.InsertRow(3, "old", 2);
+  list.InsertRow(4, "attic", 2);
+  list.InsertRow(5, "b", 1);
+  list.AddRow("Audio");
+  list.SortedColumn(0);
+  list.Sort();
+  EXPECT_EQ(firstCells(list), (std::vector<std::string>{"Audio", "Video", " Archive", "  attic", "  old", " b", " zoo"}));
+}
+
+TEST(ListboxSort, HeadingClicksSortAndReverse) {
+  ShownList s;
+  s.list->DeleteAllRows();
+  s.list->HasHeading = true;
+  fill(*s.list);
+  std::vector<int> pressed;
+  bool takeIt = false;
+  s.list->HeaderPressed = [&](int c) {
+    pressed.push_back(c);
+    return takeIt;
+  };
+  s.click(130, 5);  // the heading of column 1
+  EXPECT_EQ(s.list->SortedColumn(), 1);
+  EXPECT_EQ(column(*s.list, 1), (std::vector<std::string>{"1", "10", "100", "9", "9"}));
+  s.click(130, 5);
+  EXPECT_EQ(s.list->ColumnSortDirection(1), Listbox::SortDescending);
+  EXPECT_EQ(column(*s.list, 1), (std::vector<std::string>{"9", "9", "100", "10", "1"}));
+  s.click(30, 5);  // another column: its own direction
+  EXPECT_EQ(s.list->SortedColumn(), 0);
+  EXPECT_EQ(column(*s.list, 0), (std::vector<std::string>{"al", "Alpha", "alpha", "beta", "gamma"}));
+  takeIt = true;
+  s.click(130, 5);
+  EXPECT_EQ(s.list->SortedColumn(), 0);
+  takeIt = false;
+  s.list->ColumnSortDirection(1, Listbox::SortNone);
+  s.click(130, 5);
+  EXPECT_EQ(s.list->SortedColumn(), 0);
+  EXPECT_EQ(pressed, (std::vector<int>{1, 1, 0, 1, 1}));
+  EXPECT_EQ(s.list->ListIndex(), -1);  // heading clicks select nothing
+}
+
+}  // namespace sorting
+
+namespace dropping {
+
+// A dragging session as AppKit hands it to the destination: its pasteboard holds `text` or nothing.
+std::optional<std::string>& draggedText() {
+  static std::optional<std::string> text;
+  return text;
+}
+
+id pasteboardType(id, SEL, id types) {
+  return draggedText() ? objc::send<id, "objectAtIndex:">(types, 0UL) : static_cast<id>(nullptr);
+}
+id pasteboardString(id, SEL, id) { return draggedText() ? objc::string(*draggedText()) : static_cast<id>(nullptr); }
+id infoPasteboard(id, SEL) {
+  static id pasteboard = objc::send<id, "new">(
+      objc::ClassBuilder("GRTestDragPasteboard", "NSObject")
+          .method("availableTypeFromArray:", objc::implementation(pasteboardType), "@@:@")
+          .method("stringForType:", objc::implementation(pasteboardString), "@@:@")
+          .registerClass());
+  return pasteboard;
+}
+
+id draggingInfo() {
+  static id info = objc::send<id, "new">(
+      objc::ClassBuilder("GRTestDraggingInfo", "NSObject")
+          .method("draggingPasteboard", objc::implementation(infoPasteboard), "@@:")
+          .registerClass());
+  return info;
+}
+
+TEST(ListboxDrop, DroppedTextReachesDropObjectOnlyWhenTheListTakesText) {
+  struct Case {
+    bool accepts;
+    std::optional<std::string> text;
+    unsigned long operation;  // what the list answers when the drag enters
+    std::vector<std::string> dropped;
+  };
+  const std::vector<Case> cases = {
+      {true, "https://example.org/feed.xml", 1, {"https://example.org/feed.xml 1"}},
+      {true, "", 1, {" 1"}},
+      {true, std::nullopt, 0, {}},
+      {false, "https://example.org/feed.xml", 0, {}},
+  };
+  for (const auto& c : cases) {
+    Listbox list;
+    if (c.accepts) list.AcceptTextDrop();
+    std::vector<std::string> dropped;
+    list.DropObject = [&](DragItem& item, int action) {
+      EXPECT_TRUE(item.TextAvailable());
+      dropped.push_back(item.Text() + " " + std::to_string(action));
+    };
+    draggedText() = c.text;
+    id target = list.DocumentView();
+    EXPECT_EQ((objc::send<unsigned long, "draggingEntered:">(target, draggingInfo())), c.operation);
+    EXPECT_EQ((objc::send<unsigned long, "draggingUpdated:">(target, draggingInfo())), c.operation);
+    EXPECT_EQ((objc::send<BOOL, "performDragOperation:">(target, draggingInfo())) != 0, c.operation != 0);
+    EXPECT_EQ(dropped, c.dropped);
+  }
+}
+
+TEST(ListboxDrop, ARegisteredListAsksForText) {
+  Listbox list;
+  list.AcceptTextDrop();
+  id types = objc::send<id, "registeredDraggedTypes">(list.DocumentView());
+  ASSERT_NE(types, nullptr);
+  EXPECT_EQ((objc::send<unsigned long, "count">(types)), 1UL);
+  EXPECT_EQ(objc::text((objc::send<id, "objectAtIndex:">(types, 0UL))), "NSStringPboardType");
+}
+
+}  // namespace dropping
+
+namespace editing {
+
+struct EditedList : ShownList {
+  std::vector<std::string> actions;
+  EditedList() {
+    list->DeleteAllRows();
+    list->AddRow("Feed", "https://example.org/a");
+    list->AddRow("Other", "https://example.org/b");
+    list->ColumnType(1, Listbox::TypeEditable);
+    list->CellAction = [this](int row, int column) {
+      actions.push_back(std::to_string(row) + ":" + std::to_string(column) + " " + list->Cell(row, column));
+    };
+  }
+  void type(const std::string& characters) const {
+    for (char c : characters) key(std::string(1, c));
+  }
+  bool editorFocused() const {
+    id responder = objc::send<id, "firstResponder">(window->Handle());
+    return objc::responds(responder, objc::sel<"delegate">()) &&
+           objc::send<id, "delegate">(responder) == list->ActiveCellEditor();
+  }
+};
+
+TEST(ListboxEdit, ReturnStoresTheTypedTextAndRaisesCellAction) {
+  EditedList e;
+  e.list->EditCell(1, 0);
+  id editor = e.list->ActiveCellEditor();
+  ASSERT_NE(editor, nullptr);
+  EXPECT_EQ(objc::text(objc::send<id, "stringValue">(editor)), "Other");
+  appkit::Rect frame = objc::send<appkit::Rect, "frame">(editor);
+  EXPECT_DOUBLE_EQ(frame.origin.y, 20);  // over row 1 of the flipped rows
+  EXPECT_DOUBLE_EQ(frame.size.width, 100);
+  EXPECT_TRUE(e.editorFocused());
+  e.type("News");
+  EXPECT_TRUE(e.actions.empty());
+  e.key("\r");
+  pump();
+  EXPECT_EQ(e.actions, std::vector<std::string>{"1:0 News"});
+  EXPECT_EQ(e.list->ActiveCellEditor(), nullptr);
+  EXPECT_EQ((objc::send<id, "firstResponder">(e.window->Handle())), e.list->DocumentView());
+  EXPECT_THROW(e.list->EditCell(2, 0), OutOfBoundsException);
+}
+
+TEST(ListboxEdit, TheFocusGoingElsewhereEndsTheEditToo) {
+  EditedList e;
+  auto other = std::make_shared<Listbox>();
+  other->SetBounds(0, 0, 50, 50);
+  e.window->AddControl(other);
+  e.list->EditCell(0, 1);
+  e.type("x");
+  other->SetFocus();
+  pump();
+  EXPECT_EQ(e.actions, std::vector<std::string>{"0:1 x"});
+  EXPECT_EQ(e.list->ActiveCellEditor(), nullptr);
+  EXPECT_EQ((objc::send<id, "firstResponder">(e.window->Handle())), other->DocumentView());  // left where it went
+}
+
+TEST(ListboxEdit, AClickOnAnEditableCellOfTheSelectedRowEdits) {
+  EditedList e;
+  e.click(130, 5);  // row 0, column 1: selects
+  EXPECT_EQ(e.list->ListIndex(), 0);
+  EXPECT_EQ(e.list->ActiveCellEditor(), nullptr);
+  e.click(30, 5);  // selected, but column 0 is not editable
+  EXPECT_EQ(e.list->ActiveCellEditor(), nullptr);
+  e.click(130, 5);
+  ASSERT_NE(e.list->ActiveCellEditor(), nullptr);
+  EXPECT_EQ(objc::text(objc::send<id, "stringValue">(e.list->ActiveCellEditor())), "https://example.org/a");
+  e.list->AddRow("Third");  // changing the rows drops the edit
+  EXPECT_EQ(e.list->ActiveCellEditor(), nullptr);
+  pump();
+  EXPECT_TRUE(e.actions.empty());
+  EXPECT_EQ(e.list->Cell(0, 1), "https://example.org/a");
+}
+
+}  // namespace editing

@@ -9,8 +9,7 @@
 
 namespace {
 
-// Answers the button that `press` names in a three-button alert. One alert per test process: a
-// second alert's modal loop in one process did not end on a programmatic click (see the report).
+// Answers the button that `press` names in a three-button alert.
 MessageDialogButton* answerTo(MessageDialog& dialog, const std::string& press) {
   dialog.Icon = MessageDialog::GraphicCaution;
   dialog.Message = "Delete the feed?";
@@ -37,6 +36,17 @@ TEST(MessageDialog, ShowModalAnswersTheCancelButton) {
 TEST(MessageDialog, ShowModalAnswersTheAlternateButton) {
   MessageDialog dialog;
   EXPECT_EQ(answerTo(dialog, "Ask Later"), &dialog.AlternateActionButton);
+}
+
+// The program shows an error dialog right after a message: each alert must end on its own press.
+TEST(MessageDialog, AlertsInARowEachAnswerTheirButton) {
+  MessageDialog first, second;
+  EXPECT_EQ(answerTo(first, "Keep"), &first.CancelButton);
+  EXPECT_EQ(answerTo(second, "Ask Later"), &second.AlternateActionButton);
+  gui_testing::pressLater("OK");
+  EXPECT_EQ(MsgBox("Done."), 1);
+  MessageDialog third;
+  EXPECT_EQ(answerTo(third, "Delete"), &third.ActionButton);
 }
 
 TEST(MessageDialog, MsgBoxHasOneButton) {

@@ -1,7 +1,9 @@
 #include "platform/framework/Window.h"
 
 #include "platform/framework/AppKitTypes.h"
+#include "platform/framework/Application.h"
 #include "platform/framework/Exceptions.h"
+#include "platform/framework/MenuItem.h"
 #include "platform/framework/RectControl.h"
 #include "tests/platform/framework/GuiTesting.h"
 
@@ -148,6 +150,34 @@ TEST(Window, ControlsAreListedAndOwnedOnce) {
   EXPECT_THROW(window->AddControl(control), InvalidParentException);
   EXPECT_THROW(window->AddControl(nullptr), NilObjectException);
   EXPECT_THROW(window->Control(1), OutOfBoundsException);
+}
+
+TEST(Window, ItsMenuBarShowsWhileItIsTheKeyWindow) {
+  Application app;
+  auto appBar = std::make_shared<MenuItem>(), ownBar = std::make_shared<MenuItem>(), otherBar = std::make_shared<MenuItem>();
+  app.MenuBar(appBar);
+  auto own = std::make_shared<Window>(), plain = std::make_shared<Window>();
+  own->MenuBar(ownBar);
+  EXPECT_EQ(own->MenuBar(), ownBar);
+  EXPECT_EQ(plain->MenuBar(), nullptr);
+  auto shown = [&] { return objc::send<id, "mainMenu">(app.Handle()); };
+  // Without a window manager GNUstep leaves the previous key window key: take it away as one would.
+  auto makeKey = [](const std::shared_ptr<Window>& next, const std::shared_ptr<Window>& previous) {
+    objc::send<void, "resignKeyWindow">(previous->Handle());
+    next->Show();
+    pump();
+  };
+  own->Show();
+  pump();
+  EXPECT_EQ(shown(), ownBar->SubmenuHandle());
+  makeKey(plain, own);
+  EXPECT_EQ(shown(), appBar->SubmenuHandle());
+  makeKey(own, plain);
+  EXPECT_EQ(shown(), ownBar->SubmenuHandle());
+  own->MenuBar(otherBar);  // replaced while key: at once
+  EXPECT_EQ(shown(), otherBar->SubmenuHandle());
+  plain->MenuBar(ownBar);  // not key: later
+  EXPECT_EQ(shown(), otherBar->SubmenuHandle());
 }
 
 }  // namespace
