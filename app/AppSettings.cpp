@@ -3,6 +3,7 @@
 #include "app/Keywords.h"
 #include "app/QelSmartPreferences.h"
 #include "common/Helpers.h"
+#include "common/NotificationCenter.h"
 #include "platform/framework/Application.h"
 #include "platform/framework/AppVersion.h"
 #include "platform/framework/Exceptions.h"
@@ -21,6 +22,7 @@ std::shared_ptr<Tide::UpdateChecker> UpdateChecker;
 void AppInitialize() {
   ExperimentalMode = Keyboard::AsyncShiftKey();
   Helpers::SetExperimentalMode(ExperimentalMode);
+  NotificationCenter::Register();
   InitializeTide();
 }
 

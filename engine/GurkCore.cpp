@@ -5,6 +5,7 @@
 #include "app/XMLDictionary.h"
 #include "common/Globals.h"
 #include "common/Helpers.h"
+#include "common/NotificationCenter.h"
 #include "common/MiscMethods.h"
 #include "common/StringLib.h"
 #include "engine/GurkSocket.h"
@@ -199,7 +200,7 @@ void GetLink(const std::string& feedURL, const std::shared_ptr<Dictionary>& item
 
 void NotifyAdded(const std::string& title) {
   if (!setting("ShowNotifications", true)) return;
-  Helpers::Log("GurkCore.NotifyAdded :: New item: " + title + " has been added!", Helpers::kNotice);
+  NotificationCenter::Notify("New item", "", title + " has been added!", "", "");
 }
 
 std::size_t PendingDownloads() { return pendingTargets().size(); }

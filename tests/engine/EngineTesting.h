@@ -4,6 +4,7 @@
 
 #include "app/AppSettings.h"
 #include "app/QelSmartPreferences.h"
+#include "common/NotificationCenter.h"
 #include "engine/EngineApp.h"
 #include "engine/GurkCore.h"
 #include "engine/GurkTimer.h"
@@ -19,6 +20,8 @@ namespace engine_testing {
 // Toggles the check timer as the application does.
 class FakeApp : public EngineApp {
  public:
+  // The notification centre, as start-up makes it.
+  FakeApp() { NotificationCenter::Register(); }
   void UpdateLastChecked() override { ++lastChecked; }
   void UpdateStatusIcon(bool newItems) override { icons.push_back(newItems); }
   void SetTimerStatus() override {

@@ -2,6 +2,7 @@
 
 #include "app/XMLDictionary.h"
 #include "common/Helpers.h"
+#include "common/NotificationCenter.h"
 #include "common/StringLib.h"
 #include "tests/engine/EngineTesting.h"
 #include "tests/support/HttpServer.h"
@@ -95,10 +96,10 @@ class GurkCoreTest : public testing::Test {
     EXPECT_EQ(record->Count(), 1);
     return record->Lookup("URL", "").StringValue();
   }
-  // Whether the log announces `title` among its latest lines.
+  // Whether a notification announced `title`.
   static bool announced(const std::string& title) {
-    return std::ranges::any_of(Helpers::LogMessages(), [&](const std::string& line) {
-      return line.ends_with("New item: " + title + " has been added!");
+    return std::ranges::any_of(NotificationCenter::m()->DeliveredNotifications(), [&](const auto& notification) {
+      return notification->Title() == "New item" && notification->InformativeText() == title + " has been added!";
     });
   }
 
