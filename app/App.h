@@ -33,9 +33,8 @@ class App : public Application, public EngineApp {
   // The one application object; raises NilObjectException when there is none.
   static App& Current();
 
-  // The titles of the status menu's Pause/Resume and "Last Update: " items.
+  // The title of the status menu's Pause/Resume item.
   std::string TimerStatusTitle() const;
-  std::string LastCheckedTitle() const;
 
  private:
   void CreateStatusItem();

@@ -136,10 +136,9 @@ void App::UpdateStatusIcon(bool newItems) {
   std::string tip = "Gullrake " + AppSettings::PrettyVersion() + "\n";
   tip += MenuLastChecked ? MenuLastChecked->Title() : "Last Update: -";
   tip += "\n" + (newItems ? AppTexts::kNewItemsAvailable() : AppTexts::kNoNewItemsAvailable());
-  auto image = GurkCore::StatusImage(newItems ? BundlePictures::rakefeed() : BundlePictures::rakebutton());
   if (!GurkStatus) return;
   GurkStatus->ToolTip(tip);
-  GurkStatus->Image(image);
+  GurkStatus->Image(GurkCore::StatusImage(newItems ? BundlePictures::rakefeed() : BundlePictures::rakebutton()));
 }
 
 void App::SetTimerStatus() {
@@ -155,8 +154,6 @@ void App::SetTimerStatus() {
 }
 
 std::string App::TimerStatusTitle() const { return MenuTimerStatus ? MenuTimerStatus->Title() : ""; }
-
-std::string App::LastCheckedTitle() const { return MenuLastChecked ? MenuLastChecked->Title() : ""; }
 
 std::shared_ptr<Cocoa::NSMenu> App::RecentMenu() {
   auto menu = Cocoa::NSMenu::Make();

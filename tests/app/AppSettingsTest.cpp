@@ -9,6 +9,7 @@
 #include "platform/framework/SpecialFolder.h"
 #include "platform/framework/Window.h"
 #include "tests/platform/framework/GuiTesting.h"
+#include "ui/feedback/wndFeedback.h"
 #include "update/UpdateChecker.h"
 
 #include <gtest/gtest.h>
@@ -102,32 +103,35 @@ TEST_F(InfoValues, CheckForUpdatesLogsItsOutcome) {
   EXPECT_EQ(lines.back().rfind("<debug>", 0), 0u);
 }
 
-// Closes the modal window once it is up, keeping its title, then presses `press` in the next one.
-void closeModalThenPress(std::string& title, const std::string& press, int attempts = 100) {
-  gui_testing::after(0.1, [&title, press, attempts] {
-    Window* modal = Window::FromHandle(objc::send<id, "modalWindow">(gui_testing::app()));
+// Closes the modal feedback window once it is up, keeping its report, then presses `press` in the
+// next modal window.
+void closeModalThenPress(std::string& report, const std::string& press, int attempts = 100) {
+  gui_testing::after(0.1, [&report, press, attempts] {
+    auto* modal = dynamic_cast<wndFeedback*>(Window::FromHandle(objc::send<id, "modalWindow">(gui_testing::app())));
     if (modal == nullptr) {
-      if (attempts > 1) return closeModalThenPress(title, press, attempts - 1);
-      ADD_FAILURE() << "no modal window";
+      if (attempts > 1) return closeModalThenPress(report, press, attempts - 1);
+      ADD_FAILURE() << "no modal feedback window";
       return;
     }
-    title = modal->Title();
+    report = modal->ReportText();
     gui_testing::pressLater(press);
     modal->Close();
   });
 }
 
 // The unexpected-error path with the feedback window closed and `press` pressed in the dialog.
-bool handleAndAnswer(const std::string& press, std::string& feedbackTitle) {
-  closeModalThenPress(feedbackTitle, press);
+bool handleAndAnswer(const std::string& press, std::string& report) {
+  closeModalThenPress(report, press);
   return AppSettings::HandleError(RuntimeException("the feed went away", 42), "Unknown (caught at app level)");
 }
 
 TEST(HandleError, LogsShowsTheReportAndContinues) {
   Application app;
-  std::string title;
-  EXPECT_TRUE(handleAndAnswer("Continue", title));
-  EXPECT_EQ(title, "Send Feedback...");
+  std::string report;
+  EXPECT_TRUE(handleAndAnswer("Continue", report));
+  EXPECT_NE(report.find("Error number: 42\nMessage: the feed went away\nLocation: Unknown (caught at app level)"),
+            std::string::npos)
+      << report;
   EXPECT_FALSE(app.Quitting());
   const auto& lines = Helpers::LogMessages();
   auto logged = std::find_if(lines.begin(), lines.end(), [](const std::string& line) {
@@ -139,8 +143,8 @@ TEST(HandleError, LogsShowsTheReportAndContinues) {
 
 TEST(HandleError, QuitsWhenAsked) {
   Application app;
-  std::string title;
-  EXPECT_TRUE(handleAndAnswer("Quit", title));
+  std::string report;
+  EXPECT_TRUE(handleAndAnswer("Quit", report));
   EXPECT_TRUE(app.Quitting());
 }
 
