@@ -14,4 +14,4 @@ run: bootstrap
 test: bootstrap
 	cmake -S . -B build/test -G Ninja -DGULLRAKE_SANITIZE=ON
 	cmake --build build/test -j $(JOBS)
-	scripts/with-display ctest --test-dir build/test --output-on-failure -j $(JOBS) --repeat until-pass:2
+	scripts/with-display ctest --test-dir build/test --output-on-failure -j $(JOBS)

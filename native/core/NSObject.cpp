@@ -29,15 +29,16 @@ std::shared_ptr<NSObject> NSObject::Retain() {
   return std::static_pointer_cast<NSObject>(weak_from_this().lock());
 }
 
-void NSObject::giveBack(SEL how) {
+void NSObject::giveBack(bool later) {
   if (retains_ == 0) return;
-  objc::send<void>(id_, how);
+  if (later) objc::send<::id, "autorelease">(id_);
+  else objc::send<void, "release">(id_);
   if (--retains_ == 0) id_ = nullptr;
 }
 
-void NSObject::Release() { giveBack(objc::sel<"release">()); }
+void NSObject::Release() { giveBack(false); }
 
-void NSObject::Autorelease() { giveBack(objc::sel<"autorelease">()); }
+void NSObject::Autorelease() { giveBack(true); }
 
 Class NSObject::ClassObjectID() const { return objc::send<Class, "class">(id_); }
 

@@ -58,7 +58,8 @@ class NSObject : public Object, public objHasVariantValue {
   Variant VariantValue() const override;
 
  private:
-  void giveBack(SEL how);
+  // Gives up one of the wrapper's own references, at once or `later` (autoreleased).
+  void giveBack(bool later);
 
   ::id id_;
   int retains_ = 0;

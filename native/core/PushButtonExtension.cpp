@@ -17,7 +17,7 @@ namespace {
 }  // namespace
 
 void BezelStyle(const std::shared_ptr<PushButton>& button, ControlExtension::NSBezelStyle style) {
-  objc::send<void, "setBezelStyle:">(nativeButton(button), static_cast<std::int64_t>(style));
+  objc::send<void, "setBezelStyle:">(nativeButton(button), static_cast<objc::NativeEnum>(style));
 }
 
 std::shared_ptr<Cocoa::NSImage> Image(const std::shared_ptr<PushButton>& button) {

@@ -36,7 +36,7 @@ NSMutableString::NSMutableString(const std::string& text) : NSString(withCharact
 NSMutableString::NSMutableString(const std::string& bytes, NSStringEncoding encoding)
     : NSString(objc::send<::id, "initWithBytes:length:encoding:">(Allocate("NSMutableString"), static_cast<const void*>(bytes.data()),
                                                                   static_cast<unsigned long>(static_cast<std::uint32_t>(bytes.size())),
-                                                                  static_cast<unsigned long>(encoding)),
+                                                                  static_cast<objc::NativeEnum>(encoding)),
                true) {}
 
 NSMutableString::NSMutableString(std::uint32_t capacity)

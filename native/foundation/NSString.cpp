@@ -43,7 +43,7 @@ NSString::NSString(const std::string& text) : NSObject(checkedString(text), fals
 NSString::NSString(const std::string& bytes, NSStringEncoding encoding)
     : NSObject(objc::send<::id, "initWithBytes:length:encoding:">(Allocate("NSString"), static_cast<const void*>(bytes.data()),
                                                                   static_cast<unsigned long>(low32(bytes.size())),
-                                                                  static_cast<unsigned long>(encoding)),
+                                                                  static_cast<objc::NativeEnum>(encoding)),
                true) {}
 
 std::shared_ptr<NSString> NSString::Create() {
@@ -67,7 +67,7 @@ std::vector<NSString::NSStringEncoding> NSString::AvailableStringEncodings() {
 }
 
 std::string NSString::LocalizedNameOfStringEncoding(NSStringEncoding encoding) {
-  return objc::text(objc::send<::id, "localizedNameOfStringEncoding:">(objc::cls<"NSString">(), static_cast<unsigned long>(encoding)));
+  return objc::text(objc::send<::id, "localizedNameOfStringEncoding:">(objc::cls<"NSString">(), static_cast<objc::NativeEnum>(encoding)));
 }
 
 std::string NSString::StringValue() const { return objc::text(Id()); }
@@ -75,7 +75,7 @@ std::string NSString::StringValue() const { return objc::text(Id()); }
 Variant NSString::VariantValue() const { return StringValue(); }
 
 bool NSString::CanBeConverted(NSStringEncoding encoding) const {
-  return objc::send<BOOL, "canBeConvertedToEncoding:">(Id(), static_cast<unsigned long>(encoding)) != 0;
+  return objc::send<BOOL, "canBeConvertedToEncoding:">(Id(), static_cast<objc::NativeEnum>(encoding)) != 0;
 }
 
 NSString::NSStringEncoding NSString::FastestEncoding() const {
@@ -87,11 +87,11 @@ NSString::NSStringEncoding NSString::SmallestEncoding() const {
 }
 
 std::uint32_t NSString::LenB(NSStringEncoding encoding) const {
-  return low32(objc::send<unsigned long, "lengthOfBytesUsingEncoding:">(Id(), static_cast<unsigned long>(encoding)));
+  return low32(objc::send<unsigned long, "lengthOfBytesUsingEncoding:">(Id(), static_cast<objc::NativeEnum>(encoding)));
 }
 
 std::uint32_t NSString::MaxLenB(NSStringEncoding encoding) const {
-  return low32(objc::send<unsigned long, "maximumLengthOfBytesUsingEncoding:">(Id(), static_cast<unsigned long>(encoding)));
+  return low32(objc::send<unsigned long, "maximumLengthOfBytesUsingEncoding:">(Id(), static_cast<objc::NativeEnum>(encoding)));
 }
 
 bool NSString::BooleanValue() const { return objc::send<BOOL, "boolValue">(Id()) != 0; }
@@ -275,11 +275,11 @@ std::string NSString::FileSystemRepresentation() const {
 }
 
 std::string NSString::EscapedURL(NSStringEncoding encoding) const {
-  return objc::text(objc::send<::id, "stringByAddingPercentEscapesUsingEncoding:">(Id(), static_cast<unsigned long>(encoding)));
+  return objc::text(objc::send<::id, "stringByAddingPercentEscapesUsingEncoding:">(Id(), static_cast<objc::NativeEnum>(encoding)));
 }
 
 std::string NSString::UnescapedURL(NSStringEncoding encoding) const {
-  return objc::text(objc::send<::id, "stringByReplacingPercentEscapesUsingEncoding:">(Id(), static_cast<unsigned long>(encoding)));
+  return objc::text(objc::send<::id, "stringByReplacingPercentEscapesUsingEncoding:">(Id(), static_cast<objc::NativeEnum>(encoding)));
 }
 
 void NSString::Draw(NSPoint point, const std::shared_ptr<NSDictionary>& attributes) const {
@@ -287,7 +287,7 @@ void NSString::Draw(NSPoint point, const std::shared_ptr<NSDictionary>& attribut
 }
 
 void NSString::Draw(NSRect rect, std::int64_t options, const std::shared_ptr<NSDictionary>& attributes) const {
-  objc::send<void, "drawWithRect:options:attributes:">(Id(), rect, static_cast<long>(options), optionalId(attributes));
+  objc::send<void, "drawWithRect:options:attributes:">(Id(), rect, static_cast<objc::NativeEnum>(options), optionalId(attributes));
 }
 
 void NSString::Draw(NSRect rect, const std::shared_ptr<NSDictionary>& attributes) const {
@@ -295,7 +295,7 @@ void NSString::Draw(NSRect rect, const std::shared_ptr<NSDictionary>& attributes
 }
 
 NSRect NSString::BoundingRect(NSSize size, std::int64_t options, const std::shared_ptr<NSDictionary>& attributes) const {
-  return objc::send<NSRect, "boundingRectWithSize:options:attributes:">(Id(), size, static_cast<long>(options), optionalId(attributes));
+  return objc::send<NSRect, "boundingRectWithSize:options:attributes:">(Id(), size, static_cast<objc::NativeEnum>(options), optionalId(attributes));
 }
 
 NSSize NSString::BoundingSize(const std::shared_ptr<NSDictionary>& attributes) const {

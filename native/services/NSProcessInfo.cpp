@@ -42,12 +42,15 @@ std::shared_ptr<NSProcessInfo> NSProcessInfo::ProcessInfo() {
   return shared;
 }
 
+// Automatic termination is a newer system's: where it is not answered there is nothing to change.
 void NSProcessInfo::DisableAutomaticTermination(const std::string& reason) {
-  objc::send<void, "disableAutomaticTermination:">(Id(), objc::string(reason));
+  if (RespondsToSelector("disableAutomaticTermination:"))
+    objc::send<void, "disableAutomaticTermination:">(Id(), objc::string(reason));
 }
 
 void NSProcessInfo::EnableAutomaticTermination(const std::string& reason) {
-  objc::send<void, "enableAutomaticTermination:">(Id(), objc::string(reason));
+  if (RespondsToSelector("enableAutomaticTermination:"))
+    objc::send<void, "enableAutomaticTermination:">(Id(), objc::string(reason));
 }
 
 void NSProcessInfo::DisableSuddenTermination() { objc::send<void, "disableSuddenTermination">(Id()); }
@@ -62,11 +65,13 @@ std::shared_ptr<NSArray> NSProcessInfo::Arguments() const {
 }
 
 bool NSProcessInfo::AutomaticTerminationSupportEnabled() const {
+  if (!RespondsToSelector("automaticTerminationSupportEnabled")) return false;
   return objc::send<BOOL, "automaticTerminationSupportEnabled">(Id());
 }
 
 void NSProcessInfo::AutomaticTerminationSupportEnabled(bool value) {
-  objc::send<void, "setAutomaticTerminationSupportEnabled:">(Id(), static_cast<BOOL>(value));
+  if (RespondsToSelector("setAutomaticTerminationSupportEnabled:"))
+    objc::send<void, "setAutomaticTerminationSupportEnabled:">(Id(), static_cast<BOOL>(value));
 }
 
 std::shared_ptr<NSDictionary> NSProcessInfo::Environment() const {
@@ -112,6 +117,11 @@ std::uint32_t NSProcessInfo::ProcessorCount() const {
   return low32(objc::send<unsigned long, "processorCount">(Id()));
 }
 
-double NSProcessInfo::SystemUptime() const { return objc::send<double, "systemUptime">(Id()); }
+// GNUstep declares the uptime as whole seconds in an unsigned integer, other systems as a double.
+double NSProcessInfo::SystemUptime() const {
+  if (objc::declaredResult(Id(), objc::sel<"systemUptime">()).kind == objc::TypeKind::Floating)
+    return objc::send<double, "systemUptime">(Id());
+  return static_cast<double>(objc::send<unsigned long, "systemUptime">(Id()));
+}
 
 }  // namespace Cocoa

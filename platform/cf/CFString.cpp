@@ -45,7 +45,7 @@ extern "C" {
 CFTypeID CFStringGetTypeID(void) { return cf::kStringTypeId; }
 
 CFStringRef CFStringCreateWithCString(CFAllocatorRef, const char* cString, CFStringEncoding encoding) {
-  unsigned long native = cf::nativeEncoding(encoding);
+  objc::NativeEnum native = cf::nativeEncoding(encoding);
   if (cString == nullptr || native == 0) return nullptr;
   return cf::attempt(CFStringRef{}, [&] {
     id made = objc::send<id, "alloc">(objc::cls<"NSString">());
@@ -64,7 +64,7 @@ CFIndex CFStringGetMaximumSizeForEncoding(CFIndex length, CFStringEncoding encod
 }
 
 Boolean CFStringGetCString(CFStringRef string, char* buffer, CFIndex bufferSize, CFStringEncoding encoding) {
-  unsigned long native = cf::nativeEncoding(encoding);
+  objc::NativeEnum native = cf::nativeEncoding(encoding);
   if (string == nullptr || buffer == nullptr || bufferSize <= 0 || native == 0) return false;
   id bytes = cf::attempt(id{}, [&] {
     return objc::send<id, "dataUsingEncoding:allowLossyConversion:">(cf::object(string), native, BOOL{0});

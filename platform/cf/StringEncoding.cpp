@@ -8,7 +8,7 @@ namespace {
 
 struct Encoding {
   CFStringEncoding ours;
-  unsigned long native;
+  objc::NativeEnum native;
   long bytesPerUnit;
 };
 
@@ -36,7 +36,7 @@ const Encoding* lookUp(CFStringEncoding encoding) {
 
 }  // namespace
 
-unsigned long nativeEncoding(CFStringEncoding encoding) {
+objc::NativeEnum nativeEncoding(CFStringEncoding encoding) {
   const Encoding* known = lookUp(encoding);
   return known ? known->native : 0;
 }

@@ -5,7 +5,7 @@
 
 namespace {
 
-constexpr unsigned long kSwitchButton = 3;
+constexpr objc::NativeEnum kSwitchButton = 3;
 constexpr long kMixedState = -1;
 
 }  // namespace

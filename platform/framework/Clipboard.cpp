@@ -21,6 +21,6 @@ std::string Clipboard::Text() const {
 }
 
 void Clipboard::Text(const std::string& text) {
-  objc::send<long, "declareTypes:owner:">(pasteboard(), textTypes(), static_cast<id>(nullptr));
+  objc::send<int, "declareTypes:owner:">(pasteboard(), textTypes(), static_cast<id>(nullptr));
   objc::send<BOOL, "setString:forType:">(pasteboard(), objc::string(text), NSStringPboardType);
 }

@@ -58,7 +58,7 @@ id font(const HTMLText::Style& style) {
                             : objc::send<id, "systemFontOfSize:">(objc::cls<"NSFont">(), style.size);
   if (made != nullptr && style.italic) {
     id manager = objc::send<id, "sharedFontManager">(objc::cls<"NSFontManager">());
-    made = objc::send<id, "convertFont:toHaveTrait:">(manager, made, 1UL /* NSItalicFontMask */);
+    made = objc::send<id, "convertFont:toHaveTrait:">(manager, made, objc::NativeEnum{1} /* NSItalicFontMask */);
   }
   return made;
 }

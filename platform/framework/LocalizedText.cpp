@@ -13,8 +13,8 @@
 
 namespace {
 
-constexpr unsigned long kUTF8StringEncoding = 4;
-constexpr unsigned long kUnicodeStringEncoding = 10;
+constexpr objc::NativeEnum kUTF8StringEncoding = 4;
+constexpr objc::NativeEnum kUnicodeStringEncoding = 10;
 
 // The folder names of the older, named form for the common language codes.
 const std::map<std::string, std::string>& languageNames() {

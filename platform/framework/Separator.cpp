@@ -4,8 +4,8 @@
 
 namespace {
 
-constexpr unsigned long kSeparatorBox = 2;
-constexpr unsigned long kNoTitle = 0;
+constexpr objc::NativeEnum kSeparatorBox = 2;
+constexpr objc::NativeEnum kNoTitle = 0;
 
 id makeBox() {
   id box = NewControlView(objc::cls<"NSBox">(), 100, 4);

@@ -1,6 +1,8 @@
 // Message sending over the Objective-C runtime: the one way the program talks to native objects.
 #pragma once
 
+#include "platform/objc/SendTypes.h"
+
 #include <objc/message.h>
 #include <objc/runtime.h>
 
@@ -36,6 +38,10 @@ Class cls() {
 
 inline id asId(Class c) { return reinterpret_cast<id>(c); }
 
+// GNUstep declares most of its enumerations (string encodings, button, box and bezel styles, font
+// traits, drawing options) as 4-byte unsigned integers: such arguments are sent at that width.
+using NativeEnum = unsigned int;
+
 // Sends `s` to `receiver` with the exact function type of the method. A nil receiver or
 // an absent selector answers a zeroed R (the runtime itself leaves doubles and structs undefined).
 template <class R, class... A>
@@ -44,6 +50,7 @@ R send(id receiver, SEL s, A... args) {
     if constexpr (std::is_void_v<R>) return;
     else return R{};
   }
+  if (sendFaultReporter != nullptr) checkSend(receiver, s, signatureOf<R, A...>());
   IMP imp = objc_msg_lookup(receiver, s);
   return reinterpret_cast<R (*)(id, SEL, A...)>(reinterpret_cast<void (*)()>(imp))(receiver, s, args...);
 }

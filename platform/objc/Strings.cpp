@@ -3,7 +3,7 @@
 namespace objc {
 
 namespace {
-constexpr unsigned long kUTF8StringEncoding = 4;
+constexpr NativeEnum kUTF8StringEncoding = 4;
 }
 
 id string(std::string_view value) {

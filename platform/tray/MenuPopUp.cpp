@@ -17,7 +17,7 @@ struct Rect {
   Size size;
 };
 
-constexpr unsigned kRightMouseDown = 3;
+constexpr unsigned long kRightMouseDown = 3;
 
 IMP originalPerformAction = nullptr;
 IMP originalLocationForSubmenu = nullptr;

@@ -1,7 +1,9 @@
 // The main of every test executable: each test process runs in its own sandbox with GNUstep
-// started, and an exception that reaches the unhandled-exception handler fails the test.
+// started; an exception that reaches the unhandled-exception handler fails the test, and so does
+// a message sent with types other than those the answering method declares.
 #include "platform/objc/CallbackGuard.h"
 #include "platform/objc/Process.h"
+#include "platform/objc/SendTypes.h"
 #include "tests/support/Sandbox.h"
 
 #include <gtest/gtest.h>
@@ -20,12 +22,15 @@ void failTest(std::exception_ptr failure) {
   }
 }
 
+void failSend(const std::string& fault) { ADD_FAILURE() << "message sent wrongly: " << fault; }
+
 }  // namespace
 
 int main(int argc, char** argv) {
   testing_support::Sandbox sandbox;
   objc::initialiseProcess(argc, argv);
   objc::setUnhandledHandler(failTest);
+  objc::checkSentTypes(failSend);
   testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }

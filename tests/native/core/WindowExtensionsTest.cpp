@@ -104,7 +104,7 @@ TEST_F(WindowExtensionsTest, NativeWindowSettings) {
   EXPECT_FALSE(WindowExtensions::SetFrameAutosaveName(nullptr, "none"));
 
   WindowExtensions::BorderBottomThickness(window, 24);
-  EXPECT_EQ((objc::send<std::uint32_t, "backingType">(window->Handle())), 2u);
+  EXPECT_EQ((objc::send<unsigned long, "backingType">(window->Handle())), 2u);
   WindowExtensions::TitleVisible(window, false);  // a newer system's setting: nothing is sent here
   WindowExtensions::TitleVisible(nullptr, false);
 

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <time.h>
 #include <unistd.h>
 
 namespace {
@@ -23,7 +24,6 @@ TEST(NSProcessInfo, TheSharedObjectDescribesThisProcess) {
   EXPECT_GE(info->ProcessorCount(), 1u);
   EXPECT_GE(info->ActiveProcessorCount(), 1u);
   EXPECT_GT(info->PhysicalMemory(), 0u);
-  EXPECT_GT(info->SystemUptime(), 0.0);
   EXPECT_FALSE(info->HostName().empty());
   EXPECT_FALSE(info->OperatingSystemName().empty());
   EXPECT_FALSE(info->OperatingSystemVersionString().empty());
@@ -31,6 +31,32 @@ TEST(NSProcessInfo, TheSharedObjectDescribesThisProcess) {
   ASSERT_NE(info->Arguments(), nullptr);
   EXPECT_GE(info->Arguments()->Count(), 1u);
   ASSERT_NE(info->Environment(), nullptr);
+}
+
+double secondsSinceBoot() {
+  timespec now{};
+  clock_gettime(CLOCK_BOOTTIME, &now);
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+}
+
+TEST(NSProcessInfo, TheUptimeIsInSecondsSinceBoot) {
+  objc::AutoreleasePool pool;
+  const double before = secondsSinceBoot();
+  const double uptime = NSProcessInfo::ProcessInfo()->SystemUptime();
+  const double after = secondsSinceBoot();
+  EXPECT_GE(uptime, before - 1.0);
+  EXPECT_LE(uptime, after + 1.0);
+}
+
+TEST(NSProcessInfo, AutomaticTerminationIsAbsentAndAnswersNeutrally) {
+  objc::AutoreleasePool pool;
+  auto info = NSProcessInfo::ProcessInfo();
+  info->DisableAutomaticTermination("busy");
+  info->EnableAutomaticTermination("idle");
+  info->AutomaticTerminationSupportEnabled(true);
+  EXPECT_FALSE(info->AutomaticTerminationSupportEnabled());
+  info->DisableSuddenTermination();
+  info->EnableSuddenTermination();
 }
 
 TEST(NSProcessInfo, TheProcessNameCanBeChanged) {

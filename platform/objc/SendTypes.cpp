@@ -1,0 +1,111 @@
+#include "platform/objc/SendTypes.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <mutex>
+#include <set>
+#include <tuple>
+
+namespace objc {
+
+SendFaultReporter sendFaultReporter = nullptr;
+
+namespace {
+
+const char* skipQualifiers(const char* encoding) {
+  while (*encoding != '\0' && std::strchr("rnNoORVA", *encoding) != nullptr) ++encoding;
+  return encoding;
+}
+
+const char* kindName(TypeKind kind) {
+  switch (kind) {
+    case TypeKind::Void: return "nothing";
+    case TypeKind::Integer: return "integer";
+    case TypeKind::Floating: return "floating point";
+    case TypeKind::Object: return "object";
+    case TypeKind::Pointer: return "pointer";
+    case TypeKind::AnyPointer: return "untyped pointer";
+    case TypeKind::Structure: return "structure";
+  }
+  return "?";
+}
+
+bool agree(TypeShape sent, TypeShape declared) {
+  const bool pointers = declared.kind == TypeKind::Object || declared.kind == TypeKind::Pointer;
+  if (sent.kind == TypeKind::AnyPointer) return pointers;
+  return sent.kind == declared.kind && sent.size == declared.size;
+}
+
+std::string describe(TypeShape shape) {
+  std::string text = kindName(shape.kind);
+  if (shape.kind != TypeKind::Void) text += " of " + std::to_string(shape.size) + " bytes";
+  return text;
+}
+
+std::string methodName(Class target, SEL s) {
+  return std::string(class_isMetaClass(target) ? "+[" : "-[") + class_getName(target) + " " + sel_getName(s) + "]";
+}
+
+using Encoding = std::unique_ptr<char, decltype(&std::free)>;
+
+}  // namespace
+
+TypeShape declaredShape(const char* encoding) {
+  const char* type = skipQualifiers(encoding);
+  const auto size = [type] { return static_cast<std::size_t>(objc_sizeof_type(type)); };
+  switch (*type) {
+    case 'v': return {TypeKind::Void, 0};
+    case 'c': case 'C': case 's': case 'S': case 'i': case 'I': case 'l': case 'L':
+    case 'q': case 'Q': case 'B': case 'b':
+      return {TypeKind::Integer, size()};
+    case 'f': case 'd': case 'D': return {TypeKind::Floating, size()};
+    case '@': case '#': return {TypeKind::Object, sizeof(id)};
+    case '{': case '(': return {TypeKind::Structure, size()};
+    default: return {TypeKind::Pointer, sizeof(void*)};
+  }
+}
+
+std::optional<std::string> signatureFault(Class target, SEL s, Method method, const Signature& signature) {
+  const unsigned declaredArguments = method_getNumberOfArguments(method) - 2;
+  if (declaredArguments != signature.arguments)
+    return methodName(target, s) + ": argument count sent " + std::to_string(signature.arguments) + ", declared " +
+           std::to_string(declaredArguments) + " (" + method_getTypeEncoding(method) + ")";
+  for (std::size_t i = 0; i <= signature.arguments; ++i) {
+    Encoding encoding(i == 0 ? method_copyReturnType(method) : method_copyArgumentType(method, i + 1), &std::free);
+    const TypeShape declared = declaredShape(encoding.get());
+    if (agree(signature.shapes[i], declared)) continue;
+    const std::string which = i == 0 ? "the result" : "argument " + std::to_string(i);
+    return methodName(target, s) + ": " + which + " is sent as " + describe(signature.shapes[i]) + ", declared " +
+           encoding.get() + ", " + describe(declared) + " (" + method_getTypeEncoding(method) + ")";
+  }
+  return std::nullopt;
+}
+
+TypeShape declaredResult(id receiver, SEL s) {
+  if (receiver == nullptr || s == nullptr) return {TypeKind::Void, 0};
+  Method method = class_getInstanceMethod(object_getClass(receiver), s);
+  if (method == nullptr) return {TypeKind::Void, 0};
+  Encoding encoding(method_copyReturnType(method), &std::free);
+  return declaredShape(encoding.get());
+}
+
+void checkSentTypes(SendFaultReporter reporter) { sendFaultReporter = reporter; }
+
+void checkSend(id receiver, SEL s, const Signature& signature) {
+  // Never destroyed: messages are still sent while the process exits.
+  static auto& guard = *new std::mutex;
+  static auto& checked = *new std::set<std::tuple<Class, SEL, const TypeShape*>>;
+  Class target = object_getClass(receiver);
+  {
+    std::lock_guard lock(guard);
+    if (!checked.emplace(target, s, signature.shapes).second) return;
+  }
+  Method method = class_getInstanceMethod(target, s);
+  std::optional<std::string> fault;
+  if (method != nullptr) fault = signatureFault(target, s, method, signature);
+  else if (!class_respondsToSelector(target, s)) fault = methodName(target, s) + ": not answered";
+  if (fault && sendFaultReporter != nullptr) sendFaultReporter(*fault);
+}
+
+}  // namespace objc
