@@ -18,6 +18,8 @@ class MenuPopUp {
   // `time` is the X server time of the click that opens the menu; `screenWidth` and `screenHeight` in
   // pixels. The menu goes below `icon`, or above it when there is no room below.
   static void run(id menu, ScreenArea icon, unsigned long time, int screenWidth, int screenHeight);
+  // Whether such a menu is up now.
+  static bool running() { return running_; }
 
  private:
   static void patchMenus();

@@ -115,7 +115,8 @@ bool TrayIcon::handle(const XEvent& event) {
       if (event.xreparent.parent == DefaultRootWindow(display_)) XUnmapWindow(display_, window_);
       return false;
     case EnterNotify:
-      toolTip_.show(toolTipText(), area());
+      // Not over the open menu, nor for the crossings its pointer grab and release make.
+      if (event.xcrossing.mode == NotifyNormal && !MenuPopUp::running()) toolTip_.show(toolTipText(), area());
       return false;
     case LeaveNotify:
     case ButtonPress:

@@ -65,14 +65,20 @@ TEST(TrayRun, IconShowsItsTipAndMenuAndQuitEndsTheProgram) {
   }, 10);
   if (!opened) tray_test::screenshot(display, "gullrake-status-menu-missing.png");
   ASSERT_TRUE(opened);
-  std::this_thread::sleep_for(std::chrono::milliseconds(500));  // drawn
+  // Quit is the last row; the menu is drawn once that row is light, and placed once it stays put.
+  XWindowAttributes menuShape{};
+  const auto quitRow = [&] {
+    XGetWindowAttributes(display, menu, &menuShape);
+    return std::pair{menuShape.x + menuShape.width / 2, menuShape.y + menuShape.height - 8};
+  };
+  EXPECT_TRUE(waitFor([&] {
+    const auto [x, y] = quitRow();
+    return quitRow() == std::pair{x, y} && tray_test::pixelAt(display, DefaultRootWindow(display), x, y).red > 0x80;
+  }));
   tray_test::screenshot(display, "gullrake-status-menu.png");
-  XWindowAttributes menuShape;
-  XGetWindowAttributes(display, menu, &menuShape);
-
   EXPECT_GT(menuShape.height, 14 * 18) << "fourteen rows";
-  // Quit is the last row.
-  tray_test::click(display, menuShape.x + menuShape.width / 2, menuShape.y + menuShape.height - 8);
+  const auto [quitX, quitY] = quitRow();
+  ASSERT_TRUE(tray_test::clickWhenHighlighted(display, quitX, quitY)) << "Quit was not highlighted";
   auto status = app.waitForExit(20);
   ASSERT_TRUE(status.has_value()) << "Quit did not end the program";
   ASSERT_TRUE(WIFEXITED(*status)) << *status;

@@ -126,11 +126,35 @@ void screenshot(Display* display, const std::string& name) {
   cairo_surface_destroy(surface);
 }
 
-void click(Display* display, int x, int y) {
-  XTestFakeMotionEvent(display, -1, x, y, 0);
+namespace {
+
+void pressAndRelease(Display* display) {
   XTestFakeButtonEvent(display, 1, True, 0);
   XTestFakeButtonEvent(display, 1, False, 0);
   XFlush(display);
+}
+
+bool samePixel(Pixel a, Pixel b) { return a.red == b.red && a.green == b.green && a.blue == b.blue; }
+
+}  // namespace
+
+void click(Display* display, int x, int y) {
+  XTestFakeMotionEvent(display, -1, x, y, 0);
+  pressAndRelease(display);
+}
+
+bool clickWhenHighlighted(Display* display, int x, int y, double seconds) {
+  Window root = DefaultRootWindow(display);
+  const Pixel before = pixelAt(display, root, x, y);
+  XTestFakeMotionEvent(display, -1, x, y, 0);
+  XFlush(display);
+  auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+  while (samePixel(pixelAt(display, root, x, y), before)) {
+    if (std::chrono::steady_clock::now() > deadline) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  pressAndRelease(display);
+  return true;
 }
 
 }  // namespace tray_test

@@ -33,5 +33,9 @@ Pixel pixelAt(Display* display, Window window, int x, int y);
 void screenshot(Display* display, const std::string& name);
 // A click of the first button at (x, y) of the root window.
 void click(Display* display, int x, int y);
+// As a person clicks a menu row: the pointer goes to (x, y) of the root window, and the button is
+// pressed once the pixel there has changed (the menu shows the row highlighted). False when it
+// does not change within `seconds`.
+bool clickWhenHighlighted(Display* display, int x, int y, double seconds = 10);
 
 }  // namespace tray_test
