@@ -1,11 +1,17 @@
 find_package(GTest REQUIRED)
 include(GoogleTest)
 
-# gullrake_add_tests(NAME SOURCES ... LIBRARIES ...): one test executable, each test its own CTest test.
+# gullrake_add_tests(NAME [OWN_DISPLAY] SOURCES ... LIBRARIES ...): one test executable, each test its
+# own CTest test. With OWN_DISPLAY each test process runs on an X server of its own (tests that use
+# the input focus, the keyboard or the pointer).
 function(gullrake_add_tests name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;LIBRARIES" ${ARGN})
+  cmake_parse_arguments(ARG "OWN_DISPLAY" "" "SOURCES;LIBRARIES" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE test_support ${ARG_LIBRARIES} GTest::gtest GTest::gmock)
+  set(environment "GULLRAKE_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
+  if(ARG_OWN_DISPLAY)
+    list(APPEND environment "GULLRAKE_OWN_DISPLAY=1")
+  endif()
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
-                       PROPERTIES TIMEOUT 120 ENVIRONMENT "GULLRAKE_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
+                       PROPERTIES TIMEOUT 120 ENVIRONMENT "${environment}")
 endfunction()

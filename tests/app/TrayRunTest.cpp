@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>  // before Xlib, whose None macro it would otherwise meet
 
 #include "tests/app/AppDomain.h"
-#include "tests/platform/tray/PrivateDisplay.h"
+#include "tests/support/PrivateDisplay.h"
 #include "tests/platform/tray/TrayDisplay.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/HttpServer.h"
@@ -30,7 +30,7 @@ bool waitFor(const std::function<bool()>& done, double seconds = 30) {
 TEST(TrayRun, IconShowsItsTipAndMenuAndQuitEndsTheProgram) {
   if (!tray_test::onPath("trayer")) GTEST_SKIP() << "trayer is not installed";
   unsetenv("GULLRAKE_STATUS_BAR");
-  tray_test::usePrivateDisplay();
+  testing_support::usePrivateDisplay();
   Display* display = XOpenDisplay(nullptr);
   ASSERT_NE(display, nullptr);
   auto trayer = tray_test::startTrayer(display);

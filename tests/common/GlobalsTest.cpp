@@ -86,7 +86,9 @@ TEST_F(GlobalsTest, HostileNamesAndSchemesAreRefused) {
     EXPECT_FALSE(Globals::DownloadFile(server.url("/files/download"), folder, name, socket)) << name;
   EXPECT_FALSE(fs::exists(outside / "evil.torrent"));
 
-  auto local = Globals::DownloadFile("file:///etc/hostname", folder, "copy.txt", socket);
+  const fs::path readable = testing_support::Sandbox::current().root() / "readable.txt";
+  std::ofstream(readable) << "local contents";
+  auto local = Globals::DownloadFile("file://" + readable.string(), folder, "copy.txt", socket);
   ASSERT_TRUE(local);
   EXPECT_FALSE(local->Exists());
   EXPECT_FALSE(Globals::DownloadFile("", folder, "x", socket));

@@ -5,6 +5,7 @@
 #include "common/NotificationCenter.h"
 #include "common/StringLib.h"
 #include "tests/engine/EngineTesting.h"
+#include "tests/platform/framework/HTTPTestSupport.h"
 #include "tests/support/HttpServer.h"
 #include "tests/support/Sandbox.h"
 
@@ -162,7 +163,7 @@ TEST_F(GurkCoreTest, ItemsWithoutAUsableLinkOrAFailedDownloadLeaveNoFileAndNoNot
   const std::shared_ptr<Dictionary> items[] = {
       item({{"title", "nothing"}, {"description", "no links here"}}),
       item({{"title", "404"}, {"enclosure", url("/missing.torrent")}}),
-      item({{"title", "refused"}, {"enclosure", "http://127.0.0.1:1/a.torrent"}}),
+      item({{"title", "refused"}, {"enclosure", http_test::refusedURL() + "a.torrent"}}),
   };
   for (const auto& entry : items) {
     getLink(entry);

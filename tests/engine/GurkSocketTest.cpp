@@ -2,8 +2,10 @@
 
 #include "common/Helpers.h"
 #include "platform/framework/Exceptions.h"
+#include "platform/framework/Opener.h"
 #include "engine/GurkCore.h"
 #include "tests/engine/EngineTesting.h"
+#include "tests/platform/framework/HTTPTestSupport.h"
 #include "tests/support/HttpServer.h"
 #include "tests/support/Sandbox.h"
 
@@ -17,7 +19,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-using engine_testing::runFor;
 using engine_testing::runUntil;
 using engine_testing::setPref;
 
@@ -79,11 +80,28 @@ TEST_F(GurkSocketTest, NewItemsSeenEarlierStillEndTheCheckAsNew) {
 }
 
 TEST_F(GurkSocketTest, ReceivedTorrentsAreOpenedOnlyWhenTheyAreTorrents) {
-  fs::path record = testing_support::Sandbox::current().root() / "opened";
-  fs::path opener = testing_support::Sandbox::current().root() / "opener";
-  std::ofstream(opener) << "#!/bin/sh\necho \"$1\" >> '" << record.string() << "'\n";
+  // Every call of the opener leaves one file in $OPENED_FOLDER holding its argument, renamed into
+  // place once written.
+  const auto& sandbox = testing_support::Sandbox::current();
+  fs::path opener = sandbox.root() / "opener";
+  std::ofstream(opener) << "#!/bin/sh\n"
+                           "call=$(mktemp \"$OPENED_FOLDER/.call.XXXXXX\") || exit 1\n"
+                           "printf '%s\\n' \"$1\" > \"$call\" && mv \"$call\" \"$call.done\"\n";
   fs::permissions(opener, fs::perms::owner_all);
   setenv("GULLRAKE_OPENER", opener.c_str(), 1);
+  auto calls = [](const fs::path& folder) {
+    std::vector<std::string> arguments;
+    for (const auto& file : fs::directory_iterator(folder)) {
+      if (file.path().extension() != ".done") continue;
+      std::ifstream in(file.path());
+      std::stringstream text;
+      text << in.rdbuf();
+      arguments.push_back(text.str());
+    }
+    std::ranges::sort(arguments);
+    return arguments;
+  };
+  const std::string marker = "x-test:after-the-case";
   testing_support::HttpServer server(R"({
     "/good.torrent": {"body": "d8:announce"},
     "/fake.torrent": {"body": "<html>"},
@@ -112,16 +130,23 @@ TEST_F(GurkSocketTest, ReceivedTorrentsAreOpenedOnlyWhenTheyAreTorrents) {
       {entry("I", "link", "http://x/page"), true, ""},
   };
   for (const auto& c : cases) {
-    fs::remove(record);
+    const std::string title = c.item->Value("title").StringValue();
+    const fs::path folder = sandbox.makeFolder("opened/" + title);
+    setenv("OPENED_FOLDER", folder.c_str(), 1);
     setPref("AutoOpen", c.autoOpen);
     GurkCore::GetLink("http://feeds.example/rss", c.item);
-    ASSERT_TRUE(runUntil([] { return GurkCore::PendingDownloads() == 0; }));
-    if (c.opened.empty()) runFor(0.5);
-    else runUntil([&] { return fs::exists(record); }, 5);
-    std::ifstream in(record);
-    std::stringstream text;
-    text << in.rdbuf();
-    EXPECT_EQ(text.str(), c.opened.empty() ? "" : c.opened + "\n") << c.item->Value("title").StringValue();
+    ASSERT_TRUE(runUntil([] { return GurkCore::PendingDownloads() == 0; })) << title;
+    // Any opener the case started was started before this one: once this one is recorded, so is
+    // the case's.
+    ASSERT_TRUE(ShowURL(marker));
+    std::vector<std::string> expected{marker + "\n"};
+    if (!c.opened.empty()) expected.push_back(c.opened + "\n");
+    std::ranges::sort(expected);
+    EXPECT_TRUE(runUntil([&] {
+      auto seen = calls(folder);
+      return seen.size() >= expected.size() && std::ranges::find(seen, marker + "\n") != seen.end();
+    }, 10)) << title;
+    EXPECT_EQ(calls(folder), expected) << title;
   }
   EXPECT_FALSE(fs::exists(downloads / "D.torrent")) << "an error answer leaves no file";
 }
@@ -129,7 +154,7 @@ TEST_F(GurkSocketTest, ReceivedTorrentsAreOpenedOnlyWhenTheyAreTorrents) {
 TEST_F(GurkSocketTest, ADownloadThatFailsWithNothingQueuedEndsTheCheckAgain) {
   auto item = std::make_shared<Dictionary>();
   item->Value("title", "refused");
-  item->Value("enclosure", "http://127.0.0.1:1/a.torrent");
+  item->Value("enclosure", http_test::refusedURL() + "a.torrent");
   GurkCore::GetLink("http://feeds.example/rss", item);
   ASSERT_TRUE(runUntil([] { return GurkCore::PendingDownloads() == 0; }));
   EXPECT_EQ(app.checksEnded, 1);

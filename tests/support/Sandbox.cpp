@@ -38,6 +38,14 @@ Sandbox::Sandbox() {
   setVariable("TMPDIR", temporary());
   setVariable("GNUSTEP_CONFIG_FILE", root_ / "GNUstep.conf");
   unsetenv("DBUS_SESSION_BUS_ADDRESS");
+  // Nothing of the machine's own settings: one time zone, one locale, no proxy, no overrides.
+  setenv("TZ", "UTC", 1);
+  setenv("LANG", "C.UTF-8", 1);
+  for (auto name : {"LC_ALL", "LC_CTYPE", "LC_NUMERIC", "LC_TIME", "LC_COLLATE", "LC_MONETARY", "LC_MESSAGES",
+                    "LANGUAGE", "GNUSTEP_TZ", "http_proxy", "https_proxy", "all_proxy", "HTTP_PROXY", "HTTPS_PROXY",
+                    "ALL_PROXY", "GULLRAKE_STATUS_BAR", "GULLRAKE_OPENER"})
+    unsetenv(name);
+  setenv("no_proxy", "127.0.0.1,localhost", 1);
   active = this;
 }
 

@@ -1,13 +1,15 @@
-// The main of every test executable: each test process runs in its own sandbox with GNUstep
-// started; an exception that reaches the unhandled-exception handler fails the test, and so does
+// The main of every test executable: each test process runs in its own sandbox (and, where
+// GULLRAKE_OWN_DISPLAY is set, on an X server of its own) with GNUstep started; an exception that reaches the unhandled-exception handler fails the test, and so does
 // a message sent with types other than those the answering method declares.
 #include "platform/objc/CallbackGuard.h"
 #include "platform/objc/Process.h"
 #include "platform/objc/SendTypes.h"
+#include "tests/support/PrivateDisplay.h"
 #include "tests/support/Sandbox.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <stdexcept>
 
 namespace {
@@ -28,6 +30,7 @@ void failSend(const std::string& fault) { ADD_FAILURE() << "message sent wrongly
 
 int main(int argc, char** argv) {
   testing_support::Sandbox sandbox;
+  if (std::getenv("GULLRAKE_OWN_DISPLAY") != nullptr) testing_support::usePrivateDisplay();
   objc::initialiseProcess(argc, argv);
   objc::setUnhandledHandler(failTest);
   objc::checkSentTypes(failSend);

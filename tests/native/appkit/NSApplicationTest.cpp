@@ -28,8 +28,10 @@ TEST(NSApplicationTest, RequiredEventsAndMissingMessages) {
   auto app = NSApplication::App();
   EXPECT_THROW(app->PostEvent(nullptr, false), NilObjectException);
   EXPECT_THROW(app->SendEvent(nullptr), NilObjectException);
-  app->ActivationPolicy(1);
-  app->CompleteStateRestoration();
+  // GNUstep answers neither: nothing is sent, nothing raises, the policy reads as regular.
+  EXPECT_NO_THROW(app->ActivationPolicy(1));
+  EXPECT_EQ(app->ActivationPolicy(), 0);
+  EXPECT_NO_THROW(app->CompleteStateRestoration());
   EXPECT_EQ(app->UserInterfaceLayoutDirection(), NSApplication::NSUserInterfaceLayoutDirection::LeftToRight);
 }
 

@@ -105,8 +105,11 @@ TEST_F(WindowExtensionsTest, NativeWindowSettings) {
 
   WindowExtensions::BorderBottomThickness(window, 24);
   EXPECT_EQ((objc::send<unsigned long, "backingType">(window->Handle())), 2u);
-  WindowExtensions::TitleVisible(window, false);  // a newer system's setting: nothing is sent here
-  WindowExtensions::TitleVisible(nullptr, false);
+  // A newer system's setting: below it nothing is sent and nothing is refused, the title stays.
+  const std::string title = objc::text(objc::send<::id, "title">(window->Handle()));
+  EXPECT_NO_THROW(WindowExtensions::TitleVisible(window, false));
+  EXPECT_NO_THROW(WindowExtensions::TitleVisible(nullptr, false));
+  EXPECT_EQ(objc::text(objc::send<::id, "title">(window->Handle())), title);
 
   EXPECT_FALSE(WindowManager::FullScreenAllowed(window));  // GNUstep keeps no collection behaviour
 

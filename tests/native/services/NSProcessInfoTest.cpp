@@ -33,30 +33,31 @@ TEST(NSProcessInfo, TheSharedObjectDescribesThisProcess) {
   ASSERT_NE(info->Environment(), nullptr);
 }
 
-double secondsSinceBoot() {
+double secondsOn(clockid_t clock) {
   timespec now{};
-  clock_gettime(CLOCK_BOOTTIME, &now);
+  clock_gettime(clock, &now);
   return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
 }
 
+// Whether or not the time asleep counts, the uptime lies between the two clocks since boot.
 TEST(NSProcessInfo, TheUptimeIsInSecondsSinceBoot) {
   objc::AutoreleasePool pool;
-  const double before = secondsSinceBoot();
+  const double awake = secondsOn(CLOCK_MONOTONIC);
   const double uptime = NSProcessInfo::ProcessInfo()->SystemUptime();
-  const double after = secondsSinceBoot();
-  EXPECT_GE(uptime, before - 1.0);
-  EXPECT_LE(uptime, after + 1.0);
+  const double sinceBoot = secondsOn(CLOCK_BOOTTIME);
+  EXPECT_GE(uptime, awake - 1.0);
+  EXPECT_LE(uptime, sinceBoot + 1.0);
 }
 
 TEST(NSProcessInfo, AutomaticTerminationIsAbsentAndAnswersNeutrally) {
   objc::AutoreleasePool pool;
   auto info = NSProcessInfo::ProcessInfo();
-  info->DisableAutomaticTermination("busy");
-  info->EnableAutomaticTermination("idle");
-  info->AutomaticTerminationSupportEnabled(true);
+  EXPECT_NO_THROW(info->DisableAutomaticTermination("busy"));
+  EXPECT_NO_THROW(info->EnableAutomaticTermination("idle"));
+  EXPECT_NO_THROW(info->AutomaticTerminationSupportEnabled(true));
   EXPECT_FALSE(info->AutomaticTerminationSupportEnabled());
-  info->DisableSuddenTermination();
-  info->EnableSuddenTermination();
+  EXPECT_NO_THROW(info->DisableSuddenTermination());
+  EXPECT_NO_THROW(info->EnableSuddenTermination());
 }
 
 TEST(NSProcessInfo, TheProcessNameCanBeChanged) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -184,18 +185,26 @@ TEST_F(FolderItemTest, MovesAndCopiesWithoutReplacing) {
 }
 
 TEST_F(FolderItemTest, MovesFilesAcrossFileSystems) {
+  // The sandbox's file system does not do for the other end: a rename must be impossible.
   struct stat here {}, there {};
   if (stat(root.c_str(), &here) != 0 || stat("/dev/shm", &there) != 0 || here.st_dev == there.st_dev)
     GTEST_SKIP() << "no second file system at /dev/shm";
-  fs::path away = fs::path("/dev/shm") / ("gullrake-move-" + std::to_string(getpid()));
-  fs::create_directory(away);
+  std::string pattern = "/dev/shm/gullrake-move-XXXXXX";
+  if (mkdtemp(pattern.data()) == nullptr) GTEST_SKIP() << "cannot make a folder in /dev/shm";
+  const fs::path away = pattern;
+  struct Removed {
+    fs::path folder;
+    ~Removed() {
+      std::error_code ignored;
+      fs::remove_all(folder, ignored);
+    }
+  } removed{away};
   put("download.torrent", "torrent bytes");
   auto file = item("download.torrent");
   file->MoveFileTo(FolderItem(away));
   EXPECT_EQ(file->LastErrorCode(), 0);
   EXPECT_EQ(contentsOf(away / "download.torrent"), "torrent bytes");
   EXPECT_FALSE(fs::exists(root / "download.torrent"));
-  fs::remove_all(away);
 }
 
 TEST_F(FolderItemTest, RenamesInPlace) {

@@ -14,6 +14,7 @@
 #include <atomic>
 #include <chrono>
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <thread>
 
@@ -62,10 +63,20 @@ inline int listeningSocket(int& port) {
   return listener;
 }
 
-// An address on 127.0.0.1 where nothing listens.
+// An address on 127.0.0.1 where nothing listens. Its port stays bound, and never listens, for the
+// life of the process, so that no other program can take it up.
 inline std::string refusedURL() {
-  int port = 0;
-  close(listeningSocket(port));
+  static const int port = [] {
+    const int reserved = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    if (reserved < 0 || bind(reserved, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
+        getsockname(reserved, reinterpret_cast<sockaddr*>(&address), &length) != 0)
+      throw std::runtime_error("cannot reserve a port");
+    return static_cast<int>(ntohs(address.sin_port));
+  }();
   return "http://127.0.0.1:" + std::to_string(port) + "/";
 }
 

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <sstream>
 #include <thread>
 
 namespace {
@@ -14,11 +15,17 @@ namespace {
 using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
 
-// The opener is a script that records its arguments, one a line, after an optional delay.
+// The opener is a script that records its arguments, one a line; with OPENER_GATE set it first
+// waits (up to 30 s) for that file to appear.
 class OpenerTest : public FileFixture {
  protected:
   OpenerTest() {
-    put("opener", "#!/bin/sh\nsleep \"${OPENER_DELAY:-0}\"\nprintf '%s\\n' \"$#\" \"$@\" >> \"" +
+    put("opener", "#!/bin/sh\n"
+                  "i=0\n"
+                  "while [ -n \"$OPENER_GATE\" ] && [ ! -e \"$OPENER_GATE\" ] && [ $i -lt 600 ]; do\n"
+                  "  sleep 0.05; i=$((i + 1))\n"
+                  "done\n"
+                  "printf '%s\\n' \"$#\" \"$@\" >> \"" +
                       (root / "opened").string() + "\"\n");
     std::filesystem::permissions(root / "opener", std::filesystem::perms(0755));
     setenv("GULLRAKE_OPENER", (root / "opener").c_str(), 1);
@@ -26,11 +33,13 @@ class OpenerTest : public FileFixture {
 
   // Every recorded call as "count|argument", sorted (the openers run side by side); waits for `calls` of them.
   std::vector<std::string> opened(std::size_t calls) const {
-    auto end = Clock::now() + 5s;
+    auto end = Clock::now() + 10s;
     std::vector<std::string> records;
     do {
       records.clear();
-      std::ifstream in(root / "opened");
+      std::string text = contentsOf(root / "opened");
+      text.erase(text.find_last_of('\n') + 1);  // a line still being written is not read
+      std::istringstream in(text);
       for (std::string count, argument; std::getline(in, count) && std::getline(in, argument);)
         records.push_back(count + "|" + argument);
       if (records.size() >= calls) break;
@@ -82,11 +91,12 @@ TEST_F(OpenerTest, FeedLinksMustBeWebOrMagnetLinks) {
 }
 
 TEST_F(OpenerTest, LaunchesFilesWithoutWaiting) {
-  setenv("OPENER_DELAY", "1", 1);
+  // The opener records nothing until the gate opens, which happens only after Launch returned.
+  setenv("OPENER_GATE", (root / "gate").c_str(), 1);
   put("it's a file.inetloc", "");
-  auto started = Clock::now();
   item("it's a file.inetloc")->Launch();
-  EXPECT_LT(Clock::now() - started, 500ms);
+  EXPECT_FALSE(std::filesystem::exists(root / "opened")) << "Launch waited for the opener";
+  put("gate", "");
   EXPECT_EQ(opened(1), std::vector<std::string>{"1|" + (root / "it's a file.inetloc").string()});
   EXPECT_FALSE(LaunchWithDefaultApplication("relative/path"));
 }

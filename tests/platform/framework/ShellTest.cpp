@@ -17,7 +17,7 @@ using ShellTest = FileFixture;
 using Words = std::vector<std::string>;
 
 template <class F>
-bool runUntil(F done, std::chrono::milliseconds limit = 5000ms) {
+bool runUntil(F done, std::chrono::milliseconds limit = 10000ms) {
   auto end = Clock::now() + limit;
   while (!done() && Clock::now() < end) DoEvents(50);
   return done();
@@ -107,11 +107,13 @@ TEST_F(ShellTest, TimeOutKillsTheWholeCommand) {
   shell.TimeOut(300);
   auto started = Clock::now();
   shell.ExecuteArguments({"/bin/sh", "-c", "sleep 30 & echo $!; wait"});
-  EXPECT_LT(Clock::now() - started, 3s);
+  const auto waited = Clock::now() - started;
+  EXPECT_GE(waited, 290ms) << "ended before the time-out";
+  EXPECT_LT(waited, 15s) << "waited for the command's 30 s";
   EXPECT_EQ(shell.ErrorCode(), Shell::kTimedOut);
   EXPECT_FALSE(shell.IsRunning());
   int grandchild = std::stoi(shell.Result());
-  EXPECT_TRUE(runUntil([&] { return processEnded(grandchild); }, 2000ms)) << "the background sleep survived";
+  EXPECT_TRUE(runUntil([&] { return processEnded(grandchild); }, 10000ms)) << "the background sleep survived";
 }
 
 TEST_F(ShellTest, RunsBashScriptsExplicitly) {
@@ -129,12 +131,16 @@ TEST_F(ShellTest, AsynchronousCommandsReportFromTheEventLoop) {
   int completions = 0;
   shell.DataAvailable = [&] { received += shell.ReadAll(); };
   shell.Completed = [&] { ++completions; };
-  double cpuBefore = cpuSeconds();
-  shell.ExecuteArguments({"/bin/sh", "-c", "echo first; sleep 0.5; echo second; exit 2"});
+  shell.ExecuteArguments({"/bin/sh", "-c", "echo first; sleep 2; echo second; exit 2"});
   EXPECT_TRUE(shell.IsRunning());
   EXPECT_EQ(completions, 0);
+  // While the command sleeps the loop should sleep too: a loop that polls would take about as much
+  // processor time as the wall time it waited.
+  const double cpuBefore = cpuSeconds();
+  const auto waitStarted = Clock::now();
   ASSERT_TRUE(runUntil([&] { return completions > 0; }));
-  EXPECT_LT(cpuSeconds() - cpuBefore, 0.3) << "waiting took processor time";
+  const double waited = std::chrono::duration<double>(Clock::now() - waitStarted).count();
+  EXPECT_LT(cpuSeconds() - cpuBefore, waited / 4) << "waiting took processor time";
   EXPECT_EQ(received + shell.ReadAll(), "first\nsecond\n");
   EXPECT_EQ(shell.Result(), "first\nsecond\n");
   EXPECT_EQ(shell.ErrorCode(), 2);

@@ -10,6 +10,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 extern "C" {
@@ -69,7 +70,8 @@ TEST(Timer, SingleFiresOnceAndMultipleRepeatsUntilSwitchedOff) {
     if (++repeats == 3) multiple.Mode(Timer::Modes::Off);
   };
   multiple.Mode(Timer::Modes::Multiple);
-  runFor(400ms);
+  ASSERT_TRUE(runUntil([&] { return repeats >= 3 && !log.empty(); }, 10s));
+  runFor(200ms);  // ten more periods in which neither may fire again
   EXPECT_EQ(log, std::vector<std::string>{"single"});
   EXPECT_EQ(single->Mode(), Timer::Modes::Off);
   EXPECT_EQ(repeats, 3);
@@ -94,24 +96,31 @@ TEST(Timer, SwitchedOffOrDestroyedTimersNeverFire) {
 }
 
 TEST(Timer, ResetAndNewPeriodsRestartTheWait) {
+  constexpr auto period = 300ms;
   std::vector<std::string> log;
-  auto timeout = recording(log, "timed out", Timer::Modes::Off, 400);
+  Clock::time_point firedAt;
+  auto timeout = recording(log, "timed out", Timer::Modes::Off, static_cast<int>(period.count()));
+  timeout->Action = [&] {
+    firedAt = Clock::now();
+    log.push_back("timed out");
+  };
   timeout->Reset();
-  runFor(50ms);
+  runFor(period + 200ms);
   EXPECT_TRUE(log.empty()) << "reset started a timer that was off";
+
   timeout->Mode(Timer::Modes::Single);
-  auto started = Clock::now();
-  runFor(250ms);
+  // The loop does not run meanwhile, so the timer cannot fire before the reset however slow the
+  // machine is; without the reset it would fire on the first pass after.
+  std::this_thread::sleep_for(200ms);
+  const auto reset = Clock::now();
   timeout->Reset();
-  runFor(250ms);
-  EXPECT_TRUE(log.empty()) << "fired before the restarted period had passed";
-  ASSERT_TRUE(runUntil([&] { return !log.empty(); }));
-  EXPECT_GE(Clock::now() - started, 650ms);
+  ASSERT_TRUE(runUntil([&] { return !log.empty(); }, 10s));
+  EXPECT_GE(firedAt - reset, period - 20ms) << "fired before the restarted period had passed";
 
   log.clear();
   auto slow = recording(log, "slow", Timer::Modes::Single, 60000);
   slow->Period(0);
-  EXPECT_TRUE(runUntil([&] { return !log.empty(); }, 500ms));
+  EXPECT_TRUE(runUntil([&] { return !log.empty(); }, 10s)) << "the new period did not replace the old";
 }
 
 TEST(Timer, FiresWhileAModalRunLoopRuns) {

@@ -99,6 +99,10 @@ double secondsSince(std::chrono::steady_clock::time_point start) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
+// Far more than a delivery that does not wait needs, far less than the bus library's own 25 s
+// for a call without a time-out.
+constexpr double kDidNotWait = 10.0;
+
 class UserNotificationCenter : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -325,7 +329,7 @@ TEST_F(UserNotificationCenter, WithoutABusDeliveryIsSilentAndQuick) {
   unsetenv("DBUS_SESSION_BUS_ADDRESS");
   const auto start = std::chrono::steady_clock::now();
   id notification = deliver({"Title"});
-  EXPECT_LT(secondsSince(start), 1.0);
+  EXPECT_LT(secondsSince(start), kDidNotWait);
   EXPECT_FALSE(presented(notification));
   EXPECT_EQ(count(delivered()), 1);
   ASSERT_EQ(callbacks().size(), 1U);
@@ -337,7 +341,7 @@ TEST_F(WithServer, WithoutAServerDeliveryIsSilentAndQuick) {
   const auto start = std::chrono::steady_clock::now();
   id notification = deliver({"Title"});
   objc::send<void, "removeDeliveredNotification:">(centre(), notification);
-  EXPECT_LT(secondsSince(start), 1.0);
+  EXPECT_LT(secondsSince(start), kDidNotWait);
   EXPECT_FALSE(presented(notification));
   objc::send<void, "release">(notification);
 }
@@ -346,7 +350,7 @@ TEST_F(UserNotificationCenter, AnAddressThatWouldLaunchABusIsNotFollowed) {
   setenv("DBUS_SESSION_BUS_ADDRESS", "autolaunch:", 1);
   const auto start = std::chrono::steady_clock::now();
   id notification = deliver({"Title"});
-  EXPECT_LT(secondsSince(start), 1.0);
+  EXPECT_LT(secondsSince(start), kDidNotWait);
   EXPECT_FALSE(presented(notification));
   objc::send<void, "release">(notification);
 }

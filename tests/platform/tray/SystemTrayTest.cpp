@@ -5,7 +5,7 @@
 #include "platform/objc/DescriptorWatcher.h"
 #include "platform/objc/Strings.h"
 #include "platform/tray/StatusBar.h"
-#include "tests/platform/tray/PrivateDisplay.h"
+#include "tests/support/PrivateDisplay.h"
 #include "tests/platform/tray/StatusMenuFixture.h"
 #include "tests/platform/tray/TrayDisplay.h"
 #include "tests/support/ChildProcess.h"
@@ -93,7 +93,7 @@ class SystemTrayTest : public testing::Test {
   void SetUp() override {
     if (!tray_test::onPath("trayer")) GTEST_SKIP() << "trayer is not installed";
     unsetenv("GULLRAKE_STATUS_BAR");
-    tray_test::usePrivateDisplay();
+    testing_support::usePrivateDisplay();
     display = XOpenDisplay(nullptr);
     ASSERT_NE(display, nullptr);
     root = DefaultRootWindow(display);

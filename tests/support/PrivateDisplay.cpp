@@ -1,0 +1,24 @@
+#include "tests/support/PrivateDisplay.h"
+
+#include "tests/support/ChildProcess.h"
+
+#include <X11/Xlib.h>
+
+#include <cstdlib>
+#include <stdexcept>
+#include <string>
+
+namespace testing_support {
+
+void usePrivateDisplay() {
+  // Never stopped: GNUstep keeps its connection until the process exits, and loses it fatally. The
+  // server ends when its last client has gone; one connection held here keeps it up until the exit.
+  static auto* server = new ChildProcess(
+      {"Xvfb", "-displayfd", "1", "-terminate", "-screen", "0", "1280x1024x24", "-nolisten", "tcp"});
+  static const std::string display = ":" + server->readLine();
+  setenv("DISPLAY", display.c_str(), 1);
+  static Display* held = XOpenDisplay(display.c_str());
+  if (held == nullptr) throw std::runtime_error("the private X server " + display + " did not come up");
+}
+
+}  // namespace testing_support
