@@ -106,7 +106,10 @@ std::shared_ptr<FolderItem> SupportFolder() {
   if (cache) return cache;
   auto data = SpecialFolder::ApplicationData();
   auto folder = data ? data->Child("Gullrake") : nullptr;
-  if (folder && !folder->Exists()) folder->CreateAsFolder();
+  if (folder && !folder->Exists()) {
+    folder->CreateAsFolder();
+    if (folder->Exists()) folder->Permissions(0700);  // the program's own folder is private to the user
+  }
   cache = folder;
   return cache;
 }

@@ -16,6 +16,7 @@
 #include "platform/framework/Exceptions.h"
 #include "platform/framework/FolderItem.h"
 #include "platform/framework/Opener.h"
+#include "platform/framework/Utf8.h"
 #include "ui/feedback/wndFeedback.h"
 #include "ui/history/wndHistory.h"
 #include "ui/menus/MenuItemTexts.h"
@@ -37,6 +38,16 @@ std::shared_ptr<Cocoa::NSMenuItem> plainItem(const std::string& title) {
   auto item = Cocoa::NSMenuItem::Make("", "", "");
   item->Title(title);
   return item;
+}
+
+// A feed's text on one line and of a width a menu can show: a long one keeps its start and end
+// around an ellipsis.
+std::string shortened(const std::string& text) {
+  constexpr std::size_t kMost = 60, kEnd = 19;
+  std::u32string points = utf8::Decode(GurkCore::ShownText(text));
+  if (points.size() > kMost)
+    points = points.substr(0, kMost - kEnd - 1) + U'\u2026' + points.substr(points.size() - kEnd);
+  return utf8::Encode(points);
 }
 
 // A recent record's time-or-date text: its time when it falls on the present local day, else its
@@ -160,7 +171,12 @@ std::shared_ptr<Cocoa::NSMenu> App::RecentMenu() {
   menu->Title(AppTexts::kRecentItems());
   DatePro now;
   RecentFeeditems = std::make_shared<Dictionary>();
-  RecentFeeditems = GurkCore::GatherArticlesChronologically();
+  try {
+    RecentFeeditems = GurkCore::GatherArticlesChronologically();
+  } catch (const RuntimeException& error) {
+    // Reported, and the menu still comes: start-up goes on without the history.
+    AppSettings::HandleError(error, "App.RecentMenu");
+  }
   if (!RecentFeeditems || RecentFeeditems->Count() == 0) {
     menu->Append(plainItem(Keywords::kNotAvailable()));
     return menu;
@@ -168,8 +184,8 @@ std::shared_ptr<Cocoa::NSMenu> App::RecentMenu() {
   for (const auto& key : RecentFeeditems->Keys()) {
     auto record = RecentFeeditems->Lookup(key, Variant()).As<Dictionary>();
     if (!record) continue;
-    std::string title = whenText(*record, now) + " [" + record->Lookup("feedname", "").StringValue() + "]" +
-                        " :: " + record->Lookup("title", "").StringValue();
+    std::string title = whenText(*record, now) + " [" + shortened(record->Lookup("feedname", "").StringValue()) +
+                        "]" + " :: " + shortened(record->Lookup("title", "").StringValue());
     auto item = plainItem(title);
     item->Tag(kRecentTag);
     item->ToolTip(record->Lookup("link", "").StringValue());

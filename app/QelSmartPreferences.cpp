@@ -183,6 +183,7 @@ std::shared_ptr<FolderItem> QelSmartPreferences::AppSupportFolder(const std::str
       System::DebugLog("Can't create App data folder at: " + candidate->NativePath());
       return nullptr;
     }
+    candidate->Permissions(0700);  // the program's own folder is private to the user
   }
   if (candidate->Directory()) return candidate;
   System::DebugLog("App data folder not a dir at: " + candidate->NativePath());

@@ -144,7 +144,7 @@ void startDownload(const std::string& url, const FolderItem& target, const std::
     std::shared_ptr<HTTPSocket> blocking;
     int timeOut = AppSettings::Prefs().Value("TimeOut", Globals::kDefaultTimeOut).IntegerValue();
     auto file = Globals::DownloadFile(url, target.Parent(), target.Name(), blocking, timeOut);
-    if (file && file->Exists()) GurkCore::NotifyAdded(title);
+    if (file && file->Exists()) GurkCore::NotifyAdded(title, target.Name());
   }
 }
 
@@ -156,7 +156,7 @@ void writeLinkFile(const std::string& link, const FolderItem& target, const std:
     return;
   }
   if (open) openMagnet(link);
-  GurkCore::NotifyAdded(title);
+  GurkCore::NotifyAdded(title, target.Name());
 }
 
 }  // namespace
@@ -198,9 +198,11 @@ void GetLink(const std::string& feedURL, const std::shared_ptr<Dictionary>& item
   }
 }
 
-void NotifyAdded(const std::string& title) {
+void NotifyAdded(const std::string& title, const std::string& fileName) {
   if (!setting("ShowNotifications", true)) return;
-  NotificationCenter::Notify("New item", "", title + " has been added!", "", "");
+  std::string shown = ShownText(title);
+  if (shown.find_first_not_of(' ') == std::string::npos) shown = fileName;
+  NotificationCenter::Notify("New item", "", shown + " has been added!", "", "");
 }
 
 std::size_t PendingDownloads() { return pendingTargets().size(); }
@@ -212,7 +214,7 @@ std::string FileNameFromURL(const std::string& url) {
   return path.substr(path.rfind('/') + 1);
 }
 
-std::string CleanName(const std::string& text) {
+std::string WithoutControls(const std::string& text) {
   std::string plain;
   for (std::size_t index = 0; index < text.size(); ++index) {
     unsigned char byte = static_cast<unsigned char>(text[index]);
@@ -225,7 +227,17 @@ std::string CleanName(const std::string& text) {
     }
     plain += text[index];
   }
-  plain = ReplaceAll(plain, ":", "-");
+  return plain;
+}
+
+std::string ShownText(const std::string& text) {
+  std::string spaced = text;
+  std::ranges::replace_if(spaced, [](char c) { return c == '\t' || c == '\n' || c == '\r'; }, ' ');
+  return WithoutControls(spaced);
+}
+
+std::string CleanName(const std::string& text) {
+  std::string plain = ReplaceAll(WithoutControls(text), ":", "-");
   plain.erase(0, plain.find_first_not_of('.') == std::string::npos ? plain.size() : plain.find_first_not_of('.'));
   return ReplaceAll(plain, "/", " - ");
 }

@@ -66,8 +66,9 @@ std::shared_ptr<FolderItem> HistoryFolder();
 // Picks the item's link and downloads it (a download socket, not queued) or writes an ".inetloc"
 // link file for it, in the downloads folder or its tag subfolder, following the settings.
 void GetLink(const std::string& feedURL, const std::shared_ptr<Dictionary>& item);
-// Announces that the item `title` has been added.
-void NotifyAdded(const std::string& title);
+// Announces that the item `title` has been added: the title as the feed gave it, as ShownText;
+// `fileName` (the file made for it) stands for a title that leaves nothing.
+void NotifyAdded(const std::string& title, const std::string& fileName);
 // The downloads GetLink started that have not ended yet.
 std::size_t PendingDownloads();
 // Called by a download socket when its transfer has ended, whatever the outcome.
@@ -78,6 +79,10 @@ std::string FileNameFromURL(const std::string& url);
 // A title or tag made fit for a file name: controls removed, ":" as "-", no leading ".", "/" as
 // " - ".
 std::string CleanName(const std::string& text);
+// The text without control characters (C0, DEL and C1).
+std::string WithoutControls(const std::string& text);
+// A feed's text fit to be shown on one line: tabs and line ends as spaces, other controls removed.
+std::string ShownText(const std::string& text);
 // The feed's "tag" in the feed list, or the host of its URL when the list does not name it.
 std::string GetFeedTag(const std::shared_ptr<Dictionary>& feeds, const std::string& feedURL);
 

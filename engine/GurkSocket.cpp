@@ -78,7 +78,7 @@ void GurkSocket::FileReceived(const std::string&, int status, const std::filesys
                    Helpers::kDebug);
       return;
     }
-    GurkCore::NotifyAdded(ItemTitle);
+    GurkCore::NotifyAdded(ItemTitle, target_.filename().string());
     if (AppSettings::Prefs().Value("AutoOpen", false).BooleanValue() && isTorrent(file) &&
         !LaunchWithDefaultApplication(file.string()))
       Helpers::Log("GurkSocket.FileReceived :: Could not open " + file.filename().string(), Helpers::kDebug);

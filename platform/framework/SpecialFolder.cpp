@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <fstream>
 #include <pwd.h>
+#include <sys/stat.h>
 #include <stdlib.h>
 #include <unistd.h>
 
@@ -40,6 +41,13 @@ std::filesystem::path documentsFromUserDirs() {
   return {};
 }
 
+// Makes `folder` and its missing parents, each private to the user (a new account has no data folder yet).
+void makeFolders(const std::filesystem::path& folder) {
+  if (folder.empty() || folder == folder.root_path() || access(folder.c_str(), F_OK) == 0) return;
+  makeFolders(folder.parent_path());
+  mkdir(folder.c_str(), 0700);
+}
+
 std::filesystem::path makePrivateFolder() {
   std::string base = absoluteVariable("TMPDIR");
   std::string pattern = (std::filesystem::path(base.empty() ? "/tmp" : base) / "gullrake-XXXXXX").string();
@@ -53,7 +61,9 @@ namespace SpecialFolder {
 
 std::shared_ptr<FolderItem> ApplicationData() {
   std::string configured = absoluteVariable("XDG_DATA_HOME");
-  return std::make_shared<FolderItem>(configured.empty() ? home() / ".local/share" : std::filesystem::path(configured));
+  std::filesystem::path folder = configured.empty() ? home() / ".local/share" : std::filesystem::path(configured);
+  makeFolders(folder);
+  return std::make_shared<FolderItem>(folder);
 }
 
 std::shared_ptr<FolderItem> Documents() {

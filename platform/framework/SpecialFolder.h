@@ -7,7 +7,7 @@
 
 namespace SpecialFolder {
 
-// $XDG_DATA_HOME, else ~/.local/share.
+// $XDG_DATA_HOME, else ~/.local/share; made (private to the user) when missing.
 std::shared_ptr<FolderItem> ApplicationData();
 // XDG_DOCUMENTS_DIR of $XDG_CONFIG_HOME/user-dirs.dirs (else ~/.config/user-dirs.dirs), else ~/Documents.
 std::shared_ptr<FolderItem> Documents();

@@ -19,10 +19,12 @@
 #include "platform/tray/StatusBar.h"
 #include "tests/engine/EngineTesting.h"
 #include "tests/support/HttpServer.h"
+#include "tests/support/Sandbox.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 
 namespace {
 
@@ -103,6 +105,29 @@ TEST_F(AppStart, ShowsTheStatusMenuChecksAndOpensPreferencesOnFirstBoot) {
   EXPECT_EQ(WindowAt(0)->Title(), "Preferences");
 }
 
+TEST_F(AppStart, AFreshAccountWithoutADataFolderGetsOneAndStartsFully) {
+  const auto& sandbox = testing_support::Sandbox::current();
+  std::filesystem::remove_all(sandbox.home() / ".local");
+  app.Event_Open();
+  ASSERT_NE(app.GurkStatus, nullptr);
+  ASSERT_NE(app.GurkStatus->Menu(), nullptr);
+  const auto shownMenu = menu();
+  auto recent = tray::MenuTree::find(shownMenu, {"Recent"});
+  ASSERT_NE(recent, nullptr);
+  EXPECT_EQ(titles(recent->submenu), std::vector<std::string>{"Not Available"});
+  EXPECT_TRUE(timerRuns());
+  ASSERT_EQ(WindowCount(), 1);
+  EXPECT_EQ(WindowAt(0)->Title(), "Preferences");
+
+  const auto mode = [](const std::filesystem::path& folder) {
+    return std::filesystem::status(folder).permissions() & std::filesystem::perms::all;
+  };
+  ASSERT_TRUE(std::filesystem::is_directory(sandbox.dataHome() / "Gullrake/History"));
+  EXPECT_EQ(mode(sandbox.home() / ".local"), std::filesystem::perms::owner_all);
+  EXPECT_EQ(mode(sandbox.dataHome()), std::filesystem::perms::owner_all);
+  EXPECT_EQ(mode(sandbox.dataHome() / "Gullrake"), std::filesystem::perms::owner_all);
+}
+
 TEST_F(AppStart, LaterBootsOpenNoWindow) {
   AppSettings::Prefs().Value("FirstBoot") = false;
   app.Event_Open();
@@ -153,6 +178,25 @@ TEST_F(AppStart, RecentItemsShowTimeTodayAndDateOtherwise) {
   EXPECT_EQ(recent->submenu[1].title, lastWeek.ShortDate() + " [] :: old");
   EXPECT_EQ(recent->submenu[0].tag, 15);
   EXPECT_EQ(recent->submenu[0].toolTip, "http://items.example/fresh");
+}
+
+TEST_F(AppStart, RecentTitlesAreOneLineOfAReadableWidth) {
+  const std::string feed = "http://feeds.example/rss";
+  auto feeds = std::make_shared<Dictionary>();
+  auto entry = std::make_shared<Dictionary>();
+  entry->Value("name", "News\tDesk");
+  feeds->Value(feed, entry);
+  GurkCore::RSSFeeds(feeds);
+  DatePro today;
+  history(feed, "Begin-" + std::string(400, 'x') + "-Finish", today);
+  app.Event_Open();
+  auto entries = menu();
+  auto recent = tray::MenuTree::find(entries, {"Recent"});
+  ASSERT_NE(recent, nullptr);
+  ASSERT_EQ(recent->submenu.size(), 1u);
+  EXPECT_EQ(recent->submenu[0].title, today.ShortTime() + " [News Desk] :: Begin-" + std::string(34, 'x') +
+                                          "\u2026" + std::string(12, 'x') + "-Finish");
+  EXPECT_EQ(recent->submenu[0].toolTip, "http://items.example/Begin-" + std::string(400, 'x') + "-Finish");
 }
 
 TEST_F(AppStart, MarkAsReadShowsTheIdlePicture) {

@@ -184,7 +184,18 @@ TEST_F(SettingsFile, FindsOrMakesTheApplicationDataFolder) {
   ASSERT_TRUE(made);
   EXPECT_TRUE(std::filesystem::is_directory(folder("Other")));
 
-  std::filesystem::remove_all(testing_support::Sandbox::current().dataHome());
+  // A new account has no data folder yet: it is made, private to the user.
+  const auto& sandbox = testing_support::Sandbox::current();
+  std::filesystem::remove_all(sandbox.home() / ".local");
+  ASSERT_TRUE(QelSmartPreferences::AppSupportFolder("Other", true));
+  EXPECT_TRUE(std::filesystem::is_directory(folder("Other")));
+  EXPECT_EQ(std::filesystem::status(sandbox.dataHome()).permissions() & std::filesystem::perms::all,
+            std::filesystem::perms::owner_all);
+  EXPECT_TRUE(log_.empty());
+
+  // One that cannot be made (a file stands in its way) is reported.
+  std::filesystem::remove_all(sandbox.home() / ".local");
+  std::ofstream(sandbox.home() / ".local") << "in the way";
   EXPECT_EQ(QelSmartPreferences::AppSupportFolder("Other", true), nullptr);
   EXPECT_EQ(log_, std::vector<std::string>({"Can't locate app data folder"}));
 }
