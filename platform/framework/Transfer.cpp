@@ -19,7 +19,9 @@ namespace Net {
 namespace {
 
 constexpr const char* kProtocols = "http,https";
-constexpr curl_off_t kReserveLimit = 64 << 20;
+// A page kept in memory (a feed, update information) ends with the size error past this; a download
+// into a file has no limit.
+constexpr curl_off_t kPageLimit = 16 << 20;
 
 std::string trimmed(std::string text) {
   const auto first = text.find_first_not_of(" \t\r\n");
@@ -163,7 +165,7 @@ std::size_t Transfer::bodyArrived(char* data, std::size_t size, std::size_t coun
     curl_easy_getinfo(easyOf(self.easy_), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &total);
     self.total_ = total;
     // Growing by doubling copies the body again and again; a declared length is trusted up to a point.
-    if (self.descriptor_ < 0 && total > 0) self.content_.reserve(static_cast<std::size_t>(std::min(total, kReserveLimit)));
+    if (self.descriptor_ < 0 && total > 0) self.content_.reserve(static_cast<std::size_t>(std::min(total, kPageLimit)));
   }
   if (self.descriptor_ >= 0) {
     for (std::size_t written = 0; written < length;) {
@@ -173,6 +175,10 @@ std::size_t Transfer::bodyArrived(char* data, std::size_t size, std::size_t coun
       written += static_cast<std::size_t>(n);
     }
   } else {
+    if (self.received_ + static_cast<std::int64_t>(length) > kPageLimit) {
+      self.tooLarge_ = true;
+      return 0;  // curl ends the transfer
+    }
     self.content_.append(data, length);
   }
   self.newData_.append(data, length);
@@ -195,7 +201,7 @@ void Transfer::finish(int result) {
   done_ = true;
   long osError = 0;
   curl_easy_getinfo(easyOf(easy_), CURLINFO_OS_ERRNO, &osError);
-  errorNumber_ = ErrorForTransfer(result, osError).number;
+  errorNumber_ = ErrorForTransfer(tooLarge_ ? CURLE_FILESIZE_EXCEEDED : result, osError).number;
   long status = 0;
   curl_easy_getinfo(easyOf(easy_), CURLINFO_RESPONSE_CODE, &status);
   if (status != 0) status_ = static_cast<int>(status);

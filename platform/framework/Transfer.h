@@ -101,6 +101,7 @@ class Transfer {
   std::int64_t sent_ = 0;
   std::int64_t toSend_ = 0;
   bool done_ = false;
+  bool tooLarge_ = false;
   int errorNumber_ = 0;
 };
 

@@ -286,6 +286,28 @@ TEST_F(NetHTTPSocketTest, LargeDownloadIsStreamedToTheFile) {
   EXPECT_LT(peak - before, 16u << 20) << "bytes of heap in use at the peak";
 }
 
+TEST_F(NetHTTPSocketTest, PagesKeptInMemoryEndPastSixteenMegabytes) {
+  constexpr long kLimit = 16 << 20;
+  HttpServer pages(R"({"/limit": {"size": 16777216}, "/declared": {"size": 16777217},
+                       "/chunked": {"size": 50000000, "chunked": true}})");
+  const struct {
+    std::string path, last;
+  } cases[] = {{"/limit", "page 200"}, {"/declared", "error -1103"}, {"/chunked", "error -1103"}};
+  for (const auto& c : cases) {
+    auto socket = std::make_shared<Recorder>();
+    socket->Send("GET", pages.url(c.path));
+    ASSERT_TRUE(runUntil([&] { return socket->finished(); }, 60)) << c.path;
+    EXPECT_EQ(socket->events.back(), c.last) << c.path;
+    EXPECT_LE(socket->received, kLimit) << c.path;
+  }
+  auto whole = std::make_shared<Recorder>();
+  const auto file = folder / "declared";
+  whole->Send("GET", pages.url("/declared"), file);
+  ASSERT_TRUE(runUntil([&] { return whole->finished(); }, 60));
+  EXPECT_EQ(whole->events.back(), "file 200") << "a download into a file has no limit";
+  EXPECT_EQ(std::filesystem::file_size(file), static_cast<std::uintmax_t>(kLimit + 1));
+}
+
 TEST_F(NetHTTPSocketTest, AuthenticationChallengeAnsweredOrDeclined) {
   struct Case {
     std::string path;
