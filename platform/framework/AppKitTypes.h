@@ -32,7 +32,10 @@ constexpr unsigned long kMinXMargin = 1, kWidthSizable = 2, kMaxXMargin = 4, kMi
                         kHeightSizable = 16, kMaxYMargin = 32;
 
 // Event types and modifier bits.
-constexpr unsigned long kLeftMouseDown = 1, kRightMouseDown = 3, kKeyDown = 10, kApplicationDefined = 15;
+constexpr unsigned long kLeftMouseDown = 1, kLeftMouseUp = 2, kRightMouseDown = 3, kKeyDown = 10,
+                        kApplicationDefined = 15;
+// A place no window or menu is at.
+inline constexpr Point kNowhere{-100000, -100000};
 constexpr unsigned long kShiftKeyMask = 1 << 17, kControlKeyMask = 1 << 18, kAlternateKeyMask = 1 << 19,
                         kCommandKeyMask = 1 << 20;
 

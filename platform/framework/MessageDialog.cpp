@@ -1,6 +1,7 @@
 #include "platform/framework/MessageDialog.h"
 
 #include "platform/framework/AppKitTypes.h"
+#include "platform/framework/Application.h"
 #include "platform/objc/NativeException.h"
 
 #include <vector>
@@ -27,6 +28,9 @@ MessageDialog::MessageDialog() {
 }
 
 MessageDialogButton* MessageDialog::ShowModal() {
+  // A quitting program asks nothing more: the dialog answers as cancelled.
+  if (Application* current = Application::Current(); current != nullptr && current->Quitting())
+    return CancelButton.Visible ? &CancelButton : nullptr;
   appkit::application();
   id alert = objc::send<id, "init">(appkit::alloc<"NSAlert">());
   objc::send<void, "setMessageText:">(alert, objc::string(Message));

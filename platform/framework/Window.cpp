@@ -125,6 +125,8 @@ void Window::Show() {
 
 void Window::ShowModal() {
   Show();
+  // A quitting program waits for no window.
+  if (Application* current = Application::Current(); current != nullptr && current->Quitting()) return;
   modal_ = true;
   id app = appkit::application();
   try {

@@ -11,9 +11,11 @@
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
 #include <sys/wait.h>
+#include <signal.h>
 
 #include <chrono>
 #include <functional>
+#include <memory>
 #include <thread>
 
 namespace {
@@ -27,27 +29,73 @@ bool waitFor(const std::function<bool()>& done, double seconds = 30) {
   return true;
 }
 
-TEST(TrayRun, IconShowsItsTipAndMenuAndQuitEndsTheProgram) {
-  if (!tray_test::onPath("trayer")) GTEST_SKIP() << "trayer is not installed";
-  unsetenv("GULLRAKE_STATUS_BAR");
-  testing_support::usePrivateDisplay();
-  Display* display = XOpenDisplay(nullptr);
-  ASSERT_NE(display, nullptr);
-  auto trayer = tray_test::startTrayer(display);
-  ASSERT_NE(trayer, nullptr);
+// The program docked in a tray on a display of the test's own.
+class TrayRun : public testing::Test {
+ protected:
+  void SetUp() override {
+    if (!tray_test::onPath("trayer")) GTEST_SKIP() << "trayer is not installed";
+    unsetenv("GULLRAKE_STATUS_BAR");
+    testing_support::usePrivateDisplay();
+    display = XOpenDisplay(nullptr);
+    ASSERT_NE(display, nullptr);
+    trayer = tray_test::startTrayer(display);
+    ASSERT_NE(trayer, nullptr);
+    app_testing::setAppPreference("ConnectivityTestURL", server.url("/online"));
+    app_testing::setAppPreference("FirstBoot", false);
+    app = std::make_unique<testing_support::ChildProcess>(std::vector<std::string>{GULLRAKE_BUNDLE_DIR "/Gullrake"});
+    ASSERT_EQ(app->readLine(60), "Gullrake started");
+    Window root = DefaultRootWindow(display);
+    ASSERT_TRUE(waitFor([&] { return (icon = tray_test::findIcon(display, root)) != None; }));
+    Window child;
+    XTranslateCoordinates(display, icon, root, 0, 0, &iconX, &iconY, &child);
+  }
+  void TearDown() override {
+    app.reset();
+    trayer.reset();
+    if (display != nullptr) XCloseDisplay(display);
+  }
+
+  // Clicks the icon until the status menu is up and drawn; its window, or None.
+  Window openMenu() {
+    Window menu = None;
+    bool opened = waitFor([&] {
+      tray_test::click(display, iconX + 4, iconY + 4);
+      return waitFor([&] { return (menu = tray_test::tallWindow(display, 200)) != None; }, 2);
+    }, 10);
+    if (!opened) tray_test::screenshot(display, "gullrake-status-menu-missing.png");
+    return opened ? menu : None;
+  }
+  // Where Quit, the last row of the menu, is once the menu is drawn (that row light) and placed.
+  std::pair<int, int> quitRow(Window menu) {
+    XWindowAttributes shape{};
+    const auto row = [&] {
+      XGetWindowAttributes(display, menu, &shape);
+      return std::pair{shape.x + shape.width / 2, shape.y + shape.height - 8};
+    };
+    EXPECT_TRUE(waitFor([&] {
+      const auto [x, y] = row();
+      return row() == std::pair{x, y} && tray_test::pixelAt(display, DefaultRootWindow(display), x, y).red > 0x80;
+    }));
+    EXPECT_GT(shape.height, 14 * 18) << "fourteen rows";
+    return row();
+  }
+  // The program has run its ordered shutdown and ended with status 0.
+  void expectOrderedExit() {
+    EXPECT_EQ(app->readLine(20), "Gullrake quit");
+    auto status = app->waitForExit(20);
+    ASSERT_TRUE(status.has_value()) << "the program did not end";
+    ASSERT_TRUE(WIFEXITED(*status)) << *status;
+    EXPECT_EQ(WEXITSTATUS(*status), 0);
+  }
+
   testing_support::HttpServer server{R"({"/online": {"body": "<html>online</html>"}})"};
-  app_testing::setAppPreference("ConnectivityTestURL", server.url("/online"));
-  app_testing::setAppPreference("FirstBoot", false);
-
-  testing_support::ChildProcess app({GULLRAKE_BUNDLE_DIR "/Gullrake"});
-  EXPECT_EQ(app.readLine(60), "Gullrake started");
-  Window root = DefaultRootWindow(display);
+  Display* display = nullptr;
+  std::unique_ptr<testing_support::ChildProcess> trayer, app;
   Window icon = None;
-  ASSERT_TRUE(waitFor([&] { return (icon = tray_test::findIcon(display, root)) != None; }));
   int iconX = 0, iconY = 0;
-  Window child;
-  XTranslateCoordinates(display, icon, root, 0, 0, &iconX, &iconY, &child);
+};
 
+TEST_F(TrayRun, IconShowsItsTipAndMenuAndQuitEndsTheProgram) {
   // After the first connection test the tip has three lines. The pointer comes back over the icon
   // until it shows.
   EXPECT_TRUE(waitFor([&] {
@@ -58,32 +106,20 @@ TEST(TrayRun, IconShowsItsTipAndMenuAndQuitEndsTheProgram) {
   }));
   tray_test::screenshot(display, "gullrake-tool-tip.png");
 
-  Window menu = None;
-  bool opened = waitFor([&] {
-    tray_test::click(display, iconX + 4, iconY + 4);
-    return waitFor([&] { return (menu = tray_test::tallWindow(display, 200)) != None; }, 2);
-  }, 10);
-  if (!opened) tray_test::screenshot(display, "gullrake-status-menu-missing.png");
-  ASSERT_TRUE(opened);
-  // Quit is the last row; the menu is drawn once that row is light, and placed once it stays put.
-  XWindowAttributes menuShape{};
-  const auto quitRow = [&] {
-    XGetWindowAttributes(display, menu, &menuShape);
-    return std::pair{menuShape.x + menuShape.width / 2, menuShape.y + menuShape.height - 8};
-  };
-  EXPECT_TRUE(waitFor([&] {
-    const auto [x, y] = quitRow();
-    return quitRow() == std::pair{x, y} && tray_test::pixelAt(display, DefaultRootWindow(display), x, y).red > 0x80;
-  }));
+  Window menu = openMenu();
+  ASSERT_NE(menu, None);
+  const auto [quitX, quitY] = quitRow(menu);
   tray_test::screenshot(display, "gullrake-status-menu.png");
-  EXPECT_GT(menuShape.height, 14 * 18) << "fourteen rows";
-  const auto [quitX, quitY] = quitRow();
   ASSERT_TRUE(tray_test::clickWhenHighlighted(display, quitX, quitY)) << "Quit was not highlighted";
-  auto status = app.waitForExit(20);
-  ASSERT_TRUE(status.has_value()) << "Quit did not end the program";
-  ASSERT_TRUE(WIFEXITED(*status)) << *status;
-  EXPECT_EQ(WEXITSTATUS(*status), 0);
-  XCloseDisplay(display);
+  expectOrderedExit();
+}
+
+TEST_F(TrayRun, SigtermWithTheMenuOpenEndsTheProgramInOrder) {
+  Window menu = openMenu();
+  ASSERT_NE(menu, None);
+  quitRow(menu);
+  ASSERT_EQ(kill(app->pid(), SIGTERM), 0);
+  expectOrderedExit();
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "platform/framework/Exceptions.h"
 #include "platform/framework/MenuItem.h"
+#include "platform/framework/MessageDialog.h"
 #include "platform/framework/PushButton.h"
 #include "platform/framework/Window.h"
 #include "tests/platform/framework/GuiTesting.h"
@@ -41,6 +42,27 @@ TEST(Application, SigtermQuitsThroughQuit) {
   app.Run();
   EXPECT_TRUE(closed);
   EXPECT_TRUE(app.Quitting());
+}
+
+TEST(Application, SigtermDuringAnAlertEndsItAndNoLaterAlertOrModalWindowWaits) {
+  Application app;
+  std::vector<std::string> events;
+  app.Open = [&] {
+    after(0.2, [] { std::raise(SIGTERM); });
+    MessageDialog first;
+    first.CancelButton.Visible = true;
+    first.ShowModal();
+    events.push_back("first ended");
+    MessageDialog second;
+    second.CancelButton.Visible = true;
+    events.push_back(second.ShowModal() == &second.CancelButton ? "second cancelled" : "second answered");
+    auto window = std::make_shared<Window>();
+    window->ShowModal();
+    events.push_back("window ended");
+  };
+  app.Close = [&] { events.push_back("Close"); };
+  app.Run();
+  EXPECT_EQ(events, (std::vector<std::string>{"first ended", "second cancelled", "window ended", "Close"}));
 }
 
 struct Failure {
