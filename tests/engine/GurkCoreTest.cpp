@@ -188,6 +188,30 @@ TEST_F(GurkCoreTest, NoticesFollowTheSettingAndShowTheRawTitle) {
   EXPECT_TRUE(announced("Show: Part 1/2"));
 }
 
+TEST_F(GurkCoreTest, NoticesShowTheTitleOnOneLineOrTheFileMadeForIt) {
+  apply({});
+  const struct {
+    std::string title, file, shown;
+  } cases[] = {
+      {"Tabs\tand\nlines", "Tabsandlines.inetloc", "Tabs and lines"},
+      {std::string("Before\0after", 12), "Beforeafter.inetloc", "Beforeafter"},
+  };
+  for (const auto& c : cases) {
+    getLink(item({{"title", c.title}, {"link", "http://x/" + c.shown}}));
+    EXPECT_TRUE(fs::exists(downloads.Path() / c.file)) << c.shown;
+    EXPECT_TRUE(announced(c.shown)) << c.shown;
+  }
+  // A title of controls only: the notice names the file made for the item.
+  getLink(item({{"title", "\x01\x7f"}, {"link", "http://x/blank"}}));
+  const auto all = files();
+  ASSERT_EQ(all.size(), 3u);
+  const auto made = std::ranges::find_if(all, [&](const std::string& name) {
+    return std::ranges::none_of(cases, [&](const auto& c) { return c.file == name; });
+  });
+  ASSERT_NE(made, all.end());
+  EXPECT_TRUE(announced(*made)) << *made;
+}
+
 TEST_F(GurkCoreTest, SameNamedDownloadsUnderWayGetTheirOwnFiles) {
   apply({});
   auto wait = [] { ASSERT_TRUE(engine_testing::runUntil([] { return GurkCore::PendingDownloads() == 0; })); };

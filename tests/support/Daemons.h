@@ -1,5 +1,6 @@
 // The GNUstep daemons and the private D-Bus session bus a test needs, started for the life
-// of the object and ended by pid.
+// of the object and ended by pid. The constructor returns once each one answers and throws when
+// one does not within 10 s.
 #pragma once
 
 #include "tests/support/ChildProcess.h"

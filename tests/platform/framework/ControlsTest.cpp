@@ -13,10 +13,14 @@
 #include "platform/framework/UpDownArrows.h"
 #include "platform/framework/Window.h"
 #include "platform/framework/Exceptions.h"
+#include "platform/objc/NativeException.h"
 #include "tests/platform/framework/GuiTesting.h"
+#include "tests/support/Sandbox.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -176,7 +180,8 @@ TEST(Controls, TextChangeForCodeAndForTypedText) {
   EXPECT_EQ(seen, std::vector<std::string>{"abc"});
 
   w.field->SetFocus();
-  for (const char* key : {"x", "y"}) objc::send<void, "sendEvent:">(w.window->Handle(), gui_testing::keyEvent(w.window->Handle(), key));
+  for (const char* key : {"x", "y"})
+    objc::catchNative([&] { objc::send<void, "sendEvent:">(w.window->Handle(), gui_testing::keyEvent(w.window->Handle(), key)); });
   pump();
   ASSERT_EQ(seen.size(), 3u);
   EXPECT_EQ(seen[2].size(), 2u);  // typing replaced the selected text
@@ -187,7 +192,7 @@ TEST(Controls, TextChangeForCodeAndForTypedText) {
   w.area->Text("one\ntwo");
   EXPECT_EQ(w.area->Text(), "one\ntwo");
   objc::send<BOOL, "makeFirstResponder:">(w.window->Handle(), w.area->TextView());
-  objc::send<void, "sendEvent:">(w.window->Handle(), gui_testing::keyEvent(w.window->Handle(), "z"));
+  objc::catchNative([&] { objc::send<void, "sendEvent:">(w.window->Handle(), gui_testing::keyEvent(w.window->Handle(), "z")); });
   EXPECT_EQ(areaChanges, 2);
 }
 
@@ -243,8 +248,13 @@ TEST(Controls, AScreenshotOfTheTestWindowIsWritten) {
   Picture picture(shot.width(), shot.height(), 32);
   for (int y = 0; y < shot.height(); ++y)
     for (int x = 0; x < shot.width(); ++x) picture.Pixel(x, y, shot.at(x, y));
-  picture.Save("toolkit-window.png");
-  auto saved = Picture::Open("toolkit-window.png");
+  const auto path = testing_support::Sandbox::current().root() / "toolkit-window.png";
+  picture.Save(path);
+  if (const char* keep = std::getenv("GULLRAKE_SCREENSHOT_DIR"))
+    std::filesystem::copy_file(path, std::filesystem::path(keep) / path.filename(),
+                               std::filesystem::copy_options::overwrite_existing);
+  auto saved = Picture::Open(path);
+  ASSERT_TRUE(saved);
   EXPECT_EQ(saved->Width(), 420);
   // The canvas and the container painted where they stand.
   EXPECT_EQ(saved->Pixel(225, 215), (Color{40, 90, 200, 0}));

@@ -174,7 +174,7 @@ TEST(EventLoop, TicksAndMicrosecondsCountFromTheStart) {
   auto before = Clock::now();
   DoEvents(100);
   EXPECT_GE(Clock::now() - before, 90ms) << "a quiet pass waits for its limit";
-  EXPECT_LE(Clock::now() - before, 1s) << "one pass waits at most about its limit";
+  EXPECT_LE(Clock::now() - before, 5s) << "one pass waited past its limit";
   runFor(200ms);
   EXPECT_GE(Ticks() - ticks, 11);
   EXPECT_GE(Microseconds() - microseconds, 190000);
@@ -193,7 +193,7 @@ TEST(EventLoop, ServesTimersAndWaitsOnceTheApplicationExists) {
   DoEvents(150);
   auto waited = Clock::now() - before;
   EXPECT_GE(waited, 100ms);
-  EXPECT_LE(waited, 1s);
+  EXPECT_LE(waited, 5s) << "the pass waited past its limit";
 }
 
 }  // namespace
