@@ -62,6 +62,14 @@ class AppStart : public testing::Test {
     auto timer = GurkCore::TheTimer();
     return timer && timer->Mode() != Timer::Modes::Off;
   }
+  // The feed list: `feedURL` alone, shown as `name`.
+  static void feedList(const std::string& feedURL, const std::string& name) {
+    auto entry = std::make_shared<Dictionary>();
+    entry->Value("name", name);
+    auto feeds = std::make_shared<Dictionary>();
+    feeds->Value(feedURL, entry);
+    GurkCore::RSSFeeds(feeds);
+  }
   // A history file for `feedURL` holding one item published at `published`.
   static void history(const std::string& feedURL, const std::string& title, const DatePro& published) {
     auto entry = std::make_shared<Dictionary>();
@@ -159,11 +167,7 @@ TEST_F(AppStart, ResumeWhileOfflineReadsResume) {
 
 TEST_F(AppStart, RecentItemsShowTimeTodayAndDateOtherwise) {
   const std::string feed = "http://feeds.example/rss";
-  auto feeds = std::make_shared<Dictionary>();
-  auto entry = std::make_shared<Dictionary>();
-  entry->Value("name", "Shows");
-  feeds->Value(feed, entry);
-  GurkCore::RSSFeeds(feeds);
+  feedList(feed, "Shows");
   DatePro today;
   DatePro lastWeek;
   lastWeek.UnixEpoch(today.UnixEpoch() - 7 * 86400);
@@ -182,11 +186,7 @@ TEST_F(AppStart, RecentItemsShowTimeTodayAndDateOtherwise) {
 
 TEST_F(AppStart, RecentTitlesAreOneLineOfAReadableWidth) {
   const std::string feed = "http://feeds.example/rss";
-  auto feeds = std::make_shared<Dictionary>();
-  auto entry = std::make_shared<Dictionary>();
-  entry->Value("name", "News\tDesk");
-  feeds->Value(feed, entry);
-  GurkCore::RSSFeeds(feeds);
+  feedList(feed, "News\tDesk");
   DatePro today;
   history(feed, "Begin-" + std::string(400, 'x') + "-Finish", today);
   app.Event_Open();

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>  // before Xlib, whose None macro it would otherwise meet
 
 #include "tests/app/AppDomain.h"
-#include "tests/support/PrivateDisplay.h"
 #include "tests/platform/tray/TrayDisplay.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/HttpServer.h"
@@ -34,9 +33,7 @@ class TrayRun : public testing::Test {
  protected:
   void SetUp() override {
     if (!tray_test::onPath("trayer")) GTEST_SKIP() << "trayer is not installed";
-    unsetenv("GULLRAKE_STATUS_BAR");
-    testing_support::usePrivateDisplay();
-    display = XOpenDisplay(nullptr);
+    display = tray_test::openPrivateDisplay();
     ASSERT_NE(display, nullptr);
     trayer = tray_test::startTrayer(display);
     ASSERT_NE(trayer, nullptr);

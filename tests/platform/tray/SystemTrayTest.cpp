@@ -5,7 +5,6 @@
 #include "platform/objc/DescriptorWatcher.h"
 #include "platform/objc/Strings.h"
 #include "platform/tray/StatusBar.h"
-#include "tests/support/PrivateDisplay.h"
 #include "tests/platform/tray/StatusMenuFixture.h"
 #include "tests/platform/tray/TrayDisplay.h"
 #include "tests/support/ChildProcess.h"
@@ -92,9 +91,7 @@ class SystemTrayTest : public testing::Test {
  protected:
   void SetUp() override {
     if (!tray_test::onPath("trayer")) GTEST_SKIP() << "trayer is not installed";
-    unsetenv("GULLRAKE_STATUS_BAR");
-    testing_support::usePrivateDisplay();
-    display = XOpenDisplay(nullptr);
+    display = tray_test::openPrivateDisplay();
     ASSERT_NE(display, nullptr);
     root = DefaultRootWindow(display);
     if (trayAtStart) {

@@ -2,6 +2,7 @@
 
 #include "tests/platform/tray/TrayDisplay.h"
 
+#include "tests/support/PrivateDisplay.h"
 #include "tests/support/Sandbox.h"
 
 #include <X11/Xutil.h>
@@ -27,6 +28,12 @@ bool onPath(const std::string& program) {
     start = end + 1;
   }
   return false;
+}
+
+Display* openPrivateDisplay() {
+  unsetenv("GULLRAKE_STATUS_BAR");
+  testing_support::usePrivateDisplay();
+  return XOpenDisplay(nullptr);
 }
 
 std::unique_ptr<testing_support::ChildProcess> startTrayer(Display* display) {

@@ -17,6 +17,9 @@ struct Pixel {
 
 // Whether `program` is an executable on PATH.
 bool onPath(const std::string& program);
+// The test's own X server made the display, with the real tray rather than the recorder, and a
+// connection to it (nullptr when there is none).
+Display* openPrivateDisplay();
 // A trayer process at the bottom right of the display, once it owns the tray selection; nullptr
 // (and a test failure) when it does not come up.
 std::unique_ptr<testing_support::ChildProcess> startTrayer(Display* display);
