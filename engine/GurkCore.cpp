@@ -14,6 +14,7 @@
 #include "platform/framework/TextFunctions.h"
 
 #include <algorithm>
+#include <map>
 #include <set>
 
 namespace {
@@ -28,9 +29,9 @@ const std::set<std::string>& knownExtensions() {
   return extensions;
 }
 
-// The targets of downloads under way: taken, though their files do not exist yet.
-std::set<std::filesystem::path>& pendingTargets() {
-  static std::set<std::filesystem::path> targets;
+// The downloads under way by their targets: taken, though their files do not exist yet.
+std::map<std::filesystem::path, std::weak_ptr<GurkSocket>>& pendingTargets() {
+  static std::map<std::filesystem::path, std::weak_ptr<GurkSocket>> targets;
   return targets;
 }
 
@@ -135,7 +136,7 @@ void openMagnet(const std::string& link) {
 void startDownload(const std::string& url, const FolderItem& target, const std::string& title) {
   auto socket = std::make_shared<GurkSocket>();
   socket->ItemTitle = title;
-  pendingTargets().insert(target.Path());
+  pendingTargets().emplace(target.Path(), socket);
   try {
     socket->Send("GET", url, target.Path());
   } catch (const IOException& error) {
@@ -208,6 +209,12 @@ void NotifyAdded(const std::string& title, const std::string& fileName) {
 std::size_t PendingDownloads() { return pendingTargets().size(); }
 
 void DownloadEnded(const std::filesystem::path& target) { pendingTargets().erase(target); }
+
+void EndDownloads() {
+  auto running = std::exchange(pendingTargets(), {});
+  for (const auto& [target, socket] : running)
+    if (auto live = socket.lock()) live->Disconnect();
+}
 
 std::string FileNameFromURL(const std::string& url) {
   std::string path = url.substr(0, url.find_first_of("?#"));

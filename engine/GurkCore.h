@@ -39,7 +39,8 @@ std::shared_ptr<GurkTimer> TheTimer();
 std::vector<std::shared_ptr<GurkSocket>>& TheSockets();
 // The one-shot timers waiting to hand a new item to GetLink.
 std::vector<std::shared_ptr<DownloadTimer>>& DownloadTimers();
-// Stops the check timer and drops the queued sockets and pending download timers.
+// Stops the check timer, drops the queued sockets and pending download timers, and ends the
+// downloads under way.
 void Shutdown();
 
 // Shows a message to the user; tests replace the presenter (the default is a modal note).
@@ -73,6 +74,8 @@ void NotifyAdded(const std::string& title, const std::string& fileName);
 std::size_t PendingDownloads();
 // Called by a download socket when its transfer has ended, whatever the outcome.
 void DownloadEnded(const std::filesystem::path& target);
+// Ends the downloads under way; their partial files go, and no notice is posted for them.
+void EndDownloads();
 
 // The URL's last path segment, query and fragment cut; "" when the path ends with "/".
 std::string FileNameFromURL(const std::string& url);

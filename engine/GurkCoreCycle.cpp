@@ -124,6 +124,7 @@ void Shutdown() {
   for (const auto& socket : cycle.sockets) socket->Disconnect();
   cycle.sockets.clear();
   cycle.downloadTimers.clear();
+  EndDownloads();
 }
 
 void ShowMessage(const std::string& message) {

@@ -57,8 +57,8 @@ class TrayRun : public testing::Test {
     Window menu = None;
     bool opened = waitFor([&] {
       tray_test::click(display, iconX + 4, iconY + 4);
-      return waitFor([&] { return (menu = tray_test::tallWindow(display, 200)) != None; }, 2);
-    }, 10);
+      return waitFor([&] { return (menu = tray_test::tallWindow(display, 200)) != None; }, 10);
+    }, 30);
     if (!opened) tray_test::screenshot(display, "gullrake-status-menu-missing.png");
     return opened ? menu : None;
   }

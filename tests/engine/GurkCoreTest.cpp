@@ -27,7 +27,8 @@ const char* kRoutes = R"({
   "/get.php": {"body": "php"},
   "/x.torrent": {"body": "d3:abc"},
   "/x.desktop": {"body": "[Desktop Entry]"},
-  "/missing.torrent": {"status": 404, "body": "<html>not here</html>"}
+  "/missing.torrent": {"status": 404, "body": "<html>not here</html>"},
+  "/stalled.torrent": {"body": "d3:abc", "stall": 60}
 })";
 
 const std::string kFeed = "http://feeds.example/rss";
@@ -210,6 +211,17 @@ TEST_F(GurkCoreTest, NoticesShowTheTitleOnOneLineOrTheFileMadeForIt) {
   });
   ASSERT_NE(made, all.end());
   EXPECT_TRUE(announced(*made)) << *made;
+}
+
+TEST_F(GurkCoreTest, ShutdownEndsTheDownloadsUnderWayAndTheirPartialFilesGo) {
+  apply({});
+  GurkCore::GetLink(kFeed, item({{"title", "Cut short"}, {"enclosure", url("/stalled.torrent")}}));
+  ASSERT_EQ(GurkCore::PendingDownloads(), 1u);
+  ASSERT_TRUE(engine_testing::runUntil([&] { return !files().empty(); })) << "the partial file is made";
+  GurkCore::Shutdown();
+  EXPECT_EQ(GurkCore::PendingDownloads(), 0u);
+  EXPECT_TRUE(files().empty()) << files().front();
+  EXPECT_FALSE(announced("Cut short"));
 }
 
 TEST_F(GurkCoreTest, SameNamedDownloadsUnderWayGetTheirOwnFiles) {

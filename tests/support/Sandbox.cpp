@@ -1,5 +1,6 @@
 #include "tests/support/Sandbox.h"
 
+#include <csignal>
 #include <cstdlib>
 #include <fstream>
 #include <stdexcept>
@@ -12,6 +13,24 @@ namespace {
 Sandbox* active = nullptr;
 
 void setVariable(const char* name, const std::filesystem::path& value) { setenv(name, value.c_str(), 1); }
+
+// The GNUstep daemons started in the sandbox, by a test or by GNUstep itself (gdnc and gpbs outlive
+// their clients): each carries the sandbox's configuration in its environment.
+void endDaemons(const std::filesystem::path& configuration) {
+  const std::string marker = "GNUSTEP_CONFIG_FILE=" + configuration.string();
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator("/proc", error)) {
+    const std::string pid = entry.path().filename().string();
+    if (pid.find_first_not_of("0123456789") != std::string::npos) continue;
+    std::ifstream name(entry.path() / "comm");
+    std::string command;
+    std::getline(name, command);
+    if (command != "gdnc" && command != "gpbs") continue;
+    std::ifstream environment(entry.path() / "environ");
+    for (std::string variable; std::getline(environment, variable, '\0');)
+      if (variable == marker) kill(std::stoi(pid), SIGTERM);
+  }
+}
 
 }  // namespace
 
@@ -36,6 +55,9 @@ Sandbox::Sandbox() {
   setVariable("XDG_CACHE_HOME", home() / ".cache");
   setVariable("XDG_RUNTIME_DIR", root_ / "run");
   setVariable("TMPDIR", temporary());
+  // GNUstep keeps the port names of its daemons under $TMP: each sandbox has daemons of its own.
+  setVariable("TMP", temporary());
+  setVariable("TEMP", temporary());
   setVariable("GNUSTEP_CONFIG_FILE", root_ / "GNUstep.conf");
   unsetenv("DBUS_SESSION_BUS_ADDRESS");
   // Nothing of the machine's own settings: one time zone, one locale, no proxy, no overrides.
@@ -51,6 +73,7 @@ Sandbox::Sandbox() {
 
 Sandbox::~Sandbox() {
   if (active == this) active = nullptr;
+  endDaemons(root_ / "GNUstep.conf");
   std::error_code ignored;
   std::filesystem::remove_all(root_, ignored);
 }

@@ -30,9 +30,18 @@ bool onPath(const std::string& program) {
   return false;
 }
 
+namespace {
+
+// Windows the tests look at come and go (a menu closes while its pixels are read): a request about a
+// window that has gone fails, and the test goes on (Xlib's own handler would end the process).
+int ignoreError(Display*, XErrorEvent*) { return 0; }
+
+}  // namespace
+
 Display* openPrivateDisplay() {
   unsetenv("GULLRAKE_STATUS_BAR");
   testing_support::usePrivateDisplay();
+  XSetErrorHandler(ignoreError);
   return XOpenDisplay(nullptr);
 }
 
@@ -104,6 +113,9 @@ Window tallWindow(Display* display, int minimumHeight) {
 }
 
 Pixel pixelAt(Display* display, Window window, int x, int y) {
+  XWindowAttributes shape{};
+  if (!XGetWindowAttributes(display, window, &shape) || x < 0 || y < 0 || x >= shape.width || y >= shape.height)
+    return {-1, -1, -1};
   XImage* image = XGetImage(display, window, x, y, 1, 1, AllPlanes, ZPixmap);
   if (image == nullptr) return {-1, -1, -1};
   unsigned long value = XGetPixel(image, 0, 0);

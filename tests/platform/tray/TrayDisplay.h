@@ -31,6 +31,7 @@ Window findIcon(Display* display, Window under);
 Window clientPopup(Display* display, Window icon, int minimumHeight = 0);
 // The last mapped top-level window at least `minimumHeight` high (a menu); None when there is none.
 Window tallWindow(Display* display, int minimumHeight);
+// The pixel at (x, y) of `window`; {-1, -1, -1} outside it or when the window has gone.
 Pixel pixelAt(Display* display, Window window, int x, int y);
 // The whole screen as a PNG in the sandbox (and in GULLRAKE_SCREENSHOT_DIR when that is set).
 void screenshot(Display* display, const std::string& name);
