@@ -69,13 +69,19 @@ Sandbox::Sandbox() {
     unsetenv(name);
   setenv("no_proxy", "127.0.0.1,localhost", 1);
   active = this;
+  // GNUstep still uses the sandbox (its port names) while the process exits: the sandbox goes after
+  // GNUstep's own exit handlers, which are registered later and so run first.
+  static std::filesystem::path removed;
+  removed = root_;
+  std::atexit([] {
+    endDaemons(removed / "GNUstep.conf");
+    std::error_code ignored;
+    std::filesystem::remove_all(removed, ignored);
+  });
 }
 
 Sandbox::~Sandbox() {
   if (active == this) active = nullptr;
-  endDaemons(root_ / "GNUstep.conf");
-  std::error_code ignored;
-  std::filesystem::remove_all(root_, ignored);
 }
 
 Sandbox& Sandbox::current() {
