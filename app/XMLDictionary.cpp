@@ -52,6 +52,9 @@ double localOffset(const Date& date) {
 std::string dateText(const Date& date, bool plist) {
   Date copy(date);
   copy.GMTOffset(plist ? 0 : localOffset(date));
+  // The reader takes four digits of year.
+  if (copy.Year() < 0 || copy.Year() > 9999)
+    throw UnsupportedFormatException("XMLDictionary: the year " + std::to_string(copy.Year()) + " has no four digits");
   std::string text = copy.SQLDateTime();
   if (!plist) return text;
   text[text.find(' ')] = 'T';
@@ -82,11 +85,22 @@ Variant readColor(const std::string& text) {
   return Variant(static_cast<std::int64_t>(Val("&h" + digits))).ColorValue();
 }
 
+// The item a saved reference designates; nil when it is not found.
+Variant fileItem(const std::string& saveInfo) {
+  if (auto item = FolderItem::FromSaveInfo(saveInfo)) return item;
+  return nullptr;
+}
+
 std::string colorText(Color color) { return "#" + Variant(color).StringValue().substr(2); }
+
+// Writes a container at `depth` (the root dictionary is 1) into `node`.
+void fill(const Variant& container, const std::shared_ptr<XmlNode>& node, XMLDictionary::SeenSet& seen, int level,
+          int depth, bool plist);
 
 class Writer {
  public:
-  Writer(XmlDocument& document, XMLDictionary::SeenSet& seen, bool plist) : document_(document), seen_(seen), plist_(plist) {}
+  Writer(XmlDocument& document, XMLDictionary::SeenSet& seen, int depth, bool plist)
+      : document_(document), seen_(seen), depth_(depth), plist_(plist) {}
 
   std::shared_ptr<XmlNode> element(const std::string& name) { return document_.CreateElement(name); }
 
@@ -110,7 +124,7 @@ class Writer {
   std::shared_ptr<XmlNode> valueElement(const Variant& value, int level) {
     if (value.IsArray() || asDictionary(value)) {
       auto node = element(value.IsArray() ? "array" : "dict");
-      XMLDictionary::ParseStorage(value, node, seen_, level + 1, plist_);
+      fill(value, node, seen_, level + 1, depth_ + 1, plist_);
       return node;
     }
     switch (value.Type()) {
@@ -134,11 +148,31 @@ class Writer {
  private:
   XmlDocument& document_;
   XMLDictionary::SeenSet& seen_;
+  int depth_;
   bool plist_;
 };
 
 bool closesOnOwnLine(const std::string& name) {
   return name == "dict" || name == "array" || name == "data" || name == "file";
+}
+
+void fill(const Variant& container, const std::shared_ptr<XmlNode>& node, XMLDictionary::SeenSet& seen, int level,
+          int depth, bool plist) {
+  if (depth > XMLDictionary::MaxNesting)
+    throw UnsupportedFormatException("XMLDictionary: a value is nested deeper than " +
+                                     std::to_string(XMLDictionary::MaxNesting) + " containers");
+  if (!seen.insert(identity(container)).second) return;
+  Writer writer(*node->OwnerDocument(), seen, depth, plist);
+  auto dictionary = asDictionary(container);
+  const bool skipKey = dictionary && isRootArray(*dictionary);
+  const std::int64_t count = XMLDictionary::StorageCount(container);
+  for (std::int64_t i = 0; i < count; ++i) {
+    const Variant key = XMLDictionary::StorageKey(container, i);
+    if (!key.IsNull() && !skipKey)
+      XMLDictionary::IndentNode(node->AppendChild(writer.textElement("key", key.StringValue())), level, false);
+    auto element = node->AppendChild(writer.valueElement(XMLDictionary::StorageValue(container, i), level));
+    XMLDictionary::IndentNode(element, level, closesOnOwnLine(element->Name()));
+  }
 }
 
 // The deepest nesting of containers below `root`, counted without recursion.
@@ -176,7 +210,7 @@ bool readValue(const std::shared_ptr<XmlNode>& element, const Variant& container
     auto array = std::make_shared<VariantArray>(VariantArray{Variant::TypeVariant, {}});
     XMLDictionary::ParseXML(element, array, false);
     value = array;
-  } else if (name == "null" || name == "file") {
+  } else if (name == "null") {
     value = nullptr;
   } else if (name == "true" || name == "false") {
     value = name == "true";
@@ -187,6 +221,7 @@ bool readValue(const std::shared_ptr<XmlNode>& element, const Variant& container
     else if (name == "date") value = readDate(contents);
     else if (name == "string") value = contents;
     else if (name == "data") value = std::make_shared<MemoryBlock>(DecodeBase64(contents));
+    else if (name == "file") value = fileItem(DecodeBase64(contents));
     else if (name == "color") value = readColor(contents);
     else return false;
   }
@@ -243,18 +278,7 @@ void ParseStorage(const Variant& container, const std::shared_ptr<XmlNode>& node
 }
 
 void ParseStorage(const Variant& container, const std::shared_ptr<XmlNode>& node, SeenSet& seen, int level, bool plist) {
-  if (!seen.insert(identity(container)).second) return;
-  auto document = node->OwnerDocument();
-  Writer writer(*document, seen, plist);
-  auto dictionary = asDictionary(container);
-  const bool skipKey = dictionary && isRootArray(*dictionary);
-  const std::int64_t count = StorageCount(container);
-  for (std::int64_t i = 0; i < count; ++i) {
-    const Variant key = StorageKey(container, i);
-    if (!key.IsNull() && !skipKey) IndentNode(node->AppendChild(writer.textElement("key", key.StringValue())), level, false);
-    auto element = node->AppendChild(writer.valueElement(StorageValue(container, i), level));
-    IndentNode(element, level, closesOnOwnLine(element->Name()));
-  }
+  fill(container, node, seen, level, 1, plist);
 }
 
 bool LoadXML(const std::shared_ptr<Dictionary>& target, const FolderItem& file) {

@@ -5,7 +5,9 @@
 // Dates are written in UTC with a trailing "Z" in the property-list dialect and in local time in
 // XMLDICT; a "Z" read means UTC, digits without it local time. Text that XML 1.0 cannot carry is
 // replaced by U+FFFD. Files are parsed without network, DTD or entities, and a document nested
-// deeper than MaxNesting containers is refused.
+// deeper than MaxNesting containers is refused. The writer raises UnsupportedFormatException for
+// a value nested deeper than that (the root dictionary counts as one) and for a date whose year
+// has not four digits.
 #pragma once
 
 #include "platform/framework/Variant.h"

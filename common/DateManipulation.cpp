@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -25,11 +26,15 @@ Clock clockOf(const std::string& word) {
   return clock;
 }
 
-// Hours east of UTC of a numeric ("+0200", "-05:30") or named zone; 0 for none or an unknown one.
-double offsetOf(const std::string& word) {
-  if (auto numeric = RegExExtensions::MatchWhole(word, R"(([+-])(\d\d):?(\d\d))"))
-    return (std::stoi(numeric->SubExpressionString(2)) + std::stoi(numeric->SubExpressionString(3)) / 60.0) *
-           (numeric->SubExpressionString(1) == "-" ? -1 : 1);
+// Hours east of UTC of a numeric ("+0200", "-05:30") or named zone; 0 for none or an unknown one;
+// nullopt for a numeric zone beyond a day, which no stored text holds.
+std::optional<double> offsetOf(const std::string& word) {
+  if (auto numeric = RegExExtensions::MatchWhole(word, R"(([+-])(\d\d):?(\d\d))")) {
+    int hours = std::stoi(numeric->SubExpressionString(2));
+    int minutes = std::stoi(numeric->SubExpressionString(3));
+    if (minutes > 59 || hours * 60 + minutes > 24 * 60) return std::nullopt;
+    return (hours + minutes / 60.0) * (numeric->SubExpressionString(1) == "-" ? -1 : 1);
+  }
   static const struct {
     const char* name;
     double offset;
@@ -58,13 +63,16 @@ void take(DatePro& result, const Date& date) {
 namespace DateManipulation {
 
 bool ParseDateAndTime(const std::string& text, DatePro& result) {
-  if (RegExExtensions::MatchWhole(Trim(text), R"(\d{4}-\d\d-\d\d[Tt ]\d\d:\d\d\S*)")) {
+  const std::string trimmed = Trim(text);
+  if (RegExExtensions::MatchWhole(trimmed, R"(\d{4}-\d\d-\d\d[Tt ]\d\d:\d\d\S*)")) {
     try {
       DatePro stored(result);
-      stored.ISO8601(Trim(text));
+      stored.ISO8601(trimmed);
       take(result, stored);
       return true;
     } catch (const UnsupportedFormatException&) {
+      auto zone = RegExExtensions::MatchWhole(trimmed, R"(.*\d([+-]\d\d:?\d\d))");
+      if (zone && !offsetOf(zone->SubExpressionString(1))) return false;
     }
   }
   std::shared_ptr<Date> day;
@@ -78,8 +86,9 @@ bool ParseDateAndTime(const std::string& text, DatePro& result) {
     break;
   }
   Clock clock = clockOf(timeWord);
-  double offset = offsetOf(zoneWord);
-  take(result, Date(day->Year(), day->Month(), day->Day(), clock.hour, clock.minute, clock.second, offset));
+  std::optional<double> offset = offsetOf(zoneWord);
+  if (!offset) return false;
+  take(result, Date(day->Year(), day->Month(), day->Day(), clock.hour, clock.minute, clock.second, *offset));
   return true;
 }
 

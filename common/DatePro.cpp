@@ -36,6 +36,12 @@ std::string zoneText(double offset, const char* separator) {
 
 [[noreturn]] void unsupported() { throw UnsupportedFormatException(); }
 
+// The stored text holds years of four digits and zones of at most a day.
+constexpr int kLastYear = 9999;
+constexpr double kLongestOffset = 24;
+
+bool storableOffset(double hours) { return std::fabs(hours) <= kLongestOffset; }
+
 }  // namespace
 
 void DatePro::AddDays(int days) { TotalSeconds(TotalSeconds() + days * kSecondsPerDay); }
@@ -51,6 +57,9 @@ int DatePro::DaysFromNow() const {
 double DatePro::LocalGMTOffset() { return DatePro().GMTOffset(); }
 
 std::string DatePro::ISO8601() const {
+  if (Year() < 0 || Year() > kLastYear || !storableOffset(GMTOffset()))
+    throw UnsupportedFormatException("DatePro.ISO8601: no text for the year " + std::to_string(Year()) + " at offset " +
+                                     Str(GMTOffset()));
   std::string text = SQLDateTime();
   text[10] = 'T';
   return text + (GMTOffset() == 0 ? "Z" : zoneText(GMTOffset(), ":"));
@@ -58,13 +67,14 @@ std::string DatePro::ISO8601() const {
 
 void DatePro::ISO8601(const std::string& written) {
   std::string text = Uppercase(written);
-  if (text.ends_with("Z00")) text.resize(text.size() - 2);
+  if (text.ends_with("Z00")) text = Chop(text, 2);
   text = ReplaceAll(text, "Z", "+00:00");
   auto given = [](const std::shared_ptr<RegExMatch>& match, int group) { return match->SubExpressionStartB(group) >= 0; };
   auto part = [](const std::shared_ptr<RegExMatch>& match, int group) { return number(match->SubExpressionString(group)); };
   if (auto dateTime = RegExExtensions::MatchWhole(
           text, R"((\d{4}-\d\d-\d\d)[T ](\d\d:\d\d(?::\d\d)?)(?:\.\d+)?([+-])(\d\d):(\d\d))")) {
     double offset = (part(dateTime, 4) + part(dateTime, 5) / 60.0) * (dateTime->SubExpressionString(3) == "-" ? -1 : 1);
+    if (part(dateTime, 5) > 59 || !storableOffset(offset)) unsupported();
     Date read(*this);
     read.GMTOffset(offset);
     read.SQLDateTime(dateTime->SubExpressionString(1) + " " + dateTime->SubExpressionString(2));
@@ -123,6 +133,11 @@ std::string DatePro::FileTimeStamp() const {
 double DatePro::UnixEpoch() const { return TotalSeconds() - kSecondsFrom1904To1970; }
 
 void DatePro::UnixEpoch(double seconds) { TotalSeconds(seconds + kSecondsFrom1904To1970); }
+
+std::string DatePro::Chop(const std::string& text, int count) {
+  std::int64_t kept = Len(text) - count;
+  return kept <= 0 ? "" : Left(text, kept);
+}
 
 void DatePro::setCalendarDate(int year, int month, int day) {
   Date read(year, month, std::min(day, daysInMonth(year, month)), Hour(), Minute(), Second(), GMTOffset());

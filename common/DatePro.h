@@ -24,10 +24,11 @@ class DatePro : public Date {
   // The machine's offset from UTC in hours, in force now.
   static double LocalGMTOffset();
 
-  // YYYY-MM-DDTHH:MM:SS and "Z" or the offset as +hh:mm. The reader also takes a space for "T",
-  // lower case, "Z00", fractional seconds (dropped) and the date-only forms YYYY, YYYY-MM and
-  // YYYY-M-D, which keep the time and offset; it raises UnsupportedFormatException for anything
-  // else and then leaves the date unchanged.
+  // YYYY-MM-DDTHH:MM:SS and "Z" or the offset as +hh:mm; UnsupportedFormatException for a year
+  // outside 0 to 9999 or an offset beyond 24 hours, which the reader refuses too. The reader also
+  // takes a space for "T", lower case, "Z00", fractional seconds (dropped) and the date-only forms
+  // YYYY, YYYY-MM and YYYY-M-D, which keep the time and offset; it raises
+  // UnsupportedFormatException for anything else and then leaves the date unchanged.
   std::string ISO8601() const;
   void ISO8601(const std::string& text);
   // "Mon, 1 May 2017 09:04:05 +0200", English names.
@@ -62,6 +63,8 @@ class DatePro : public Date {
   void MediumDate(const std::string& text);
 
  private:
+  // The text without its last `count` characters; "" when it has no more than that.
+  static std::string Chop(const std::string& text, int count);
   // Year, month and day together, the time and offset kept; a day past the month's end is its last.
   void setCalendarDate(int year, int month, int day);
   void setClock(int hour, int minute, int second);

@@ -1,6 +1,7 @@
 #include "common/Globals.h"
 
 #include "common/Helpers.h"
+#include "common/NotificationCenter.h"
 #include "common/StringLib.h"
 #include "platform/framework/Exceptions.h"
 #include "platform/framework/Network.h"
@@ -70,6 +71,14 @@ void logFailure(const std::string& url, const std::string& reason) {
   Helpers::Log("Globals.DownloadFile :: Failed to download " + url + ", " + reason, Helpers::kDebug);
 }
 
+void logErrorCode(int code) { Helpers::Log("Failed to download image, Error: " + std::to_string(code), Helpers::kDebug); }
+
+// Tells the user that the download into `folder` failed, and logs it.
+void reportFailure(const FolderItem& folder, int code) {
+  NotificationCenter::Notify(folder.Name() + " Error: " + std::to_string(code), "", "Connection Time Out", "", "");
+  logErrorCode(code);
+}
+
 // The transfer into a hidden file beside the target, renamed to the target after a whole 2xx answer.
 bool fetch(const std::string& url, FolderItem& target, HTTPSocket& socket, int timeOut) {
   auto partial = target.Parent()->Child(".partial-" + StringLib::StringMD5(target.Name()));
@@ -102,6 +111,7 @@ std::shared_ptr<FolderItem> DownloadFile(const std::string& url, std::shared_ptr
   std::shared_ptr<FolderItem> target = folder->Child(fittingName(name, extension));
   if (!target) {
     logFailure(url, "no file can be made of the name \"" + name + "\"");
+    logErrorCode(socket->LastErrorCode());
     return nullptr;
   }
   if (target->Exists()) {
@@ -121,6 +131,7 @@ std::shared_ptr<FolderItem> DownloadFile(const std::string& url, std::shared_ptr
     logFailure(url, "Error: " + std::to_string(socket->LastErrorCode()) +
                         (status != 0 ? ", HTTP status " + std::to_string(status) : ""));
   }
+  reportFailure(*folder, socket->LastErrorCode());
   return target;
 }
 

@@ -18,6 +18,8 @@ constexpr int kDefaultTimeOut = 120;
 // temporary file that takes the final name only after a whole 2xx answer; a target that already
 // exists in a given folder is answered at once. `timeOut` is the inactivity limit in seconds (the
 // "TimeOut" setting; below 1 the default). `socket` nil: one is made and handed back.
+// A failure is announced as "<folder> Error: <code>" / "Connection Time Out" through the
+// notification centre (NilObjectException before it is registered) and logged.
 // Answers the target item, which exists only after a success, or nil when no target could be made.
 std::shared_ptr<FolderItem> DownloadFile(const std::string& url, std::shared_ptr<FolderItem> folder,
                                          const std::string& fileName, std::shared_ptr<HTTPSocket>& socket,

@@ -80,15 +80,20 @@ std::string withoutMarkers(const std::string& text) {
 
 bool named(const std::shared_ptr<XmlNode>& node, const char* name) { return StrComp(node->Name(), name) == 0; }
 
-void readRSS(const std::string& feedURL, const std::string& text, Dictionary& items) {
+// The first channel element; without one, the first child of the document's first child.
+std::shared_ptr<XmlNode> channelOf(const XmlDocument& document) {
+  auto channels = document.XQL("//channel");
+  if (channels->Length() > 0) return channels->Item(0);
+  auto first = document.FirstChild();
+  return first ? first->FirstChild() : nullptr;
+}
+
+void readRSS(const std::string& text, Dictionary& items) {
   XmlDocument document;
   document.LoadXml(text);
-  auto channels = document.XQL("//channel");
-  if (channels->Length() == 0) {
-    log("Not a feed:", feedURL);
-    return;
-  }
-  for (const auto& child : GuXMLExtensions::Children(channels->Item(0))) {
+  auto channel = channelOf(document);
+  if (!channel) return;
+  for (const auto& child : GuXMLExtensions::Children(channel)) {
     if (!named(child, "item")) continue;
     auto item = FeedPage::ProcessFeedItem(child);
     std::string link = item->Lookup("link", "").StringValue();
@@ -182,16 +187,14 @@ std::shared_ptr<Dictionary> ProcessPage(const std::string& feedURL, const std::s
     std::string text = DecodePage(bytes, contentType);
     std::string trimmed = Trim(text);
     if (find(trimmed, "<?xml") != std::string::npos || find(trimmed, "<rss") != std::string::npos) {
-      readRSS(feedURL, text, *items);
+      readRSS(text, *items);
     } else if (trimmed.starts_with('{') && trimmed.ends_with('}')) {
       readJSON(text, *items);
     } else {
-      log("Not a feed:", feedURL);
+      Helpers::Log("GurkSocket.ProcessPage :: Invalid XML", Helpers::kDebug);
     }
-  } catch (const XmlException& error) {
-    items->Clear();
-    Helpers::Log("GurkSocket.ProcessPage :: Could not process feed due to malformed XML " + feedURL, error,
-                 Helpers::kDebug);
+  } catch (const XmlException&) {
+    throw;
   } catch (const RuntimeException& error) {
     items->Clear();
     Helpers::Log("GurkSocket.ProcessPage :: Could not read feed " + feedURL, error, Helpers::kDebug);

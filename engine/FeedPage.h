@@ -1,6 +1,7 @@
 // Reading one fetched feed page into its item set: a dictionary from item key (the MD5 of an RSS
-// item's link, or of a JSON entry's id) to feed item. Nothing in a page's content raises: pages
-// that are not feeds, malformed XML or JSON and unreadable dates are logged and yield fewer items.
+// item's link, or of a JSON entry's id) to feed item. A page read as RSS that is not well-formed
+// XML raises XmlException; pages that are not feeds and malformed JSON are logged and yield no
+// items, unreadable dates leave their items undated.
 #pragma once
 
 #include "platform/framework/Dictionary.h"
@@ -16,7 +17,8 @@ namespace FeedPage {
 // name UTF-8.
 std::string DecodePage(const std::string& bytes, const std::string& contentType);
 
-// The item set of a page (never nil; empty when nothing could be read).
+// The item set of a page (never nil; empty when nothing could be read). Raises XmlException for
+// malformed XML.
 std::shared_ptr<Dictionary> ProcessPage(const std::string& feedURL, const std::string& bytes,
                                         const std::string& contentType);
 

@@ -8,6 +8,7 @@
 #include "engine/FeedHistory.h"
 #include "engine/FeedPage.h"
 #include "engine/GurkCore.h"
+#include "platform/framework/Exceptions.h"
 #include "platform/framework/Opener.h"
 #include "platform/framework/TextFunctions.h"
 #include "platform/objc/CallbackGuard.h"
@@ -15,6 +16,7 @@
 #include <algorithm>
 #include <fstream>
 #include <functional>
+#include <set>
 
 namespace {
 
@@ -34,6 +36,21 @@ class QueueLeaver {
  private:
   std::function<void()> leave_;
 };
+
+// The feeds whose malformed-XML message is up: while it is, the feed's pages add no second one.
+std::set<std::string>& malformedShown() {
+  static std::set<std::string> feeds;
+  return feeds;
+}
+
+void showMalformedXML(const std::string& feedURL) {
+  if (!malformedShown().insert(feedURL).second) return;
+  struct Shown {
+    const std::string& feed;
+    ~Shown() { malformedShown().erase(feed); }
+  } shown{feedURL};
+  GurkCore::ShowMessage("Could not process feed due to malformed XML\n\n" + feedURL);
+}
 
 // A received file that may be opened: named like a torrent and starting like a bencoded dictionary.
 bool isTorrent(const std::filesystem::path& file) {
@@ -87,13 +104,19 @@ void GurkSocket::FileReceived(const std::string&, int status, const std::filesys
 
 void GurkSocket::PageReceived(const std::string&, int status, const std::string& content) {
   objc::guard([&] {
-    QueueLeaver leave([this] { RemoveFromQue(); });
-    if (!successful(status)) {
-      Helpers::Log("GurkSocket.PageReceived :: HTTP status " + std::to_string(status) + " for " + url_,
-                   Helpers::kDebug);
-      return;
+    const std::string feedURL = url_;
+    bool malformed = false;
+    {
+      QueueLeaver leave([this] { RemoveFromQue(); });
+      if (!successful(status)) {
+        Helpers::Log("GurkSocket.PageReceived :: HTTP status " + std::to_string(status) + " for " + feedURL,
+                     Helpers::kDebug);
+        return;
+      }
+      malformed = !ProcessPage(content);
     }
-    ProcessPage(content);
+    // Shown once the socket has left the queue, so that the check ends whatever the user does.
+    if (malformed) showMalformedXML(feedURL);
   });
 }
 
@@ -102,13 +125,18 @@ void GurkSocket::ReceiveProgress(std::int64_t bytesReceived, std::int64_t totalB
   TheBytesTotal = totalBytes;
 }
 
-void GurkSocket::ProcessPage(const std::string& content) {
-  auto items = FeedPage::ProcessPage(url_, content, ResponseHeader("Content-Type"));
-  auto comparison = FeedHistory::CompareHistory(*GurkCore::HistoryFolder(), url_, items);
-  EngineApp& app = EngineApp::Current();
-  if (comparison.hasNewItems) app.HasNewItems = true;
-  for (const auto& item : comparison.toDownload) std::make_shared<DownloadTimer>()->Start(url_, item);
-  app.UpdateLastChecked();
+bool GurkSocket::ProcessPage(const std::string& content) {
+  try {
+    auto items = FeedPage::ProcessPage(url_, content, ResponseHeader("Content-Type"));
+    auto comparison = FeedHistory::CompareHistory(*GurkCore::HistoryFolder(), url_, items);
+    EngineApp& app = EngineApp::Current();
+    if (comparison.hasNewItems) app.HasNewItems = true;
+    for (const auto& item : comparison.toDownload) std::make_shared<DownloadTimer>()->Start(url_, item);
+    app.UpdateLastChecked();
+  } catch (const XmlException&) {
+    return false;
+  }
+  return true;
 }
 
 void GurkSocket::RemoveFromQue() {

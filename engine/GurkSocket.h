@@ -1,7 +1,8 @@
 // The program's asynchronous HTTP socket, in two roles. A feed socket, queued in
 // GurkCore::TheSockets, reads its page into the feed's history and leaves the queue whatever
-// happens; the last one to leave ends the check. A download socket, sent with a file and not
-// queued, announces the item once its file has arrived and may open a received torrent.
+// happens; the last one to leave ends the check. A page of malformed XML is reported in a message
+// after the socket has left. A download socket, sent with a file and not queued, announces the
+// item once its file has arrived and may open a received torrent.
 #pragma once
 
 #include "platform/framework/NetHTTPSocket.h"
@@ -31,7 +32,9 @@ class GurkSocket : public Net::HTTPSocket {
 
  private:
   void RemoveFromQue();
-  void ProcessPage(const std::string& content);
+  // Reads the page into the feed's history and refreshes the last-update line; false, with
+  // neither done, when the page is malformed XML.
+  bool ProcessPage(const std::string& content);
 
   // The address sent: the feed's key in the feed list, whatever redirects followed.
   std::string url_;

@@ -5,18 +5,18 @@
 namespace FileManager {
 
 FSAliasRecord::FSAliasRecord(const std::filesystem::path& target, const std::filesystem::path& relativeTo)
-    : record_(Carbon::AliasRecord::Make(target, relativeTo)) {}
+    : zAliasRecordHandle(Carbon::AliasRecord::Make(target, relativeTo)) {}
 
-std::size_t FSAliasRecord::Size() const { return record_ ? record_->Encode().size() : 0; }
+std::size_t FSAliasRecord::Size() const { return zAliasRecordHandle ? zAliasRecordHandle->Encode().size() : 0; }
 
 std::optional<std::vector<std::uint8_t>> FSAliasRecord::MemoryBlock() const {
-  if (!record_) return {};
-  return record_->Encode();
+  if (!zAliasRecordHandle) return {};
+  return zAliasRecordHandle->Encode();
 }
 
 std::optional<std::filesystem::path> FSAliasRecord::FolderItem(const std::filesystem::path& relativeTo,
                                                                int mountFlags) const {
-  if (!record_) return {};
+  if (!zAliasRecordHandle) return {};
   return GetFolderItemFromAliasData(MemoryBlock(), relativeTo, mountFlags);
 }
 

@@ -16,7 +16,7 @@ class FSAliasRecord {
   // alias also records the target's path from that folder.
   FSAliasRecord(const std::filesystem::path& target, const std::filesystem::path& relativeTo = {});
 
-  bool IsNil() const { return !record_.has_value(); }
+  bool IsNil() const { return !zAliasRecordHandle.has_value(); }
   // The record's size in bytes; 0 without an alias.
   std::size_t Size() const;
   // A copy of the record's bytes; nothing without an alias.
@@ -26,7 +26,7 @@ class FSAliasRecord {
   std::optional<std::filesystem::path> FolderItem(const std::filesystem::path& relativeTo, int mountFlags) const;
 
  private:
-  std::optional<Carbon::AliasRecord> record_;
+  std::optional<Carbon::AliasRecord> zAliasRecordHandle;
 };
 
 }  // namespace FileManager

@@ -7,21 +7,21 @@
 
 namespace FileManager {
 
-FSRef::FSRef() : data_(Carbon::FSRefBytes{}) {}
+FSRef::FSRef() : mData(Carbon::FSRefBytes{}) {}
 
 FSRef::FSRef(std::span<const std::uint8_t> data) {
   if (data.size() != Carbon::fsRefSize)
     throw InvalidArgumentException("A file reference has " + std::to_string(Carbon::fsRefSize) + " bytes, not " +
                                    std::to_string(data.size()));
-  data_.emplace();
-  std::copy(data.begin(), data.end(), data_->begin());
+  mData.emplace();
+  std::copy(data.begin(), data.end(), mData->begin());
 }
 
 FSRef::FSRef(std::nullopt_t) {}
 
 std::optional<std::filesystem::path> FSRef::FolderItem() const {
-  if (!data_) return {};
-  return Carbon::FileReferenceTable::Path(data_->data(), data_->size());
+  if (!mData) return {};
+  return Carbon::FileReferenceTable::Path(mData->data(), mData->size());
 }
 
 }  // namespace FileManager

@@ -19,13 +19,13 @@ class FSRef {
   // No reference: IsValid is false.
   explicit FSRef(std::nullopt_t);
 
-  bool IsValid() const { return data_.has_value(); }
-  const std::optional<Carbon::FSRefBytes>& Operator_Convert() const { return data_; }
+  bool IsValid() const { return mData.has_value(); }
+  const std::optional<Carbon::FSRefBytes>& Operator_Convert() const { return mData; }
   // The file the reference stands for; nothing for one that names no file.
   std::optional<std::filesystem::path> FolderItem() const;
 
  private:
-  std::optional<Carbon::FSRefBytes> data_;
+  std::optional<Carbon::FSRefBytes> mData;
 };
 
 }  // namespace FileManager

@@ -26,6 +26,7 @@ std::string StringConstant(const std::string& symbolName) {
 
 void RequireFramework(const std::string& name) {
   const std::string folder = containsIgnoringCase(name, ".framework") ? name : name + ".framework";
+  if (SymbolRegistry::IsKnownLibrary(folder)) return;
   throw MacOSError(libraryNotFound, "Library not found: " + folder);
 }
 

@@ -5,7 +5,7 @@
 
 class MacOSError : public OSError {
  public:
-  explicit MacOSError(int code) : MacOSError(code, "") {}
-  MacOSError(int code, const std::string& message) : OSError(message, code) {}
+  explicit MacOSError(std::int64_t code) : MacOSError(code, "") {}
+  MacOSError(std::int64_t code, const std::string& message) : OSError(message, code) {}
   explicit MacOSError(const std::string& message) : MacOSError(0, message) {}
 };

@@ -4,6 +4,7 @@
 #include "platform/framework/RuntimeException.h"
 #include "platform/objc/Message.h"
 
+#include <cstdint>
 #include <string>
 
 namespace Cocoa {
@@ -15,8 +16,13 @@ class NSException : public RuntimeException {
   explicit NSException(::id error);
 
   const std::string& Domain() const { return domain_; }
+  // The whole 64-bit code; the framework's error number keeps only its low 32 bits.
+  std::int64_t ErrorNumber() const { return code_; }
 
  private:
+  NSException(::id error, std::int64_t code);
+
+  std::int64_t code_;
   std::string domain_;
 };
 

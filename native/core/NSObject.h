@@ -28,8 +28,8 @@ class NSObject : public Object, public objHasVariantValue {
   static ::id Initialize(::id instance);
 
   // The wrapped reference, not retained.
-  ::id Id() const { return id_; }
-  ::id Operator_Convert() const { return id_; }
+  ::id Id() const { return m_id; }
+  ::id Operator_Convert() const { return m_id; }
 
   // Takes one more retain, owned by this wrapper until Release or Autorelease gives it back, and
   // answers this wrapper (nullptr for one not held by a shared_ptr); nullptr and nothing sent for
@@ -61,7 +61,7 @@ class NSObject : public Object, public objHasVariantValue {
   // Gives up one of the wrapper's own references, at once or `later` (autoreleased).
   void giveBack(bool later);
 
-  ::id id_;
+  ::id m_id;
   int retains_ = 0;
 };
 

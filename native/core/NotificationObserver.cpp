@@ -3,6 +3,7 @@
 #include "native/core/ClassNames.h"
 #include "native/core/Frameworks.h"
 #include "native/core/MakeDelegateClass.h"
+#include "native/core/WrapperFactory.h"
 #include "native/core/ObjectMap.h"
 #include "native/core/durirezuException.h"
 #include "platform/objc/CallbackGuard.h"
@@ -17,25 +18,30 @@ constexpr const char* superclassName = "NSObject";
 
 using Observers = ObjectMap<NotificationObserver>;
 
-Class makeClass(IMP dispatch) {
+}  // namespace
+
+Class NotificationObserver::MakeClass() {
   try {
-    return MakeDelegateClass(className, superclassName, {{"durirezuDispatchNotification:", dispatch, "v@:@"}});
+    return MakeDelegateClass(className, superclassName,
+                             {{"durirezuDispatchNotification:", objc::implementation(DispatchNotification), "v@:@"}});
   } catch (const durirezuException&) {
     throw durirezuException(std::string("Unable to create ObjC subclass ") + className + " from " + superclassName);
   }
 }
 
-}  // namespace
+Class NotificationObserver::ClassRef() {
+  static const Class made = MakeClass();
+  return made;
+}
 
 NotificationObserver::NotificationObserver(::id center) {
-  static const Class observerClass = makeClass(objc::implementation(dispatch));
-  observer_ = objc::send<::id, "new">(observerClass);
-  center_ = objc::send<::id, "retain">(center);
+  Observer = objc::send<::id, "new">(ClassRef());
+  mNotificationCenter = objc::send<::id, "retain">(center);
 }
 
 std::shared_ptr<NotificationObserver> NotificationObserver::Create(::id center) {
   std::shared_ptr<NotificationObserver> made(new NotificationObserver(center));
-  Observers::Add(made->observer_, made);
+  Observers::Add(made->Observer, made);
   return made;
 }
 
@@ -51,21 +57,22 @@ std::shared_ptr<NotificationObserver> NotificationObserver::Create(const std::st
 
 NotificationObserver::~NotificationObserver() {
   Unregister();
-  objc::send<void, "release">(center_);
-  Observers::Remove(observer_);
-  objc::send<void, "release">(observer_);
+  objc::send<void, "release">(mNotificationCenter);
+  Observers::Remove(Observer);
+  objc::send<void, "release">(Observer);
 }
 
 void NotificationObserver::Register(const std::string& name, ::id object) {
   const std::string constant = StringConstant(name);
   const std::string& registered = constant.empty() ? name : constant;
-  objc::send<void, "addObserver:selector:name:object:">(center_, observer_, objc::sel<"durirezuDispatchNotification:">(),
+  objc::send<void, "addObserver:selector:name:object:">(mNotificationCenter, Observer,
+                                                        objc::sel<"durirezuDispatchNotification:">(),
                                                         registered.empty() ? nullptr : objc::string(registered), object);
 }
 
-void NotificationObserver::Unregister() { objc::send<void, "removeObserver:">(center_, observer_); }
+void NotificationObserver::Unregister() { objc::send<void, "removeObserver:">(mNotificationCenter, Observer); }
 
-void NotificationObserver::dispatch(::id observer, SEL, ::id notification) {
+void NotificationObserver::DispatchNotification(::id observer, SEL, ::id notification) {
   objc::guard([&] {
     if (objc::send<BOOL, "isMainThread">(NSClassFromString("NSThread")) == 0) {
       objc::send<void, "performSelectorOnMainThread:withObject:waitUntilDone:">(
@@ -75,7 +82,7 @@ void NotificationObserver::dispatch(::id observer, SEL, ::id notification) {
     auto wrapper = Observers::Find(observer);
     if (wrapper == nullptr || !wrapper->HandleNotification) return;
     auto handler = wrapper->HandleNotification;
-    handler(std::make_shared<NSObject>(notification, false));
+    handler(NSObjectFromNSPtr(notification, false, false));
   });
 }
 

@@ -29,15 +29,20 @@ class NotificationObserver : public std::enable_shared_from_this<NotificationObs
   // Removes every registration of this observer.
   void Unregister();
 
-  // Called with each notification (the wrapper retains it); nothing happens while it is empty.
+  // Called with each notification in its most specific wrapper (a notification wrapper once those
+  // are registered), which retains it; nothing happens while it is empty.
   std::function<void(const std::shared_ptr<NSObject>& notification)> HandleNotification;
 
  private:
   explicit NotificationObserver(::id center);
-  static void dispatch(::id observer, SEL, ::id notification);
+  // The native observer class, made on the first request that succeeds (a failure raises
+  // durirezuException, on every request).
+  static Class ClassRef();
+  static Class MakeClass();
+  static void DispatchNotification(::id observer, SEL, ::id notification);
 
-  ::id center_ = nullptr;
-  ::id observer_ = nullptr;
+  ::id mNotificationCenter = nullptr;
+  ::id Observer = nullptr;
 };
 
 }  // namespace Cocoa

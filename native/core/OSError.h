@@ -3,7 +3,18 @@
 
 #include "platform/framework/RuntimeException.h"
 
+#include <cstdint>
+#include <string>
+#include <utility>
+
 class OSError : public RuntimeException {
  public:
-  using RuntimeException::RuntimeException;
+  explicit OSError(std::string message = {}, std::int64_t errorNumber = 0)
+      : RuntimeException(std::move(message), static_cast<int>(errorNumber)), errorNumber_(errorNumber) {}
+
+  // The whole code; the framework's error number keeps only its low 32 bits.
+  std::int64_t ErrorNumber() const { return errorNumber_; }
+
+ private:
+  std::int64_t errorNumber_;
 };

@@ -12,14 +12,14 @@
 
 class Tuple : public Object {
  public:
-  Tuple(std::initializer_list<Variant> values) : elements_(values) {}
-  explicit Tuple(std::vector<Variant> values) : elements_(std::move(values)) {}
+  Tuple(std::initializer_list<Variant> values) : Elements(values) {}
+  explicit Tuple(std::vector<Variant> values) : Elements(std::move(values)) {}
 
   // The values of a chain of pairs: the pair of a with the pair of b and c gives a, b, c; a
   // pair in a left position stays one element. A nullptr pair gives an empty tuple.
   static std::shared_ptr<Tuple> Operator_Convert(const std::shared_ptr<Pair>& pair);
 
-  std::int64_t Count() const { return static_cast<std::int64_t>(elements_.size()); }
+  std::int64_t Count() const { return static_cast<std::int64_t>(Elements.size()); }
   // OutOfBoundsException outside 0 .. Count - 1.
   const Variant& Operator_Subscript(std::int64_t index) const;
   // -1, 0 or 1: the shorter tuple is the smaller, equal lengths compare element by element
@@ -27,5 +27,5 @@ class Tuple : public Object {
   int Operator_Compare(const Tuple* other) const;
 
  private:
-  std::vector<Variant> elements_;
+  std::vector<Variant> Elements;
 };

@@ -1,6 +1,8 @@
 // The most specific wrapper of a native reference whose class shows only at run time. Each wrapper
 // class registers the native class it wraps; an object of an unregistered class gets the wrapper
 // of its nearest registered superclass, and one that reaches "NSObject" a plain Cocoa::NSObject.
+// The classes that may have a wrapper of their own are a closed list: a registration for any
+// other class (a colour space, a status item) is left out.
 #pragma once
 
 #include "native/core/NSObject.h"
@@ -13,7 +15,7 @@ namespace Cocoa {
 
 using WrapperMaker = std::function<std::shared_ptr<NSObject>(::id reference, bool hasOwnership)>;
 
-// "NSObject" itself is the root's and cannot be registered.
+// "NSObject" itself is the root's and cannot be registered; a class outside the list is ignored.
 void RegisterWrapper(const std::string& nativeClassName, WrapperMaker make);
 
 template <class Wrapper>

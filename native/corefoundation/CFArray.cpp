@@ -1,5 +1,7 @@
 #include "native/corefoundation/CFArray.h"
 
+#include "native/corefoundation/CFArrayExtension.h"
+#include "native/corefoundation/CFBundle.h"
 #include "native/corefoundation/CFMutableArray.h"
 #include "native/corefoundation/CFString.h"
 #include "native/corefoundation/CFTypeFromVariant.h"
@@ -8,12 +10,6 @@
 namespace CoreFoundation {
 
 namespace {
-
-CFArrayRef created(const std::vector<std::shared_ptr<CFType>>& values) {
-  std::vector<const void*> references;
-  for (const auto& value : values) references.push_back(elementReference(value.get()));
-  return CFArrayCreate(nullptr, references.data(), static_cast<CFIndex>(references.size()), &kCFTypeArrayCallBacks);
-}
 
 std::vector<std::shared_ptr<CFType>> strings(const std::vector<std::string>& texts) {
   std::vector<std::shared_ptr<CFType>> values;
@@ -25,20 +21,33 @@ std::vector<std::shared_ptr<CFType>> strings(const std::vector<std::string>& tex
 
 CFArray::CFArray(CFTypeRef reference, bool hasOwnership) : CFPropertyList(reference, hasOwnership, ClassID()) {}
 
-CFArray::CFArray(const std::vector<std::shared_ptr<CFType>>& values) : CFArray(created(values), true) {}
+CFArray::CFArray(const std::vector<std::shared_ptr<CFType>>& values)
+    : CFArray(
+          [&values] {
+            auto references = GetValuesAsCArray(values);
+            return CFArrayCreate(nullptr, references.data(), static_cast<CFIndex>(references.size()),
+                                 DefaultCallbacks());
+          }(),
+          true) {}
 
 CFArray::CFArray(const std::vector<std::string>& texts) : CFArray(strings(texts)) {}
 
 std::int64_t CFArray::Count() const { return array() == nullptr ? 0 : CFArrayGetCount(array()); }
 
-std::shared_ptr<CFType> CFArray::Value(std::int64_t index) const {
-  if (index < 0 || index >= Count()) return nullptr;
-  return NewObject(CFArrayGetValueAtIndex(array(), index), false, 0);
+CFTypeRef CFArray::Value(std::int64_t index) const {
+  if (array() == nullptr) return nullptr;
+  if (index < 0 || index >= Count()) throw OutOfBoundsException();
+  return CFArrayGetValueAtIndex(array(), index);
 }
 
-Variant CFArray::VariantValue() const {
+std::shared_ptr<CFArray> CFArray::Clone() const {
+  return std::make_shared<CFArray>(array() == nullptr ? nullptr : CFArrayCreateCopy(nullptr, array()), true);
+}
+
+Variant CFArray::Event_VariantValue() const {
   auto values = std::make_shared<VariantArray>(VariantArray{Variant::TypeVariant, {}});
-  for (std::int64_t i = 0; i < Count(); ++i) values->Items.push_back(Value(i)->VariantValue());
+  const std::int64_t count = Count();
+  for (std::int64_t i = 0; i < count; ++i) values->Items.push_back(CFArrayExtension::CFValue(this, i)->VariantValue());
   return values;
 }
 
@@ -57,6 +66,33 @@ std::shared_ptr<CFArray> CFArray::CreateFromObjectsArray(const Variant& value) {
     array->Append(CFTypeFromVariant(integer ? Variant(element.Int64Value()) : element));
   }
   return array;
+}
+
+std::shared_ptr<CFArray> CFArray::CreateFromPListFile(const std::filesystem::path& file) {
+  return MakeFromPList(CFType::CreateFromPListFile(file, 0));
+}
+
+std::shared_ptr<CFArray> CFArray::CreateFromPListString(const std::string& bytes) {
+  return MakeFromPList(CFType::CreateFromPListString(bytes, 0));
+}
+
+std::vector<CFTypeRef> CFArray::GetValuesAsCArray(const std::vector<std::shared_ptr<CFType>>& values) {
+  std::vector<CFTypeRef> references;
+  for (const auto& value : values) {
+    if (value == nullptr) throw NilObjectException("CFArray: an element is Nil.");
+    if (value->Handle() != nullptr) references.push_back(value->Handle());
+  }
+  return references;
+}
+
+std::shared_ptr<CFArray> CFArray::MakeFromPList(const std::shared_ptr<CFPropertyList>& list) {
+  return std::dynamic_pointer_cast<CFArray>(list);
+}
+
+const CFArrayCallBacks* CFArray::DefaultCallbacks() {
+  auto callbacks = static_cast<const CFArrayCallBacks*>(SystemSymbol("com.apple.CoreFoundation", "kCFTypeArrayCallBacks"));
+  if (callbacks == nullptr) throw FunctionNotFoundException("kCFTypeArrayCallBacks");
+  return callbacks;
 }
 
 }  // namespace CoreFoundation

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "native/corefoundation/CFPropertyList.h"
+#include "platform/cf/CFData.h"
 #include "platform/framework/MemoryBlock.h"
 
 namespace CoreFoundation {
@@ -13,11 +14,16 @@ class CFData : public CFPropertyList {
   explicit CFData(const MemoryBlock& bytes);
 
   std::int64_t Length() const;
-  // A new block of the bytes; Nil for an empty wrapper.
+  // A new block of the bytes; 0 bytes for an empty wrapper.
   std::shared_ptr<MemoryBlock> Data() const;
-  Variant VariantValue() const override { return Data(); }
+  Variant Event_VariantValue() const override { return Data(); }
 
   static std::uint64_t ClassID();
+  static std::shared_ptr<CFData> CreateFromPListFile(const std::filesystem::path& file);
+  static std::shared_ptr<CFData> CreateFromPListString(const std::string& bytes);
+
+ protected:
+  CFDataRef data() const { return static_cast<CFDataRef>(Handle()); }
 };
 
 }  // namespace CoreFoundation

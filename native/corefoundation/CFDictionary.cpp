@@ -1,5 +1,6 @@
 #include "native/corefoundation/CFDictionary.h"
 
+#include "native/corefoundation/CFBundle.h"
 #include "native/corefoundation/CFMutableDictionary.h"
 #include "native/corefoundation/CFTypeFromVariant.h"
 #include "platform/cf/CFDictionary.h"
@@ -10,18 +11,27 @@ namespace {
 
 std::vector<const void*> references(const std::vector<std::shared_ptr<CFType>>& wrappers) {
   std::vector<const void*> all;
-  for (const auto& wrapper : wrappers) all.push_back(elementReference(wrapper.get()));
+  for (const auto& wrapper : wrappers) {
+    if (wrapper == nullptr || wrapper->Reference() == nullptr) throw NilObjectException("CFDictionary: an entry is Nil.");
+    all.push_back(wrapper->Reference());
+  }
   return all;
 }
 
 CFDictionaryRef created(const std::vector<std::shared_ptr<CFType>>& keys,
-                        const std::vector<std::shared_ptr<CFType>>& values) {
+                        const std::vector<std::shared_ptr<CFType>>& values, const void* keyCallbacks,
+                        const void* valueCallbacks) {
   if (keys.size() != values.size()) throw OutOfBoundsException("CFDictionary: keys and values differ in number.");
   auto keyReferences = references(keys);
   auto valueReferences = references(values);
-  return CFDictionaryCreate(nullptr, keyReferences.data(), valueReferences.data(),
-                            static_cast<CFIndex>(keys.size()), &kCFTypeDictionaryKeyCallBacks,
-                            &kCFTypeDictionaryValueCallBacks);
+  return CFDictionaryCreate(nullptr, keyReferences.data(), valueReferences.data(), static_cast<CFIndex>(keys.size()),
+                            static_cast<const CFDictionaryKeyCallBacks*>(keyCallbacks),
+                            static_cast<const CFDictionaryValueCallBacks*>(valueCallbacks));
+}
+
+CFTypeRef copied(const CFDictionary* source) {
+  if (source == nullptr || source->Handle() == nullptr) return nullptr;
+  return CFDictionaryCreateCopy(nullptr, static_cast<CFDictionaryRef>(source->Handle()));
 }
 
 }  // namespace
@@ -29,9 +39,13 @@ CFDictionaryRef created(const std::vector<std::shared_ptr<CFType>>& keys,
 CFDictionary::CFDictionary(CFTypeRef reference, bool hasOwnership)
     : CFPropertyList(reference, hasOwnership, ClassID()) {}
 
+CFDictionary::CFDictionary(const CFDictionary* source) : CFDictionary(copied(source), true) {}
+
 CFDictionary::CFDictionary(const std::vector<std::shared_ptr<CFType>>& keys,
                            const std::vector<std::shared_ptr<CFType>>& values)
-    : CFDictionary(created(keys, values), true) {}
+    : CFDictionary(created(keys, values, DefaultCallbacks("kCFTypeDictionaryKeyCallBacks"),
+                           DefaultCallbacks("kCFTypeDictionaryValueCallBacks")),
+                   true) {}
 
 std::int64_t CFDictionary::Count() const { return dictionary() == nullptr ? 0 : CFDictionaryGetCount(dictionary()); }
 
@@ -70,7 +84,6 @@ std::shared_ptr<CFType> CFDictionary::Lookup(const CFType* key, const std::share
 }
 
 std::shared_ptr<NativeSubclass::DictionaryCaseSensitive> CFDictionary::AsDictionary() const {
-  if (dictionary() == nullptr) return nullptr;
   auto result = std::make_shared<NativeSubclass::DictionaryCaseSensitive>();
   std::vector<const void*> keys, values;
   entries(keys, values);
@@ -78,6 +91,12 @@ std::shared_ptr<NativeSubclass::DictionaryCaseSensitive> CFDictionary::AsDiction
     result->Value(NewObject(keys[i], false, 0)->VariantValue(), NewObject(values[i], false, 0)->VariantValue());
   }
   return result;
+}
+
+const void* CFDictionary::DefaultCallbacks(const std::string& name) {
+  const void* callbacks = SystemSymbol("com.apple.Carbon", name);
+  if (callbacks == nullptr) throw FunctionNotFoundException(name);
+  return callbacks;
 }
 
 std::uint64_t CFDictionary::ClassID() {

@@ -15,9 +15,12 @@ CFTypeRef copied(const CFDictionary* source) {
 }  // namespace
 
 CFMutableDictionary::CFMutableDictionary()
-    : CFDictionary(
-          CFDictionaryCreateMutable(nullptr, 0, &kCFTypeDictionaryKeyCallBacks, &kCFTypeDictionaryValueCallBacks),
-          true) {}
+    : CFDictionary(CFDictionaryCreateMutable(nullptr, 0,
+                                             static_cast<const CFDictionaryKeyCallBacks*>(
+                                                 DefaultCallbacks("kCFTypeDictionaryKeyCallBacks")),
+                                             static_cast<const CFDictionaryValueCallBacks*>(
+                                                 DefaultCallbacks("kCFTypeDictionaryValueCallBacks"))),
+                   true) {}
 
 CFMutableDictionary::CFMutableDictionary(const CFDictionary* source) : CFDictionary(copied(source), true) {}
 
@@ -30,13 +33,16 @@ CFMutableDictionary::CFMutableDictionary(const std::shared_ptr<Dictionary>& sour
 }
 
 void CFMutableDictionary::Value(const CFType* key, const CFType* value) {
-  if (Handle() == nullptr || key == nullptr || value == nullptr) return;
-  CFDictionarySetValue(mutableDictionary(), elementReference(key), elementReference(value));
+  if (Handle() == nullptr || key == nullptr || value == nullptr || key->Handle() == nullptr ||
+      value->Handle() == nullptr) {
+    return;
+  }
+  CFDictionarySetValue(mutableDictionary(), key->Handle(), value->Handle());
 }
 
 void CFMutableDictionary::Remove(const CFType* key) {
-  if (Handle() == nullptr || key == nullptr) return;
-  CFDictionaryRemoveValue(mutableDictionary(), elementReference(key));
+  if (Handle() == nullptr || key == nullptr || key->Handle() == nullptr) return;
+  CFDictionaryRemoveValue(mutableDictionary(), key->Handle());
 }
 
 void CFMutableDictionary::Clear() {

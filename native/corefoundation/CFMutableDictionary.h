@@ -17,8 +17,8 @@ class CFMutableDictionary : public CFDictionary {
   explicit CFMutableDictionary(const std::shared_ptr<Dictionary>& source);
 
   using CFDictionary::Value;
-  // Stores the pair; a Nil key or value or an empty dictionary changes nothing. A CFNull key or
-  // value stores the platform's null object.
+  // Stores the pair; an empty dictionary, or a key or value that is Nil or holds no reference (a
+  // CFNull made from Nil), changes nothing, so Nil entries of a converted dictionary are left out.
   void Value(const CFType* key, const CFType* value);
   void Remove(const CFType* key);
   void Clear();

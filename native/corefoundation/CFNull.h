@@ -7,12 +7,17 @@ namespace CoreFoundation {
 
 class CFNull : public CFType {
  public:
-  // Holds no reference of its own; Reference answers the platform's null object.
+  // Holds no reference of its own (so collections leave it out); Reference answers the null object.
   CFNull() = default;
   CFNull(CFTypeRef reference, bool hasOwnership);
 
-  CFTypeRef Reference() const override;
+  CFTypeRef Reference() const override { return CFNullRef(); }
   static std::uint64_t ClassID();
+
+ private:
+  // The null object the system exports, looked up once.
+  static CFTypeRef CFNullRef();
+  static CFTypeRef NewCFNullRef();
 };
 
 }  // namespace CoreFoundation

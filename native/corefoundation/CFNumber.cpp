@@ -1,5 +1,6 @@
 #include "native/corefoundation/CFNumber.h"
 
+#include "native/corefoundation/CFBundle.h"
 #include "platform/cf/CFNumber.h"
 
 namespace CoreFoundation {
@@ -85,18 +86,23 @@ std::shared_ptr<CFNumber> CFNumber::CreateFromPListString(const std::string& byt
 }
 
 std::shared_ptr<CFNumber> CFNumber::NaN() {
-  static const auto shared = std::make_shared<CFNumber>(kCFNumberNaN, false);
+  static const auto shared = SpecialValue("kCFNumberNaN");
   return shared;
 }
 
 std::shared_ptr<CFNumber> CFNumber::NegativeInfinity() {
-  static const auto shared = std::make_shared<CFNumber>(kCFNumberNegativeInfinity, false);
+  static const auto shared = SpecialValue("kCFNumberNegativeInfinity");
   return shared;
 }
 
 std::shared_ptr<CFNumber> CFNumber::PositiveInfinity() {
-  static const auto shared = std::make_shared<CFNumber>(kCFNumberPositiveInfinity, false);
+  static const auto shared = SpecialValue("kCFNumberPositiveInfinity");
   return shared;
+}
+
+std::shared_ptr<CFNumber> CFNumber::SpecialValue(const std::string& name) {
+  auto address = static_cast<const CFNumberRef*>(SystemSymbol("com.apple.Carbon", name));
+  return address == nullptr ? nullptr : std::make_shared<CFNumber>(*address, false);
 }
 
 }  // namespace CoreFoundation

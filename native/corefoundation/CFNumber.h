@@ -15,7 +15,7 @@ class CFNumber : public CFPropertyList {
   // An Int32 for the types up to 32 bits, an Int64 for wider integers, a Double for floating
   // types; Nil for an empty wrapper.
   Variant Value() const;
-  Variant VariantValue() const override { return Value(); }
+  Variant Event_VariantValue() const override { return Value(); }
   double DoubleValue() const;
   std::int64_t Int64Value() const;
   std::int64_t IntegerValue() const;
@@ -33,6 +33,8 @@ class CFNumber : public CFPropertyList {
   static std::shared_ptr<CFNumber> PositiveInfinity();
 
  private:
+  // The number constant the system exports under the name, retained; Nil when there is none.
+  static std::shared_ptr<CFNumber> SpecialValue(const std::string& name);
   template <class T>
   T read(long type) const;
 };

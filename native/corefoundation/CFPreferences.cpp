@@ -10,15 +10,18 @@ namespace CoreFoundation {
 
 namespace {
 
-bool dirty = false;
+bool mDirty = false;
 
-// The platform's current-application domain, looked up once through the system bundle.
-CFStringRef currentApplication() {
-  static const CFStringRef domain = [] {
-    auto pointer = CFBundle::WithIdentifier("com.apple.Carbon")->DataPointerNotRetained("kCFPreferencesCurrentApplication");
-    if (pointer == nullptr) System::DebugLog("CFPreferences: no current-application domain; settings will not be kept.");
-    return pointer == nullptr ? nullptr : *static_cast<const CFStringRef*>(pointer);
-  }();
+// The platform's current-application domain, through the system bundle.
+CFStringRef GetCurrentApplication() {
+  auto pointer = SystemSymbol("com.apple.Carbon", "kCFPreferencesCurrentApplication");
+  if (pointer == nullptr) System::DebugLog("CFPreferences: no current-application domain; settings will not be kept.");
+  return pointer == nullptr ? nullptr : *static_cast<const CFStringRef*>(pointer);
+}
+
+// The domain, looked up once.
+CFStringRef CurrentApplication() {
+  static const CFStringRef domain = GetCurrentApplication();
   return domain;
 }
 
@@ -34,20 +37,20 @@ bool isPropertyList(CFTypeRef value) {
 }  // namespace
 
 std::shared_ptr<CFPropertyList> CFPreferences::Value(const std::string& key) {
-  if (currentApplication() == nullptr) return nullptr;
-  CFPropertyListRef stored = CFPreferencesCopyAppValue(text(CFString(key)), currentApplication());
+  if (CurrentApplication() == nullptr) return nullptr;
+  CFPropertyListRef stored = CFPreferencesCopyAppValue(text(CFString(key)), CurrentApplication());
   if (stored == nullptr) return nullptr;
   return std::dynamic_pointer_cast<CFPropertyList>(CFType::NewObject(stored, true, 0));
 }
 
 void CFPreferences::Value(const std::string& key, const std::shared_ptr<CFPropertyList>& value) {
   CFTypeRef reference = value == nullptr ? nullptr : value->Handle();
-  if (currentApplication() == nullptr) return;
+  if (CurrentApplication() == nullptr) return;
   if (reference != nullptr && !isPropertyList(reference)) {
     throw UnsupportedFormatException("CFPreferences: the value of " + key + " is no property list.");
   }
-  CFPreferencesSetAppValue(text(CFString(key)), reference, currentApplication());
-  dirty = true;
+  CFPreferencesSetAppValue(text(CFString(key)), reference, CurrentApplication());
+  mDirty = true;
 }
 
 Variant CFPreferences::VariantValue(const std::string& key, const Variant& defaultValue) {
@@ -57,15 +60,15 @@ Variant CFPreferences::VariantValue(const std::string& key, const Variant& defau
 }
 
 bool CFPreferences::Sync() {
-  if (currentApplication() == nullptr) return false;
-  if (!CFPreferencesAppSynchronize(currentApplication())) {
+  if (CurrentApplication() == nullptr) return false;
+  if (!CFPreferencesAppSynchronize(CurrentApplication())) {
     System::DebugLog("CFPreferences: the settings could not be written.");
     return false;
   }
-  dirty = false;
+  mDirty = false;
   return true;
 }
 
-bool CFPreferences::Dirty() { return dirty; }
+bool CFPreferences::Dirty() { return mDirty; }
 
 }  // namespace CoreFoundation

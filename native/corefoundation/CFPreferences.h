@@ -16,12 +16,13 @@ class CFPreferences {
   // The stored value (an immutable wrapper), or Nil when there is none.
   static std::shared_ptr<CFPropertyList> Value(const std::string& key);
   // Stores the value, or removes the key for Nil or an empty wrapper, and marks the store dirty.
-  // A value that is no property list (a CFNull inside, for instance) raises UnsupportedFormatException
+  // A value that is no property list (a UUID inside, for instance) raises UnsupportedFormatException
   // and changes nothing.
   static void Value(const std::string& key, const std::shared_ptr<CFPropertyList>& value);
   // The stored value converted by its VariantValue, or the default when there is none.
   static Variant VariantValue(const std::string& key, const Variant& defaultValue);
-  // Writes pending changes; false (logged) when they could not be written, and the store stays dirty.
+  // Writes pending changes; false (logged) unless the domain's file now holds them, and the store
+  // stays dirty.
   static bool Sync();
   static bool Dirty();
 };

@@ -28,6 +28,7 @@ std::int64_t CFString::Operator_Compare(const CFString* other) const {
 }
 
 std::int64_t CFString::Operator_Compare(const std::string& text) const {
+  if (string() == nullptr) return text.empty() ? 0 : -1;
   CFString other(text);
   return Operator_Compare(&other);
 }
@@ -36,16 +37,27 @@ std::int64_t CFString::StringCompareWithOptions(CFStringRef other, CFOptionFlags
   return CFStringCompareWithOptions(string(), other, CFRange{0, Length()}, options);
 }
 
+CFRange CFString::searchRange(CFRange range) const {
+  const CFIndex length = Length();
+  if (range.location == 0 && range.length == 0) return CFRangeMake(0, length);
+  if (range.location < 0 || range.length < 0 || range.location > length - range.length) {
+    throw OutOfBoundsException("CFString: the range lies outside the string.");
+  }
+  return range;
+}
+
 CFRange CFString::StringFindWithOptions(CFStringRef find, CFOptionFlags options, CFRange range) const {
-  CFRange found{kCFNotFound, 0};
-  if (string() == nullptr || !CFStringFindWithOptions(string(), find, range, options, &found)) return {kCFNotFound, 0};
+  CFRange found{0, 0};
+  if (string() == nullptr || !CFStringFindWithOptions(string(), find, searchRange(range), options, &found)) {
+    return CFRangeMake(0, 0);
+  }
   return found;
 }
 
 std::shared_ptr<CFArray> CFString::CreateArrayWithFindResults(CFStringRef find, CFOptionFlags options,
                                                               CFRange range) const {
   if (string() == nullptr) return nullptr;
-  CFArrayRef found = CFStringCreateArrayWithFindResults(nullptr, string(), find, range, options);
+  CFArrayRef found = CFStringCreateArrayWithFindResults(nullptr, string(), find, searchRange(range), options);
   if (found == nullptr) return nullptr;
   return std::make_shared<CFArray>(found, true);
 }

@@ -11,15 +11,17 @@
 #include "native/corefoundation/CFMutableString.h"
 #include "native/corefoundation/CFNull.h"
 #include "native/corefoundation/CFNumber.h"
+#include "native/corefoundation/CFPropertyList.h"
 #include "native/corefoundation/CFString.h"
 #include "native/corefoundation/CFURL.h"
 #include "native/corefoundation/CFUUID.h"
+#include "native/corefoundation/CoreFoundation.h"
+#include "native/core/NativeCall.h"
 #include "platform/cf/CoreFoundation.h"
 #include "platform/framework/Exceptions.h"
 #include "platform/objc/Message.h"
 #include "platform/objc/Strings.h"
 
-#include <cstdio>
 #include <fstream>
 #include <iterator>
 
@@ -30,12 +32,6 @@ namespace {
 // The text of a string the caller owns, which is released.
 std::string ownedText(CFStringRef string) {
   return CFString(string, true).StringValue();
-}
-
-std::string hex(const void* address) {
-  char digits[32];
-  std::snprintf(digits, sizeof digits, "%lX", static_cast<unsigned long>(reinterpret_cast<std::uintptr_t>(address)));
-  return digits;
 }
 
 // The wrapper kinds by type id, in the order the factory tries them.
@@ -81,57 +77,61 @@ const WrapperKind kinds[] = {
 CFType::CFType(CFTypeRef reference, bool hasOwnership) : CFType(reference, hasOwnership, 0) {}
 
 CFType::CFType(CFTypeRef reference, bool hasOwnership, CFTypeID expected) {
+  AdoptNoVerify(VerifyType(reference, expected), hasOwnership);
+}
+
+CFTypeRef CFType::VerifyType(CFTypeRef reference, CFTypeID expected) {
   if (reference != nullptr && CFGetTypeID(reference) != expected) {
-    throw TypeMismatchException("CFTypeRef &h" + hex(reference) + " has ID " + TypeDescription(CFGetTypeID(reference)) +
+    throw TypeMismatchException("CFTypeRef &h" + HexAddress(reference) + " has ID " + TypeDescription(CFGetTypeID(reference)) +
                                 " but " + TypeDescription(expected) + " was expected.");
   }
-  adopt(reference, hasOwnership);
+  return reference;
 }
 
 CFType::~CFType() {
-  for (; retains_ > 0; --retains_) CFRelease(ref_);
+  for (; retains_ > 0; --retains_) CFRelease(mRef);
 }
 
-void CFType::adopt(CFTypeRef reference, bool hasOwnership) {
-  ref_ = reference;
+void CFType::AdoptNoVerify(CFTypeRef reference, bool hasOwnership) {
+  mRef = reference;
   if (hasOwnership) retains_ = reference != nullptr ? 1 : 0;
   else Retain();
 }
 
 void CFType::Retain() {
-  if (ref_ == nullptr) return;
-  CFRetain(ref_);
+  if (mRef == nullptr) return;
+  CFRetain(mRef);
   ++retains_;
 }
 
 void CFType::Release() {
   if (retains_ == 0) return;
-  CFRelease(ref_);
-  if (--retains_ == 0) ref_ = nullptr;
+  CFRelease(mRef);
+  if (--retains_ == 0) mRef = nullptr;
 }
 
 bool CFType::Equals(const CFType* other) const {
-  const bool otherEmpty = other == nullptr || other->ref_ == nullptr;
-  if (ref_ == nullptr || otherEmpty) return ref_ == nullptr && otherEmpty;
-  return CFEqual(ref_, other->ref_) != 0;
+  const bool otherEmpty = other == nullptr || other->mRef == nullptr;
+  if (mRef == nullptr || otherEmpty) return mRef == nullptr && otherEmpty;
+  return CFEqual(mRef, other->mRef) != 0;
 }
 
 std::int64_t CFType::Operator_Compare(const CFType* other) const {
-  if (other == nullptr) return ref_ != nullptr ? 1 : 0;
-  const auto self = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(ref_));
-  return static_cast<std::int64_t>(self - static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(other->ref_)));
+  if (other == nullptr) return mRef != nullptr ? 1 : 0;
+  const auto self = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(mRef));
+  return static_cast<std::int64_t>(self - static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(other->mRef)));
 }
 
-std::uint64_t CFType::Hash() const { return ref_ == nullptr ? 0 : CFHash(ref_); }
+std::uint64_t CFType::Hash() const { return mRef == nullptr ? 0 : CFHash(mRef); }
 
-std::int64_t CFType::RefCount() const { return ref_ == nullptr ? 0 : CFGetRetainCount(ref_); }
+std::int64_t CFType::RefCount() const { return mRef == nullptr ? 0 : CFGetRetainCount(mRef); }
 
-std::uint64_t CFType::TypeID() const { return ref_ == nullptr ? 0 : CFGetTypeID(ref_); }
+std::uint64_t CFType::TypeID() const { return mRef == nullptr ? 0 : CFGetTypeID(mRef); }
 
-std::string CFType::Description() const { return ref_ == nullptr ? "" : ownedText(CFCopyDescription(ref_)); }
+std::string CFType::Description() const { return mRef == nullptr ? "" : ownedText(CFCopyDescription(mRef)); }
 
 void CFType::Show() const {
-  if (ref_ != nullptr) CFShow(ref_);
+  if (mRef != nullptr) CFShow(mRef);
 }
 
 std::string CFType::TypeDescription(std::uint64_t typeId) {
@@ -146,7 +146,7 @@ std::shared_ptr<CFType> CFType::NewObject(CFTypeRef reference, bool hasOwnership
     if (kind.classId() == typeId) return kind.make(reference, hasOwnership, mutability);
   }
   std::shared_ptr<CFType> plain(new CFType());
-  plain->adopt(reference, hasOwnership);
+  plain->AdoptNoVerify(reference, hasOwnership);
   return plain;
 }
 
@@ -159,26 +159,28 @@ std::shared_ptr<CFPropertyList> CFType::CreateFromPListFile(const std::filesyste
 }
 
 std::shared_ptr<CFPropertyList> CFType::CreateFromPListString(const std::string& bytes, int mutability) {
-  CFData data{MemoryBlock(bytes)};
-  CFPropertyListRef tree = CFPropertyListCreateFromXMLData(
-      nullptr, static_cast<CFDataRef>(data.Handle()), static_cast<CFOptionFlags>(mutability), nullptr);
-  return std::dynamic_pointer_cast<CFPropertyList>(NewObject(tree, true, mutability));
+  std::string errorMessage;
+  return NewCFPropertyList(bytes, mutability, errorMessage);
 }
 
 bool CFType::WriteToFile(const std::filesystem::path& file, bool asXML) const {
-  if (dynamic_cast<const CFPropertyList*>(this) == nullptr) throw IllegalCastException();
-  id url = objc::send<id, "fileURLWithPath:">(objc::cls<"NSURL">(), objc::string(file.string()));
+  const auto* list = dynamic_cast<const CFPropertyList*>(this);
+  if (list == nullptr) throw IllegalCastException();
+  if (file.empty()) return false;
+  id url = nullptr;
+  Cocoa::rethrowNative(
+      [&] { url = objc::send<id, "fileURLWithPath:">(objc::cls<"NSURL">(), objc::string(file.string())); });
   CFType stream(CFWriteStreamCreateWithFile(nullptr, reinterpret_cast<CFURLRef>(url)), true, CFWriteStreamGetTypeID());
   auto streamRef = static_cast<CFWriteStreamRef>(const_cast<void*>(stream.Handle()));
   if (streamRef == nullptr || !CFWriteStreamOpen(streamRef)) return false;
-  CFErrorRef error = nullptr;
-  const CFIndex written = CFPropertyListWrite(
-      ref_, streamRef, asXML ? kCFPropertyListXMLFormat_v1_0 : kCFPropertyListBinaryFormat_v1_0, 0, &error);
-  if (error != nullptr) CFRelease(error);
+  std::string errorMessage;
   // A stream released without closing leaves the old file.
-  if (error != nullptr || written <= 0) return false;
+  if (!Write(*list, streamRef, asXML ? kCFPropertyListXMLFormat_v1_0 : kCFPropertyListBinaryFormat_v1_0,
+             errorMessage)) {
+    return false;
+  }
   CFWriteStreamClose(streamRef);
-  return true;
+  return CFWriteStreamGetStatus(streamRef) == kCFStreamStatusClosed;
 }
 
 }  // namespace CoreFoundation

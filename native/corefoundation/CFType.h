@@ -24,11 +24,11 @@ class CFType : public Object {
   ~CFType() override;
 
   // The reference, not retained.
-  CFTypeRef Handle() const { return ref_; }
-  CFTypeRef Operator_Convert() const { return ref_; }
+  CFTypeRef Handle() const { return mRef; }
+  CFTypeRef Operator_Convert() const { return mRef; }
   // The reference handed to collections; the null wrapper answers the platform's null object.
-  virtual CFTypeRef Reference() const { return ref_; }
-  bool IsNULL() const { return ref_ == nullptr; }
+  virtual CFTypeRef Reference() const { return mRef; }
+  bool IsNULL() const { return mRef == nullptr; }
 
   // Value equality ("CFEqual"); two empty wrappers are equal, an empty one equals only Nil.
   bool Equals(const CFType* other) const;
@@ -36,6 +36,7 @@ class CFType : public Object {
   std::int64_t Operator_Compare(const CFType* other) const;
   std::uint64_t Hash() const;
   std::int64_t RefCount() const;
+  std::int64_t debugRefCount() const { return RefCount(); }
   std::uint64_t TypeID() const;
   std::string Description() const;
   void Show() const;
@@ -45,12 +46,13 @@ class CFType : public Object {
   // Gives back one retain the wrapper owns; one that has given back its last forgets its reference.
   void Release();
 
-  // The value in the framework's terms; Nil for kinds without a conversion.
-  virtual Variant VariantValue() const { return {}; }
+  // The value in the framework's terms, as the class's handler gives it; Nil for kinds without one.
+  Variant VariantValue() const { return Event_VariantValue(); }
+  virtual Variant Event_VariantValue() const { return {}; }
 
   // Writes this property list (XML or binary) to a temporary sibling renamed over the file, so a
-  // failed write leaves the old file. False when it cannot be written; IllegalCastException for a
-  // wrapper that is no property list.
+  // failed write leaves the old file. False unless the file now holds the list (a folder or "" as
+  // the file, a value that is no property list); IllegalCastException for a wrapper that is none.
   bool WriteToFile(const std::filesystem::path& file, bool asXML) const;
 
   // The most specific wrapper for the reference's type id; an empty plain wrapper for null.
@@ -72,9 +74,11 @@ class CFType : public Object {
   CFType(CFTypeRef reference, bool hasOwnership, CFTypeID expected);
 
  private:
-  void adopt(CFTypeRef reference, bool hasOwnership);
+  // The reference when it is null or of the expected type; TypeMismatchException otherwise.
+  static CFTypeRef VerifyType(CFTypeRef reference, CFTypeID expected);
+  void AdoptNoVerify(CFTypeRef reference, bool hasOwnership);
 
-  CFTypeRef ref_ = nullptr;
+  CFTypeRef mRef = nullptr;
   int retains_ = 0;
 };
 

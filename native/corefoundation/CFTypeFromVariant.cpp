@@ -37,10 +37,4 @@ std::shared_ptr<CFType> CFTypeFromVariant(const Variant& value) {
   throw TypeMismatchException();
 }
 
-CFTypeRef elementReference(const CFType* element) {
-  if (element == nullptr) return kCFNull;
-  if (element->Reference() == nullptr) throw NilObjectException("The element holds no reference.");
-  return element->Reference();
-}
-
 }  // namespace CoreFoundation

@@ -1,14 +1,10 @@
 #include "native/foundation/FoundationWrappers.h"
 
 #include "native/core/WrapperFactory.h"
-#include "native/foundation/NSCalendar.h"
 #include "native/foundation/NSCharacterSet.h"
 #include "native/foundation/NSData.h"
 #include "native/foundation/NSDate.h"
-#include "native/foundation/NSDateComponents.h"
 #include "native/foundation/NSDateFormatter.h"
-#include "native/foundation/NSEnumerator.h"
-#include "native/foundation/NSError.h"
 #include "native/foundation/NSMutableArray.h"
 #include "native/foundation/NSMutableCharacterSet.h"
 #include "native/foundation/NSMutableDictionary.h"
@@ -43,14 +39,10 @@ void RegisterFoundationWrappers() {
     RegisterWrapper<NSMutableDictionary>("NSMutableDictionary");
     RegisterWrapper<NSIndexSet>("NSIndexSet");
     RegisterWrapper<NSMutableIndexSet>("NSMutableIndexSet");
-    RegisterWrapper<NSEnumerator>("NSEnumerator");
     RegisterWrapper<NSData>("NSData");
     RegisterWrapper<NSDate>("NSDate");
     RegisterWrapper<NSTimeZone>("NSTimeZone");
-    RegisterWrapper<NSCalendar>("NSCalendar");
-    RegisterWrapper<NSDateComponents>("NSDateComponents");
     RegisterWrapper<NSDateFormatter>("NSDateFormatter");
-    RegisterWrapper<NSError>("NSError");
     return true;
   }();
   (void)registered;

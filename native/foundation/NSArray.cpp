@@ -1,5 +1,7 @@
 #include "native/foundation/NSArray.h"
 
+#include "native/core/ClassNames.h"
+#include "native/core/NativeCall.h"
 #include "native/core/WrapperFactory.h"
 #include "native/foundation/Arguments.h"
 #include "native/foundation/FoundationWrappers.h"
@@ -9,11 +11,12 @@
 #include "native/foundation/NSString.h"
 #include "platform/objc/Strings.h"
 
+#include <algorithm>
+#include <cstring>
+
 namespace Cocoa {
 
 namespace {
-
-Class arrayClass() { return objc::cls<"NSArray">(); }
 
 std::vector<::id> references(const std::vector<std::shared_ptr<NSObject>>& objects) {
   return requiredIds(objects, "NSArray: an element is Nil");
@@ -35,6 +38,8 @@ std::uint32_t low32(unsigned long index) { return static_cast<std::uint32_t>(ind
 
 }  // namespace
 
+Class NSArray::ClassRef() { return objc::cls<"NSArray">(); }
+
 NSArray::NSArray(const std::vector<std::shared_ptr<NSObject>>& objects) : NSObject(arrayOf(objects), true) {}
 
 NSArray::NSArray(const std::vector<std::string>& texts) : NSObject(arrayOfTexts(texts), true) {}
@@ -44,21 +49,21 @@ NSArray::NSArray(const std::shared_ptr<NSArray>& other)
                                                   requiredId(other, "NSArray.Constructor: NSArray argument cannot be nil.")),
                true) {}
 
-std::shared_ptr<NSArray> NSArray::Create() { return retainedOrNil<NSArray>(objc::send<::id, "array">(arrayClass())); }
+std::shared_ptr<NSArray> NSArray::Create() { return retainedOrNil<NSArray>(objc::send<::id, "array">(ClassRef())); }
 
 std::shared_ptr<NSArray> NSArray::CreateWithObjects(const std::vector<std::shared_ptr<NSObject>>& objects) {
   if (objects.empty()) return nullptr;
   const std::vector<::id> ids = references(objects);
-  return retainedOrNil<NSArray>(objc::send<::id, "arrayWithObjects:count:">(arrayClass(), ids.data(), ids.size()));
+  return retainedOrNil<NSArray>(objc::send<::id, "arrayWithObjects:count:">(ClassRef(), ids.data(), ids.size()));
 }
 
 std::shared_ptr<NSArray> NSArray::CreateWithObject(const std::shared_ptr<NSObject>& object) {
   if (optionalId(object) == nullptr) return nullptr;
-  return retainedOrNil<NSArray>(objc::send<::id, "arrayWithObject:">(arrayClass(), object->Id()));
+  return retainedOrNil<NSArray>(objc::send<::id, "arrayWithObject:">(ClassRef(), object->Id()));
 }
 
 std::shared_ptr<NSArray> NSArray::CreateWithArray(const std::shared_ptr<NSArray>& other) {
-  return retainedOrNil<NSArray>(objc::send<::id, "arrayWithArray:">(arrayClass(), optionalId(other)));
+  return retainedOrNil<NSArray>(objc::send<::id, "arrayWithArray:">(ClassRef(), optionalId(other)));
 }
 
 std::shared_ptr<NSArray> NSArray::CreateFromArrayOfStrings(const std::vector<std::string>& texts) {
@@ -71,6 +76,17 @@ std::shared_ptr<NSArray> NSArray::CreateFromObjectsArray(const Variant& value) {
   NSMutableArray built;
   for (const Variant& element : array->Items) built.Append(NSObjectFromVariant(element));
   return built.Copy();
+}
+
+std::shared_ptr<NSArray> NSArray::CreateFromNSArray(const std::shared_ptr<NSArray>& array,
+                                                     const std::shared_ptr<NSObject>& indexes) {
+  ::id source = requiredId(array);
+  return retainedOrNil<NSArray>(sendGuarded<::id, "objectsAtIndexes:">(source, requiredId(indexes)));
+}
+
+std::shared_ptr<NSArray> NSArray::CreateWithURL(const std::shared_ptr<NSObject>& url) {
+  if (optionalId(url) == nullptr) return nullptr;
+  return retainedOrNil<NSArray>(objc::send<::id, "arrayWithContentsOfURL:">(ClassRef(), url->Id()));
 }
 
 std::uint64_t NSArray::Count() const { return objc::send<unsigned long, "count">(Id()); }
@@ -100,7 +116,7 @@ std::uint32_t NSArray::IndexOf(const std::shared_ptr<NSObject>& object) const {
 }
 
 std::uint32_t NSArray::IndexOf(const std::shared_ptr<NSObject>& object, NSRange range) const {
-  return low32(objc::send<unsigned long, "indexOfObject:inRange:">(Id(), optionalId(object), range));
+  return low32(sendGuarded<unsigned long, "indexOfObject:inRange:">(Id(), optionalId(object), range));
 }
 
 std::uint32_t NSArray::IndexOfObjectIdentical(const std::shared_ptr<NSObject>& object) const {
@@ -119,32 +135,66 @@ std::shared_ptr<NSArray> NSArray::ArrayByAddingObject(const std::shared_ptr<NSOb
   return retainedOrNil<NSArray>(objc::send<::id, "arrayByAddingObject:">(Id(), optionalId(object)));
 }
 
+std::shared_ptr<NSArray> NSArray::ArrayByAddingObjectsFromArray(const std::shared_ptr<NSArray>& other) const {
+  return retainedOrNil<NSArray>(objc::send<::id, "arrayByAddingObjectsFromArray:">(Id(), optionalId(other)));
+}
+
 std::shared_ptr<NSArray> NSArray::Subarray(NSRange range) const {
-  return retainedOrNil<NSArray>(objc::send<::id, "subarrayWithRange:">(Id(), range));
+  return retainedOrNil<NSArray>(sendGuarded<::id, "subarrayWithRange:">(Id(), range));
 }
 
 std::shared_ptr<NSArray> NSArray::Values(const std::vector<std::uint32_t>& indexes) const {
   NSMutableIndexSet set;
   for (std::uint32_t index : indexes) set.Add(static_cast<std::int64_t>(index));
-  return retainedOrNil<NSArray>(objc::send<::id, "objectsAtIndexes:">(Id(), set.Id()));
+  return retainedOrNil<NSArray>(sendGuarded<::id, "objectsAtIndexes:">(Id(), set.Id()));
 }
 
 std::shared_ptr<NSArray> NSArray::Copy() const { return std::make_shared<NSArray>(Copy_(), true); }
 
 std::shared_ptr<NSEnumerator> NSArray::Enumerator() const {
-  return std::make_shared<NSEnumerator>(objc::send<::id, "objectEnumerator">(Id()), false);
+  ::id enumerator = objc::send<::id, "objectEnumerator">(Id());
+  if (enumerator == nullptr) throw NilObjectException("NSArray.Enumerator: enumRef cannot be nil.");
+  return std::make_shared<NSEnumerator>(enumerator, false);
 }
 
 std::shared_ptr<NSEnumerator> NSArray::ReverseEnumerator() const {
-  return std::make_shared<NSEnumerator>(objc::send<::id, "reverseObjectEnumerator">(Id()), false);
+  return retainedOrNil<NSEnumerator>(objc::send<::id, "reverseObjectEnumerator">(Id()));
 }
 
 std::vector<std::string> NSArray::StringValues() const {
-  std::vector<::id> ids(Count());
-  objc::send<void, "getObjects:range:">(Id(), ids.data(), NSMakeRange(0, static_cast<std::int64_t>(ids.size())));
   std::vector<std::string> texts;
-  for (::id element : ids) texts.push_back(NSString(element, false).StringValue());
+  for (std::int64_t i = 0; i < static_cast<std::int64_t>(Count()); ++i) {
+    ::id element = Value(i);
+    if (!InheritsFromClass(element, "NSString")) throw TypeMismatchException();
+    texts.push_back(NSString(element, false).StringValue());
+  }
   return texts;
+}
+
+std::vector<std::shared_ptr<NSObject>> NSArray::Values(NSRange range) const {
+  const auto block = ValuesArray(range);
+  std::vector<std::shared_ptr<NSObject>> objects;
+  for (std::size_t offset = 0; offset < block->Size(); offset += sizeof(::id)) {
+    ::id element = nullptr;
+    std::memcpy(&element, block->Data() + offset, sizeof element);
+    objects.push_back(std::make_shared<NSObject>(element, false));
+  }
+  return objects;
+}
+
+std::shared_ptr<MemoryBlock> NSArray::ValuesArray(NSRange range) const {
+  auto block = std::make_shared<MemoryBlock>(static_cast<std::size_t>(std::max<std::int64_t>(range.length, 0)) * sizeof(::id));
+  if (block->Size() > 0) sendGuarded<void, "getObjects:range:">(Id(), reinterpret_cast<::id*>(block->Data()), range);
+  return block;
+}
+
+bool NSArray::Write(const std::filesystem::path& file, bool atomically) const {
+  if (file.empty()) return false;
+  return objc::send<BOOL, "writeToFile:atomically:">(Id(), objc::string(file.string()), static_cast<BOOL>(atomically)) != 0;
+}
+
+bool NSArray::Write(const std::shared_ptr<NSObject>& url, bool atomically) const {
+  return objc::send<BOOL, "writeToURL:atomically:">(Id(), optionalId(url), static_cast<BOOL>(atomically)) != 0;
 }
 
 std::vector<std::shared_ptr<NSObject>> NSArray::Objects() const {

@@ -4,8 +4,10 @@
 #include "native/core/NSObject.h"
 #include "native/core/NSRange.h"
 #include "native/foundation/NSEnumerator.h"
+#include "platform/framework/MemoryBlock.h"
 
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -29,6 +31,11 @@ class NSArray : public NSObject {
   static std::shared_ptr<NSArray> CreateWithObject(const std::shared_ptr<NSObject>& object);
   static std::shared_ptr<NSArray> CreateWithArray(const std::shared_ptr<NSArray>& other);
   static std::shared_ptr<NSArray> CreateFromArrayOfStrings(const std::vector<std::string>& texts);
+  // "objectsAtIndexes:" sent to `array`; an absent argument raises NilObjectException.
+  static std::shared_ptr<NSArray> CreateFromNSArray(const std::shared_ptr<NSArray>& array,
+                                                    const std::shared_ptr<NSObject>& indexes);
+  // "arrayWithContentsOfURL:" with a URL wrapper; nullptr, nothing sent, for an absent URL.
+  static std::shared_ptr<NSArray> CreateWithURL(const std::shared_ptr<NSObject>& url);
   // A native array of the values of a framework array: texts, numbers, Booleans, dates, Nil and
   // wrappers, arrays and dictionaries nested; other values raise TypeMismatchException.
   static std::shared_ptr<NSArray> CreateFromObjectsArray(const Variant& value);
@@ -49,19 +56,33 @@ class NSArray : public NSObject {
   bool IsEqual(const std::shared_ptr<NSArray>& other) const;
   std::string Join(const std::string& separator) const;
   std::shared_ptr<NSArray> ArrayByAddingObject(const std::shared_ptr<NSObject>& object) const;
+  std::shared_ptr<NSArray> ArrayByAddingObjectsFromArray(const std::shared_ptr<NSArray>& other) const;
   std::shared_ptr<NSArray> Subarray(NSRange range) const;
   // "objectsAtIndexes:" with a set of the indexes.
   std::shared_ptr<NSArray> Values(const std::vector<std::uint32_t>& indexes) const;
   // An immutable copy owned by the new wrapper.
   std::shared_ptr<NSArray> Copy() const;
+  // A null answer (a wrapper of nil) raises NilObjectException.
   std::shared_ptr<NSEnumerator> Enumerator() const;
+  // nullptr for a null answer.
   std::shared_ptr<NSEnumerator> ReverseEnumerator() const;
-  // Every element read as text.
+  // Every element's text; an element that is no native string raises TypeMismatchException.
   std::vector<std::string> StringValues() const;
+  // One plain wrapper per element of the range, each retaining its element.
+  std::vector<std::shared_ptr<NSObject>> Values(NSRange range) const;
+  // The references of the range's elements, 8 bytes each, not retained.
+  std::shared_ptr<MemoryBlock> ValuesArray(NSRange range) const;
+  // "writeToFile:atomically:"; false, nothing sent, for an empty path.
+  bool Write(const std::filesystem::path& file, bool atomically) const;
+  // "writeToURL:atomically:" with a URL wrapper.
+  bool Write(const std::shared_ptr<NSObject>& url, bool atomically) const;
   // Every element in its most specific wrapper.
   std::vector<std::shared_ptr<NSObject>> Objects() const;
   // A framework array of every element's own value.
   Variant VariantValue() const override;
+
+ private:
+  static Class ClassRef();
 };
 
 }  // namespace Cocoa

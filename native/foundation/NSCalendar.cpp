@@ -8,23 +8,23 @@ namespace Cocoa {
 
 namespace {
 
-Class calendarClass() { return objc::cls<"NSCalendar">(); }
-
 unsigned long wide(std::uint32_t value) { return value; }
 
 std::uint32_t low32(unsigned long value) { return static_cast<std::uint32_t>(value); }
 
 }  // namespace
 
+Class NSCalendar::ClassRef() { return objc::cls<"NSCalendar">(); }
+
 NSCalendar::NSCalendar(const std::string& identifier)
     : NSObject(objc::send<::id, "initWithCalendarIdentifier:">(Allocate("NSCalendar"), objc::string(identifier)), true) {}
 
 std::shared_ptr<NSCalendar> NSCalendar::CurrentCalendar() {
-  return retainedOrNil<NSCalendar>(objc::send<::id, "currentCalendar">(calendarClass()));
+  return retainedOrNil<NSCalendar>(objc::send<::id, "currentCalendar">(ClassRef()));
 }
 
 std::shared_ptr<NSCalendar> NSCalendar::AutoupdatingCurrentCalendar() {
-  return retainedOrNil<NSCalendar>(objc::send<::id, "autoupdatingCurrentCalendar">(calendarClass()));
+  return retainedOrNil<NSCalendar>(objc::send<::id, "autoupdatingCurrentCalendar">(ClassRef()));
 }
 
 std::shared_ptr<NSDateComponents> NSCalendar::Components(std::uint32_t units, const std::shared_ptr<NSDate>& date) const {

@@ -49,6 +49,9 @@ class NSCalendar : public NSObject {
   void MinimumDaysInFirstWeek(std::uint32_t days);
   std::shared_ptr<NSTimeZone> TimeZone() const;
   void TimeZone(const std::shared_ptr<NSTimeZone>& zone);
+
+ private:
+  static Class ClassRef();
 };
 
 }  // namespace Cocoa

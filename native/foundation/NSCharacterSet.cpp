@@ -13,19 +13,19 @@ namespace Cocoa {
 
 namespace {
 
-Class setClass() { return objc::cls<"NSCharacterSet">(); }
-
 std::shared_ptr<NSCharacterSet> wrapped(::id set) { return retainedOrNil<NSCharacterSet>(set); }
 
 template <objc::Name S>
 std::shared_ptr<NSCharacterSet> standard() {
-  return classAnswer<NSCharacterSet, S>(setClass());
+  return classAnswer<NSCharacterSet, S>(objc::cls<"NSCharacterSet">());
 }
 
 // The plane-0 bitmap covers 65,536 code points, one bit each.
 constexpr std::size_t planeBytes = 8192;
 
 }  // namespace
+
+Class NSCharacterSet::ClassRef() { return objc::cls<"NSCharacterSet">(); }
 
 std::shared_ptr<NSCharacterSet> NSCharacterSet::AlphanumericCharacterSet() { return standard<"alphanumericCharacterSet">(); }
 std::shared_ptr<NSCharacterSet> NSCharacterSet::CapitalizedLetterCharacterSet() { return standard<"capitalizedLetterCharacterSet">(); }
@@ -44,16 +44,16 @@ std::shared_ptr<NSCharacterSet> NSCharacterSet::WhitespaceAndNewlineCharacterSet
 std::shared_ptr<NSCharacterSet> NSCharacterSet::WhitespaceCharacterSet() { return standard<"whitespaceCharacterSet">(); }
 
 std::shared_ptr<NSCharacterSet> NSCharacterSet::CharacterSetWithBitmapRepresentation(const std::shared_ptr<NSData>& bitmap) {
-  return wrapped(objc::send<::id, "characterSetWithBitmapRepresentation:">(setClass(), optionalId(bitmap)));
+  return wrapped(objc::send<::id, "characterSetWithBitmapRepresentation:">(ClassRef(), optionalId(bitmap)));
 }
 
 std::shared_ptr<NSCharacterSet> NSCharacterSet::CharacterSetWithRange(NSRange range) {
-  return wrapped(objc::send<::id, "characterSetWithRange:">(setClass(), range));
+  return wrapped(objc::send<::id, "characterSetWithRange:">(ClassRef(), range));
 }
 
 std::shared_ptr<NSCharacterSet> NSCharacterSet::CreateFromFile(const std::filesystem::path& file) {
   if (file.empty()) return nullptr;
-  return wrapped(objc::send<::id, "characterSetWithContentsOfFile:">(setClass(), objc::string(file.string())));
+  return wrapped(objc::send<::id, "characterSetWithContentsOfFile:">(ClassRef(), objc::string(file.string())));
 }
 
 std::shared_ptr<NSCharacterSet> NSCharacterSet::CreateFromString(const std::string& characters) {

@@ -55,6 +55,9 @@ class NSCharacterSet : public NSObject {
   bool LongCharacterIsMember(std::uint32_t codePoint) const;
   // An editable copy owned by the new wrapper.
   std::shared_ptr<NSMutableCharacterSet> MakeMutableCopy() const;
+
+ private:
+  static Class ClassRef();
 };
 
 }  // namespace Cocoa

@@ -1,13 +1,12 @@
 #include "native/foundation/NSData.h"
 
+#include "native/core/NativeCall.h"
 #include "native/foundation/Arguments.h"
 #include "platform/objc/Strings.h"
 
 namespace Cocoa {
 
 namespace {
-
-Class dataClass() { return objc::cls<"NSData">(); }
 
 // The number of the block's bytes to copy: all of them for 0, never more than it holds.
 unsigned long checkedLength(const MemoryBlock& block, std::uint32_t length) {
@@ -29,6 +28,8 @@ const MemoryBlock& requiredBlock(const std::shared_ptr<MemoryBlock>& block) {
 
 }  // namespace
 
+Class NSData::ClassRef() { return objc::cls<"NSData">(); }
+
 NSData::NSData(const std::shared_ptr<MemoryBlock>& block, std::uint32_t length)
     : NSObject(initialisedWith(requiredBlock(block), length), true) {}
 
@@ -40,22 +41,27 @@ NSData::NSData(const std::shared_ptr<NSData>& other)
 NSData::NSData(const std::filesystem::path& file)
     : NSObject(objc::send<::id, "initWithContentsOfFile:">(Allocate("NSData"), objc::string(file.string())), true) {}
 
-std::shared_ptr<NSData> NSData::Create() { return retainedOrNil<NSData>(objc::send<::id, "data">(dataClass())); }
+std::shared_ptr<NSData> NSData::Create() { return retainedOrNil<NSData>(objc::send<::id, "data">(ClassRef())); }
 
 std::shared_ptr<NSData> NSData::CreateWithData(const std::shared_ptr<NSData>& other) {
   if (optionalId(other) == nullptr) return nullptr;
-  return retainedOrNil<NSData>(objc::send<::id, "dataWithData:">(dataClass(), other->Id()));
+  return retainedOrNil<NSData>(objc::send<::id, "dataWithData:">(ClassRef(), other->Id()));
 }
 
 std::shared_ptr<NSData> NSData::CreateWithFile(const std::filesystem::path& file) {
-  return retainedOrNil<NSData>(objc::send<::id, "dataWithContentsOfFile:">(dataClass(), objc::string(file.string())));
+  return retainedOrNil<NSData>(objc::send<::id, "dataWithContentsOfFile:">(ClassRef(), objc::string(file.string())));
+}
+
+std::shared_ptr<NSData> NSData::CreateWithURL(const std::shared_ptr<NSObject>& url) {
+  if (optionalId(url) == nullptr) return nullptr;
+  return retainedOrNil<NSData>(objc::send<::id, "dataWithContentsOfURL:">(ClassRef(), url->Id()));
 }
 
 std::shared_ptr<NSData> NSData::CreateWithMemoryBlock(const std::shared_ptr<MemoryBlock>& block, std::uint32_t length) {
   if (!block) return nullptr;
   const unsigned long count = checkedLength(*block, length);
   return retainedOrNil<NSData>(
-      objc::send<::id, "dataWithBytes:length:">(dataClass(), static_cast<const void*>(block->Data()), count));
+      objc::send<::id, "dataWithBytes:length:">(ClassRef(), static_cast<const void*>(block->Data()), count));
 }
 
 std::shared_ptr<NSData> NSData::CreateWithString(const std::string& bytes) {
@@ -70,7 +76,7 @@ std::shared_ptr<MemoryBlock> NSData::Data(NSRange range) const {
   if (range.location < 0 || range.length < 0 || range.length > Length() - range.location)
     throw OutOfBoundsException("The range lies outside the data");
   auto block = std::make_shared<MemoryBlock>(static_cast<std::size_t>(range.length));
-  objc::send<void, "getBytes:range:">(Id(), static_cast<void*>(block->Data()), range);
+  sendGuarded<void, "getBytes:range:">(Id(), static_cast<void*>(block->Data()), range);
   return block;
 }
 
@@ -86,17 +92,22 @@ bool NSData::IsEqual(const std::shared_ptr<NSData>& other) const {
 }
 
 NSRange NSData::RangeOfData(const std::shared_ptr<NSData>& find, std::uint32_t options, NSRange range) const {
-  return objc::send<NSRange, "rangeOfData:options:range:">(Id(), optionalId(find), static_cast<unsigned long>(options), range);
+  return sendGuarded<NSRange, "rangeOfData:options:range:">(Id(), optionalId(find), static_cast<unsigned long>(options), range);
 }
 
 std::string NSData::StringValue() const { return Data()->ToString(); }
 
 std::shared_ptr<NSData> NSData::Subdata(NSRange range) const {
-  return retainedOrNil<NSData>(objc::send<::id, "subdataWithRange:">(Id(), range));
+  return retainedOrNil<NSData>(sendGuarded<::id, "subdataWithRange:">(Id(), range));
 }
 
 bool NSData::WriteToFile(const std::filesystem::path& file, bool atomically) const {
   return objc::send<BOOL, "writeToFile:atomically:">(Id(), objc::string(file.string()), static_cast<BOOL>(atomically)) != 0;
+}
+
+bool NSData::WriteToURL(const std::shared_ptr<NSObject>& url, bool atomically) const {
+  if (optionalId(url) == nullptr) return false;
+  return objc::send<BOOL, "writeToURL:atomically:">(Id(), url->Id(), static_cast<BOOL>(atomically)) != 0;
 }
 
 Variant NSData::VariantValue() const { return Variant(Data()); }

@@ -31,6 +31,8 @@ class NSData : public NSObject {
   // nullptr for a nullptr block; checks as the constructor.
   static std::shared_ptr<NSData> CreateWithMemoryBlock(const std::shared_ptr<MemoryBlock>& block, std::uint32_t length);
   static std::shared_ptr<NSData> CreateWithString(const std::string& bytes);
+  // "dataWithContentsOfURL:" with a URL wrapper; nullptr, nothing sent, for an absent URL.
+  static std::shared_ptr<NSData> CreateWithURL(const std::shared_ptr<NSObject>& url);
 
   std::int64_t Length() const;
   // A copy of all the bytes; an empty block, never nullptr.
@@ -45,8 +47,13 @@ class NSData : public NSObject {
   std::string StringValue() const;
   std::shared_ptr<NSData> Subdata(NSRange range) const;
   bool WriteToFile(const std::filesystem::path& file, bool atomically) const;
+  // "writeToURL:atomically:" with a URL wrapper; false, nothing sent, for an absent URL.
+  bool WriteToURL(const std::shared_ptr<NSObject>& url, bool atomically) const;
   // The MemoryBlock of Data.
   Variant VariantValue() const override;
+
+ private:
+  static Class ClassRef();
 };
 
 }  // namespace Cocoa

@@ -22,9 +22,9 @@ double since1970(const std::shared_ptr<Date>& date) {
   return date->TotalSeconds() - date->GMTOffset() * 3600.0 - frameworkEpochOffset;
 }
 
-Class dateClass() { return objc::cls<"NSDate">(); }
-
 }  // namespace
+
+Class NSDate::ClassRef() { return objc::cls<"NSDate">(); }
 
 NSDate::NSDate() : NSObject(Initialize(Allocate("NSDate")), true) {}
 
@@ -42,24 +42,24 @@ std::shared_ptr<NSDate> NSDate::Now() {
 }
 
 std::shared_ptr<NSDate> NSDate::DateSince1970(double seconds) {
-  return retainedOrNil<NSDate>(objc::send<::id, "dateWithTimeIntervalSince1970:">(dateClass(), seconds));
+  return retainedOrNil<NSDate>(objc::send<::id, "dateWithTimeIntervalSince1970:">(ClassRef(), seconds));
 }
 
 std::shared_ptr<NSDate> NSDate::DateSinceNow(double seconds) {
-  return retainedOrNil<NSDate>(objc::send<::id, "dateWithTimeIntervalSinceNow:">(dateClass(), seconds));
+  return retainedOrNil<NSDate>(objc::send<::id, "dateWithTimeIntervalSinceNow:">(ClassRef(), seconds));
 }
 
 std::shared_ptr<NSDate> NSDate::DateSinceReference(double seconds) {
-  return retainedOrNil<NSDate>(objc::send<::id, "dateWithTimeIntervalSinceReferenceDate:">(dateClass(), seconds));
+  return retainedOrNil<NSDate>(objc::send<::id, "dateWithTimeIntervalSinceReferenceDate:">(ClassRef(), seconds));
 }
 
 std::shared_ptr<NSDate> NSDate::DateSince(double seconds, const std::shared_ptr<NSDate>& since) {
-  return retainedOrNil<NSDate>(objc::send<::id, "dateWithTimeInterval:sinceDate:">(dateClass(), seconds, optionalId(since)));
+  return retainedOrNil<NSDate>(objc::send<::id, "dateWithTimeInterval:sinceDate:">(ClassRef(), seconds, optionalId(since)));
 }
 
-std::shared_ptr<NSDate> NSDate::DistantFuture() { return retainedOrNil<NSDate>(objc::send<::id, "distantFuture">(dateClass())); }
+std::shared_ptr<NSDate> NSDate::DistantFuture() { return retainedOrNil<NSDate>(objc::send<::id, "distantFuture">(ClassRef())); }
 
-std::shared_ptr<NSDate> NSDate::DistantPast() { return retainedOrNil<NSDate>(objc::send<::id, "distantPast">(dateClass())); }
+std::shared_ptr<NSDate> NSDate::DistantPast() { return retainedOrNil<NSDate>(objc::send<::id, "distantPast">(ClassRef())); }
 
 std::shared_ptr<NSDate> NSDate::AddTimeInterval(double seconds) const {
   return retainedOrNil<NSDate>(objc::send<::id, "dateByAddingTimeInterval:">(Id(), seconds));

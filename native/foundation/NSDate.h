@@ -60,6 +60,7 @@ class NSDate : public NSObject {
   Variant VariantValue() const override;
 
  private:
+  static Class ClassRef();
   // The earlier or later of the two, by the platform's answer to `pick`.
   std::shared_ptr<NSDate> either(SEL pick, const std::shared_ptr<NSDate>& other) const;
 };

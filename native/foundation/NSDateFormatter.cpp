@@ -5,11 +5,7 @@
 
 namespace Cocoa {
 
-namespace {
-
-Class formatterClass() { return objc::cls<"NSDateFormatter">(); }
-
-}  // namespace
+Class NSDateFormatter::ClassRef() { return objc::cls<"NSDateFormatter">(); }
 
 NSDateFormatter::NSDateFormatter() : NSObject(Initialize(Allocate("NSDateFormatter")), true) {}
 
@@ -32,22 +28,22 @@ std::string NSDateFormatter::StringValue(const std::shared_ptr<NSDate>& date) co
 }
 
 std::string NSDateFormatter::LocalizedDateFormat(const std::string& dateTemplate, const std::shared_ptr<NSLocale>& locale) {
-  return objc::text(objc::send<::id, "dateFormatFromTemplate:options:locale:">(formatterClass(), objc::string(dateTemplate), 0UL,
+  return objc::text(objc::send<::id, "dateFormatFromTemplate:options:locale:">(ClassRef(), objc::string(dateTemplate), 0UL,
                                                                                optionalId(locale)));
 }
 
 std::string NSDateFormatter::LocalizedString(const std::shared_ptr<NSDate>& date, NSDateFormatterStyle dateStyle,
                                              NSDateFormatterStyle timeStyle) {
   return objc::text(objc::send<::id, "localizedStringFromDate:dateStyle:timeStyle:">(
-      formatterClass(), optionalId(date), static_cast<long>(dateStyle), static_cast<long>(timeStyle)));
+      ClassRef(), optionalId(date), static_cast<long>(dateStyle), static_cast<long>(timeStyle)));
 }
 
 NSDateFormatter::NSDateFormatterBehavior NSDateFormatter::DefaultFormatterBehavior() {
-  return static_cast<NSDateFormatterBehavior>(objc::send<long, "defaultFormatterBehavior">(formatterClass()));
+  return static_cast<NSDateFormatterBehavior>(objc::send<long, "defaultFormatterBehavior">(ClassRef()));
 }
 
 void NSDateFormatter::DefaultFormatterBehavior(NSDateFormatterBehavior behavior) {
-  objc::send<void, "setDefaultFormatterBehavior:">(formatterClass(), static_cast<long>(behavior));
+  objc::send<void, "setDefaultFormatterBehavior:">(ClassRef(), static_cast<long>(behavior));
 }
 
 bool NSDateFormatter::AllowsNaturalLanguage() const { return objc::send<BOOL, "allowsNaturalLanguage">(Id()) != 0; }

@@ -114,6 +114,9 @@ class NSDateFormatter : public NSObject {
   void VeryShortWeekdaySymbols(const std::shared_ptr<NSArray>& value);
   std::shared_ptr<NSArray> WeekdaySymbols() const;
   void WeekdaySymbols(const std::shared_ptr<NSArray>& value);
+
+ private:
+  static Class ClassRef();
 };
 
 }  // namespace Cocoa

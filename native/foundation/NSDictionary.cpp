@@ -1,5 +1,6 @@
 #include "native/foundation/NSDictionary.h"
 
+#include "native/core/ClassNames.h"
 #include "native/core/WrapperFactory.h"
 #include "native/foundation/Arguments.h"
 #include "native/foundation/FoundationWrappers.h"
@@ -11,8 +12,6 @@ namespace Cocoa {
 
 namespace {
 
-Class dictionaryClass() { return objc::cls<"NSDictionary">(); }
-
 // The framework value of a key or value of a native dictionary.
 Variant valueOf(::id object) {
   auto wrapper = NSObjectFromNSPtr(object, false, false);
@@ -20,28 +19,40 @@ Variant valueOf(::id object) {
   return wrapper->VariantValue();
 }
 
+// A wrapper of the answer that always exists, of nil for a nil answer.
+template <class W>
+std::shared_ptr<W> alwaysWrapped(::id answer) {
+  return std::make_shared<W>(answer, false);
+}
+
 }  // namespace
+
+Class NSDictionary::ClassRef() { return objc::cls<"NSDictionary">(); }
+
+void NSDictionary::RequireNonNilArgument(const std::shared_ptr<NSObject>& value, const std::string& name) {
+  if (!value) throw NilObjectException(name + " cannot be nil.");
+}
 
 NSDictionary::NSDictionary(const std::shared_ptr<NSArray>& keys, const std::shared_ptr<NSArray>& values)
     : NSObject(objc::send<::id, "dictionaryWithObjects:forKeys:">(
-                   dictionaryClass(), requiredId(values), requiredId(keys, "Cocoa.NSDictionary.Constructor: keys cannot be nil.")),
+                   ClassRef(), requiredId(values), requiredId(keys, "Cocoa.NSDictionary.Constructor: keys cannot be nil.")),
                false) {}
 
 NSDictionary::NSDictionary(const std::shared_ptr<NSDictionary>& other)
     : NSObject(objc::send<::id, "initWithDictionary:">(Allocate("NSDictionary"),
-                                                       requiredId(other, "otherDictionary cannot be nil.")),
+                                                       (RequireNonNilArgument(other, "otherDictionary"), other->Id())),
                true) {}
 
 NSDictionary::NSDictionary(const std::filesystem::path& file)
     : NSObject(objc::send<::id, "initWithContentsOfFile:">(Allocate("NSDictionary"), objc::string(file.string())), true) {}
 
 std::shared_ptr<NSDictionary> NSDictionary::Create() {
-  return retainedOrNil<NSDictionary>(objc::send<::id, "dictionary">(dictionaryClass()));
+  return retainedOrNil<NSDictionary>(objc::send<::id, "dictionary">(ClassRef()));
 }
 
 std::shared_ptr<NSDictionary> NSDictionary::CreateFromDictionary(const std::shared_ptr<NSDictionary>& other) {
   if (optionalId(other) == nullptr) return nullptr;
-  return retainedOrNil<NSDictionary>(objc::send<::id, "dictionaryWithDictionary:">(dictionaryClass(), other->Id()));
+  return retainedOrNil<NSDictionary>(objc::send<::id, "dictionaryWithDictionary:">(ClassRef(), other->Id()));
 }
 
 std::shared_ptr<NSDictionary> NSDictionary::CreateFromDictionary(const std::shared_ptr<Dictionary>& source) {
@@ -55,7 +66,27 @@ std::shared_ptr<NSDictionary> NSDictionary::CreateFromDictionary(const std::shar
 }
 
 std::shared_ptr<NSDictionary> NSDictionary::CreateFromObject(::id key, ::id value) {
-  return retainedOrNil<NSDictionary>(objc::send<::id, "dictionaryWithObject:forKey:">(dictionaryClass(), value, key));
+  return retainedOrNil<NSDictionary>(objc::send<::id, "dictionaryWithObject:forKey:">(ClassRef(), value, key));
+}
+
+std::shared_ptr<NSDictionary> NSDictionary::CreateFromObjects(const std::vector<std::shared_ptr<NSObject>>& keys,
+                                                              const std::vector<std::shared_ptr<NSObject>>& values) {
+  const NSArray keyArray(keys);
+  const NSArray valueArray(values);
+  if (keys.size() != values.size()) throw OutOfBoundsException("NSDictionary: as many keys as values are needed");
+  return retainedOrNil<NSDictionary>(
+      objc::send<::id, "dictionaryWithObjects:forKeys:">(ClassRef(), valueArray.Id(), keyArray.Id()));
+}
+
+std::shared_ptr<NSDictionary> NSDictionary::CreateFromFile(const std::filesystem::path& file) {
+  if (file.empty()) return nullptr;
+  return retainedOrNil<NSDictionary>(
+      objc::send<::id, "dictionaryWithContentsOfFile:">(NSClassFromString("NSDictionary"), objc::string(file.string())));
+}
+
+std::shared_ptr<NSDictionary> NSDictionary::CreateFromURL(const std::shared_ptr<NSObject>& url) {
+  if (optionalId(url) == nullptr) return nullptr;
+  return retainedOrNil<NSDictionary>(objc::send<::id, "dictionaryWithContentsOfURL:">(ClassRef(), url->Id()));
 }
 
 std::shared_ptr<NSArray> NSDictionary::AllKeys() const {
@@ -85,6 +116,12 @@ std::shared_ptr<NSString> NSDictionary::NSStringValue(const std::shared_ptr<NSOb
   return retainedOrNil<NSString>(Value(key->Id()));
 }
 
+std::shared_ptr<NSObject> NSDictionary::NSURLValue(const std::shared_ptr<NSObject>& key) const {
+  if (!key) throw NilObjectException();
+  RegisterFoundationWrappers();
+  return NSObjectFromNSPtr(Value(key->Id()), false, false);
+}
+
 bool NSDictionary::IsEqual(const std::shared_ptr<NSDictionary>& other) const {
   return objc::send<BOOL, "isEqualToDictionary:">(Id(), optionalId(other)) != 0;
 }
@@ -98,7 +135,49 @@ std::shared_ptr<NSEnumerator> NSDictionary::ValueEnumerator() const {
 }
 
 bool NSDictionary::WriteToFile(const std::filesystem::path& file, bool atomically) const {
+  if (file.empty()) throw NilObjectException("file cannot be nil.");
   return objc::send<BOOL, "writeToFile:atomically:">(Id(), objc::string(file.string()), static_cast<BOOL>(atomically)) != 0;
+}
+
+bool NSDictionary::WriteToURL(const std::shared_ptr<NSObject>& url, bool atomically) const {
+  return objc::send<BOOL, "writeToURL:atomically:">(Id(), optionalId(url), static_cast<BOOL>(atomically)) != 0;
+}
+
+std::shared_ptr<NSDate> NSDictionary::FileCreationDate() const {
+  return retainedOrNil<NSDate>(objc::send<::id, "fileCreationDate">(Id()));
+}
+bool NSDictionary::FileExtensionHidden() const { return objc::send<BOOL, "fileExtensionHidden">(Id()) != 0; }
+std::shared_ptr<NSNumber> NSDictionary::FileGroupOwnerAccountID() const {
+  return retainedOrNil<NSNumber>(objc::send<::id, "fileGroupOwnerAccountID">(Id()));
+}
+std::shared_ptr<NSString> NSDictionary::FileGroupOwnerAccountName() const {
+  return alwaysWrapped<NSString>(objc::send<::id, "fileGroupOwnerAccountName">(Id()));
+}
+std::uint32_t NSDictionary::FileHFSCreatorCode() const { return objc::send<unsigned int, "fileHFSCreatorCode">(Id()); }
+std::uint32_t NSDictionary::FileHFSTypeCode() const { return objc::send<unsigned int, "fileHFSTypeCode">(Id()); }
+bool NSDictionary::FileIsAppendOnly() const { return objc::send<BOOL, "fileIsAppendOnly">(Id()) != 0; }
+bool NSDictionary::FileIsImmutable() const { return objc::send<BOOL, "fileIsImmutable">(Id()) != 0; }
+std::shared_ptr<NSDate> NSDictionary::FileModificationDate() const {
+  return retainedOrNil<NSDate>(objc::send<::id, "fileModificationDate">(Id()));
+}
+std::shared_ptr<NSNumber> NSDictionary::FileOwnerAccountID() const {
+  return retainedOrNil<NSNumber>(objc::send<::id, "fileOwnerAccountID">(Id()));
+}
+std::shared_ptr<NSString> NSDictionary::FileOwnerAccountName() const {
+  return alwaysWrapped<NSString>(objc::send<::id, "fileOwnerAccountName">(Id()));
+}
+std::uint32_t NSDictionary::FilePosixPermissions() const {
+  return static_cast<std::uint32_t>(objc::send<unsigned long, "filePosixPermissions">(Id()));
+}
+std::uint64_t NSDictionary::FileSize() const { return objc::send<unsigned long long, "fileSize">(Id()); }
+std::uint32_t NSDictionary::FileSystemFileNumber() const {
+  return static_cast<std::uint32_t>(objc::send<unsigned long, "fileSystemFileNumber">(Id()));
+}
+std::int64_t NSDictionary::FileSystemNumber() const {
+  return static_cast<std::int64_t>(objc::send<unsigned long, "fileSystemNumber">(Id()));
+}
+std::shared_ptr<NSString> NSDictionary::FileType() const {
+  return alwaysWrapped<NSString>(objc::send<::id, "fileType">(Id()));
 }
 
 std::shared_ptr<NativeSubclass::DictionaryCaseSensitive> NSDictionary::Operator_Convert() const {

@@ -2,21 +2,60 @@
 
 #include "native/core/ClassNames.h"
 #include "native/core/Frameworks.h"
+#include "native/core/MakeDelegateClass.h"
 #include "native/foundation/Arguments.h"
 #include "platform/framework/TextFunctions.h"
 #include "platform/objc/Strings.h"
 
+#include <limits>
+#include <map>
+
 namespace Cocoa {
 
+namespace {
+
+// GNUstep keeps an error's code in 32 bits. An error made with a wider code is of a subclass whose
+// "code" answers the whole code, kept here under the error's address (each new error of the
+// subclass enters its own).
+std::map<::id, std::int64_t>& wideCodes() {
+  static std::map<::id, std::int64_t> codes;
+  return codes;
+}
+
+long wideCode(::id self, SEL) {
+  auto entry = wideCodes().find(self);
+  return entry == wideCodes().end() ? 0 : entry->second;
+}
+
+bool fitsNatively(std::int64_t code) {
+  return std::numeric_limits<std::int32_t>::min() <= code && code <= std::numeric_limits<std::int32_t>::max();
+}
+
+Class errorClassFor(std::int64_t code) {
+  if (fitsNatively(code)) return NSClassFromString("NSError");
+  static const Class wide =
+      MakeDelegateClass("GullrakeWideCodeError", "NSError", {{"code", objc::implementation(wideCode), "q@:"}});
+  return wide;
+}
+
+::id keepingCode(::id error, std::int64_t code) {
+  if (error != nullptr && !fitsNatively(code)) wideCodes()[error] = code;
+  return error;
+}
+
+}  // namespace
+
 NSError::NSError(const std::string& domain, std::int64_t code, const std::shared_ptr<NSDictionary>& userInfo)
-    : NSObject(objc::send<::id, "initWithDomain:code:userInfo:">(Allocate("NSError"), objc::string(domain),
-                                                                 static_cast<long>(code), optionalId(userInfo)),
+    : NSObject(keepingCode(objc::send<::id, "initWithDomain:code:userInfo:">(Allocate(errorClassFor(code)),
+                                                                             objc::string(domain), static_cast<long>(code),
+                                                                             optionalId(userInfo)),
+                           code),
                true) {}
 
 std::shared_ptr<NSError> NSError::Create(const std::string& domain, std::int64_t code,
                                          const std::shared_ptr<NSDictionary>& userInfo) {
-  return retainedOrNil<NSError>(objc::send<::id, "errorWithDomain:code:userInfo:">(
-      NSClassFromString("NSError"), objc::string(domain), static_cast<long>(code), optionalId(userInfo)));
+  return retainedOrNil<NSError>(keepingCode(objc::send<::id, "errorWithDomain:code:userInfo:">(
+      errorClassFor(code), objc::string(domain), static_cast<long>(code), optionalId(userInfo)), code));
 }
 
 std::int64_t NSError::Code() const { return objc::send<long, "code">(Id()); }
@@ -47,7 +86,7 @@ MacOSError NSError::Operator_Convert() const {
   const std::string domain = Trim(Domain());
   const std::string description = Trim(Description());
   const std::string separator = !domain.empty() && !description.empty() ? ": " : "";
-  return MacOSError(static_cast<int>(Code()), domain + separator + description);
+  return MacOSError(Code(), domain + separator + description);
 }
 
 std::string NSError::NSErrorFailingURLStringKey() { return StringConstant("NSErrorFailingURLStringKey"); }

@@ -4,11 +4,7 @@
 
 namespace Cocoa {
 
-namespace {
-
-Class indexSetClass() { return objc::cls<"NSIndexSet">(); }
-
-}  // namespace
+Class NSIndexSet::ClassRef() { return objc::cls<"NSIndexSet">(); }
 
 NSIndexSet::NSIndexSet() : NSObject(Initialize(Allocate("NSIndexSet")), true) {}
 
@@ -22,15 +18,15 @@ NSIndexSet::NSIndexSet(std::uint32_t index)
     : NSObject(objc::send<::id, "initWithIndex:">(Allocate("NSIndexSet"), static_cast<unsigned long>(index)), true) {}
 
 std::shared_ptr<NSIndexSet> NSIndexSet::Create() {
-  return retainedOrNil<NSIndexSet>(objc::send<::id, "indexSet">(indexSetClass()));
+  return retainedOrNil<NSIndexSet>(objc::send<::id, "indexSet">(ClassRef()));
 }
 
 std::shared_ptr<NSIndexSet> NSIndexSet::CreateWithIndex(std::uint32_t index) {
-  return retainedOrNil<NSIndexSet>(objc::send<::id, "indexSetWithIndex:">(indexSetClass(), static_cast<unsigned long>(index)));
+  return retainedOrNil<NSIndexSet>(objc::send<::id, "indexSetWithIndex:">(ClassRef(), static_cast<unsigned long>(index)));
 }
 
 std::shared_ptr<NSIndexSet> NSIndexSet::CreateWithRange(NSRange range) {
-  return retainedOrNil<NSIndexSet>(objc::send<::id, "indexSetWithIndexesInRange:">(indexSetClass(), range));
+  return retainedOrNil<NSIndexSet>(objc::send<::id, "indexSetWithIndexesInRange:">(ClassRef(), range));
 }
 
 std::int64_t NSIndexSet::Count() const { return static_cast<std::int64_t>(objc::send<unsigned long, "count">(Id())); }

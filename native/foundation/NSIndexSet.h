@@ -41,6 +41,9 @@ class NSIndexSet : public NSObject {
   std::vector<std::int64_t> Indexes() const;
   // The indexes as a framework array of Int64.
   Variant VariantValue() const override;
+
+ private:
+  static Class ClassRef();
 };
 
 }  // namespace Cocoa

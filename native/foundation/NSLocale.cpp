@@ -8,25 +8,25 @@ namespace Cocoa {
 
 namespace {
 
-Class localeClass() { return objc::cls<"NSLocale">(); }
-
 std::vector<std::string> texts(::id array) { return NSArray(array, false).StringValues(); }
 
 }  // namespace
+
+Class NSLocale::ClassRef() { return objc::cls<"NSLocale">(); }
 
 NSLocale::NSLocale(const std::string& identifier)
     : NSObject(objc::send<::id, "initWithLocaleIdentifier:">(Allocate("NSLocale"), objc::string(identifier)), true) {}
 
 std::shared_ptr<NSLocale> NSLocale::CurrentLocale() {
-  return retainedOrNil<NSLocale>(objc::send<::id, "currentLocale">(localeClass()));
+  return retainedOrNil<NSLocale>(objc::send<::id, "currentLocale">(ClassRef()));
 }
 
 std::shared_ptr<NSLocale> NSLocale::AutoupdatingCurrentLocale() {
-  return retainedOrNil<NSLocale>(objc::send<::id, "autoupdatingCurrentLocale">(localeClass()));
+  return retainedOrNil<NSLocale>(objc::send<::id, "autoupdatingCurrentLocale">(ClassRef()));
 }
 
 std::shared_ptr<NSLocale> NSLocale::SystemLocale() {
-  return retainedOrNil<NSLocale>(objc::send<::id, "systemLocale">(localeClass()));
+  return retainedOrNil<NSLocale>(objc::send<::id, "systemLocale">(ClassRef()));
 }
 
 std::string NSLocale::LocaleIdentifier() const { return objc::text(objc::send<::id, "localeIdentifier">(Id())); }
@@ -38,46 +38,46 @@ std::string NSLocale::DisplayName(const std::string& key, ::id value) const {
 }
 
 std::string NSLocale::CanonicalLocaleIdentifier(const std::string& identifier) {
-  return objc::text(objc::send<::id, "canonicalLocaleIdentifierFromString:">(localeClass(), objc::string(identifier)));
+  return objc::text(objc::send<::id, "canonicalLocaleIdentifierFromString:">(ClassRef(), objc::string(identifier)));
 }
 
 std::shared_ptr<NSDictionary> NSLocale::Components(const std::string& identifier) {
   return retainedOrNil<NSDictionary>(
-      objc::send<::id, "componentsFromLocaleIdentifier:">(localeClass(), objc::string(identifier)));
+      objc::send<::id, "componentsFromLocaleIdentifier:">(ClassRef(), objc::string(identifier)));
 }
 
 std::string NSLocale::LocaleID(const std::shared_ptr<NSDictionary>& components) {
-  return objc::text(objc::send<::id, "localeIdentifierFromComponents:">(localeClass(), optionalId(components)));
+  return objc::text(objc::send<::id, "localeIdentifierFromComponents:">(ClassRef(), optionalId(components)));
 }
 
 NSLocale::NSLocaleLanguageDirection NSLocale::CharacterDirection(const std::string& language) {
   return static_cast<NSLocaleLanguageDirection>(static_cast<std::uint32_t>(
-      objc::send<unsigned long, "characterDirectionForLanguage:">(localeClass(), objc::string(language))));
+      objc::send<unsigned long, "characterDirectionForLanguage:">(ClassRef(), objc::string(language))));
 }
 
 NSLocale::NSLocaleLanguageDirection NSLocale::LineDirection(const std::string& language) {
   return static_cast<NSLocaleLanguageDirection>(
-      static_cast<std::uint32_t>(objc::send<unsigned long, "lineDirectionForLanguage:">(localeClass(), objc::string(language))));
+      static_cast<std::uint32_t>(objc::send<unsigned long, "lineDirectionForLanguage:">(ClassRef(), objc::string(language))));
 }
 
 std::string NSLocale::LocaleIDFromWindowsLocaleCode(std::uint32_t code) {
-  return objc::text(objc::send<::id, "localeIdentifierFromWindowsLocaleCode:">(localeClass(), code));
+  return objc::text(objc::send<::id, "localeIdentifierFromWindowsLocaleCode:">(ClassRef(), code));
 }
 
 std::uint32_t NSLocale::WindowsLocaleCodeFromLocaleID(const std::string& identifier) {
-  return objc::send<std::uint32_t, "windowsLocaleCodeFromLocaleIdentifier:">(localeClass(), objc::string(identifier));
+  return objc::send<std::uint32_t, "windowsLocaleCodeFromLocaleIdentifier:">(ClassRef(), objc::string(identifier));
 }
 
 std::vector<std::string> NSLocale::AvailableLocaleIdentifiers() {
-  return texts(objc::send<::id, "availableLocaleIdentifiers">(localeClass()));
+  return texts(objc::send<::id, "availableLocaleIdentifiers">(ClassRef()));
 }
 std::vector<std::string> NSLocale::CommonISOCurrencyCodes() {
-  return texts(objc::send<::id, "commonISOCurrencyCodes">(localeClass()));
+  return texts(objc::send<::id, "commonISOCurrencyCodes">(ClassRef()));
 }
-std::vector<std::string> NSLocale::ISOCountryCodes() { return texts(objc::send<::id, "ISOCountryCodes">(localeClass())); }
-std::vector<std::string> NSLocale::ISOCurrencyCodes() { return texts(objc::send<::id, "ISOCurrencyCodes">(localeClass())); }
-std::vector<std::string> NSLocale::ISOLanguageCodes() { return texts(objc::send<::id, "ISOLanguageCodes">(localeClass())); }
-std::vector<std::string> NSLocale::PreferredLanguages() { return texts(objc::send<::id, "preferredLanguages">(localeClass())); }
+std::vector<std::string> NSLocale::ISOCountryCodes() { return texts(objc::send<::id, "ISOCountryCodes">(ClassRef())); }
+std::vector<std::string> NSLocale::ISOCurrencyCodes() { return texts(objc::send<::id, "ISOCurrencyCodes">(ClassRef())); }
+std::vector<std::string> NSLocale::ISOLanguageCodes() { return texts(objc::send<::id, "ISOLanguageCodes">(ClassRef())); }
+std::vector<std::string> NSLocale::PreferredLanguages() { return texts(objc::send<::id, "preferredLanguages">(ClassRef())); }
 
 std::string NSLocale::NSBuddhistCalendar() { return StringConstant("NSBuddhistCalendar"); }
 std::string NSLocale::NSChineseCalendar() { return StringConstant("NSChineseCalendar"); }

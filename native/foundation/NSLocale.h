@@ -85,6 +85,9 @@ class NSLocale : public NSObject {
   static std::string NSLocaleScriptCode();
   static std::string NSLocaleUsesMetricSystem();
   static std::string NSLocaleVariantCode();
+
+ private:
+  static Class ClassRef();
 };
 
 }  // namespace Cocoa

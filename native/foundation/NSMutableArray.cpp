@@ -1,5 +1,6 @@
 #include "native/foundation/NSMutableArray.h"
 
+#include "native/core/NativeCall.h"
 #include "native/foundation/Arguments.h"
 #include "native/foundation/NSString.h"
 #include "platform/objc/Strings.h"
@@ -7,8 +8,6 @@
 namespace Cocoa {
 
 namespace {
-
-Class arrayClass() { return objc::cls<"NSMutableArray">(); }
 
 ::id arrayOf(const std::vector<std::shared_ptr<NSObject>>& objects) {
   if (objects.empty()) return nullptr;
@@ -31,6 +30,8 @@ std::vector<std::shared_ptr<NSObject>> stringsOf(const std::vector<std::string>&
 
 }  // namespace
 
+Class NSMutableArray::ClassRef() { return objc::cls<"NSMutableArray">(); }
+
 NSMutableArray::NSMutableArray() : NSArray(Initialize(Allocate("NSMutableArray")), true) {}
 
 NSMutableArray::NSMutableArray(std::uint32_t capacity)
@@ -49,30 +50,30 @@ NSMutableArray::NSMutableArray(const std::vector<std::shared_ptr<NSObject>>& obj
 
 NSMutableArray::NSMutableArray(const std::vector<std::string>& texts) : NSMutableArray(stringsOf(texts)) {}
 
-std::shared_ptr<NSMutableArray> NSMutableArray::Create() { return classAnswer<NSMutableArray, "array">(arrayClass()); }
+std::shared_ptr<NSMutableArray> NSMutableArray::Create() { return classAnswer<NSMutableArray, "array">(ClassRef()); }
 
 std::shared_ptr<NSMutableArray> NSMutableArray::CreateWithArray(const std::shared_ptr<NSArray>& other) {
-  return retainedOrNil<NSMutableArray>(objc::send<::id, "arrayWithArray:">(arrayClass(), optionalId(other)));
+  return retainedOrNil<NSMutableArray>(objc::send<::id, "arrayWithArray:">(ClassRef(), optionalId(other)));
 }
 
 std::shared_ptr<NSMutableArray> NSMutableArray::CreateWithCapacity(std::uint32_t capacity) {
-  return retainedOrNil<NSMutableArray>(objc::send<::id, "arrayWithCapacity:">(arrayClass(), static_cast<unsigned long>(capacity)));
+  return retainedOrNil<NSMutableArray>(objc::send<::id, "arrayWithCapacity:">(ClassRef(), static_cast<unsigned long>(capacity)));
 }
 
 std::shared_ptr<NSMutableArray> NSMutableArray::CreateWithFile(const std::filesystem::path& file) {
   if (file.empty()) return nullptr;
-  return retainedOrNil<NSMutableArray>(objc::send<::id, "arrayWithContentsOfFile:">(arrayClass(), objc::string(file.string())));
+  return retainedOrNil<NSMutableArray>(objc::send<::id, "arrayWithContentsOfFile:">(ClassRef(), objc::string(file.string())));
 }
 
 std::shared_ptr<NSMutableArray> NSMutableArray::CreateWithObject(const std::shared_ptr<NSObject>& object) {
   if (optionalId(object) == nullptr) return nullptr;
-  return retainedOrNil<NSMutableArray>(objc::send<::id, "arrayWithObject:">(arrayClass(), object->Id()));
+  return retainedOrNil<NSMutableArray>(objc::send<::id, "arrayWithObject:">(ClassRef(), object->Id()));
 }
 
 std::shared_ptr<NSMutableArray> NSMutableArray::CreateWithObjects(const std::vector<std::shared_ptr<NSObject>>& objects) {
   if (objects.empty()) return nullptr;
   const std::vector<::id> ids = requiredIds(objects);
-  return retainedOrNil<NSMutableArray>(objc::send<::id, "arrayWithObjects:count:">(arrayClass(), ids.data(), ids.size()));
+  return retainedOrNil<NSMutableArray>(objc::send<::id, "arrayWithObjects:count:">(ClassRef(), ids.data(), ids.size()));
 }
 
 void NSMutableArray::Append(const std::shared_ptr<NSArray>& objects) {
@@ -82,30 +83,30 @@ void NSMutableArray::Append(const std::shared_ptr<NSArray>& objects) {
 void NSMutableArray::Append(const std::shared_ptr<NSObject>& object) { objc::send<void, "addObject:">(Id(), element(object)); }
 
 void NSMutableArray::Insert(const std::shared_ptr<NSArray>& objects, const std::shared_ptr<NSIndexSet>& indexes) {
-  objc::send<void, "insertObjects:atIndexes:">(Id(), optionalId(objects), optionalId(indexes));
+  sendGuarded<void, "insertObjects:atIndexes:">(Id(), optionalId(objects), optionalId(indexes));
 }
 
 void NSMutableArray::Insert(const std::shared_ptr<NSObject>& object, std::uint32_t index) {
-  objc::send<void, "insertObject:atIndex:">(Id(), element(object), static_cast<unsigned long>(index));
+  sendGuarded<void, "insertObject:atIndex:">(Id(), element(object), static_cast<unsigned long>(index));
 }
 
-void NSMutableArray::Remove(NSRange range) { objc::send<void, "removeObjectsInRange:">(Id(), range); }
+void NSMutableArray::Remove(NSRange range) { sendGuarded<void, "removeObjectsInRange:">(Id(), range); }
 
 void NSMutableArray::Remove(const std::shared_ptr<NSArray>& objects) {
   objc::send<void, "removeObjectsInArray:">(Id(), optionalId(objects));
 }
 
 void NSMutableArray::Remove(const std::shared_ptr<NSIndexSet>& indexes) {
-  objc::send<void, "removeObjectsAtIndexes:">(Id(), optionalId(indexes));
+  sendGuarded<void, "removeObjectsAtIndexes:">(Id(), optionalId(indexes));
 }
 
 void NSMutableArray::Remove(const std::shared_ptr<NSObject>& object) { objc::send<void, "removeObject:">(Id(), optionalId(object)); }
 
 void NSMutableArray::Remove(const std::shared_ptr<NSObject>& object, NSRange range) {
-  objc::send<void, "removeObject:inRange:">(Id(), optionalId(object), range);
+  sendGuarded<void, "removeObject:inRange:">(Id(), optionalId(object), range);
 }
 
-void NSMutableArray::Remove(std::uint32_t index) { objc::send<void, "removeObjectAtIndex:">(Id(), static_cast<unsigned long>(index)); }
+void NSMutableArray::Remove(std::uint32_t index) { sendGuarded<void, "removeObjectAtIndex:">(Id(), static_cast<unsigned long>(index)); }
 
 void NSMutableArray::RemoveAll() { objc::send<void, "removeAllObjects">(Id()); }
 
@@ -114,27 +115,27 @@ void NSMutableArray::RemoveIdentical(const std::shared_ptr<NSObject>& object) {
 }
 
 void NSMutableArray::RemoveIdentical(const std::shared_ptr<NSObject>& object, NSRange range) {
-  objc::send<void, "removeObjectIdenticalTo:inRange:">(Id(), optionalId(object), range);
+  sendGuarded<void, "removeObjectIdenticalTo:inRange:">(Id(), optionalId(object), range);
 }
 
 void NSMutableArray::RemoveLast() { objc::send<void, "removeLastObject">(Id()); }
 
 void NSMutableArray::Replace(NSRange range, const std::shared_ptr<NSArray>& objects) {
-  objc::send<void, "replaceObjectsInRange:withObjectsFromArray:">(Id(), range, optionalId(objects));
+  sendGuarded<void, "replaceObjectsInRange:withObjectsFromArray:">(Id(), range, optionalId(objects));
 }
 
 void NSMutableArray::Replace(NSRange range, const std::shared_ptr<NSArray>& objects, NSRange sourceRange) {
-  objc::send<void, "replaceObjectsInRange:withObjectsFromArray:range:">(Id(), range, optionalId(objects), sourceRange);
+  sendGuarded<void, "replaceObjectsInRange:withObjectsFromArray:range:">(Id(), range, optionalId(objects), sourceRange);
 }
 
 void NSMutableArray::Replace(const std::shared_ptr<NSArray>& objects) { objc::send<void, "setArray:">(Id(), optionalId(objects)); }
 
 void NSMutableArray::Replace(const std::shared_ptr<NSIndexSet>& indexes, const std::shared_ptr<NSArray>& objects) {
-  objc::send<void, "replaceObjectsAtIndexes:withObjects:">(Id(), optionalId(indexes), optionalId(objects));
+  sendGuarded<void, "replaceObjectsAtIndexes:withObjects:">(Id(), optionalId(indexes), optionalId(objects));
 }
 
 void NSMutableArray::Replace(std::uint32_t index, const std::shared_ptr<NSObject>& object) {
-  objc::send<void, "replaceObjectAtIndex:withObject:">(Id(), static_cast<unsigned long>(index), element(object));
+  sendGuarded<void, "replaceObjectAtIndex:withObject:">(Id(), static_cast<unsigned long>(index), element(object));
 }
 
 }  // namespace Cocoa

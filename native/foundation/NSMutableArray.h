@@ -63,6 +63,9 @@ class NSMutableArray : public NSArray {
   void Replace(const std::shared_ptr<NSArray>& objects);
   void Replace(const std::shared_ptr<NSIndexSet>& indexes, const std::shared_ptr<NSArray>& objects);
   void Replace(std::uint32_t index, const std::shared_ptr<NSObject>& object);
+
+ private:
+  static Class ClassRef();
 };
 
 }  // namespace Cocoa

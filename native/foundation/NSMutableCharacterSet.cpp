@@ -7,16 +7,16 @@ namespace Cocoa {
 
 namespace {
 
-Class setClass() { return objc::cls<"NSMutableCharacterSet">(); }
-
 std::shared_ptr<NSMutableCharacterSet> wrapped(::id set) { return retainedOrNil<NSMutableCharacterSet>(set); }
 
 template <objc::Name S>
 std::shared_ptr<NSMutableCharacterSet> standard() {
-  return classAnswer<NSMutableCharacterSet, S>(setClass());
+  return classAnswer<NSMutableCharacterSet, S>(objc::cls<"NSMutableCharacterSet">());
 }
 
 }  // namespace
+
+Class NSMutableCharacterSet::ClassRef() { return objc::cls<"NSMutableCharacterSet">(); }
 
 NSMutableCharacterSet::NSMutableCharacterSet() : NSCharacterSet(Initialize(Allocate("NSMutableCharacterSet")), true) {}
 
@@ -36,24 +36,24 @@ std::shared_ptr<NSMutableCharacterSet> NSMutableCharacterSet::WhitespaceAndNewli
 std::shared_ptr<NSMutableCharacterSet> NSMutableCharacterSet::WhitespaceCharacterSet() { return standard<"whitespaceCharacterSet">(); }
 
 std::shared_ptr<NSMutableCharacterSet> NSMutableCharacterSet::ControlCharacterSet() {
-  return std::make_shared<NSMutableCharacterSet>(objc::send<::id, "controlCharacterSet">(setClass()), false);
+  return std::make_shared<NSMutableCharacterSet>(objc::send<::id, "controlCharacterSet">(ClassRef()), false);
 }
 
 std::shared_ptr<NSMutableCharacterSet> NSMutableCharacterSet::CharacterSetWithBitmapRepresentation(const std::shared_ptr<NSData>& bitmap) {
-  return wrapped(objc::send<::id, "characterSetWithBitmapRepresentation:">(setClass(), optionalId(bitmap)));
+  return wrapped(objc::send<::id, "characterSetWithBitmapRepresentation:">(ClassRef(), optionalId(bitmap)));
 }
 
 std::shared_ptr<NSMutableCharacterSet> NSMutableCharacterSet::CharacterSetWithCharactersInString(const std::string& characters) {
-  return wrapped(objc::send<::id, "characterSetWithCharactersInString:">(setClass(), objc::string(characters)));
+  return wrapped(objc::send<::id, "characterSetWithCharactersInString:">(ClassRef(), objc::string(characters)));
 }
 
 std::shared_ptr<NSMutableCharacterSet> NSMutableCharacterSet::CharacterSetWithContentsOfFile(const std::filesystem::path& file) {
   if (file.empty()) return nullptr;
-  return wrapped(objc::send<::id, "characterSetWithContentsOfFile:">(setClass(), objc::string(file.string())));
+  return wrapped(objc::send<::id, "characterSetWithContentsOfFile:">(ClassRef(), objc::string(file.string())));
 }
 
 std::shared_ptr<NSMutableCharacterSet> NSMutableCharacterSet::CharacterSetWithRange(NSRange range) {
-  return wrapped(objc::send<::id, "characterSetWithRange:">(setClass(), range));
+  return wrapped(objc::send<::id, "characterSetWithRange:">(ClassRef(), range));
 }
 
 void NSMutableCharacterSet::AddCharacters(NSRange range) { objc::send<void, "addCharactersInRange:">(Id(), range); }

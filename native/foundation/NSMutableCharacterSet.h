@@ -50,6 +50,9 @@ class NSMutableCharacterSet : public NSCharacterSet {
   void RemoveCharacters(const std::string& characters);
   // Nothing is sent for an absent string.
   void RemoveCharactersInString(const std::shared_ptr<NSString>& characters);
+
+ private:
+  static Class ClassRef();
 };
 
 }  // namespace Cocoa

@@ -9,8 +9,6 @@ namespace Cocoa {
 
 namespace {
 
-Class dictionaryClass() { return objc::cls<"NSMutableDictionary">(); }
-
 unsigned long low32(std::int64_t capacity) { return static_cast<std::uint32_t>(capacity); }
 
 ::id checkedKey(::id key) {
@@ -29,6 +27,8 @@ unsigned long low32(std::int64_t capacity) { return static_cast<std::uint32_t>(c
 }
 
 }  // namespace
+
+Class NSMutableDictionary::ClassRef() { return objc::cls<"NSMutableDictionary">(); }
 
 NSMutableDictionary::NSMutableDictionary(std::int64_t capacity)
     : NSDictionary(objc::send<::id, "dictionaryWithCapacity:">(NSClassFromString("NSMutableDictionary"), low32(capacity)), false) {}
@@ -50,27 +50,27 @@ NSMutableDictionary::NSMutableDictionary(const std::filesystem::path& file)
     : NSDictionary(objc::send<::id, "initWithContentsOfFile:">(Allocate("NSMutableDictionary"), requiredPath(file)), true) {}
 
 std::shared_ptr<NSMutableDictionary> NSMutableDictionary::Create() {
-  return classAnswer<NSMutableDictionary, "dictionary">(dictionaryClass());
+  return classAnswer<NSMutableDictionary, "dictionary">(ClassRef());
 }
 
 std::shared_ptr<NSMutableDictionary> NSMutableDictionary::CreateWithCapacity(std::int64_t capacity) {
-  return retainedOrNil<NSMutableDictionary>(objc::send<::id, "dictionaryWithCapacity:">(dictionaryClass(), low32(capacity)));
+  return retainedOrNil<NSMutableDictionary>(objc::send<::id, "dictionaryWithCapacity:">(ClassRef(), low32(capacity)));
 }
 
 std::shared_ptr<NSMutableDictionary> NSMutableDictionary::CreateWithDictionary(const std::shared_ptr<NSDictionary>& other) {
   if (optionalId(other) == nullptr) return nullptr;
-  return retainedOrNil<NSMutableDictionary>(objc::send<::id, "dictionaryWithDictionary:">(dictionaryClass(), other->Id()));
+  return retainedOrNil<NSMutableDictionary>(objc::send<::id, "dictionaryWithDictionary:">(ClassRef(), other->Id()));
 }
 
 std::shared_ptr<NSMutableDictionary> NSMutableDictionary::CreateWithFile(const std::filesystem::path& file) {
   if (file.empty()) return nullptr;
   return retainedOrNil<NSMutableDictionary>(
-      objc::send<::id, "dictionaryWithContentsOfFile:">(dictionaryClass(), objc::string(file.string())));
+      objc::send<::id, "dictionaryWithContentsOfFile:">(ClassRef(), objc::string(file.string())));
 }
 
 std::shared_ptr<NSMutableDictionary> NSMutableDictionary::CreateWithObject(::id key, ::id value) {
   return retainedOrNil<NSMutableDictionary>(
-      objc::send<::id, "dictionaryWithObject:forKey:">(dictionaryClass(), checkedValue(value), checkedKey(key)));
+      objc::send<::id, "dictionaryWithObject:forKey:">(ClassRef(), checkedValue(value), checkedKey(key)));
 }
 
 std::shared_ptr<NSMutableDictionary> NSMutableDictionary::CreateWithObjects(const std::vector<std::shared_ptr<NSObject>>& keys,
@@ -78,7 +78,7 @@ std::shared_ptr<NSMutableDictionary> NSMutableDictionary::CreateWithObjects(cons
   const NSArray keyArray(keys);
   const NSArray objectArray(objects);
   return retainedOrNil<NSMutableDictionary>(
-      objc::send<::id, "dictionaryWithObjects:forKeys:">(dictionaryClass(), objectArray.Id(), keyArray.Id()));
+      objc::send<::id, "dictionaryWithObjects:forKeys:">(ClassRef(), objectArray.Id(), keyArray.Id()));
 }
 
 void NSMutableDictionary::Value(::id key, ::id value) {

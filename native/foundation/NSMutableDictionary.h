@@ -45,6 +45,9 @@ class NSMutableDictionary : public NSDictionary {
   void Clear();
   // The content becomes the other's; nothing is sent for an absent dictionary.
   void Replace(const std::shared_ptr<NSDictionary>& other);
+
+ private:
+  static Class ClassRef();
 };
 
 }  // namespace Cocoa

@@ -4,11 +4,7 @@
 
 namespace Cocoa {
 
-namespace {
-
-Class setClass() { return objc::cls<"NSMutableIndexSet">(); }
-
-}  // namespace
+Class NSMutableIndexSet::ClassRef() { return objc::cls<"NSMutableIndexSet">(); }
 
 NSMutableIndexSet::NSMutableIndexSet() : NSIndexSet(Initialize(Allocate("NSMutableIndexSet")), true) {}
 
@@ -21,14 +17,14 @@ NSMutableIndexSet::NSMutableIndexSet(NSRange range)
 NSMutableIndexSet::NSMutableIndexSet(const std::shared_ptr<NSIndexSet>& other)
     : NSIndexSet(objc::send<::id, "initWithIndexSet:">(Allocate("NSMutableIndexSet"), optionalId(other)), true) {}
 
-std::shared_ptr<NSMutableIndexSet> NSMutableIndexSet::Create() { return classAnswer<NSMutableIndexSet, "indexSet">(setClass()); }
+std::shared_ptr<NSMutableIndexSet> NSMutableIndexSet::Create() { return classAnswer<NSMutableIndexSet, "indexSet">(ClassRef()); }
 
 std::shared_ptr<NSMutableIndexSet> NSMutableIndexSet::CreateWithIndex(std::uint32_t index) {
-  return retainedOrNil<NSMutableIndexSet>(objc::send<::id, "indexSetWithIndex:">(setClass(), static_cast<unsigned long>(index)));
+  return retainedOrNil<NSMutableIndexSet>(objc::send<::id, "indexSetWithIndex:">(ClassRef(), static_cast<unsigned long>(index)));
 }
 
 std::shared_ptr<NSMutableIndexSet> NSMutableIndexSet::CreateWithRange(NSRange range) {
-  return retainedOrNil<NSMutableIndexSet>(objc::send<::id, "indexSetWithIndexesInRange:">(setClass(), range));
+  return retainedOrNil<NSMutableIndexSet>(objc::send<::id, "indexSetWithIndexesInRange:">(ClassRef(), range));
 }
 
 void NSMutableIndexSet::Add(NSRange range) { objc::send<void, "addIndexesInRange:">(Id(), range); }

@@ -31,6 +31,9 @@ class NSMutableIndexSet : public NSIndexSet {
   void RemoveAll();
   // Moves every index from `start` on by `delta` (towards 0 when negative).
   void Shift(std::uint32_t start, std::int64_t delta);
+
+ private:
+  static Class ClassRef();
 };
 
 }  // namespace Cocoa

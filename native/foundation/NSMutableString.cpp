@@ -1,5 +1,6 @@
 #include "native/foundation/NSMutableString.h"
 
+#include "native/core/NativeCall.h"
 #include "native/foundation/Arguments.h"
 #include "platform/framework/TextEncoding.h"
 #include "platform/objc/Strings.h"
@@ -7,8 +8,6 @@
 namespace Cocoa {
 
 namespace {
-
-Class stringClass() { return objc::cls<"NSMutableString">(); }
 
 // The text's UTF-16 units as the machine holds them; the count is of units, so characters
 // beyond the Basic Multilingual Plane are not cut short.
@@ -26,6 +25,8 @@ struct Units {
 
 }  // namespace
 
+Class NSMutableString::ClassRef() { return objc::cls<"NSMutableString">(); }
+
 NSMutableString::NSMutableString() : NSString(Initialize(Allocate("NSMutableString")), true) {}
 
 NSMutableString::NSMutableString(const std::shared_ptr<NSString>& other)
@@ -42,36 +43,36 @@ NSMutableString::NSMutableString(const std::string& bytes, NSStringEncoding enco
 NSMutableString::NSMutableString(std::uint32_t capacity)
     : NSString(objc::send<::id, "initWithCapacity:">(Allocate("NSMutableString"), static_cast<unsigned long>(capacity)), true) {}
 
-std::shared_ptr<NSMutableString> NSMutableString::Create() { return classAnswer<NSMutableString, "string">(stringClass()); }
+std::shared_ptr<NSMutableString> NSMutableString::Create() { return classAnswer<NSMutableString, "string">(ClassRef()); }
 
 std::shared_ptr<NSMutableString> NSMutableString::CreateWithCapacity(std::uint32_t capacity) {
-  return retainedOrNil<NSMutableString>(objc::send<::id, "stringWithCapacity:">(stringClass(), static_cast<unsigned long>(capacity)));
+  return retainedOrNil<NSMutableString>(objc::send<::id, "stringWithCapacity:">(ClassRef(), static_cast<unsigned long>(capacity)));
 }
 
 std::shared_ptr<NSMutableString> NSMutableString::CreateWithString(const std::shared_ptr<NSString>& other) {
-  return retainedOrNil<NSMutableString>(objc::send<::id, "stringWithString:">(stringClass(), optionalId(other)));
+  return retainedOrNil<NSMutableString>(objc::send<::id, "stringWithString:">(ClassRef(), optionalId(other)));
 }
 
 std::shared_ptr<NSMutableString> NSMutableString::CreateWithString(const std::string& text) {
   const Units units(text);
-  return retainedOrNil<NSMutableString>(objc::send<::id, "stringWithCharacters:length:">(stringClass(), units.data(), units.count()));
+  return retainedOrNil<NSMutableString>(objc::send<::id, "stringWithCharacters:length:">(ClassRef(), units.data(), units.count()));
 }
 
 void NSMutableString::Append(const std::shared_ptr<NSString>& other) {
   if (optionalId(other) == nullptr) return;
-  objc::send<void, "appendString:">(Id(), other->Id());
+  sendGuarded<void, "appendString:">(Id(), other->Id());
 }
 
-void NSMutableString::Append(const std::string& text) { objc::send<void, "appendString:">(Id(), objc::string(text)); }
+void NSMutableString::Append(const std::string& text) { sendGuarded<void, "appendString:">(Id(), objc::string(text)); }
 
 void NSMutableString::Insert(const std::string& text, std::uint32_t index) {
-  objc::send<void, "insertString:atIndex:">(Id(), objc::string(text), static_cast<unsigned long>(index));
+  sendGuarded<void, "insertString:atIndex:">(Id(), objc::string(text), static_cast<unsigned long>(index));
 }
 
-void NSMutableString::Delete(NSRange range) { objc::send<void, "deleteCharactersInRange:">(Id(), range); }
+void NSMutableString::Delete(NSRange range) { sendGuarded<void, "deleteCharactersInRange:">(Id(), range); }
 
 void NSMutableString::Replace(NSRange range, const std::string& text) {
-  objc::send<void, "replaceCharactersInRange:withString:">(Id(), range, objc::string(text));
+  sendGuarded<void, "replaceCharactersInRange:withString:">(Id(), range, objc::string(text));
 }
 
 std::shared_ptr<NSMutableString> NSMutableString::Operator_Add(const std::shared_ptr<NSString>& right) {

@@ -35,6 +35,9 @@ class NSMutableString : public NSString {
   void Replace(NSRange range, const std::string& text);
   // Appends to this string and answers this very wrapper.
   std::shared_ptr<NSMutableString> Operator_Add(const std::shared_ptr<NSString>& right);
+
+ private:
+  static Class ClassRef();
 };
 
 }  // namespace Cocoa

@@ -10,8 +10,6 @@ namespace Cocoa {
 
 namespace {
 
-Class numberClass() { return objc::cls<"NSNumber">(); }
-
 // The block's address once it is known to hold a number of that type.
 const void* checkedBytes(const MemoryBlock& block, const std::string& type) {
   static const std::map<std::string, std::size_t> sizes = {
@@ -31,21 +29,23 @@ const MemoryBlock& requiredBlock(const std::shared_ptr<MemoryBlock>& block) {
 
 }  // namespace
 
-NSNumber::NSNumber(bool value) : NSValue(objc::send<::id, "numberWithBool:">(numberClass(), static_cast<BOOL>(value)), false) {}
-NSNumber::NSNumber(double value) : NSValue(objc::send<::id, "numberWithDouble:">(numberClass(), value), false) {}
-NSNumber::NSNumber(std::int8_t value) : NSValue(objc::send<::id, "numberWithChar:">(numberClass(), static_cast<char>(value)), false) {}
+Class NSNumber::ClassRef() { return objc::cls<"NSNumber">(); }
+
+NSNumber::NSNumber(bool value) : NSValue(objc::send<::id, "numberWithBool:">(ClassRef(), static_cast<BOOL>(value)), false) {}
+NSNumber::NSNumber(double value) : NSValue(objc::send<::id, "numberWithDouble:">(ClassRef(), value), false) {}
+NSNumber::NSNumber(std::int8_t value) : NSValue(objc::send<::id, "numberWithChar:">(ClassRef(), static_cast<char>(value)), false) {}
 NSNumber::NSNumber(std::uint8_t value)
-    : NSValue(objc::send<::id, "numberWithUnsignedChar:">(numberClass(), static_cast<unsigned char>(value)), false) {}
-NSNumber::NSNumber(std::int16_t value) : NSValue(objc::send<::id, "numberWithShort:">(numberClass(), static_cast<short>(value)), false) {}
+    : NSValue(objc::send<::id, "numberWithUnsignedChar:">(ClassRef(), static_cast<unsigned char>(value)), false) {}
+NSNumber::NSNumber(std::int16_t value) : NSValue(objc::send<::id, "numberWithShort:">(ClassRef(), static_cast<short>(value)), false) {}
 NSNumber::NSNumber(std::uint16_t value)
-    : NSValue(objc::send<::id, "numberWithUnsignedShort:">(numberClass(), static_cast<unsigned short>(value)), false) {}
-NSNumber::NSNumber(std::int32_t value) : NSValue(objc::send<::id, "numberWithLong:">(numberClass(), static_cast<long>(value)), false) {}
+    : NSValue(objc::send<::id, "numberWithUnsignedShort:">(ClassRef(), static_cast<unsigned short>(value)), false) {}
+NSNumber::NSNumber(std::int32_t value) : NSValue(objc::send<::id, "numberWithLong:">(ClassRef(), static_cast<long>(value)), false) {}
 NSNumber::NSNumber(std::uint32_t value)
-    : NSValue(objc::send<::id, "numberWithUnsignedLong:">(numberClass(), static_cast<unsigned long>(value)), false) {}
+    : NSValue(objc::send<::id, "numberWithUnsignedLong:">(ClassRef(), static_cast<unsigned long>(value)), false) {}
 NSNumber::NSNumber(std::int64_t value)
-    : NSValue(objc::send<::id, "numberWithLongLong:">(numberClass(), static_cast<long long>(value)), false) {}
+    : NSValue(objc::send<::id, "numberWithLongLong:">(ClassRef(), static_cast<long long>(value)), false) {}
 NSNumber::NSNumber(std::uint64_t value)
-    : NSValue(objc::send<::id, "numberWithUnsignedLongLong:">(numberClass(), static_cast<unsigned long long>(value)), false) {}
+    : NSValue(objc::send<::id, "numberWithUnsignedLongLong:">(ClassRef(), static_cast<unsigned long long>(value)), false) {}
 
 NSNumber::NSNumber(const std::shared_ptr<MemoryBlock>& block, const std::string& type)
     : NSValue(objc::send<::id, "initWithBytes:objCType:">(
@@ -53,35 +53,35 @@ NSNumber::NSNumber(const std::shared_ptr<MemoryBlock>& block, const std::string&
                true) {}
 
 std::shared_ptr<NSNumber> NSNumber::CreateWithBoolean(bool value) {
-  return retainedOrNil<NSNumber>(objc::send<::id, "numberWithBool:">(numberClass(), static_cast<BOOL>(value)));
+  return retainedOrNil<NSNumber>(objc::send<::id, "numberWithBool:">(ClassRef(), static_cast<BOOL>(value)));
 }
 std::shared_ptr<NSNumber> NSNumber::CreateWithDouble(double value) {
-  return retainedOrNil<NSNumber>(objc::send<::id, "numberWithDouble:">(numberClass(), value));
+  return retainedOrNil<NSNumber>(objc::send<::id, "numberWithDouble:">(ClassRef(), value));
 }
 std::shared_ptr<NSNumber> NSNumber::CreateWithInt8(std::int8_t value) {
-  return retainedOrNil<NSNumber>(objc::send<::id, "numberWithChar:">(numberClass(), static_cast<char>(value)));
+  return retainedOrNil<NSNumber>(objc::send<::id, "numberWithChar:">(ClassRef(), static_cast<char>(value)));
 }
 std::shared_ptr<NSNumber> NSNumber::CreateWithUInt8(std::uint8_t value) {
-  return retainedOrNil<NSNumber>(objc::send<::id, "numberWithUnsignedChar:">(numberClass(), static_cast<unsigned char>(value)));
+  return retainedOrNil<NSNumber>(objc::send<::id, "numberWithUnsignedChar:">(ClassRef(), static_cast<unsigned char>(value)));
 }
 std::shared_ptr<NSNumber> NSNumber::CreateWithInt16(std::int16_t value) {
-  return retainedOrNil<NSNumber>(objc::send<::id, "numberWithShort:">(numberClass(), static_cast<short>(value)));
+  return retainedOrNil<NSNumber>(objc::send<::id, "numberWithShort:">(ClassRef(), static_cast<short>(value)));
 }
 std::shared_ptr<NSNumber> NSNumber::CreateWithUInt16(std::uint16_t value) {
-  return retainedOrNil<NSNumber>(objc::send<::id, "numberWithUnsignedShort:">(numberClass(), static_cast<unsigned short>(value)));
+  return retainedOrNil<NSNumber>(objc::send<::id, "numberWithUnsignedShort:">(ClassRef(), static_cast<unsigned short>(value)));
 }
 std::shared_ptr<NSNumber> NSNumber::CreateWithInt32(std::int32_t value) {
-  return retainedOrNil<NSNumber>(objc::send<::id, "numberWithLong:">(numberClass(), static_cast<long>(value)));
+  return retainedOrNil<NSNumber>(objc::send<::id, "numberWithLong:">(ClassRef(), static_cast<long>(value)));
 }
 std::shared_ptr<NSNumber> NSNumber::CreateWithUInt32(std::uint32_t value) {
-  return retainedOrNil<NSNumber>(objc::send<::id, "numberWithUnsignedLong:">(numberClass(), static_cast<unsigned long>(value)));
+  return retainedOrNil<NSNumber>(objc::send<::id, "numberWithUnsignedLong:">(ClassRef(), static_cast<unsigned long>(value)));
 }
 std::shared_ptr<NSNumber> NSNumber::CreateWithInt64(std::int64_t value) {
-  return retainedOrNil<NSNumber>(objc::send<::id, "numberWithLongLong:">(numberClass(), static_cast<long long>(value)));
+  return retainedOrNil<NSNumber>(objc::send<::id, "numberWithLongLong:">(ClassRef(), static_cast<long long>(value)));
 }
 std::shared_ptr<NSNumber> NSNumber::CreateWithUInt64(std::uint64_t value) {
   return retainedOrNil<NSNumber>(
-      objc::send<::id, "numberWithUnsignedLongLong:">(numberClass(), static_cast<unsigned long long>(value)));
+      objc::send<::id, "numberWithUnsignedLongLong:">(ClassRef(), static_cast<unsigned long long>(value)));
 }
 std::shared_ptr<NSNumber> NSNumber::CreateWithInteger(std::int64_t value) { return CreateWithInt64(value); }
 

@@ -69,6 +69,9 @@ class NSNumber : public NSValue {
   // 32 bits, Int64 for wider ones (an unsigned 64-bit value above the Int64 range as a Double),
   // the Int64 0 for any other type.
   Variant VariantValue() const override;
+
+ private:
+  static Class ClassRef();
 };
 
 }  // namespace Cocoa

@@ -7,18 +7,14 @@
 
 namespace Cocoa {
 
-namespace {
-
-Class runLoopClass() { return objc::cls<"NSRunLoop">(); }
-
-}  // namespace
+Class NSRunLoop::ClassRef() { return objc::cls<"NSRunLoop">(); }
 
 std::shared_ptr<NSRunLoop> NSRunLoop::Current() {
-  return std::make_shared<NSRunLoop>(objc::send<::id, "currentRunLoop">(runLoopClass()), false);
+  return std::make_shared<NSRunLoop>(objc::send<::id, "currentRunLoop">(ClassRef()), false);
 }
 
 std::shared_ptr<NSRunLoop> NSRunLoop::Main() {
-  return std::make_shared<NSRunLoop>(objc::send<::id, "mainRunLoop">(runLoopClass()), false);
+  return std::make_shared<NSRunLoop>(objc::send<::id, "mainRunLoop">(ClassRef()), false);
 }
 
 std::string NSRunLoop::NSDefaultRunLoopMode() { return StringConstant("NSDefaultRunLoopMode"); }

@@ -45,6 +45,9 @@ class NSRunLoop : public NSObject {
   void Run(const std::shared_ptr<NSDate>& limit);
   // One pass in the mode; false when it had nothing to run.
   bool Run(const std::string& mode, const std::shared_ptr<NSDate>& limit);
+
+ private:
+  static Class ClassRef();
 };
 
 }  // namespace Cocoa

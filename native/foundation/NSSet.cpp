@@ -7,8 +7,6 @@ namespace Cocoa {
 
 namespace {
 
-Class setClass() { return objc::cls<"NSSet">(); }
-
 std::shared_ptr<NSSet> wrapped(::id set) { return retainedOrNil<NSSet>(set); }
 
 ::id setOf(const std::vector<std::shared_ptr<NSObject>>& objects) {
@@ -18,6 +16,8 @@ std::shared_ptr<NSSet> wrapped(::id set) { return retainedOrNil<NSSet>(set); }
 }
 
 }  // namespace
+
+Class NSSet::ClassRef() { return objc::cls<"NSSet">(); }
 
 NSSet::NSSet(const std::shared_ptr<NSArray>& objects)
     : NSObject(objc::send<::id, "initWithArray:">(Allocate("NSSet"), optionalId(objects)), true) {}
@@ -30,25 +30,25 @@ NSSet::NSSet(const std::shared_ptr<NSSet>& other)
 NSSet::NSSet(const std::shared_ptr<NSSet>& other, bool copyItems)
     : NSObject(objc::send<::id, "initWithSet:copyItems:">(Allocate("NSSet"), optionalId(other), static_cast<BOOL>(copyItems)), true) {}
 
-std::shared_ptr<NSSet> NSSet::Create() { return classAnswer<NSSet, "set">(setClass()); }
+std::shared_ptr<NSSet> NSSet::Create() { return classAnswer<NSSet, "set">(ClassRef()); }
 
 std::shared_ptr<NSSet> NSSet::CreateWithArray(const std::shared_ptr<NSArray>& objects) {
-  return wrapped(objc::send<::id, "setWithArray:">(setClass(), optionalId(objects)));
+  return wrapped(objc::send<::id, "setWithArray:">(ClassRef(), optionalId(objects)));
 }
 
 std::shared_ptr<NSSet> NSSet::CreateWithObject(const std::shared_ptr<NSObject>& object) {
   if (optionalId(object) == nullptr) return nullptr;
-  return wrapped(objc::send<::id, "setWithObject:">(setClass(), object->Id()));
+  return wrapped(objc::send<::id, "setWithObject:">(ClassRef(), object->Id()));
 }
 
 std::shared_ptr<NSSet> NSSet::CreateWithObjects(const std::vector<std::shared_ptr<NSObject>>& objects) {
   if (objects.empty()) return nullptr;
   const std::vector<::id> ids = requiredIds(objects);
-  return wrapped(objc::send<::id, "setWithObjects:count:">(setClass(), ids.data(), ids.size()));
+  return wrapped(objc::send<::id, "setWithObjects:count:">(ClassRef(), ids.data(), ids.size()));
 }
 
 std::shared_ptr<NSSet> NSSet::CreateWithSet(const std::shared_ptr<NSSet>& other) {
-  return wrapped(objc::send<::id, "setWithSet:">(setClass(), optionalId(other)));
+  return wrapped(objc::send<::id, "setWithSet:">(ClassRef(), optionalId(other)));
 }
 
 std::shared_ptr<NSArray> NSSet::AllObjects() const { return retainedOrNil<NSArray>(objc::send<::id, "allObjects">(Id())); }

@@ -52,6 +52,9 @@ class NSSet : public NSObject {
   // Key-value coding over every member; the read answers a plain wrapper.
   std::shared_ptr<NSObject> Value(const std::string& key) const;
   void Value(const std::string& key, const std::shared_ptr<NSObject>& value) const;
+
+ private:
+  static Class ClassRef();
 };
 
 }  // namespace Cocoa

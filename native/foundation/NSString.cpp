@@ -1,5 +1,6 @@
 #include "native/foundation/NSString.h"
 
+#include "native/core/NativeCall.h"
 #include "native/foundation/Arguments.h"
 #include "native/foundation/NSArray.h"
 #include "native/foundation/NSCharacterSet.h"
@@ -33,6 +34,8 @@ std::shared_ptr<NSString> adopted(::id answer) { return std::make_shared<NSStrin
 
 }  // namespace
 
+Class NSString::ClassRef() { return objc::cls<"NSString">(); }
+
 NSString::NSString() : NSObject(Initialize(Allocate("NSString")), true) {}
 
 NSString::NSString(const std::shared_ptr<NSString>& other)
@@ -47,27 +50,27 @@ NSString::NSString(const std::string& bytes, NSStringEncoding encoding)
                true) {}
 
 std::shared_ptr<NSString> NSString::Create() {
-  return retainedOrNil<NSString>(objc::send<::id, "string">(objc::cls<"NSString">()));
+  return retainedOrNil<NSString>(objc::send<::id, "string">(ClassRef()));
 }
 
 std::shared_ptr<NSString> NSString::CreateWithString(const std::shared_ptr<NSString>& other) {
-  return retainedOrNil<NSString>(objc::send<::id, "stringWithString:">(objc::cls<"NSString">(), optionalId(other)));
+  return retainedOrNil<NSString>(objc::send<::id, "stringWithString:">(ClassRef(), optionalId(other)));
 }
 
 std::shared_ptr<NSString> NSString::CreateWithString(const std::string& text) {
-  return retainedOrNil<NSString>(objc::send<::id, "stringWithString:">(objc::cls<"NSString">(), objc::string(text)));
+  return retainedOrNil<NSString>(objc::send<::id, "stringWithString:">(ClassRef(), objc::string(text)));
 }
 
 std::vector<NSString::NSStringEncoding> NSString::AvailableStringEncodings() {
   std::vector<NSStringEncoding> encodings;
   // GNUstep's list holds 4-byte encoding numbers and ends with a 0.
-  const auto* list = objc::send<const std::uint32_t*, "availableStringEncodings">(objc::cls<"NSString">());
+  const auto* list = objc::send<const std::uint32_t*, "availableStringEncodings">(ClassRef());
   for (; list != nullptr && *list != 0; ++list) encodings.push_back(static_cast<NSStringEncoding>(*list));
   return encodings;
 }
 
 std::string NSString::LocalizedNameOfStringEncoding(NSStringEncoding encoding) {
-  return objc::text(objc::send<::id, "localizedNameOfStringEncoding:">(objc::cls<"NSString">(), static_cast<objc::NativeEnum>(encoding)));
+  return objc::text(objc::send<::id, "localizedNameOfStringEncoding:">(ClassRef(), static_cast<objc::NativeEnum>(encoding)));
 }
 
 std::string NSString::StringValue() const { return objc::text(Id()); }
@@ -116,7 +119,7 @@ std::int64_t NSString::Compare(const std::shared_ptr<NSString>& other, std::uint
 
 std::int64_t NSString::Compare(const std::shared_ptr<NSString>& other, std::uint32_t options, NSRange range,
                                const std::shared_ptr<NSObject>& locale) const {
-  return objc::send<long, "compare:options:range:locale:">(Id(), optionalId(other), static_cast<unsigned long>(options), range,
+  return sendGuarded<long, "compare:options:range:locale:">(Id(), optionalId(other), static_cast<unsigned long>(options), range,
                                                            optionalId(locale));
 }
 
@@ -160,25 +163,25 @@ std::uint32_t NSString::Len() const { return low32(objc::send<unsigned long, "le
 std::int64_t NSString::Length() const { return static_cast<std::int64_t>(objc::send<unsigned long, "length">(Id())); }
 
 std::string NSString::Char(std::uint32_t index) const {
-  return ::Chr(objc::send<unsigned short, "characterAtIndex:">(Id(), static_cast<unsigned long>(index)));
+  return ::Chr(sendGuarded<unsigned short, "characterAtIndex:">(Id(), static_cast<unsigned long>(index)));
 }
 
 std::string NSString::Chars(NSRange range) const {
   std::string units(2 * static_cast<std::size_t>(range.length), '\0');
-  objc::send<void, "getCharacters:range:">(Id(), static_cast<void*>(units.data()), range);
+  sendGuarded<void, "getCharacters:range:">(Id(), static_cast<void*>(units.data()), range);
   return TextEncoding::UTF16.Decode(units, true);
 }
 
 std::shared_ptr<NSString> NSString::Left(std::uint32_t index) const {
-  return retainedOrNil<NSString>(objc::send<::id, "substringToIndex:">(Id(), static_cast<unsigned long>(index)));
+  return retainedOrNil<NSString>(sendGuarded<::id, "substringToIndex:">(Id(), static_cast<unsigned long>(index)));
 }
 
 std::shared_ptr<NSString> NSString::Mid(NSRange range) const {
-  return retainedOrNil<NSString>(objc::send<::id, "substringWithRange:">(Id(), range));
+  return retainedOrNil<NSString>(sendGuarded<::id, "substringWithRange:">(Id(), range));
 }
 
 std::shared_ptr<NSString> NSString::Mid(std::uint32_t index) const {
-  return retainedOrNil<NSString>(objc::send<::id, "substringFromIndex:">(Id(), static_cast<unsigned long>(index)));
+  return retainedOrNil<NSString>(sendGuarded<::id, "substringFromIndex:">(Id(), static_cast<unsigned long>(index)));
 }
 
 NSRange NSString::Instr(const std::shared_ptr<NSCharacterSet>& set) const {
@@ -218,7 +221,7 @@ std::string NSString::ReplaceAll(const std::string& target, const std::string& r
 
 std::string NSString::ReplaceAll(const std::string& target, const std::string& replacement, std::uint32_t options,
                                  NSRange range) const {
-  return objc::text(objc::send<::id, "stringByReplacingOccurrencesOfString:withString:options:range:">(
+  return objc::text(sendGuarded<::id, "stringByReplacingOccurrencesOfString:withString:options:range:">(
       Id(), objc::string(target), objc::string(replacement), static_cast<unsigned long>(options), range));
 }
 

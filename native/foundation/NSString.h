@@ -155,6 +155,9 @@ class NSString : public NSObject {
   void Draw(NSRect rect, const std::shared_ptr<NSDictionary>& attributes) const;
   NSRect BoundingRect(NSSize size, std::int64_t options, const std::shared_ptr<NSDictionary>& attributes) const;
   NSSize BoundingSize(const std::shared_ptr<NSDictionary>& attributes) const;
+
+ private:
+  static Class ClassRef();
 };
 
 }  // namespace Cocoa

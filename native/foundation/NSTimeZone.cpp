@@ -6,54 +6,54 @@
 
 namespace Cocoa {
 
-namespace {
-
-Class zoneClass() { return objc::cls<"NSTimeZone">(); }
-
-}  // namespace
+Class NSTimeZone::ClassRef() { return objc::cls<"NSTimeZone">(); }
 
 NSTimeZone::NSTimeZone(const std::string& name)
     : NSObject(objc::send<::id, "initWithName:">(Allocate("NSTimeZone"), objc::string(name)), true) {}
 
 std::shared_ptr<NSTimeZone> NSTimeZone::SystemTimeZone() {
-  return retainedOrNil<NSTimeZone>(objc::send<::id, "systemTimeZone">(zoneClass()));
+  return retainedOrNil<NSTimeZone>(objc::send<::id, "systemTimeZone">(ClassRef()));
 }
 
 std::shared_ptr<NSTimeZone> NSTimeZone::LocalTimeZone() {
-  return retainedOrNil<NSTimeZone>(objc::send<::id, "localTimeZone">(zoneClass()));
+  return retainedOrNil<NSTimeZone>(objc::send<::id, "localTimeZone">(ClassRef()));
 }
 
 std::shared_ptr<NSTimeZone> NSTimeZone::DefaultTimeZone() {
-  return retainedOrNil<NSTimeZone>(objc::send<::id, "defaultTimeZone">(zoneClass()));
+  return retainedOrNil<NSTimeZone>(objc::send<::id, "defaultTimeZone">(ClassRef()));
 }
 
 void NSTimeZone::DefaultTimeZone(const std::shared_ptr<NSTimeZone>& zone) {
-  objc::send<void, "setDefaultTimeZone:">(zoneClass(), optionalId(zone));
+  objc::send<void, "setDefaultTimeZone:">(ClassRef(), optionalId(zone));
+}
+
+void NSTimeZone::DefaultTimeZone_(const std::shared_ptr<NSTimeZone>& zone) {
+  if (optionalId(zone) != nullptr) DefaultTimeZone(zone);
 }
 
 std::shared_ptr<NSTimeZone> NSTimeZone::CreateFromName(const std::string& name) {
-  return retainedOrNil<NSTimeZone>(objc::send<::id, "timeZoneWithName:">(zoneClass(), objc::string(name)));
+  return retainedOrNil<NSTimeZone>(objc::send<::id, "timeZoneWithName:">(ClassRef(), objc::string(name)));
 }
 
 std::shared_ptr<NSTimeZone> NSTimeZone::CreateFromAbbreviation(const std::string& abbreviation) {
-  return retainedOrNil<NSTimeZone>(objc::send<::id, "timeZoneWithAbbreviation:">(zoneClass(), objc::string(abbreviation)));
+  return retainedOrNil<NSTimeZone>(objc::send<::id, "timeZoneWithAbbreviation:">(ClassRef(), objc::string(abbreviation)));
 }
 
-void NSTimeZone::ResetSystemTimeZone() { objc::send<void, "resetSystemTimeZone">(zoneClass()); }
+void NSTimeZone::ResetSystemTimeZone() { objc::send<void, "resetSystemTimeZone">(ClassRef()); }
 
 std::vector<std::string> NSTimeZone::KnownTimeZoneNames() {
-  return NSArray(objc::send<::id, "knownTimeZoneNames">(zoneClass()), false).StringValues();
+  return NSArray(objc::send<::id, "knownTimeZoneNames">(ClassRef()), false).StringValues();
 }
 
 std::shared_ptr<NSDictionary> NSTimeZone::AbbreviationDictionary() {
-  return retainedOrNil<NSDictionary>(objc::send<::id, "abbreviationDictionary">(zoneClass()));
+  return retainedOrNil<NSDictionary>(objc::send<::id, "abbreviationDictionary">(ClassRef()));
 }
 
 void NSTimeZone::AbbreviationDictionary(const std::shared_ptr<NSDictionary>& dictionary) {
-  objc::send<void, "setAbbreviationDictionary:">(zoneClass(), optionalId(dictionary));
+  objc::send<void, "setAbbreviationDictionary:">(ClassRef(), optionalId(dictionary));
 }
 
-std::string NSTimeZone::DataVersion() { return objc::text(objc::send<::id, "timeZoneDataVersion">(zoneClass())); }
+std::string NSTimeZone::DataVersion() { return objc::text(objc::send<::id, "timeZoneDataVersion">(ClassRef())); }
 
 std::string NSTimeZone::Name() const { return objc::text(objc::send<::id, "name">(Id())); }
 

@@ -66,6 +66,14 @@ class NSTimeZone : public NSObject {
   std::string LocalizedName(NSTimeZoneNameStyle style, const std::shared_ptr<NSLocale>& locale) const;
   // An absent zone is sent as nil.
   bool IsEqual(const std::shared_ptr<NSTimeZone>& other) const;
+
+ protected:
+  static std::shared_ptr<NSTimeZone> DefaultTimeZone_() { return DefaultTimeZone(); }
+  // Sends nothing for an absent zone or a wrapper of nil.
+  static void DefaultTimeZone_(const std::shared_ptr<NSTimeZone>& zone);
+
+ private:
+  static Class ClassRef();
 };
 
 }  // namespace Cocoa

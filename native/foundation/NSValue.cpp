@@ -7,8 +7,6 @@ namespace Cocoa {
 
 namespace {
 
-Class valueClass() { return objc::cls<"NSValue">(); }
-
 // The block's address once it is known to hold a whole value of the type.
 void* checkedBytes(MemoryBlock& block, const char* type) {
   const auto size = static_cast<std::size_t>(objc_sizeof_type(type));
@@ -19,29 +17,31 @@ void* checkedBytes(MemoryBlock& block, const char* type) {
 
 }  // namespace
 
+Class NSValue::ClassRef() { return objc::cls<"NSValue">(); }
+
 NSValue::NSValue(const void* bytes, const std::string& type)
     : NSObject(objc::send<::id, "valueWithBytes:objCType:">(NSClassFromString("NSValue"), bytes, type.c_str()), false) {}
 
 std::shared_ptr<NSValue> NSValue::CreateWithPoint(NSPoint point) {
-  return retainedOrNil<NSValue>(objc::send<::id, "valueWithPoint:">(valueClass(), point));
+  return retainedOrNil<NSValue>(objc::send<::id, "valueWithPoint:">(ClassRef(), point));
 }
 
 std::shared_ptr<NSValue> NSValue::CreateWithSize(NSSize size) {
-  return retainedOrNil<NSValue>(objc::send<::id, "valueWithSize:">(valueClass(), size));
+  return retainedOrNil<NSValue>(objc::send<::id, "valueWithSize:">(ClassRef(), size));
 }
 
 std::shared_ptr<NSValue> NSValue::CreateWithRect(NSRect rect) {
-  return retainedOrNil<NSValue>(objc::send<::id, "valueWithRect:">(valueClass(), rect));
+  return retainedOrNil<NSValue>(objc::send<::id, "valueWithRect:">(ClassRef(), rect));
 }
 
 std::shared_ptr<NSValue> NSValue::CreateWithRange(NSRange range) {
-  return retainedOrNil<NSValue>(objc::send<::id, "valueWithRange:">(valueClass(), range));
+  return retainedOrNil<NSValue>(objc::send<::id, "valueWithRange:">(ClassRef(), range));
 }
 
 std::shared_ptr<NSValue> NSValue::CreateWithBytes(const std::shared_ptr<MemoryBlock>& block, const std::string& type) {
   if (!block) return nullptr;
   const void* bytes = checkedBytes(*block, type.c_str());
-  return std::make_shared<NSValue>(objc::send<::id, "valueWithBytes:objCType:">(valueClass(), bytes, type.c_str()), false);
+  return std::make_shared<NSValue>(objc::send<::id, "valueWithBytes:objCType:">(ClassRef(), bytes, type.c_str()), false);
 }
 
 NSPoint NSValue::NSPointValue() const { return objc::send<NSPoint, "pointValue">(Id()); }

@@ -38,6 +38,9 @@ class NSValue : public NSObject {
   void CopyInto(const std::shared_ptr<MemoryBlock>& buffer) const;
   // The pointer a box of a pointer holds ("pointerValue").
   const void* PtrValue() const;
+
+ private:
+  static Class ClassRef();
 };
 
 }  // namespace Cocoa

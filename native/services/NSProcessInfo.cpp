@@ -36,9 +36,11 @@ std::string NSProcessInfo::OSVersion::StringValue(bool littleEndian) const {
   return bytes;
 }
 
+Class NSProcessInfo::ClassRef() { return objc::cls<"NSProcessInfo">(); }
+
 std::shared_ptr<NSProcessInfo> NSProcessInfo::ProcessInfo() {
-  static const std::shared_ptr<NSProcessInfo> shared = std::make_shared<NSProcessInfo>(
-      objc::send<::id, "processInfo">(NSClassFromString("NSProcessInfo")), false);
+  static const std::shared_ptr<NSProcessInfo> shared =
+      std::make_shared<NSProcessInfo>(objc::send<::id, "processInfo">(ClassRef()), false);
   return shared;
 }
 

@@ -56,6 +56,9 @@ class NSProcessInfo : public NSObject {
   void ProcessName(const std::string& value);
   std::uint32_t ProcessorCount() const;
   double SystemUptime() const;
+
+ private:
+  static Class ClassRef();
 };
 
 }  // namespace Cocoa

@@ -1,11 +1,15 @@
 #include "native/services/NSURL.h"
 
 #include "native/core/ClassNames.h"
+#include "native/core/Frameworks.h"
+#include "native/core/SystemVersion.h"
 #include "native/foundation/Arguments.h"
 #include "native/foundation/NSArray.h"
 #include "platform/framework/Exceptions.h"
 #include "platform/framework/FolderItem.h"
 #include "platform/objc/Strings.h"
+
+#include <filesystem>
 
 namespace Cocoa {
 
@@ -21,6 +25,8 @@ std::string urlPathOf(const std::shared_ptr<FolderItem>& item) {
 }
 
 }  // namespace
+
+Class NSURL::ClassRef() { return objc::cls<"NSURL">(); }
 
 NSURL::NSURL(const std::string& text) : NSObject(urlWithString(text), false) {}
 
@@ -38,17 +44,17 @@ NSURL::NSURL(const std::shared_ptr<FolderItem>& item) : NSObject(urlWithString(u
 
 std::shared_ptr<NSURL> NSURL::Create(const std::string& text, const std::shared_ptr<NSURL>& base) {
   return retainedOrNil<NSURL>(
-      objc::send<::id, "URLWithString:relativeToURL:">(objc::cls<"NSURL">(), objc::string(text), optionalId(base)));
+      objc::send<::id, "URLWithString:relativeToURL:">(ClassRef(), objc::string(text), optionalId(base)));
 }
 
 std::shared_ptr<NSURL> NSURL::CreateWithString(const std::string& text) {
-  return retainedOrNil<NSURL>(objc::send<::id, "URLWithString:">(objc::cls<"NSURL">(), objc::string(text)));
+  return retainedOrNil<NSURL>(objc::send<::id, "URLWithString:">(ClassRef(), objc::string(text)));
 }
 
 std::shared_ptr<NSURL> NSURL::CreateWithFile(const std::shared_ptr<FolderItem>& item) {
   if (!item) return nullptr;
   return retainedOrNil<NSURL>(objc::send<::id, "fileURLWithPath:isDirectory:">(
-      objc::cls<"NSURL">(), objc::string(item->NativePath()), static_cast<BOOL>(item->Directory())));
+      ClassRef(), objc::string(item->NativePath()), static_cast<BOOL>(item->Directory())));
 }
 
 std::string NSURL::absoluteString() const { return objc::text(objc::send<::id, "absoluteString">(Id())); }
@@ -76,12 +82,27 @@ std::vector<std::string> NSURL::PathComponents() const {
   return NSArray(components, false).StringValues();
 }
 
+std::shared_ptr<NSString> NSURL::pathExtension() const { return std::make_shared<NSString>(PathExtension()); }
+
 std::shared_ptr<NSURL> NSURL::absoluteURL() const {
   return retainedOrNil<NSURL>(objc::send<::id, "absoluteURL">(Id()));
 }
 std::shared_ptr<NSURL> NSURL::BaseURL() const { return retainedOrNil<NSURL>(objc::send<::id, "baseURL">(Id())); }
 std::shared_ptr<NSURL> NSURL::StandardizedURL() const {
   return retainedOrNil<NSURL>(objc::send<::id, "standardizedURL">(Id()));
+}
+
+std::shared_ptr<NSURL> NSURL::FilePathURL() const {
+  return retainedOrNil<NSURL>(objc::send<::id, "filePathURL">(Id()));
+}
+std::shared_ptr<NSURL> NSURL::FileReferenceURL() const {
+  return retainedOrNil<NSURL>(objc::send<::id, "fileReferenceURL">(Id()));
+}
+std::shared_ptr<NSURL> NSURL::ResolveSymlinks() const {
+  return retainedOrNil<NSURL>(objc::send<::id, "URLByResolvingSymlinksInPath">(Id()));
+}
+std::shared_ptr<NSURL> NSURL::StandardizedPathURL() const {
+  return retainedOrNil<NSURL>(objc::send<::id, "URLByStandardizingPath">(Id()));
 }
 
 std::shared_ptr<NSURL> NSURL::AppendComponent(const std::string& component) const {
@@ -106,6 +127,25 @@ std::shared_ptr<NSURL> NSURL::DeleteLastComponent() const {
 }
 
 bool NSURL::IsFile() const { return objc::send<BOOL, "isFileURL">(Id()); }
+
+bool NSURL::IsFileReference() const { return objc::send<BOOL, "isFileReferenceURL">(Id()); }
+
+bool NSURL::IsDirectory() const {
+  AssertionModule::AssertOSVersion(100600, 0, "");
+  ::id value = nullptr;
+  const ::id key = objc::string(StringConstant("NSURLIsDirectoryKey"));
+  if (objc::send<BOOL, "getResourceValue:forKey:error:">(Id(), &value, key, static_cast<::id*>(nullptr)) != 0)
+    return objc::send<BOOL, "boolValue">(value) != 0;
+  std::error_code failure;
+  return IsFile() && std::filesystem::is_directory(Path(), failure);
+}
+
+bool NSURL::IsReachable() {
+  ::id error = nullptr;
+  const bool reachable = objc::send<BOOL, "checkResourceIsReachableAndReturnError:">(Id(), &error) != 0;
+  if (error != nullptr) mLastError = std::make_shared<CoreFoundation::CFError>(error, false);
+  return reachable;
+}
 
 bool NSURL::IsEqual(::id other) const { return objc::send<BOOL, "isEqual:">(Id(), other); }
 

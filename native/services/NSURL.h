@@ -3,6 +3,8 @@
 #pragma once
 
 #include "native/core/NSObject.h"
+#include "native/corefoundation/CFError.h"
+#include "native/foundation/NSString.h"
 
 #include <cstdint>
 #include <memory>
@@ -49,10 +51,16 @@ class NSURL : public NSObject {
   std::int64_t Port() const;
   // Empty for a wrapper of nil.
   std::vector<std::string> PathComponents() const;
+  // A new native string of the path extension's text.
+  std::shared_ptr<NSString> pathExtension() const;
 
   std::shared_ptr<NSURL> absoluteURL() const;
   std::shared_ptr<NSURL> BaseURL() const;
   std::shared_ptr<NSURL> StandardizedURL() const;
+  std::shared_ptr<NSURL> FilePathURL() const;
+  std::shared_ptr<NSURL> FileReferenceURL() const;
+  std::shared_ptr<NSURL> ResolveSymlinks() const;
+  std::shared_ptr<NSURL> StandardizedPathURL() const;
   std::shared_ptr<NSURL> AppendComponent(const std::string& component) const;
   std::shared_ptr<NSURL> AppendComponent(const std::string& component, bool isDirectory) const;
   std::shared_ptr<NSURL> AppendExtension(const std::string& extension) const;
@@ -60,12 +68,25 @@ class NSURL : public NSObject {
   std::shared_ptr<NSURL> DeleteLastComponent() const;
 
   bool IsFile() const;
+  bool IsFileReference() const;
+  // The resource value "NSURLIsDirectoryKey"; where the platform has no resource values, whether a
+  // file URL names an existing folder. No error is recorded.
+  bool IsDirectory() const;
+  // "checkResourceIsReachableAndReturnError:"; an error the platform reports becomes LastError.
+  bool IsReachable();
   bool IsEqual(::id other) const;
+  // The error of the latest failing check; nullptr until one fails, and kept after later successes.
+  std::shared_ptr<CoreFoundation::CFError> LastError() const { return mLastError; }
 
   // The item the URL names; nullptr for a wrapper of nil or a URL that is no file URL.
   std::shared_ptr<FolderItem> Item() const;
   // The absolute string, as text.
   Variant VariantValue() const override;
+
+ private:
+  static Class ClassRef();
+
+  std::shared_ptr<CoreFoundation::CFError> mLastError;
 };
 
 }  // namespace Cocoa

@@ -38,21 +38,21 @@ struct NSUserNotificationCenter::Delegate {
     });
   }
 
-  static unsigned char DidDeliverNotification(::id delegate, SEL, ::id, ::id notification) {
+  static unsigned char delegate_DidDeliverNotification(::id delegate, SEL, ::id, ::id notification) {
     return dispatch(delegate, notification, [](NSUserNotificationCenter& centre, const Notification& n) {
       centre.HandleDidDeliverNotification(n);
       return false;
     });
   }
 
-  static unsigned char DidActivateNotification(::id delegate, SEL, ::id, ::id notification) {
+  static unsigned char delegate_DidActivateNotification(::id delegate, SEL, ::id, ::id notification) {
     return dispatch(delegate, notification, [](NSUserNotificationCenter& centre, const Notification& n) {
       centre.HandleDidActivateNotification(n);
       return false;
     });
   }
 
-  static unsigned char ShouldPresentNotification(::id delegate, SEL, ::id, ::id notification) {
+  static unsigned char delegate_ShouldPresentNotification(::id delegate, SEL, ::id, ::id notification) {
     return dispatch(delegate, notification, [](NSUserNotificationCenter& centre, const Notification& n) {
       return centre.HandleShouldPresentNotification(n);
     });
@@ -64,12 +64,12 @@ NSUserNotificationCenter::NSUserNotificationCenter() : NSObject(defaultCentre(),
 Class NSUserNotificationCenter::MakeDelegateClass(const std::string& className, const std::string& superclassName) {
   return Cocoa::MakeDelegateClass(
       className, superclassName,
-      {{"userNotificationCenter:didDeliverNotification:", objc::implementation(Delegate::DidDeliverNotification),
+      {{"userNotificationCenter:didDeliverNotification:", objc::implementation(Delegate::delegate_DidDeliverNotification),
         "v@:@@"},
-       {"userNotificationCenter:didActivateNotification:", objc::implementation(Delegate::DidActivateNotification),
+       {"userNotificationCenter:didActivateNotification:", objc::implementation(Delegate::delegate_DidActivateNotification),
         "v@:@@"},
        {"userNotificationCenter:shouldPresentNotification:",
-        objc::implementation(Delegate::ShouldPresentNotification), "C@:@@"}});
+        objc::implementation(Delegate::delegate_ShouldPresentNotification), "C@:@@"}});
 }
 
 Class NSUserNotificationCenter::DelegateClassID() {

@@ -25,6 +25,11 @@ typedef struct {
   CFIndex length;
 } CFRange;
 
+static inline CFRange CFRangeMake(CFIndex location, CFIndex length) {
+  CFRange range = {location, length};
+  return range;
+}
+
 enum { kCFNotFound = -1 };
 
 typedef CFIndex CFComparisonResult;

@@ -7,6 +7,9 @@
 #include <cstdio>
 #include <string>
 
+extern "C" id GSDefaultsRootForUser(id userName);
+extern "C" id NSUserName(void);
+
 namespace {
 
 id defaults() { return objc::send<id, "standardUserDefaults">(objc::cls<"NSUserDefaults">()); }
@@ -33,6 +36,20 @@ id storedCopy(CFPropertyListRef value) {
   CFPropertyListRef copy = CFPropertyListCreateFromXMLData(nullptr, bytes, kCFPropertyListImmutable, nullptr);
   CFRelease(bytes);
   return objc::send<id, "autorelease">(cf::object(copy));
+}
+
+// Whether the domain's file holds the domain as it stands: GNUstep's synchronize can answer YES
+// after it failed to write the database.
+bool fileHolds(CFStringRef applicationID) {
+  id file = objc::send<id, "stringByAppendingPathComponent:">(GSDefaultsRootForUser(NSUserName()),
+                                                              domainName(applicationID));
+  file = objc::send<id, "stringByAppendingPathExtension:">(file, objc::string("plist"));
+  id written = objc::send<id, "dictionaryWithContentsOfFile:">(objc::cls<"NSDictionary">(), file);
+  id values = domain(applicationID);
+  if (values == nullptr || objc::send<unsigned long, "count">(values) == 0) {
+    return written == nullptr || objc::send<unsigned long, "count">(written) == 0;
+  }
+  return objc::send<BOOL, "isEqual:">(values, written) != 0;
 }
 
 }  // namespace
@@ -63,8 +80,15 @@ void CFPreferencesSetAppValue(CFStringRef key, CFPropertyListRef value, CFString
   });
 }
 
-Boolean CFPreferencesAppSynchronize(CFStringRef) {
-  return cf::attempt(false, [] { return objc::send<BOOL, "synchronize">(defaults()) != 0; });
+Boolean CFPreferencesAppSynchronize(CFStringRef applicationID) {
+  return cf::attempt(false, [&] {
+    // GNUstep writes only domains it knows to be changed: one a failed write left behind is set again.
+    id values = domain(applicationID);
+    if (values != nullptr && !fileHolds(applicationID)) {
+      objc::send<void, "setPersistentDomain:forName:">(defaults(), values, domainName(applicationID));
+    }
+    return objc::send<BOOL, "synchronize">(defaults()) != 0 && fileHolds(applicationID);
+  });
 }
 
 }  // extern "C"

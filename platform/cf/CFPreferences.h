@@ -14,7 +14,7 @@ extern const CFStringRef kCFPreferencesCurrentApplication;
 CFPropertyListRef CFPreferencesCopyAppValue(CFStringRef key, CFStringRef applicationID);
 // Stores the value (NULL removes the key); a value that is no property list is refused and nothing changes.
 void CFPreferencesSetAppValue(CFStringRef key, CFPropertyListRef value, CFStringRef applicationID);
-// Writes the application's values; false when they could not be written.
+// Writes the application's values; false unless the domain's file now holds them.
 Boolean CFPreferencesAppSynchronize(CFStringRef applicationID);
 
 CF_EXTERN_C_END

@@ -59,4 +59,12 @@ void CFWriteStreamClose(CFWriteStreamRef stream) {
   if (CFGetTypeID(stream) == cf::kWriteStreamTypeId) writer(stream).close();
 }
 
+CFStreamStatus CFWriteStreamGetStatus(CFWriteStreamRef stream) {
+  if (CFGetTypeID(stream) != cf::kWriteStreamTypeId) return kCFStreamStatusError;
+  const cf::FileWriter& file = writer(stream);
+  if (file.failed()) return kCFStreamStatusError;
+  if (file.isOpen()) return kCFStreamStatusOpen;
+  return file.closed() ? kCFStreamStatusClosed : kCFStreamStatusNotOpen;
+}
+
 }  // extern "C"

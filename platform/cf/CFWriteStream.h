@@ -9,6 +9,14 @@ CF_EXTERN_C_BEGIN
 
 typedef struct CFOpaqueWriteStream* CFWriteStreamRef;
 
+typedef CFIndex CFStreamStatus;
+enum {
+  kCFStreamStatusNotOpen = 0,
+  kCFStreamStatusOpen = 2,
+  kCFStreamStatusClosed = 6,
+  kCFStreamStatusError = 7,
+};
+
 // With kCFBooleanTrue, the stream appends to the file instead of replacing it (set before opening).
 extern const CFStringRef kCFStreamPropertyAppendToFile;
 
@@ -21,5 +29,7 @@ Boolean CFWriteStreamOpen(CFWriteStreamRef stream);
 CFIndex CFWriteStreamWrite(CFWriteStreamRef stream, const uint8_t* buffer, CFIndex length);
 // Replaces the file when every write succeeded; a stream released without closing changes nothing.
 void CFWriteStreamClose(CFWriteStreamRef stream);
+// Error after a failed write or close: only a stream that closed Closed replaced its file.
+CFStreamStatus CFWriteStreamGetStatus(CFWriteStreamRef stream);
 
 CF_EXTERN_C_END

@@ -15,6 +15,7 @@ FileWriter::~FileWriter() { discard(); }
 bool FileWriter::open() {
   if (isOpen()) return false;
   failed_ = false;
+  closed_ = false;
   if (appending_) {
     descriptor_ = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
     return isOpen();
@@ -56,6 +57,8 @@ bool FileWriter::close() {
     if (!done) ::unlink(temporary_.c_str());
     temporary_.clear();
   }
+  failed_ = !done;
+  closed_ = true;
   return done;
 }
 

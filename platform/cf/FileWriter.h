@@ -20,6 +20,9 @@ class FileWriter {
   bool write(const void* bytes, std::size_t count);
   // Whether the file now holds what was written.
   bool close();
+  // Whether a write or the close failed since the last open.
+  bool failed() const { return failed_; }
+  bool closed() const { return closed_; }
 
  private:
   void discard();
@@ -28,6 +31,7 @@ class FileWriter {
   std::string temporary_;
   bool appending_ = false;
   bool failed_ = false;
+  bool closed_ = false;
   int descriptor_ = -1;
 };
 

@@ -130,6 +130,7 @@ const std::map<std::string, void*>& functions() {
       CF_FUNCTION(CFUUIDGetUUIDBytes),
       CF_FUNCTION(CFWriteStreamClose),
       CF_FUNCTION(CFWriteStreamCreateWithFile),
+      CF_FUNCTION(CFWriteStreamGetStatus),
       CF_FUNCTION(CFWriteStreamGetTypeID),
       CF_FUNCTION(CFWriteStreamOpen),
       CF_FUNCTION(CFWriteStreamSetProperty),

@@ -33,6 +33,8 @@ TEST(DateManipulation, ParsesFeedDates) {
       {"01 May 2017", "2017-05-01T00:00:00Z"},
       {"2017-05-01T09:04:05+02:00", "2017-05-01T09:04:05+02:00"},
       {"2017-05-01 09:04:05", "2017-05-01T09:04:05Z"},
+      {"Mon, 01 May 2017 09:04:05 +2400", "2017-05-01T09:04:05+24:00"},
+      {"Mon, 01 May 2017 09:04:05 -2400", "2017-05-01T09:04:05-24:00"},
   };
   for (const auto& c : cases) {
     DatePro result;
@@ -42,7 +44,9 @@ TEST(DateManipulation, ParsesFeedDates) {
 }
 
 TEST(DateManipulation, GarbageLeavesTheResultAlone) {
-  for (const char* text : {"", "yesterday", "not a date 12:00", "99:99:99"}) {
+  for (const char* text : {"", "yesterday", "not a date 12:00", "99:99:99", "Mon, 01 May 2017 25:61:61 +9999",
+                           "Mon, 01 May 2017 09:04:05 -2401", "Mon, 01 May 2017 09:04:05 +0160",
+                           "2017-05-01T09:04:05+99:00"}) {
     DatePro result(Date(2001, 2, 3, 4, 5, 6, 1));
     EXPECT_FALSE(DateManipulation::ParseDateAndTime(text, result)) << text;
     EXPECT_EQ(result.ISO8601(), "2001-02-03T04:05:06+01:00") << text;

@@ -99,10 +99,37 @@ TEST(DatePro, ReadsDateOnlyFormsKeepingTimeAndOffset) {
 
 TEST(DatePro, RefusesOtherTextsAndStaysUnchanged) {
   for (const char* text : {"", "2017-05-01T09:04:05", "20170501", "2017-13-01", "2017-02-30", "2017-5", "May 2017",
-                           "2017-05-01T09:04:05+0200", "2017-05-01T09:04:05+02:00 extra", "abcd"}) {
+                           "2017-05-01T09:04:05+0200", "2017-05-01T09:04:05+02:00 extra", "abcd",
+                           "2017-05-01T09:04:05+24:01", "2017-05-01T09:04:05-25:00", "2017-05-01T09:04:05+05:60"}) {
     DatePro date = mayFirst(2);
     EXPECT_THROW(date.ISO8601(text), UnsupportedFormatException) << text;
     expectClock(date, 2017, 5, 1, 9, 4, 5, 2, text);
+  }
+}
+
+TEST(DatePro, WritesOnlyTextsItsReaderReadsBack) {
+  const struct {
+    Date date;
+    const char* iso;  // nullptr: refused
+  } cases[] = {
+      {Date(9999, 12, 31, 23, 59, 59, 24), "9999-12-31T23:59:59+24:00"},
+      {Date(0, 1, 1, 0, 0, 0, -24), "0000-01-01T00:00:00-24:00"},
+      {Date(10000, 5, 1, 9, 4, 5, 0), nullptr},
+      {Date(-1, 5, 1, 9, 4, 5, 0), nullptr},
+      {Date(2017, 5, 1, 9, 4, 5, 24.5), nullptr},
+      {Date(2017, 5, 1, 9, 4, 5, -100.65), nullptr},
+  };
+  for (const auto& c : cases) {
+    DatePro date(c.date);
+    if (c.iso == nullptr) {
+      EXPECT_THROW(date.ISO8601(), UnsupportedFormatException) << date.SQLDateTime() << " " << date.GMTOffset();
+      continue;
+    }
+    ASSERT_EQ(date.ISO8601(), c.iso);
+    DatePro read;
+    read.ISO8601(c.iso);
+    EXPECT_EQ(read.Compare(date), 0) << c.iso;
+    EXPECT_EQ(read.ISO8601(), c.iso);
   }
 }
 

@@ -1,6 +1,8 @@
 #include "common/Globals.h"
 #include "common/Helpers.h"
+#include "common/NotificationCenter.h"
 #include "platform/framework/SpecialFolder.h"
+#include "tests/platform/framework/HTTPTestSupport.h"
 #include "tests/support/HttpServer.h"
 #include "tests/support/Sandbox.h"
 
@@ -25,6 +27,8 @@ const char* kRoutes = R"({
 
 class GlobalsTest : public testing::Test {
  protected:
+  // The centre, as start-up makes it.
+  void SetUp() override { NotificationCenter::Register(); }
   std::string contents(const fs::path& file) const {
     std::ifstream in(file);
     std::stringstream text;
@@ -70,7 +74,9 @@ TEST_F(GlobalsTest, AnErrorAnswerOrAStallLeavesNoFile) {
   auto missing = Globals::DownloadFile(server.url("/missing.torrent"), folder, "", socket);
   ASSERT_TRUE(missing);
   EXPECT_FALSE(missing->Exists());
-  EXPECT_NE(Helpers::LogMessages().back().find("HTTP status 404"), std::string::npos) << Helpers::LogMessages().back();
+  EXPECT_TRUE(std::ranges::any_of(Helpers::LogMessages(), [](const std::string& line) {
+    return line.find("HTTP status 404") != std::string::npos;
+  }));
 
   auto started = std::chrono::steady_clock::now();
   auto stalled = Globals::DownloadFile(server.url("/stall.torrent"), folder, "", socket, 1);
@@ -78,6 +84,40 @@ TEST_F(GlobalsTest, AnErrorAnswerOrAStallLeavesNoFile) {
   ASSERT_TRUE(stalled);
   EXPECT_FALSE(stalled->Exists());
   EXPECT_TRUE(namesIn(folder->Path()).empty());
+}
+
+TEST_F(GlobalsTest, AFailedDownloadIsAnnouncedAndLogged) {
+  const fs::path readable = testing_support::Sandbox::current().root() / "readable.torrent";
+  std::ofstream(readable) << "local contents";
+  const struct {
+    std::string url;
+    std::string name;
+    bool failed;     // logged with its error code
+    bool announced;  // and told the user
+  } cases[] = {
+      {server.url("/missing.torrent"), "", true, true},
+      {http_test::refusedURL() + "show.torrent", "", true, true},
+      {"file://" + readable.string(), "copy", true, true},
+      {server.url("/files/download"), "a/b.torrent", true, false},
+      {server.url("/files/show.torrent"), "", false, false},
+      {server.url("/files/show.torrent"), "", false, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.url + " as " + c.name);
+    const std::size_t before = NotificationCenter::m()->DeliveredNotifications().size();
+    const std::size_t lines = Helpers::LogMessages().size();
+    Globals::DownloadFile(c.url, folder, c.name, socket);
+    const std::string code = std::to_string(socket->LastErrorCode());
+    const auto& log = Helpers::LogMessages();
+    EXPECT_EQ(log.size() > lines && log.back().ends_with("] Failed to download image, Error: " + code), c.failed);
+    auto delivered = NotificationCenter::m()->DeliveredNotifications();
+    ASSERT_EQ(delivered.size(), before + (c.announced ? 1 : 0));
+    if (!c.announced) continue;
+    EXPECT_EQ(delivered.back()->Title(), "downloads Error: " + code);
+    EXPECT_EQ(delivered.back()->Subtitle(), "");
+    EXPECT_EQ(delivered.back()->InformativeText(), "Connection Time Out");
+  }
+  EXPECT_EQ(namesIn(folder->Path()), std::vector<std::string>{"show.torrent"});
 }
 
 TEST_F(GlobalsTest, HostileNamesAndSchemesAreRefused) {

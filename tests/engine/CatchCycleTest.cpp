@@ -7,6 +7,7 @@
 #include "common/Helpers.h"
 #include "common/StringLib.h"
 #include "tests/engine/EngineTesting.h"
+#include "tests/platform/framework/GuiTesting.h"
 #include "tests/support/HttpServer.h"
 #include "tests/support/Sandbox.h"
 
@@ -118,6 +119,7 @@ class CatchCycle : public testing::Test {
     "/missing.rss": {"status": 404, "body": "<html>not here</html>"},
     "/stalled.rss": {"body": "<rss>", "stall": 90},
     "/dropped.rss": {"drop": true},
+    "/malformed.rss": )" + page("malformed.rss") + R"(,
     "/t/1.torrent": {"body": "d1:1e"}, "/t/2.torrent": {"body": "d1:2e"}, "/t/3.torrent": {"body": "d1:3e"},
     "/t/4.torrent": {"body": "d1:4e"}, "/t/5.torrent": {"body": "d1:5e"}, "/t/6.torrent": {"body": "d1:6e"},
     "/t/7.torrent": {"body": "d1:7e"},
@@ -182,6 +184,71 @@ TEST_F(CatchCycle, FailingFeedsEachLeaveTheQueueAndTheCheckEndsOnce) {
     return line.find("HTTP status 404 for") != std::string::npos;
   }));
   EXPECT_TRUE(std::ranges::any_of(log, [](const std::string& line) { return line.find("(-1001)") != std::string::npos; }));
+}
+
+TEST_F(CatchCycle, AMalformedFeedIsShownOnceAtATimeAndTheCheckEndsMeanwhile) {
+  writeFeeds({1}, {1});
+  write("malformed.rss", "<?xml version=\"1.0\"?><rss><channel><item><link>" + server.url("/t/1") + "</link>");
+  feeds({"/malformed.rss", "/torrents.rss"});
+  const std::string shown = "Could not process feed due to malformed XML\n\n" + server.url("/malformed.rss");
+  std::vector<std::string> messages;
+  bool endedWhileShown = false;
+  GurkCore::SetMessagePresenter([&](const std::string& message) {
+    messages.push_back(message);
+    if (messages.size() > 1) return;
+    // The event loop runs while a message box is up: the check ends, and a second check reads the
+    // same page again.
+    endedWhileShown = runUntil([&] { return app.checksEnded == 1; });
+    GurkCore::CheckNow();
+    ASSERT_TRUE(runUntil([&] { return app.checksEnded == 2; }));
+  });
+  GurkCore::CheckNow();
+  ASSERT_TRUE(runUntil([&] { return !messages.empty() && app.checksEnded == 2; }, 30));
+  EXPECT_TRUE(endedWhileShown);
+  EXPECT_EQ(messages, std::vector<std::string>{shown}) << "no second box for the feed while one is up";
+  EXPECT_EQ(app.lastChecked, 2) << "only the well-formed feed, in both checks";
+  EXPECT_FALSE(fs::exists(GurkCore::HistoryFolder()->Path() / historyName(server.url("/malformed.rss"))));
+  EXPECT_TRUE(fs::exists(GurkCore::HistoryFolder()->Path() / historyName(server.url("/torrents.rss"))));
+
+  check();
+  EXPECT_EQ(messages, (std::vector<std::string>{shown, shown})) << "once closed, the next check shows it again";
+  GurkCore::SetMessagePresenter(nullptr);
+}
+
+// The texts of the text fields in and below `view`, each followed by a line end.
+std::string textsIn(id view) {
+  std::string texts;
+  if (objc::send<BOOL, "isKindOfClass:">(view, objc::cls<"NSTextField">()))
+    texts += objc::text(objc::send<id, "stringValue">(view)) + "\n";
+  id subviews = objc::send<id, "subviews">(view);
+  for (unsigned long i = 0; i < objc::send<unsigned long, "count">(subviews); ++i)
+    texts += textsIn(objc::send<id, "objectAtIndex:">(subviews, i));
+  return texts;
+}
+
+// Once a modal window is up, takes its texts and presses its OK button; looks again every 0.1 s
+// for up to 10 s.
+void readModalAndPressOK(std::string& texts, int attempts = 100) {
+  gui_testing::after(0.1, [&texts, attempts] {
+    id panel = objc::send<id, "modalWindow">(gui_testing::app());
+    if (panel == nullptr) {
+      if (attempts > 1) readModalAndPressOK(texts, attempts - 1);
+      return;
+    }
+    texts = textsIn(objc::send<id, "contentView">(panel));
+    gui_testing::pressLater("OK");
+  });
+}
+
+TEST_F(CatchCycle, TheMalformedXMLMessageIsAModalBox) {
+  write("malformed.rss", "<rss><channel>");
+  feeds({"/malformed.rss"});
+  std::string texts;
+  readModalAndPressOK(texts);
+  check();
+  EXPECT_NE(texts.find("Could not process feed due to malformed XML\n\n" + server.url("/malformed.rss")),
+            std::string::npos)
+      << texts;
 }
 
 TEST_F(CatchCycle, OfflineTheUserIsToldAndTheTimerIsToggled) {

@@ -3,6 +3,7 @@
 #include "common/DatePro.h"
 #include "common/Helpers.h"
 #include "common/StringLib.h"
+#include "platform/framework/Exceptions.h"
 #include "platform/framework/TextFunctions.h"
 #include "tests/support/HttpServer.h"
 #include "tests/support/Sandbox.h"
@@ -124,30 +125,51 @@ TEST(FeedPageTest, ReadsJSONFeedsByTheirPrecedenceRules) {
   EXPECT_FALSE(unnamed->HasKey("enclosure")) << "attachments in an array are not read";
 }
 
-TEST(FeedPageTest, PagesThatAreNoFeedsAreLoggedAndYieldNothing) {
+TEST(FeedPageTest, PagesThatAreNoFeedsYieldNothingAndMalformedXMLRaises) {
+  enum Outcome { Quiet, NotAFeed, BadJSON, Malformed };
   const struct {
     std::string name;
     std::string page;
+    Outcome outcome;
   } cases[] = {
-      {"atom", fixture("atom.xml")},
-      {"html", fixture("page.html")},
-      {"empty", ""},
-      {"json array", "[{\"id\": 1}]"},
-      {"invalid json", "{\"items\": [ {\"id\": 1}, }"},
-      {"items not an array", "{\"items\": {\"id\": 1}}"},
-      {"malformed xml", "<rss><channel><item><link>http://x/1</link></item>"},
-      {"json mentioning rss", "{\"items\": [{\"id\": 1, \"content_html\": \"<RSS>\"}]}"},
+      {"atom", fixture("atom.xml"), Quiet},
+      {"items not an array", "{\"items\": {\"id\": 1}}", Quiet},
+      {"html", fixture("page.html"), NotAFeed},
+      {"empty", "", NotAFeed},
+      {"json array", "[{\"id\": 1}]", NotAFeed},
+      {"invalid json", "{\"items\": [ {\"id\": 1}, }", BadJSON},
+      {"malformed xml", "<rss><channel><item><link>http://x/1</link></item>", Malformed},
+      {"json mentioning rss", "{\"items\": [{\"id\": 1, \"content_html\": \"<RSS>\"}]}", Malformed},
   };
   int index = 0;
   for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
     std::string feed = "http://feeds.example/page" + std::to_string(++index);
-    auto items = FeedPage::ProcessPage(feed, c.page, "");
-    EXPECT_EQ(items->Count(), 0) << c.name;
-    if (c.name != "items not an array") {
-      EXPECT_TRUE(lastLogHolds("GurkSocket.ProcessPage :: ")) << c.name;
-      EXPECT_TRUE(lastLogHolds(feed)) << c.name;
+    const std::size_t lines = Helpers::LogMessages().size();
+    if (c.outcome == Malformed) {
+      EXPECT_THROW(FeedPage::ProcessPage(feed, c.page, ""), XmlException);
+    } else {
+      EXPECT_EQ(FeedPage::ProcessPage(feed, c.page, "")->Count(), 0);
+    }
+    const bool logged = Helpers::LogMessages().size() > lines;
+    EXPECT_EQ(logged, c.outcome == NotAFeed || c.outcome == BadJSON);
+    if (c.outcome == NotAFeed) {
+      EXPECT_TRUE(Helpers::LogMessages().back().ends_with("GurkSocket.ProcessPage :: Invalid XML"));
+    } else if (c.outcome == BadJSON) {
+      EXPECT_TRUE(lastLogHolds(feed));
     }
   }
+}
+
+TEST(FeedPageTest, WithoutAChannelTheFirstChildOfTheRootStandsInForIt) {
+  auto items = FeedPage::ProcessPage("http://x/feed",
+                                     "<?xml version=\"1.0\"?><rss><list><item><link>http://x/1</link></item>"
+                                     "<item><link>http://x/2</link></item></list><item><link>http://x/3</link></item></rss>",
+                                     "");
+  EXPECT_EQ(items->Count(), 2);
+  EXPECT_TRUE(itemOf(*items, "http://x/1"));
+  EXPECT_TRUE(itemOf(*items, "http://x/2"));
+  EXPECT_EQ(FeedPage::ProcessPage("http://x/feed", "<rss/>", "")->Count(), 0) << "a root without children";
 }
 
 TEST(FeedPageTest, AHostileFeedFetchesAndReadsNothing) {
@@ -156,10 +178,13 @@ TEST(FeedPageTest, AHostileFeedFetchesAndReadsNothing) {
   std::ofstream(secret) << "local secret";
   std::string page = ReplaceAll(ReplaceAll(fixture("hostile.rss"), "@SECRET@", "file://" + secret.string()), "@SERVER@",
                                 server.url("/evil"));
-  auto items = FeedPage::ProcessPage("http://feeds.example/hostile", page, "");
+  try {
+    FeedPage::ProcessPage("http://feeds.example/hostile", page, "");
+    ADD_FAILURE() << "a page declaring entities is refused as malformed XML";
+  } catch (const XmlException& error) {
+    EXPECT_EQ(std::string(error.what()).find("secret"), std::string::npos);
+  }
   EXPECT_TRUE(server.requests().empty());
-  for (const auto& key : items->Keys())
-    EXPECT_EQ(text(*items->Value(key).As<Dictionary>(), "title").find("secret"), std::string::npos);
   for (const auto& line : Helpers::LogMessages()) EXPECT_EQ(line.find("secret"), std::string::npos) << line;
 }
 

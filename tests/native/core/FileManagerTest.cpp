@@ -43,17 +43,33 @@ TEST(FileManager, FilesAndReferencesConvertBothWays) {
   EXPECT_THROW(GetFolderItemFromFSRef(nullptr), NilObjectException);
 }
 
-TEST(FileManager, FileSpecificationsAreNotSupported) {
-  FSSpec record{};
-  record.parID = 1;
-  record.name.length = 255;
+TEST(FileManager, AVolumeSpecificationNamesTheStartUpVolumeAndDeeperOnesNeedFSMakeFSSpec) {
+  FSSpec volume{};
+  volume.vRefNum = kStartupVolumeRefNum;
+  volume.parID = 1;
+  EXPECT_EQ(GetFolderItemFromFSSpec(volume), fs::path("/"));
+  volume.name.length = 63;  // the name of a volume specification is not read
+  EXPECT_EQ(GetFolderItemFromFSSpec(volume), fs::path("/"));
+  volume.vRefNum = 7;
+  EXPECT_EQ(GetFolderItemFromFSSpec(volume), std::nullopt) << "no mounted volume has that number";
+
+  FSSpec below{};
+  below.vRefNum = kStartupVolumeRefNum;
+  below.parID = 2;
   try {
-    GetFolderItemFromFSSpec(record);
+    GetFolderItemFromFSSpec(below);
     ADD_FAILURE() << "no error";
   } catch (const FunctionNotFoundException& e) {
     EXPECT_NE(e.Message().find("FSMakeFSSpec"), std::string::npos);
     EXPECT_NE(e.Message().find("Carbon.framework"), std::string::npos);
   }
+}
+
+TEST(FileManager, NativePathsAndItemsConvertBothWays) {
+  EXPECT_EQ(POSIXPath("/srv/a b/c.txt"), "/srv/a b/c.txt");
+  EXPECT_THROW(POSIXPath(""), NilObjectException);
+  EXPECT_EQ(GetFolderItemFromPOSIXPath("/no/such/file"), fs::path("/no/such/file")) << "need not exist";
+  EXPECT_EQ(GetFolderItemFromPOSIXPath(""), std::nullopt);
 }
 
 class AliasTest : public testing::Test {
@@ -95,6 +111,25 @@ TEST_F(AliasTest, BytesThatAreNoAliasResolveToNothing) {
   const std::vector<std::uint8_t> cases[] = {{}, {'G', 'R', 'a', 'l'}, std::vector<std::uint8_t>(200, 0xff)};
   for (const auto& bytes : cases) EXPECT_FALSE(GetFolderItemFromAliasData(bytes, folder, 1));
   EXPECT_FALSE(GetFolderItemFromAliasData(std::nullopt, folder, 1));
+}
+
+TEST_F(AliasTest, AliasInformationNamesTheTargetItsVolumeAndItsPath) {
+  HFSUniStr255 targetName{}, volumeName{};
+  std::string path = "untouched";
+  std::uint32_t which = 99;
+  FSAliasInfo info{};
+  info.nodeID = 5;
+  ASSERT_EQ(FSCopyAliasInfo(FSAliasRecord(target).MemoryBlock(), targetName, volumeName, path, which, info), 0);
+  EXPECT_EQ(std::u16string(targetName.unicode, targetName.length), u"file.txt");
+  EXPECT_EQ(std::u16string(volumeName.unicode, volumeName.length), u"/");
+  EXPECT_EQ(path, target.string());
+  EXPECT_EQ(which, 0u);
+  EXPECT_EQ(info.nodeID, 0u);
+
+  path = "untouched";
+  EXPECT_EQ(FSCopyAliasInfo(std::vector<std::uint8_t>{'G', 'R'}, targetName, volumeName, path, which, info), -50);
+  EXPECT_EQ(path, "untouched");
+  EXPECT_THROW(FSCopyAliasInfo(std::nullopt, targetName, volumeName, path, which, info), NilObjectException);
 }
 
 }  // namespace

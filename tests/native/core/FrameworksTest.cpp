@@ -50,7 +50,9 @@ TEST(StringConstant, OurOwnConstantsComeFirst) {
   EXPECT_EQ(Cocoa::StringConstant("NSToolbarFlexibleSpaceItemIdentifier"), "NSToolbarFlexibleSpaceItem");
 }
 
-TEST(RequireFramework, NothingIsLoadedSoEveryFrameworkIsReportedMissing) {
+TEST(RequireFramework, AnswersForTheStandInsAndRaisesForEveryOtherFramework) {
+  for (const char* provided : {"CoreFoundation", "Carbon.framework", "Cocoa", "CoreMedia", "CoreFoundation.framework"})
+    EXPECT_NO_THROW(Cocoa::RequireFramework(provided)) << provided;
   struct Case {
     const char* name;
     const char* message;
@@ -60,6 +62,8 @@ TEST(RequireFramework, NothingIsLoadedSoEveryFrameworkIsReportedMissing) {
       {"OpenDirectory.framework", "Library not found: OpenDirectory.framework"},
       {"opendirectory.FRAMEWORK", "Library not found: opendirectory.FRAMEWORK"},
       {"OpenDirectory.framework/Versions/A", "Library not found: OpenDirectory.framework/Versions/A"},
+      {"Carbon.framework/Versions/A", "Library not found: Carbon.framework/Versions/A"},
+      {"", "Library not found: .framework"},
   };
   for (const Case& c : cases) {
     try {

@@ -3,6 +3,7 @@
 #include "native/core/NSException.h"
 #include "native/core/durirezuException.h"
 #include "native/core/Frameworks.h"
+#include "native/foundation/NSError.h"
 
 #include "platform/objc/Strings.h"
 #include "tests/native/core/Retains.h"
@@ -65,6 +66,20 @@ bool isOSError(A... arguments) {
   } catch (const RuntimeException&) {
     return false;
   }
+}
+
+TEST(NativeErrors, CodesKeepAllSixtyFourBits) {
+  constexpr std::int64_t wide = (std::int64_t{1} << 40) + 7;
+  EXPECT_EQ(MacOSError(wide).ErrorNumber(), wide);
+  EXPECT_EQ(MacOSError(-wide, "far below").ErrorNumber(), -wide);
+  try {
+    throw MacOSError(wide, "wide");
+  } catch (const OSError& e) {
+    EXPECT_EQ(e.ErrorNumber(), wide) << "also when caught as an OSError";
+  }
+  const Cocoa::NSError error("GRWide", wide, nullptr);
+  EXPECT_EQ(Cocoa::NSException(error.Id()).ErrorNumber(), wide);
+  EXPECT_EQ(Cocoa::NSException(Cocoa::NSError("GRNarrow", -5, nullptr).Id()).ErrorNumber(), -5);
 }
 
 TEST(NativeErrors, OnlyMacOSErrorIsAnOSError) {

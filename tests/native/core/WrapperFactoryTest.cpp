@@ -1,6 +1,15 @@
 #include "native/core/WrapperFactory.h"
 
+#include "native/appkit/AppKitWrappers.h"
 #include "native/core/ClassNames.h"
+#include "native/foundation/FoundationWrappers.h"
+#include "native/foundation/NSMutableArray.h"
+#include "native/foundation/NSNull.h"
+#include "native/foundation/NSNumber.h"
+#include "native/foundation/NSObjectFromVariant.h"
+#include "native/foundation/NSString.h"
+#include "native/graphics/GraphicsWrappers.h"
+#include "native/graphics/NSColor.h"
 #include "platform/framework/Exceptions.h"
 #include "platform/objc/Strings.h"
 #include "tests/native/core/Retains.h"
@@ -122,6 +131,69 @@ TEST_F(WrapperFactory, ClassChainsAndLookUps) {
   EXPECT_EQ(Cocoa::NSClassFromString("NoSuchClassAnywhere"), nullptr);
   release(plain);
   release(array);
+}
+
+// The wrappers the libraries register, as the program registers them.
+class RealWrapperTable : public testing::Test {
+ protected:
+  void SetUp() override {
+    Cocoa::RegisterFoundationWrappers();
+    Cocoa::RegisterAppKitWrappers();
+    Cocoa::RegisterGraphicsWrappers();
+  }
+};
+
+TEST_F(RealWrapperTable, ListedClassesGetTheirWrappersAndNoOtherClassGetsOne) {
+  ::id element = objc::string("e");
+  ::id array = objc::send<::id, "arrayWithObjects:count:">(objc::cls<"NSArray">(), &element, 1UL);
+  struct Case {
+    const char* what;
+    ::id object;
+    const std::type_info& wrapper;
+  };
+  const Case cases[] = {
+      {"string", objc::string("text"), typeid(Cocoa::NSString)},
+      {"mutable array", objc::send<::id, "array">(objc::cls<"NSMutableArray">()), typeid(Cocoa::NSMutableArray)},
+      {"number", objc::send<::id, "numberWithInt:">(objc::cls<"NSNumber">(), 4), typeid(Cocoa::NSNumber)},
+      {"null", objc::send<::id, "null">(objc::cls<"NSNull">()), typeid(Cocoa::NSNull)},
+      {"colour", Cocoa::NSColor::Red()->Id(), typeid(Cocoa::NSColor)},
+      {"colour space", objc::send<::id, "deviceRGBColorSpace">(objc::cls<"NSColorSpace">()), typeid(NSObject)},
+      {"error", objc::send<::id, "errorWithDomain:code:userInfo:">(objc::cls<"NSError">(), objc::string("d"), 1L,
+                                                                    static_cast<::id>(nullptr)),
+       typeid(NSObject)},
+      {"enumerator", objc::send<::id, "objectEnumerator">(array), typeid(NSObject)},
+      {"calendar", objc::send<::id, "currentCalendar">(objc::cls<"NSCalendar">()), typeid(NSObject)},
+      {"date components", objc::send<::id, "autorelease">(newObject("NSDateComponents")), typeid(NSObject)},
+  };
+  for (const Case& c : cases) {
+    ASSERT_NE(c.object, nullptr) << c.what;
+    auto wrapper = NSObjectFromNSPtr(c.object, false, false);
+    ASSERT_NE(wrapper, nullptr) << c.what;
+    EXPECT_EQ(typeid(*wrapper), c.wrapper) << c.what;
+    const bool listed = c.wrapper != typeid(NSObject);
+    EXPECT_EQ(NSObjectFromNSPtr(c.object, false, true) != nullptr, listed) << c.what;
+  }
+}
+
+TEST_F(RealWrapperTable, ARegistrationOutsideTheListMakesNoWrapper) {
+  Cocoa::RegisterWrapper<StringWrapper>("NSLock");
+  ::id lock = objc::send<::id, "autorelease">(newObject("NSLock"));
+  auto wrapper = NSObjectFromNSPtr(lock, false, false);
+  ASSERT_NE(wrapper, nullptr);
+  EXPECT_EQ(typeid(*wrapper), typeid(NSObject));
+  EXPECT_EQ(NSObjectFromNSPtr(lock, false, true), nullptr);
+}
+
+TEST_F(RealWrapperTable, AColourValueBecomesANativeColour) {
+  auto wrapper = Cocoa::NSObjectFromVariant(Variant(Color{255, 0, 0, 0}));
+  auto colour = std::dynamic_pointer_cast<Cocoa::NSColor>(wrapper);
+  ASSERT_NE(colour, nullptr);
+  EXPECT_DOUBLE_EQ(colour->RedComponent(), 1.0);
+  EXPECT_DOUBLE_EQ(colour->GreenComponent(), 0.0);
+  EXPECT_DOUBLE_EQ(colour->AlphaComponent(), 1.0);
+  auto halfClear = std::dynamic_pointer_cast<Cocoa::NSColor>(Cocoa::NSObjectFromVariant(Variant(Color{0, 0, 255, 51})));
+  ASSERT_NE(halfClear, nullptr);
+  EXPECT_DOUBLE_EQ(halfClear->AlphaComponent(), 204.0 / 255.0);
 }
 
 TEST_F(WrapperFactory, TheRootRowCannotBeReplaced) {

@@ -4,6 +4,7 @@
 #include "native/corefoundation/CFDictionary.h"
 #include "native/corefoundation/CFString.h"
 #include "native/corefoundation/CFTypeFromVariant.h"
+#include "native/corefoundation/CFUUID.h"
 #include "platform/framework/Date.h"
 #include "platform/framework/DebugLog.h"
 #include "platform/framework/Dictionary.h"
@@ -63,10 +64,24 @@ TEST(CFPreferences, WritesReadBackAndMarkTheStoreDirty) {
 
 TEST(CFPreferences, ValuesThatAreNoPropertyListAreRefused) {
   CFPreferences::Value("Feeds", propertyList("before"));
-  auto withNull = std::make_shared<Dictionary>();
-  withNull->Value("name", Variant());
-  EXPECT_THROW(CFPreferences::Value("Feeds", propertyList(withNull)), UnsupportedFormatException);
+  auto withUUID = std::make_shared<Dictionary>();
+  withUUID->Value("id", Variant(std::make_shared<CFUUID>()));
+  EXPECT_THROW(CFPreferences::Value("Feeds", propertyList(withUUID)), UnsupportedFormatException);
   EXPECT_EQ(CFPreferences::VariantValue("Feeds", "").StringValue(), "before");
+}
+
+TEST(CFPreferences, NilEntriesAreLeftOutOfStoredValues) {
+  auto feeds = std::make_shared<Dictionary>();
+  feeds->Value("missing", Variant());
+  feeds->Value("url", "http://example.com/feed");
+  feeds->Value("list", Variant(std::make_shared<VariantArray>(VariantArray{Variant::TypeVariant, {Variant(), Variant("a")}})));
+  CFPreferences::Value("Feeds", propertyList(feeds));
+  ASSERT_TRUE(CFPreferences::Sync());
+  auto stored = CFPreferences::VariantValue("Feeds", Variant()).As<Dictionary>();
+  ASSERT_NE(stored, nullptr);
+  EXPECT_EQ(stored->Count(), 2);
+  EXPECT_FALSE(stored->HasKey("missing"));
+  EXPECT_EQ(stored->Value("list").ArrayValue()->Items.size(), 1u);
 }
 
 TEST(CFPreferences, AFailedSyncKeepsTheStoreDirty) {
@@ -80,6 +95,21 @@ TEST(CFPreferences, AFailedSyncKeepsTheStoreDirty) {
   System::SetLogSink(previous);
   EXPECT_TRUE(CFPreferences::Dirty());
   EXPECT_EQ(logged, std::vector<std::string>{"CFPreferences: the settings could not be written."});
+  std::filesystem::remove(folder);  // leave the sandbox usable for the tests after this one
+  std::filesystem::create_directories(folder);
+}
+
+TEST(CFPreferences, ASyncIsTrueOnlyWhenTheDomainsFileHoldsTheValues) {
+  // GNUstep logs that it failed to write this file, and its synchronize still answers YES.
+  const auto file = testing_support::Sandbox::current().defaults() / (processName() + ".plist");
+  std::filesystem::remove(file);
+  std::filesystem::create_directories(file);
+  CFPreferences::Value("Key", propertyList("value"));
+  EXPECT_FALSE(CFPreferences::Sync());
+  EXPECT_TRUE(CFPreferences::Dirty());
+  std::filesystem::remove(file);
+  EXPECT_TRUE(CFPreferences::Sync());
+  EXPECT_FALSE(CFPreferences::Dirty());
 }
 
 TEST(CFPreferences, AnotherProcessReadsWhatWasSynchronised) {

@@ -1,6 +1,7 @@
 #include "native/corefoundation/CFTypeFromVariant.h"
 
 #include "native/corefoundation/CFArray.h"
+#include "native/corefoundation/CFArrayExtension.h"
 #include "native/corefoundation/CFBoolean.h"
 #include "native/corefoundation/CFDate.h"
 #include "native/corefoundation/CFMutableArray.h"
@@ -8,6 +9,7 @@
 #include "native/corefoundation/CFNull.h"
 #include "native/corefoundation/CFNumber.h"
 #include "native/corefoundation/CFString.h"
+#include "native/corefoundation/CFPropertyList.h"
 #include "platform/cf/CoreFoundation.h"
 #include "platform/framework/Date.h"
 #include "platform/framework/Dictionary.h"
@@ -113,7 +115,7 @@ TEST(CFTypeFromVariant, ArraysConvertElementByElement) {
        {CFNumberGetTypeID(), CFNumberGetTypeID()}},
       {"texts", array(Variant::TypeString, {"a", "b"}), {CFStringGetTypeID(), CFStringGetTypeID()}},
       {"doubles", array(Variant::TypeDouble, {0.5}), {CFNumberGetTypeID()}},
-      {"nil inside", array(Variant::TypeVariant, {Variant(), Variant("x")}), {CFNullGetTypeID(), CFStringGetTypeID()}},
+      {"nil left out", array(Variant::TypeVariant, {Variant(), Variant("x"), Variant()}), {CFStringGetTypeID()}},
       {"nested", array(Variant::TypeVariant, {Variant(array(Variant::TypeVariant, {Variant(1)}))}), {CFArrayGetTypeID()}},
       {"empty", array(Variant::TypeInt64, {}), {}},
   };
@@ -122,18 +124,37 @@ TEST(CFTypeFromVariant, ArraysConvertElementByElement) {
     auto converted = std::dynamic_pointer_cast<CFMutableArray>(CFTypeFromVariant(c.source));
     ASSERT_NE(converted, nullptr);
     ASSERT_EQ(converted->Count(), static_cast<std::int64_t>(c.typeIds.size()));
-    for (std::size_t i = 0; i < c.typeIds.size(); ++i) EXPECT_EQ(converted->Value(static_cast<std::int64_t>(i))->TypeID(), c.typeIds[i]);
+    for (std::size_t i = 0; i < c.typeIds.size(); ++i) EXPECT_EQ(CFGetTypeID(converted->Value(static_cast<std::int64_t>(i))), c.typeIds[i]);
+    std::vector<Variant> kept;
+    for (const Variant& item : c.source->Items) {
+      if (!item.IsNull()) kept.push_back(item);
+    }
     auto back = converted->VariantValue().ArrayValue();
     ASSERT_NE(back, nullptr);
-    ASSERT_EQ(back->Items.size(), c.source->Items.size());
+    ASSERT_EQ(back->Items.size(), kept.size());
     for (std::size_t i = 0; i < back->Items.size(); ++i) {
-      const Variant& original = c.source->Items[i];
+      const Variant& original = kept[i];
       if (original.IsArray()) EXPECT_EQ(back->Items[i].ArrayValue()->Items.size(), original.ArrayValue()->Items.size());
       else EXPECT_TRUE(back->Items[i] == original) << i;
     }
   }
   auto integers = std::dynamic_pointer_cast<CFArray>(CFTypeFromVariant(array(Variant::TypeInt32, {1})));
-  EXPECT_EQ(std::dynamic_pointer_cast<CFNumber>(integers->Value(0))->Type(), kCFNumberSInt64Type);
+  EXPECT_EQ(std::dynamic_pointer_cast<CFNumber>(CFArrayExtension::CFValue(integers.get(), 0))->Type(), kCFNumberSInt64Type);
+}
+
+TEST(CFTypeFromVariant, NilEntriesOfDictionariesAreLeftOut) {
+  auto source = std::make_shared<Dictionary>();
+  source->Value("gone", Variant());
+  source->Value("kept", "x");
+  source->Value("list", array(Variant::TypeVariant, {Variant(), Variant(1)}));
+  auto converted = CFDictionary::CreateFromDictionary(source);
+  ASSERT_NE(converted, nullptr);
+  EXPECT_EQ(converted->Count(), 2);
+  auto back = converted->AsDictionary();
+  EXPECT_FALSE(back->HasKey("gone"));
+  EXPECT_EQ(back->Value("list").ArrayValue()->Items.size(), 1u);
+  // Such a value is a property list now: it is written as one.
+  EXPECT_NE(XMLValue(converted.get()).find("<key>kept</key>"), std::string::npos);
 }
 
 TEST(CFTypeFromVariant, NestedDictionariesRoundTripWithLetterCase) {
@@ -161,6 +182,32 @@ TEST(CFTypeFromVariant, NestedDictionariesRoundTripWithLetterCase) {
   EXPECT_EQ(list->Items[2].ArrayValue()->Items[0].Int64Value(), 3);
 }
 
+TEST(CFDictionary, CopiesAndPairs) {
+  CFMutableDictionary source;
+  CFString key("k");
+  CFNumber one{Variant(1)};
+  source.Value(&key, &one);
+  CFDictionary copy(&source);
+  source.Remove(&key);
+  EXPECT_EQ(copy.Count(), 1);
+  EXPECT_EQ(typeid(*CFType::NewObject(copy.Handle(), false, 0)), typeid(CFDictionary));
+  CFDictionary fromNil(static_cast<const CFDictionary*>(nullptr));
+  EXPECT_TRUE(fromNil.IsNULL());
+  ASSERT_NE(fromNil.AsDictionary(), nullptr);
+  EXPECT_EQ(fromNil.AsDictionary()->Count(), 0);
+  EXPECT_TRUE(fromNil.Keys().empty());
+  EXPECT_EQ(fromNil.Lookup(&key, nullptr), nullptr);
+
+  auto name = std::make_shared<CFString>("Name"), lower = std::make_shared<CFString>("name");
+  CFDictionary pairs({name, lower}, {std::make_shared<CFNull>(), std::make_shared<CFString>("x")});
+  EXPECT_EQ(pairs.Count(), 2);
+  EXPECT_EQ(CFGetTypeID(pairs.Value(name.get())->Reference()), CFNull::ClassID());
+  EXPECT_EQ(CFDictionary(std::vector<std::shared_ptr<CFType>>{}, {}).Count(), 0);
+  EXPECT_THROW(CFDictionary({name, lower}, {std::make_shared<CFString>("x")}), OutOfBoundsException);
+  EXPECT_THROW(CFDictionary({name}, {nullptr}), NilObjectException);
+  EXPECT_THROW(CFDictionary({name}, {std::make_shared<CFString>(std::string("\xff"))}), NilObjectException);
+}
+
 TEST(CFMutableDictionary, AssignRemoveAndClear) {
   CFMutableDictionary dictionary;
   CFString key("k"), sameKey("k");
@@ -174,12 +221,19 @@ TEST(CFMutableDictionary, AssignRemoveAndClear) {
   dictionary.Remove(nullptr);
   EXPECT_EQ(dictionary.Count(), 1);
 
+  // Wrappers that hold no reference (a CFNull made from Nil, an invalid text) are left out; the
+  // platform's null object itself is stored.
   CFNull nothing;
   dictionary.Value(&nothing, &one);
-  EXPECT_TRUE(dictionary.HasKey(&nothing));
+  dictionary.Value(&key, &nothing);
+  EXPECT_FALSE(dictionary.HasKey(&nothing));
   CFString invalid(std::string("\xff"));
   ASSERT_TRUE(invalid.IsNULL());
-  EXPECT_THROW(dictionary.Value(&key, &invalid), NilObjectException);
+  dictionary.Value(&key, &invalid);
+  EXPECT_TRUE(dictionary.Value(&key)->Equals(&two));
+  auto null = CFType::NewObject(kCFNull, false, 0);
+  dictionary.Value(null.get(), &one);
+  EXPECT_TRUE(dictionary.HasKey(null.get()));
 
   CFMutableDictionary copy(&dictionary);
   copy.Remove(&key);

@@ -125,7 +125,7 @@ TEST(CFType, NewObjectPicksTheWrapperByTypeIdAndMutability) {
   EXPECT_EQ(CFType::NewObject(kCFBooleanTrue, false, 0), CFBoolean::GetTrue());
   EXPECT_EQ(CFType::NewObject(CFRetain(kCFBooleanFalse), true, 0), CFBoolean::GetFalse());
 
-  auto bundle = CFBundle::WithIdentifier("com.apple.Carbon");
+  auto bundle = CFBundle::NewCFBundleFromID("com.apple.Carbon");
   EXPECT_EQ(typeid(*CFType::NewObject(bundle->Handle(), false, 0)), typeid(CFBundle));
   CFErrorRef error = nullptr;
   CFPropertyListCreateData(nullptr, kCFNull, kCFPropertyListXMLFormat_v1_0, 0, &error);
@@ -148,6 +148,8 @@ TEST(CFType, EmptyWrappersAndComparison) {
   EXPECT_EQ(CFType::TypeDescription(0), "");
 
   CFString first("same"), second("same"), other("other");
+  EXPECT_EQ(first.debugRefCount(), first.RefCount());
+  EXPECT_GT(first.debugRefCount(), 0);
   EXPECT_NE(first.CFType::Operator_Compare(nullptr), 0);
   EXPECT_NE(first.CFType::Operator_Compare(&second), 0);
   EXPECT_TRUE(first.Equals(&second));

@@ -1,17 +1,31 @@
 // Arrays and dictionaries, and their conversions to and from the framework's values.
 #include "native/foundation/NSDictionary.h"
+#include "native/foundation/NSMutableIndexSet.h"
+#include "native/foundation/NSMutableString.h"
 #include "native/foundation/NSMutableArray.h"
 #include "native/foundation/NSMutableDictionary.h"
 #include "native/foundation/NSNull.h"
 #include "native/foundation/NSNumber.h"
 #include "native/foundation/NSObjectFromVariant.h"
 
+#include "native/core/ClassNames.h"
+#include "native/core/Frameworks.h"
 #include "platform/framework/Exceptions.h"
 #include "platform/objc/AutoreleasePool.h"
 #include "platform/objc/Strings.h"
 #include "tests/native/core/Retains.h"
+#include "tests/support/Sandbox.h"
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+#include <filesystem>
+#include <typeinfo>
 
 namespace {
 
@@ -76,6 +90,174 @@ TEST(NSArray, ErrorsAndAbsentArguments) {
   EXPECT_EQ(NSArray(nullptr, false).Value(5), nullptr);
   EXPECT_EQ(NSArray::CreateWithObjects({}), nullptr);
   EXPECT_EQ(NSArray::CreateWithObject(nullptr), nullptr);
+}
+
+TEST(NSArray, TextsOfAnArrayThatHoldsOnlyTexts) {
+  objc::AutoreleasePool pool;
+  auto a = std::make_shared<NSString>(std::string("a"));
+  auto number = std::make_shared<Cocoa::NSNumber>(std::int64_t{5});
+  EXPECT_EQ(NSArray(std::vector<std::shared_ptr<NSObject>>{a, a}).StringValues(), (std::vector<std::string>{"a", "a"}));
+  EXPECT_TRUE(NSArray::Create()->StringValues().empty());
+  EXPECT_TRUE(NSArray(nullptr, false).StringValues().empty());
+  EXPECT_THROW(NSArray(std::vector<std::shared_ptr<NSObject>>{a, number}).StringValues(), TypeMismatchException);
+  EXPECT_THROW(NSArray(std::vector<std::shared_ptr<NSObject>>{number}).StringValues(), TypeMismatchException);
+  auto mutableText = Cocoa::NSMutableArray::CreateWithObjects({std::make_shared<NSString>(std::string("m"))});
+  EXPECT_EQ(mutableText->StringValues(), std::vector<std::string>{"m"});
+}
+
+TEST(NSArray, EnumeratorsOfAWrapperOfNil) {
+  objc::AutoreleasePool pool;
+  NSArray none(nullptr, false);
+  try {
+    none.Enumerator();
+    ADD_FAILURE() << "no error";
+  } catch (const NilObjectException& e) {
+    EXPECT_EQ(e.Message(), "NSArray.Enumerator: enumRef cannot be nil.");
+  }
+  EXPECT_EQ(none.ReverseEnumerator(), nullptr);
+
+  NSArray texts(std::vector<std::string>{"a", "b"});
+  EXPECT_EQ(objc::text(texts.Enumerator()->NextObject()), "a");
+  EXPECT_EQ(objc::text(texts.ReverseEnumerator()->NextObject()), "b");
+}
+
+TEST(NSArray, RangesIndexSetsAndFiles) {
+  objc::AutoreleasePool pool;
+  NSArray texts(std::vector<std::string>{"a", "b", "c"});
+  auto more = texts.ArrayByAddingObjectsFromArray(std::make_shared<NSArray>(std::vector<std::string>{"d"}));
+  EXPECT_EQ(more->StringValues(), (std::vector<std::string>{"a", "b", "c", "d"}));
+  EXPECT_EQ(texts.ArrayByAddingObjectsFromArray(nullptr)->Count(), 3U);
+
+  auto evens = std::make_shared<Cocoa::NSMutableIndexSet>();
+  evens->Add(std::int64_t{0});
+  evens->Add(std::int64_t{2});
+  auto picked = NSArray::CreateFromNSArray(std::make_shared<NSArray>(std::vector<std::string>{"a", "b", "c"}), evens);
+  EXPECT_EQ(picked->StringValues(), (std::vector<std::string>{"a", "c"}));
+  EXPECT_EQ(texts.Values(std::vector<std::uint32_t>{0, 2})->StringValues(), picked->StringValues());
+  EXPECT_THROW(NSArray::CreateFromNSArray(nullptr, picked), NilObjectException);
+
+  const auto plain = texts.Values(Cocoa::NSMakeRange(1, 2));
+  ASSERT_EQ(plain.size(), 2U);
+  EXPECT_EQ(typeid(*plain[0]), typeid(NSObject));
+  EXPECT_EQ(plain[1]->Id(), texts.Value(2));
+  const auto block = texts.ValuesArray(Cocoa::NSMakeRange(0, 3));
+  ASSERT_EQ(block->Size(), 3 * sizeof(::id));
+  ::id last = nullptr;
+  std::memcpy(&last, block->Data() + 2 * sizeof(::id), sizeof last);
+  EXPECT_EQ(last, texts.Value(2));
+  EXPECT_EQ(texts.ValuesArray(Cocoa::NSMakeRange(1, 0))->Size(), 0U);
+  EXPECT_THROW(texts.ValuesArray(Cocoa::NSMakeRange(2, 5)), OutOfBoundsException);
+
+  const auto file = testing_support::Sandbox::current().makeFolder("arrays") / "texts.plist";
+  EXPECT_FALSE(texts.Write(std::filesystem::path(), true));
+  ASSERT_TRUE(texts.Write(file, true));
+  ::id url = objc::send<::id, "fileURLWithPath:">(objc::cls<"NSURL">(), objc::string(file.string()));
+  EXPECT_EQ(NSArray::CreateWithURL(std::make_shared<NSObject>(url, false))->StringValues(), texts.StringValues());
+  EXPECT_EQ(NSArray::CreateWithURL(nullptr), nullptr);
+  ASSERT_TRUE(more->Write(std::make_shared<NSObject>(url, false), false));
+  EXPECT_EQ(NSArray::CreateWithURL(std::make_shared<NSObject>(url, false))->Count(), 4U);
+  EXPECT_FALSE(texts.Write(file / "below a file", true));
+}
+
+TEST(NSArray, NativeExceptionsArriveAsTheFrameworksExceptions) {
+  objc::AutoreleasePool pool;
+  NSMutableArray array;
+  array.Append(std::make_shared<NSString>(std::string("a")));
+  EXPECT_THROW(array.Insert(std::make_shared<NSString>(std::string("far")), 9), OutOfBoundsException);
+  EXPECT_THROW(array.Remove(std::uint32_t{3}), OutOfBoundsException);
+  EXPECT_THROW(array.Subarray(Cocoa::NSMakeRange(0, 4)), OutOfBoundsException);
+  EXPECT_EQ(array.Count(), 1U);
+
+  Cocoa::NSMutableString text(std::string("abc"));
+  EXPECT_THROW(text.Delete(Cocoa::NSMakeRange(2, 9)), OutOfBoundsException);
+  // A wrapper may hold an object of any class: GNUstep then sends the string a message it lacks.
+  EXPECT_THROW(text.Append(std::make_shared<NSString>(Cocoa::NSNumber(std::int64_t{3}).Id(), false)),
+               InvalidArgumentException);
+  EXPECT_EQ(text.StringValue(), "abc");
+}
+
+TEST(NSDictionary, AttributesOfAFile) {
+  objc::AutoreleasePool pool;
+  const auto file = testing_support::Sandbox::current().makeFolder("attributes") / "five.txt";
+  std::FILE* written = std::fopen(file.c_str(), "w");
+  ASSERT_NE(written, nullptr);
+  std::fputs("12345", written);
+  std::fclose(written);
+  std::filesystem::permissions(file, std::filesystem::perms(0640));
+  ::id files = objc::send<::id, "defaultManager">(objc::cls<"NSFileManager">());
+  NSDictionary attributes(objc::send<::id, "attributesOfItemAtPath:error:">(files, objc::string(file.string()),
+                                                                            static_cast<::id*>(nullptr)),
+                          false);
+  ASSERT_NE(attributes.Id(), nullptr);
+  EXPECT_EQ(attributes.FileSize(), 5U);
+  EXPECT_EQ(attributes.FilePosixPermissions(), 0640U);
+  EXPECT_EQ(attributes.FileType()->StringValue(), Cocoa::StringConstant("NSFileTypeRegular"));
+  EXPECT_EQ(attributes.FileOwnerAccountID()->Int64Value(), static_cast<std::int64_t>(::getuid()));
+  EXPECT_EQ(attributes.FileGroupOwnerAccountID()->Int64Value(), static_cast<std::int64_t>(::getgid()));
+  EXPECT_FALSE(attributes.FileOwnerAccountName()->StringValue().empty());
+  EXPECT_NE(attributes.FileGroupOwnerAccountName(), nullptr);
+  ASSERT_NE(attributes.FileModificationDate(), nullptr);
+  EXPECT_NEAR(attributes.FileModificationDate()->TimeIntervalSince1970(), static_cast<double>(std::time(nullptr)), 600);
+  EXPECT_FALSE(attributes.FileIsImmutable());
+  EXPECT_FALSE(attributes.FileIsAppendOnly());
+  EXPECT_FALSE(attributes.FileExtensionHidden());
+  EXPECT_EQ(attributes.FileHFSTypeCode(), 0U);
+  EXPECT_EQ(attributes.FileHFSCreatorCode(), 0U);
+  struct stat status {};
+  ASSERT_EQ(::stat(file.c_str(), &status), 0);
+  EXPECT_EQ(attributes.FileSystemFileNumber(), static_cast<std::uint32_t>(status.st_ino));
+  EXPECT_EQ(attributes.FileSystemNumber(), static_cast<std::int64_t>(status.st_dev));
+
+  const auto none = NSDictionary::Create();
+  EXPECT_EQ(none->FileCreationDate(), nullptr);
+  EXPECT_EQ(none->FileOwnerAccountID(), nullptr);
+  ASSERT_NE(none->FileType(), nullptr) << "always a wrapper";
+  EXPECT_EQ(none->FileType()->Id(), nullptr);
+}
+
+TEST(NSDictionary, FilesURLsAndListsOfWrappers) {
+  objc::AutoreleasePool pool;
+  auto key = std::make_shared<NSString>(std::string("k"));
+  auto value = std::make_shared<NSString>(std::string("v"));
+  const auto pairs = NSDictionary::CreateFromObjects({key}, {value});
+  ASSERT_NE(pairs, nullptr);
+  EXPECT_EQ(pairs->NSStringValue(key)->StringValue(), "v");
+  EXPECT_THROW(NSDictionary::CreateFromObjects({key}, {value, value}), OutOfBoundsException);
+  EXPECT_THROW(NSDictionary::CreateFromObjects({}, {}), NilObjectException);
+
+  const auto file = testing_support::Sandbox::current().makeFolder("dictionaries") / "pairs.plist";
+  try {
+    pairs->WriteToFile(std::filesystem::path(), true);
+    ADD_FAILURE() << "no error";
+  } catch (const NilObjectException& e) {
+    EXPECT_EQ(e.Message(), "file cannot be nil.");
+  }
+  ASSERT_TRUE(pairs->WriteToFile(file, true));
+  EXPECT_TRUE(NSDictionary::CreateFromFile(file)->IsEqual(pairs));
+  EXPECT_EQ(NSDictionary::CreateFromFile(file.parent_path() / "missing.plist"), nullptr);
+  EXPECT_EQ(NSDictionary::CreateFromFile(std::filesystem::path()), nullptr);
+
+  auto url = std::make_shared<NSObject>(
+      objc::send<::id, "fileURLWithPath:">(objc::cls<"NSURL">(), objc::string((file.parent_path() / "url.plist").string())),
+      false);
+  ASSERT_TRUE(pairs->WriteToURL(url, false));
+  EXPECT_TRUE(NSDictionary::CreateFromURL(url)->IsEqual(pairs));
+  EXPECT_EQ(NSDictionary::CreateFromURL(nullptr), nullptr);
+  EXPECT_FALSE(pairs->WriteToURL(nullptr, false));
+
+  const auto withURL = NSDictionary::CreateFromObject(key->Id(), url->Id());
+  const auto found = withURL->NSURLValue(key);
+  ASSERT_NE(found, nullptr);
+  EXPECT_EQ(found->Id(), url->Id());
+  EXPECT_EQ(withURL->NSURLValue(value), nullptr);
+  EXPECT_THROW(withURL->NSURLValue(nullptr), NilObjectException);
+
+  try {
+    NSDictionary copied{std::shared_ptr<NSDictionary>()};
+    ADD_FAILURE() << "no error";
+  } catch (const NilObjectException& e) {
+    EXPECT_EQ(e.Message(), "otherDictionary cannot be nil.");
+  }
 }
 
 TEST(Conversions, NestedValuesGoNativeAndComeBack) {
@@ -167,8 +349,11 @@ TEST(Conversions, EdgesAndRefusals) {
   EXPECT_EQ(NSArray::CreateFromObjectsArray(arrayOf({}))->Count(), 0U);
 
   auto withColour = std::make_shared<Dictionary>();
-  withColour->Value("c", Color());
-  EXPECT_THROW(NSDictionary::CreateFromDictionary(withColour), TypeMismatchException);
+  withColour->Value("c", Color{255, 0, 0, 0});
+  const ::id colour = NSDictionary::CreateFromDictionary(withColour)->Value(objc::string("c"));
+  EXPECT_TRUE(Cocoa::InheritsFromClass(colour, "NSColor"));
+  EXPECT_DOUBLE_EQ((objc::send<double, "redComponent">(colour)), 1.0);
+  EXPECT_DOUBLE_EQ((objc::send<double, "alphaComponent">(colour)), 1.0);
   EXPECT_THROW(NSArray::CreateFromObjectsArray(arrayOf({Variant(std::make_shared<Object>())})), TypeMismatchException);
   EXPECT_THROW(NSArray::CreateFromObjectsArray("not an array"), TypeMismatchException);
   EXPECT_THROW(Cocoa::NSObjectFromVariant(Variant(std::make_shared<Object>())), TypeMismatchException);

@@ -3,6 +3,7 @@
 #include "native/foundation/NSObjectFromVariant.h"
 #include "platform/framework/Exceptions.h"
 #include "platform/objc/AutoreleasePool.h"
+#include "platform/objc/Strings.h"
 
 #include <gtest/gtest.h>
 
@@ -78,6 +79,16 @@ TEST(NSData, FilesReadAndWrite) {
   std::filesystem::remove(file);
   EXPECT_EQ(NSData(file).Id(), nullptr);
   EXPECT_EQ(NSData::CreateWithFile(file), nullptr);
+
+  auto url = std::make_shared<Cocoa::NSObject>(
+      objc::send<::id, "fileURLWithPath:">(objc::cls<"NSURL">(), objc::string(file.string())), false);
+  ASSERT_TRUE(NSData(std::string("by URL")).WriteToURL(url, false));
+  EXPECT_EQ(NSData::CreateWithURL(url)->StringValue(), "by URL");
+  std::filesystem::remove(file);
+  EXPECT_EQ(NSData::CreateWithURL(url), nullptr);
+  EXPECT_EQ(NSData::CreateWithURL(nullptr), nullptr);
+  EXPECT_FALSE(NSData(std::string("x")).WriteToURL(nullptr, true));
+  EXPECT_FALSE(NSData(std::string("x")).WriteToURL(std::make_shared<Cocoa::NSObject>(nullptr, false), true));
 }
 
 }  // namespace

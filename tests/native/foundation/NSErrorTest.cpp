@@ -79,11 +79,14 @@ TEST_F(NSErrorTest, ConvertsToAnErrorWithTrimmedDomainAndDescription) {
       {"", "  Could not save ", 3, "Could not save"},
       {" Storage ", "   ", 0, "Storage"},
       {" ", "  ", 1, ""},
+      {"Wide", "Far off", (std::int64_t{1} << 40) + 3, "Wide: Far off"},
+      {"Wide", "Far below", -(std::int64_t{1} << 33), "Wide: Far below"},
   };
   for (const Case& c : cases) {
     const MacOSError converted = NSError(c.domain, c.code, information(c.description)).Operator_Convert();
     EXPECT_EQ(converted.Message(), c.message) << c.domain << "|" << c.description;
     EXPECT_EQ(converted.ErrorNumber(), c.code) << c.domain << "|" << c.description;
+    EXPECT_EQ(NSError::Create(c.domain, c.code, nullptr)->Code(), c.code) << c.domain << "|" << c.description;
   }
 }
 

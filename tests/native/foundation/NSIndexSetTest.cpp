@@ -78,7 +78,7 @@ TEST(NSIndexSet, ArraysPickTheirElementsByIndex) {
   objc::AutoreleasePool pool;
   Cocoa::NSArray array(std::vector<std::string>{"a", "b", "c", "d"});
   EXPECT_EQ(array.Values({3, 0, 3})->StringValues(), (std::vector<std::string>{"a", "d"}));
-  EXPECT_EQ(array.Values({})->Count(), 0U);
+  EXPECT_EQ(array.Values(std::vector<std::uint32_t>{})->Count(), 0U);
 }
 
 }  // namespace

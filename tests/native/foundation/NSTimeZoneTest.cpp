@@ -54,6 +54,21 @@ TEST_F(BerlinTime, DefaultZoneIsSetAndResetToTheSystemZone) {
   EXPECT_EQ(NSTimeZone::DefaultTimeZone()->Name(), "Europe/Berlin");
 }
 
+// The protected forms, as a subclass reaches them.
+struct ZoneSubclass : Cocoa::NSTimeZone {
+  using NSTimeZone::DefaultTimeZone_;
+};
+
+TEST_F(BerlinTime, TheProtectedDefaultSetterIgnoresAnAbsentZone) {
+  ZoneSubclass::DefaultTimeZone_(NSTimeZone::CreateFromName("Asia/Tokyo"));
+  EXPECT_EQ(ZoneSubclass::DefaultTimeZone_()->Name(), "Asia/Tokyo");
+  ZoneSubclass::DefaultTimeZone_(nullptr);
+  ZoneSubclass::DefaultTimeZone_(std::make_shared<NSTimeZone>(nullptr, false));
+  EXPECT_EQ(NSTimeZone::DefaultTimeZone()->Name(), "Asia/Tokyo") << "nothing was sent";
+  NSTimeZone::DefaultTimeZone(nullptr);
+  EXPECT_EQ(ZoneSubclass::DefaultTimeZone_()->Name(), "Europe/Berlin");
+}
+
 TEST_F(BerlinTime, AZoneWithoutDaylightSavingAnswersItsFixedOffset) {
   const auto tokyo = NSTimeZone::CreateFromName("Asia/Tokyo");
   EXPECT_EQ(tokyo->Abbreviation(), "JST");

@@ -1,5 +1,6 @@
 #include "native/services/NSNotification.h"
 
+#include "native/core/NotificationObserver.h"
 #include "native/core/WrapperFactory.h"
 #include "native/foundation/NSDictionary.h"
 #include "native/services/NotificationWrappers.h"
@@ -9,6 +10,8 @@
 #include "tests/native/core/Retains.h"
 
 #include <gtest/gtest.h>
+
+#include <vector>
 
 namespace {
 
@@ -72,6 +75,21 @@ TEST_F(Notification, TheFactoryWrapsANativeNotificationInItsClass) {
   auto wrapped = std::dynamic_pointer_cast<NSNotification>(Cocoa::NSObjectFromNSPtr(native, false, true));
   ASSERT_NE(wrapped, nullptr);
   EXPECT_EQ(wrapped->Name(), "N");
+}
+
+TEST_F(Notification, AnObserversHandlerReceivesTheNotificationInItsClass) {
+  Cocoa::RegisterNotificationWrappers();
+  auto observer = Cocoa::NotificationObserver::Create("GRObserved", sender_->Id());
+  std::vector<std::shared_ptr<NSNotification>> received;
+  observer->HandleNotification = [&](const std::shared_ptr<Cocoa::NSObject>& notification) {
+    received.push_back(std::dynamic_pointer_cast<NSNotification>(notification));
+  };
+  ::id centre = objc::send<::id, "defaultCenter">(objc::cls<"NSNotificationCenter">());
+  objc::send<void, "postNotificationName:object:userInfo:">(centre, objc::string("GRObserved"), sender_->Id(), info_->Id());
+  ASSERT_EQ(received.size(), 1U);
+  ASSERT_NE(received[0], nullptr);
+  EXPECT_EQ(received[0]->Name(), "GRObserved");
+  EXPECT_EQ(received[0]->AssociatedObject()->Id(), sender_->Id());
 }
 
 }  // namespace

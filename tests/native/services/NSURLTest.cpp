@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 
 namespace {
@@ -106,6 +107,57 @@ TEST(NSURL, BuildsAndEditsURLs) {
   EXPECT_EQ(parts.AppendComponent("c")->Path(), "/a/b.txt/c");
   EXPECT_EQ(parts.AppendExtension("gz")->LastPathComponent(), "b.txt.gz");
   EXPECT_EQ(NSURL("http://h/a/./b/../c").StandardizedURL()->Path(), "/a/c");
+}
+
+TEST(NSURL, FilePathsLinksAndTheirTests) {
+  objc::AutoreleasePool pool;
+  const auto folder = testing_support::Sandbox::current().makeFolder("links");
+  std::filesystem::create_directory(folder / "real");
+  std::ofstream(folder / "real/file.txt") << "x";
+  std::filesystem::create_directory_symlink(folder / "real", folder / "link");
+
+  auto linked = NSURL::CreateWithFile(std::make_shared<FolderItem>(folder / "link/file.txt"));
+  ASSERT_NE(linked, nullptr);
+  EXPECT_EQ(linked->ResolveSymlinks()->Path(), (folder / "real/file.txt").string());
+  EXPECT_EQ(NSURL("file://" + folder.string() + "/real/./x/../file.txt").StandardizedPathURL()->Path(),
+            (folder / "real/file.txt").string());
+  EXPECT_EQ(linked->FilePathURL()->Path(), linked->Path());
+  EXPECT_FALSE(linked->IsFileReference());
+  EXPECT_EQ(linked->pathExtension()->StringValue(), "txt");
+  EXPECT_EQ(NSURL("http://h/a").pathExtension()->StringValue(), "");
+
+  EXPECT_FALSE(linked->IsDirectory());
+  EXPECT_TRUE(NSURL::CreateWithFile(std::make_shared<FolderItem>(folder / "link"))->IsDirectory());
+  EXPECT_FALSE(NSURL("file://" + folder.string() + "/missing").IsDirectory());
+  EXPECT_FALSE(NSURL("http://h/").IsDirectory());
+
+  NSURL none("http://exa mple.com/");
+  EXPECT_EQ(none.ResolveSymlinks(), nullptr);
+  EXPECT_EQ(none.FileReferenceURL(), nullptr);
+  EXPECT_FALSE(none.IsDirectory());
+}
+
+TEST(NSURL, AFailedReachabilityCheckKeepsItsError) {
+  objc::AutoreleasePool pool;
+  const auto folder = testing_support::Sandbox::current().makeFolder("reach");
+  std::ofstream(folder / "here.txt") << "x";
+  NSURL missing("file://" + folder.string() + "/gone.txt");
+  EXPECT_EQ(missing.LastError(), nullptr);
+  EXPECT_FALSE(missing.IsReachable());
+  const auto error = missing.LastError();
+  ASSERT_NE(error, nullptr);
+  EXPECT_FALSE(error->LocalizedDescription().empty());
+
+  NSURL here("file://" + folder.string() + "/here.txt");
+  EXPECT_TRUE(here.IsReachable());
+  EXPECT_EQ(here.LastError(), nullptr);
+  std::filesystem::remove(folder / "here.txt");
+  EXPECT_FALSE(here.IsReachable());
+  const auto first = here.LastError();
+  ASSERT_NE(first, nullptr);
+  std::ofstream(folder / "here.txt") << "back";
+  EXPECT_TRUE(here.IsReachable());
+  EXPECT_EQ(here.LastError(), first) << "a success leaves the error of the failure before";
 }
 
 TEST(NSURL, TheFactoryWrapsNativeURLs) {

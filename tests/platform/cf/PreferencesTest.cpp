@@ -147,12 +147,26 @@ TEST(CFPreferences, CommandLineArgumentsDoNotShowThrough) {
   EXPECT_EQ(copyValue("Interval"), nullptr);
 }
 
+TEST(CFPreferences, ASynchronisationThatLeavesTheFileBehindIsReported) {
+  // GNUstep logs that it could not write the database and still answers YES.
+  const auto file = domainFile(processName());
+  std::filesystem::remove(file);
+  std::filesystem::create_directories(file);
+  CFPreferencesSetAppValue(string("Key").get(), string("value").get(), kCFPreferencesCurrentApplication);
+  EXPECT_FALSE(CFPreferencesAppSynchronize(kCFPreferencesCurrentApplication));
+  std::filesystem::remove(file);
+  EXPECT_TRUE(CFPreferencesAppSynchronize(kCFPreferencesCurrentApplication));
+  EXPECT_EQ(text(static_cast<CFStringRef>(entry(fileContent(processName()).get(), "Key"))), "value");
+}
+
 TEST(CFPreferences, AFailedSynchronisationIsReported) {
   std::filesystem::path folder = testing_support::Sandbox::current().defaults();
   std::filesystem::remove_all(folder);
   std::ofstream(folder) << "not a folder";
   CFPreferencesSetAppValue(string("Key").get(), string("value").get(), kCFPreferencesCurrentApplication);
   EXPECT_FALSE(CFPreferencesAppSynchronize(kCFPreferencesCurrentApplication));
+  std::filesystem::remove(folder);  // leave the sandbox usable for the tests after this one
+  std::filesystem::create_directories(folder);
 }
 
 }  // namespace

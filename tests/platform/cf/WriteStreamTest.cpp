@@ -58,6 +58,29 @@ TEST_F(CFWriteStreamTest, ReplacesTheFileOnlyWhenClosed) {
   EXPECT_EQ(write(file.get(), "late"), -1);
 }
 
+TEST_F(CFWriteStreamTest, TheStatusTellsWhetherTheFileWasReplaced) {
+  auto file = stream();
+  EXPECT_EQ(CFWriteStreamGetStatus(file.get()), kCFStreamStatusNotOpen);
+  ASSERT_TRUE(CFWriteStreamOpen(file.get()));
+  EXPECT_EQ(CFWriteStreamGetStatus(file.get()), kCFStreamStatusOpen);
+  write(file.get(), "new");
+  CFWriteStreamClose(file.get());
+  EXPECT_EQ(CFWriteStreamGetStatus(file.get()), kCFStreamStatusClosed);
+
+  // A folder in the file's place: the rename fails on close.
+  std::filesystem::remove(target_);
+  std::filesystem::create_directory(target_);
+  auto onFolder = stream();
+  ASSERT_TRUE(CFWriteStreamOpen(onFolder.get()));
+  write(onFolder.get(), "lost");
+  CFWriteStreamClose(onFolder.get());
+  EXPECT_EQ(CFWriteStreamGetStatus(onFolder.get()), kCFStreamStatusError);
+  EXPECT_TRUE(std::filesystem::is_directory(target_));
+  EXPECT_EQ(entries(), 1u);
+  EXPECT_EQ(CFWriteStreamGetStatus(nullptr), kCFStreamStatusError);
+  std::filesystem::remove(target_);
+}
+
 TEST_F(CFWriteStreamTest, AStreamReleasedUnclosedLeavesTheOldContent) {
   auto file = stream();
   ASSERT_TRUE(CFWriteStreamOpen(file.get()));

@@ -1,0 +1,34 @@
+// Helpers every Core Foundation wrapper shares: the text of a string reference and small structures.
+#pragma once
+
+#include "platform/cf/CFBase.h"
+
+#include <cstdint>
+#include <string>
+
+namespace CoreFoundation {
+
+// A native socket descriptor.
+struct CFSocketNativeHandle {
+  std::int32_t descriptor = 0;
+
+  void EndianSwap();
+  // The 4 raw bytes; with littleEndian false each field is byte-swapped first.
+  std::string StringValue(bool littleEndian) const;
+  // Takes up to 4 bytes, then swaps when they are not little-endian.
+  void StringValue(bool littleEndian, const std::string& bytes);
+};
+
+// The pointer as a reference; nothing is retained.
+inline CFTypeRef CFTypeRefMake(const void* pointer) { return pointer; }
+
+// The UTF-8 text of a string reference up to its first zero character; "" for null. A reference of
+// another type raises TypeMismatchException.
+std::string NotRetainedStringValue(CFTypeRef reference);
+// The same, holding a retain of its own while it reads.
+std::string RetainedStringValue(CFTypeRef reference);
+
+// The address as the framework writes it: upper-case hexadecimal digits without leading zeros.
+std::string HexAddress(const void* address);
+
+}  // namespace CoreFoundation
