@@ -1,17 +1,33 @@
 #include "native/appkit/NSApplication.h"
 
+#include "native/appkit/NSDockTile.h"
 #include "native/appkit/NSEvent.h"
 #include "native/appkit/NSMenu.h"
+#include "native/appkit/NSWindow.h"
 #include "native/appkit/Wrapping.h"
 #include "native/core/ClassNames.h"
 #include "native/core/Frameworks.h"
+#include "native/core/SystemVersion.h"
+#include "native/corefoundation/CFArray.h"
+#include "native/foundation/NSArray.h"
+#include "native/foundation/NSDate.h"
+#include "native/foundation/NSDictionary.h"
+#include "native/foundation/NSString.h"
+#include "native/appkit/NSGraphicsContext.h"
+#include "native/graphics/NSImage.h"
+#include "platform/objc/NativeException.h"
 #include "platform/objc/Strings.h"
 
 namespace Cocoa {
 
+Class NSApplication::ClassRef() {
+  static const Class found = NSClassFromString("NSApplication");
+  return found;
+}
+
 std::shared_ptr<NSApplication> NSApplication::App() {
   static const std::shared_ptr<NSApplication> shared =
-      wrapAlways<NSApplication>(objc::send<::id, "sharedApplication">(NSClassFromString("NSApplication")));
+      wrapAlways<NSApplication>(objc::send<::id, "sharedApplication">(ClassRef()));
   return shared;
 }
 
@@ -28,33 +44,71 @@ void NSApplication::Activate(bool ignoringOtherApps) {
   sendIfAnswered<void, "activateIgnoringOtherApps:">(Id(), static_cast<BOOL>(ignoringOtherApps));
 }
 void NSApplication::ActivateContextHelpMode() { sendAsSender<"activateContextHelpMode:">(); }
+void NSApplication::AddWindowsItem(const std::shared_ptr<NSWindow>& window, const std::string& title,
+                                   bool isFileName) {
+  AddWindowsItem(idOf(window), title, isFileName);
+}
 void NSApplication::AddWindowsItem(::id window, const std::string& title, bool isFileName) {
-  sendIfAnswered<void, "addWindowsItem:title:filename:">(Id(), window, objc::string(title),
-                                                        static_cast<BOOL>(isFileName));
+  objc::catchNative([&] {
+    sendIfAnswered<void, "addWindowsItem:title:filename:">(Id(), window, objc::string(title),
+                                                          static_cast<BOOL>(isFileName));
+  });
 }
 void NSApplication::ArrangeInFront() { sendAsSender<"arrangeInFront:">(); }
 void NSApplication::CancelUserAttentionRequest(std::int64_t request) {
   sendIfAnswered<void, "cancelUserAttentionRequest:">(Id(), request);
 }
-void NSApplication::ChangeWindowsItem(::id window, const std::string& title, bool isFileName) {
-  sendIfAnswered<void, "changeWindowsItem:title:filename:">(Id(), window, objc::string(title),
-                                                           static_cast<BOOL>(isFileName));
+void NSApplication::BeginSheet(const std::shared_ptr<NSWindow>& sheet, const std::shared_ptr<NSWindow>& documentWindow,
+                               ::id modalDelegate, SEL didEndSelector, void* contextInfo) {
+  ::id sheetWindow = requiredIdOf(sheet, "BeginSheet");
+  ::id modalFor = requiredIdOf(documentWindow, "BeginSheet");
+  sendIfAnswered<void, "beginSheet:modalForWindow:modalDelegate:didEndSelector:contextInfo:">(
+      Id(), sheetWindow, modalFor, modalDelegate, didEndSelector, contextInfo);
 }
-void NSApplication::CompleteStateRestoration() { sendIfAnswered<void, "completeStateRestoration">(Id()); }
+void NSApplication::ChangeWindowsItem(const std::shared_ptr<NSWindow>& window, const std::string& title,
+                                      bool isFileName) {
+  objc::catchNative([&] {
+    sendIfAnswered<void, "changeWindowsItem:title:filename:">(Id(), idOf(window), objc::string(title),
+                                                             static_cast<BOOL>(isFileName));
+  });
+}
+void NSApplication::CompleteStateRestoration() {
+  if (Carbon::IsLion()) sendIfAnswered<void, "completeStateRestoration">(Id());
+}
+std::shared_ptr<NSGraphicsContext> NSApplication::Context() const {
+  return wrapOrNil<NSGraphicsContext>(sendIfAnswered<::id, "context">(Id()));
+}
 std::shared_ptr<NSEvent> NSApplication::CurrentEvent() const {
   return wrapAlways<NSEvent>(sendIfAnswered<::id, "currentEvent">(Id()));
 }
 std::uint32_t NSApplication::CurrentSystemPresentationOptions() const {
+  if (!Carbon::IsSnowLeopard()) return 0;
   return static_cast<std::uint32_t>(sendIfAnswered<std::uint64_t, "currentSystemPresentationOptions">(Id()));
 }
 void NSApplication::Deactivate() { sendIfAnswered<void, "deactivate">(Id()); }
-void NSApplication::DisableRelaunchOnLogin() { sendIfAnswered<void, "disableRelaunchOnLogin">(Id()); }
+void NSApplication::DisableRelaunchOnLogin() {
+  if (Carbon::IsLion()) sendIfAnswered<void, "disableRelaunchOnLogin">(Id());
+}
 void NSApplication::DiscardEventsBeforeEvents(std::uint64_t mask, const std::shared_ptr<NSEvent>& lastEvent) {
   ::id last = requiredIdOf(lastEvent, "DiscardEventsBeforeEvents");
   sendIfAnswered<void, "discardEventsMatchingMask:beforeEvent:">(Id(), mask, last);
 }
-void NSApplication::EnableRelaunchOnLogin() { sendIfAnswered<void, "enableRelaunchOnLogin">(Id()); }
-void NSApplication::ExtendStateRestoration() { sendIfAnswered<void, "extendStateRestoration">(Id()); }
+std::shared_ptr<NSDockTile> NSApplication::DockTile() const {
+  if (!Carbon::IsLeopard()) return nullptr;
+  return wrapOrNil<NSDockTile>(sendIfAnswered<::id, "dockTile">(Id()));
+}
+void NSApplication::EnableRelaunchOnLogin() {
+  if (Carbon::IsLion()) sendIfAnswered<void, "enableRelaunchOnLogin">(Id());
+}
+void NSApplication::EndSheet(const std::shared_ptr<NSWindow>& sheet) {
+  sendIfAnswered<void, "endSheet:">(Id(), requiredIdOf(sheet, "EndSheet"));
+}
+void NSApplication::EndSheet(const std::shared_ptr<NSWindow>& sheet, std::int64_t returnCode) {
+  sendIfAnswered<void, "endSheet:returnCode:">(Id(), requiredIdOf(sheet, "EndSheet"), returnCode);
+}
+void NSApplication::ExtendStateRestoration() {
+  if (Carbon::IsLion()) sendIfAnswered<void, "extendStateRestoration">(Id());
+}
 void NSApplication::Hide() { sendAsSender<"hide:">(); }
 void NSApplication::HideOtherApplications() { sendAsSender<"hideOtherApplications:">(); }
 bool NSApplication::IsActive() const { return sendIfAnswered<BOOL, "isActive">(Id()) != 0; }
@@ -63,25 +117,58 @@ bool NSApplication::IsFullKeyboardAccessEnabled() const {
 }
 bool NSApplication::IsHidden() const { return sendIfAnswered<BOOL, "isHidden">(Id()) != 0; }
 bool NSApplication::IsRunning() const { return sendIfAnswered<BOOL, "isRunning">(Id()) != 0; }
+std::shared_ptr<NSWindow> NSApplication::KeyWindow() const {
+  return wrapAlways<NSWindow>(sendIfAnswered<::id, "keyWindow">(Id()));
+}
+std::shared_ptr<NSWindow> NSApplication::MainWindow() const {
+  return wrapAlways<NSWindow>(sendIfAnswered<::id, "mainWindow">(Id()));
+}
 void NSApplication::MiniaturizeAll() { sendAsSender<"miniaturizeAll:">(); }
+std::shared_ptr<NSWindow> NSApplication::ModalWindow() const {
+  return wrapAlways<NSWindow>(sendIfAnswered<::id, "modalWindow">(Id()));
+}
+std::shared_ptr<NSEvent> NSApplication::NextEvent(std::uint64_t mask, const std::shared_ptr<NSDate>& expiration,
+                                                  const std::shared_ptr<NSString>& mode, bool dequeue) {
+  ::id until = requiredIdOf(expiration, "NextEvent");
+  ::id inMode = requiredIdOf(mode, "NextEvent");
+  return wrapAlways<NSEvent>(sendIfAnswered<::id, "nextEventMatchingMask:untilDate:inMode:dequeue:">(
+      Id(), mask, until, inMode, static_cast<BOOL>(dequeue)));
+}
+std::shared_ptr<NSArray> NSApplication::OrderedDocuments() const {
+  return wrapAlways<NSArray>(sendIfAnswered<::id, "orderedDocuments">(Id()));
+}
+std::shared_ptr<NSArray> NSApplication::OrderedWindows() const {
+  return wrapAlways<NSArray>(sendIfAnswered<::id, "orderedWindows">(Id()));
+}
 void NSApplication::OrderFrontCharacterPalette() { sendAsSender<"orderFrontCharacterPalette:">(); }
 void NSApplication::OrderFrontColorPanel() { sendAsSender<"orderFrontColorPanel:">(); }
 void NSApplication::OrderFrontStandardAboutPanel() { sendAsSender<"orderFrontStandardAboutPanel:">(); }
+void NSApplication::OrderFrontStandardAboutPanel(const std::shared_ptr<NSDictionary>& options) {
+  sendIfAnswered<void, "orderFrontStandardAboutPanelWithOptions:">(Id(), idOf(options));
+}
 void NSApplication::PostEvent(const std::shared_ptr<NSEvent>& event, bool atStart) {
   ::id posted = requiredIdOf(event, "PostEvent");
   sendIfAnswered<void, "postEvent:atStart:">(Id(), posted, static_cast<BOOL>(atStart));
 }
 void NSApplication::PreventWindowOrdering() { sendIfAnswered<void, "preventWindowOrdering">(Id()); }
 void NSApplication::RegisterForRemoteNotification(NSRemoteNotificationType types) {
+  if (!Carbon::IsLion()) return;
+  const auto value = static_cast<std::int64_t>(types);
+  if ((value == 2 || value == 3) && !Carbon::IsMountainLion()) return;
   sendIfAnswered<void, "registerForRemoteNotificationTypes:">(Id(), static_cast<std::int64_t>(types));
 }
 void NSApplication::RegisterServices() {}
-void NSApplication::RemoveWindowsItem(::id window) { sendIfAnswered<void, "removeWindowsItem:">(Id(), window); }
+void NSApplication::RemoveWindowsItem(const std::shared_ptr<NSWindow>& window) {
+  objc::catchNative([&] { sendIfAnswered<void, "removeWindowsItem:">(Id(), idOf(window)); });
+}
 void NSApplication::ReplyToApplicationShouldTerminate(bool shouldTerminate) {
   sendIfAnswered<void, "replyToApplicationShouldTerminate:">(Id(), static_cast<BOOL>(shouldTerminate));
 }
 std::int64_t NSApplication::RequestUserAttention(NSRequestUserAttentionType type) {
   return sendIfAnswered<std::int64_t, "requestUserAttention:">(Id(), static_cast<std::int64_t>(type));
+}
+std::int64_t NSApplication::RunModalForWindow(const std::shared_ptr<NSWindow>& window) {
+  return sendIfAnswered<std::int64_t, "runModalForWindow:">(Id(), requiredIdOf(window, "RunModalForWindow"));
 }
 void NSApplication::RunPageLayout() { sendAsSender<"runPageLayout:">(); }
 void NSApplication::SendEvent(const std::shared_ptr<NSEvent>& event) {
@@ -98,16 +185,27 @@ void NSApplication::Unhide() { sendAsSender<"unhide:">(); }
 void NSApplication::UnhideAllApplications() { sendAsSender<"unhideAllApplications:">(); }
 void NSApplication::UnhideWithoutActivation() { sendIfAnswered<void, "unhideWithoutActivation">(Id()); }
 void NSApplication::UnregisterForRemoteNotifications() {
-  sendIfAnswered<void, "unregisterForRemoteNotifications">(Id());
+  if (Carbon::IsLion()) sendIfAnswered<void, "unregisterForRemoteNotifications">(Id());
 }
 void NSApplication::UpdateWindows() { sendIfAnswered<void, "updateWindows">(Id()); }
+void NSApplication::UpdateWindowsItem(const std::shared_ptr<NSWindow>& window) {
+  sendIfAnswered<void, "updateWindowsItem:">(Id(), requiredIdOf(window, "UpdateWindowsItem"));
+}
 NSApplication::NSUserInterfaceLayoutDirection NSApplication::UserInterfaceLayoutDirection() const {
+  if (!Carbon::IsSnowLeopard()) return NSUserInterfaceLayoutDirection::LeftToRight;
   return static_cast<NSUserInterfaceLayoutDirection>(
       sendIfAnswered<std::int64_t, "userInterfaceLayoutDirection">(Id()));
 }
 ::id NSApplication::ValidRequestorForType(const std::string& sendType, const std::string& returnType) const {
   return sendIfAnswered<::id, "validRequestorForSendType:returnType:">(Id(), objc::string(sendType),
                                                                        objc::string(returnType));
+}
+std::shared_ptr<NSWindow> NSApplication::Window(std::int64_t windowNumber) const {
+  return wrapOrNil<NSWindow>(sendIfAnswered<::id, "windowWithWindowNumber:">(Id(), windowNumber));
+}
+std::shared_ptr<CoreFoundation::CFArray> NSApplication::Windows() const {
+  ::id windows = sendIfAnswered<::id, "windows">(Id());
+  return std::make_shared<CoreFoundation::CFArray>(static_cast<CFTypeRef>(windows), false);
 }
 
 std::int64_t NSApplication::ActivationPolicy() const { return sendIfAnswered<std::int64_t, "activationPolicy">(Id()); }
@@ -118,7 +216,13 @@ std::shared_ptr<NSMenu> NSApplication::HelpMenu() const {
   return wrapOrNil<NSMenu>(sendIfAnswered<::id, "helpMenu">(Id()));
 }
 void NSApplication::HelpMenu(const std::shared_ptr<NSMenu>& value) {
-  sendIfAnswered<void, "setHelpMenu:">(Id(), idOf(value));
+  if (Carbon::IsSnowLeopard()) sendIfAnswered<void, "setHelpMenu:">(Id(), idOf(value));
+}
+std::shared_ptr<NSImage> NSApplication::IconImage() const {
+  return wrapOrNil<NSImage>(sendIfAnswered<::id, "applicationIconImage">(Id()));
+}
+void NSApplication::IconImage(const std::shared_ptr<NSImage>& value) {
+  sendIfAnswered<void, "setApplicationIconImage:">(Id(), idOf(value));
 }
 std::shared_ptr<NSMenu> NSApplication::MainMenu() const {
   return wrapOrNil<NSMenu>(sendIfAnswered<::id, "mainMenu">(Id()));
@@ -127,10 +231,10 @@ void NSApplication::MainMenu(const std::shared_ptr<NSMenu>& value) {
   sendIfAnswered<void, "setMainMenu:">(Id(), idOf(value));
 }
 std::uint32_t NSApplication::PresentationOptions() const {
-  return static_cast<std::uint32_t>(sendIfAnswered<std::uint64_t, "presentationOptions">(Id()));
+  return sendIfAnswered<objc::NativeEnum, "presentationOptions">(Id());
 }
 void NSApplication::PresentationOptions(std::uint32_t value) {
-  sendIfAnswered<void, "setPresentationOptions:">(Id(), static_cast<std::uint64_t>(value));
+  sendIfAnswered<void, "setPresentationOptions:">(Id(), static_cast<objc::NativeEnum>(value));
 }
 std::shared_ptr<NSMenu> NSApplication::ServicesMenu() const {
   return wrapOrNil<NSMenu>(sendIfAnswered<::id, "servicesMenu">(Id()));

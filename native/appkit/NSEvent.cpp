@@ -1,23 +1,54 @@
 #include "native/appkit/NSEvent.h"
 
+#include "native/appkit/NSControl.h"
+#include "native/appkit/NSWindow.h"
+#include "native/appkit/Wrapping.h"
 #include "native/core/ClassNames.h"
 #include "platform/framework/EncodingFunctions.h"
+#include "platform/framework/Exceptions.h"
+#include "platform/framework/RectControl.h"
+#include "platform/framework/SymbolRegistry.h"
 #include "platform/objc/Strings.h"
 
 namespace Cocoa {
 
 namespace {
 
-::id eventClass() {
-  static const Class found = NSClassFromString("NSEvent");
-  return objc::asId(found);
+constexpr double defaultDoubleClickInterval = 0.5;
+
+bool applicationExists() {
+  auto* application = static_cast<::id*>(SymbolRegistry::Variable("Cocoa.framework", "NSApp"));
+  return application != nullptr && *application != nullptr;
+}
+
+// GNUstep's setting of the desktop, in milliseconds; 0 when it is not set.
+double doubleClickSetting() {
+  ::id defaults = objc::send<::id, "standardUserDefaults">(NSClassFromString("NSUserDefaults"));
+  return static_cast<double>(objc::send<std::int64_t, "integerForKey:">(defaults, objc::string("GSDoubleClickTime")));
+}
+
+// A location in the window's base coordinates in `view`'s own.
+NSPoint fromWindow(::id view, NSPoint location) {
+  return objc::send<NSPoint, "convertPoint:fromView:">(view, location, static_cast<::id>(nullptr));
 }
 
 }  // namespace
 
-NSPoint NSEvent::MouseLocation() { return objc::send<NSPoint, "mouseLocation">(eventClass()); }
+Class NSEvent::ClassRef() {
+  static const Class found = NSClassFromString("NSEvent");
+  return found;
+}
 
-double NSEvent::DoubleClickInterval() { return objc::send<double, "doubleClickInterval">(eventClass()); }
+NSPoint NSEvent::MouseLocation() {
+  // GNUstep asks the display server, which is there only with the application object.
+  return applicationExists() ? objc::send<NSPoint, "mouseLocation">(ClassRef()) : NSPoint{};
+}
+
+double NSEvent::DoubleClickInterval() {
+  if (const double setting = doubleClickSetting(); setting > 0) return setting / 1000;
+  const double answer = objc::send<double, "doubleClickInterval">(ClassRef());
+  return answer > 0 ? answer : defaultDoubleClickInterval;
+}
 
 NSEvent::EventType NSEvent::Type() const { return static_cast<EventType>(objc::send<std::int64_t, "type">(Id())); }
 
@@ -42,13 +73,23 @@ std::string NSEvent::CharactersIgnoringModifiers() const {
 
 std::string NSEvent::CharactersHex() const { return EncodeHex(CharactersIgnoringModifiers()); }
 
+std::shared_ptr<NSWindow> NSEvent::Window() const { return wrapAlways<NSWindow>(objc::send<::id, "window">(Id())); }
+
 std::int64_t NSEvent::WindowNumber() const { return objc::send<std::int64_t, "windowNumber">(Id()); }
 
 NSPoint NSEvent::LocationInWindow() const { return objc::send<NSPoint, "locationInWindow">(Id()); }
 
-NSPoint NSEvent::LocationLocalToNSView(::id view, const double* flipHeight) const {
-  NSPoint local = objc::send<NSPoint, "convertPoint:fromView:">(view, LocationInWindow(), static_cast<::id>(nullptr));
-  if (flipHeight != nullptr) local.y = *flipHeight - local.y;
+NSPoint NSEvent::LocationLocalToNSView(const std::shared_ptr<NSControl>& control, bool flip) const {
+  const NSPoint location = LocationInWindow();
+  if (control == nullptr) throw NilObjectException("LocationLocalToNSView: the control is Nil");
+  NSPoint local = fromWindow(control->id(), location);
+  if (flip) local.y = static_cast<double>(control->Height()) - local.y;
+  return local;
+}
+
+NSPoint NSEvent::LocationLocalToNSView(::id view, const RectControl* control) const {
+  NSPoint local = fromWindow(view, LocationInWindow());
+  if (control != nullptr) local.y = static_cast<double>(control->Height()) - local.y;
   return local;
 }
 

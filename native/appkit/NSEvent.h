@@ -5,9 +5,15 @@
 #include "native/core/NSPoint.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
+class RectControl;
+
 namespace Cocoa {
+
+class NSControl;
+class NSWindow;
 
 class NSEvent : public NSObject {
  public:
@@ -35,9 +41,9 @@ class NSEvent : public NSObject {
 
   using NSObject::NSObject;
 
-  // The mouse position in screen coordinates.
+  // The mouse position in screen coordinates; (0, 0) before the application object exists.
   static NSPoint MouseLocation();
-  // In seconds.
+  // In seconds: the desktop's setting (GNUstep's GSDoubleClickTime), else 0.5.
   static double DoubleClickInterval();
 
   EventType Type() const;
@@ -49,13 +55,20 @@ class NSEvent : public NSObject {
   std::string CharactersIgnoringModifiers() const;
   // CharactersIgnoringModifiers as two hexadecimal digits per byte.
   std::string CharactersHex() const;
+  // Always a wrapper, around nil for an event without a window.
+  std::shared_ptr<NSWindow> Window() const;
   std::int64_t WindowNumber() const;
-  NSPoint LocationInWindow() const;
-  // The location in `view`'s own coordinates (nil: (0, 0)), measured from the top of a box of
-  // `flipHeight` when one is given.
-  NSPoint LocationLocalToNSView(::id view, const double* flipHeight) const;
+  virtual NSPoint LocationInWindow() const;
+  // The location in the hosted control's native control (none yet: (0, 0)), measured from the
+  // control's top when `flip`; NilObjectException for nullptr.
+  virtual NSPoint LocationLocalToNSView(const std::shared_ptr<NSControl>& control, bool flip) const;
+  // The location in `view`'s own coordinates (nil: (0, 0)), measured from the top of `control`
+  // when one is given.
+  virtual NSPoint LocationLocalToNSView(::id view, const RectControl* control) const;
 
  private:
+  // The class object of "NSEvent", looked up once.
+  static Class ClassRef();
   bool isKeyEvent() const;
 };
 

@@ -5,6 +5,7 @@
 #include "native/core/NSObject.h"
 #include "platform/framework/Exceptions.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -29,6 +30,19 @@ std::shared_ptr<Wrapper> wrapOrNil(::id answer) {
 template <class Wrapper>
 std::shared_ptr<Wrapper> wrapAlways(::id answer) {
   return std::make_shared<Wrapper>(answer, false);
+}
+
+// A window-ordering mode of the platform's numbering (above 1, below -1, out 0) as GNUstep numbers it.
+template <class Mode>
+objc::NativeEnum nativeOrdering(Mode mode) {
+  switch (static_cast<std::int64_t>(mode)) {
+    case 1:
+      return 0;
+    case -1:
+      return 1;
+    default:
+      return 2;
+  }
 }
 
 // A message of newer systems that this platform may not answer: nothing is sent to a receiver that

@@ -2,14 +2,12 @@
 
 #include "native/core/WrapperFactory.h"
 #include "native/graphics/NSColor.h"
-#include "native/graphics/NSColorspace.h"
 #include "native/graphics/NSImage.h"
 
 namespace Cocoa {
 
 void RegisterGraphicsWrappers() {
   RegisterWrapper<NSColor>("NSColor");
-  RegisterWrapper<NSColorspace>("NSColorSpace");
   RegisterWrapper<NSImage>("NSImage");
 }
 

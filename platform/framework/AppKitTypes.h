@@ -53,4 +53,12 @@ inline id application() { return objc::send<id, "sharedApplication">(objc::cls<"
 // watches in every mode (a timer alone does not end a wait, and GNUstep polls on after it fires).
 void wakeEventLoop();
 
+// Ends a menu's tracking loop, choosing nothing: it ends at a mouse-up, and this one is off every window.
+inline void endMenuTracking() {
+  id up = objc::send<id, "mouseEventWithType:location:modifierFlags:timestamp:windowNumber:context:eventNumber:"
+                         "clickCount:pressure:">(objc::cls<"NSEvent">(), kLeftMouseUp, kNowhere, 0UL, 0.0, 0L,
+                                                 static_cast<id>(nullptr), 0L, 1L, 0.0f);
+  objc::send<void, "postEvent:atStart:">(application(), up, yes);
+}
+
 }  // namespace appkit

@@ -122,11 +122,7 @@ void Application::Quit() {
 void Application::stop() {
   quitting_ = true;
   if (objc::send<id, "modalWindow">(app_) != nullptr) objc::send<void, "stopModal">(app_);
-  // A menu's tracking loop ends at a mouse-up; this one, off every window, chooses nothing.
-  id up = objc::send<id, "mouseEventWithType:location:modifierFlags:timestamp:windowNumber:context:eventNumber:"
-                         "clickCount:pressure:">(objc::cls<"NSEvent">(), appkit::kLeftMouseUp, appkit::kNowhere,
-                                                 0UL, 0.0, 0L, static_cast<id>(nullptr), 0L, 1L, 0.0f);
-  objc::send<void, "postEvent:atStart:">(app_, up, appkit::yes);
+  appkit::endMenuTracking();
   appkit::wakeEventLoop();
 }
 

@@ -1,5 +1,9 @@
 #include "native/appkit/NSEvent.h"
 
+#include "native/appkit/NSWindow.h"
+#include "platform/framework/Canvas.h"
+#include "platform/objc/Strings.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -51,14 +55,40 @@ TEST(NSEventTest, LocationsAndClassQuestions) {
   EXPECT_DOUBLE_EQ(event->LocationInWindow().x, 10);
   EXPECT_DOUBLE_EQ(event->LocationInWindow().y, 30);
   const double height = 100;
-  NSPoint unflipped = event->LocationLocalToNSView(nullptr, nullptr);
-  NSPoint flipped = event->LocationLocalToNSView(nullptr, &height);
+  Canvas box;
+  box.Height(static_cast<int>(height));
+  NSPoint unflipped = event->LocationLocalToNSView(static_cast<::id>(nullptr), nullptr);
+  NSPoint flipped = event->LocationLocalToNSView(static_cast<::id>(nullptr), &box);
   EXPECT_DOUBLE_EQ(unflipped.x, 0);
   EXPECT_DOUBLE_EQ(unflipped.y, 0);
   EXPECT_DOUBLE_EQ(flipped.y, 100);
+  // A view at the window's origin: the location unchanged, or measured from the box's top.
+  ::id view = objc::send<::id, "initWithFrame:">(objc::send<::id, "alloc">(objc::cls<"NSView">()),
+                                                 Cocoa::NSRect{{0, 0}, {50, 100}});
+  EXPECT_DOUBLE_EQ(event->LocationLocalToNSView(view, nullptr).y, 30);
+  EXPECT_DOUBLE_EQ(event->LocationLocalToNSView(view, &box).y, 70);
+  objc::send<void, "release">(view);
+  // An event without a window: a wrapper of nil.
+  ASSERT_NE(event->Window(), nullptr);
+  EXPECT_EQ(event->Window()->Id(), nullptr);
   NSEvent none(nullptr, false);
   EXPECT_EQ(none.Characters(), "");
   EXPECT_EQ(none.WindowNumber(), 0);
+}
+
+TEST(NSEventTest, ClassQuestionsAnswerTheDesktopsValues) {
+  // Before the application object exists (each test process starts without one).
+  const NSPoint before = NSEvent::MouseLocation();
+  EXPECT_EQ(before.x, 0);
+  EXPECT_EQ(before.y, 0);
+  EXPECT_DOUBLE_EQ(NSEvent::DoubleClickInterval(), 0.5);
+  ::id defaults = objc::send<::id, "standardUserDefaults">(objc::cls<"NSUserDefaults">());
+  objc::send<void, "setInteger:forKey:">(defaults, std::int64_t{250}, objc::string("GSDoubleClickTime"));
+  EXPECT_DOUBLE_EQ(NSEvent::DoubleClickInterval(), 0.25);
+  objc::send<void, "removeObjectForKey:">(defaults, objc::string("GSDoubleClickTime"));
+  objc::send<::id, "sharedApplication">(objc::cls<"NSApplication">());
+  const NSPoint after = NSEvent::MouseLocation();
+  EXPECT_TRUE(after.x >= 0 && after.x < 100000 && after.y >= 0 && after.y < 100000);
 }
 
 }  // namespace

@@ -39,6 +39,16 @@ inline void pump(double seconds = 0.05) {
   } while (std::chrono::steady_clock::now() < end);
 }
 
+// Handles events until `done` holds, for at most 10 s; whether it came to hold.
+inline bool pumpUntil(const std::function<bool()>& done) {
+  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (!done()) {
+    if (std::chrono::steady_clock::now() > end) return false;
+    pump(0.02);
+  }
+  return true;
+}
+
 inline std::unordered_map<id, std::function<void()>>& timerBodies() {
   static std::unordered_map<id, std::function<void()>> bodies;
   return bodies;

@@ -1,0 +1,322 @@
+// The window's instance operations and the class-side members of the window class.
+#include "native/appkit/NSDrawer.h"
+#include "native/appkit/NSEvent.h"
+#include "native/appkit/NSPasteboard.h"
+#include "native/appkit/NSText.h"
+#include "native/appkit/NSView.h"
+#include "native/appkit/NSWindow.h"
+#include "native/appkit/Wrapping.h"
+#include "native/core/Frameworks.h"
+#include "native/foundation/NSArray.h"
+#include "native/foundation/NSData.h"
+#include "native/foundation/NSNumber.h"
+#include "native/graphics/NSColor.h"
+#include "native/graphics/NSImage.h"
+#include "platform/framework/Exceptions.h"
+#include "platform/framework/FolderItem.h"
+#include "platform/framework/Window.h"
+#include "platform/objc/NativeException.h"
+#include "platform/objc/Strings.h"
+
+namespace Cocoa {
+
+namespace {
+
+// Each element of a native array (none for nil) in a new retaining wrapper.
+template <class Wrapper>
+std::vector<std::shared_ptr<Wrapper>> wrapEach(::id array) {
+  std::vector<std::shared_ptr<Wrapper>> wrappers;
+  if (array == nullptr) return wrappers;
+  const NSArray elements(array, false);
+  for (std::uint64_t i = 0; i < elements.Count(); ++i) {
+    wrappers.push_back(wrapAlways<Wrapper>(elements.Value(static_cast<std::int64_t>(i))));
+  }
+  return wrappers;
+}
+
+// A message GNUstep may refuse with an exception (an absent object, a bad argument), which then
+// arrives as a NativeException.
+template <class R, objc::Name N, class... A>
+R sendRaising(::id receiver, A... args) {
+  if constexpr (std::is_void_v<R>) {
+    objc::catchNative([&] { objc::send<void, N>(receiver, args...); });
+  } else {
+    R answer{};
+    objc::catchNative([&] { answer = objc::send<R, N>(receiver, args...); });
+    return answer;
+  }
+}
+
+// GNUstep's drag loop runs until the mouse button that started the drag goes up: only a mouse-down or
+// mouse-dragged event can start one, else the loop would wait for ever.
+bool startsADrag(const std::shared_ptr<NSEvent>& event) {
+  if (event == nullptr) return false;
+  switch (event->Type()) {
+    case NSEvent::EventType::LeftMouseDown:
+    case NSEvent::EventType::LeftMouseDragged:
+    case NSEvent::EventType::RightMouseDown:
+    case NSEvent::EventType::RightMouseDragged:
+      return true;
+    default:
+      return false;
+  }
+}
+
+std::uint64_t edgeOf(NSWindow::NSRectEdge edge) { return static_cast<std::uint64_t>(edge); }
+std::uint64_t maskOf(std::uint32_t styleMask) { return styleMask; }
+
+// The text of the exported constant named N, looked up until it is found.
+template <objc::Name N>
+std::string constantOnce() {
+  static std::string cache;
+  if (cache.empty()) cache = StringConstant(N.text);
+  return cache;
+}
+
+constexpr std::uint32_t kHUDStyle = 0x2011;  // titled, utility, heads-up display
+constexpr std::uint32_t kClosable = 2;
+constexpr std::uint32_t kResizable = 8;
+
+}  // namespace
+
+template <objc::Name N>
+void NSWindow::sendAsSender() {
+  objc::send<void, N>(Id(), Id());
+}
+
+void NSWindow::Center() { objc::send<void, "center">(Id()); }
+void NSWindow::Close() { objc::send<void, "close">(Id()); }
+void NSWindow::DisableCursorRects() { objc::send<void, "disableCursorRects">(Id()); }
+void NSWindow::DisableFlushWindow() { objc::send<void, "disableFlushWindow">(Id()); }
+void NSWindow::DisableKeyEquivalentForDefaultButtonCell() {
+  objc::send<void, "disableKeyEquivalentForDefaultButtonCell">(Id());
+}
+void NSWindow::DisableScreenUpdatesUntilFlush() { sendIfAnswered<void, "disableScreenUpdatesUntilFlush">(Id()); }
+void NSWindow::DisableSnapshotRestoration() { sendIfAnswered<void, "disableSnapshotRestoration">(Id()); }
+void NSWindow::DiscardCachedImage() { objc::send<void, "discardCachedImage">(Id()); }
+void NSWindow::Display() { objc::send<void, "display">(Id()); }
+void NSWindow::DisplayIfNeeded() { objc::send<void, "displayIfNeeded">(Id()); }
+void NSWindow::EnableCursorRects() { objc::send<void, "enableCursorRects">(Id()); }
+void NSWindow::EnableFlushWindow() { objc::send<void, "enableFlushWindow">(Id()); }
+void NSWindow::EnableKeyEquivalentForDefaultButtonCell() {
+  objc::send<void, "enableKeyEquivalentForDefaultButtonCell">(Id());
+}
+void NSWindow::EnableSnapshotRestoration() { sendIfAnswered<void, "enableSnapshotRestoration">(Id()); }
+void NSWindow::FlushWindow() { objc::send<void, "flushWindow">(Id()); }
+void NSWindow::FlushWindowIfNeeded() { objc::send<void, "flushWindowIfNeeded">(Id()); }
+void NSWindow::InvalidateShadow() { objc::send<void, "invalidateShadow">(Id()); }
+void NSWindow::LayoutIfNeeded() { sendIfAnswered<void, "layoutIfNeeded">(Id()); }
+void NSWindow::MakeKeyWindow() { objc::send<void, "makeKeyWindow">(Id()); }
+void NSWindow::MakeMainWindow() { objc::send<void, "makeMainWindow">(Id()); }
+void NSWindow::OrderFrontRegardless() { objc::send<void, "orderFrontRegardless">(Id()); }
+void NSWindow::RecalculateKeyViewLoop() { objc::send<void, "recalculateKeyViewLoop">(Id()); }
+void NSWindow::ResetCursorRects() { objc::send<void, "resetCursorRects">(Id()); }
+void NSWindow::RestoreCachedImage() { objc::send<void, "restoreCachedImage">(Id()); }
+void NSWindow::UnregisterDraggedTypes() { objc::send<void, "unregisterDraggedTypes">(Id()); }
+void NSWindow::Update() { objc::send<void, "update">(Id()); }
+void NSWindow::UpdateConstraintsIfNeeded() { sendIfAnswered<void, "updateConstraintsIfNeeded">(Id()); }
+
+void NSWindow::Deminiaturize() { sendAsSender<"deminiaturize:">(); }
+void NSWindow::MakeKeyAndOrderFront() { sendAsSender<"makeKeyAndOrderFront:">(); }
+void NSWindow::Miniaturize() { sendAsSender<"miniaturize:">(); }
+void NSWindow::OrderBack() { sendAsSender<"orderBack:">(); }
+void NSWindow::OrderFront() { sendAsSender<"orderFront:">(); }
+void NSWindow::OrderOut() { sendAsSender<"orderOut:">(); }
+void NSWindow::PerformClose() { sendAsSender<"performClose:">(); }
+void NSWindow::PerformMiniaturize() { sendAsSender<"performMiniaturize:">(); }
+void NSWindow::PerformZoom() { sendAsSender<"performZoom:">(); }
+void NSWindow::Print() { sendAsSender<"print:">(); }
+void NSWindow::RunToolbarCustomizationPalette() { sendAsSender<"runToolbarCustomizationPalette:">(); }
+void NSWindow::SelectNextKeyView() { sendAsSender<"selectNextKeyView:">(); }
+void NSWindow::SelectPreviousKeyView() { sendAsSender<"selectPreviousKeyView:">(); }
+void NSWindow::ToggleFullScreen() { sendIfAnswered<void, "toggleFullScreen:">(Id(), Id()); }
+void NSWindow::ToggleToolbar() { sendAsSender<"toggleToolbarShown:">(); }
+void NSWindow::Zoom() { sendAsSender<"zoom:">(); }
+
+void NSWindow::AddChildWindow(const std::shared_ptr<NSWindow>& child, NSWindowOrderingMode place) {
+  sendRaising<void, "addChildWindow:ordered:">(Id(), idOf(child), nativeOrdering(place));
+}
+NSWindow::NSLayoutAttribute NSWindow::AnchorAttribute(NSLayoutConstraintOrientation orientation) const {
+  return static_cast<NSLayoutAttribute>(
+      sendIfAnswered<std::int64_t, "anchorAttributeForOrientation:">(Id(), static_cast<std::int64_t>(orientation)));
+}
+void NSWindow::AnchorAttribute(NSLayoutConstraintOrientation orientation, NSLayoutAttribute attribute) {
+  sendIfAnswered<void, "setAnchorAttribute:forOrientation:">(Id(), static_cast<std::int64_t>(attribute),
+                                                              static_cast<std::int64_t>(orientation));
+}
+double NSWindow::AnimationResizeTime(NSRect newFrame) const {
+  return objc::send<double, "animationResizeTime:">(Id(), newFrame);
+}
+bool NSWindow::AutorecalculatesContentBorderThickness(NSRectEdge edge) const {
+  return sendIfAnswered<BOOL, "autorecalculatesContentBorderThicknessForEdge:">(Id(), edgeOf(edge)) != 0;
+}
+void NSWindow::AutorecalculatesContentBorderThickness(NSRectEdge edge, bool flag) {
+  sendIfAnswered<void, "setAutorecalculatesContentBorderThickness:forEdge:">(Id(), static_cast<BOOL>(flag),
+                                                                              edgeOf(edge));
+}
+NSRect NSWindow::BackingAlignedRect(NSRect rect, std::uint64_t options) const {
+  return sendIfAnswered<NSRect, "backingAlignedRect:options:">(Id(), rect, options);
+}
+void NSWindow::CacheImageInRect(NSRect rect) { objc::send<void, "cacheImageInRect:">(Id(), rect); }
+NSPoint NSWindow::CascadeTopLeftFromPoint(NSPoint topLeft) {
+  return objc::send<NSPoint, "cascadeTopLeftFromPoint:">(Id(), topLeft);
+}
+std::vector<std::shared_ptr<NSWindow>> NSWindow::ChildWindows() const {
+  return wrapEach<NSWindow>(objc::send<::id, "childWindows">(Id()));
+}
+double NSWindow::ContentBorderThickness(NSRectEdge edge) const {
+  return sendIfAnswered<double, "contentBorderThicknessForEdge:">(Id(), edgeOf(edge));
+}
+void NSWindow::ContentBorderThickness(NSRectEdge edge, double thickness) {
+  // Where the window has no content borders nothing changes, its backing store included.
+  if (!objc::responds(Id(), objc::sel<"setContentBorderThickness:forEdge:">())) return;
+  BackingType(NSBackingStoreType::Buffered);
+  AutorecalculatesContentBorderThickness(edge, false);
+  objc::send<void, "setContentBorderThickness:forEdge:">(Id(), thickness, edgeOf(edge));
+}
+double NSWindow::ContentBorderBottomThickness() const { return ContentBorderThickness(NSRectEdge::MinY); }
+void NSWindow::ContentBorderBottomThickness(double thickness) { ContentBorderThickness(NSRectEdge::MinY, thickness); }
+double NSWindow::ContentBorderTopThickness() const { return ContentBorderThickness(NSRectEdge::MaxY); }
+void NSWindow::ContentBorderTopThickness(double thickness) { ContentBorderThickness(NSRectEdge::MaxY, thickness); }
+NSRect NSWindow::ContentRect(NSRect frameRect) const {
+  return objc::send<NSRect, "contentRectForFrameRect:">(Id(), frameRect);
+}
+NSRect NSWindow::ConvertRectFromBacking(NSRect rect) const {
+  return sendIfAnswered<NSRect, "convertRectFromBacking:">(Id(), rect);
+}
+NSRect NSWindow::ConvertRectFromScreen(NSRect rect) const {
+  return objc::send<NSRect, "convertRectFromScreen:">(Id(), rect);
+}
+NSRect NSWindow::ConvertRectToBacking(NSRect rect) const {
+  return sendIfAnswered<NSRect, "convertRectToBacking:">(Id(), rect);
+}
+NSRect NSWindow::ConvertRectToScreen(NSRect rect) const {
+  return objc::send<NSRect, "convertRectToScreen:">(Id(), rect);
+}
+std::shared_ptr<NSData> NSWindow::DataWithEPS(NSRect rect) const {
+  return wrapOrNil<NSData>(sendRaising<::id, "dataWithEPSInsideRect:">(Id(), rect));
+}
+std::shared_ptr<NSData> NSWindow::DataWithPDF(NSRect rect) const {
+  return wrapOrNil<NSData>(sendRaising<::id, "dataWithPDFInsideRect:">(Id(), rect));
+}
+void NSWindow::DragImage(const std::shared_ptr<NSImage>& image, NSPoint at, NSSize offset,
+                         const std::shared_ptr<NSEvent>& theEvent, const std::shared_ptr<NSPasteboard>& pasteboard,
+                         const std::shared_ptr<NSObject>& source, bool slideBack) {
+  if (!startsADrag(theEvent)) return;
+  sendRaising<void, "dragImage:at:offset:event:pasteboard:source:slideBack:">(
+      Id(), idOf(image), at, offset, idOf(theEvent), idOf(pasteboard), idOf(source), static_cast<BOOL>(slideBack));
+}
+std::vector<std::shared_ptr<NSDrawer>> NSWindow::Drawers() const {
+  return wrapEach<NSDrawer>(objc::send<::id, "drawers">(Id()));
+}
+std::shared_ptr<NSText> NSWindow::FieldEditor(bool createFlag, const std::shared_ptr<NSObject>& forObject) const {
+  ::id object = requiredIdOf(forObject, "FieldEditor");
+  return wrapOrNil<NSText>(objc::send<::id, "fieldEditor:forObject:">(Id(), static_cast<BOOL>(createFlag), object));
+}
+NSRect NSWindow::Frame() const { return objc::send<NSRect, "frame">(Id()); }
+void NSWindow::Frame(bool display, bool animate, NSRect rect) {
+  objc::send<void, "setFrame:display:animate:">(Id(), rect, static_cast<BOOL>(display), static_cast<BOOL>(animate));
+}
+void NSWindow::Frame(bool display, NSRect rect) {
+  objc::send<void, "setFrame:display:">(Id(), rect, static_cast<BOOL>(display));
+}
+void NSWindow::FrameOrigin(NSPoint origin) { objc::send<void, "setFrameOrigin:">(Id(), origin); }
+NSRect NSWindow::FrameRect(NSRect contentRect) const {
+  return objc::send<NSRect, "frameRectForContentRect:">(Id(), contentRect);
+}
+void NSWindow::FrameTopLeftPoint(NSPoint topLeft) { objc::send<void, "setFrameTopLeftPoint:">(Id(), topLeft); }
+void NSWindow::InvalidateCursorRects(const std::shared_ptr<NSView>& view) {
+  objc::send<void, "invalidateCursorRectsForView:">(Id(), idOf(view));
+}
+bool NSWindow::MakeFirstResponder(const std::shared_ptr<NSResponder>& responder) {
+  return objc::send<BOOL, "makeFirstResponder:">(Id(), idOf(responder)) != 0;
+}
+void NSWindow::MakeHUDWindow() {
+  const std::shared_ptr<::Window> framework = Operator_Convert();
+  if (framework == nullptr) throw NilObjectException("MakeHUDWindow: no framework window holds this window");
+  std::uint32_t style = kHUDStyle;
+  if (framework->Resizeable()) style |= kResizable;
+  if (framework->CloseButton()) style |= kClosable;
+  StyleMask(style);
+}
+void NSWindow::OrderWindow(NSWindowOrderingMode place, std::int64_t relativeTo) {
+  objc::send<void, "orderWindow:relativeTo:">(Id(), nativeOrdering(place), relativeTo);
+}
+void NSWindow::RegisterForDraggedTypes(const std::vector<std::string>& types) {
+  const NSArray list(types);
+  sendRaising<void, "registerForDraggedTypes:">(Id(), list.Id());
+}
+void NSWindow::RemoveChildWindow(const std::shared_ptr<NSWindow>& child) {
+  sendRaising<void, "removeChildWindow:">(Id(), idOf(child));
+}
+std::int64_t NSWindow::ResizeFlags() const { return objc::send<std::int64_t, "resizeFlags">(Id()); }
+void NSWindow::SaveFrame(const std::string& name) const {
+  objc::send<void, "saveFrameUsingName:">(Id(), objc::string(name));
+}
+void NSWindow::SelectFollowingKeyView(const std::shared_ptr<NSView>& view) {
+  objc::send<void, "selectKeyViewFollowingView:">(Id(), idOf(view));
+}
+void NSWindow::SelectPrecedingKeyView(const std::shared_ptr<NSView>& view) {
+  objc::send<void, "selectKeyViewPrecedingView:">(Id(), idOf(view));
+}
+bool NSWindow::SetFrame(const std::string& name) {
+  return objc::send<BOOL, "setFrameUsingName:">(Id(), objc::string(name)) != 0;
+}
+bool NSWindow::SetFrame(const std::string& name, bool force) {
+  return objc::send<BOOL, "setFrameUsingName:force:">(Id(), objc::string(name), static_cast<BOOL>(force)) != 0;
+}
+void NSWindow::SetTitleWithRepresentedFile(const std::shared_ptr<FolderItem>& file) {
+  if (file != nullptr) RepresentedFilename(file->NativePath());
+}
+::id NSWindow::StandardWindowButton(NSWindowButton button) const {
+  return objc::send<::id, "standardWindowButton:">(Id(), static_cast<std::uint64_t>(button));
+}
+void NSWindow::Transparency(double alpha) {
+  const std::shared_ptr<NSColor> background = BackgroundColor();
+  if (background == nullptr) throw NilObjectException("Transparency: the window has no background colour");
+  const std::shared_ptr<NSColor> translucent = background->ColorWithAlpha(alpha);
+  AlphaValue(1.0);
+  IsOpaque(false);
+  BackgroundColor(translucent);
+  InvalidateShadow();
+}
+void NSWindow::UseOptimizedDrawing(bool flag) { objc::send<void, "useOptimizedDrawing:">(Id(), static_cast<BOOL>(flag)); }
+void NSWindow::VisualizeConstraints(const std::shared_ptr<NSArray>& constraints) {
+  sendIfAnswered<void, "visualizeConstraints:">(Id(), idOf(constraints));
+}
+
+NSRect NSWindow::ContentRect(NSRect frameRect, std::uint32_t styleMask) {
+  return objc::send<NSRect, "contentRectForFrameRect:styleMask:">(ClassRef(), frameRect, maskOf(styleMask));
+}
+std::int64_t NSWindow::DefaultDepthLimit() { return objc::send<std::int32_t, "defaultDepthLimit">(ClassRef()); }
+NSRect NSWindow::FrameRect(NSRect contentRect, std::uint32_t styleMask) {
+  return objc::send<NSRect, "frameRectForContentRect:styleMask:">(ClassRef(), contentRect, maskOf(styleMask));
+}
+double NSWindow::MinFrameWidth(const std::string& title, std::uint32_t styleMask) {
+  return objc::send<double, "minFrameWidthWithTitle:styleMask:">(ClassRef(), objc::string(title), maskOf(styleMask));
+}
+void NSWindow::RemoveFrame(const std::string& name) {
+  objc::send<void, "removeFrameUsingName:">(ClassRef(), objc::string(name));
+}
+::id NSWindow::StandardWindowButton(NSWindowButton button, std::uint32_t styleMask) {
+  return objc::send<::id, "standardWindowButton:forStyleMask:">(ClassRef(), static_cast<std::uint64_t>(button),
+                                                                maskOf(styleMask));
+}
+std::int64_t NSWindow::WindowNumberAtPoint(NSPoint point, std::int64_t belowWindowNumber) {
+  return objc::send<std::int64_t, "windowNumberAtPoint:belowWindowWithWindowNumber:">(ClassRef(), point,
+                                                                                      belowWindowNumber);
+}
+std::vector<std::int64_t> NSWindow::WindowNumbers(std::uint32_t options) {
+  std::vector<std::int64_t> numbers;
+  ::id list = sendIfAnswered<::id, "windowNumbersWithOptions:">(objc::asId(ClassRef()), maskOf(options));
+  for (const auto& number : wrapEach<NSNumber>(list)) numbers.push_back(number->IntegerValue());
+  return numbers;
+}
+std::string NSWindow::NSDeviceBitsPerSample() { return constantOnce<"NSDeviceBitsPerSample">(); }
+std::string NSWindow::NSDeviceColorSpaceName() { return constantOnce<"NSDeviceColorSpaceName">(); }
+std::string NSWindow::NSDeviceIsPrinter() { return constantOnce<"NSDeviceIsPrinter">(); }
+std::string NSWindow::NSDeviceIsScreen() { return constantOnce<"NSDeviceIsScreen">(); }
+std::string NSWindow::NSDeviceResolution() { return constantOnce<"NSDeviceResolution">(); }
+std::string NSWindow::NSDeviceSize() { return constantOnce<"NSDeviceSize">(); }
+
+}  // namespace Cocoa

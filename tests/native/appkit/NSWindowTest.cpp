@@ -1,0 +1,327 @@
+#include "native/appkit/NSWindow.h"
+
+#include "native/appkit/NSApplication.h"
+#include "native/appkit/NSEvent.h"
+#include "native/appkit/NSToolbar.h"
+#include "native/appkit/NSView.h"
+#include "native/appkit/NSWindowController.h"
+#include "native/foundation/NSDictionary.h"
+#include "native/graphics/NSColor.h"
+#include "platform/framework/Exceptions.h"
+#include "platform/framework/FolderItem.h"
+#include "platform/framework/Window.h"
+#include "platform/objc/AutoreleasePool.h"
+#include "platform/objc/ClassBuilder.h"
+#include "platform/objc/NativeException.h"
+#include "platform/objc/Strings.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Cocoa::NSRect;
+using Cocoa::NSWindow;
+
+constexpr std::uint32_t kTitledClosableResizable = 1 | 2 | 8;
+
+unsigned long retainCount(::id object) { return objc::send<unsigned long, "retainCount">(object); }
+
+bool sameRect(NSRect a, NSRect b) {
+  return a.origin.x == b.origin.x && a.origin.y == b.origin.y && a.size.width == b.size.width &&
+         a.size.height == b.size.height;
+}
+
+class NSWindowTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    objc::send<::id, "sharedApplication">(objc::cls<"NSApplication">());
+    window = std::make_shared<NSWindow>(NSRect{{50, 60}, {320, 200}}, kTitledClosableResizable,
+                                        NSWindow::NSBackingStoreType::Buffered, false);
+    // The wrapper owns the window: closing must not release it as well.
+    window->IsReleasedWhenClosed(false);
+  }
+
+  objc::AutoreleasePool pool;
+  std::shared_ptr<NSWindow> window;
+};
+
+TEST_F(NSWindowTest, FrameworkWindowsConvertBackToThemselves) {
+  auto first = std::make_shared<::Window>();
+  auto second = std::make_shared<::Window>();
+  first->Show();
+  second->Show();
+  const unsigned long retains = retainCount(second->Handle());
+  {
+    auto wrapper = NSWindow::Operator_Convert(second);
+    EXPECT_EQ(wrapper->Id(), second->Handle());
+    EXPECT_EQ(retainCount(second->Handle()), retains + 1);
+    EXPECT_EQ(wrapper->Operator_Convert(), second);
+    EXPECT_EQ(NSWindow(first).Operator_Convert(), first);
+  }
+  EXPECT_EQ(retainCount(second->Handle()), retains);
+  // A window made here belongs to no framework window; neither does a wrapper of nil.
+  EXPECT_EQ(window->Operator_Convert(), nullptr);
+  EXPECT_EQ(NSWindow(nullptr, false).Operator_Convert(), nullptr);
+  EXPECT_THROW(NSWindow(std::shared_ptr<::Window>()), NilObjectException);
+  first->Close();
+  second->Close();
+}
+
+TEST_F(NSWindowTest, ContentAndFrameRectanglesOfAWindowWithAToolbar) {
+  const NSRect frame = window->Frame();
+  const NSRect plainContent = window->ContentRect(frame);
+  EXPECT_TRUE(sameRect(window->FrameRect(plainContent), frame));
+  EXPECT_TRUE(sameRect(plainContent, NSWindow::ContentRect(frame, window->StyleMask())));
+
+  {
+    objc::AutoreleasePool inner;
+    ::id toolbar = objc::send<::id, "initWithIdentifier:">(objc::send<::id, "alloc">(objc::cls<"NSToolbar">()),
+                                                          objc::string("NSWindowTest"));
+    window->WindowToolbar(std::make_shared<CocoaToolbar::NSToolbar>(toolbar, true));
+    const auto shown = window->WindowToolbar();
+    EXPECT_EQ(shown == nullptr ? nullptr : shown->Id(), toolbar);
+    window->OrderFront();
+
+    // The toolbar sits inside the frame: the content under it is shorter than the style mask alone gives.
+    const NSRect content = window->ContentRect(window->Frame());
+    const NSRect byStyle = NSWindow::ContentRect(window->Frame(), window->StyleMask());
+    const double toolbarHeight = byStyle.size.height - content.size.height;
+    EXPECT_GT(toolbarHeight, 0);
+    EXPECT_EQ(content.size.width, byStyle.size.width);
+    EXPECT_TRUE(sameRect(window->FrameRect(content), window->Frame()));
+    // The content view fills exactly that rectangle.
+    const NSRect view = objc::send<NSRect, "frame">(window->ContentView()->Id());
+    EXPECT_EQ(view.size.height, content.size.height);
+    EXPECT_EQ(view.size.width, content.size.width);
+    window->OrderOut();
+  }
+  // GNUstep's toolbar leaves autoreleased references to a window released before them.
+  window->WindowToolbar(nullptr);
+}
+
+TEST_F(NSWindowTest, StyleBitsOfNewerSystemsAndOfFullScreen) {
+  const std::uint32_t style = window->StyleMask();
+  EXPECT_EQ(style, kTitledClosableResizable);
+  // The compatibility system predates the full-size content view: nothing is read or written.
+  window->FullSizeContentView(true);
+  EXPECT_FALSE(window->FullSizeContentView());
+  EXPECT_EQ(window->StyleMask(), style);
+  EXPECT_FALSE(window->IsFullscreen());
+  EXPECT_FALSE(window->TitlebarAppearsTransparent());
+  EXPECT_EQ(window->WindowTitleVisibility(), NSWindow::NSWindowTitleVisibility::Visible);
+  EXPECT_EQ(window->BackingScaleFactor(), 1.0);
+}
+
+// A window class that answers the content-border and style-mask setters GNUstep lacks, and
+// records what it is sent.
+std::vector<std::string>& sent() {
+  static std::vector<std::string> messages;
+  return messages;
+}
+
+void recordBorder(::id, SEL, double thickness, unsigned long edge) {
+  sent().push_back("setContentBorderThickness:" + std::to_string(thickness) + " forEdge:" + std::to_string(edge));
+}
+void recordRecalculates(::id, SEL, BOOL flag, unsigned long edge) {
+  sent().push_back("setAutorecalculatesContentBorderThickness:" + std::to_string(flag) +
+                   " forEdge:" + std::to_string(edge));
+}
+unsigned long& collectionBehaviour() {
+  static unsigned long word = 0;
+  return word;
+}
+unsigned long readCollection(::id, SEL) { return collectionBehaviour(); }
+void writeCollection(::id, SEL, unsigned long word) { collectionBehaviour() = word; }
+void recordStyle(::id, SEL, unsigned long style) { sent().push_back("setStyleMask:" + std::to_string(style)); }
+void recordBacking(::id self, SEL s, unsigned long backing) {
+  sent().push_back("setBackingType:" + std::to_string(backing));
+  auto inherited = reinterpret_cast<void (*)(::id, SEL, unsigned long)>(
+      reinterpret_cast<void (*)()>(class_getMethodImplementation(objc::cls<"NSWindow">(), s)));
+  inherited(self, s, backing);
+}
+
+Class recordingWindowClass() {
+  static Class made = [] {
+    objc::ClassBuilder builder("NSWindowTestRecordingWindow", "NSWindow");
+    const std::string backing = method_getTypeEncoding(
+        class_getInstanceMethod(objc::cls<"NSWindow">(), objc::sel<"setBackingType:">()));
+    return builder.method("setContentBorderThickness:forEdge:", objc::implementation(recordBorder), "v@:dQ")
+        .method("setAutorecalculatesContentBorderThickness:forEdge:", objc::implementation(recordRecalculates),
+                "v@:CQ")
+        .method("setStyleMask:", objc::implementation(recordStyle), "v@:Q")
+        .method("collectionBehavior", objc::implementation(readCollection), "Q@:")
+        .method("setCollectionBehavior:", objc::implementation(writeCollection), "v@:Q")
+        .method("setBackingType:", objc::implementation(recordBacking), backing)
+        .registerClass();
+  }();
+  return made;
+}
+
+struct Bit {
+  const char* name;
+  bool (NSWindow::*read)() const;
+  void (NSWindow::*write)(bool);
+  std::int64_t mask;
+};
+
+TEST_F(NSWindowTest, CollectionBehaviourBitsChangeOnlyTheirOwnBit) {
+  const std::vector<Bit> bits = {
+      {"CanJoinAllSpaces", &NSWindow::CanJoinAllSpaces, &NSWindow::CanJoinAllSpaces, 0x1},
+      {"MoveToActiveSpace", &NSWindow::MoveToActiveSpace, &NSWindow::MoveToActiveSpace, 0x2},
+      {"Managed", &NSWindow::Managed, &NSWindow::Managed, 0x4},
+      {"Transient", &NSWindow::Transient, &NSWindow::Transient, 0x8},
+      {"Stationary", &NSWindow::Stationary, &NSWindow::Stationary, 0x10},
+      {"ParticipatesInCycle", &NSWindow::ParticipatesInCycle, &NSWindow::ParticipatesInCycle, 0x20},
+      {"IgnoresCycle", &NSWindow::IgnoresCycle, &NSWindow::IgnoresCycle, 0x40},
+      {"FullscreenAllowed", &NSWindow::FullscreenAllowed, &NSWindow::FullscreenAllowed, 0x80},
+      {"FullscreenAllowedAuxiliary", &NSWindow::FullscreenAllowedAuxiliary, &NSWindow::FullscreenAllowedAuxiliary,
+       0x100},
+  };
+  // GNUstep keeps no collection behaviour (it has no Spaces): the word lives in the recording class.
+  window->CanJoinAllSpaces(true);
+  EXPECT_FALSE(window->CanJoinAllSpaces());
+  object_setClass(window->Id(), recordingWindowClass());
+  for (const Bit& bit : bits) {
+    SCOPED_TRACE(bit.name);
+    const std::int64_t others = 0x80 == bit.mask ? 0x1 : 0x80;
+    window->CollectionBehavior(others);
+    EXPECT_FALSE((*window.*bit.read)());
+    (*window.*bit.write)(true);
+    EXPECT_EQ(window->CollectionBehavior(), others | bit.mask);
+    EXPECT_TRUE((*window.*bit.read)());
+    (*window.*bit.write)(true);
+    EXPECT_EQ(window->CollectionBehavior(), others | bit.mask);
+    (*window.*bit.write)(false);
+    EXPECT_EQ(window->CollectionBehavior(), others);
+  }
+  object_setClass(window->Id(), objc::cls<"NSWindow">());
+}
+
+TEST_F(NSWindowTest, ContentBordersSwitchTheBackingStoreThenSetTheEdge) {
+  // GNUstep has no content borders: nothing is sent and the backing store stays as it is.
+  window->BackingType(NSWindow::NSBackingStoreType::Retained);
+  window->ContentBorderTopThickness(12);
+  EXPECT_EQ(window->BackingType(), NSWindow::NSBackingStoreType::Retained);
+  EXPECT_EQ(window->ContentBorderTopThickness(), 0.0);
+  EXPECT_FALSE(window->AutorecalculatesContentBorderThickness(NSWindow::NSRectEdge::MinY));
+
+  object_setClass(window->Id(), recordingWindowClass());
+  sent().clear();
+  window->ContentBorderBottomThickness(5);
+  window->ContentBorderTopThickness(7.5);
+  object_setClass(window->Id(), objc::cls<"NSWindow">());
+  const std::vector<std::string> expected = {
+      "setBackingType:2", "setAutorecalculatesContentBorderThickness:0 forEdge:1",
+      "setContentBorderThickness:5.000000 forEdge:1", "setBackingType:2",
+      "setAutorecalculatesContentBorderThickness:0 forEdge:3", "setContentBorderThickness:7.500000 forEdge:3"};
+  EXPECT_EQ(sent(), expected);
+}
+
+TEST_F(NSWindowTest, HUDStyleFollowsTheFrameworkWindowsButtons) {
+  struct Case {
+    bool resizeable, closeButton;
+    std::uint32_t style;
+  };
+  for (const Case& c : {Case{true, true, 8219}, Case{false, false, 8209}, Case{true, false, 8217},
+                        Case{false, true, 8211}}) {
+    SCOPED_TRACE(c.style);
+    auto framework = std::make_shared<::Window>();
+    framework->Resizeable(c.resizeable);
+    framework->CloseButton(c.closeButton);
+    framework->Show();
+    NSWindow wrapper(framework);
+    // GNUstep cannot change a style mask: nothing is sent, nothing raises.
+    EXPECT_NO_THROW(wrapper.MakeHUDWindow());
+    object_setClass(wrapper.Id(), recordingWindowClass());
+    sent().clear();
+    wrapper.MakeHUDWindow();
+    object_setClass(wrapper.Id(), objc::cls<"NSWindow">());
+    EXPECT_EQ(sent(), std::vector<std::string>{"setStyleMask:" + std::to_string(c.style)});
+    framework->Close();
+  }
+  EXPECT_THROW(window->MakeHUDWindow(), NilObjectException);
+}
+
+TEST_F(NSWindowTest, TransparencyMovesTheAlphaIntoTheBackground) {
+  // GNUstep's named window-background colour keeps its alpha: start from a plain colour.
+  window->BackgroundColor(std::make_shared<Cocoa::NSColor>(
+      objc::send<::id, "colorWithCalibratedRed:green:blue:alpha:">(objc::cls<"NSColor">(), 0.2, 0.4, 0.6, 1.0), false));
+  window->AlphaValue(0.7);
+  window->Transparency(0.5);
+  EXPECT_EQ(window->AlphaValue(), 1.0);
+  EXPECT_FALSE(window->IsOpaque());
+  ASSERT_NE(window->BackgroundColor(), nullptr);
+  const double alpha = objc::send<double, "alphaComponent">(window->BackgroundColor()->Id());
+  EXPECT_DOUBLE_EQ(alpha, 0.5);
+}
+
+TEST_F(NSWindowTest, ChildWindowsAndDrawersAreListsNeverNil) {
+  EXPECT_TRUE(window->ChildWindows().empty());
+  EXPECT_TRUE(window->Drawers().empty());
+  auto child = std::make_shared<NSWindow>(NSRect{{0, 0}, {50, 50}}, 0, NSWindow::NSBackingStoreType::Buffered, true);
+  window->AddChildWindow(child, NSWindow::NSWindowOrderingMode::Above);
+  const auto children = window->ChildWindows();
+  ASSERT_EQ(children.size(), 1U);
+  EXPECT_EQ(children[0]->Operator_Compare(child.get()), 0);
+  ASSERT_NE(child->ParentWindow(), nullptr);
+  EXPECT_EQ(child->ParentWindow()->Id(), window->Id());
+  window->RemoveChildWindow(child);
+  EXPECT_TRUE(window->ChildWindows().empty());
+  // GNUstep refuses a nil child with an exception; it arrives as a framework exception.
+  EXPECT_THROW(window->AddChildWindow(nullptr, NSWindow::NSWindowOrderingMode::Above), objc::NativeException);
+}
+
+TEST_F(NSWindowTest, RepresentedFilesAndTheTitle) {
+  window->Title("Untitled");
+  window->SetTitleWithRepresentedFile(nullptr);
+  EXPECT_EQ(window->Title(), "Untitled");
+  window->SetTitleWithRepresentedFile(std::make_shared<FolderItem>("/srv/feeds/list.opml"));
+  EXPECT_EQ(window->RepresentedFilename(), "/srv/feeds/list.opml");
+  EXPECT_NE(window->Title().find("list.opml"), std::string::npos);
+  window->RepresentedFile(std::make_shared<FolderItem>("/srv/other.xml"));
+  ASSERT_NE(window->RepresentedFile(), nullptr);
+  EXPECT_EQ(window->RepresentedFile()->NativePath(), "/srv/other.xml");
+  window->RepresentedFile(nullptr);
+  EXPECT_EQ(window->RepresentedFilename(), "");
+  EXPECT_EQ(window->RepresentedFile(), nullptr);
+}
+
+TEST_F(NSWindowTest, DeviceDescriptionKeysAndController) {
+  const std::string resolution = NSWindow::NSDeviceResolution();
+  EXPECT_EQ(resolution, "NSDeviceResolution");
+  EXPECT_EQ(NSWindow::NSDeviceResolution(), resolution);
+  ASSERT_NE(window->DeviceDescription(), nullptr);
+  for (const std::string& key : {NSWindow::NSDeviceResolution(), NSWindow::NSDeviceSize(),
+                                 NSWindow::NSDeviceIsScreen(), NSWindow::NSDeviceColorSpaceName()}) {
+    ::id value = objc::send<::id, "objectForKey:">(window->DeviceDescription()->Id(), objc::string(key));
+    EXPECT_NE(value, nullptr) << key;
+  }
+  // No controller: a wrapper of nil; the setter refuses nullptr.
+  ASSERT_NE(window->WindowController(), nullptr);
+  EXPECT_EQ(window->WindowController()->Id(), nullptr);
+  EXPECT_THROW(window->WindowController(nullptr), NilObjectException);
+}
+
+TEST_F(NSWindowTest, ModalAndTrackingMembersReturn) {
+  // The print panel runs a modal session: a timer of the modal mode ends it.
+  ::id timer = objc::send<::id, "timerWithTimeInterval:target:selector:userInfo:repeats:">(
+      objc::cls<"NSTimer">(), 0.05, Cocoa::NSApplication::App()->Id(), objc::sel<"abortModal">(),
+      static_cast<::id>(nullptr), static_cast<BOOL>(1));
+  objc::send<void, "addTimer:forMode:">(objc::send<::id, "currentRunLoop">(objc::cls<"NSRunLoop">()), timer,
+                                        objc::string(Cocoa::NSApplication::NSModalPanelRunLoopMode()));
+  window->OrderFront();
+  window->Print();
+  objc::send<void, "invalidate">(timer);
+  // Without a mouse event to start from, a drag would wait for a button release for ever.
+  window->DragImage(nullptr, {1, 1}, {0, 0}, nullptr, nullptr, nullptr, false);
+  window->DragImage(nullptr, {1, 1}, {0, 0}, std::make_shared<Cocoa::NSEvent>(nullptr, false), nullptr, nullptr, true);
+  // The toolbar palette is a panel of its own, not modal.
+  window->RunToolbarCustomizationPalette();
+  window->OrderOut();
+}
+
+}  // namespace
