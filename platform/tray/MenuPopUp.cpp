@@ -2,6 +2,11 @@
 
 #include "platform/objc/CallbackGuard.h"
 
+#include <X11/keysym.h>
+
+#include <chrono>
+#include <thread>
+
 extern "C" id GSCurrentServer(void);
 
 namespace tray {
@@ -27,10 +32,28 @@ IMP replace(const char* selector, IMP with) {
   return method_setImplementation(method, with);
 }
 
+// Under a window manager a window shows only once the manager has mapped it, and GNUstep's pointer
+// grab fails before: waits for that, up to two seconds.
+void waitUntilViewable(Display* display, Window window) {
+  XFlush(static_cast<Display*>(objc::send<void*, "serverDevice">(GSCurrentServer())));
+  auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+  XWindowAttributes attributes{};
+  while (XGetWindowAttributes(display, window, &attributes) && attributes.map_state != IsViewable &&
+         std::chrono::steady_clock::now() < deadline)
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+}
+
+// The X window GNUstep shows a native window in.
+Window xWindowOf(id window) {
+  int number = static_cast<int>(objc::send<long, "windowNumber">(window));
+  return reinterpret_cast<Window>(objc::send<void*, "windowDevice:">(GSCurrentServer(), number));
+}
+
 }  // namespace
 
 bool MenuPopUp::running_ = false;
 int MenuPopUp::screenWidth_ = 0;
+Window MenuPopUp::shown_ = 0;
 
 void MenuPopUp::performAction(id menu, SEL selector, long index) {
   bool head = false;
@@ -56,7 +79,14 @@ void MenuPopUp::patchMenus() {
   originalLocationForSubmenu = replace("locationForSubmenu:", objc::implementation(locationForSubmenu));
 }
 
-void MenuPopUp::run(id menu, ScreenArea icon, unsigned long time, int screenWidth, int screenHeight) {
+bool MenuPopUp::closes(const XEvent& event) {
+  if (shown_ == 0) return false;
+  if (event.type == UnmapNotify) return !event.xunmap.send_event && event.xunmap.window == shown_;
+  return event.type == KeyPress && XLookupKeysym(const_cast<XKeyEvent*>(&event.xkey), 0) == XK_Escape;
+}
+
+void MenuPopUp::run(Display* display, Window owner, id menu, ScreenArea icon, unsigned long time, int screenWidth,
+                    int screenHeight) {
   // GNUstep grabs the pointer with the time it last saw; a stale time makes a quick re-open fail.
   id server = GSCurrentServer();
   if (objc::responds(server, objc::sel<"setLastTime:">())) objc::send<void, "setLastTime:">(server, time);
@@ -78,9 +108,17 @@ void MenuPopUp::run(id menu, ScreenArea icon, unsigned long time, int screenWidt
                             "clickCount:pressure:">(
       objc::cls<"NSEvent">(), kRightMouseDown, Point{pointer.x - origin.x, pointer.y - origin.y}, 0UL, 0.0,
       objc::send<long, "windowNumber">(window), static_cast<id>(nullptr), 0L, 1L, 1.0f);
+  shown_ = xWindowOf(window);
+  XSelectInput(display, shown_, StructureNotifyMask);
+  XGrabKeyboard(display, owner, False, GrabModeAsync, GrabModeAsync, time);
+  waitUntilViewable(display, shown_);
   running_ = true;
   objc::send<void, "mouseDown:">(objc::send<id, "menuRepresentation">(menu), event);
   running_ = false;
+  XUngrabKeyboard(display, CurrentTime);
+  XSelectInput(display, shown_, NoEventMask);
+  XFlush(display);
+  shown_ = 0;
   objc::send<void, "closeTransient">(menu);
   objc::send<void, "release">(menu);
 }

@@ -7,6 +7,8 @@
 #include "platform/objc/Message.h"
 #include "platform/tray/ScreenArea.h"
 
+#include <X11/Xlib.h>
+
 namespace tray {
 
 class MenuPopUp {
@@ -16,10 +18,16 @@ class MenuPopUp {
   };
 
   // `time` is the X server time of the click that opens the menu; `screenWidth` and `screenHeight` in
-  // pixels. The menu goes below `icon`, or above it when there is no room below.
-  static void run(id menu, ScreenArea icon, unsigned long time, int screenWidth, int screenHeight);
+  // pixels. The menu goes below `icon`, or above it when there is no room below. While it is up,
+  // `display` (a connection of the caller's) holds the keyboard for `owner` and watches the menu's window.
+  static void run(Display* display, Window owner, id menu, ScreenArea icon, unsigned long time, int screenWidth,
+                  int screenHeight);
   // Whether such a menu is up now.
   static bool running() { return running_; }
+  // Whether `event`, read from the connection given to run, closes the menu that is up: Escape, or its
+  // window hidden by anything but the menu itself (a window manager hides it when the application
+  // loses the focus, and GNUstep's tracking would go on without it).
+  static bool closes(const XEvent& event);
 
  private:
   static void patchMenus();
@@ -27,6 +35,7 @@ class MenuPopUp {
   static Point locationForSubmenu(id menu, SEL selector, id submenu);
   static bool running_;
   static int screenWidth_;
+  static Window shown_;
 };
 
 }  // namespace tray

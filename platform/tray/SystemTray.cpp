@@ -1,6 +1,8 @@
 #include "platform/tray/SystemTray.h"
 
+#include "platform/framework/AppKitTypes.h"
 #include "platform/objc/DescriptorWatcher.h"
+#include "platform/tray/MenuPopUp.h"
 #include "platform/tray/TrayAtoms.h"
 #include "platform/tray/TrayIcon.h"
 
@@ -101,12 +103,15 @@ void SystemTray::serve() {
       dockAll();
       continue;
     }
+    if (MenuPopUp::closes(event)) appkit::endMenuTracking();
     for (auto& [item, icon] : c.icons)
       if (icon->handle(event)) {
         clicked = item;
         clickTime = event.xbutton.time;
       }
   }
+  // A click on an icon while its menu is up (no pointer grab took it) closes that menu.
+  if (clicked != nullptr && c.menuOpen) appkit::endMenuTracking();
   if (clicked == nullptr || c.menuOpen || !objc::send<BOOL, "isEnabled">(clicked)) return;
   c.menuOpen = true;
   c.icons[clicked]->popUp(nullptr, clickTime);

@@ -84,7 +84,8 @@ void TrayIcon::popUp(id menu, Time time) {
   if (menu == nullptr) return;
   toolTip_.hide();
   int screen = DefaultScreen(display_);
-  MenuPopUp::run(menu, area(), time, DisplayWidth(display_, screen), DisplayHeight(display_, screen));
+  MenuPopUp::run(display_, window_, menu, area(), time, DisplayWidth(display_, screen),
+                 DisplayHeight(display_, screen));
 }
 
 ScreenArea TrayIcon::area() const {

@@ -176,8 +176,6 @@ TEST_F(SettingsDomain, ValuesWithoutAPropertyListFormAreRefused) {
   store.Sync(false);
   const std::vector<std::pair<std::string, std::function<Variant()>>> refused{
       {"nil", [] { return Variant(); }},
-      {"nil inside a dictionary", [] { return Variant(dictionary({{"name", Variant()}})); }},
-      {"nil inside an array", [] { return array(Variant::TypeVariant, {"a", Variant()}); }},
       {"an object of another kind", [] { return Variant(std::make_shared<FolderItem>(std::filesystem::path("/tmp"))); }},
   };
   for (const auto& [name, make] : refused) {
@@ -185,6 +183,21 @@ TEST_F(SettingsDomain, ValuesWithoutAPropertyListFormAreRefused) {
     EXPECT_EQ(store.Value("Feeds", "").StringValue(), "before") << name;
     EXPECT_FALSE(store.IsDirty()) << name;
   }
+}
+
+TEST_F(SettingsDomain, NilElementsOfContainersAreLeftOut) {
+  QelSmartPreferences store("Gullrake", false);
+  store.Value("Feeds") = dictionary({{"name", Variant()}, {"url", "http://feeds.example/rss"}});
+  store.Value("Names") = array(Variant::TypeVariant, {"a", Variant(), "b"});
+  auto feeds = store.ValueAsDict("Feeds");
+  ASSERT_TRUE(feeds);
+  EXPECT_EQ(feeds->Count(), 1);
+  EXPECT_EQ(feeds->Lookup("url", "").StringValue(), "http://feeds.example/rss");
+  auto names = store.ValueAsArray("Names");
+  ASSERT_TRUE(names);
+  ASSERT_EQ(names->Items.size(), 2u);
+  EXPECT_EQ(names->Items[1].StringValue(), "b");
+  EXPECT_TRUE(store.IsDirty());
 }
 
 }  // namespace

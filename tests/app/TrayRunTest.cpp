@@ -9,6 +9,7 @@
 
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
 #include <sys/wait.h>
 #include <signal.h>
 
@@ -16,6 +17,8 @@
 #include <functional>
 #include <memory>
 #include <thread>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -55,24 +58,35 @@ class TrayRun : public testing::Test {
   // Clicks the icon until the status menu is up and drawn; its window, or None.
   Window openMenu() {
     Window menu = None;
-    bool opened = waitFor([&] {
-      tray_test::click(display, iconX + 4, iconY + 4);
-      return waitFor([&] { return (menu = tray_test::tallWindow(display, 200)) != None; }, 10);
-    }, 30);
+    bool opened = waitFor([&] { return (menu = clickOpen()) != None; }, 30);
     if (!opened) tray_test::screenshot(display, "gullrake-status-menu-missing.png");
-    return opened ? menu : None;
+    return menu;
+  }
+  // Clicks the icon once; the menu's window once it is up, or None.
+  Window clickOpen() {
+    Window menu = None;
+    tray_test::click(display, iconX + 4, iconY + 4);
+    waitFor([&] { return (menu = tray_test::tallWindow(display, 200)) != None; }, 10);
+    return menu;
   }
   // Where Quit, the last row of the menu, is once the menu is drawn (that row light) and placed.
-  std::pair<int, int> quitRow(Window menu) {
+  std::pair<int, int> quitRow(Window menu) { return drawnRow(menu, true); }
+  // Where the last or the middle row of the menu is, once that row is drawn (light, right of its
+  // text) and placed, in root coordinates whether or not a window manager frames the menu.
+  std::pair<int, int> drawnRow(Window menu, bool last) {
     XWindowAttributes shape{};
+    const Window root = DefaultRootWindow(display);
     const auto row = [&] {
       XGetWindowAttributes(display, menu, &shape);
-      return std::pair{shape.x + shape.width / 2, shape.y + shape.height - 8};
+      int x = 0, y = 0;
+      Window child;
+      XTranslateCoordinates(display, menu, root, 0, 0, &x, &y, &child);  // framed or not
+      return std::pair{x + shape.width * 3 / 4, y + (last ? shape.height - 8 : shape.height / 2)};
     };
     EXPECT_TRUE(waitFor([&] {
       const auto [x, y] = row();
-      return row() == std::pair{x, y} && tray_test::pixelAt(display, DefaultRootWindow(display), x, y).red > 0x80;
-    }));
+      return row() == std::pair{x, y} && tray_test::pixelAt(display, root, x, y).red > 0x80;
+    }, 10));
     EXPECT_GT(shape.height, 14 * 18) << "fourteen rows";
     return row();
   }
@@ -108,6 +122,41 @@ TEST_F(TrayRun, IconShowsItsTipAndMenuAndQuitEndsTheProgram) {
   const auto [quitX, quitY] = quitRow(menu);
   tray_test::screenshot(display, "gullrake-status-menu.png");
   ASSERT_TRUE(tray_test::clickWhenHighlighted(display, quitX, quitY)) << "Quit was not highlighted";
+  expectOrderedExit();
+}
+
+// Under a window manager the menu is closed each way a person closes it, and opens again after each.
+TEST_F(TrayRun, UnderAWindowManagerEveryWayOfClosingTheMenuEndsItsTracking) {
+  if (!tray_test::onPath("openbox")) GTEST_SKIP() << "openbox is not installed";
+  auto manager = tray_test::startWindowManager(display);
+  ASSERT_NE(manager, nullptr);
+  const auto closed = [&] { return waitFor([&] { return tray_test::tallWindow(display, 200) == None; }, 10); };
+  const std::vector<std::pair<const char*, std::function<void()>>> ways = {
+      {"a click on the desktop", [&] { tray_test::click(display, 300, 300); }},
+      {"Escape",
+       [&] {
+         KeyCode escape = XKeysymToKeycode(display, XK_Escape);
+         XTestFakeKeyEvent(display, escape, True, 0);
+         XTestFakeKeyEvent(display, escape, False, 0);
+         XFlush(display);
+       }},
+      {"a second click on the icon", [&] { tray_test::click(display, iconX + 4, iconY + 4); }},
+  };
+  Window menu = openMenu();
+  for (const auto& [way, close] : ways) {
+    SCOPED_TRACE(way);
+    ASSERT_NE(menu, None) << "the menu did not open before " << way;
+    drawnRow(menu, false);
+    close();
+    if (!closed()) {
+      tray_test::screenshot(display, "gullrake-status-menu-left-up.png");
+      FAIL() << way << " left the menu up";
+    }
+    menu = clickOpen();  // one click: the menu's tracking has ended
+  }
+  ASSERT_NE(menu, None) << "the menu did not open again";
+  drawnRow(menu, false);
+  ASSERT_EQ(kill(app->pid(), SIGTERM), 0);
   expectOrderedExit();
 }
 

@@ -193,13 +193,17 @@ TEST_F(XMLDictionaryReader, ReadsBackWhatTheWriterWrote) {
   EXPECT_EQ(back->Value("cfarray").ArrayValue()->Items.size(), 2u);
 }
 
-TEST_F(XMLDictionaryReader, DoesNotResolveFileReferences) {
+TEST_F(XMLDictionaryReader, ReadsFileReferencesBackToTheirItemsOrNil) {
   const auto existing = testing_support::Sandbox::current().makeFolder("referenced");
-  const std::string reference = EncodeBase64(FolderItem(existing).SaveInfo(), 45);
-  ASSERT_TRUE(XMLDictionary::LoadXML(
-      target_, kDeclaration + "<xmldict version=\"1.1\"><key>f</key><file>" + reference + "</file></xmldict>"));
-  ASSERT_TRUE(target_->HasKey("f"));
-  EXPECT_TRUE(target_->Value("f").IsNull());
+  auto written = std::make_shared<Dictionary>();
+  written->Value("found", Variant(std::make_shared<FolderItem>(existing)));
+  written->Value("gone", Variant(std::make_shared<FolderItem>(existing / "absent")));
+  ASSERT_TRUE(XMLDictionary::LoadXML(target_, XMLDictionary::ExportXMLString(written, false, true)));
+  auto found = target_->Value("found").As<FolderItem>();
+  ASSERT_TRUE(found);
+  EXPECT_EQ(found->Path(), existing);
+  ASSERT_TRUE(target_->HasKey("gone"));
+  EXPECT_TRUE(target_->Value("gone").IsNull()) << "an item that is not found reads as nil";
 }
 
 TEST_F(XMLDictionaryReader, ReportsAFileItCannotOpen) {

@@ -128,6 +128,63 @@ TEST_F(XMLDictionaryWriter, RefusesANilDictionary) {
   EXPECT_THROW(XMLDictionary::ExportXMLString(nullptr, true, true), NilObjectException);
 }
 
+// Dictionaries nested `depth` containers deep, the root counted, the innermost an array; taken
+// apart a level at a time when it goes, so that a deep one does not end in a deep destruction.
+class Chain {
+ public:
+  explicit Chain(int depth) : root_(std::make_shared<Dictionary>()) {
+    auto level = root_;
+    for (int i = 2; i < depth; ++i) {
+      auto inner = std::make_shared<Dictionary>();
+      level->Value("k", inner);
+      level = inner;
+    }
+    level->Value("k", array({"deep"}));
+  }
+  ~Chain() {
+    for (auto level = root_; level;) {
+      auto inner = level->Value("k").IsArray() ? nullptr : level->Value("k").As<Dictionary>();
+      level->Clear();
+      level = inner;
+    }
+  }
+  const std::shared_ptr<Dictionary>& root() const { return root_; }
+
+ private:
+  std::shared_ptr<Dictionary> root_;
+};
+
+TEST_F(XMLDictionaryWriter, RefusesWhatTheReaderCannotReadBack) {
+  for (int depth : {XMLDictionary::MaxNesting + 1, 200000})
+    EXPECT_THROW(XMLDictionary::ExportXMLString(Chain(depth).root(), true, false), UnsupportedFormatException) << depth;
+  Chain deepest(XMLDictionary::MaxNesting);
+  auto back = std::make_shared<Dictionary>();
+  EXPECT_TRUE(XMLDictionary::LoadXML(back, XMLDictionary::ExportXMLString(deepest.root(), true, false)));
+  back->Clear();
+
+  const struct {
+    std::shared_ptr<Date> date;
+    bool plist;
+    bool written;
+  } dates[] = {
+      {std::make_shared<Date>(9999, 12, 31, 23, 59, 59, 0.0), true, true},
+      {std::make_shared<Date>(10000, 1, 1, 0, 0, 0, 0.0), true, false},
+      {std::make_shared<Date>(10000, 1, 1, 0, 0, 0, 0.0), false, false},
+      {std::make_shared<Date>(9999, 12, 31, 23, 0, 0, -2.0), true, false},
+      {std::make_shared<Date>(-1, 1, 1, 0, 0, 0, 0.0), true, false},
+  };
+  for (const auto& c : dates) {
+    SCOPED_TRACE(c.date->SQLDateTime());
+    auto entries = dictionary({{"when", Variant(c.date)}});
+    if (!c.written) {
+      EXPECT_THROW(XMLDictionary::ExportXMLString(entries, c.plist, true), UnsupportedFormatException);
+      continue;
+    }
+    ASSERT_TRUE(XMLDictionary::LoadXML(back, XMLDictionary::ExportXMLString(entries, c.plist, true)));
+    EXPECT_EQ(back->Value("when").DateValue()->Compare(*c.date), 0);
+  }
+}
+
 TEST_F(XMLDictionaryWriter, SaveReplacesTheWholeFileAndReportsAFileItCannotCreate) {
   const auto folder = testing_support::Sandbox::current().makeFolder("saves");
   FolderItem file(folder / "Link.plist");

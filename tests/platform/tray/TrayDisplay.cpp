@@ -15,6 +15,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <thread>
+#include <vector>
 
 namespace tray_test {
 
@@ -45,21 +46,36 @@ Display* openPrivateDisplay() {
   return XOpenDisplay(nullptr);
 }
 
-std::unique_ptr<testing_support::ChildProcess> startTrayer(Display* display) {
-  auto trayer = std::make_unique<testing_support::ChildProcess>(std::vector<std::string>{
-      "trayer", "--edge", "bottom", "--align", "right", "--widthtype", "pixel", "--width", "120", "--height", "32",
-      "--SetDockType", "false", "--SetPartialStrut", "false", "--transparent", "true", "--alpha", "0", "--tint",
-      "0x202020"});
-  Atom selection = XInternAtom(display, "_NET_SYSTEM_TRAY_S0", False);
-  auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+namespace {
+
+// `program`, once it owns the selection `name`; nullptr (and a test failure) when it does not.
+std::unique_ptr<testing_support::ChildProcess> startOwner(Display* display, std::vector<std::string> program,
+                                                          const char* name) {
+  auto owner = std::make_unique<testing_support::ChildProcess>(std::move(program));
+  Atom selection = XInternAtom(display, name, False);
+  auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
   while (XGetSelectionOwner(display, selection) == None) {
     if (std::chrono::steady_clock::now() > deadline) {
-      ADD_FAILURE() << "the tray did not take its selection";
+      ADD_FAILURE() << "no program took the selection " << name;
       return nullptr;
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
   }
-  return trayer;
+  return owner;
+}
+
+}  // namespace
+
+std::unique_ptr<testing_support::ChildProcess> startTrayer(Display* display) {
+  return startOwner(display,
+                    {"trayer", "--edge", "bottom", "--align", "right", "--widthtype", "pixel", "--width", "120",
+                     "--height", "32", "--SetDockType", "false", "--SetPartialStrut", "false", "--transparent", "true",
+                     "--alpha", "0", "--tint", "0x202020"},
+                    "_NET_SYSTEM_TRAY_S0");
+}
+
+std::unique_ptr<testing_support::ChildProcess> startWindowManager(Display* display) {
+  return startOwner(display, {"openbox", "--sm-disable"}, "WM_S0");
 }
 
 Window findIcon(Display* display, Window under) {

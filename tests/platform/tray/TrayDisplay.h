@@ -23,6 +23,9 @@ Display* openPrivateDisplay();
 // A trayer process at the bottom right of the display, once it owns the tray selection; nullptr
 // (and a test failure) when it does not come up.
 std::unique_ptr<testing_support::ChildProcess> startTrayer(Display* display);
+// A window manager (openbox) on the display, once it manages the screen; nullptr (and a test
+// failure) when it does not come up.
+std::unique_ptr<testing_support::ChildProcess> startWindowManager(Display* display);
 // A docked icon: a window carrying _XEMBED_INFO that a tray has taken from the root window; the
 // first found below `under`, or None.
 Window findIcon(Display* display, Window under);
