@@ -1,6 +1,7 @@
 #include "ui/menus/MainMenubar.h"
 
 #include "platform/framework/Application.h"
+#include "ui/controls/EditSelectAll.h"
 #include "ui/menus/MenuItemTexts.h"
 
 namespace {
@@ -10,15 +11,6 @@ namespace {
 std::shared_ptr<MainMenubar>* made = nullptr;
 
 std::shared_ptr<MenuItem> menu(const std::string& title) { return std::make_shared<MenuItem>(title); }
-
-std::shared_ptr<MenuItem> named(const MenuItem& parent, const std::string& name) {
-  for (int i = 0; i < parent.Count(); ++i) {
-    auto item = parent.Item(i);
-    if (item->Name == name) return item;
-    if (auto found = named(*item, name)) return found;
-  }
-  return nullptr;
-}
 
 }  // namespace
 
@@ -45,4 +37,4 @@ std::shared_ptr<MainMenubar> MainMenubar::Shared() {
   return *made;
 }
 
-std::shared_ptr<MenuItem> HelpDebug() { return made != nullptr ? named(**made, "HelpDebug") : nullptr; }
+std::shared_ptr<MenuItem> HelpDebug() { return made != nullptr ? MenuItemNamed(**made, "HelpDebug") : nullptr; }
