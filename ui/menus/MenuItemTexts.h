@@ -24,3 +24,6 @@ struct HelpMenuItemVisitWebsite {
 struct HelpMenuItemSendFeedback {
   static constexpr LocalizableText LocalizedText{"HelpMenuItemSendFeedback.LocalizedText", "Send Feedback..."};
 };
+struct FileMenuItemShowInFinder {
+  static constexpr LocalizableText LocalizedText{"FileMenuItemShowInFinder.LocalizedText", "Show in Finder"};
+};
