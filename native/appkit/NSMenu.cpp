@@ -1,11 +1,13 @@
 #include "native/appkit/NSMenu.h"
 
-#include "native/appkit/MenuDelegate.h"
+#include "native/appkit/HiddenMenuItems.h"
 #include "native/appkit/NSEvent.h"
+#include "native/appkit/NSFont.h"
 #include "native/appkit/NSMenuItem.h"
 #include "native/appkit/Wrapping.h"
 #include "native/core/ClassNames.h"
 #include "native/core/NotificationObserver.h"
+#include "platform/framework/MenuItem.h"
 #include "platform/objc/Strings.h"
 
 namespace Cocoa {
@@ -16,11 +18,7 @@ namespace {
 
 }  // namespace
 
-NSMenu::~NSMenu() {
-  if (delegate_ == nullptr) return;
-  if (objc::send<::id, "delegate">(Id()) == delegate_) objc::send<void, "setDelegate:">(Id(), static_cast<::id>(nullptr));
-  MenuDelegate::Detach(delegate_);
-}
+NSMenu::~NSMenu() { detachDelegate(); }
 
 std::shared_ptr<NSMenu> NSMenu::Make() { return Make(""); }
 
@@ -32,8 +30,20 @@ std::shared_ptr<NSMenu> NSMenu::Make(const std::string& title) {
   return made;
 }
 
+std::shared_ptr<NSMenu> NSMenu::Make(const std::shared_ptr<::MenuItem>& item) {
+  if (item == nullptr) throw NilObjectException("NSMenu: the menu item is Nil");
+  auto made = Make(item->Text());
+  for (int index = 0; index < item->Count(); ++index) {
+    auto child = NSMenuItem::CreateFromMenuItem(item->Item(index));
+    if (child == nullptr) throw NilObjectException("NSMenu: child " + std::to_string(index) + " is Nil");
+    child->Enabled(true);
+    made->Append(child);
+  }
+  return made;
+}
+
 void NSMenu::SetDelegate() {
-  delegate_ = MenuDelegate::Attach(*this);
+  attachDelegate();
   if (delegate_ == nullptr) return;
   sentActions_ = NotificationObserver::Create("NSMenuDidSendActionNotification", Id());
   std::weak_ptr<NSMenu> self = std::static_pointer_cast<NSMenu>(shared_from_this());
@@ -44,7 +54,7 @@ void NSMenu::SetDelegate() {
   };
 }
 
-void NSMenu::chosen(::id item) { chosenItem_ = wrapOrNil<NSMenuItem>(item); }
+void NSMenu::chosen(::id item) { SelectedMenuItem = wrapOrNil<NSMenuItem>(item); }
 
 bool NSMenu::MenuBarVisible() { return objc::send<BOOL, "menuBarVisible">(menuClass()) != 0; }
 void NSMenu::MenuBarVisible(bool value) {
@@ -98,28 +108,26 @@ std::int64_t NSMenu::IndexOfItemWithTitle(const std::string& title) const {
 }
 
 void NSMenu::Insert(const std::shared_ptr<NSMenuItem>& item, std::int64_t index) {
-  checkIndex(index, Count());
+  checkIndex(index, shownCount());
   objc::send<void, "insertItem:atIndex:">(Id(), requiredIdOf(item, "Insert"), index);
 }
 
 std::shared_ptr<NSMenuItem> NSMenu::Insert(const std::string& title, std::int64_t index, const std::string& action,
                                            const std::string& key) {
-  checkIndex(index, Count());
+  checkIndex(index, shownCount());
   return wrapOrNil<NSMenuItem>(objc::send<::id, "insertItemWithTitle:action:keyEquivalent:atIndex:">(
       Id(), objc::string(title), objc::selector(action), objc::string(key), index));
 }
 
 std::shared_ptr<NSMenuItem> NSMenu::Item(std::int64_t index) const {
-  checkIndex(index, Count() - 1);
-  return wrapOrNil<NSMenuItem>(objc::send<::id, "itemAtIndex:">(Id(), index));
+  const auto items = HiddenMenuItems::ItemsOf(Id());
+  checkIndex(index, static_cast<std::int64_t>(items.size()) - 1);
+  return wrapOrNil<NSMenuItem>(items[static_cast<std::size_t>(index)]);
 }
 
 std::vector<std::shared_ptr<NSMenuItem>> NSMenu::Items() const {
   std::vector<std::shared_ptr<NSMenuItem>> items;
-  ::id array = objc::send<::id, "itemArray">(Id());
-  const auto count = objc::send<std::uint64_t, "count">(array);
-  for (std::uint64_t i = 0; i < count; ++i)
-    items.push_back(wrapOrNil<NSMenuItem>(objc::send<::id, "objectAtIndex:">(array, i)));
+  for (::id item : HiddenMenuItems::ItemsOf(Id())) items.push_back(wrapOrNil<NSMenuItem>(item));
   return items;
 }
 
@@ -131,7 +139,7 @@ std::shared_ptr<NSMenuItem> NSMenu::ItemWithTitle(const std::string& title) cons
 }
 
 void NSMenu::PerformActionForItemAtIndex(std::int64_t index) {
-  checkIndex(index, Count() - 1);
+  checkIndex(index, shownCount() - 1);
   objc::send<void, "performActionForItemAtIndex:">(Id(), index);
 }
 
@@ -144,7 +152,7 @@ bool NSMenu::PopUpMenuPositioningItem(const std::shared_ptr<NSMenuItem>& item, N
 }
 
 void NSMenu::Remove(std::int64_t index) {
-  checkIndex(index, Count() - 1);
+  checkIndex(index, shownCount() - 1);
   objc::send<void, "removeItemAtIndex:">(Id(), index);
 }
 
@@ -154,7 +162,7 @@ void NSMenu::Remove(const std::shared_ptr<NSMenuItem>& item) {
 }
 
 void NSMenu::RemoveAll() {
-  for (std::int64_t last = Count() - 1; last >= 0; --last) objc::send<void, "removeItemAtIndex:">(Id(), last);
+  for (std::int64_t last = shownCount() - 1; last >= 0; --last) objc::send<void, "removeItemAtIndex:">(Id(), last);
 }
 
 void NSMenu::SetAutoEnable(bool value) { AutoenablesItems(value); }
@@ -185,7 +193,13 @@ void NSMenu::AutoenablesItems(bool value) {
   objc::send<void, "setAutoenablesItems:">(Id(), static_cast<BOOL>(value));
 }
 
-std::int64_t NSMenu::Count() const { return objc::send<std::int64_t, "numberOfItems">(Id()); }
+std::int64_t NSMenu::Count() const { return static_cast<std::int64_t>(HiddenMenuItems::ItemsOf(Id()).size()); }
+std::int64_t NSMenu::shownCount() const { return objc::send<std::int64_t, "numberOfItems">(Id()); }
+
+std::shared_ptr<NSFont> NSMenu::Font() const { return wrapOrNil<NSFont>(sendIfAnswered<::id, "font">(Id())); }
+void NSMenu::Font(const std::shared_ptr<NSFont>& value) {
+  sendIfAnswered<void, "setFont:">(Id(), requiredIdOf(value, "Font"));
+}
 
 bool NSMenu::IsTornOff() const { return objc::send<BOOL, "isTornOff">(Id()) != 0; }
 
@@ -206,7 +220,7 @@ std::string NSMenu::Title() const { return objc::text(objc::send<::id, "title">(
 void NSMenu::Title(const std::string& value) { objc::send<void, "setTitle:">(Id(), objc::string(value)); }
 
 void NSMenu::HandleDidClose(const std::shared_ptr<NSMenu>& menu) {
-  if (auto item = std::move(chosenItem_); item != nullptr && MenuAction) MenuAction(menu, item);
+  if (auto item = std::move(SelectedMenuItem); item != nullptr && MenuAction) MenuAction(menu, item);
   if (DidClose) DidClose(menu);
 }
 

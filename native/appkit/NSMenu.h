@@ -4,6 +4,7 @@
 #pragma once
 
 #include "native/core/NSObject.h"
+#include "native/core/ObjectMap.h"
 #include "native/core/NSPoint.h"
 #include "native/core/NSSize.h"
 
@@ -13,9 +14,12 @@
 #include <string>
 #include <vector>
 
+class MenuItem;
+
 namespace Cocoa {
 
 class NSEvent;
+class NSFont;
 class NSMenuItem;
 class NotificationObserver;
 
@@ -26,6 +30,9 @@ class NSMenu : public NSObject {
 
   static std::shared_ptr<NSMenu> Make();
   static std::shared_ptr<NSMenu> Make(const std::string& title);
+  // A menu titled with the item's text holding its direct children, converted and enabled (their
+  // own children are not); NilObjectException for nullptr.
+  static std::shared_ptr<NSMenu> Make(const std::shared_ptr<::MenuItem>& item);
 
   static bool MenuBarVisible();
   static void MenuBarVisible(bool value);
@@ -43,7 +50,9 @@ class NSMenu : public NSObject {
   std::int64_t IndexOfItemWithTag(std::int64_t tag) const;
   std::int64_t IndexOfItemWithTarget(::id target, const std::string& action) const;
   std::int64_t IndexOfItemWithTitle(const std::string& title) const;
-  // Indexes run 0 .. Count (Insert) or 0 .. Count - 1 (the rest); outside, OutOfBoundsException.
+  // Indexes count the items the menu shows (hidden items are out of it): 0 .. that count for Insert,
+  // below it for the rest; outside, OutOfBoundsException. Count, Item and Items see hidden items
+  // where they stood.
   void Insert(const std::shared_ptr<NSMenuItem>& item, std::int64_t index);
   std::shared_ptr<NSMenuItem> Insert(const std::string& title, std::int64_t index, const std::string& action,
                                      const std::string& key);
@@ -69,6 +78,9 @@ class NSMenu : public NSObject {
   bool AutoenablesItems() const;
   void AutoenablesItems(bool value);
   std::int64_t Count() const;
+  // nullptr where the platform keeps no menu font; setting nullptr raises NilObjectException.
+  std::shared_ptr<NSFont> Font() const;
+  void Font(const std::shared_ptr<NSFont>& value);
   bool IsTornOff() const;
   double MenuBarHeight() const;
   ::id MenuDelegate() const;
@@ -95,10 +107,28 @@ class NSMenu : public NSObject {
   std::function<void(const std::shared_ptr<NSMenu>& menu)> WillOpen;
 
  private:
-  friend class MenuDelegate;
+  using CocoaDelegateMap = ObjectMap<NSMenu>;
 
+  // The delegate class, made on the first call (tried once per process).
+  static Class DelegateClassID();
+  static Class MakeDelegateClass(const std::string& className, const std::string& superclassName);
+  static unsigned char delegate_menuHasKeyEquivalentForEventTargetAction(::id delegate, SEL, ::id menu, ::id event,
+                                                                         ::id* target, SEL* action);
+  static void delegate_menuWillHighlightItem(::id delegate, SEL, ::id menu, ::id item);
+  static void delegate_menuWillOpen(::id delegate, SEL, ::id menu);
+  static void delegate_menuDidClose(::id delegate, SEL, ::id menu);
+  static std::int64_t delegate_numberOfItemsInMenu(::id delegate, SEL, ::id menu);
+  static void delegate_menuNeedsUpdate(::id delegate, SEL, ::id menu);
+
+  // Gives the menu a delegate object of its own and follows the items it sends.
   void SetDelegate();
+  // Makes the delegate object and installs it (none when it cannot be made), and gives it back.
+  void attachDelegate();
+  void detachDelegate();
+  // The native menu's current delegate.
+  ::id GetDelegate() const;
   void checkIndex(std::int64_t index, std::int64_t last) const;
+  std::int64_t shownCount() const;
 
   void HandleDidClose(const std::shared_ptr<NSMenu>& menu);
   bool HandleHasKeyEquivalentForEventTargetAction(const std::shared_ptr<NSMenu>& menu,
@@ -111,7 +141,7 @@ class NSMenu : public NSObject {
 
   ::id delegate_ = nullptr;  // owned
   std::shared_ptr<NotificationObserver> sentActions_;
-  std::shared_ptr<NSMenuItem> chosenItem_;
+  std::shared_ptr<NSMenuItem> SelectedMenuItem;  // chosen while the menu is open, reported at its close
 };
 
 }  // namespace Cocoa

@@ -5,6 +5,7 @@
 #include "native/appkit/Wrapping.h"
 #include "native/core/ClassNames.h"
 #include "native/graphics/NSImage.h"
+#include "platform/framework/MenuItem.h"
 #include "platform/objc/Strings.h"
 
 namespace Cocoa {
@@ -25,6 +26,20 @@ std::shared_ptr<NSMenuItem> NSMenuItem::Make(const std::string& title, std::int6
 
 std::shared_ptr<NSMenuItem> NSMenuItem::CreateSeparatorItem() {
   return wrapAlways<NSMenuItem>(objc::send<::id, "separatorItem">(NSClassFromString("NSMenuItem")));
+}
+
+std::shared_ptr<NSMenuItem> NSMenuItem::Make(const std::shared_ptr<::MenuItem>& item) {
+  auto made = Make(item->Text(), 0);
+  made->fromFrameworkMenuItem = item;
+  return made;
+}
+
+std::shared_ptr<NSMenuItem> NSMenuItem::CreateFromMenuItem(const std::shared_ptr<::MenuItem>& item) {
+  if (item == nullptr) return nullptr;
+  if (item->Text() != "-") return Make(item);
+  auto separator = CreateSeparatorItem();
+  separator->fromFrameworkMenuItem = item;
+  return separator;
 }
 
 bool NSMenuItem::IsHiddenOrHasHiddenAncestor() const {

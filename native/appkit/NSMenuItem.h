@@ -8,6 +8,8 @@
 #include <memory>
 #include <string>
 
+class MenuItem;
+
 namespace Cocoa {
 
 class NSImage;
@@ -25,6 +27,13 @@ class NSMenuItem : public NSObject {
   static std::shared_ptr<NSMenuItem> Make(const std::string& title, std::int64_t tag);
   // Always a wrapper, around nil when the platform answers nil.
   static std::shared_ptr<NSMenuItem> CreateSeparatorItem();
+  // A framework item as a new native one: a separator for the text "-", else an item with that
+  // title and tag 0; nothing else carries over (no shortcut, state, action or children). nullptr
+  // for nullptr.
+  static std::shared_ptr<NSMenuItem> CreateFromMenuItem(const std::shared_ptr<::MenuItem>& item);
+
+  // The framework item this one was converted from, kept alive with the wrapper.
+  std::shared_ptr<::MenuItem> fromFrameworkMenuItem;
 
   bool IsHiddenOrHasHiddenAncestor() const;
   std::shared_ptr<NSMenuItem> ParentItem() const;
@@ -80,6 +89,9 @@ class NSMenuItem : public NSObject {
   void ToolTip(const std::string& value);
   ::id View() const;
   void View(::id value);
+
+ private:
+  static std::shared_ptr<NSMenuItem> Make(const std::shared_ptr<::MenuItem>& item);
 };
 
 }  // namespace Cocoa

@@ -1,11 +1,12 @@
 #include "native/appkit/NSStatusItem.h"
 
+#include "native/appkit/NSAttributedString.h"
 #include "native/appkit/NSMenu.h"
 #include "native/appkit/NSMenuItem.h"
 #include "native/appkit/NSStatusBar.h"
+#include "native/appkit/NSView.h"
 #include "native/appkit/Wrapping.h"
 #include "native/core/MakeDelegateClass.h"
-#include "native/core/ObjectMap.h"
 #include "native/core/durirezuException.h"
 #include "native/graphics/NSImage.h"
 #include "platform/objc/CallbackGuard.h"
@@ -15,40 +16,36 @@
 
 namespace Cocoa {
 
-namespace {
-
-using Targets = ObjectMap<NSStatusItem>;
-
-}  // namespace
-
 Class NSStatusItem::TargetClassID() {
-  static const Class made = [] {
-    try {
-      return MakeDelegateClass("durirezuNSStatusItemTarget", "NSObject",
-                               {{"menuAction:", objc::implementation(DispatchMenuAction), "v@:@"},
-                                {"validateMenuItem:", objc::implementation(DispatchValidateMenu), "C@:@"}});
-    } catch (const durirezuException&) {
-      return static_cast<Class>(nullptr);
-    }
-  }();
+  static const Class made = MakeTargetClass("durirezuNSStatusItemTarget", "NSObject");
   return made;
+}
+
+Class NSStatusItem::MakeTargetClass(const std::string& className, const std::string& superclassName) {
+  try {
+    return MakeDelegateClass(className, superclassName,
+                             {{"menuAction:", objc::implementation(DispatchMenuAction), "v@:@"},
+                              {"validateMenuItem:", objc::implementation(DispatchValidateMenu), "C@:@"}});
+  } catch (const durirezuException&) {
+    return nullptr;
+  }
 }
 
 std::shared_ptr<NSStatusItem> NSStatusItem::Make(::id reference, ActionDelegate handler, bool hasOwnership) {
   auto made = std::make_shared<NSStatusItem>(reference, hasOwnership);
-  made->handler_ = std::move(handler);
+  made->_menuActionHandler = std::move(handler);
   made->SetTarget();
   return made;
 }
 
 void NSStatusItem::SetTarget() {
   target_ = objc::send<::id, "new">(TargetClassID());
-  if (target_ != nullptr) Targets::Add(target_, std::static_pointer_cast<NSStatusItem>(shared_from_this()));
+  if (target_ != nullptr) CocoaTargetMap::Add(target_, std::static_pointer_cast<NSStatusItem>(shared_from_this()));
 }
 
 NSStatusItem::~NSStatusItem() {
   if (target_ == nullptr) return;
-  Targets::Remove(target_);
+  CocoaTargetMap::Remove(target_);
   walk(Menu(), [this](NSMenuItem& item) {
     if (item.Target() == target_) item.Target(nullptr);
   });
@@ -83,8 +80,8 @@ std::shared_ptr<NSMenu> NSStatusItem::Menu() const { return wrapOrNil<NSMenu>(ob
 
 void NSStatusItem::DispatchMenuAction(::id target, SEL, ::id sender) {
   objc::guard([&] {
-    auto owner = Targets::Find(target);
-    if (owner == nullptr || owner->Id() == nullptr || !owner->handler_) return;
+    auto owner = CocoaTargetMap::Find(target);
+    if (owner == nullptr || owner->Id() == nullptr || !owner->_menuActionHandler) return;
     auto handler = owner->ActionHandler();
     handler(wrapOrNil<NSMenuItem>(sender));
   });
@@ -114,6 +111,13 @@ std::shared_ptr<NSStatusBar> NSStatusItem::StatusBar() const {
 
 SEL NSStatusItem::Action() const { return objc::send<SEL, "action">(Id()); }
 void NSStatusItem::Action(SEL value) { objc::send<void, "setAction:">(Id(), value); }
+
+std::shared_ptr<NSAttributedString> NSStatusItem::AttributedTitle() const {
+  return wrapAlways<NSAttributedString>(objc::send<::id, "attributedTitle">(Id()));
+}
+void NSStatusItem::AttributedTitle(const std::shared_ptr<NSAttributedString>& value) {
+  objc::send<void, "setAttributedTitle:">(Id(), requiredIdOf(value, "AttributedTitle"));
+}
 
 SEL NSStatusItem::DoubleAction() const { return objc::send<SEL, "doubleAction">(Id()); }
 void NSStatusItem::DoubleAction(SEL value) { objc::send<void, "setDoubleAction:">(Id(), value); }
@@ -147,5 +151,8 @@ std::string NSStatusItem::ToolTip() const { return objc::text(objc::send<::id, "
 void NSStatusItem::ToolTip(const std::string& value) {
   objc::send<void, "setToolTip:">(Id(), objc::string(value));
 }
+
+std::shared_ptr<NSView> NSStatusItem::View() const { return wrapOrNil<NSView>(objc::send<::id, "view">(Id())); }
+void NSStatusItem::View(const std::shared_ptr<NSView>& value) { objc::send<void, "setView:">(Id(), idOf(value)); }
 
 }  // namespace Cocoa

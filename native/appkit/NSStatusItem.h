@@ -4,6 +4,7 @@
 #pragma once
 
 #include "native/core/NSObject.h"
+#include "native/core/ObjectMap.h"
 #include "native/core/NSRect.h"
 
 #include <cstdint>
@@ -13,10 +14,12 @@
 
 namespace Cocoa {
 
+class NSAttributedString;
 class NSImage;
 class NSMenu;
 class NSMenuItem;
 class NSStatusBar;
+class NSView;
 
 class NSStatusItem : public NSObject {
  public:
@@ -41,8 +44,11 @@ class NSStatusItem : public NSObject {
   // nullptr for an item without that image; nullptr sends nil.
   std::shared_ptr<NSImage> AlternateImage() const;
   void AlternateImage(const std::shared_ptr<NSImage>& value);
-  const ActionDelegate& ActionHandler() const { return handler_; }
-  void ActionHandler(ActionDelegate value) { handler_ = std::move(value); }
+  const ActionDelegate& ActionHandler() const { return _menuActionHandler; }
+  void ActionHandler(ActionDelegate value) { _menuActionHandler = std::move(value); }
+  // Always a wrapper, around nil for an item without one; nullptr raises NilObjectException.
+  std::shared_ptr<NSAttributedString> AttributedTitle() const;
+  void AttributedTitle(const std::shared_ptr<NSAttributedString>& value);
   SEL DoubleAction() const;
   void DoubleAction(SEL value);
   bool Enabled() const;
@@ -62,12 +68,19 @@ class NSStatusItem : public NSObject {
   void Title(const std::string& value);
   std::string ToolTip() const;
   void ToolTip(const std::string& value);
+  // nullptr for an item without a view; nullptr sends nil.
+  std::shared_ptr<NSView> View() const;
+  void View(const std::shared_ptr<NSView>& value);
 
   // The target object (nil without one); not owned by the caller.
   ::id TargetObject() const { return target_; }
 
  private:
+  using CocoaTargetMap = ObjectMap<NSStatusItem>;
+
+  // The target class, made on the first call; nil when it cannot be made.
   static Class TargetClassID();
+  static Class MakeTargetClass(const std::string& className, const std::string& superclassName);
   static void DispatchMenuAction(::id target, SEL, ::id sender);
   static unsigned char DispatchValidateMenu(::id target, SEL, ::id item);
   void SetTarget();
@@ -76,7 +89,7 @@ class NSStatusItem : public NSObject {
   static void walk(const std::shared_ptr<NSMenu>& menu, Visit&& visit);
 
   ::id target_ = nullptr;  // owned
-  ActionDelegate handler_;
+  ActionDelegate _menuActionHandler;
 };
 
 }  // namespace Cocoa

@@ -26,10 +26,20 @@ constexpr unsigned long kRightMouseDown = 3;
 
 IMP originalPerformAction = nullptr;
 IMP originalLocationForSubmenu = nullptr;
+IMP originalSetHighlightedItemIndex = nullptr;
 
-IMP replace(const char* selector, IMP with) {
-  Method method = class_getInstanceMethod(objc::cls<"NSMenu">(), objc::selector(selector));
-  return method_setImplementation(method, with);
+IMP replace(Class owner, const char* selector, IMP with) {
+  Method method = class_getInstanceMethod(owner, objc::selector(selector));
+  return method == nullptr ? nullptr : method_setImplementation(method, with);
+}
+
+// Sends a menu-delegate message to the delegate of `menu` when it answers it.
+template <objc::Name N, class... A>
+void tellDelegate(id menu, A... args) {
+  objc::guard([&] {
+    id delegate = objc::send<id, "delegate">(menu);
+    if (objc::responds(delegate, objc::sel<N>())) objc::send<void, N>(delegate, menu, args...);
+  });
 }
 
 // Under a window manager a window shows only once the manager has mapped it, and GNUstep's pointer
@@ -73,10 +83,26 @@ MenuPopUp::Point MenuPopUp::locationForSubmenu(id menu, SEL selector, id submenu
   return location;
 }
 
+void MenuPopUp::setHighlightedItemIndex(id view, SEL selector, long index) {
+  objc::guard([&] {
+    if (!running_ || index == objc::send<long, "highlightedItemIndex">(view)) return;
+    id menu = objc::send<id, "menu">(view);
+    id item = index >= 0 && index < objc::send<long, "numberOfItems">(menu) ? objc::send<id, "itemAtIndex:">(menu, index)
+                                                                          : nullptr;
+    tellDelegate<"menu:willHighlightItem:">(menu, item);
+  });
+  reinterpret_cast<void (*)(id, SEL, long)>(reinterpret_cast<void (*)()>(originalSetHighlightedItemIndex))(view, selector,
+                                                                                                        index);
+}
+
 void MenuPopUp::patchMenus() {
   if (originalPerformAction != nullptr) return;
-  originalPerformAction = replace("performActionForItemAtIndex:", objc::implementation(performAction));
-  originalLocationForSubmenu = replace("locationForSubmenu:", objc::implementation(locationForSubmenu));
+  originalPerformAction = replace(objc::cls<"NSMenu">(), "performActionForItemAtIndex:",
+                                  objc::implementation(performAction));
+  originalLocationForSubmenu = replace(objc::cls<"NSMenu">(), "locationForSubmenu:",
+                                       objc::implementation(locationForSubmenu));
+  originalSetHighlightedItemIndex = replace(objc::cls<"NSMenuView">(), "setHighlightedItemIndex:",
+                                            objc::implementation(setHighlightedItemIndex));
 }
 
 bool MenuPopUp::closes(const XEvent& event) {
@@ -95,6 +121,7 @@ void MenuPopUp::run(Display* display, Window owner, id menu, ScreenArea icon, un
   screenWidth_ = screenWidth;
   objc::send<id, "retain">(menu);  // a choice may take the menu from its item
   objc::send<void, "update">(menu);
+  tellDelegate<"menuWillOpen:">(menu);
   objc::send<void, "displayTransient">(menu);
   id window = objc::send<id, "window">(menu);
   Rect frame = objc::send<Rect, "frame">(window);
@@ -120,6 +147,7 @@ void MenuPopUp::run(Display* display, Window owner, id menu, ScreenArea icon, un
   XFlush(display);
   shown_ = 0;
   objc::send<void, "closeTransient">(menu);
+  tellDelegate<"menuDidClose:">(menu);
   objc::send<void, "release">(menu);
 }
 

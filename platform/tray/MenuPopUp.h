@@ -2,6 +2,9 @@
 // the menu has closed (a choice in it has been sent by then). While such a menu is up, two habits of
 // GNUstep's menus are mended: choosing a submenu head performs its action (it now only opens the
 // submenu), and submenus open to the right even past the screen's edge (they now open to the left then).
+// The menus' delegates are told what GNUstep does not tell them: "menuWillOpen:" and "menuDidClose:"
+// for the menu popped up, and "menu:willHighlightItem:" for each row of it or its submenus that the
+// pointer highlights (nil when it leaves every row).
 #pragma once
 
 #include "platform/objc/Message.h"
@@ -33,6 +36,7 @@ class MenuPopUp {
   static void patchMenus();
   static void performAction(id menu, SEL selector, long index);
   static Point locationForSubmenu(id menu, SEL selector, id submenu);
+  static void setHighlightedItemIndex(id view, SEL selector, long index);
   static bool running_;
   static int screenWidth_;
   static Window shown_;

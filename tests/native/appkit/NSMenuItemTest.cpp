@@ -2,6 +2,7 @@
 #include "native/appkit/NSMenuItem.h"
 #include "native/graphics/NSImage.h"
 #include "platform/framework/Exceptions.h"
+#include "platform/framework/MenuItem.h"
 #include "platform/framework/Picture.h"
 #include "platform/objc/AutoreleasePool.h"
 #include "platform/shims/Shims.h"
@@ -64,6 +65,37 @@ TEST_F(NSMenuItemTest, MadeItemsHoldTheOnlyRetainAndSeparatorsAreSeparators) {
   EXPECT_TRUE(separator->Separator());
 }
 
+TEST_F(NSMenuItemTest, FrameworkItemsBecomePlainItemsOrSeparators) {
+  EXPECT_EQ(NSMenuItem::CreateFromMenuItem(nullptr), nullptr);
+  struct Case {
+    std::string text;
+    bool separator;
+  };
+  for (const Case& c : {Case{"-", true}, Case{"", false}, Case{" - ", false}, Case{"Save && Quit", false}}) {
+    SCOPED_TRACE(c.text);
+    // Shortcut, check mark, disabled state and children are not carried over.
+    auto framework = std::make_shared<MenuItem>(c.text);
+    framework->KeyboardShortcut("S");
+    framework->Checked(true);
+    framework->Enabled(false);
+    framework->Append(std::make_shared<MenuItem>("Child"));
+    auto converted = NSMenuItem::CreateFromMenuItem(framework);
+    ASSERT_NE(converted, nullptr);
+    ASSERT_NE(converted->Id(), nullptr);
+    EXPECT_EQ(converted->fromFrameworkMenuItem, framework);
+    EXPECT_EQ(converted->Separator(), c.separator);
+    EXPECT_NE(converted->Id(), framework->Handle());
+    if (c.separator) continue;
+    EXPECT_EQ(converted->Title(), c.text);
+    EXPECT_EQ(converted->Tag(), 0);
+    EXPECT_EQ(converted->KeyEquivalent(), "");
+    EXPECT_EQ(converted->Action(), "");
+    EXPECT_EQ(converted->State(), NSMenuItem::NSCellStateValue::Off);
+    EXPECT_EQ(converted->Submenu(), nullptr);
+    EXPECT_EQ(native_test::retainCount(converted->Id()), 1u);
+  }
+}
+
 TEST_F(NSMenuItemTest, SubmenuAndMenuLeadToTheirMenus) {
   auto parent = NSMenu::Make("Top");
   auto head = NSMenuItem::Make("Help", 0);
@@ -85,8 +117,11 @@ TEST_F(NSMenuItemTest, HiddenItemsLeaveTheirMenuAndComeBackInPlace) {
   pause->Hidden(true);
   EXPECT_TRUE(pause->Hidden());
   EXPECT_TRUE(pause->IsHiddenOrHasHiddenAncestor());
-  EXPECT_EQ(menu->Count(), 2);
+  // Out of the native menu, yet counted and reached where it stood.
   EXPECT_EQ(menu->IndexOfItemWithTitle("Pause"), -1);
+  EXPECT_EQ(menu->Count(), 3);
+  EXPECT_EQ(menu->Item(1)->Id(), pause->Id());
+  EXPECT_EQ(menu->Items().at(2)->Title(), "Quit");
   {
     objc::AutoreleasePool pool;
     pause->Hidden(false);

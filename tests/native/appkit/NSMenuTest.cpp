@@ -1,6 +1,8 @@
 #include "native/appkit/NSMenu.h"
 #include "native/appkit/NSMenuItem.h"
+#include "native/appkit/NSFont.h"
 #include "platform/framework/Exceptions.h"
+#include "platform/framework/MenuItem.h"
 #include "platform/objc/AutoreleasePool.h"
 #include "platform/objc/CallbackGuard.h"
 #include "platform/objc/ClassBuilder.h"
@@ -41,6 +43,42 @@ TEST_F(NSMenuTest, MadeMenusHaveNoAutoEnablingAndADelegate) {
   EXPECT_TRUE(empty->Items().empty());
   EXPECT_EQ(NSMenu::Make("Save & Quit")->Title(), "Save & Quit");
   EXPECT_EQ(NSMenu(menu->Id(), false).MenuDelegate(), menu->MenuDelegate()) << "a plain wrapper installs nothing";
+}
+
+TEST_F(NSMenuTest, AFrameworkMenuItemBecomesAMenuOfItsDirectChildren) {
+  EXPECT_THROW(NSMenu::Make(std::shared_ptr<MenuItem>()), NilObjectException);
+  auto framework = std::make_shared<MenuItem>("File & Edit");
+  EXPECT_EQ(NSMenu::Make(framework)->Count(), 0);
+  auto open = std::make_shared<MenuItem>("Open");
+  open->Enabled(false);
+  open->KeyboardShortcut("O");
+  auto recent = std::make_shared<MenuItem>("Recent");
+  recent->Append(std::make_shared<MenuItem>("Episode"));
+  for (const auto& child : {open, std::make_shared<MenuItem>("-"), recent}) framework->Append(child);
+
+  auto made = NSMenu::Make(framework);
+  EXPECT_EQ(made->Title(), "File & Edit");
+  EXPECT_FALSE(made->AutoenablesItems());
+  EXPECT_NE(made->MenuDelegate(), nullptr);
+  ASSERT_EQ(made->Count(), 3);
+  EXPECT_EQ(titles(*made)[0], "Open");
+  EXPECT_EQ(titles(*made)[2], "Recent");
+  for (const auto& item : made->Items()) {
+    SCOPED_TRACE(item->Title());
+    EXPECT_TRUE(item->Enabled());
+    EXPECT_EQ(item->Action(), "");
+    EXPECT_EQ(item->KeyEquivalent(), "");
+    EXPECT_EQ(item->Submenu(), nullptr);
+  }
+  EXPECT_TRUE(made->Item(1)->Separator());
+}
+
+TEST_F(NSMenuTest, TheMenuFontIsNilWhereThePlatformKeepsNoneAndNilIsRefused) {
+  auto font = std::make_shared<Cocoa::NSFont>(objc::send<::id, "systemFontOfSize:">(objc::cls<"NSFont">(), 0.0), false);
+  EXPECT_THROW(menu->Font(nullptr), NilObjectException);
+  menu->Font(font);
+  // GNUstep's menus keep no font of their own: the answer is Nil, and nothing was sent.
+  EXPECT_EQ(menu->Font(), nullptr);
 }
 
 TEST_F(NSMenuTest, IndexesOutsideTheMenuRaiseTheFrameworksError) {

@@ -1,7 +1,9 @@
+#include "native/appkit/NSAttributedString.h"
 #include "native/appkit/NSMenu.h"
 #include "native/appkit/NSMenuItem.h"
 #include "native/appkit/NSStatusBar.h"
 #include "native/appkit/NSStatusItem.h"
+#include "native/appkit/NSView.h"
 #include "native/graphics/NSImage.h"
 #include "platform/framework/Exceptions.h"
 #include "platform/framework/Picture.h"
@@ -160,6 +162,57 @@ TEST_F(StatusItemTest, StatusIconsAreShownAndNilClearsThem) {
   EXPECT_EQ(status->Image(), nullptr);
   EXPECT_EQ(status->AlternateImage(), nullptr);
   EXPECT_EQ(recorder->shown(status->Id())->image, nullptr);
+}
+
+TEST_F(StatusItemTest, AttributedTitleAndViewReadBackAndNilIsHandledPerMember) {
+  // Without a styled title the answer is a wrapper of nil; a nil title is refused and changes nothing.
+  ASSERT_NE(status->AttributedTitle(), nullptr);
+  EXPECT_EQ(status->AttributedTitle()->Id(), nullptr);
+  status->AttributedTitle(std::make_shared<Cocoa::NSAttributedString>("Gullrake"));
+  EXPECT_EQ(status->AttributedTitle()->String(), "Gullrake");
+  EXPECT_THROW(status->AttributedTitle(nullptr), NilObjectException);
+  EXPECT_EQ(status->AttributedTitle()->String(), "Gullrake");
+
+  EXPECT_EQ(status->View(), nullptr);
+  auto view = std::make_shared<Cocoa::NSView>(Cocoa::NSRect{{0, 0}, {22, 22}});
+  status->View(view);
+  ASSERT_NE(status->View(), nullptr);
+  EXPECT_EQ(status->View()->Id(), view->Id());
+  status->View(nullptr);
+  EXPECT_EQ(status->View(), nullptr);
+}
+
+TEST_F(StatusItemTest, HiddenItemsAreWiredWithTheirMenuAndComeBackInOrder) {
+  const std::vector<std::string> before = [&] {
+    std::vector<std::string> made;
+    for (const auto& item : menu.top->Items()) made.push_back(item->Title());
+    return made;
+  }();
+  // "Pause" (unwired) and the separator after it, hidden one after the other, then the menu attached.
+  auto pause = menu.top->Item(3);
+  auto separator = menu.top->Item(4);
+  ASSERT_EQ(pause->Title(), "Pause");
+  pause->Hidden(true);
+  separator->Hidden(true);
+  pause->Target(nullptr);
+  pause->Action("");
+  ASSERT_EQ(menu.top->Count(), static_cast<std::int64_t>(before.size()));
+  EXPECT_EQ(menu.top->Item(3)->Id(), pause->Id());
+  EXPECT_EQ(menu.top->Item(4)->Id(), separator->Id());
+  status->Menu(menu.top);
+  EXPECT_EQ(pause->Target(), status->TargetObject());
+  EXPECT_EQ(pause->Action(), "menuAction:");
+  EXPECT_FALSE(choose({"Pause"}));
+  // Shown in the order they were hidden, each takes its own place again.
+  pause->Hidden(false);
+  separator->Hidden(false);
+  std::vector<std::string> after;
+  for (const auto& item : menu.top->Items()) after.push_back(item->Title());
+  EXPECT_EQ(after, before);
+  EXPECT_EQ(menu.top->IndexOf(pause), 3);
+  ASSERT_TRUE(choose({"Pause"}));
+  ASSERT_EQ(choices.size(), 1u);
+  EXPECT_EQ(choices[0].tag, 4);
 }
 
 TEST_F(StatusItemTest, RemovingTheItemClearsTargetsAndEndsChoices) {
