@@ -111,6 +111,7 @@ void HTMLViewer::linkClicked(const std::string& url, unsigned long index) {
 
 void HTMLViewer::show(const std::string& html, const std::string& url) {
   HTMLText page(html, url);
+  html_ = html;
   objc::send<void, "setAttributedString:">(objc::send<id, "textStorage">(textView_), page.AttributedString());
   title_ = page.Title();
   Event_TitleChanged(title_);

@@ -37,6 +37,8 @@ class HTMLViewer : public RectControl {
 
   std::string Title() const { return title_; }
   std::string URL() const { return url_; }
+  // The HTML of the page on show, as fetched or given.
+  std::string HTML() const { return html_; }
   // The NSTextView inside the scroll view.
   id TextView() const { return textView_; }
 
@@ -77,4 +79,5 @@ class HTMLViewer : public RectControl {
   std::shared_ptr<Net::HTTPSocket> socket_;
   std::string title_;
   std::string url_;
+  std::string html_;
 };
