@@ -7,8 +7,10 @@
 #include "tests/support/Sandbox.h"
 
 #include <benchmark/benchmark.h>
+#include <curl/curl.h>
 #include <sys/resource.h>
 
+#include <cstdio>
 #include <memory>
 
 namespace {
@@ -50,8 +52,30 @@ void fetch(benchmark::State& state, bool toFile) {
 void BM_FetchIntoMemory(benchmark::State& state) { fetch(state, false); }
 void BM_FetchIntoFile(benchmark::State& state) { fetch(state, true); }
 
+// The reference: libcurl's easy interface writing the same body into a file.
+void BM_CurlIntoFile(benchmark::State& state) {
+  testing_support::HttpServer server("{\"/body\": {\"size\": " + std::to_string(kBytes) + "}}");
+  const auto file = testing_support::Sandbox::current().root() / "curl-body";
+  const std::string url = server.url("/body");
+  double cpu = 0;
+  for (auto _ : state) {
+    const double before = cpuSeconds();
+    FILE* out = std::fopen(file.c_str(), "wb");
+    CURL* easy = curl_easy_init();
+    curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
+    curl_easy_setopt(easy, CURLOPT_WRITEDATA, out);
+    if (curl_easy_perform(easy) != CURLE_OK) state.SkipWithError("curl failed");
+    curl_easy_cleanup(easy);
+    std::fclose(out);
+    cpu += cpuSeconds() - before;
+  }
+  state.SetBytesProcessed(state.iterations() * kBytes);
+  state.counters["cpu_ms_per_MB"] = cpu * 1000 / (static_cast<double>(state.iterations()) * (kBytes >> 20));
+}
+
 BENCHMARK(BM_FetchIntoMemory)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_FetchIntoFile)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_CurlIntoFile)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 

@@ -1,0 +1,242 @@
+// The engine's benchmark: feed pages read as the engine reads them next to libxml2's and
+// nlohmann's own parse of the same bytes, and whole checks through the application object (the
+// Recent menu included) against feeds on a local server whose own cost is measured apart.
+// Run: scripts/engine-bench (it builds an optimised tree and prints one table).
+#include "app/App.h"
+#include "app/AppSettings.h"
+#include "app/QelSmartPreferences.h"
+#include "engine/FeedPage.h"
+#include "engine/GurkCore.h"
+#include "native/appkit/AppKitWrappers.h"
+#include "native/foundation/FoundationWrappers.h"
+#include "native/graphics/GraphicsWrappers.h"
+#include "platform/framework/ApplicationBundle.h"
+#include "platform/framework/EventLoop.h"
+#include "platform/objc/Process.h"
+#include "platform/tray/StatusBar.h"
+#include "tests/bench/BenchServer.h"
+#include "tests/bench/FeedPages.h"
+#include "tests/support/Sandbox.h"
+
+#include <benchmark/benchmark.h>
+#include <libxml/parser.h>
+#include <nlohmann/json.hpp>
+#include <sys/resource.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <mutex>
+
+namespace {
+
+namespace fs = std::filesystem;
+using bench::BenchServer;
+
+constexpr int kItemsPerFeed = 50;
+// Checks read pages of items ten days old: a first check fetches the first three of each feed.
+constexpr int kAgeDays = 10;
+const std::string kPageBase = "http://127.0.0.1:8080";
+
+// --- Pages ---
+
+void pageBenchmark(benchmark::State& state, const std::string& bytes, const std::function<void()>& read) {
+  for (auto _ : state) read();
+  state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(bytes.size()));
+  state.counters["items"] = static_cast<double>(state.range(0));
+  state.counters["bytes"] = static_cast<double>(bytes.size());
+}
+
+void BM_PageRSS(benchmark::State& state) {
+  const std::string bytes = bench::RSSPage(kPageBase, 1, static_cast<int>(state.range(0)), kAgeDays);
+  pageBenchmark(state, bytes, [&] {
+    benchmark::DoNotOptimize(FeedPage::ProcessPage("http://feed.example/rss", bytes, "application/rss+xml"));
+  });
+}
+
+void BM_PageRSSLibxml2(benchmark::State& state) {
+  const std::string bytes = bench::RSSPage(kPageBase, 1, static_cast<int>(state.range(0)), kAgeDays);
+  pageBenchmark(state, bytes, [&] {
+    xmlDocPtr document = xmlReadMemory(bytes.data(), static_cast<int>(bytes.size()), nullptr, nullptr, XML_PARSE_NONET);
+    benchmark::DoNotOptimize(document);
+    xmlFreeDoc(document);
+  });
+}
+
+void BM_PageJSON(benchmark::State& state) {
+  const std::string bytes = bench::JSONPage(kPageBase, 1, static_cast<int>(state.range(0)), kAgeDays);
+  pageBenchmark(state, bytes, [&] {
+    benchmark::DoNotOptimize(FeedPage::ProcessPage("http://feed.example/json", bytes, "application/json"));
+  });
+}
+
+void BM_PageJSONNlohmann(benchmark::State& state) {
+  const std::string bytes = bench::JSONPage(kPageBase, 1, static_cast<int>(state.range(0)), kAgeDays);
+  pageBenchmark(state, bytes, [&] { benchmark::DoNotOptimize(nlohmann::json::parse(bytes)); });
+}
+
+BENCHMARK(BM_PageRSS)->Arg(50)->Arg(500)->Arg(5000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PageRSSLibxml2)->Arg(50)->Arg(500)->Arg(5000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PageJSON)->Arg(50)->Arg(500)->Arg(5000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PageJSONNlohmann)->Arg(50)->Arg(500)->Arg(5000)->Unit(benchmark::kMicrosecond);
+
+// --- Checks ---
+
+// The feed pages and the files their items lead to, made once per feed.
+class Feeds {
+ public:
+  BenchServer::Response operator()(const std::string& path);
+
+ private:
+  std::mutex mutex_;
+  std::map<int, std::shared_ptr<const std::string>> pages_;
+};
+
+std::unique_ptr<BenchServer>& server() {
+  static std::unique_ptr<BenchServer> instance;
+  return instance;
+}
+
+BenchServer::Response Feeds::operator()(const std::string& path) {
+  static const auto online = std::make_shared<const std::string>("<html>online</html>");
+  static const auto torrent = std::make_shared<const std::string>("d8:announce9:benchmarke");
+  if (path == "/online") return {200, "text/html", online};
+  if (path.starts_with("/d/")) return {200, "application/x-bittorrent", torrent};
+  if (!path.starts_with("/feed/")) return {};
+  const int feed = std::atoi(path.c_str() + 6);
+  std::lock_guard lock(mutex_);
+  auto& page = pages_[feed];
+  if (!page) page = std::make_shared<const std::string>(bench::RSSPage(server()->url(""), feed, kItemsPerFeed, kAgeDays));
+  return {200, "application/rss+xml; charset=utf-8", page};
+}
+
+double processCPU() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+         static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+// A line of /proc/self/status in megabytes ("VmRSS", "VmHWM").
+double statusMB(const std::string& field) {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);)
+    if (line.starts_with(field + ":")) return std::atof(line.c_str() + field.size() + 1) / 1024;
+  return 0;
+}
+
+void resetPeak() { std::ofstream("/proc/self/clear_refs") << "5"; }
+
+void emptyFolder(const fs::path& folder) {
+  for (const auto& entry : fs::directory_iterator(folder)) fs::remove_all(entry.path());
+}
+
+fs::path downloads() { return testing_support::Sandbox::current().makeFolder("downloads"); }
+
+bool checkUnderWay() {
+  return !GurkCore::TheSockets().empty() || !GurkCore::DownloadTimers().empty() || GurkCore::PendingDownloads() > 0;
+}
+
+void checkAndWait() {
+  GurkCore::CheckNow();
+  while (checkUnderWay()) DoEvents(5);
+}
+
+void listFeeds(int count) {
+  auto feeds = std::make_shared<Dictionary>();
+  for (int feed = 1; feed <= count; ++feed) {
+    auto entry = std::make_shared<Dictionary>();
+    entry->Value("name", "Feed " + std::to_string(feed));
+    feeds->Value(server()->url("/feed/" + std::to_string(feed)), entry);
+  }
+  GurkCore::RSSFeeds(feeds);
+}
+
+// One check of `range(0)` feeds: a first check (no history) when `range(1)` is set, else a check
+// that finds nothing new.
+void BM_Check(benchmark::State& state) {
+  const int feeds = static_cast<int>(state.range(0));
+  const bool first = state.range(1) != 0;
+  const fs::path history = GurkCore::HistoryFolder()->Path();
+  const fs::path folder = AppSettings::Prefs().Value("DownloadsFolder", "").StringValue();
+  listFeeds(feeds);
+  emptyFolder(history);
+  emptyFolder(folder);
+  if (!first) checkAndWait();
+  double cpu = 0, serverCPU = 0, peak = 0, before = 0, after = 0;
+  long requests = 0, files = 0;
+  for (auto _ : state) {
+    if (first) {
+      emptyFolder(history);
+      emptyFolder(folder);
+    }
+    const auto filesBefore = std::distance(fs::directory_iterator(folder), fs::directory_iterator());
+    before += statusMB("VmRSS");
+    resetPeak();
+    const double cpuStart = processCPU(), serverStart = server()->cpuSeconds();
+    const long requestStart = server()->requests();
+    const auto start = std::chrono::steady_clock::now();
+    checkAndWait();
+    state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    serverCPU += server()->cpuSeconds() - serverStart;
+    cpu += processCPU() - cpuStart - (server()->cpuSeconds() - serverStart);
+    requests += server()->requests() - requestStart;
+    peak = std::max(peak, statusMB("VmHWM"));
+    after += statusMB("VmRSS");
+    files += std::distance(fs::directory_iterator(folder), fs::directory_iterator()) - filesBefore;
+  }
+  const double runs = static_cast<double>(state.iterations());
+  state.counters["feeds"] = feeds;
+  state.counters["cpu_s"] = cpu / runs;
+  state.counters["server_cpu_s"] = serverCPU / runs;
+  state.counters["requests"] = static_cast<double>(requests) / runs;
+  state.counters["downloads"] = static_cast<double>(files) / runs;
+  state.counters["peak_MB"] = peak;
+  state.counters["rss_before_MB"] = before / runs;
+  state.counters["rss_after_MB"] = after / runs;
+}
+
+void registerChecks() {
+  for (int feeds : {10, 100, 500})
+    for (int first : {0, 1})
+      benchmark::RegisterBenchmark(first ? "BM_FirstCheck" : "BM_SteadyCheck", BM_Check)
+          ->Args({feeds, first})
+          ->Iterations(feeds == 500 ? 1 : 3)
+          ->UseManualTime()
+          ->Unit(benchmark::kMillisecond);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  testing_support::Sandbox sandbox;
+  setenv("GULLRAKE_STATUS_BAR", "recorder", 1);
+  objc::initialiseProcess(argc, argv);
+  tray::installStatusBar();
+  Cocoa::RegisterFoundationWrappers();
+  Cocoa::RegisterAppKitWrappers();
+  Cocoa::RegisterGraphicsWrappers();
+  System::SetBundleFolder(GULLRAKE_BUNDLE_DIR);
+  benchmark::Initialize(&argc, argv);
+
+  Feeds feeds;
+  server() = std::make_unique<BenchServer>([&feeds](const std::string& path) { return feeds(path); });
+  auto& prefs = AppSettings::Prefs();
+  prefs.Value("ConnectivityTestURL") = server()->url("/online");
+  prefs.Value("FirstBoot") = false;
+  prefs.Value("ShowNotifications") = false;
+  prefs.Value("DownloadsFolder") = downloads().string();
+  {
+    App app;
+    app.Event_Open();
+    while (checkUnderWay()) DoEvents(5);
+    registerChecks();
+    benchmark::RunSpecifiedBenchmarks();
+    GurkCore::Shutdown();
+  }
+  server().reset();
+  benchmark::Shutdown();
+  return 0;
+}

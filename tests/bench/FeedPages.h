@@ -1,0 +1,13 @@
+// Feed pages for the benchmarks: RSS and JSON pages of a numbered feed, with items whose links
+// lead to small torrent files under `base`/d/<feed>/<item>.torrent, published `ageDays` days ago
+// and a minute apart, newest first.
+#pragma once
+
+#include <string>
+
+namespace bench {
+
+std::string RSSPage(const std::string& base, int feed, int items, int ageDays);
+std::string JSONPage(const std::string& base, int feed, int items, int ageDays);
+
+}  // namespace bench
