@@ -79,7 +79,8 @@ void InitializeTide() {
   UpdateChecker->DefaultUseTransparency = true;
   UpdateChecker->HonorIgnored = true;
   UpdateChecker->AllowedInteraction = 136;
-  UpdateChecker->AllowedStage = 0;
+  // Final releases only, unless the user opted in to earlier stages (0 development ... 2 beta).
+  UpdateChecker->AllowedStage = Prefs().Value("TUAllowedStage", Variant(AppVersion::kFinal)).IntegerValue();
   UpdateChecker->AllowRedirection = true;
 }
 

@@ -1,18 +1,146 @@
 #include "update/UpdateChecker.h"
 
-#include "platform/framework/Exceptions.h"
+#include "common/Helpers.h"
 #include "platform/framework/FolderItem.h"
+#include "platform/framework/MessageDialog.h"
+#include "platform/framework/TextFunctions.h"
+#include "update/FileHelpers.h"
+#include "update/HTTPSSocket.h"
+#include "update/HTTPSocketAsync.h"
+#include "update/TideException.h"
+#include "update/TideLocale.h"
+#include "update/UpdateWindowLink.h"
 
+#include <unistd.h>
+
+#include <cstdlib>
+#include <sstream>
 #include <utility>
 
 namespace Tide {
 
-UpdateChecker::UpdateChecker(std::shared_ptr<FolderItem> preferencesFolder, std::string preferencesFileName)
-    : preferencesFolder_(std::move(preferencesFolder)), preferencesFileName_(std::move(preferencesFileName)) {}
+namespace {
+
+constexpr int kRequestTimeout = 5;
+constexpr int kHopLimit = 5;
+
+bool onPath(const std::string& tool) {
+  const char* path = std::getenv("PATH");
+  std::istringstream folders(path ? path : "");
+  for (std::string folder; std::getline(folders, folder, ':');) {
+    if (!folder.empty() && access((folder + "/" + tool).c_str(), X_OK) == 0) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+UpdateChecker::UpdateChecker(std::shared_ptr<FolderItem> preferencesFolder, std::string preferencesFileName) {
+  PrefFile = preferencesFolder ? preferencesFolder->Child(preferencesFileName) : nullptr;
+  LoadPrefs();
+}
+
+UpdateChecker::~UpdateChecker() {
+  // Every change was saved, and a failure logged, when it was made; this last save may run while
+  // the process ends, when the log may be gone, so its failure is not reported.
+  try {
+    SavePrefs();
+  } catch (const RuntimeException&) {
+  }
+  if (AsyncHTTP) {
+    AsyncHTTP->Events.PageReceived = nullptr;
+    AsyncHTTP->On.Error = nullptr;
+    AsyncHTTP->Disconnect();
+  }
+}
 
 void UpdateChecker::Execute() {
-  if (UpdateURL.empty()) throw RuntimeException("Tide.UpdateChecker: the update URL is empty");
-  result_ = 0;
+  if (!Precheck()) return;
+  FetchAndProcess();
+}
+
+bool UpdateChecker::Precheck() {
+  if (UpdateWindowIsOpen()) {
+    mResult = AlreadyInProgress;
+    return false;
+  }
+  LastError.reset();
+  if (!OSIsSupported()) {
+    mResult = OSNotSupported;
+    return false;
+  }
+  const auto bundle = TrueExecutableFile();
+  const auto parent = bundle->Parent();
+  if (!parent || !parent->IsWriteable() || !IsWriteableRecursive(bundle)) {
+    mResult = NoWritePermission;
+    return false;
+  }
+  mDryRun = false;
+  if (Trim(UpdateURL).empty())
+    throw TideException(TideException::kErrorMissingUpdateURL(), "Tide.UpdateChecker.Precheck");
+  return true;
+}
+
+void UpdateChecker::FetchAndProcess() {
+  std::string address = UpdateURL;
+  if (AllowRedirection) {
+    HTTPSSocket resolver;
+    resolver.MaximumBlockingSeconds = RequestTimeLimit;
+    address = resolver.GetRedirectAddress(address, kRequestTimeout, kHopLimit);
+  }
+  for (;;) {
+    HTTPSSocket socket;
+    socket.MaximumBlockingSeconds = RequestTimeLimit;
+    const std::string body = socket.Get(address, kRequestTimeout);
+    if (socket.HTTPStatusCode() == 404) {
+      mResult = FeedNotFound;
+      return;
+    }
+    if (!ProcessRaw(body)) return;
+  }
+}
+
+bool UpdateChecker::HandleError(const std::string& message) {
+  Helpers::Log("Tide.UpdateChecker: " + message, Helpers::kDebug);
+  if (!IsAllowed(InteractionErrorDialog)) {
+    mResult = ErrorTryLater;
+    return false;
+  }
+  MessageDialog dialog;
+  dialog.Message = TideLocale::kErrorOccurredMessage();
+  dialog.Explanation = message;
+  dialog.ActionButton.Caption = TideLocale::kTryAgainButton();
+  dialog.ActionButton.Visible = true;
+  dialog.ActionButton.Default = true;
+  dialog.CancelButton.Caption = TideLocale::kLaterButton();
+  dialog.CancelButton.Visible = true;
+  dialog.CancelButton.Cancel = true;
+  dialog.AlternateActionButton.Visible = false;
+  if (dialog.ShowModal() == &dialog.ActionButton) return true;
+  mResult = ErrorTryLater;
+  return false;
+}
+
+bool UpdateChecker::IsAllowed(std::uint32_t flag) const {
+  if (flag == 0) return AllowedInteraction == 0;
+  return (AllowedInteraction & flag) == flag;
+}
+
+bool UpdateChecker::UpdateWindowIsOpen() const {
+  const auto& isOpen = UpdateWindowLink::Current().IsOpen;
+  return isOpen && isOpen();
+}
+
+bool UpdateChecker::OSIsSupported() { return onPath("bash") && onPath("flock") && onPath("unzip"); }
+
+void UpdateChecker::TestUpdate(const std::string& json) {
+  if (UpdateWindowIsOpen()) {
+    mResult = AlreadyInProgress;
+    return;
+  }
+  mDryRun = true;
+  while (!ProcessUpdateData(json)) {
+  }
 }
 
 }  // namespace Tide

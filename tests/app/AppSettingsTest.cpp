@@ -9,6 +9,8 @@
 #include "platform/framework/SpecialFolder.h"
 #include "platform/framework/Window.h"
 #include "tests/platform/framework/GuiTesting.h"
+#include "tests/support/HttpServer.h"
+#include "tests/update/UpdateFeed.h"
 #include "ui/feedback/wndFeedback.h"
 #include "update/UpdateChecker.h"
 
@@ -90,17 +92,31 @@ TEST_F(InfoValues, ConfigureTheUpdateChecker) {
   EXPECT_EQ(checker->ServerPublicRSAKey.size(), 588u);
   EXPECT_EQ(checker->AllowedInteraction, 136u);
   EXPECT_TRUE(checker->AllowRedirection);
+  EXPECT_EQ(checker->AllowedStage, AppVersion::kFinal);  // earlier stages only when the user opts in
+  AppSettings::Prefs().Value("TUAllowedStage") = AppVersion::kBeta;
   AppSettings::InitializeTide();
+  EXPECT_EQ(checker->AllowedStage, AppVersion::kBeta);
   EXPECT_EQ(AppSettings::UpdateChecker, checker);  // made once
 }
 
-TEST_F(InfoValues, CheckForUpdatesLogsItsOutcome) {
-  AppSettings::InitializeTide();
-  AppSettings::CheckForUpdates(true);
-  const auto& lines = Helpers::LogMessages();
-  ASSERT_FALSE(lines.empty());
-  EXPECT_NE(lines.back().find("Tide.CheckForUpdates :: No updates available"), std::string::npos);
-  EXPECT_EQ(lines.back().rfind("<debug>", 0), 0u);
+TEST_F(InfoValues, CheckForUpdatesChecksTheConfiguredFeed) {
+  update_testing::SigningKey key;
+  const std::string newer = "[" + update_testing::Record("99.0") + "]";
+  testing_support::HttpServer server(R"({"/none": {"body": )" + update_testing::JSONQuoted(key.Packet("[]")) +
+                                     R"(}, "/newer": {"body": )" + update_testing::JSONQuoted(key.Packet(newer)) + "}}");
+  AppSettings::Prefs().Value("UpdatePublicKey") = key.PublicKeyHex();
+  const std::pair<const char*, const char*> cases[] = {{"/none", "Tide.CheckForUpdates :: No updates available"},
+                                                       {"/newer", "Tide.CheckForUpdates :: Updates available"}};
+  for (const auto& [path, outcome] : cases) {
+    AppSettings::Prefs().Value("UpdateURL") = server.url(path);
+    AppSettings::InitializeTide();
+    AppSettings::CheckForUpdates(true);
+    const auto& lines = Helpers::LogMessages();
+    ASSERT_FALSE(lines.empty());
+    EXPECT_NE(lines.back().find(outcome), std::string::npos) << lines.back();
+    EXPECT_EQ(lines.back().rfind("<debug>", 0), 0u);
+  }
+  EXPECT_EQ(server.requests().size(), 4u);  // a redirect lookup and a fetch each
 }
 
 // Closes the modal feedback window once it is up, keeping its report, then presses `press` in the

@@ -10,7 +10,8 @@ per request (the last one repeats). A response may have:
   status (200), headers {name: value}, body (text), file (path of the body), size (a body of
   that many bytes of "x"), delay (seconds before answering), stall (seconds to hang after the
   headers), drop (close the connection without an answer), chunked (send the body chunked),
-  redirect (a Location; status defaults to 302).
+  redirect (a Location; status defaults to 302), drip (seconds between the body's bytes, sent one
+  at a time).
 Unknown paths answer 404. Each request is appended to REQUEST_LOG as one line:
 METHOD<TAB>PATH<TAB>Header: value<TAB>...
 """
@@ -87,7 +88,12 @@ class Handler(BaseHTTPRequestHandler):
         time.sleep(float(response.get("stall", 0)))
         if self.command == "HEAD":
             return
-        if response.get("chunked"):
+        if response.get("drip"):
+            for byte in body:
+                self.wfile.write(bytes([byte]))
+                self.wfile.flush()
+                time.sleep(float(response["drip"]))
+        elif response.get("chunked"):
             for start in range(0, len(body), 1000):
                 piece = body[start:start + 1000]
                 self.wfile.write(b"%x\r\n%s\r\n" % (len(piece), piece))

@@ -1,0 +1,139 @@
+#include "platform/framework/ApplicationBundle.h"
+#include "platform/framework/Crypto.h"
+#include "platform/framework/EncodingFunctions.h"
+#include "platform/framework/FolderItem.h"
+#include "tests/support/Sandbox.h"
+#include "update/FileHelpers.h"
+#include "update/UpdateInitiater.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <strings.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::shared_ptr<FolderItem> item(const fs::path& path) { return std::make_shared<FolderItem>(path); }
+
+fs::path writeFile(const fs::path& path, const std::string& bytes) {
+  fs::create_directories(path.parent_path());
+  std::ofstream(path, std::ios::binary) << bytes;
+  return path;
+}
+
+TEST(HashOfFile, IsTheMD5DigestOfTheWholeFile) {
+  const auto folder = testing_support::Sandbox::current().makeFolder("hash");
+  EXPECT_EQ(strcasecmp(Tide::HashOfFile(item(writeFile(folder / "empty", ""))).c_str(),
+                       "d41d8cd98f00b204e9800998ecf8427e"),
+            0);
+  std::string large(2500000, '\0');  // read in three pieces
+  for (std::size_t i = 0; i < large.size(); ++i) large[i] = static_cast<char>(i * 7 % 251);
+  EXPECT_EQ(Tide::HashOfFile(item(writeFile(folder / "large", large))), EncodeHex(MD5(large)));
+}
+
+TEST(HashOfFile, IsEmptyForWhatCannotBeRead) {
+  const auto folder = testing_support::Sandbox::current().makeFolder("unhashed");
+  const auto locked = writeFile(folder / "locked", "secret");
+  chmod(locked.c_str(), 0);
+  if (access(locked.c_str(), R_OK) == 0) GTEST_SKIP() << "running with privileges that read any file";
+  EXPECT_EQ(Tide::HashOfFile(nullptr), "");
+  EXPECT_EQ(Tide::HashOfFile(item(folder / "missing")), "");
+  EXPECT_EQ(Tide::HashOfFile(item(locked)), "");
+  EXPECT_EQ(Tide::HashOfFile(item(folder)), "");
+}
+
+TEST(GetTemporaryFolder, MakesANewFolderPrivateToTheUser) {
+  const auto first = Tide::GetTemporaryFolder();
+  const auto second = Tide::GetTemporaryFolder();
+  ASSERT_TRUE(first && second);
+  EXPECT_NE(first->NativePath(), second->NativePath());
+  struct stat info{};
+  ASSERT_EQ(lstat(first->NativePath().c_str(), &info), 0);
+  EXPECT_TRUE(S_ISDIR(info.st_mode));
+  EXPECT_EQ(info.st_mode & 07777, 0700u);
+  EXPECT_EQ(info.st_uid, getuid());
+  EXPECT_EQ(first->Count(), 0);
+}
+
+TEST(IsWriteableRecursive, FindsAReadOnlyEntryDeepDown) {
+  const auto folder = testing_support::Sandbox::current().makeFolder("writeable");
+  EXPECT_FALSE(Tide::IsWriteableRecursive(nullptr));
+  EXPECT_TRUE(Tide::IsWriteableRecursive(item(writeFile(folder / "file", "x"))));
+  fs::create_directory(folder / "empty");
+  EXPECT_TRUE(Tide::IsWriteableRecursive(item(folder / "empty")));
+  const auto deep = writeFile(folder / "tree/a/b/c/file", "x");
+  writeFile(folder / "tree/other", "x");
+  EXPECT_TRUE(Tide::IsWriteableRecursive(item(folder / "tree")));
+  chmod(deep.c_str(), 0444);
+  if (access(deep.c_str(), W_OK) == 0) GTEST_SKIP() << "running with privileges that write any file";
+  EXPECT_FALSE(Tide::IsWriteableRecursive(item(folder / "tree")));
+}
+
+TEST(IsWriteableRecursive, NeverFollowsSymbolicLinks) {
+  const auto folder = testing_support::Sandbox::current().makeFolder("links");
+  fs::create_directories(folder / "bundle");
+  fs::create_directory_symlink(folder / "bundle", folder / "bundle/loop");  // a walk that followed it would not end
+  fs::create_symlink("/nonexistent/target", folder / "bundle/dangling");
+  EXPECT_TRUE(Tide::IsWriteableRecursive(item(folder / "bundle")));
+}
+
+TEST(DeleteRecursive, RemovesWhatItCanAndNeverLeavesTheTree) {
+  const auto folder = testing_support::Sandbox::current().makeFolder("delete");
+  const auto outside = writeFile(folder / "outside/keep", "precious");
+  writeFile(folder / "tree/a/b/file", "x");
+  writeFile(folder / "tree/top", "x");
+  fs::create_directory_symlink(folder / "outside", folder / "tree/a/link");
+  fs::create_symlink(outside, folder / "tree/filelink");
+  Tide::DeleteRecursive(item(folder / "tree"));
+  EXPECT_FALSE(fs::exists(fs::symlink_status(folder / "tree")));
+  EXPECT_TRUE(fs::exists(outside));  // links are removed, not what they point to
+
+  Tide::DeleteRecursive(nullptr);
+  Tide::DeleteRecursive(item(folder / "missing"));
+}
+
+TEST(DeleteRecursive, LeavesAFolderItCannotEmptyAndItsAncestors) {
+  const auto folder = testing_support::Sandbox::current().makeFolder("stuck");
+  writeFile(folder / "tree/a/locked/file", "x");
+  writeFile(folder / "tree/a/loose", "x");
+  writeFile(folder / "tree/sibling/file", "x");
+  chmod((folder / "tree/a/locked").c_str(), 0555);
+  if (access((folder / "tree/a/locked").c_str(), W_OK) == 0) GTEST_SKIP() << "running with privileges";
+  Tide::DeleteRecursive(item(folder / "tree"));
+  EXPECT_TRUE(fs::exists(folder / "tree/a/locked/file"));
+  EXPECT_FALSE(fs::exists(folder / "tree/a/loose"));
+  EXPECT_FALSE(fs::exists(folder / "tree/sibling"));
+  chmod((folder / "tree/a/locked").c_str(), 0755);
+}
+
+TEST(TrueExecutableFile, IsTheRunningBundle) {
+  const auto bundle = testing_support::Sandbox::current().makeFolder("Some.app");
+  System::SetBundleFolder(bundle);
+  EXPECT_EQ(fs::path(Tide::TrueExecutableFile()->NativePath()), bundle);
+  System::SetBundleFolder({});
+}
+
+struct CountingInitiater : Tide::UpdateInitiater {
+  explicit CountingInitiater(int& cancels) : cancels_(cancels) {}
+  void Cancel() override { ++cancels_; }
+  int& cancels_;
+};
+
+TEST(CancelUpdate, CancelsAndDropsTheHeldInstaller) {
+  Tide::CancelUpdate();  // nothing held: nothing happens
+  EXPECT_FALSE(Tide::PendingInitiater());
+  int cancels = 0;
+  auto initiater = std::make_shared<CountingInitiater>(cancels);
+  Tide::StartUpdate(initiater);
+  EXPECT_EQ(Tide::PendingInitiater(), initiater);
+  Tide::CancelUpdate();
+  EXPECT_EQ(cancels, 1);
+  EXPECT_FALSE(Tide::PendingInitiater());
+}
+
+}  // namespace

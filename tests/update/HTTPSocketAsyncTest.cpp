@@ -1,0 +1,116 @@
+#include "platform/framework/FolderItem.h"
+#include "tests/platform/framework/HTTPTestSupport.h"
+#include "tests/support/HttpServer.h"
+#include "tests/support/Sandbox.h"
+#include "update/HTTPSocketAsync.h"
+
+#include <fstream>
+#include <gtest/gtest.h>
+#include <sstream>
+
+namespace {
+
+using testing_support::HttpServer;
+
+struct Page {
+  std::string url;
+  int status = 0;
+  std::string content;
+  bool utf8 = false;
+};
+
+// The pages a socket reports, in order.
+std::vector<Page>& record(Tide::HTTPSocketAsync& socket, std::vector<Page>& pages) {
+  socket.Events.PageReceived = [&pages](Tide::HTTPSocketAsync&, const std::string& url, int status,
+                                        const std::string& content, bool utf8) {
+    pages.push_back({url, status, content, utf8});
+  };
+  return pages;
+}
+
+TEST(HTTPSocketAsync, ASecondGetDropsTheFirst) {
+  HttpServer server(R"({"/slow": {"delay": 1, "body": "first"}, "/fast": {"body": "second"},
+                        "/fence": {"delay": 2, "body": "fence"}})");
+  auto socket = std::make_shared<Tide::HTTPSocketAsync>();
+  std::vector<Page> pages;
+  record(*socket, pages);
+  socket->Get(server.url("/slow"));
+  socket->Get(server.url("/fast"));
+  ASSERT_TRUE(http_test::runUntil([&] { return !pages.empty(); }));
+  // A later and slower request on another socket: by its answer the dropped one would have come.
+  auto fence = std::make_shared<Tide::HTTPSocketAsync>();
+  std::vector<Page> fenced;
+  record(*fence, fenced);
+  fence->Get(server.url("/fence"));
+  ASSERT_TRUE(http_test::runUntil([&] { return !fenced.empty(); }));
+  ASSERT_EQ(pages.size(), 1u);
+  EXPECT_EQ(pages[0].content, "second");
+}
+
+TEST(HTTPSocketAsync, EveryRequestValidatesCertificatesAndAsksForAFreshAnswer) {
+  HttpServer server(R"({"/page": {"body": "text"}})");
+  auto socket = std::make_shared<Tide::HTTPSocketAsync>();
+  std::vector<Page> pages;
+  record(*socket, pages);
+  socket->ValidateCertificates = false;
+  socket->RequestHeader("X-Old", "1");
+  socket->Get(server.url("/page"));
+  EXPECT_TRUE(socket->ValidateCertificates);
+  ASSERT_TRUE(http_test::runUntil([&] { return !pages.empty(); }));
+  const std::string request = server.requests().at(0);
+  EXPECT_NE(request.find("Cache-Control: private, no-cache, max-age=0"), std::string::npos);
+  EXPECT_NE(request.find("Pragma: no-cache"), std::string::npos);
+  EXPECT_EQ(request.find("X-Old"), std::string::npos);
+}
+
+TEST(HTTPSocketAsync, PagesComeWithTheirBytesAndWhetherTheyAreText) {
+  const auto folder = testing_support::Sandbox::current().makeFolder("pages");
+  const std::string picture("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\xff\xfe", 18);
+  std::ofstream(folder / "picture.png", std::ios::binary) << picture;
+  HttpServer server(R"({"/picture": {"file": ")" + (folder / "picture.png").string() + R"("},
+      "/text": {"body": "Grüße"}, "/missing": {"status": 404, "body": "not here"}})");
+  auto socket = std::make_shared<Tide::HTTPSocketAsync>();
+  std::vector<Page> pages;
+  record(*socket, pages);
+  for (const char* path : {"/picture", "/text", "/missing"}) {
+    const auto before = pages.size();
+    socket->Get(server.url(path));
+    ASSERT_TRUE(http_test::runUntil([&] { return pages.size() > before; })) << path;
+  }
+  EXPECT_EQ(pages[0].content, picture);
+  EXPECT_FALSE(pages[0].utf8);
+  EXPECT_EQ(pages[1].content, "Grüße");
+  EXPECT_TRUE(pages[1].utf8);
+  EXPECT_EQ(pages[2].status, 404);
+  EXPECT_EQ(pages[2].content, "not here");
+}
+
+TEST(HTTPSocketAsync, DownloadsIntoTheGivenFile) {
+  const auto folder = testing_support::Sandbox::current().makeFolder("downloads");
+  HttpServer server(R"({"/archive.zip": {"size": 5000}})");
+  auto socket = std::make_shared<Tide::HTTPSocketAsync>();
+  std::shared_ptr<FolderItem> received;
+  int status = 0;
+  socket->Events.FileReceived = [&](Tide::HTTPSocketAsync&, const std::string&, int answered,
+                                    const std::shared_ptr<FolderItem>& file) {
+    status = answered;
+    received = file;
+  };
+  const auto target = std::make_shared<FolderItem>(folder / "archive.zip");
+  socket->Get(server.url("/archive.zip"), target);
+  ASSERT_TRUE(http_test::runUntil([&] { return received != nullptr; }));
+  EXPECT_EQ(status, 200);
+  EXPECT_EQ(received->NativePath(), target->NativePath());
+  EXPECT_EQ(received->Length(), 5000);
+}
+
+TEST(HTTPSocketAsync, TransportErrorsReachTheOwnersErrorHandler) {
+  auto socket = std::make_shared<Tide::HTTPSocketAsync>();
+  int errors = 0;
+  socket->On.Error = [&](Net::HTTPSocket&, const RuntimeException&) { ++errors; };
+  socket->Get(http_test::refusedURL());
+  ASSERT_TRUE(http_test::runUntil([&] { return errors > 0; }));
+  EXPECT_EQ(errors, 1);
+}
+
+}  // namespace

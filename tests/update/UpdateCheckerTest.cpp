@@ -1,0 +1,170 @@
+#include "platform/framework/FolderItem.h"
+#include "tests/platform/framework/GuiTesting.h"
+#include "tests/platform/framework/HTTPTestSupport.h"
+#include "tests/update/CheckerTesting.h"
+#include "update/TideException.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+
+namespace {
+
+using testing_support::HttpServer;
+using Tide::UpdateChecker;
+using update_testing::Record;
+
+class Checker : public update_testing::CheckerTest {};
+
+TEST_F(Checker, ANewCheckerHasNotChecked) {
+  EXPECT_EQ(makeChecker()->Result(), UpdateChecker::NotChecked);
+  EXPECT_FALSE(makeChecker()->DryRun());
+}
+
+TEST_F(Checker, AnOpenUpdateWindowStopsTheCheckBeforeAnything) {
+  HttpServer server("{" + route("/feed", key_.Packet("[]")) + "}");
+  auto checker = makeChecker();
+  checker->UpdateURL = server.url("/feed");
+  checker->TestUpdate("[]");
+  windowOpen_ = true;
+  checker->Execute();
+  EXPECT_EQ(checker->Result(), UpdateChecker::AlreadyInProgress);
+  EXPECT_TRUE(checker->DryRun());
+  checker->TestUpdate("[" + Record("2.0") + "]");
+  EXPECT_EQ(checker->Result(), UpdateChecker::AlreadyInProgress);
+  EXPECT_TRUE(server.requests().empty());
+  EXPECT_EQ(windowCalls_, 0);
+}
+
+TEST_F(Checker, ABlankAddressIsAnError) {
+  auto checker = makeChecker();
+  checker->TestUpdate("[]");
+  checker->UpdateURL = " \t ";
+  try {
+    checker->Execute();
+    ADD_FAILURE() << "no error";
+  } catch (const Tide::TideException& error) {
+    EXPECT_EQ(error.Message(), "The update URL is missing.");
+    EXPECT_EQ(error.Stack().back(), "Tide.UpdateChecker.Precheck");
+  }
+  EXPECT_EQ(checker->Result(), UpdateChecker::NoUpdates);  // left as the dry run set it
+  EXPECT_FALSE(checker->DryRun());
+}
+
+TEST_F(Checker, FollowsRedirectsOnceThenFetches) {
+  HttpServer server(R"({"/start": {"redirect": "/moved"}, "/moved": {"redirect": "/feed"}, )" +
+                    route("/feed", key_.Packet("[" + Record("2.0") + "]")) + "}");
+  auto checker = makeChecker();
+  checker->UpdateURL = "  " + server.url("/start") + " ";
+  checker->Execute();
+  EXPECT_EQ(checker->Result(), UpdateChecker::UpdatesAvailable);
+  const auto requests = server.requests();
+  ASSERT_EQ(requests.size(), 4u);
+  EXPECT_EQ(requests[0].rfind("HEAD\t/start", 0), 0u);
+  EXPECT_EQ(requests[1].rfind("HEAD\t/moved", 0), 0u);
+  EXPECT_EQ(requests[2].rfind("HEAD\t/feed", 0), 0u);
+  EXPECT_EQ(requests[3].rfind("GET\t/feed", 0), 0u);
+}
+
+TEST_F(Checker, AFeedThatIsNotThereEndsWithoutADialog) {
+  HttpServer server(R"({"/start": {"redirect": "/nothing"}})");
+  auto checker = makeChecker();
+  checker->AllowedInteraction = 65535;  // a dialog would wait for a press that never comes
+  checker->UpdateURL = server.url("/start");
+  checker->Execute();
+  EXPECT_EQ(checker->Result(), UpdateChecker::FeedNotFound);
+}
+
+TEST_F(Checker, WithoutDialogsADamagedPacketEndsTheCheck) {
+  HttpServer server(R"({"/feed": {"body": "TIDE 00\n[]"}})");
+  auto checker = makeChecker();
+  checker->AllowedInteraction = 0;
+  checker->UpdateURL = server.url("/feed");
+  checker->Execute();
+  EXPECT_EQ(checker->Result(), UpdateChecker::ErrorTryLater);
+  EXPECT_EQ(server.requests().size(), 2u);  // the redirect lookup and one fetch
+}
+
+TEST_F(Checker, TryAgainFetchesAgainFromTheResolvedAddress) {
+  HttpServer server(R"({"/start": {"redirect": "/feed"}, "/feed": [{"body": "damaged"}, {"body": "damaged"}, {"body": )" +
+                    update_testing::JSONQuoted(key_.Packet("[" + Record("2.0") + "]")) + "}]}");
+  auto checker = makeChecker();
+  checker->AllowedInteraction = UpdateChecker::InteractionErrorDialog | UpdateChecker::InteractionUpdateWindow;
+  checker->UpdateURL = server.url("/start");
+  gui_testing::pressLater("Try Again");
+  checker->Execute();
+  EXPECT_EQ(checker->Result(), UpdateChecker::UpdatesAvailable);
+  const auto requests = server.requests();
+  ASSERT_EQ(requests.size(), 4u);  // the redirects are looked up once
+  EXPECT_EQ(requests[1].rfind("HEAD\t/feed", 0), 0u);
+  EXPECT_EQ(requests[2].rfind("GET\t/feed", 0), 0u);
+  EXPECT_EQ(requests[3].rfind("GET\t/feed", 0), 0u);
+}
+
+TEST_F(Checker, LaterEndsTheCheck) {
+  HttpServer server(R"({"/feed": {"body": "damaged"}})");
+  auto checker = makeChecker();
+  checker->AllowedInteraction = UpdateChecker::InteractionErrorDialog;
+  checker->UpdateURL = server.url("/feed");
+  gui_testing::pressLater("Later");
+  checker->Execute();
+  EXPECT_EQ(checker->Result(), UpdateChecker::ErrorTryLater);
+}
+
+TEST_F(Checker, SlowServersEndWithinTheCap) {
+  HttpServer server(R"({"/stalled": {"stall": 60, "body": "x"}, "/dripping": {"drip": 0.5, "size": 200}})");
+  for (const char* path : {"/stalled", "/dripping"}) {
+    auto checker = makeChecker();
+    checker->AllowRedirection = false;
+    checker->RequestTimeLimit = 3;
+    checker->UpdateURL = server.url(path);
+    const auto start = std::chrono::steady_clock::now();
+    checker->Execute();
+    EXPECT_EQ(checker->Result(), UpdateChecker::ErrorTryLater) << path;
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(30)) << path;
+  }
+}
+
+TEST_F(Checker, NeedsToWriteTheBundleAndWhatItHolds) {
+  HttpServer server("{" + route("/feed", key_.Packet("[]")) + "}");
+  const auto parent = bundle_.parent_path();
+  std::filesystem::create_directories(bundle_ / "Resources/deep");
+  const auto locked = bundle_ / "Resources/deep/locked";
+  std::ofstream(locked) << "x";
+  chmod(locked.c_str(), 0444);
+  if (access(locked.c_str(), W_OK) == 0) GTEST_SKIP() << "running with privileges that write any file";
+  auto checker = makeChecker();
+  checker->UpdateURL = server.url("/feed");
+  checker->TestUpdate("[]");
+  checker->Execute();
+  EXPECT_EQ(checker->Result(), UpdateChecker::NoWritePermission);
+  EXPECT_TRUE(checker->DryRun());
+  chmod(locked.c_str(), 0644);
+  chmod(parent.c_str(), 0555);
+  checker->Execute();
+  EXPECT_EQ(checker->Result(), UpdateChecker::NoWritePermission);
+  chmod(parent.c_str(), 0755);
+  checker->Execute();
+  EXPECT_EQ(checker->Result(), UpdateChecker::NoUpdates);
+  EXPECT_FALSE(checker->DryRun());
+  EXPECT_EQ(server.requests().size(), 2u);  // only the last check fetched
+}
+
+TEST_F(Checker, WithoutTheInstallersToolsThisSystemIsNotSupported) {
+  const std::string path = std::getenv("PATH");
+  EXPECT_TRUE(UpdateChecker::OSIsSupported());
+  const auto empty = testing_support::Sandbox::current().makeFolder("no-tools");
+  setenv("PATH", empty.c_str(), 1);
+  auto checker = makeChecker();
+  checker->UpdateURL = "http://127.0.0.1:1/feed";
+  checker->Execute();
+  const bool supported = UpdateChecker::OSIsSupported();
+  setenv("PATH", path.c_str(), 1);
+  EXPECT_FALSE(supported);
+  EXPECT_EQ(checker->Result(), UpdateChecker::OSNotSupported);
+}
+
+}  // namespace

@@ -1,0 +1,23 @@
+// The updater's own error: a message and the name of the operation that raised it, kept as the
+// outermost entry of the stack.
+#pragma once
+
+#include "platform/framework/RuntimeException.h"
+
+#include <string>
+#include <vector>
+
+namespace Tide {
+
+class TideException : public RuntimeException {
+ public:
+  TideException(std::string message, std::string source);
+
+  const std::vector<std::string>& CallStack() const { return Stack(); }
+
+  static std::string kErrorCantFindLibsFolder(const std::string& language = "");
+  static std::string kErrorImproperFunction(const std::string& language = "");
+  static std::string kErrorMissingUpdateURL(const std::string& language = "");
+};
+
+}  // namespace Tide

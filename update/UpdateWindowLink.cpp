@@ -1,0 +1,10 @@
+#include "update/UpdateWindowLink.h"
+
+namespace Tide {
+
+UpdateWindowLink& UpdateWindowLink::Current() {
+  static UpdateWindowLink link;
+  return link;
+}
+
+}  // namespace Tide
