@@ -175,8 +175,12 @@ class NSSearchFieldTest : public testing::Test {
 
 TEST_F(NSSearchFieldTest, TypingActsOnEveryKeystrokeAndReportsItsEditing) {
   HistoryWindow w;
-  w.search->SetFocus();
+  // The focus given to the canvas goes on to the native field.
+  w.search->RectControl::SetFocus();
+  gui_testing::pump();
+  EXPECT_EQ(w.search->focusRequests, 1);
   EXPECT_EQ(w.search->gotFocus, 1);
+  EXPECT_EQ(focusedView(w.handle()), w.search->id());
   type(w.handle(), "feed");
   ASSERT_TRUE(gui_testing::pumpUntil([&] { return w.search->actions.size() >= 4; }));
   EXPECT_EQ(w.search->actions, (std::vector<std::string>{"f", "fe", "fee", "feed"}));
