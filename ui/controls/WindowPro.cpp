@@ -1,5 +1,7 @@
 #include "ui/controls/WindowPro.h"
 
+#include "app/AppSettings.h"
+#include "app/QelSmartPreferences.h"
 #include "native/appkit/NSScreen.h"
 #include "native/appkit/NSToolbar.h"
 #include "native/appkit/NSWindow.h"
@@ -60,10 +62,14 @@ void WindowPro::keepFrameUnder(const std::string& name) {
   bringOntoScreen(*native);
 }
 
-// GNUstep keeps a name for the first window that took it, after that window has gone too; a later
-// instance of the window saves its frame itself when it closes.
+// GNUstep keeps a name for the first window that took it, after that window has gone too, and writes
+// the user's defaults out only when asked: a closing window saves its frame itself and has the
+// settings written out, so that the next run finds the frame.
 void WindowPro::Event_Close() {
-  if (!PrefFrameName.empty()) Cocoa::NSWindow(Handle(), false).SaveFrame(PrefFrameName);
+  if (!PrefFrameName.empty()) {
+    Cocoa::NSWindow(Handle(), false).SaveFrame(PrefFrameName);
+    AppSettings::Prefs().Sync(true);
+  }
   Window::Event_Close();
 }
 

@@ -4,6 +4,7 @@
 #include "native/appkit/NSToolbar.h"
 #include "native/appkit/NSToolbarButtonItem.h"
 #include "platform/framework/Exceptions.h"
+#include "platform/objc/AutoreleasePool.h"
 #include "tests/platform/framework/GuiTesting.h"
 #include "tests/support/Sandbox.h"
 #include "tests/ui/controls/Screenshot.h"
@@ -172,19 +173,24 @@ TEST_F(WindowProTest, AKeptFrameSurvivesClosingAndANewInstanceAndIsStoredForTheN
   EXPECT_EQ(third->Left(), 170) << "the new instance keeps the frame too";
   third->Close();
 
-  // What the next run reads: the frame, written out to the user's defaults.
-  id defaults = objc::send<id, "standardUserDefaults">(objc::cls<"NSUserDefaults">());
-  objc::send<BOOL, "synchronize">(defaults);
-  std::string savedFrame = objc::text(objc::send<id, "stringForKey:">(defaults, objc::string("NSWindow Frame wndKept")));
-  ASSERT_FALSE(savedFrame.empty());
-  bool onDisk = false;
+  // The next run reads what the closing wrote out: the user's defaults on disk, and from them the window.
+  std::string onDisk;
   for (const auto& file : std::filesystem::directory_iterator(testing_support::Sandbox::current().defaults())) {
     if (!file.is_regular_file()) continue;
     std::ifstream in(file.path());
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    onDisk = onDisk || text.find("NSWindow Frame wndKept") != std::string::npos;
+    onDisk += std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   }
-  EXPECT_TRUE(onDisk);
+  EXPECT_NE(onDisk.find("170 "), std::string::npos) << onDisk;
+  objc::send<void, "resetStandardUserDefaults">(objc::cls<"NSUserDefaults">());
+  {
+    objc::AutoreleasePool pool;
+    auto nextRun = std::make_shared<KeptWindow>("wndKept");
+    nextRun->Show();
+    EXPECT_EQ(nextRun->Left(), 170);
+    EXPECT_EQ(nextRun->Top(), 120);
+    EXPECT_EQ(nextRun->Width(), 320);
+    nextRun->Close();
+  }
 }
 
 TEST_F(WindowProTest, AFrameKeptOffEveryScreenComesBackOntoTheScreen) {
