@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
+#include <stdexcept>
 
 namespace update_testing {
 
@@ -46,6 +47,15 @@ std::string SigningKey::Sign(const std::string& data, const std::string& digest)
 std::string SigningKey::Packet(const std::string& signedData, const std::string& sentData,
                                const std::string& lineEnd) const {
   return "TIDE " + EncodeHex(Sign(signedData)) + lineEnd + sentData;
+}
+
+std::string SigningKey::Packet(const std::string& data) const {
+  std::ofstream(folder_ / "versions.json", std::ios::binary) << data;
+  const char* source = std::getenv("GULLRAKE_SOURCE_DIR");
+  if (source == nullptr) throw std::runtime_error("GULLRAKE_SOURCE_DIR is not set");
+  const std::string script = std::string(source) + "/scripts/sign-update-information";
+  run(folder_, "'" + script + "' key.pem versions.json > packet");
+  return readFile(folder_ / "packet");
 }
 
 std::filesystem::path UseBundleOfVersion(const std::string& version) {

@@ -18,7 +18,8 @@ class SigningKey {
   std::string Sign(const std::string& data, const std::string& digest = "sha256") const;
   // "TIDE " + the signature of `signedData` in hexadecimal + line end + `sentData`.
   std::string Packet(const std::string& signedData, const std::string& sentData, const std::string& lineEnd = "\n") const;
-  std::string Packet(const std::string& data) const { return Packet(data, data); }
+  // The packet of `data` as the project's signing script writes it.
+  std::string Packet(const std::string& data) const;
 
  private:
   std::filesystem::path folder_;
