@@ -4,6 +4,7 @@
 #include "app/QelSmartPreferences.h"
 #include "app/XMLDictionary.h"
 #include "common/DatePro.h"
+#include "common/Helpers.h"
 #include "common/StringLib.h"
 #include "engine/GurkCore.h"
 #include "engine/GurkTimer.h"
@@ -20,6 +21,7 @@
 #include "tests/engine/EngineTesting.h"
 #include "tests/support/HttpServer.h"
 #include "tests/support/Sandbox.h"
+#include "tests/update/UpdateFeed.h"
 
 #include <gtest/gtest.h>
 
@@ -140,6 +142,21 @@ TEST_F(AppStart, LaterBootsOpenNoWindow) {
   AppSettings::Prefs().Value("FirstBoot") = false;
   app.Event_Open();
   EXPECT_EQ(WindowCount(), 0);
+}
+
+TEST_F(AppStart, CheckForUpdatesInTheStatusMenuChecksTheUpdateFeed) {
+  update_testing::SigningKey key;
+  testing_support::HttpServer feed(R"({"/updates": {"body": )" + update_testing::JSONQuoted(key.Packet("[]")) + "}}");
+  AppSettings::Prefs().Value("FirstBoot") = false;
+  AppSettings::Prefs().Value("UpdateURL") = feed.url("/updates");
+  AppSettings::Prefs().Value("UpdatePublicKey") = key.PublicKeyHex();
+  app.Event_Open();
+  ASSERT_TRUE(choose({"Help", "Check for Updates"}));
+  const auto requests = feed.requests();
+  ASSERT_EQ(requests.size(), 2u);
+  EXPECT_EQ(requests[1].rfind("GET\t/updates", 0), 0u);
+  EXPECT_NE(Helpers::LogMessages().back().find("Tide.CheckForUpdates :: No updates available"), std::string::npos)
+      << Helpers::LogMessages().back();
 }
 
 TEST_F(AppStart, PauseAndResumeFollowTheTimer) {
