@@ -104,6 +104,28 @@ TEST(HTTPSocketAsync, DownloadsIntoTheGivenFile) {
   EXPECT_EQ(received->Length(), 5000);
 }
 
+TEST(HTTPSocketAsync, FollowsAFewRedirectsToHttpOnly) {
+  HttpServer server(R"({"/r1": {"redirect": "/r2"}, "/r2": {"redirect": "/r3"}, "/r3": {"redirect": "/r4"},
+      "/r4": {"redirect": "/r5"}, "/r5": {"redirect": "/r6"}, "/r6": {"redirect": "/page"}, "/page": {"body": "end"},
+      "/file": {"redirect": "file:///etc/hostname"}})");
+  auto socket = std::make_shared<Tide::HTTPSocketAsync>();
+  std::vector<Page> pages;
+  record(*socket, pages);
+  int errors = 0;
+  socket->On.Error = [&](Net::HTTPSocket&, const RuntimeException&) { ++errors; };
+  const std::pair<const char*, bool> cases[] = {{"/r2", true}, {"/r1", false}, {"/file", false}};
+  for (const auto& [path, arrives] : cases) {
+    const std::size_t pagesBefore = pages.size();
+    const int errorsBefore = errors;
+    socket->Get(server.url(path));
+    ASSERT_TRUE(http_test::runUntil([&] { return pages.size() > pagesBefore || errors > errorsBefore; })) << path;
+    EXPECT_EQ(pages.size() > pagesBefore, arrives) << path;
+    if (arrives) {
+      EXPECT_EQ(pages.back().content, "end");
+    }
+  }
+}
+
 TEST(HTTPSocketAsync, TransportErrorsReachTheOwnersErrorHandler) {
   auto socket = std::make_shared<Tide::HTTPSocketAsync>();
   int errors = 0;
