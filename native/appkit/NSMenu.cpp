@@ -54,7 +54,11 @@ void NSMenu::SetDelegate() {
   };
 }
 
-void NSMenu::chosen(::id item) { SelectedMenuItem = wrapOrNil<NSMenuItem>(item); }
+void NSMenu::chosen(::id item) {
+  // GNUstep sends a submenu's action after it has closed: that choice is reported at once.
+  SelectedMenuItem = wrapOrNil<NSMenuItem>(item);
+  if (!open_) HandleDidClose(nullptr);
+}
 
 bool NSMenu::MenuBarVisible() { return objc::send<BOOL, "menuBarVisible">(menuClass()) != 0; }
 void NSMenu::MenuBarVisible(bool value) {
@@ -220,8 +224,10 @@ std::string NSMenu::Title() const { return objc::text(objc::send<::id, "title">(
 void NSMenu::Title(const std::string& value) { objc::send<void, "setTitle:">(Id(), objc::string(value)); }
 
 void NSMenu::HandleDidClose(const std::shared_ptr<NSMenu>& menu) {
-  if (auto item = std::move(SelectedMenuItem); item != nullptr && MenuAction) MenuAction(menu, item);
-  if (DidClose) DidClose(menu);
+  open_ = false;
+  if (auto item = std::move(SelectedMenuItem); item != nullptr && MenuAction)
+    MenuAction(menu != nullptr ? menu : wrapAlways<NSMenu>(Id()), item);
+  if (menu != nullptr && DidClose) DidClose(menu);
 }
 
 bool NSMenu::HandleHasKeyEquivalentForEventTargetAction(const std::shared_ptr<NSMenu>& menu,
@@ -243,6 +249,7 @@ void NSMenu::HandleWillHighlightItem(const std::shared_ptr<NSMenu>& menu, const 
 }
 
 void NSMenu::HandleWillOpen(const std::shared_ptr<NSMenu>& menu) {
+  open_ = true;
   if (WillOpen) WillOpen(menu);
 }
 

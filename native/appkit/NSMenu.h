@@ -92,8 +92,9 @@ class NSMenu : public NSObject {
   std::string Title() const;
   void Title(const std::string& value);
 
-  // Events, each with at most one handler. MenuAction is raised when the menu closes after one of its
-  // items was chosen (its action sent), with that item; a merely highlighted item is not chosen.
+  // Events, each with at most one handler. MenuAction is raised with the item chosen (its action
+  // sent) when the menu closes, or at once when the choice comes after the close or without an
+  // opening; a merely highlighted item is not chosen.
   std::function<void(const std::shared_ptr<NSMenu>& menu)> DidClose;
   std::function<bool(const std::shared_ptr<NSMenu>& menu, const std::shared_ptr<NSEvent>& event, ::id* target,
                      SEL* action)>
@@ -130,6 +131,7 @@ class NSMenu : public NSObject {
   void checkIndex(std::int64_t index, std::int64_t last) const;
   std::int64_t shownCount() const;
 
+  // Reports the chosen item, then the close; nullptr: the chosen item alone (the menu had closed).
   void HandleDidClose(const std::shared_ptr<NSMenu>& menu);
   bool HandleHasKeyEquivalentForEventTargetAction(const std::shared_ptr<NSMenu>& menu,
                                                   const std::shared_ptr<NSEvent>& event, ::id* target, SEL* action);
@@ -142,6 +144,7 @@ class NSMenu : public NSObject {
   ::id delegate_ = nullptr;  // owned
   std::shared_ptr<NotificationObserver> sentActions_;
   std::shared_ptr<NSMenuItem> SelectedMenuItem;  // chosen while the menu is open, reported at its close
+  bool open_ = false;                            // between its opening and its closing
 };
 
 }  // namespace Cocoa

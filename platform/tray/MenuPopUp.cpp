@@ -27,6 +27,8 @@ constexpr unsigned long kRightMouseDown = 3;
 IMP originalPerformAction = nullptr;
 IMP originalLocationForSubmenu = nullptr;
 IMP originalSetHighlightedItemIndex = nullptr;
+IMP originalAttachSubmenu = nullptr;
+IMP originalDetachSubmenu = nullptr;
 
 IMP replace(Class owner, const char* selector, IMP with) {
   Method method = class_getInstanceMethod(owner, objc::selector(selector));
@@ -95,6 +97,25 @@ void MenuPopUp::setHighlightedItemIndex(id view, SEL selector, long index) {
                                                                                                         index);
 }
 
+void MenuPopUp::attachSubmenu(id view, SEL selector, long index) {
+  objc::guard([&] {
+    id menu = objc::send<id, "menu">(view);
+    if (!running_ || index < 0 || index >= objc::send<long, "numberOfItems">(menu)) return;
+    id submenu = objc::send<id, "submenu">(objc::send<id, "itemAtIndex:">(menu, index));
+    if (submenu != nullptr && submenu != objc::send<id, "attachedMenu">(menu)) tellDelegate<"menuWillOpen:">(submenu);
+  });
+  reinterpret_cast<void (*)(id, SEL, long)>(reinterpret_cast<void (*)()>(originalAttachSubmenu))(view, selector, index);
+}
+
+void MenuPopUp::detachSubmenu(id view, SEL selector) {
+  id submenu = nullptr;
+  objc::guard([&] {
+    if (running_) submenu = objc::send<id, "attachedMenu">(objc::send<id, "menu">(view));
+  });
+  reinterpret_cast<void (*)(id, SEL)>(reinterpret_cast<void (*)()>(originalDetachSubmenu))(view, selector);
+  if (submenu != nullptr) tellDelegate<"menuDidClose:">(submenu);
+}
+
 void MenuPopUp::patchMenus() {
   if (originalPerformAction != nullptr) return;
   originalPerformAction = replace(objc::cls<"NSMenu">(), "performActionForItemAtIndex:",
@@ -103,6 +124,9 @@ void MenuPopUp::patchMenus() {
                                        objc::implementation(locationForSubmenu));
   originalSetHighlightedItemIndex = replace(objc::cls<"NSMenuView">(), "setHighlightedItemIndex:",
                                             objc::implementation(setHighlightedItemIndex));
+  originalAttachSubmenu = replace(objc::cls<"NSMenuView">(), "attachSubmenuForItemAtIndex:",
+                                  objc::implementation(attachSubmenu));
+  originalDetachSubmenu = replace(objc::cls<"NSMenuView">(), "detachSubmenu", objc::implementation(detachSubmenu));
 }
 
 bool MenuPopUp::closes(const XEvent& event) {

@@ -3,8 +3,8 @@
 // GNUstep's menus are mended: choosing a submenu head performs its action (it now only opens the
 // submenu), and submenus open to the right even past the screen's edge (they now open to the left then).
 // The menus' delegates are told what GNUstep does not tell them: "menuWillOpen:" and "menuDidClose:"
-// for the menu popped up, and "menu:willHighlightItem:" for each row of it or its submenus that the
-// pointer highlights (nil when it leaves every row).
+// for the menu popped up and each submenu it opens, and "menu:willHighlightItem:" for each row that
+// the pointer highlights (nil when it leaves every row).
 #pragma once
 
 #include "platform/objc/Message.h"
@@ -37,6 +37,8 @@ class MenuPopUp {
   static void performAction(id menu, SEL selector, long index);
   static Point locationForSubmenu(id menu, SEL selector, id submenu);
   static void setHighlightedItemIndex(id view, SEL selector, long index);
+  static void attachSubmenu(id view, SEL selector, long index);
+  static void detachSubmenu(id view, SEL selector);
   static bool running_;
   static int screenWidth_;
   static Window shown_;

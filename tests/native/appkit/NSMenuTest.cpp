@@ -216,6 +216,18 @@ TEST_F(NSMenuTest, DelegateMessagesRaiseEventsWithTheMenuTheyAreAbout) {
   messages.close();
   messages.close();
   EXPECT_EQ(events, (std::vector<std::string>{"action Save", "close", "close"}));
+
+  // Chosen while open: reported when the menu closes. Chosen after the close (GNUstep sends a
+  // submenu's action then): reported at once, and never again at a later close.
+  events.clear();
+  messages.open();
+  menu->PerformActionForItemAtIndex(1);
+  EXPECT_EQ(events, (std::vector<std::string>{"open"}));
+  messages.close();
+  menu->PerformActionForItemAtIndex(1);
+  messages.open();
+  messages.close();
+  EXPECT_EQ(events, (std::vector<std::string>{"open", "action Save", "close", "action Save", "open", "close"}));
 }
 
 TEST_F(NSMenuTest, AnswersWithoutHandlersMeanNoChange) {

@@ -53,19 +53,24 @@ class StatusMenuInTrayTest : public testing::Test {
     bar = Cocoa::NSStatusBar::SystemStatusBar();
     ASSERT_NE(bar, nullptr);
     status = bar->CreateStatusItem(-1, [this](const std::shared_ptr<NSMenuItem>& item) {
-      events.push_back("handler " + item->Title());
+      chosen.push_back(item->Title());
     });
     status->Title("G");
     menu = appkit_test::statusMenu();
-    NSMenu& top = *menu.top;
-    top.WillOpen = [this](const std::shared_ptr<NSMenu>& about) { note("open", about); };
-    top.DidClose = [this](const std::shared_ptr<NSMenu>& about) { note("close", about); };
-    top.WillHighlightItem = [this](const std::shared_ptr<NSMenu>& about, const std::shared_ptr<NSMenuItem>& item) {
-      note("highlight " + (item->Id() == nullptr ? std::string("nothing") : item->Title()), about);
-    };
-    top.MenuAction = [this](const std::shared_ptr<NSMenu>& about, const std::shared_ptr<NSMenuItem>& item) {
-      note("action " + item->Title(), about);
-    };
+    for (const auto& [events, observed] : {std::pair{&topEvents, menu.top}, std::pair{&recentEvents, menu.recent}}) {
+      auto log = [events, observed](const std::string& what, const std::shared_ptr<NSMenu>& about) {
+        events->push_back(about->Id() == observed->Id() ? what : what + " (another menu)");
+      };
+      observed->WillOpen = [log](const std::shared_ptr<NSMenu>& about) { log("open", about); };
+      observed->DidClose = [log](const std::shared_ptr<NSMenu>& about) { log("close", about); };
+      observed->WillHighlightItem = [log](const std::shared_ptr<NSMenu>& about,
+                                          const std::shared_ptr<NSMenuItem>& item) {
+        log("highlight " + (item->Id() == nullptr ? std::string("nothing") : item->Title()), about);
+      };
+      observed->MenuAction = [log](const std::shared_ptr<NSMenu>& about, const std::shared_ptr<NSMenuItem>& item) {
+        log("action " + item->Title(), about);
+      };
+    }
     status->Menu(menu.top);
   }
   void TearDown() override {
@@ -74,15 +79,50 @@ class StatusMenuInTrayTest : public testing::Test {
     if (display) XCloseDisplay(display);
   }
 
-  void note(const std::string& what, const std::shared_ptr<NSMenu>& about) {
-    events.push_back(about->Id() == menu.top->Id() ? what : what + " (another menu)");
+  static bool saw(const std::vector<std::string>& events, const std::string& event) {
+    return std::find(events.begin(), events.end(), event) != events.end();
   }
-  bool saw(const std::string& event) const { return std::find(events.begin(), events.end(), event) != events.end(); }
+  static long count(const std::vector<std::string>& events, const std::string& event) {
+    return std::count(events.begin(), events.end(), event);
+  }
 
-  // The centre of row `index` of the open top menu, in root-window coordinates.
-  std::pair<int, int> rowCentre(long index) const {
-    ::id window = objc::send<::id, "window">(menu.top->Id());
-    ::id view = objc::send<::id, "menuRepresentation">(menu.top->Id());
+  // Clicks the status icon and, inside the menu's tracking, takes one step of `steps` each time the
+  // one before has been done (a step answers whether it could be taken yet); the last clicks.
+  void clickIconThen(std::vector<std::function<bool()>> steps) {
+    Window root = DefaultRootWindow(display);
+    Window icon = None;
+    ASSERT_TRUE(gui_testing::pumpUntil([&] { return (icon = tray_test::findIcon(display, root)) != None; }));
+    int iconX = 0, iconY = 0;
+    Window child;
+    XTranslateCoordinates(display, icon, root, 0, 0, &iconX, &iconY, &child);
+    steps.push_back([this] {
+      XTestFakeButtonEvent(display, 1, True, 0);
+      XTestFakeButtonEvent(display, 1, False, 0);
+      XFlush(display);
+      return true;
+    });
+    repeatUntilDone([this, steps, next = std::size_t{0}]() mutable {
+      while (next < steps.size() && steps[next]()) ++next;
+      return next == steps.size();
+    });
+    tray_test::click(display, iconX + 4, iconY + 4);
+    ASSERT_TRUE(gui_testing::pumpUntil([&] { return saw(topEvents, "close"); })) << testing::PrintToString(topEvents);
+  }
+  // A step that points at row `index` of `menu` once it shows and `ready` holds.
+  std::function<bool()> pointAt(const std::shared_ptr<NSMenu>& shown, long index, std::function<bool()> ready) {
+    return [this, shown, index, ready] {
+      if (!ready() || objc::send<BOOL, "isVisible">(objc::send<::id, "window">(shown->Id())) == 0) return false;
+      const auto [x, y] = rowCentre(shown->Id(), index);
+      XTestFakeMotionEvent(display, -1, x, y, 0);
+      XFlush(display);
+      return true;
+    };
+  }
+
+  // The centre of row `index` of an open menu, in root-window coordinates.
+  std::pair<int, int> rowCentre(::id shown, long index) const {
+    ::id window = objc::send<::id, "window">(shown);
+    ::id view = objc::send<::id, "menuRepresentation">(shown);
     Rect inView = objc::send<Rect, "rectOfItemAtIndex:">(view, index);
     Rect inWindow = objc::send<Rect, "convertRect:toView:">(view, inView, static_cast<::id>(nullptr));
     Rect frame = objc::send<Rect, "frame">(window);
@@ -90,61 +130,56 @@ class StatusMenuInTrayTest : public testing::Test {
     return {static_cast<int>(frame.x + inWindow.x + inWindow.width / 2),
             screenHeight - static_cast<int>(frame.y + inWindow.y + inWindow.height / 2)};
   }
-  void pointAt(std::pair<int, int> place) const {
-    XTestFakeMotionEvent(display, -1, place.first, place.second, 0);
-    XFlush(display);
-  }
 
   Display* display = nullptr;
   std::unique_ptr<testing_support::ChildProcess> trayer;
   std::shared_ptr<Cocoa::NSStatusBar> bar;
   std::shared_ptr<Cocoa::NSStatusItem> status;
   appkit_test::StatusMenu menu;
-  std::vector<std::string> events;
+  std::vector<std::string> topEvents, recentEvents, chosen;
 };
 
 TEST_F(StatusMenuInTrayTest, OpeningPointingChoosingAndClosingRaiseTheMenusEvents) {
-  Window root = DefaultRootWindow(display);
-  Window icon = None;
-  ASSERT_TRUE(gui_testing::pumpUntil([&] { return (icon = tray_test::findIcon(display, root)) != None; }));
-  int iconX = 0, iconY = 0;
-  Window child;
-  XTranslateCoordinates(display, icon, root, 0, 0, &iconX, &iconY, &child);
-
-  // Inside the menu's tracking: point at "Pause" (row 3), then at "Check Now" (row 0), each once the
-  // menu has reported the row before; then click.
+  // Point at "Pause" (row 3), then at "Check Now" (row 0), each once the row before was reported.
   bool shot = false;
-  repeatUntilDone([&, step = 0]() mutable {
-    if (!saw("open")) return false;
-    if (step == 0 && objc::send<BOOL, "isVisible">(objc::send<::id, "window">(menu.top->Id())) != 0) {
-      pointAt(rowCentre(3));
-      step = 1;
-    } else if (step == 1 && saw("highlight Pause")) {
-      if (!shot) tray_test::screenshot(display, "status-menu-highlighted.png"), shot = true;
-      pointAt(rowCentre(0));
-      step = 2;
-    } else if (step == 2 && saw("highlight Check Now")) {
-      XTestFakeButtonEvent(display, 1, True, 0);
-      XTestFakeButtonEvent(display, 1, False, 0);
-      XFlush(display);
-      return true;
-    }
-    return false;
-  });
-  tray_test::click(display, iconX + 4, iconY + 4);
-  ASSERT_TRUE(gui_testing::pumpUntil([&] { return saw("close"); })) << testing::PrintToString(events);
+  clickIconThen({pointAt(menu.top, 3, [&] { return saw(topEvents, "open"); }),
+                 pointAt(menu.top, 0,
+                         [&] {
+                           if (!saw(topEvents, "highlight Pause")) return false;
+                           if (!shot) tray_test::screenshot(display, "status-menu-highlighted.png"), shot = true;
+                           return true;
+                         }),
+                 [&] { return saw(topEvents, "highlight Check Now"); }});
 
   // Opened first and closed last; the choice reached the status item's handler and, at the close,
   // the menu's MenuAction; Pause was only pointed at.
-  ASSERT_GE(events.size(), 5u);
-  EXPECT_EQ(events.front(), "open");
-  EXPECT_EQ(events.back(), "close");
-  EXPECT_TRUE(saw("highlight Pause"));
-  EXPECT_TRUE(saw("handler Check Now"));
-  EXPECT_EQ(std::count(events.begin(), events.end(), "action Check Now"), 1);
-  EXPECT_FALSE(saw("action Pause"));
-  EXPECT_EQ(std::count(events.begin(), events.end(), "open"), 1);
-  EXPECT_EQ(std::count(events.begin(), events.end(), "close"), 1);
+  ASSERT_GE(topEvents.size(), 5u);
+  EXPECT_EQ(topEvents.front(), "open");
+  EXPECT_EQ(topEvents.back(), "close");
+  EXPECT_EQ(chosen, (std::vector<std::string>{"Check Now"}));
+  EXPECT_EQ(count(topEvents, "action Check Now"), 1);
+  EXPECT_FALSE(saw(topEvents, "action Pause"));
+  EXPECT_EQ(count(topEvents, "open"), 1);
+  EXPECT_EQ(count(topEvents, "close"), 1);
+  EXPECT_TRUE(recentEvents.empty()) << testing::PrintToString(recentEvents);
+}
+
+TEST_F(StatusMenuInTrayTest, ASubmenuReportsItsOwnOpeningChoiceAndClosing) {
+  // "Recent" (row 5) opens its submenu; its second link ("two") is chosen.
+  clickIconThen({pointAt(menu.top, 5, [&] { return saw(topEvents, "open"); }),
+                 pointAt(menu.recent, 1, [&] { return saw(recentEvents, "open"); }),
+                 [&] { return saw(recentEvents, "highlight two"); }});
+  EXPECT_TRUE(gui_testing::pumpUntil([&] { return saw(recentEvents, "close"); })) << testing::PrintToString(recentEvents);
+  EXPECT_EQ(chosen, (std::vector<std::string>{"two"}));
+  // GNUstep closes the submenu before it sends the choice, which is then reported at once.
+  EXPECT_EQ(recentEvents.front(), "open");
+  EXPECT_EQ(count(recentEvents, "close"), 1);
+  EXPECT_EQ(count(recentEvents, "action two"), 1) << testing::PrintToString(recentEvents);
+  EXPECT_TRUE(saw(topEvents, "highlight Recent"));
+  EXPECT_EQ(count(topEvents, "open"), 1);
+  EXPECT_EQ(count(topEvents, "close"), 1);
+  EXPECT_EQ(std::find_if(topEvents.begin(), topEvents.end(), [](const std::string& e) { return e.starts_with("action"); }),
+            topEvents.end());
 }
 
 }  // namespace
