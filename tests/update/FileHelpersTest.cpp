@@ -38,13 +38,13 @@ TEST(HashOfFile, IsTheMD5DigestOfTheWholeFile) {
 
 TEST(HashOfFile, IsEmptyForWhatCannotBeRead) {
   const auto folder = testing_support::Sandbox::current().makeFolder("unhashed");
+  EXPECT_EQ(Tide::HashOfFile(nullptr), "");
+  EXPECT_EQ(Tide::HashOfFile(item(folder / "missing")), "");
+  EXPECT_EQ(Tide::HashOfFile(item(folder)), "");
   const auto locked = writeFile(folder / "locked", "secret");
   chmod(locked.c_str(), 0);
   if (access(locked.c_str(), R_OK) == 0) GTEST_SKIP() << "running with privileges that read any file";
-  EXPECT_EQ(Tide::HashOfFile(nullptr), "");
-  EXPECT_EQ(Tide::HashOfFile(item(folder / "missing")), "");
   EXPECT_EQ(Tide::HashOfFile(item(locked)), "");
-  EXPECT_EQ(Tide::HashOfFile(item(folder)), "");
 }
 
 TEST(GetTemporaryFolder, MakesANewFolderPrivateToTheUser) {
