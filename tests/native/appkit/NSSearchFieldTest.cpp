@@ -447,10 +447,17 @@ TEST_F(NSSearchFieldTest, SearchSendsTheSearchButtonsActionAndSelectAllSelectsTh
   objc::send<void, "setAction:">(button, objc::sel<"searched:">());
   w.search->Search();
   EXPECT_EQ(searchedSenders(), (std::vector<::id>{cell}));
+  // Without a target the action still goes out, along the responder chain (to the application's
+  // delegate here).
+  objc::send<void, "setTarget:">(button, static_cast<::id>(nullptr));
+  objc::send<void, "setDelegate:">(gui_testing::app(), recorder);
+  w.search->Search();
+  EXPECT_EQ(searchedSenders(), (std::vector<::id>{cell, cell}));
   // Without a search button nothing is sent.
   objc::send<void, "setSearchButtonCell:">(cell, static_cast<::id>(nullptr));
   w.search->Search();
-  EXPECT_EQ(searchedSenders().size(), 1u);
+  EXPECT_EQ(searchedSenders().size(), 2u);
+  objc::send<void, "setDelegate:">(gui_testing::app(), static_cast<::id>(nullptr));
   native_test::release(recorder);
 
   w.search->StringValue("rss feeds");
