@@ -23,7 +23,7 @@ bool CocoaMenuItem::Event_Action() {
   if (Event_Action(nativeItem)) return false;
   SEL action = ActionSelector();
   if (action == nullptr) return false;
-  return objc::send<BOOL, "sendAction:to:from:">(NSApp(), action, Target(nativeItem), nativeItem) != 0;
+  return objc::send<BOOL, "sendAction:to:from:">(NSApp(), action, Event_Target(nativeItem), nativeItem) != 0;
 }
 
 void CocoaMenuItem::Event_EnableMenu() {
@@ -34,11 +34,11 @@ void CocoaMenuItem::Event_EnableMenu() {
   } done;
   id nativeItem = GetNSMenuItem(this);
   if (nativeItem != nullptr) {
-    objc::send<void, "setTarget:">(nativeItem, Target(nativeItem));
+    objc::send<void, "setTarget:">(nativeItem, Event_Target(nativeItem));
     objc::send<void, "setAction:">(nativeItem, ActionSelector());
     objc::send<void, "setTag:">(nativeItem, static_cast<long>(Event_CocoaTag()));
   }
-  id validator = Target(nativeItem);
+  id validator = Event_Target(nativeItem);
   SEL action = ActionSelector();
   if (validator == nullptr && action != nullptr)
     validator = objc::send<id, "targetForAction:to:from:">(NSApp(), action, static_cast<id>(nullptr), nativeItem);
@@ -57,9 +57,13 @@ bool CocoaMenuItem::validates(id validator, id nativeItem) {
 
 SEL CocoaMenuItem::ActionSelector() { return objc::selector(Event_ActionSelectorName()); }
 
-bool CocoaMenuItem::Event_Action(id) { return false; }
-void CocoaMenuItem::Event_EnableMenu(id) {}
-id CocoaMenuItem::Event_Target(id) { return nullptr; }
+bool CocoaMenuItem::Event_Action(id) { return Action ? Action() : false; }
+std::string CocoaMenuItem::Event_ActionSelectorName() { return ActionSelectorName ? ActionSelectorName() : ""; }
+std::int64_t CocoaMenuItem::Event_CocoaTag() { return CocoaTag ? CocoaTag() : 0; }
+void CocoaMenuItem::Event_EnableMenu(id validator) {
+  if (EnableMenu) EnableMenu(validator);
+}
+id CocoaMenuItem::Event_Target(id nativeItem) { return Target ? Target(nativeItem) : nullptr; }
 
 const MenuItem* CocoaMenuItem::GetParentOf(const MenuItem* item) {
   Application* app = Application::Current();

@@ -2,8 +2,10 @@
 
 void CocoaMenuItemToggle::Event_EnableMenu(id validator) {
   Checked(ShouldMarkChecked(validator, Event_TestMethodName()));
-  Event_ToggleEnableMenu();
+  if (EnableMenu) EnableMenu();
 }
+
+std::string CocoaMenuItemToggle::Event_TestMethodName() { return TestMethodName ? TestMethodName() : ""; }
 
 bool CocoaMenuItemToggle::ShouldMarkChecked(id target, const std::string& methodName) {
   SEL query = objc::selector(methodName);

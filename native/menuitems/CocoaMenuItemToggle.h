@@ -7,13 +7,15 @@ class CocoaMenuItemToggle : public CocoaMenuItem {
  public:
   using CocoaMenuItem::Event_EnableMenu;
 
+  // Hooks of the toggle, which handles the base's EnableMenu itself. The name of the query, a
+  // selector without arguments answering a BOOL (""); and a last word once the check mark is set.
+  std::function<std::string()> TestMethodName;
+  std::function<void()> EnableMenu;
+
  protected:
   void Event_EnableMenu(id validator) override;
-
-  // Hooks of the toggle: the query's name (a selector without arguments answering a BOOL), and a
-  // last word after the check mark is set.
-  virtual std::string Event_TestMethodName() { return ""; }
-  virtual void Event_ToggleEnableMenu() {}
+  // By default raises TestMethodName.
+  virtual std::string Event_TestMethodName();
 
  private:
   // Whether `target` answers the query and answers YES; the query is sent only when answered.

@@ -45,10 +45,10 @@ class RowHooks : public QueryHook<Base, Row> {
   std::string Event_ActionSelectorName() override {
     return *Row.action != '\0' ? std::string(Row.action) : Base::Event_ActionSelectorName();
   }
-  std::int64_t Event_CocoaTag() override { return Row.tag; }
+  std::int64_t Event_CocoaTag() override { return Row.tag != 0 ? Row.tag : Base::Event_CocoaTag(); }
   void Event_EnableMenu(id validator) override {
-    Base::Event_EnableMenu(validator);
     if (Row.rule == EnablingRule::UndoManager) this->Enabled(CanRedo(validator));
+    else Base::Event_EnableMenu(validator);
   }
 };
 

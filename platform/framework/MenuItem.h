@@ -24,6 +24,7 @@ class MenuItem : public std::enable_shared_from_this<MenuItem> {
   void KeyboardShortcut(const std::string& shortcut);
   bool Enabled() const;
   void Enabled(bool enabled);
+  void Enable() { Enabled(true); }
   bool Checked() const;
   void Checked(bool checked);
   bool HasCheckMark() const { return Checked(); }

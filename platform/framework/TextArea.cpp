@@ -18,6 +18,7 @@ TextArea::TextArea() : RectControl(makeScrollView()) {
   textView_ = objc::send<id, "initWithFrame:">(appkit::alloc<"NSTextView">(), appkit::Rect{{0, 0}, size});
   objc::send<void, "setAutoresizingMask:">(textView_, appkit::kWidthSizable);
   objc::send<void, "setDelegate:">(textView_, ControlTarget());
+  objc::send<void, "setAllowsUndo:">(textView_, appkit::yes);  // GNUstep's default is off
   objc::send<void, "setDocumentView:">(Handle(), textView_);
   objc::send<void, "release">(textView_);
   registerHandle(textView_);

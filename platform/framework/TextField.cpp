@@ -6,6 +6,8 @@
 TextField::TextField(const std::string& text) : RectControl(NewControlView(objc::cls<"NSTextField">(), 100, 22)) {
   objc::send<void, "setDelegate:">(Handle(), ControlTarget());
   objc::send<void, "setStringValue:">(Handle(), objc::string(text));
+  // Edits in the field editor can be undone (GNUstep's default is off), so Undo and Redo follow them.
+  objc::send<void, "setAllowsUndo:">(objc::send<id, "cell">(Handle()), appkit::yes);
 }
 
 // While the field is edited, its text is the field editor's.

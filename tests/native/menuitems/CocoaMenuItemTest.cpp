@@ -20,15 +20,13 @@ class Probe : public CocoaMenuItem {
   id target = nullptr;
   std::vector<id> enabledWith;
 
-  using CocoaMenuItem::Event_Action;
-  using CocoaMenuItem::Event_EnableMenu;
-
- protected:
-  bool Event_Action(id) override { return handlesChoice; }
-  std::string Event_ActionSelectorName() override { return action; }
-  std::int64_t Event_CocoaTag() override { return 5; }
-  void Event_EnableMenu(id validator) override { enabledWith.push_back(validator); }
-  id Event_Target(id) override { return target; }
+  Probe() {
+    Action = [this] { return handlesChoice; };
+    ActionSelectorName = [this] { return action; };
+    CocoaTag = [] { return std::int64_t{5}; };
+    EnableMenu = [this](id validator) { enabledWith.push_back(validator); };
+    Target = [this](id) { return target; };
+  }
 };
 
 std::shared_ptr<Probe> probe(Stage& stage, const std::string& title) {
@@ -117,6 +115,52 @@ TEST(CocoaMenuItem, ChoosingSendsOnceUnlessTheHookHandlesIt) {
   item->handlesChoice = false;
   item->action = "paste:";
   EXPECT_FALSE(item->Event_Action());
+}
+
+// A click on the native item goes straight to the responder: the framework's choice is not raised
+// as well, so the action arrives once, with the tag of the last update.
+TEST(CocoaMenuItem, AClickOnTheNativeItemSendsOnce) {
+  Stage stage;
+  stage.delegate(makeResponder({"cut:"}, {}, {}));
+  auto item = probe(stage, "Cut");
+  bool raised = false;
+  item->Action = [&raised] { return raised = true; };
+  item->RunEnableMenu();
+  id menu = stage.edit().SubmenuHandle();
+  objc::send<void, "performActionForItemAtIndex:">(menu, objc::send<long, "indexOfItem:">(menu, item->Handle()));
+  EXPECT_EQ(answers().sent, (std::vector<Sent>{{"cut:", 5}}));
+  EXPECT_FALSE(raised);
+}
+
+// The toggle handles the base's EnableMenu itself: its own hooks run, the base's does not.
+TEST(CocoaMenuItemToggle, SetsTheMarkFromTheQueryThenRaisesItsOwnHook) {
+  for (bool answer : {true, false}) {
+    Stage stage;
+    stage.delegate(makeResponder({"toggleRuler:"}, {"isRulerShown"}, {.queries = true}));
+    answers().query = answer;
+    auto toggle = std::make_shared<CocoaMenuItemToggle>();
+    toggle->Text("Ruler");
+    stage.edit().Append(toggle);
+    toggle->ActionSelectorName = [] { return std::string("toggleRuler:"); };
+    int asked = 0;
+    toggle->TestMethodName = [&asked] {
+      ++asked;
+      return std::string("isRulerShown");
+    };
+    std::vector<bool> checkedAtLastWord;
+    toggle->EnableMenu = [&] { checkedAtLastWord.push_back(toggle->Checked()); };
+    bool baseHookRaised = false;
+    static_cast<CocoaMenuItem&>(*toggle).EnableMenu = [&baseHookRaised](id) { baseHookRaised = true; };
+    toggle->Checked(!answer);
+    asked = 0;
+    checkedAtLastWord.clear();
+    toggle->RunEnableMenu();
+    EXPECT_TRUE(toggle->Enabled());
+    EXPECT_EQ(toggle->Checked(), answer);
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(checkedAtLastWord, std::vector<bool>{answer});
+    EXPECT_FALSE(baseHookRaised);
+  }
 }
 
 TEST(CocoaMenuItem, FindsItsNativeItemByTitleInTheMenuBar) {

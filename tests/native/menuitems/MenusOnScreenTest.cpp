@@ -1,24 +1,38 @@
 // The items against GNUstep's own responders, in a key window on the test's X server.
+#include "native/menuitems/CocoaMenuItemShowToolbar.h"
 #include "native/menuitems/EditMenuItems.h"
 #include "native/menuitems/MenuItemWindowMenu.h"
 #include "native/menuitems/StandardMenuItems.h"
 
 #include "platform/framework/AppKitTypes.h"
+#include "platform/framework/TextArea.h"
+#include "platform/framework/TextField.h"
+#include "platform/framework/Window.h"
+#include "platform/objc/ClassBuilder.h"
+#include "platform/objc/NativeException.h"
 #include "platform/objc/Strings.h"
 #include "tests/native/menuitems/FakeResponder.h"
+#include "tests/native/menuitems/Screenshot.h"
 #include "tests/platform/framework/GuiTesting.h"
 
 #include <gtest/gtest.h>
+
+#include <utility>
 
 namespace {
 
 constexpr unsigned long titledClosable = 1 | 2;
 constexpr unsigned long buffered = 2;
 
-// A titled window on screen holding `view`, key once shown.
-id showWindow(const std::string& title, id view) {
+struct Range {
+  unsigned long location, length;
+};
+
+// A titled native window on screen holding `view`, key once shown.
+id showWindow(const std::string& title, id view, const char* className = "NSWindow") {
   id window = objc::send<id, "initWithContentRect:styleMask:backing:defer:">(
-      appkit::alloc<"NSWindow">(), appkit::Rect{{100, 100}, {300, 200}}, titledClosable, buffered, appkit::no);
+      objc::send<id, "alloc">(objc::lookUpClass(className)), appkit::Rect{{100, 100}, {300, 200}}, titledClosable,
+      buffered, appkit::no);
   objc::send<void, "setReleasedWhenClosed:">(window, appkit::no);
   objc::send<void, "setTitle:">(window, objc::string(title));
   if (view != nullptr) objc::send<void, "setContentView:">(window, view);
@@ -27,27 +41,249 @@ id showWindow(const std::string& title, id view) {
   return window;
 }
 
+// An item of the class titled as the class names it in English.
 template <class T>
-std::shared_ptr<T> add(MenuItem& menu, const std::string& title) {
+std::shared_ptr<T> add(MenuItem& menu, const std::string& title = T::LocalizedText("")) {
   auto item = std::make_shared<T>();
   item->Text(title);
   menu.Append(item);
   return item;
 }
 
+// Chooses `item` as a click on its native item does: GNUstep sends the native item's action.
+void choose(MenuItem& item) {
+  id menu = item.Parent()->SubmenuHandle();
+  objc::send<void, "performActionForItemAtIndex:">(menu, objc::send<long, "indexOfItem:">(menu, item.Handle()));
+  gui_testing::pump();
+}
+
+// The window of `head`'s menu, shown torn off as GNUstep shows an open submenu.
+id shownMenu(MenuItem& head) {
+  id menu = head.SubmenuHandle();
+  objc::send<void, "display">(menu);
+  return objc::send<id, "window">(menu);
+}
+
+// A framework window with a text area and a text field, shown under the stage's menu bar.
+struct EditingWindow {
+  std::shared_ptr<Window> window = std::make_shared<Window>();
+  std::shared_ptr<TextArea> area = std::make_shared<TextArea>();
+  std::shared_ptr<TextField> field = std::make_shared<TextField>();
+
+  EditingWindow() {
+    window->Title("Editing");
+    window->Left(60);
+    window->Top(60);
+    window->Width(360);
+    window->Height(220);
+    area->Left(10);
+    area->Top(50);
+    area->Width(340);
+    area->Height(160);
+    field->Left(10);
+    field->Top(10);
+    field->Width(340);
+    field->Height(24);
+    window->AddControl(field);
+    window->AddControl(area);
+    window->Show();
+    EXPECT_TRUE(gui_testing::pumpUntil([this] { return objc::send<BOOL, "isKeyWindow">(window->Handle()) != 0; }));
+  }
+  ~EditingWindow() { window->Close(); }
+
+  // Gives the area (or the field) the focus and answers the text view that edits it.
+  id focus(bool inArea) {
+    id control = inArea ? objc::send<id, "documentView">(area->Handle()) : field->Handle();
+    // A field being edited already (as a new window's first field is) refuses to become first
+    // responder again.
+    if (inArea || objc::send<id, "currentEditor">(control) == nullptr) {
+      EXPECT_NE((objc::send<BOOL, "makeFirstResponder:">(window->Handle(), control)), 0);
+    }
+    gui_testing::pump();
+    return inArea ? control : objc::send<id, "currentEditor">(control);
+  }
+  void type(const std::string& characters) {
+    for (char c : characters)
+      objc::catchNative([&] {
+        objc::send<void, "sendEvent:">(window->Handle(), gui_testing::keyEvent(window->Handle(), std::string(1, c)));
+      });
+    gui_testing::pump();
+  }
+};
+
+std::string textOf(id textView) { return objc::text(objc::send<id, "string">(textView)); }
+
+// GNUstep's application follows the key and main windows (which its responder chain starts from)
+// once launched. Launching also registers the process with GNUstep's daemons, which a test process
+// cannot undo in time at its exit; so the tests hand the application the window notifications
+// themselves, to the methods that launching would.
+class FollowingWindows {
+ public:
+  FollowingWindows() {
+    for (const auto& [method, name] : notifications) {
+      EXPECT_TRUE(objc::responds(gui_testing::app(), objc::selector(method))) << method;
+      objc::send<void, "addObserver:selector:name:object:">(center(), gui_testing::app(), objc::selector(method),
+                                                            objc::string(name), static_cast<id>(nullptr));
+    }
+  }
+  ~FollowingWindows() {
+    for (const auto& [method, name] : notifications)
+      objc::send<void, "removeObserver:name:object:">(center(), gui_testing::app(), objc::string(name),
+                                                      static_cast<id>(nullptr));
+  }
+
+ private:
+  static constexpr std::pair<const char*, const char*> notifications[] = {
+      {"_windowDidBecomeKey:", "NSWindowDidBecomeKeyNotification"},
+      {"_windowDidBecomeMain:", "NSWindowDidBecomeMainNotification"},
+      {"_windowDidResignKey:", "NSWindowDidResignKeyNotification"},
+      {"_windowDidResignMain:", "NSWindowDidResignMainNotification"},
+      {"_windowWillClose:", "NSWindowWillCloseNotification"},
+  };
+  static id center() { return objc::send<id, "defaultCenter">(objc::cls<"NSNotificationCenter">()); }
+};
+
 class MenusOnScreen : public testing::Test {
  protected:
+  FollowingWindows following;
   menu_testing::Stage stage;
   std::vector<id> windows;
 
   void TearDown() override {
+
     for (id window : windows) {
       objc::send<void, "close">(window);
       objc::send<void, "release">(window);
     }
   }
-  id window(const std::string& title, id view) { return windows.emplace_back(showWindow(title, view)); }
+  id window(const std::string& title, id view, const char* className = "NSWindow") {
+    return windows.emplace_back(showWindow(title, view, className));
+  }
+  void update() { stage.bar()->RunEnableMenu(); }
 };
+
+TEST_F(MenusOnScreen, CutAndCopyFollowTheSelectionInTextViewsAndFields) {
+  auto cut = add<CocoaMenuItemCut>(stage.edit());
+  auto copy = add<CocoaMenuItemCopy>(stage.edit());
+  auto paste = add<CocoaMenuItemPaste>(stage.edit());
+  auto selectAll = add<CocoaMenuItemSelectAll>(stage.edit());
+  EditingWindow w;
+  update();
+  EXPECT_FALSE(cut->Enabled()) << "nothing has the focus";
+  for (bool inArea : {true, false}) {
+    SCOPED_TRACE(inArea ? "text view" : "text field");
+    id editor = w.focus(inArea);
+    ASSERT_NE(editor, nullptr);
+    objc::send<void, "setString:">(editor, objc::string("Hello world"));
+    objc::send<void, "setSelectedRange:">(editor, Range{11, 0});
+    update();
+    EXPECT_FALSE(cut->Enabled());
+    EXPECT_FALSE(copy->Enabled());
+    EXPECT_TRUE(paste->Enabled());
+    EXPECT_TRUE(selectAll->Enabled());
+
+    objc::send<void, "setSelectedRange:">(editor, Range{0, 6});
+    update();
+    EXPECT_TRUE(cut->Enabled());
+    EXPECT_TRUE(copy->Enabled());
+    if (inArea) {
+      menu_testing::screenshot(w.window->Handle(), "gullrake-edit-selection.png");
+      menu_testing::screenshot(shownMenu(stage.edit()), "gullrake-edit-menu-selection.png");
+    }
+    choose(*cut);
+    EXPECT_EQ(textOf(editor), "world");
+    update();
+    EXPECT_FALSE(cut->Enabled()) << "the cut took the selection";
+    choose(*selectAll);
+    update();
+    EXPECT_TRUE(copy->Enabled());
+  }
+}
+
+TEST_F(MenusOnScreen, UndoAndRedoFollowTheEdits) {
+  auto undo = add<CocoaMenuItemUndo>(stage.edit());
+  auto redo = add<CocoaMenuItemRedo>(stage.edit());
+  for (bool inArea : {true, false}) {
+    SCOPED_TRACE(inArea ? "text view" : "text field");
+    EditingWindow w;  // with an undo manager of its own
+    id editor = w.focus(inArea);
+    update();
+    EXPECT_FALSE(undo->Enabled());
+    EXPECT_FALSE(redo->Enabled());
+
+    w.type("abc");
+    ASSERT_EQ(textOf(editor), "abc");
+    update();
+    EXPECT_TRUE(undo->Enabled());
+    EXPECT_FALSE(redo->Enabled());
+
+    choose(*undo);
+    EXPECT_EQ(textOf(editor), "");
+    update();
+    EXPECT_FALSE(undo->Enabled());
+    EXPECT_TRUE(redo->Enabled());
+
+    choose(*redo);
+    EXPECT_EQ(textOf(editor), "abc");
+    update();
+    EXPECT_TRUE(undo->Enabled());
+    EXPECT_FALSE(redo->Enabled());
+    if (!inArea) menu_testing::screenshot(w.window->Handle(), "gullrake-edit-undo-field.png");
+  }
+}
+
+// GNUstep's text view answers two of the toggles' queries and none of the others.
+TEST_F(MenusOnScreen, TogglesChecksFollowTheTextViewsAnswers) {
+  auto smartCopyPaste = add<CocoaMenuItemSmartCopyPaste>(stage.edit());
+  auto spelling = add<CocoaMenuItemCheckSpellingWhileTyping>(stage.edit());
+  auto quotes = add<CocoaMenuItemSmartQuotes>(stage.edit());
+  auto upper = add<CocoaMenuItemMakeUppercase>(stage.edit());
+  EditingWindow w;
+  id textView = w.focus(true);
+  update();
+  EXPECT_TRUE(smartCopyPaste->Enabled());
+  EXPECT_TRUE(smartCopyPaste->Checked());
+  EXPECT_TRUE(spelling->Enabled());
+  EXPECT_FALSE(spelling->Checked());
+  EXPECT_FALSE(quotes->Enabled());
+  EXPECT_FALSE(quotes->Checked());
+  EXPECT_FALSE(upper->Enabled());
+
+  choose(*smartCopyPaste);
+  choose(*spelling);
+  EXPECT_EQ((objc::send<BOOL, "smartInsertDeleteEnabled">(textView)), 0);
+  EXPECT_TRUE(smartCopyPaste->Checked()) << "the mark changes at the next update only";
+  update();
+  EXPECT_FALSE(smartCopyPaste->Checked());
+  EXPECT_TRUE(spelling->Checked());
+  menu_testing::screenshot(shownMenu(stage.edit()), "gullrake-edit-menu-toggles.png");
+}
+
+TEST_F(MenusOnScreen, ShowToolbarFlipsWithTheWindowsToolbar) {
+  auto view = std::make_shared<MenuItem>("View");
+  stage.bar()->Append(view);
+  auto show = add<CocoaMenuItemShowToolbar>(*view, CocoaMenuItemShowToolbar::LocalizedTextShow(""));
+  id window = this->window("Toolbar", nullptr);
+  update();
+  EXPECT_FALSE(show->Enabled()) << "a window without a toolbar";
+  EXPECT_EQ(show->Text(), "Show Toolbar");
+
+  id toolbar = objc::send<id, "initWithIdentifier:">(appkit::alloc<"NSToolbar">(), objc::string("MenuTestToolbar"));
+  objc::send<void, "setToolbar:">(window, toolbar);
+  objc::send<void, "release">(toolbar);
+  update();
+  EXPECT_TRUE(show->Enabled());
+  EXPECT_EQ(show->Text(), "Hide Toolbar");
+  for (const char* expected : {"Show Toolbar", "Hide Toolbar"}) {
+    bool wasVisible = objc::send<BOOL, "isVisible">(toolbar) != 0;
+    choose(*show);
+    EXPECT_NE((objc::send<BOOL, "isVisible">(toolbar)) != 0, wasVisible);
+    update();
+    EXPECT_EQ(show->Text(), expected);
+  }
+  menu_testing::screenshot(window, "gullrake-toolbar-window.png");
+  menu_testing::screenshot(shownMenu(*view), "gullrake-view-menu.png");
+}
 
 TEST_F(MenusOnScreen, SubmenuHeadsNeverSend) {
   auto head = add<CocoaMenuItemEditSpeech>(stage.edit(), "Speech");
@@ -88,14 +324,22 @@ TEST_F(MenusOnScreen, WindowMenuListsTheOpenWindows) {
   EXPECT_TRUE(gui_testing::pumpUntil([&] {
     return objc::send<BOOL, "viewsNeedDisplay">(first) == 0 && objc::send<BOOL, "viewsNeedDisplay">(second) == 0;
   }));
+  // Listed in the order of the application's window list, GNUstep's own windows left out.
+  Listed inListOrder;
+  id all = objc::send<id, "windows">(gui_testing::app());
+  for (unsigned long i = 0; i < objc::send<unsigned long, "count">(all); ++i)
+    if (id w = objc::send<id, "objectAtIndex:">(all, i); w == first || w == second)
+      inListOrder.push_back(objc::text(objc::send<id, "title">(w)));
+  ASSERT_EQ(inListOrder.size(), 2u);
   track();
   track();
-  EXPECT_EQ(listed(), (Listed{"First", "Second"}));
+  EXPECT_EQ(listed(), inListOrder);
 
   objc::send<void, "makeKeyAndOrderFront:">(first, static_cast<id>(nullptr));
   EXPECT_TRUE(gui_testing::pumpUntil([first] { return objc::send<BOOL, "isMainWindow">(first) != 0; }));
-  EXPECT_EQ(listed(), (Listed{"First", "Second"}));
+  EXPECT_EQ(listed(), inListOrder);
 
+  menu_testing::screenshot(shownMenu(*head), "gullrake-window-menu-main.png");
   objc::send<void, "close">(second);
   EXPECT_EQ(listed(), (Listed{"First"}));
   objc::send<void, "setTitle:">(first, objc::string("Renamed"));
@@ -103,6 +347,75 @@ TEST_F(MenusOnScreen, WindowMenuListsTheOpenWindows) {
   EXPECT_TRUE(gui_testing::pumpUntil([second] { return objc::send<BOOL, "viewsNeedDisplay">(second) == 0; }));
   track();
   EXPECT_EQ(listed(), (Listed{"First", "Second"}));
+}
+
+// GNUstep miniaturizes no window without a window manager: windows of this class say they are
+// miniaturized while `miniaturized` holds.
+bool miniaturized = false;
+BOOL isMiniaturized(id, SEL) { return miniaturized; }
+const char* miniaturizingWindowClass() {
+  static Class made = objc::ClassBuilder("GRMiniaturizingWindow", "NSWindow")
+                          .method("isMiniaturized", objc::implementation(isMiniaturized), "C@:")
+                          .registerClass();
+  return class_getName(made);
+}
+
+// GNUstep's own windows (the icon window, caches, the menus' panels) get no item either: every list
+// below holds the test's windows only.
+TEST_F(MenusOnScreen, WindowMenuSkipsPanelsAndExcludedWindowsAndShowsMiniaturizedOnes) {
+  auto head = std::make_shared<MenuItemWindowMenu>();
+  head->Text("Window");
+  stage.bar()->Append(head);
+  add<MenuItemZoom>(*head);
+  id menu = head->SubmenuHandle();
+  id plain = window("Plain", nullptr, miniaturizingWindowClass());
+  window("Panel", nullptr, "NSPanel");
+  id excluded = window("Excluded", nullptr);
+  objc::send<void, "setExcludedFromWindowsMenu:">(excluded, appkit::yes);
+  EXPECT_TRUE(gui_testing::pumpUntil([&] {
+    for (id w : windows)
+      if (objc::send<BOOL, "viewsNeedDisplay">(w) != 0) return false;
+    return true;
+  }));
+  id center = objc::send<id, "defaultCenter">(objc::cls<"NSNotificationCenter">());
+  auto post = [center](const char* name, id object) {
+    objc::send<void, "postNotificationName:object:">(center, objc::string(name), object);
+  };
+  auto targets = [menu] {
+    std::vector<id> listed;
+    for (long i = 1; i < objc::send<long, "numberOfItems">(menu); ++i)
+      listed.push_back(objc::send<id, "target">(objc::send<id, "itemAtIndex:">(menu, i)));
+    return listed;
+  };
+  post("NSMenuDidBeginTrackingNotification", stage.edit().SubmenuHandle());
+  EXPECT_TRUE(targets().empty()) << "a tracking menu without a Window item";
+  post("NSMenuDidBeginTrackingNotification", nullptr);
+  EXPECT_TRUE(targets().empty());
+  post("NSMenuDidBeginTrackingNotification", stage.bar()->SubmenuHandle());
+  ASSERT_EQ(targets(), std::vector<id>{plain});
+  id item = objc::send<id, "itemAtIndex:">(menu, 1L);
+  menu_testing::screenshot(shownMenu(*head), "gullrake-window-menu.png");
+
+  miniaturized = true;
+  post("NSWindowDidMiniaturizeNotification", plain);
+  EXPECT_EQ((objc::send<long, "state">(item)), -1);
+  // Becoming or resigning main sets the mark whatever it was.
+  post("NSWindowDidBecomeMainNotification", plain);
+  EXPECT_EQ((objc::send<long, "state">(item)), 1);
+  post("NSWindowDidMiniaturizeNotification", plain);
+  EXPECT_EQ((objc::send<long, "state">(item)), -1);
+  post("NSWindowDidResignMainNotification", plain);
+  EXPECT_EQ((objc::send<long, "state">(item)), 0);
+  post("NSWindowDidMiniaturizeNotification", plain);
+
+  // Restored: the window's own state decides, whichever notification comes; only the mixed state
+  // goes (GNUstep has no mixed-state template image, so the item keeps its own).
+  miniaturized = false;
+  post("NSWindowDidMiniaturizeNotification", plain);
+  EXPECT_EQ((objc::send<long, "state">(item)), 0);
+  objc::send<void, "setState:">(item, 1L);
+  post("NSWindowDidDeminiaturizeNotification", plain);
+  EXPECT_EQ((objc::send<long, "state">(item)), 1) << "restoring leaves any state but the mixed one";
 }
 
 }  // namespace

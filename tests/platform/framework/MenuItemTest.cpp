@@ -77,6 +77,8 @@ TEST(MenuItem, PropertiesReachTheNativeItem) {
   EXPECT_EQ((objc::send<long, "state">(item.Handle())), 1);
   item.Enabled(false);
   EXPECT_FALSE(item.Enabled());
+  item.Enable();
+  EXPECT_NE((objc::send<BOOL, "isEnabled">(item.Handle())), 0);
   item.Text("Leave");
   EXPECT_EQ(objc::text(objc::send<id, "title">(item.Handle())), "Leave");
   EXPECT_EQ(MenuItem::FromHandle(item.Handle()), &item);
