@@ -287,9 +287,11 @@ TEST_F(MenusOnScreen, ShowToolbarFlipsWithTheWindowsToolbar) {
 
 TEST_F(MenusOnScreen, SubmenuHeadsNeverSend) {
   auto head = add<CocoaMenuItemEditSpeech>(stage.edit(), "Speech");
-  add<CocoaMenuItemStartSpeaking>(*head, "Start Speaking");
+  auto start = add<CocoaMenuItemStartSpeaking>(*head, "Start Speaking");
   stage.edit().RunEnableMenu();
   EXPECT_TRUE(head->Enabled());
+  EXPECT_EQ(menu_testing::actionOf(start->Handle()), "startSpeaking:") << "found through both menus by title";
+  EXPECT_FALSE(start->Enabled()) << "nothing speaks";
   EXPECT_FALSE(head->Event_Action());
 }
 
