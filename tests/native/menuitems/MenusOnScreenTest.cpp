@@ -303,10 +303,21 @@ TEST_F(MenusOnScreen, WindowMenuListsTheOpenWindows) {
   id menu = head->SubmenuHandle();
   id first = window("First", nullptr);
   id second = window("Second", nullptr);
-  id center = objc::send<id, "defaultCenter">(objc::cls<"NSNotificationCenter">());
-  auto track = [&] {
-    objc::send<void, "postNotificationName:object:">(center, objc::string("NSMenuDidBeginTrackingNotification"),
-                                                     stage.bar()->SubmenuHandle());
+  // A click on the menu bar's first head, as a person makes it: GNUstep's menu view begins
+  // tracking (and says so), and the release queued first ends the tracking at once.
+  auto track = [] {
+    id mainMenu = objc::send<id, "mainMenu">(gui_testing::app());
+    objc::send<void, "display">(mainMenu);
+    id window = objc::send<id, "window">(mainMenu);
+    id view = objc::send<id, "menuRepresentation">(mainMenu);
+    auto inView = objc::send<appkit::Rect, "rectOfItemAtIndex:">(view, 0L);
+    auto inWindow = objc::send<appkit::Rect, "convertRect:toView:">(view, inView, static_cast<id>(nullptr));
+    appkit::Point at{inWindow.origin.x + 4, inWindow.origin.y + 4};
+    objc::send<void, "postEvent:atStart:">(gui_testing::app(), gui_testing::mouseEvent(window, appkit::kLeftMouseUp, at),
+                                          appkit::no);
+    objc::catchNative([&] {
+      objc::send<void, "mouseDown:">(view, gui_testing::mouseEvent(window, appkit::kLeftMouseDown, at));
+    });
   };
   // The titles listed after the Window menu's own items, each checked exactly while its window is main.
   auto listed = [&] {
