@@ -14,10 +14,6 @@ constexpr objc::NativeEnum defaultFocusRing = 0, noFocusRing = 1;
 
 }  // namespace
 
-NSSearchField::NSSearchField() {
-  NSClassName = [this] { return Event_NSClassName(); };
-}
-
 NSSearchField::~NSSearchField() { removeDelegate(); }
 
 void NSSearchField::Event_Open() {

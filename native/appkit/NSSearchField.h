@@ -26,7 +26,6 @@ class NSText;
 
 class NSSearchField : public NSControl {
  public:
-  NSSearchField();
   ~NSSearchField() override;
 
   std::string typeName() const override { return "NSSearchField"; }
