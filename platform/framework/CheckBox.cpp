@@ -12,7 +12,6 @@ constexpr long kMixedState = -1;
 
 CheckBox::CheckBox(const std::string& caption) : RectControl(NewControlView(objc::cls<"NSButton">(), 100, 20)) {
   objc::send<void, "setButtonType:">(Handle(), kSwitchButton);
-  objc::send<void, "setAllowsMixedState:">(Handle(), appkit::yes);
   Caption(caption);
 }
 
@@ -24,9 +23,16 @@ CheckBox::CheckedStates CheckBox::State() const {
   return state == kMixedState ? Indeterminate : state == 0 ? Unchecked : Checked;
 }
 
-// NSButton sends no action for setState:, so a change made by code raises Action here.
+// NSButton sends no action for setState:, so a change made by code raises Action here. Only code sets
+// the mixed state: a click never leads into it.
 void CheckBox::State(CheckedStates state) {
   if (state == State()) return;
+  objc::send<void, "setAllowsMixedState:">(Handle(), static_cast<BOOL>(state == Indeterminate));
   objc::send<void, "setState:">(Handle(), state == Indeterminate ? kMixedState : static_cast<long>(state));
+  Event_Action();
+}
+
+void CheckBox::nativeAction() {
+  objc::send<void, "setAllowsMixedState:">(Handle(), appkit::no);
   Event_Action();
 }

@@ -1,5 +1,5 @@
 // A check box over NSButton of the switch type. Action is raised whenever the value changes, by a
-// click or by code.
+// click or by code. Clicks toggle between checked and unchecked; only code makes it indeterminate.
 #pragma once
 
 #include "platform/framework/RectControl.h"
@@ -25,5 +25,5 @@ class CheckBox : public RectControl {
   virtual void Event_Action() {
     if (Action) Action();
   }
-  void nativeAction() override { Event_Action(); }
+  void nativeAction() override;
 };

@@ -79,6 +79,14 @@ TEST(ControlsWindow, ASettingsWindowsControlsOpenWithItAndShowTheirSettings) {
   objc::send<void, "performClick:">(w.notify->Handle(), static_cast<id>(nullptr));  // a click unchecks it
   EXPECT_FALSE(w.notify->Value());
   EXPECT_FALSE(prefs.Value("ShowNotifications", true).BooleanValue());
+  objc::send<void, "performClick:">(w.notify->Handle(), static_cast<id>(nullptr));  // and checks it again
+  EXPECT_EQ(w.notify->State(), CheckBox::Checked);
+  EXPECT_TRUE(prefs.Value("ShowNotifications", false).BooleanValue());
+  w.notify->State(CheckBox::Indeterminate);  // only code makes it so; a click leaves it for good
+  for (CheckBox::CheckedStates next : {CheckBox::Checked, CheckBox::Unchecked, CheckBox::Checked}) {
+    objc::send<void, "performClick:">(w.notify->Handle(), static_cast<id>(nullptr));
+    EXPECT_EQ(w.notify->State(), next);
+  }
   w.window->Close();
 }
 
