@@ -1,9 +1,11 @@
 #include "common/DateManipulation.h"
 
+#include "common/DigitScan.h"
 #include "common/RegExExtensions.h"
 #include "platform/framework/Exceptions.h"
 #include "platform/framework/TextFunctions.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <optional>
@@ -15,12 +17,18 @@ struct Clock {
   int hour = 0, minute = 0, second = 0;
 };
 
+using DigitScan::Digits;
+using DigitScan::Number;
+
 // H:MM or H:MM:SS; midnight for anything else.
 Clock clockOf(const std::string& word) {
-  auto time = RegExExtensions::MatchWhole(word, R"((\d{1,2}):(\d\d)(?::(\d\d))?)");
-  if (!time) return {};
-  Clock clock{std::stoi(time->SubExpressionString(1)), std::stoi(time->SubExpressionString(2)),
-              time->SubExpressionStartB(3) >= 0 ? std::stoi(time->SubExpressionString(3)) : 0};
+  const std::size_t hourDigits = Digits(word, 0, 2) ? 2 : 1;
+  const std::size_t minutes = hourDigits + 1;
+  if (!Digits(word, 0, hourDigits) || word.size() < minutes + 2 || word[hourDigits] != ':' || !Digits(word, minutes, 2))
+    return {};
+  const bool seconds = word.size() == minutes + 5 && word[minutes + 2] == ':' && Digits(word, minutes + 3, 2);
+  if (word.size() != minutes + 2 && !seconds) return {};
+  Clock clock{Number(word, 0, hourDigits), Number(word, minutes, 2), seconds ? Number(word, minutes + 3, 2) : 0};
   if (clock.hour > 23 || clock.minute > 59 || clock.second > 60) return {};
   clock.second = std::min(clock.second, 59);
   return clock;
@@ -29,11 +37,13 @@ Clock clockOf(const std::string& word) {
 // Hours east of UTC of a numeric ("+0200", "-05:30") or named zone; 0 for none or an unknown one;
 // nullopt for a numeric zone beyond a day, which no stored text holds.
 std::optional<double> offsetOf(const std::string& word) {
-  if (auto numeric = RegExExtensions::MatchWhole(word, R"(([+-])(\d\d):?(\d\d))")) {
-    int hours = std::stoi(numeric->SubExpressionString(2));
-    int minutes = std::stoi(numeric->SubExpressionString(3));
+  const std::size_t minutesAt = word.size() == 6 && word[3] == ':' ? 4 : 3;
+  if ((word.size() == 5 || minutesAt == 4) && (word[0] == '+' || word[0] == '-') && Digits(word, 1, 2) &&
+      Digits(word, minutesAt, 2)) {
+    int hours = Number(word, 1, 2);
+    int minutes = Number(word, minutesAt, 2);
     if (minutes > 59 || hours * 60 + minutes > 24 * 60) return std::nullopt;
-    return (hours + minutes / 60.0) * (numeric->SubExpressionString(1) == "-" ? -1 : 1);
+    return (hours + minutes / 60.0) * (word[0] == '-' ? -1 : 1);
   }
   static const struct {
     const char* name;
@@ -51,6 +61,12 @@ std::optional<double> offsetOf(const std::string& word) {
   return 0;
 }
 
+// Whether the text reads "YYYY-MM-DD" ("T" | "t" | " ") "HH:MM" and then no white space.
+bool isStampShaped(const std::string& text) {
+  return DigitScan::StampStart(text) &&
+         std::none_of(text.begin() + 16, text.end(), [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); });
+}
+
 double momentOf(const Date& date) { return date.TotalSeconds() - date.GMTOffset() * 3600; }
 
 void take(DatePro& result, const Date& date) {
@@ -64,7 +80,7 @@ namespace DateManipulation {
 
 bool ParseDateAndTime(const std::string& text, DatePro& result) {
   const std::string trimmed = Trim(text);
-  if (RegExExtensions::MatchWhole(trimmed, R"(\d{4}-\d\d-\d\d[Tt ]\d\d:\d\d\S*)")) {
+  if (isStampShaped(trimmed)) {
     try {
       DatePro stored(result);
       stored.ISO8601(trimmed);

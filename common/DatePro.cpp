@@ -1,5 +1,6 @@
 #include "common/DatePro.h"
 
+#include "common/DigitScan.h"
 #include "common/RegExExtensions.h"
 #include "platform/framework/Exceptions.h"
 #include "platform/framework/TextFunctions.h"
@@ -7,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <string_view>
 
 namespace {
 
@@ -42,6 +44,41 @@ constexpr double kLongestOffset = 24;
 
 bool storableOffset(double hours) { return std::fabs(hours) <= kLongestOffset; }
 
+// The parts of a stamp "YYYY-MM-DD" ("T" | "t" | " ") "HH:MM" [":SS"] ["." digits] ("Z" | "z" |
+// ("+" | "-") "HH:MM"), read directly; false for any other text, which the general reader takes.
+struct Stamp {
+  std::string date, time;
+  bool west = false;
+  int hours = 0, minutes = 0;
+};
+
+bool readStamp(std::string_view text, Stamp& stamp) {
+  using DigitScan::Digits;
+  if (!DigitScan::StampStart(text)) return false;
+  std::size_t at = 16;
+  if (at < text.size() && text[at] == ':') {
+    if (!Digits(text, at + 1, 2)) return false;
+    at += 3;
+  }
+  stamp.date = text.substr(0, 10);
+  stamp.time = text.substr(11, at - 11);
+  if (at < text.size() && text[at] == '.') {
+    std::size_t digits = at + 1;
+    while (Digits(text, digits, 1)) ++digits;
+    if (digits == at + 1) return false;
+    at = digits;
+  }
+  const std::string_view zone = text.substr(at);
+  if (zone == "Z" || zone == "z") return true;
+  if (zone.size() != 6 || (zone[0] != '+' && zone[0] != '-') || !Digits(zone, 1, 2) || zone[3] != ':' ||
+      !Digits(zone, 4, 2))
+    return false;
+  stamp.west = zone[0] == '-';
+  stamp.hours = DigitScan::Number(zone, 1, 2);
+  stamp.minutes = DigitScan::Number(zone, 4, 2);
+  return true;
+}
+
 }  // namespace
 
 void DatePro::AddDays(int days) { TotalSeconds(TotalSeconds() + days * kSecondsPerDay); }
@@ -66,6 +103,7 @@ std::string DatePro::ISO8601() const {
 }
 
 void DatePro::ISO8601(const std::string& written) {
+  if (Stamp stamp; readStamp(written, stamp)) return setStamp(stamp.date + " " + stamp.time, stamp.west, stamp.hours, stamp.minutes);
   std::string text = Uppercase(written);
   if (text.ends_with("Z00")) text = Chop(text, 2);
   text = ReplaceAll(text, "Z", "+00:00");
@@ -73,13 +111,8 @@ void DatePro::ISO8601(const std::string& written) {
   auto part = [](const std::shared_ptr<RegExMatch>& match, int group) { return number(match->SubExpressionString(group)); };
   if (auto dateTime = RegExExtensions::MatchWhole(
           text, R"((\d{4}-\d\d-\d\d)[T ](\d\d:\d\d(?::\d\d)?)(?:\.\d+)?([+-])(\d\d):(\d\d))")) {
-    double offset = (part(dateTime, 4) + part(dateTime, 5) / 60.0) * (dateTime->SubExpressionString(3) == "-" ? -1 : 1);
-    if (part(dateTime, 5) > 59 || !storableOffset(offset)) unsupported();
-    Date read(*this);
-    read.GMTOffset(offset);
-    read.SQLDateTime(dateTime->SubExpressionString(1) + " " + dateTime->SubExpressionString(2));
-    GMTOffset(offset);
-    TotalSeconds(read.TotalSeconds());
+    setStamp(dateTime->SubExpressionString(1) + " " + dateTime->SubExpressionString(2),
+             dateTime->SubExpressionString(3) == "-", part(dateTime, 4), part(dateTime, 5));
   } else if (auto dateOnly = RegExExtensions::MatchWhole(text, R"((\d{4})(?:-(\d\d?)(?:-(\d\d?))?)?)");
              dateOnly && text.size() != 6) {
     int year = part(dateOnly, 1);
@@ -137,6 +170,16 @@ void DatePro::UnixEpoch(double seconds) { TotalSeconds(seconds + kSecondsFrom190
 std::string DatePro::Chop(const std::string& text, int count) {
   std::int64_t kept = Len(text) - count;
   return kept <= 0 ? "" : Left(text, kept);
+}
+
+void DatePro::setStamp(const std::string& dateTime, bool west, int hours, int minutes) {
+  double offset = (hours + minutes / 60.0) * (west ? -1 : 1);
+  if (minutes > 59 || !storableOffset(offset)) unsupported();
+  Date read(*this);
+  read.GMTOffset(offset);
+  read.SQLDateTime(dateTime);
+  GMTOffset(offset);
+  TotalSeconds(read.TotalSeconds());
 }
 
 void DatePro::setCalendarDate(int year, int month, int day) {

@@ -7,7 +7,8 @@ namespace GuXMLExtensions {
 std::vector<std::shared_ptr<XmlNode>> Children(const std::shared_ptr<XmlNode>& node) {
   if (!node) throw NilObjectException();
   std::vector<std::shared_ptr<XmlNode>> children;
-  for (int index = 0; index < node->ChildCount(); ++index) children.push_back(node->Child(index));
+  if (node->Type() == XmlNodeType::Attribute) return children;
+  for (auto child = node->FirstChild(); child; child = child->NextSibling()) children.push_back(child);
   return children;
 }
 

@@ -4,6 +4,8 @@
 #include "platform/framework/TextFunctions.h"
 
 #include <cstdlib>
+#include <map>
+#include <memory>
 
 namespace {
 
@@ -56,11 +58,16 @@ std::string ReplaceAllRegEx(const std::string& text, const std::string& pattern,
 }
 
 std::shared_ptr<RegExMatch> MatchWhole(const std::string& text, const std::string& pattern) {
-  RegEx expression;
-  expression.SearchPattern = "\\A(?:" + pattern + ")\\z";
-  expression.Options.CaseSensitive = true;
-  expression.Options.TreatTargetAsOneLine = true;
-  return expression.Search(text);
+  // Each pattern is compiled once per thread: dates are read with a few patterns, many times.
+  thread_local std::map<std::string, std::unique_ptr<RegEx>> expressions;
+  auto& expression = expressions[pattern];
+  if (!expression) {
+    expression = std::make_unique<RegEx>();
+    expression->SearchPattern = "\\A(?:" + pattern + ")\\z";
+    expression->Options.CaseSensitive = true;
+    expression->Options.TreatTargetAsOneLine = true;
+  }
+  return expression->Search(text);
 }
 
 std::string RemoveTags(const std::string& text) {

@@ -54,6 +54,14 @@ bool loadHistory(const FolderItem& file, const std::string& feedURL, const std::
   return false;
 }
 
+// Whether the two hold the same keys in the same order; the values of kept keys are the same objects.
+bool sameKeys(const Dictionary& a, const Dictionary& b) {
+  if (a.Count() != b.Count()) return false;
+  for (std::int64_t index = 0; index < a.Count(); ++index)
+    if (a.Key(index) != b.Key(index)) return false;
+  return true;
+}
+
 bool isHistoryName(const std::string& name) {
   if (name.size() != 32 + 6 || name.substr(32) != ".plist") return false;
   for (std::size_t index = 0; index < 32; ++index)
@@ -99,8 +107,9 @@ Comparison CompareHistory(const FolderItem& historyFolder, const std::string& fe
   }
   for (const auto& key : oldHistory->Keys())
     if (!history->HasKey(key) && history->Count() < kMaxEntries) history->Value(key, oldHistory->Value(key));
-  if (history->Count() > 0 && !XMLDictionary::SaveXML(history, *file, true, true))
+  if (history->Count() > 0 && !sameKeys(*history, *oldHistory) && !XMLDictionary::SaveXML(history, *file, true, true))
     Helpers::Log("GurkSocket.CompareHistory :: Could not save the history of " + feedURL, Helpers::kError);
+  result.history = history;
   return result;
 }
 

@@ -23,13 +23,15 @@ struct Comparison {
   std::vector<std::shared_ptr<Dictionary>> toDownload;
   // Whether the page held an item the history did not know.
   bool hasNewItems = false;
+  // The history as the comparison left it (saved when it changed).
+  std::shared_ptr<Dictionary> history;
 };
 
 // The feed's history file in `historyFolder`.
 std::shared_ptr<FolderItem> HistoryFile(const FolderItem& historyFolder, const std::string& feedURL);
 
 // Compares a page's item set with the feed's history, stamps new items "downloaded", keeps older
-// entries up to kMaxEntries and saves the history. A history that cannot be read is renamed aside
+// entries up to kMaxEntries and saves the history when it changed. A history that cannot be read is renamed aside
 // (".bad") and the feed is then treated as seen for the first time.
 Comparison CompareHistory(const FolderItem& historyFolder, const std::string& feedURL,
                           const std::shared_ptr<Dictionary>& items);

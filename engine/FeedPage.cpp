@@ -10,12 +10,15 @@
 #include "platform/framework/JSONItem.h"
 #include "platform/framework/TextEncoding.h"
 #include "platform/framework/TextFunctions.h"
+#include "platform/framework/Utf8.h"
 #include "platform/framework/XmlDocument.h"
 #include "platform/framework/XmlNodeList.h"
 
 #include <algorithm>
 #include <cctype>
 #include <exception>
+#include <optional>
+#include <string_view>
 
 namespace {
 
@@ -30,11 +33,22 @@ std::size_t declarationEnd(const std::string& text) {
   return text.find("?>", start);
 }
 
+bool sameLetter(char a, char b) {
+  return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+}
+
 // The byte position of `word` in `text`, ASCII letters compared ignoring case; npos when absent.
 std::size_t find(const std::string& text, const std::string& word) {
-  auto same = [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b)); };
-  auto at = std::search(text.begin(), text.end(), word.begin(), word.end(), same);
-  return at == text.end() ? std::string::npos : static_cast<std::size_t>(at - text.begin());
+  if (word.empty()) return 0;
+  const auto first = static_cast<unsigned char>(word[0]);
+  const std::string starts{static_cast<char>(std::tolower(first)), static_cast<char>(std::toupper(first))};
+  // A start that is no letter is found by the plain byte search.
+  auto next = [&](std::size_t from) {
+    return starts[0] == starts[1] ? text.find(starts[0], from) : text.find_first_of(starts, from);
+  };
+  for (std::size_t at = next(0); at != std::string::npos && at + word.size() <= text.size(); at = next(at + 1))
+    if (std::equal(word.begin(), word.end(), text.begin() + static_cast<std::ptrdiff_t>(at), sameLetter)) return at;
+  return std::string::npos;
 }
 
 // The value of `name="..."` or `name='...'` (name compared ignoring case) in `text`, or "".
@@ -75,10 +89,42 @@ std::string decodeBytes(const std::string& bytes, const std::string& charset) {
 
 // A value with the CDATA markers that survived decoding removed.
 std::string withoutMarkers(const std::string& text) {
+  if (text.find("<![CDATA[") == std::string::npos && text.find("]]>") == std::string::npos) return text;
   return ReplaceAll(ReplaceAll(text, "<![CDATA[", ""), "]]>", "");
 }
 
-bool named(const std::shared_ptr<XmlNode>& node, const char* name) { return StrComp(node->Name(), name) == 0; }
+// Whether the element's name is `name`, ASCII letters compared ignoring case.
+bool named(const std::string& elementName, std::string_view name) {
+  return std::ranges::equal(elementName, name, sameLetter);
+}
+
+// The code point that starts at `at` of valid UTF-8 text, and the byte after it.
+char32_t pointAt(const std::string& text, std::size_t at, std::size_t& next) {
+  const auto lead = static_cast<unsigned char>(text[at]);
+  const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+  next = std::min(at + length, text.size());
+  return utf8::Decode(std::string_view(text).substr(at, next - at))[0];
+}
+
+// The text without the spaces around it when it then starts with `first` and ends with `last`;
+// nothing otherwise.
+std::optional<std::string_view> enclosedBy(const std::string& text, char32_t first, char32_t last) {
+  std::size_t start = 0, next = 0;
+  char32_t head = 0;
+  while (start < text.size() && utf8::IsSpace(head = pointAt(text, start, next))) start = next;
+  if (start == text.size() || head != first) return std::nullopt;
+  for (std::size_t end = text.size(); end > start;) {
+    std::size_t at = end - 1;
+    while (at > start && (static_cast<unsigned char>(text[at]) & 0xC0) == 0x80) --at;
+    char32_t tail = pointAt(text, at, next);
+    if (!utf8::IsSpace(tail)) {
+      if (tail != last) return std::nullopt;
+      return std::string_view(text).substr(start, end - start);
+    }
+    end = at;
+  }
+  return std::nullopt;
+}
 
 // The first channel element; without one, the first child of the document's first child.
 std::shared_ptr<XmlNode> channelOf(const XmlDocument& document) {
@@ -94,7 +140,7 @@ void readRSS(const std::string& text, Dictionary& items) {
   auto channel = channelOf(document);
   if (!channel) return;
   for (const auto& child : GuXMLExtensions::Children(channel)) {
-    if (!named(child, "item")) continue;
+    if (!named(child->Name(), "item")) continue;
     auto item = FeedPage::ProcessFeedItem(child);
     std::string link = item->Lookup("link", "").StringValue();
     if (!link.empty()) items.Value(StringLib::StringMD5(link), item);
@@ -176,8 +222,8 @@ namespace FeedPage {
 std::string DecodePage(const std::string& bytes, const std::string& contentType) {
   std::string text = decodeBytes(bytes, charsetOf(bytes, contentType));
   std::size_t end = declarationEnd(text);
-  if (end == std::string::npos) return text;
-  return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>" + text.substr(end + 2);
+  if (end != std::string::npos) text.replace(0, end + 2, "<?xml version=\"1.0\" encoding=\"UTF-8\"?>");
+  return text;
 }
 
 std::shared_ptr<Dictionary> ProcessPage(const std::string& feedURL, const std::string& bytes,
@@ -185,10 +231,10 @@ std::shared_ptr<Dictionary> ProcessPage(const std::string& feedURL, const std::s
   auto items = std::make_shared<Dictionary>();
   try {
     std::string text = DecodePage(bytes, contentType);
-    std::string trimmed = Trim(text);
-    if (find(trimmed, "<?xml") != std::string::npos || find(trimmed, "<rss") != std::string::npos) {
+    if (find(text, "<?xml") != std::string::npos || find(text, "<rss") != std::string::npos) {
       readRSS(text, *items);
-    } else if (trimmed.starts_with('{') && trimmed.ends_with('}')) {
+    } else if (auto json = enclosedBy(text, U'{', U'}')) {
+      if (json->size() != text.size()) text = std::string(*json);
       readJSON(text, *items);
     } else {
       Helpers::Log("GurkSocket.ProcessPage :: Invalid XML", Helpers::kDebug);
@@ -208,16 +254,17 @@ std::shared_ptr<Dictionary> ProcessPage(const std::string& feedURL, const std::s
 std::shared_ptr<Dictionary> ProcessFeedItem(const std::shared_ptr<XmlNode>& item) {
   auto feedItem = std::make_shared<Dictionary>();
   for (const auto& child : GuXMLExtensions::Children(item)) {
-    if (named(child, "title") || named(child, "link") || named(child, "description") || named(child, "magnetURI")) {
-      if (auto first = child->FirstChild()) feedItem->Value(child->Name(), withoutMarkers(first->Value()));
-    } else if (named(child, "enclosure")) {
+    const std::string name = child->Name();
+    if (named(name, "title") || named(name, "link") || named(name, "description") || named(name, "magnetURI")) {
+      if (auto first = child->FirstChild()) feedItem->Value(name, withoutMarkers(first->Value()));
+    } else if (named(name, "enclosure")) {
       std::string url = child->GetAttribute("url");
-      if (!url.empty()) feedItem->Value(child->Name(), withoutMarkers(url));
-    } else if (named(child, "pubDate")) {
+      if (!url.empty()) feedItem->Value(name, withoutMarkers(url));
+    } else if (named(name, "pubDate")) {
       auto first = child->FirstChild();
       DatePro published;
       if (first && DateManipulation::ParseDateAndTime(first->Value(), published))
-        feedItem->Value(child->Name(), published.ISO8601());
+        feedItem->Value(name, published.ISO8601());
     }
   }
   return feedItem;

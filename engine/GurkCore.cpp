@@ -177,7 +177,7 @@ void GetLink(const std::string& feedURL, const std::shared_ptr<Dictionary>& item
     std::string rawTitle = item->Lookup("title", "").StringValue();
     title = CleanName(rawTitle);
     if (title.empty()) title = itemKey(*item);
-    std::string tag = CleanName(GetFeedTag(RSSFeeds(), feedURL));
+    std::string tag = CleanName(GetFeedTag(CheckFeeds(), feedURL));
     auto folder = targetFolder(*downloads, tag, organize);
 
     Choice choice = choose(*item, preferMagnets);

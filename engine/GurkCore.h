@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -42,6 +43,16 @@ std::vector<std::shared_ptr<DownloadTimer>>& DownloadTimers();
 // Stops the check timer, drops the queued sockets and pending download timers, and ends the
 // downloads under way.
 void Shutdown();
+
+// The histories the running check has compared, by history file name: the Recent menu built at
+// the check's end reads these instead of their files.
+std::map<std::string, std::shared_ptr<Dictionary>>& CheckedHistories();
+// Called when the last feed request of a check has ended: lets go of the histories it held and
+// of its hold on the time zone, read once per check.
+void CheckEnded();
+// The feed list as the running check read it (while its requests or download timers are under
+// way), else read afresh.
+std::shared_ptr<Dictionary> CheckFeeds();
 
 // Shows a message to the user; tests replace the presenter (the default is a modal note).
 void ShowMessage(const std::string& message);

@@ -13,11 +13,13 @@
 #include "platform/framework/HTTPSocket.h"
 #include "platform/framework/MessageDialog.h"
 #include "platform/framework/TextFunctions.h"
+#include "platform/framework/TimeZoneHold.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
+#include <optional>
 #include <utility>
 
 namespace {
@@ -34,6 +36,9 @@ struct CycleState {
   std::shared_ptr<GurkTimer> timer;
   std::vector<std::shared_ptr<GurkSocket>> sockets;
   std::vector<std::shared_ptr<DownloadTimer>> downloadTimers;
+  std::map<std::string, std::shared_ptr<Dictionary>> histories;
+  std::shared_ptr<Dictionary> feeds;
+  std::optional<TimeZoneHold> zone;
   bool testing = false;
   GurkCore::MessagePresenter presenter;
 };
@@ -97,7 +102,8 @@ void CheckNow() {
     app.SetTimerStatus();
     return;
   }
-  if (auto feeds = RSSFeeds()) {
+  state().feeds = RSSFeeds();
+  if (auto feeds = state().feeds) {
     for (const auto& key : feeds->Keys()) {
       std::string address = key.StringValue();
       if (StrComp(Left(address, 4), "http") != 0) continue;
@@ -106,10 +112,26 @@ void CheckNow() {
       state().sockets.push_back(socket);
     }
   }
+  // Until the last request has ended, every date of the check reads the zone as it is now.
+  if (!state().sockets.empty()) state().zone.emplace();
   CleanUnusedHistory();
 }
 
-void CleanUnusedHistory() { FeedHistory::CleanUnusedHistory(*HistoryFolder(), RSSFeeds()); }
+void CleanUnusedHistory() { FeedHistory::CleanUnusedHistory(*HistoryFolder(), CheckFeeds()); }
+
+std::map<std::string, std::shared_ptr<Dictionary>>& CheckedHistories() { return state().histories; }
+
+void CheckEnded() {
+  state().histories.clear();
+  state().zone.reset();
+}
+
+std::shared_ptr<Dictionary> CheckFeeds() {
+  CycleState& cycle = state();
+  if (cycle.feeds && (!cycle.sockets.empty() || !cycle.downloadTimers.empty())) return cycle.feeds;
+  cycle.feeds.reset();
+  return RSSFeeds();
+}
 
 std::shared_ptr<GurkTimer> TheTimer() { return state().timer; }
 
@@ -124,6 +146,8 @@ void Shutdown() {
   for (const auto& socket : cycle.sockets) socket->Disconnect();
   cycle.sockets.clear();
   cycle.downloadTimers.clear();
+  cycle.feeds.reset();
+  CheckEnded();
   EndDownloads();
 }
 

@@ -15,45 +15,81 @@
 #include "native/graphics/NSImage.h"
 #include "platform/framework/Exceptions.h"
 #include "platform/framework/TextFunctions.h"
+#include "platform/framework/TimeZoneHold.h"
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 namespace {
+
+struct Found {
+  std::shared_ptr<Dictionary> entry;
+  std::string feedName;
+};
 
 struct Dated {
   std::int64_t key;
   std::shared_ptr<DatePro> date;
-  std::shared_ptr<Dictionary> entry;
+  const Found* found;
 };
 
-// Every entry of every readable history file, by item key; a key met again takes the later entry.
-std::shared_ptr<Dictionary> allEntries() {
-  auto all = std::make_shared<Dictionary>();
+// The display name of each listed feed by the MD5 text of its URL, upper case; the first URL of a
+// digest names it.
+std::map<std::string, std::string> namesByHash(const std::shared_ptr<Dictionary>& feeds) {
+  std::map<std::string, std::string> names;
+  if (!feeds) return names;
+  for (const auto& key : feeds->Keys()) {
+    std::string url = key.StringValue();
+    auto entry = feeds->Value(key).As<Dictionary>();
+    std::string name = entry && entry->HasKey("name") ? entry->Value("name").StringValue() : MiscMethods::URLHost(url, false);
+    names.emplace(Uppercase(StringLib::StringMD5(url)), name);
+  }
+  return names;
+}
+
+// The history in the file: the one the running check holds, else the file read; nil when unreadable.
+std::shared_ptr<Dictionary> historyIn(const FolderItem& file) {
+  auto& held = GurkCore::CheckedHistories();
+  if (auto found = held.find(file.Name()); found != held.end()) return found->second;
+  if (!file.IsReadable()) return nullptr;
+  auto history = std::make_shared<Dictionary>();
+  if (XMLDictionary::LoadXML(history, file)) return history;
+  Helpers::Log("GurkCore.GatherArticlesChronologically :: Couldn't load history", Helpers::kDebug);
+  return nullptr;
+}
+
+// Every entry of every readable history file with its feed's name, in the order of the item keys;
+// a key met again takes the later entry.
+std::vector<Found> allEntries() {
+  const std::map<std::string, std::string> names = namesByHash(GurkCore::RSSFeeds());
+  std::vector<Found> all;
+  Dictionary positions;
   for (const auto& child : FolderItemExtensions::Items(GurkCore::HistoryFolder())) {
-    if (!child->IsReadable()) continue;
-    auto history = std::make_shared<Dictionary>();
-    if (!XMLDictionary::LoadXML(history, *child)) {
-      Helpers::Log("GurkCore.GatherArticlesChronologically :: Couldn't load history", Helpers::kDebug);
-      continue;
-    }
-    std::string feedName = GurkCore::GetFeedNameByHash(MacOSFolderItemExtension::NameNoExtension(child));
+    auto history = historyIn(*child);
+    if (!history) continue;
+    auto named = names.find(Uppercase(MacOSFolderItemExtension::NameNoExtension(child)));
+    const std::string feedName = named == names.end() ? "" : named->second;
     for (const auto& key : history->Keys()) {
       auto entry = history->Value(key).As<Dictionary>();
       if (!entry) continue;
-      entry->Value("feedname", feedName);
-      all->Value(key, entry);
+      Variant position = positions.Lookup(key, Variant());
+      if (!position.IsNull()) {
+        all[static_cast<std::size_t>(position.Int64Value())] = {entry, feedName};
+        continue;
+      }
+      positions.Value(key, static_cast<std::int64_t>(all.size()));
+      all.push_back({entry, feedName});
     }
   }
   return all;
 }
 
 // The entries with a readable "pubDate", oldest first, their dates in the local offset.
-std::vector<Dated> datedEntries(const Dictionary& all) {
+std::vector<Dated> datedEntries(const std::vector<Found>& all) {
   std::vector<Dated> dated;
-  for (const auto& value : all.Values()) {
-    auto entry = value.As<Dictionary>();
-    std::string published = entry->Lookup("pubDate", "").StringValue();
+  for (const auto& found : all) {
+    std::string published = found.entry->Lookup("pubDate", "").StringValue();
     if (published.empty()) continue;
     auto date = std::make_shared<DatePro>();
     try {
@@ -62,7 +98,7 @@ std::vector<Dated> datedEntries(const Dictionary& all) {
       continue;
     }
     date->GMTOffset(DatePro::LocalGMTOffset());
-    dated.push_back({static_cast<std::int64_t>(std::trunc(date->TotalSeconds())), date, entry});
+    dated.push_back({static_cast<std::int64_t>(std::trunc(date->TotalSeconds())), date, &found});
   }
   std::ranges::stable_sort(dated, {}, &Dated::key);
   return dated;
@@ -73,33 +109,29 @@ std::vector<Dated> datedEntries(const Dictionary& all) {
 namespace GurkCore {
 
 std::shared_ptr<Dictionary> GatherArticlesChronologically() {
-  std::vector<Dated> dated = datedEntries(*allEntries());
+  TimeZoneHold zone;
+  const std::vector<Found> all = allEntries();
+  std::vector<Dated> dated = datedEntries(all);
   auto recent = std::make_shared<Dictionary>();
   std::int64_t count = std::max<std::int64_t>(static_cast<std::int64_t>(Val(AppSettings::Prefs().Value("RecentCount", 30).StringValue())), 0);
   std::int64_t visited = 0;
   for (auto it = dated.rbegin(); it != dated.rend() && visited < count; ++it, ++visited) {
     auto record = std::make_shared<Dictionary>();
-    std::string link = it->entry->Lookup("link", "").StringValue();
-    record->Value("title", it->entry->Lookup("title", "").StringValue());
+    const Dictionary& entry = *it->found->entry;
+    std::string link = entry.Lookup("link", "").StringValue();
+    record->Value("title", entry.Lookup("title", "").StringValue());
     record->Value("link", link);
     record->Value("date", it->date);
-    record->Value("feedname", it->entry->Lookup("feedname", "").StringValue());
+    record->Value("feedname", it->found->feedName);
     recent->Value(link, record);
   }
   return recent;
 }
 
 std::string GetFeedNameByHash(const std::string& hash) {
-  auto feeds = RSSFeeds();
-  if (!feeds) return "";
-  for (const auto& key : feeds->Keys()) {
-    std::string url = key.StringValue();
-    if (StrComp(StringLib::StringMD5(url), hash) != 0) continue;
-    auto entry = feeds->Value(key).As<Dictionary>();
-    if (entry && entry->HasKey("name")) return entry->Value("name").StringValue();
-    return MiscMethods::URLHost(url, false);
-  }
-  return "";
+  auto names = namesByHash(RSSFeeds());
+  auto named = names.find(Uppercase(hash));
+  return named == names.end() ? "" : named->second;
 }
 
 std::shared_ptr<Cocoa::NSImage> StatusImage(const std::shared_ptr<Picture>& picture) {

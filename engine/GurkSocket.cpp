@@ -128,7 +128,9 @@ void GurkSocket::ReceiveProgress(std::int64_t bytesReceived, std::int64_t totalB
 bool GurkSocket::ProcessPage(const std::string& content) {
   try {
     auto items = FeedPage::ProcessPage(url_, content, ResponseHeader("Content-Type"));
-    auto comparison = FeedHistory::CompareHistory(*GurkCore::HistoryFolder(), url_, items);
+    auto folder = GurkCore::HistoryFolder();
+    auto comparison = FeedHistory::CompareHistory(*folder, url_, items);
+    GurkCore::CheckedHistories()[FeedHistory::HistoryFile(*folder, url_)->Name()] = comparison.history;
     EngineApp& app = EngineApp::Current();
     if (comparison.hasNewItems) app.HasNewItems = true;
     for (const auto& item : comparison.toDownload) std::make_shared<DownloadTimer>()->Start(url_, item);
@@ -147,6 +149,7 @@ void GurkSocket::RemoveFromQue() {
   Helpers::Log("Finished!", Helpers::kDebug);
   EngineApp& app = EngineApp::Current();
   app.UpdateRecentMenu();
+  GurkCore::CheckEnded();
   if (app.HasNewItems) GurkCore::MarkNew(true);
   else app.UpdateStatusIcon(false);
 }

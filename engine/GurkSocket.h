@@ -16,6 +16,9 @@ class GurkSocket : public Net::HTTPSocket {
   // The error number of a missing Internet connection.
   static constexpr int kNotConnected = -1009;
 
+  // The bytes that arrive are counted, not looked at.
+  GurkSocket() { PassNewData = false; }
+
   void Send(const std::string& method, const std::string& url) override;
   void Send(const std::string& method, const std::string& url, const std::filesystem::path& file) override;
 

@@ -2,6 +2,7 @@
 
 #include "platform/framework/Exceptions.h"
 #include "platform/framework/TextFunctions.h"
+#include "platform/framework/TimeZoneHold.h"
 
 #include <cmath>
 #include <cstdio>
@@ -36,9 +37,9 @@ void civilFromDays(std::int64_t z, int& year, int& month, int& day) {
   year = static_cast<int>(yoe + era * 400 + (month <= 2));
 }
 
-// The local zone's offset in hours at a moment, TZ read afresh.
+// The local zone's offset in hours at a moment, TZ read afresh unless a hold lives.
 double localOffsetAt(std::time_t moment) {
-  tzset();
+  TimeZoneHold::Refresh();
   std::tm local{};
   localtime_r(&moment, &local);
   return static_cast<double>(local.tm_gmtoff) / 3600.0;

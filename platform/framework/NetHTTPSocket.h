@@ -55,6 +55,9 @@ class HTTPSocket : public std::enable_shared_from_this<HTTPSocket>, protected HT
   Handlers On;
   bool ValidateCertificates = true;
   int MaximumRedirects = kDefaultMaximumRedirects;
+  // Whether ReceiveProgress is handed the bytes that arrived; without, it gets "" and the bytes
+  // are not copied for it.
+  bool PassNewData = true;
 
  protected:
   virtual bool AuthenticationRequired(const std::string& realm, std::string& name, std::string& password);

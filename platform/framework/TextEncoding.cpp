@@ -59,7 +59,7 @@ std::size_t characterLength(std::string_view rest) {
 }  // namespace
 
 std::string TextEncoding::Encode(const std::string& text) const {
-  const std::string valid = utf8::Encode(utf8::Decode(text));
+  const std::string valid = utf8::IsValid(text) ? text : utf8::Encode(utf8::Decode(text));
   if (name_ == "UTF-8") return valid;
   Converter converter(name_, "UTF-8");
   const std::string question = name_ == "UTF-16LE" ? std::string("?\0", 2) : std::string("?");
@@ -69,6 +69,7 @@ std::string TextEncoding::Encode(const std::string& text) const {
 std::string TextEncoding::Decode(const std::string& bytes, bool lossy) const {
   const auto invalid = [this] { return UnsupportedFormatException("The bytes are not valid " + name_ + " text"); };
   if (name_ == "UTF-8") {
+    if (utf8::IsValid(bytes)) return bytes;
     std::u32string chars;
     if (!utf8::Decode(bytes, chars, lossy)) throw invalid();
     return lossy ? utf8::Encode(chars) : bytes;

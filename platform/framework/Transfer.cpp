@@ -45,7 +45,11 @@ int makeTemporarySibling(const std::filesystem::path& file, std::filesystem::pat
 }  // namespace
 
 Transfer::Transfer(const Request& request, Client& client)
-    : client_(client), easy_(curl_easy_init()), url_(request.url), file_(request.file) {
+    : client_(client),
+      easy_(curl_easy_init()),
+      url_(request.url),
+      file_(request.file),
+      keepNewData_(request.keepNewData) {
   if (easy_ == nullptr) throw NetworkException("The transfer could not be made.");
   if (file_) {
     descriptor_ = makeTemporarySibling(*file_, temporary_);
@@ -181,7 +185,7 @@ std::size_t Transfer::bodyArrived(char* data, std::size_t size, std::size_t coun
     }
     self.content_.append(data, length);
   }
-  self.newData_.append(data, length);
+  if (self.keepNewData_) self.newData_.append(data, length);
   self.received_ += static_cast<std::int64_t>(length);
   TransferEngine::shared().notify(self);
   return length;

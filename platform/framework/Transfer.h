@@ -26,6 +26,7 @@ struct Request {
   std::string name;  // credentials answering an authentication challenge
   std::string password;
   std::string challenge;  // the WWW-Authenticate field they answer
+  bool keepNewData = true;  // false: takeNewData answers "" and the body is not copied for it
 };
 
 class Transfer {
@@ -55,9 +56,12 @@ class Transfer {
 
   std::int64_t bytesReceived() const { return received_; }
   std::int64_t totalBytes() const { return total_; }  // -1 when unknown
-  // The body bytes that arrived since the last call.
-  std::string takeNewData() { return std::exchange(newData_, {}); }
-  bool hasNewData() const { return !newData_.empty(); }
+  // The body bytes that arrived since the last call ("" unless the request keeps them).
+  std::string takeNewData() {
+    reported_ = received_;
+    return std::exchange(newData_, {});
+  }
+  bool hasNewData() const { return received_ != reported_; }
   std::int64_t bytesSent() const { return sent_; }
   std::int64_t bytesToSend() const { return toSend_; }
 
@@ -96,7 +100,9 @@ class Transfer {
   bool headersComplete_ = false;
   std::string content_;
   std::string newData_;
+  bool keepNewData_;
   std::int64_t received_ = 0;
+  std::int64_t reported_ = 0;
   std::int64_t total_ = -1;
   std::int64_t sent_ = 0;
   std::int64_t toSend_ = 0;

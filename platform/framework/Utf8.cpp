@@ -1,5 +1,6 @@
 #include "platform/framework/Utf8.h"
 
+#include <algorithm>
 #include <clocale>
 #include <cwctype>
 #include <locale.h>
@@ -25,34 +26,50 @@ int sequenceLength(unsigned char lead, char32_t& minimum) {
   return 0;
 }
 
+// The code point of the sequence at `i` into `value`; false for an invalid one. `taken` is the
+// number of bytes it spans.
+bool decodeAt(std::string_view text, std::size_t i, char32_t& value, int& taken) {
+  const auto lead = static_cast<unsigned char>(text[i]);
+  char32_t minimum = 0;
+  const int length = sequenceLength(lead, minimum);
+  value = length == 1 ? lead : lead & (0x7F >> length);
+  taken = 1;
+  if (length == 0) return false;
+  for (; taken < length; ++taken) {
+    if (i + taken >= text.size() || (static_cast<unsigned char>(text[i + taken]) & 0xC0) != 0x80) return false;
+    value = (value << 6) | (static_cast<unsigned char>(text[i + taken]) & 0x3F);
+  }
+  return value >= minimum && value <= 0x10FFFF && (value < 0xD800 || value >= 0xE000);
+}
+
 }  // namespace
 
 bool Decode(std::string_view text, std::u32string& out, bool lenient) {
   out.clear();
   out.reserve(text.size());
   for (std::size_t i = 0; i < text.size();) {
-    const auto lead = static_cast<unsigned char>(text[i]);
-    char32_t minimum = 0;
-    const int length = sequenceLength(lead, minimum);
-    char32_t value = length == 1 ? lead : lead & (0x7F >> length);
-    int taken = 1;
-    bool valid = length > 0;
-    for (; valid && taken < length; ++taken) {
-      if (i + taken >= text.size() || (static_cast<unsigned char>(text[i + taken]) & 0xC0) != 0x80) {
-        valid = false;
-        break;
-      }
-      value = (value << 6) | (static_cast<unsigned char>(text[i + taken]) & 0x3F);
-    }
-    if (valid && (value < minimum || value > 0x10FFFF || (value >= 0xD800 && value < 0xE000))) valid = false;
-    if (!valid) {
+    char32_t value = 0;
+    int taken = 0;
+    if (!decodeAt(text, i, value, taken)) {
       if (!lenient) return false;
-      out.push_back(Replacement);
-      i += taken;
-      continue;
+      value = Replacement;
     }
     out.push_back(value);
-    i += length;
+    i += static_cast<std::size_t>(taken);
+  }
+  return true;
+}
+
+bool IsValid(std::string_view text) {
+  for (std::size_t i = 0; i < text.size();) {
+    if (static_cast<unsigned char>(text[i]) < 0x80) {
+      ++i;
+      continue;
+    }
+    char32_t value = 0;
+    int taken = 0;
+    if (!decodeAt(text, i, value, taken)) return false;
+    i += static_cast<std::size_t>(taken);
   }
   return true;
 }
@@ -97,6 +114,14 @@ bool IsAlphanumeric(char32_t c) { return iswalnum_l(static_cast<wint_t>(c), unic
 std::u32string Fold(std::string_view text) {
   std::u32string folded = Decode(text);
   for (char32_t& c : folded) c = Lower(c);
+  return folded;
+}
+
+std::string FoldedText(std::string_view text) {
+  if (!std::ranges::all_of(text, [](char c) { return static_cast<unsigned char>(c) < 0x80; })) return Encode(Fold(text));
+  std::string folded(text);
+  for (char& c : folded)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
   return folded;
 }
 

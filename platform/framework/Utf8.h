@@ -14,6 +14,8 @@ inline constexpr char32_t Replacement = 0xFFFD;
 bool Decode(std::string_view text, std::u32string& out, bool lenient);
 // The code points of `text`, invalid sequences replaced.
 std::u32string Decode(std::string_view text);
+// Whether the text is valid UTF-8 (what Decode would read without a replacement).
+bool IsValid(std::string_view text);
 std::string Encode(std::u32string_view codePoints);
 void Append(std::string& out, char32_t codePoint);
 
@@ -25,5 +27,7 @@ bool IsAlphanumeric(char32_t codePoint);
 // The code points of `text` mapped to lower case: the form in which text compares without
 // regard to letter case. Each code point maps to one, so positions are kept.
 std::u32string Fold(std::string_view text);
+// Fold's result as UTF-8; ASCII text maps without being decoded.
+std::string FoldedText(std::string_view text);
 
 }  // namespace utf8

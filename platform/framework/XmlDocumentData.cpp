@@ -38,6 +38,7 @@ std::shared_ptr<XmlNode> XmlDocumentData::wrap(xmlNodePtr node) {
     default: object = std::make_shared<XmlNode>(handleOf(node)); break;
   }
   slot = object;
+  object->remembered_ = true;
   return object;
 }
 

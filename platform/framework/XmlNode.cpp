@@ -84,6 +84,7 @@ XmlNode::~XmlNode() = default;
 void XmlNode::replaceDocument(Handle handle) {
   data_ = std::move(handle.data);
   node_ = handle.node;
+  remembered_ = !weak_from_this().expired();
   data_->remember(nativeNode(node_), weak_from_this());
 }
 
@@ -126,7 +127,10 @@ void XmlNode::SetValue(const std::string& value) {
 }
 
 std::shared_ptr<XmlNode> XmlNode::wrap(void* node) const {
-  data_->remember(nativeNode(node_), std::const_pointer_cast<XmlNode>(weak_from_this().lock()));
+  if (!remembered_) {
+    remembered_ = !weak_from_this().expired();
+    data_->remember(nativeNode(node_), std::const_pointer_cast<XmlNode>(weak_from_this().lock()));
+  }
   return data_->wrap(nativeNode(node));
 }
 

@@ -86,5 +86,7 @@ class XmlNode : public std::enable_shared_from_this<XmlNode> {
  private:
   std::shared_ptr<XmlDocumentData> data_;
   void* node_;
+  // Whether the document's data holds this object for its node already.
+  mutable bool remembered_ = false;
   friend struct XmlDocumentData;
 };

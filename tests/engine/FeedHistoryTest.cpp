@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 
@@ -133,6 +134,31 @@ TEST_F(FeedHistoryTest, APageWithoutItemsWritesNoEmptyHistory) {
     EXPECT_FALSE(comparison.hasNewItems);
     EXPECT_FALSE(FeedHistory::HistoryFile(folder, kFeed)->Exists());
     EXPECT_NE(Helpers::LogMessages().back().find("No feeditems available in " + kFeed), std::string::npos);
+  }
+}
+
+TEST_F(FeedHistoryTest, AHistoryIsSavedOnlyWhenTheCheckChangedIt) {
+  const struct {
+    const char* name;
+    int from, to;  // the second page's items
+    bool saved;
+  } cases[] = {
+      {"the same page", 0, 5, false},
+      {"an empty page", 0, 0, false},
+      {"a new item", 0, 6, true},
+      {"the first item gone: the page's items come first", 1, 5, true},
+  };
+  const auto file = FeedHistory::HistoryFile(folder, kFeed)->Path();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove(file);
+    FeedHistory::CompareHistory(folder, kFeed, oldItems(0, 5));
+    const auto before = fs::last_write_time(file) - std::chrono::hours(1);
+    fs::last_write_time(file, before);
+    auto comparison = FeedHistory::CompareHistory(folder, kFeed, oldItems(c.from, c.to));
+    EXPECT_EQ(fs::last_write_time(file) != before, c.saved);
+    ASSERT_TRUE(comparison.history);
+    EXPECT_EQ(comparison.history->Keys(), saved()->Keys()) << "the history answered is the one in the file";
   }
 }
 

@@ -161,6 +161,26 @@ TEST(FeedPageTest, PagesThatAreNoFeedsYieldNothingAndMalformedXMLRaises) {
   }
 }
 
+TEST(FeedPageTest, AJSONPageMayStandBetweenSpacesOfAnyKind) {
+  const std::string feed = R"({"items": [{"id": 1, "title": "one"}]})";
+  const struct {
+    std::string page;
+    int items;
+  } cases[] = {
+      {feed, 1},
+      {" \t\r\n" + feed + "\n\n", 1},
+      {"\u00A0\u2003" + feed + "\u3000\u00A0", 1},
+      {"x" + feed, 0},
+      {feed + " x", 0},
+      {feed + "\u00E9", 0},
+      {"\u00A0 \u2003", 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.page);
+    EXPECT_EQ(FeedPage::ProcessPage("http://feeds.example/json", c.page, "application/json")->Count(), c.items);
+  }
+}
+
 TEST(FeedPageTest, WithoutAChannelTheFirstChildOfTheRootStandsInForIt) {
   auto items = FeedPage::ProcessPage("http://x/feed",
                                      "<?xml version=\"1.0\"?><rss><list><item><link>http://x/1</link></item>"

@@ -99,6 +99,23 @@ TEST_F(RecentItems, EntriesSharingALinkGiveOneRecordOfTheOlder) {
   EXPECT_EQ(titles(*recent), (std::vector<std::string>{"older", "other"}));
 }
 
+TEST_F(RecentItems, TheHistoriesACheckHoldsStandInForTheirFilesUntilItEnds) {
+  history(kTV, {{"a", "as saved", "http://l/1", "2018-01-10T00:00:00Z"}});
+  auto entry = std::make_shared<Dictionary>();
+  entry->Value("title", "as held");
+  entry->Value("link", "http://l/1");
+  entry->Value("pubDate", "2018-01-10T00:00:00Z");
+  auto held = std::make_shared<Dictionary>();
+  held->Value("a", entry);
+  GurkCore::CheckedHistories()[StringLib::StringMD5(kTV) + ".plist"] = held;
+  auto recent = GurkCore::GatherArticlesChronologically();
+  EXPECT_EQ(titles(*recent), std::vector<std::string>{"as held"});
+  EXPECT_EQ(recent->Value("http://l/1").As<Dictionary>()->Value("feedname").StringValue(), "TV");
+  EXPECT_FALSE(entry->HasKey("feedname")) << "held entries, shared with the downloads, stay as they are";
+  GurkCore::CheckEnded();
+  EXPECT_EQ(titles(*GurkCore::GatherArticlesChronologically()), std::vector<std::string>{"as saved"});
+}
+
 TEST_F(RecentItems, TheStatusPictureShowsWhetherNewItemsWait) {
   objc::AutoreleasePool pool;
   shims::install();  // as start-up does

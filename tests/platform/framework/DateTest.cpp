@@ -1,5 +1,6 @@
 #include "platform/framework/Date.h"
 #include "platform/framework/Exceptions.h"
+#include "platform/framework/TimeZoneHold.h"
 
 #include <cstdlib>
 #include <ctime>
@@ -50,6 +51,22 @@ TEST_F(DateInZone, ANewDateFollowsTheZoneSetAtRunTime) {
   const Date now;
   const auto expectedUtc = static_cast<double>(std::time(nullptr));
   EXPECT_NEAR(now.TotalSeconds() - 2082844800.0 + 5 * 3600.0, expectedUtc, 2.0);
+}
+
+TEST_F(DateInZone, WhileHeldTheZoneIsReadOnceForEveryNewDate) {
+  setenv("TZ", "IST-5:30", 1);
+  {
+    TimeZoneHold hold;
+    EXPECT_EQ(Date().GMTOffset(), 5.5);
+    setenv("TZ", "EST5", 1);
+    EXPECT_EQ(Date().GMTOffset(), 5.5) << "not read again while held";
+    {
+      TimeZoneHold inner;
+      EXPECT_EQ(Date().GMTOffset(), 5.5) << "a nested hold keeps the first reading";
+    }
+    EXPECT_EQ(Date().GMTOffset(), 5.5);
+  }
+  EXPECT_EQ(Date().GMTOffset(), -5.0) << "once released, each new date reads the zone afresh";
 }
 
 TEST(Date, ChangingTheOffsetKeepsTheMoment) {

@@ -242,11 +242,18 @@ TEST_F(NetHTTPSocketTest, DownloadIntoAMissingFolderThrowsAtOnce) {
   EXPECT_THROW(socket.Send("GET", server.url("/ok"), folder / "absent" / "file"), IOException);
 }
 
-TEST_F(NetHTTPSocketTest, ProgressCountsEveryByte) {
-  const auto socket = fetch("/big");
-  EXPECT_EQ(socket->received, 300000);
-  EXPECT_EQ(socket->total, 300000);
-  EXPECT_EQ(socket->newBytes, 300000);
+TEST_F(NetHTTPSocketTest, ProgressCountsEveryByteAndPassesThemWhenAsked) {
+  for (bool pass : {true, false}) {
+    SCOPED_TRACE(pass ? "bytes passed" : "bytes only counted");
+    auto socket = std::make_shared<Recorder>();
+    socket->PassNewData = pass;
+    socket->Send("GET", server.url("/big"));
+    ASSERT_TRUE(runUntil([&] { return socket->finished(); }));
+    EXPECT_EQ(socket->received, 300000);
+    EXPECT_EQ(socket->total, 300000);
+    EXPECT_EQ(socket->newBytes, pass ? 300000 : 0);
+    EXPECT_EQ(socket->content.size(), 300000u) << "the page itself is whole either way";
+  }
 }
 
 TEST_F(NetHTTPSocketTest, ContentIsSentWithSendProgress) {
