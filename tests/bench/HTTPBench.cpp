@@ -16,6 +16,8 @@
 namespace {
 
 constexpr long kBytes = 64L << 20;
+// A page kept in memory ends past 16 MB.
+constexpr long kPageBytes = 15L << 20;
 
 double cpuSeconds() {
   rusage usage{};
@@ -25,7 +27,8 @@ double cpuSeconds() {
 }
 
 void fetch(benchmark::State& state, bool toFile) {
-  testing_support::HttpServer server("{\"/body\": {\"size\": " + std::to_string(kBytes) + "}}");
+  const long bytes = toFile ? kBytes : kPageBytes;
+  testing_support::HttpServer server("{\"/body\": {\"size\": " + std::to_string(bytes) + "}}");
   const auto file = testing_support::Sandbox::current().root() / "body";
   double cpu = 0;
   for (auto _ : state) {
@@ -45,8 +48,8 @@ void fetch(benchmark::State& state, bool toFile) {
     while (!done) Net::TransferEngine::runOnce(true, 1);
     cpu += cpuSeconds() - before;
   }
-  state.SetBytesProcessed(state.iterations() * kBytes);
-  state.counters["cpu_ms_per_MB"] = cpu * 1000 / (static_cast<double>(state.iterations()) * (kBytes >> 20));
+  state.SetBytesProcessed(state.iterations() * bytes);
+  state.counters["cpu_ms_per_MB"] = cpu * 1000 / (static_cast<double>(state.iterations()) * (bytes >> 20));
 }
 
 void BM_FetchIntoMemory(benchmark::State& state) { fetch(state, false); }
