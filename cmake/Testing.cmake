@@ -8,10 +8,12 @@ function(gullrake_add_tests name)
   cmake_parse_arguments(ARG "OWN_DISPLAY" "" "SOURCES;LIBRARIES" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE test_support ${ARG_LIBRARIES} GTest::gtest GTest::gmock)
-  set(environment "GULLRAKE_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
+  # The discovered tests take one value per property: a second variable goes in as a modification.
+  set(own_display "GULLRAKE_OWN_DISPLAY=unset:")
   if(ARG_OWN_DISPLAY)
-    list(APPEND environment "GULLRAKE_OWN_DISPLAY=1")
+    set(own_display "GULLRAKE_OWN_DISPLAY=set:1")
   endif()
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
-                       PROPERTIES TIMEOUT 120 ENVIRONMENT "${environment}")
+                       PROPERTIES TIMEOUT 120 ENVIRONMENT "GULLRAKE_SOURCE_DIR=${CMAKE_SOURCE_DIR}"
+                                  ENVIRONMENT_MODIFICATION "${own_display}")
 endfunction()
