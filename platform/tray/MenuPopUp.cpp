@@ -146,12 +146,16 @@ void MenuPopUp::run(Display* display, Window owner, id menu, ScreenArea icon, un
   objc::send<id, "retain">(menu);  // a choice may take the menu from its item
   objc::send<void, "update">(menu);
   tellDelegate<"menuWillOpen:">(menu);
-  objc::send<void, "displayTransient">(menu);
-  id window = objc::send<id, "window">(menu);
-  Rect frame = objc::send<Rect, "frame">(window);
+  // The transient window is mapped where the menu's own window stands: placed first, a window
+  // manager never sees it elsewhere.
+  objc::send<void, "sizeToFit">(menu);
+  Rect frame = objc::send<Rect, "frame">(objc::send<id, "window">(menu));
   ScreenArea place = icon.beside(static_cast<int>(frame.size.width), static_cast<int>(frame.size.height), screenWidth,
                                  screenHeight);
   Point origin{static_cast<double>(place.x), static_cast<double>(screenHeight - place.y - place.height)};  // bottom left
+  objc::send<void, "setFrameOrigin:">(objc::send<id, "window">(menu), origin);
+  objc::send<void, "displayTransient">(menu);
+  id window = objc::send<id, "window">(menu);
   objc::send<void, "setFrameOrigin:">(window, origin);
 
   Point pointer = objc::send<Point, "mouseLocation">(objc::cls<"NSEvent">());

@@ -46,8 +46,6 @@ class TrayRun : public testing::Test {
     ASSERT_EQ(app->readLine(60), "Gullrake started");
     Window root = DefaultRootWindow(display);
     ASSERT_TRUE(waitFor([&] { return (icon = tray_test::findIcon(display, root)) != None; }));
-    Window child;
-    XTranslateCoordinates(display, icon, root, 0, 0, &iconX, &iconY, &child);
   }
   void TearDown() override {
     app.reset();
@@ -65,9 +63,20 @@ class TrayRun : public testing::Test {
   // Clicks the icon once; the menu's window once it is up, or None.
   Window clickOpen() {
     Window menu = None;
-    tray_test::click(display, iconX + 4, iconY + 4);
+    clickIcon();
     waitFor([&] { return (menu = tray_test::tallWindow(display, 200)) != None; }, 10);
     return menu;
+  }
+  // A click inside the icon where it is now: a window manager started later may move the tray.
+  void clickIcon() {
+    const auto [x, y] = insideIcon();
+    tray_test::click(display, x, y);
+  }
+  std::pair<int, int> insideIcon() {
+    int x = 0, y = 0;
+    Window child;
+    XTranslateCoordinates(display, icon, DefaultRootWindow(display), 4, 4, &x, &y, &child);
+    return {x, y};
   }
   // Where Quit, the last row of the menu, is once the menu is drawn (that row light) and placed.
   std::pair<int, int> quitRow(Window menu) { return drawnRow(menu, true); }
@@ -83,10 +92,12 @@ class TrayRun : public testing::Test {
       XTranslateCoordinates(display, menu, root, 0, 0, &x, &y, &child);  // framed or not
       return std::pair{x + shape.width * 3 / 4, y + (last ? shape.height - 8 : shape.height / 2)};
     };
-    EXPECT_TRUE(waitFor([&] {
+    const bool drawn = waitFor([&] {
       const auto [x, y] = row();
       return row() == std::pair{x, y} && tray_test::pixelAt(display, root, x, y).red > 0x80;
-    }, 10));
+    }, 10);
+    if (!drawn) tray_test::screenshot(display, "gullrake-status-menu-undrawn.png");
+    EXPECT_TRUE(drawn) << "no light row at " << row().first << "," << row().second;
     EXPECT_GT(shape.height, 14 * 18) << "fourteen rows";
     return row();
   }
@@ -103,7 +114,6 @@ class TrayRun : public testing::Test {
   Display* display = nullptr;
   std::unique_ptr<testing_support::ChildProcess> trayer, app;
   Window icon = None;
-  int iconX = 0, iconY = 0;
 };
 
 TEST_F(TrayRun, IconShowsItsTipAndMenuAndQuitEndsTheProgram) {
@@ -111,7 +121,8 @@ TEST_F(TrayRun, IconShowsItsTipAndMenuAndQuitEndsTheProgram) {
   // until it shows.
   EXPECT_TRUE(waitFor([&] {
     XTestFakeMotionEvent(display, -1, 10, 10, 0);
-    XTestFakeMotionEvent(display, -1, iconX + 4, iconY + 4, 0);
+    const auto [x, y] = insideIcon();
+    XTestFakeMotionEvent(display, -1, x, y, 0);
     XFlush(display);
     return waitFor([&] { return tray_test::clientPopup(display, icon, 40) != None; }, 2);
   }));
@@ -140,7 +151,7 @@ TEST_F(TrayRun, UnderAWindowManagerEveryWayOfClosingTheMenuEndsItsTracking) {
          XTestFakeKeyEvent(display, escape, False, 0);
          XFlush(display);
        }},
-      {"a second click on the icon", [&] { tray_test::click(display, iconX + 4, iconY + 4); }},
+      {"a second click on the icon", [&] { clickIcon(); }},
   };
   Window menu = openMenu();
   for (const auto& [way, close] : ways) {

@@ -75,7 +75,32 @@ std::unique_ptr<testing_support::ChildProcess> startTrayer(Display* display) {
 }
 
 std::unique_ptr<testing_support::ChildProcess> startWindowManager(Display* display) {
-  return startOwner(display, {"openbox", "--sm-disable"}, "WM_S0");
+  auto manager = startOwner(display, {"openbox", "--sm-disable"}, "WM_S0");
+  if (manager == nullptr) return nullptr;
+  // The manager answers a request for frame extents from its event loop, which it enters once it
+  // has taken on the windows already there.
+  Window probe = XCreateSimpleWindow(display, DefaultRootWindow(display), 0, 0, 1, 1, 0, 0, 0);
+  Atom extents = XInternAtom(display, "_NET_FRAME_EXTENTS", False);
+  XEvent request{};
+  request.xclient = {ClientMessage, 0, True, display, probe, XInternAtom(display, "_NET_REQUEST_FRAME_EXTENTS", False),
+                     32, {}};
+  XSendEvent(display, DefaultRootWindow(display), False, SubstructureNotifyMask | SubstructureRedirectMask, &request);
+  const auto answered = [&] {
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    XGetWindowProperty(display, probe, extents, 0, 4, False, AnyPropertyType, &type, &format, &count, &after, &data);
+    if (data != nullptr) XFree(data);
+    return type != None;
+  };
+  auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  bool ready = false;
+  while (!(ready = answered()) && std::chrono::steady_clock::now() < deadline)
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  XDestroyWindow(display, probe);
+  if (!ready) ADD_FAILURE() << "the window manager did not answer";
+  return manager;
 }
 
 Window findIcon(Display* display, Window under) {
