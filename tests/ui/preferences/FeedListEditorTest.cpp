@@ -1,0 +1,161 @@
+#include "tests/ui/preferences/PreferencesWindow.h"
+
+#include "engine/GurkCore.h"
+#include "platform/framework/Clipboard.h"
+#include "platform/framework/DragItem.h"
+#include "platform/framework/FolderItem.h"
+#include "tests/support/Daemons.h"
+#include "tests/support/Sandbox.h"
+#include "tests/ui/controls/Screenshot.h"
+#include "ui/controls/AddRemoveButton.h"
+#include "ui/controls/ccBrowsePath.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace {
+
+using Rows = std::vector<std::vector<std::string>>;
+
+std::shared_ptr<Dictionary> entry(const std::string& name, const std::string& tag, const std::string& url) {
+  auto made = std::make_shared<Dictionary>();
+  made->Value("name", name);
+  made->Value("tag", tag);
+  made->Value("url", url);
+  return made;
+}
+
+// Two feeds stored out of name order.
+void storeTwoFeeds() {
+  auto feeds = std::make_shared<Dictionary>();
+  feeds->Value("https://b.example/feed", entry("Bravo", "shows", "https://b.example/feed"));
+  feeds->Value("https://a.example/feed", entry("Alpha", "", "https://a.example/feed"));
+  GurkCore::RSSFeeds(feeds);
+}
+
+TEST(FeedListEditor, AFeedAddedFromTheClipboardIsStoredForTheEngineAndRemovingStoresTheRest) {
+  testing_support::Daemons daemons{testing_support::Daemon::Pasteboard};
+  storeTwoFeeds();
+  auto w = PreferencesWindow::opened();
+  EXPECT_EQ(w->rows(), (Rows{{"Alpha", "", "https://a.example/feed"}, {"Bravo", "shows", "https://b.example/feed"}}))
+      << "sorted by name";
+
+  Clipboard().Text("  HTTP://news.example.org/rss.xml\n");
+  w->btnAddRemove->Event_Action(0);
+  EXPECT_EQ(w->rows().back(), (std::vector<std::string>{"news.example.org", "", "HTTP://news.example.org/rss.xml"}));
+  EXPECT_NE(w->lstFeeds->ActiveCellEditor(), nullptr) << "the new row's name is being edited";
+  EXPECT_EQ(storedFeeds(), (Rows{{"HTTP://news.example.org/rss.xml", "news.example.org", "",
+                                  "HTTP://news.example.org/rss.xml"},
+                                 {"https://a.example/feed", "Alpha", "", "https://a.example/feed"},
+                                 {"https://b.example/feed", "Bravo", "shows", "https://b.example/feed"}}));
+
+  w->lstFeeds->Cell(2, 1, " evening ");
+  w->lstFeeds->Event_CellAction(2, 1);
+  EXPECT_EQ(storedFeeds().front()[2], " evening ") << "names and tags are stored as typed";
+  gui_testing::pump();
+  ui_testing::screenshot(*w, "preferences-feeds.png");
+
+  w->lstFeeds->Selected(0, true);
+  w->lstFeeds->Selected(2, true);
+  w->lstFeeds_Change();
+  EXPECT_TRUE(w->btnAddRemove->RemoveEnabled());
+  w->btnAddRemove->Event_Action(1);
+  EXPECT_EQ(storedFeeds(), (Rows{{"https://b.example/feed", "Bravo", "shows", "https://b.example/feed"}}));
+  EXPECT_FALSE(w->btnAddRemove->RemoveEnabled());
+
+  w->lstFeeds->Selected(0, true);
+  w->command = true;
+  EXPECT_TRUE(w->lstFeeds_KeyDown("\x7F")) << "Command-Delete removes the selection";
+  EXPECT_EQ(storedFeeds(), Rows{}) << "an empty list is stored, not removed";
+  EXPECT_TRUE(w->messages.empty());
+  w->Close();
+}
+
+TEST(FeedListEditor, WithoutAWebAddressOnTheClipboardAnEmptyRowWaitsForOneAndIsNotStored) {
+  testing_support::Daemons daemons{testing_support::Daemon::Pasteboard};
+  auto w = PreferencesWindow::opened();
+  Clipboard().Text("not an address http://x.example");
+  w->AddListItem();
+  EXPECT_EQ(w->rows(), (Rows{{"", "", ""}}));
+  EXPECT_NE(w->lstFeeds->ActiveCellEditor(), nullptr);
+  EXPECT_EQ(storedFeeds(), Rows{{"nil"}});
+  w->lstFeeds->Cell(0, 2, "https://typed.example/feed");
+  w->lstFeeds->Event_CellAction(0, 2);
+  EXPECT_EQ(storedFeeds(), (Rows{{"https://typed.example/feed", "", "", "https://typed.example/feed"}}));
+  w->Close();
+}
+
+struct BadEdit {
+  int column;
+  std::string typed;
+  std::string message;
+};
+
+// Each bad edit is refused with its message; the cell and the stored list stay as they were.
+TEST(FeedListEditor, BadAddressesAreRefusedWithAMessageAndLoseNothing) {
+  storeTwoFeeds();
+  auto w = PreferencesWindow::opened();
+  const Rows before = storedFeeds();
+  for (const BadEdit& bad : {
+           BadEdit{2, "", "\"Alpha\" needs its address"},
+           BadEdit{2, "   ", "\"Alpha\" needs its address"},
+           BadEdit{2, "ftp://a.example/feed", "\"ftp://a.example/feed\" is not a web address"},
+           BadEdit{2, "http://", "\"http://\" is not a web address"},
+           BadEdit{2, "httpx://a.example", "is not a web address"},
+           BadEdit{2, "https://a.example/a feed", "is not a web address"},
+           BadEdit{2, "https://a.example/feed\nhttps://b", "is not a web address"},
+           BadEdit{2, "HTTPS://B.EXAMPLE/FEED", "is in the list already"},
+       }) {
+    w->messages.clear();
+    w->lstFeeds->Cell(0, bad.column, bad.typed);
+    w->lstFeeds->Event_CellAction(0, bad.column);
+    ASSERT_EQ(w->messages.size(), 1u) << bad.typed;
+    EXPECT_NE(w->messages[0].find(bad.message), std::string::npos) << w->messages[0];
+    EXPECT_EQ(w->lstFeeds->Cell(0, 2), "https://a.example/feed") << bad.typed;
+    EXPECT_EQ(storedFeeds(), before) << bad.typed;
+  }
+
+  w->messages.clear();
+  DragItem text(std::string("just words"));
+  w->lstFeeds_DropObject(text, DragItem::DragActionDefault);
+  EXPECT_EQ(w->messages.size(), 1u);
+  DragItem nothing(std::nullopt);
+  w->lstFeeds_DropObject(nothing, DragItem::DragActionDefault);
+  DragItem feed(std::string("https://dropped.example/rss"));
+  w->lstFeeds_DropObject(feed, DragItem::DragActionCopy);
+  EXPECT_EQ(storedFeeds().size(), 3u);
+  EXPECT_EQ(storedFeeds().back(), (std::vector<std::string>{"https://dropped.example/rss", "dropped.example", "",
+                                                        "https://dropped.example/rss"}));
+  EXPECT_EQ(w->messages.size(), 1u);
+  w->Close();
+}
+
+TEST(FeedListEditor, CommandShiftROpensOnlyAnExistingTagFolderInsideTheDownloadsFolder) {
+  const auto& sandbox = testing_support::Sandbox::current();
+  auto downloads = sandbox.makeFolder("downloads");
+  std::filesystem::create_directories(downloads / "shows");
+  std::filesystem::create_directories(downloads / "a - b");
+  GurkCore::DownloadsFolder(std::make_shared<FolderItem>(downloads));
+  storeTwoFeeds();
+  auto w = PreferencesWindow::opened();
+  w->command = w->shift = true;
+  struct Case {
+    std::string tag;
+    std::string opened;
+  };
+  for (const Case& c : {Case{"shows", (downloads / "shows").string()}, Case{"a/b", (downloads / "a - b").string()},
+                        Case{"..", ""}, Case{"../downloads", ""}, Case{"missing", ""}, Case{"", ""}}) {
+    w->opened_folders.clear();
+    w->lstFeeds->Cell(1, 1, c.tag);
+    w->lstFeeds->ListIndex(1);
+    EXPECT_FALSE(w->lstFeeds_KeyDown("R")) << "the key is not consumed";
+    EXPECT_EQ(w->opened_folders, c.opened.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.opened})
+        << c.tag;
+  }
+  w->lstFeeds->ListIndex(-1);
+  EXPECT_FALSE(w->lstFeeds_KeyDown("\x7F")) << "nothing selected: not consumed";
+  w->Close();
+}
+
+}  // namespace

@@ -1,0 +1,143 @@
+#include "tests/ui/preferences/PreferencesWindow.h"
+
+#include "app/AppSettings.h"
+#include "engine/GurkCore.h"
+#include "tests/support/Sandbox.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+using Rows = std::vector<std::vector<std::string>>;
+
+const std::filesystem::path kFixtures = GULLRAKE_PREFERENCES_FIXTURES;
+
+std::string contents(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+std::filesystem::path write(const std::string& name, const std::string& text) {
+  auto path = testing_support::Sandbox::current().root() / name;
+  std::ofstream(path, std::ios::binary) << text;
+  return path;
+}
+
+// Three rows in display order, the last with an empty name and no address.
+std::shared_ptr<PreferencesWindow> windowWithThreeRows() {
+  auto w = PreferencesWindow::opened();
+  w->lstFeeds->AddRow("Zulu & Co", "", "https://z.example/feed?a=1&b=<2>");
+  w->lstFeeds->AddRow("Alpha", "shows", "http://a.example/rss");
+  w->lstFeeds->AddRow("", "", "");
+  return w;
+}
+
+TEST(FeedListExchange, ExportWritesTheRowsInDisplayOrderAsTheGoldenFileShows) {
+  auto w = windowWithThreeRows();
+  w->exportTo = testing_support::Sandbox::current().root() / "Exported feeds.plist";
+  w->ExportFeeds();
+  std::string golden = contents(kFixtures / "three-rows.plist");
+  golden.replace(golden.find("@VERSION@"), 9, AppSettings::PrettyVersion());
+  EXPECT_EQ(contents(w->exportTo), golden);
+  EXPECT_TRUE(w->messages.empty());
+
+  w->exportTo = testing_support::Sandbox::current().root() / "no such folder" / "feeds.plist";
+  w->ExportFeeds();
+  ASSERT_EQ(w->messages.size(), 1u) << "a failed export is reported";
+  EXPECT_NE(w->messages[0].find("could not be exported"), std::string::npos);
+  w->Close();
+}
+
+TEST(FeedListExchange, AnEmptyListOrACancelledDialogExportsNothing) {
+  auto w = PreferencesWindow::opened();
+  w->exportTo = testing_support::Sandbox::current().root() / "empty.plist";
+  w->ExportFeeds();
+  EXPECT_FALSE(std::filesystem::exists(w->exportTo));
+  w->lstFeeds->AddRow("Alpha", "", "http://a.example/rss");
+  w->exportTo.clear();
+  w->ExportFeeds();
+  EXPECT_TRUE(w->messages.empty());
+  w->Close();
+}
+
+TEST(FeedListExchange, ImportAppendsNewAddressesOnceAndARoundTripAddsNothing) {
+  auto w = PreferencesWindow::opened();
+  w->lstFeeds->AddRow("Kept", "mine", "https://B.example/feed");
+  w->SaveList();
+  w->importFrom = kFixtures / "merge.plist";
+  w->ImportFeeds();
+  EXPECT_TRUE(w->messages.empty()) << w->messages.front();
+  EXPECT_EQ(w->rows(), (Rows{{"Kept", "mine", "https://B.example/feed"},
+                             {"First", "news", "https://a.example/feed"},
+                             {"Clean", "", "https://c.example/feed"}}))
+      << "a case variant of a listed address and a repeated one are skipped; control characters go";
+  const Rows stored = storedFeeds();
+  EXPECT_EQ(stored.size(), 3u);
+
+  w->exportTo = testing_support::Sandbox::current().root() / "round.plist";
+  w->ExportFeeds();
+  w->importFrom = w->exportTo;
+  w->ImportFeeds();
+  EXPECT_EQ(w->rows().size(), 3u);
+  EXPECT_EQ(storedFeeds(), stored);
+  w->Close();
+}
+
+struct BadFile {
+  std::string name;
+  std::string text;
+  std::string message;
+};
+
+TEST(FeedListExchange, EachBadFileGivesItsMessageAndLeavesTheListAsItWas) {
+  const std::string head = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>";
+  const std::string created = "<key>Created by Gullrake</key><string>9</string>";
+  std::vector<BadFile> cases{
+      {"not-xml.plist", "name,tag,url\nA,,http://a.example\n", "Couldn't load feeds File"},
+      {"foreign.plist", "<?xml version=\"1.0\"?><html><body>feeds</body></html>", "Invalid file"},
+      {"other-plist.plist", head + "<key>Window</key><string>x</string></dict></plist>", "Invalid file"},
+      {"no-created.plist", head + "<key>items</key><dict/></dict></plist>", "Invalid file"},
+      {"items-string.plist", head + created + "<key>items</key><string>x</string></dict></plist>", "Invalid file"},
+      {"entry-string.plist", head + created + "<key>items</key><dict><key>0</key><string>x</string></dict></dict></plist>",
+       "Invalid file"},
+      {"no-url.plist",
+       head + created + "<key>items</key><dict><key>0</key><dict><key>name</key><string>N</string></dict></dict></dict></plist>",
+       "Invalid file: the entry \"0\" has no web address."},
+      {"file-url.plist",
+       head + created +
+           "<key>items</key><dict><key>0</key><dict><key>url</key><string>file:///etc/passwd</string></dict></dict></dict></plist>",
+       "Invalid file: the entry \"0\" has no web address."},
+      {"entity.plist",
+       "<?xml version=\"1.0\"?>\n<!DOCTYPE plist [<!ENTITY x SYSTEM \"file:///etc/hostname\">]>\n<plist version=\"1.0\"><dict>" +
+           created + "<key>items</key><dict><key>0</key><dict><key>url</key><string>&x;</string></dict></dict></dict></plist>",
+       "Couldn't load feeds File"},
+      {"huge.plist", head + created + "<key>items</key><dict>" + std::string(50 * 1024 * 1024, ' ') + "</dict></dict></plist>",
+       "Couldn't load feeds File"},
+  };
+  auto w = PreferencesWindow::opened();
+  w->lstFeeds->AddRow("Kept", "", "https://kept.example/feed");
+  w->SaveList();
+  const Rows stored = storedFeeds();
+  for (const BadFile& bad : cases) {
+    w->messages.clear();
+    w->importFrom = write(bad.name, bad.text);
+    w->ImportFeeds();
+    EXPECT_EQ(w->messages, std::vector<std::string>{bad.message}) << bad.name;
+    EXPECT_EQ(w->rows(), (Rows{{"Kept", "", "https://kept.example/feed"}})) << bad.name;
+    EXPECT_EQ(storedFeeds(), stored) << bad.name;
+    std::filesystem::remove(w->importFrom);
+  }
+  w->messages.clear();
+  w->importFrom = testing_support::Sandbox::current().root() / "missing.plist";
+  w->ImportFeeds();
+  EXPECT_EQ(w->messages, std::vector<std::string>{"Couldn't load feeds File"});
+  w->Close();
+}
+
+}  // namespace

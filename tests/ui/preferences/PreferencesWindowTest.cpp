@@ -1,0 +1,209 @@
+#include "tests/ui/preferences/PreferencesWindow.h"
+
+#include "app/AppSettings.h"
+#include "app/QelSmartPreferences.h"
+#include "engine/GurkCore.h"
+#include "platform/framework/ApplicationBundle.h"
+#include "platform/framework/CheckBox.h"
+#include "platform/framework/FolderItem.h"
+#include "platform/framework/PagePanel.h"
+#include "platform/framework/Separator.h"
+#include "platform/objc/Strings.h"
+#include "tests/support/Sandbox.h"
+#include "tests/ui/controls/Screenshot.h"
+#include "ui/controls/AddRemoveButton.h"
+#include "ui/controls/LabelFor.h"
+#include "ui/controls/PreferenceCheckbox.h"
+#include "ui/controls/PreferenceTextField.h"
+#include "ui/controls/ccBrowsePath.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+
+namespace {
+
+std::string selectedToolbarItem(const Window& window) {
+  id toolbar = objc::send<id, "toolbar">(window.Handle());
+  return toolbar ? objc::text(objc::send<id, "selectedItemIdentifier">(toolbar)) : "<no toolbar>";
+}
+
+// The toolbar shows its items (and its selection) once the window has been drawn.
+bool selects(const Window& window, const std::string& identifier) {
+  return gui_testing::pumpUntil([&] { return selectedToolbarItem(window) == identifier; });
+}
+
+bool settled(const Window& window, int height) {
+  return gui_testing::pumpUntil([&] { return window.Height() == height; });
+}
+
+TEST(PreferencesWindow, OpensOnTheGeneralPageWithTheDesignStateAndStoresNothing) {
+  auto w = PreferencesWindow::opened();
+  EXPECT_TRUE(settled(*w, 485)) << w->Height();
+  EXPECT_TRUE(selects(*w, "PrefsGeneral"));
+  ui_testing::screenshot(*w, "preferences-general.png");
+
+  EXPECT_EQ(w->Title(), "Preferences");
+  EXPECT_EQ(w->Width(), 600);
+  EXPECT_EQ(w->ppPrefs->Value(), 0);
+  EXPECT_TRUE(w->lstFeeds->Visible());
+  EXPECT_FALSE(w->chkShowNotifications->Visible()) << "the Advanced page is hidden";
+  for (const auto& marker : w->sepArray) EXPECT_FALSE(marker->Visible());
+  EXPECT_FALSE(w->segNavigation->Visible());
+  for (const auto& caption : w->lblArrayFor) {
+    std::string text = caption->Text();
+    EXPECT_EQ(std::count(text.begin(), text.end(), ':'), 1) << text;
+    EXPECT_EQ(text.back(), ':') << text;
+  }
+  EXPECT_EQ(w->lstFeeds->Heading(2), "URL");
+  EXPECT_EQ(w->lstFeeds->ListCount(), 0);
+  EXPECT_TRUE(w->btnAddRemove->AddEnabled());
+  EXPECT_FALSE(w->btnAddRemove->RemoveEnabled());
+  const std::vector<std::pair<std::shared_ptr<PreferenceCheckbox>, bool>> boxes{
+      {w->chkShowNotifications, true}, {w->chkPrefixLinkType, false}, {w->chkAutomaticUpdates, false},
+      {w->chkOrganizeByFeed, false},   {w->chkPreferMagnets, false},  {w->chkAutoOpen, false},
+      {w->chkPrefixFeedTag, false}};
+  for (const auto& [box, checked] : boxes) EXPECT_EQ(box->Value(), checked) << box->DefaultsName;
+  EXPECT_EQ(w->edtInterval->Text(), "30");
+  EXPECT_EQ(w->edtRecentCount->Text(), "30");
+  EXPECT_FALSE(w->chManageLoginItem->Value());
+
+  w->Close();
+  EXPECT_EQ(w->restarts, 1);
+  auto& prefs = AppSettings::Prefs();
+  for (const char* key : {"ShowNotifications", "PrefixLinkType", "TUCheckForUpdatesAtStartUp", "OrganizeByFeedTag",
+                          "PreferMagnets", "AutoOpen", "PrefixFeedTag", "CheckInterval", "RecentCount",
+                          "LastPrefSelection", "RSSFeeds"})
+    EXPECT_TRUE(prefs.Value(key, Variant()).IsNull()) << key;
+}
+
+struct PageCase {
+  std::optional<std::string> stored;
+  int page;
+  int height;
+};
+
+TEST(PreferencesWindow, OpensOnTheLastChosenPageIgnoringCase) {
+  const std::vector<PageCase> cases{PageCase{"PrefsAdvanced", 1, 124}, PageCase{"prefsADVANCED", 1, 124},
+                                    PageCase{"PrefsGeneral", 0, 485}, PageCase{"Elsewhere", 0, 550}};
+  for (const PageCase& c : cases) {
+    AppSettings::Prefs().Value("LastPrefSelection") = *c.stored;
+    auto w = PreferencesWindow::opened();
+    EXPECT_TRUE(settled(*w, c.height)) << *c.stored << " " << w->Height();
+    EXPECT_EQ(w->ppPrefs->Value(), c.page) << *c.stored;
+    // The platform's toolbar selects only an item it holds under exactly that identifier, and a later
+    // toolbar of the same identifier in the process follows the first one's selection.
+    if (&c == &cases.front()) {
+      EXPECT_TRUE(selects(*w, *c.stored)) << *c.stored;
+    }
+    w->Close();
+  }
+}
+
+TEST(PreferencesWindow, ToolbarItemsSwitchPagesKeepingTheTopEdgeAndTheChoiceIsRemembered) {
+  auto w = PreferencesWindow::opened();
+  EXPECT_TRUE(settled(*w, 485));
+  int top = w->Top();
+  w->Event_ToolbarActions("PrefsAdvanced", nullptr);
+  EXPECT_TRUE(settled(*w, 124)) << w->Height();
+  EXPECT_EQ(w->Top(), top);
+  EXPECT_EQ(w->ppPrefs->Value(), 1);
+  EXPECT_TRUE(w->chkShowNotifications->Visible());
+  EXPECT_FALSE(w->lstFeeds->Visible());
+  EXPECT_EQ(AppSettings::Prefs().Value("LastPrefSelection", "").StringValue(), "PrefsAdvanced");
+  ui_testing::screenshot(*w, "preferences-advanced.png");
+
+  w->Event_ToolbarActions("Unknown", nullptr);
+  EXPECT_EQ(w->ppPrefs->Value(), 1) << "an unknown item changes no page";
+  w->Event_ToolbarActions("PrefsGeneral", nullptr);
+  EXPECT_TRUE(settled(*w, 485));
+  EXPECT_EQ(w->Top(), top);
+  EXPECT_EQ(AppSettings::Prefs().Value("LastPrefSelection", "").StringValue(), "PrefsGeneral");
+  w->Close();
+}
+
+// Typing passes through every value; the minimum applies when editing ends.
+TEST(PreferencesWindow, NumberFieldsKeepThreeDigitsAndTheMinimumAppliesWhenEditingEnds) {
+  auto w = PreferencesWindow::opened();
+  auto& prefs = AppSettings::Prefs();
+  for (const auto& [field, key] : {std::pair{w->edtInterval, "CheckInterval"}, std::pair{w->edtRecentCount, "RecentCount"}}) {
+    field->Text("1");
+    EXPECT_EQ(field->Text(), "1") << "the first digit of 10 stays";
+    field->Text("10");
+    field->Event_Action();
+    EXPECT_EQ(field->Text(), "10");
+    EXPECT_EQ(prefs.Value(key, "").StringValue(), "10");
+    field->Text("4x");
+    EXPECT_EQ(field->Text(), "4");
+    field->Event_LostFocus();
+    EXPECT_EQ(field->Text(), "5");
+    EXPECT_EQ(prefs.Value(key, "").Type(), Variant::TypeInt32) << key;
+    EXPECT_EQ(prefs.Value(key, 0).IntegerValue(), 5);
+    field->Text("12345");
+    EXPECT_EQ(field->Text(), "123") << "three digits at most";
+  }
+
+  struct Step {
+    std::string from;
+    bool up;
+    std::string to;
+  };
+  for (const Step& s : {Step{"6", false, "5"}, Step{"5", false, "5"}, Step{"", true, "5"}, Step{"30", true, "31"},
+                        Step{"999", true, "100"}}) {
+    w->edtInterval->Text(s.from);
+    s.up ? w->udInterval_Up() : w->udInterval_Down();
+    EXPECT_EQ(w->edtInterval->Text(), s.to) << s.from << (s.up ? " up" : " down");
+    EXPECT_EQ(prefs.Value("CheckInterval", "").StringValue(), s.to);
+  }
+
+  w->edtRecentCount->Text("");
+  w->Close();
+  EXPECT_EQ(prefs.Value("RecentCount", 0).IntegerValue(), 5) << "closing applies the minimum";
+  EXPECT_EQ(w->restarts, 1);
+}
+
+TEST(PreferencesWindow, TheDownloadsFolderShowsTheEnginesFolderAndAChoiceIsStored) {
+  const auto& sandbox = testing_support::Sandbox::current();
+  auto stored = sandbox.makeFolder("Stored downloads");
+  GurkCore::DownloadsFolder(std::make_shared<FolderItem>(stored));
+  auto w = PreferencesWindow::opened();
+  ASSERT_TRUE(w->ccBrowseDownloadsPath->pFolderItem);
+  EXPECT_EQ(w->ccBrowseDownloadsPath->pFolderItem->NativePath(), stored.string());
+
+  auto chosen = sandbox.makeFolder("Chosen downloads");
+  w->ccBrowseDownloadsPath_FolderChanged(std::make_shared<FolderItem>(chosen));
+  EXPECT_EQ(AppSettings::Prefs().Value("DownloadsFolder", "").StringValue(), chosen.string());
+  EXPECT_EQ(GurkCore::DownloadsFolder()->NativePath(), chosen.string());
+  w->Close();
+}
+
+// Login entries live in the sandbox's XDG config folder; the program's path holds blanks and quotes.
+TEST(PreferencesWindow, TheLoginBoxShowsAndChangesTheLoginEntry) {
+  const auto& sandbox = testing_support::Sandbox::current();
+  auto config = sandbox.makeFolder("config");
+  setenv("XDG_CONFIG_HOME", config.c_str(), 1);
+  auto bundle = sandbox.makeFolder("My \"odd\" 100% place") / "Gullrake.app";
+  std::filesystem::create_directories(bundle);
+  System::SetBundleFolder(bundle);
+  auto entry = config / "autostart" / "Gullrake.desktop";
+
+  auto w = PreferencesWindow::opened();
+  EXPECT_FALSE(w->chManageLoginItem->Value());
+  objc::send<void, "performClick:">(w->chManageLoginItem->Handle(), static_cast<id>(nullptr));
+  EXPECT_TRUE(std::filesystem::exists(entry));
+  w->Close();
+
+  auto again = PreferencesWindow::opened();
+  EXPECT_TRUE(again->chManageLoginItem->Value()) << "an existing entry checks the box";
+  EXPECT_TRUE(std::filesystem::exists(entry)) << "opening does not add a second entry or remove it";
+  objc::send<void, "performClick:">(again->chManageLoginItem->Handle(), static_cast<id>(nullptr));
+  EXPECT_FALSE(std::filesystem::exists(entry));
+  EXPECT_TRUE(again->messages.empty());
+  again->Close();
+  System::SetBundleFolder({});
+}
+
+}  // namespace

@@ -1,0 +1,200 @@
+// The feed list editor: the table shows the stored feed list and every change of it is stored at once.
+// Each cell's tag holds the text last stored from it, so that a refused edit puts it back.
+#include "ui/preferences/wndPreferences.h"
+
+#include "common/Helpers.h"
+#include "common/MiscMethods.h"
+#include "engine/GurkCore.h"
+#include "native/core/StringExtension.h"
+#include "platform/framework/Clipboard.h"
+#include "platform/framework/Dictionary.h"
+#include "platform/framework/DragItem.h"
+#include "platform/framework/FolderItem.h"
+#include "platform/framework/Keyboard.h"
+#include "platform/framework/TextFunctions.h"
+#include "ui/controls/AddRemoveButton.h"
+#include "ui/controls/SuperListbox.h"
+#include "ui/controls/ccBrowsePath.h"
+
+#include <any>
+#include <set>
+
+namespace {
+
+constexpr int kName = 0, kTag = 1, kURL = 2;
+
+// An http or https address with a host and no blanks or control characters.
+bool isWebAddress(const std::string& url) {
+  std::string scheme = StringExtension::StartsWith(url, "http://") ? "http://" : "https://";
+  if (!StringExtension::StartsWith(url, scheme) || url.size() == scheme.size() || url[scheme.size()] == '/')
+    return false;
+  for (unsigned char c : url)
+    if (c <= 0x20 || c == 0x7F) return false;
+  return true;
+}
+
+std::string storedText(const Listbox& list, int row, int column) {
+  const std::any tag = list.CellTag(row, column);
+  const std::string* text = std::any_cast<std::string>(&tag);
+  return text ? *text : std::string();
+}
+
+// A tag folder's name as the engine makes it; "" when it could leave the downloads folder.
+std::string tagFolderName(const std::string& tag) {
+  std::string name = GurkCore::CleanName(tag);
+  if (name.empty() || name == "." || name == ".." || name.find('/') != std::string::npos) return "";
+  return name;
+}
+
+}  // namespace
+
+std::string wndPreferences::urlAt(int row) const { return Trim(lstFeeds->Cell(row, kURL)); }
+
+std::string wndPreferences::problemWithRows() const {
+  std::set<std::string> seen;
+  for (int row = 0; row < lstFeeds->ListCount(); ++row) {
+    std::string url = urlAt(row);
+    if (url.empty()) {
+      if (!storedText(*lstFeeds, row, kURL).empty())
+        return "The feed \"" + lstFeeds->Cell(row, kName) +
+               "\" needs its address. To remove the feed, select it and click the remove button.";
+      continue;
+    }
+    if (!isWebAddress(url))
+      return "\"" + url + "\" is not a web address. A feed's address begins with http:// or https://.";
+    if (!seen.insert(Lowercase(url)).second) return "The feed \"" + url + "\" is in the list already.";
+  }
+  return "";
+}
+
+bool wndPreferences::SaveList() {
+  if (std::string problem = problemWithRows(); !problem.empty()) {
+    showMessage(problem);
+    return false;
+  }
+  auto feeds = std::make_shared<Dictionary>();
+  for (int row = 0; row < lstFeeds->ListCount(); ++row) {
+    std::string url = urlAt(row);
+    if (lstFeeds->Cell(row, kURL) != url) lstFeeds->Cell(row, kURL, url);
+    for (int column = kName; column <= kURL; ++column)
+      lstFeeds->CellTag(row, column, lstFeeds->Cell(row, column));
+    if (url.empty()) continue;
+    auto entry = std::make_shared<Dictionary>();
+    entry->Value("name", lstFeeds->Cell(row, kName));
+    entry->Value("tag", lstFeeds->Cell(row, kTag));
+    entry->Value("url", url);
+    feeds->Value(url, entry);
+  }
+  GurkCore::RSSFeeds(feeds);
+  return true;
+}
+
+void wndPreferences::addRow(const std::string& name, const std::string& tag, const std::string& url) {
+  lstFeeds->AddRow(name, tag, url);
+  for (int column = kName; column <= kURL; ++column) lstFeeds->CellTag(lstFeeds->LastIndex(), column, std::string());
+}
+
+void wndPreferences::AddListItem() {
+  std::string text = Trim(clipboardText());
+  if (isWebAddress(text)) {
+    for (int row = 0; row < lstFeeds->ListCount(); ++row) {
+      if (StrComp(urlAt(row), text) == 0) {
+        lstFeeds->ListIndex(row);
+        showMessage("The feed \"" + text + "\" is in the list already.");
+        return;
+      }
+    }
+    addRow(MiscMethods::URLHost(text, false), "", text);
+    SaveList();
+    lstFeeds->EditCell(lstFeeds->LastIndex(), kName);
+    return;
+  }
+  addRow("", "", "");
+  lstFeeds->EditCell(lstFeeds->LastIndex(), kURL);
+}
+
+void wndPreferences::RemoveListItem() {
+  for (int row = lstFeeds->ListCount() - 1; row >= 0; --row)
+    if (lstFeeds->Selected(row)) lstFeeds->RemoveRow(row);
+  SaveList();
+  lstFeeds_Change();
+}
+
+void wndPreferences::lstFeeds_Open() {
+  for (int column = kName; column <= kURL; ++column) lstFeeds->ColumnType(column, Listbox::TypeEditable);
+  lstFeeds->AcceptTextDrop();
+  lstFeeds->DeleteAllRows();
+  if (auto feeds = GurkCore::RSSFeeds()) {
+    for (const Variant& key : feeds->Keys()) {
+      Variant value = feeds->Value(key);
+      auto entry = value.Type() == Variant::TypeObject ? value.As<Dictionary>() : nullptr;
+      if (!entry) {
+        Helpers::Log("wndPreferences.lstFeeds_Open :: A feed entry that is no dictionary is left out", Helpers::kNotice);
+        continue;
+      }
+      // An entry without "url" is shown under its key, so that the next save keeps it.
+      std::string url = entry->HasKey("url") ? entry->Value("url").StringValue() : key.StringValue();
+      lstFeeds->AddRow(entry->Lookup("name", "").StringValue(), entry->Lookup("tag", "").StringValue(), url);
+      int row = lstFeeds->LastIndex();
+      for (int column = kName; column <= kURL; ++column)
+        lstFeeds->CellTag(row, column, lstFeeds->Cell(row, column));
+    }
+  }
+  lstFeeds->SortedColumn(kName);
+  lstFeeds->ColumnSortDirection(kName, Listbox::SortAscending);
+  lstFeeds->Sort();
+}
+
+void wndPreferences::lstFeeds_Change() { btnAddRemove->RemoveEnabled(lstFeeds->SelCount() > 0); }
+
+// A refused edit puts the cell's stored text back.
+void wndPreferences::lstFeeds_CellAction(int row, int column) {
+  if (SaveList()) return;
+  if (row >= 0 && row < lstFeeds->ListCount() && column >= kName && column <= kURL) {
+    lstFeeds->Cell(row, column, storedText(*lstFeeds, row, column));
+    SaveList();
+  }
+}
+
+// Only a web address is taken from a drop.
+void wndPreferences::lstFeeds_DropObject(DragItem& item, int) {
+  if (!item.TextAvailable()) return;
+  std::string text = Trim(item.Text());
+  if (!isWebAddress(text)) {
+    showMessage("\"" + text + "\" is not a web address. A feed's address begins with http:// or https://.");
+    return;
+  }
+  addRow(MiscMethods::URLHost(text, false), "", text);
+  if (!SaveList()) lstFeeds->RemoveRow(lstFeeds->LastIndex());
+}
+
+bool wndPreferences::lstFeeds_KeyDown(const std::string& key) {
+  if (lstFeeds->SelCount() == 0 || !commandKeyHeld()) return false;
+  if (key == "\x08" || key == "\x7F") {
+    RemoveListItem();
+    return true;
+  }
+  if (shiftKeyHeld() && StrComp(key, "r") == 0) {
+    std::string name = tagFolderName(lstFeeds->Cell(lstFeeds->ListIndex(), kTag));
+    auto folder = ccBrowseDownloadsPath->pFolderItem;
+    if (!name.empty() && folder && folder->Exists()) {
+      auto child = folder->Child(name);
+      if (child && child->Exists() && child->Directory()) openFolder(child);
+    }
+  }
+  return false;
+}
+
+void wndPreferences::lstFeeds_KeyUp(const std::string&) {}
+
+void wndPreferences::btnAddRemove_ActionAdd() { AddListItem(); }
+
+void wndPreferences::btnAddRemove_ActionRemove() { RemoveListItem(); }
+
+std::string wndPreferences::clipboardText() const { return Clipboard().Text(); }
+
+bool wndPreferences::commandKeyHeld() const { return Keyboard::AsyncCommandKey(); }
+
+bool wndPreferences::shiftKeyHeld() const { return Keyboard::AsyncShiftKey(); }
+
+void wndPreferences::openFolder(const std::shared_ptr<FolderItem>& folder) { folder->Launch(); }
