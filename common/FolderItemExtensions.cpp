@@ -7,10 +7,8 @@ namespace FolderItemExtensions {
 std::vector<std::shared_ptr<FolderItem>> Items(const std::shared_ptr<FolderItem>& folder) {
   std::vector<std::shared_ptr<FolderItem>> items;
   if (!folder || !folder->Exists() || !folder->Directory()) return items;
-  for (int index = 1; index <= folder->Count(); ++index) {
-    auto item = folder->Item(index);
-    if (item && item->Exists() && item->Visible()) items.push_back(item);
-  }
+  for (const auto& item : folder->Items())
+    if (item->Exists() && item->Visible()) items.push_back(item);
   return items;
 }
 

@@ -5,6 +5,7 @@
 #include "platform/framework/DebugLog.h"
 #include "platform/framework/RedactURL.h"
 #include "platform/framework/RegEx.h"
+#include "platform/framework/TextEncoding.h"
 
 #include <cstdio>
 
@@ -74,7 +75,8 @@ std::string escapedControls(const std::string& line) {
 namespace Helpers {
 
 void Log(const std::string& message, int level) {
-  std::string line = prefixFor(level) + DatePro().ISO8601() + "] " + withURLsRedacted(message);
+  // A message may quote bytes cut out of a character; the line is kept as valid text.
+  std::string line = prefixFor(level) + DatePro().ISO8601() + "] " + withURLsRedacted(TextEncoding::UTF8.Decode(message, true));
   if (experimentalMode())
     DebugReportModule::HookFor(level)({Variant(line)});
   else

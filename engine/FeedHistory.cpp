@@ -117,9 +117,8 @@ void CleanUnusedHistory(const FolderItem& historyFolder, const std::shared_ptr<D
   if (!feeds) return;
   std::set<std::string> kept;
   for (const auto& key : feeds->Keys()) kept.insert(upper(StringLib::StringMD5(key.StringValue()) + ".plist"));
-  for (int index = historyFolder.Count(); index >= 1; --index) {
-    auto entry = historyFolder.Item(index);
-    if (!entry || !isHistoryName(entry->Name()) || kept.contains(upper(entry->Name()))) continue;
+  for (const auto& entry : historyFolder.Items()) {
+    if (!isHistoryName(entry->Name()) || kept.contains(upper(entry->Name()))) continue;
     std::error_code error;
     if (std::filesystem::symlink_status(entry->Path(), error).type() != std::filesystem::file_type::regular) continue;
     entry->Delete();

@@ -154,6 +154,13 @@ std::shared_ptr<FolderItem> FolderItem::Item(int index) const {
   return std::make_shared<FolderItem>(path_ / names[static_cast<std::size_t>(index) - 1]);
 }
 
+std::vector<std::shared_ptr<FolderItem>> FolderItem::Items() const {
+  std::vector<std::shared_ptr<FolderItem>> items;
+  if (!Directory()) return items;
+  for (const auto& name : sortedEntries(path_)) items.push_back(std::make_shared<FolderItem>(path_ / name));
+  return items;
+}
+
 void FolderItem::CreateAsFolder() { record(mkdir(path_.c_str(), 0777) == 0); }
 
 void FolderItem::Delete() {

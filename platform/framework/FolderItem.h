@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 class BinaryStream;
 class TextInputStream;
@@ -55,6 +56,8 @@ class FolderItem : public Object {
   // Entries of a folder, sorted by name, read afresh on each call; Item answers nullptr outside 1...Count.
   int Count() const;
   std::shared_ptr<FolderItem> Item(int index) const;
+  // Every entry, in Item's order, from one reading of the folder; none for a file.
+  std::vector<std::shared_ptr<FolderItem>> Items() const;
 
   // Makes this folder; its parent must exist.
   void CreateAsFolder();

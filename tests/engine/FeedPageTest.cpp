@@ -138,6 +138,7 @@ TEST(FeedPageTest, PagesThatAreNoFeedsYieldNothingAndMalformedXMLRaises) {
       {"empty", "", NotAFeed},
       {"json array", "[{\"id\": 1}]", NotAFeed},
       {"invalid json", "{\"items\": [ {\"id\": 1}, }", BadJSON},
+      {"invalid json at a letter beyond ASCII", "{\"items\": [\u00E9]}", BadJSON},
       {"malformed xml", "<rss><channel><item><link>http://x/1</link></item>", Malformed},
       {"json mentioning rss", "{\"items\": [{\"id\": 1, \"content_html\": \"<RSS>\"}]}", Malformed},
   };

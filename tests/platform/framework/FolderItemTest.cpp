@@ -74,6 +74,11 @@ TEST_F(FolderItemTest, ListsEntriesSortedByNameFromOne) {
   EXPECT_EQ(item("a.plist")->Count(), 0);
   EXPECT_EQ(item("a.plist")->Item(1), nullptr);
   EXPECT_EQ(item("missing")->Count(), 0);
+  std::vector<std::string> listed;
+  for (const auto& entry : folder->Items()) listed.push_back(entry->Name());
+  EXPECT_EQ(listed, names) << "all at once, in the same order";
+  EXPECT_TRUE(item("a.plist")->Items().empty());
+  EXPECT_TRUE(item("missing")->Items().empty());
 }
 
 TEST_F(FolderItemTest, AnswersWhatTheFileSystemHolds) {
