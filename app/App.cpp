@@ -9,6 +9,7 @@
 #include "native/appkit/NSStatusItem.h"
 #include "platform/framework/Exceptions.h"
 #include "platform/framework/Keyboard.h"
+#include "ui/menus/HelpMenuItemDebug.h"
 #include "ui/menus/MainMenubar.h"
 #include "ui/preferences/wndPreferences.h"
 

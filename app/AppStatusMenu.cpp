@@ -13,6 +13,7 @@
 #include "native/appkit/NSMenuItem.h"
 #include "native/appkit/NSStatusBar.h"
 #include "native/appkit/NSStatusItem.h"
+#include "native/menuitems/StandardMenuItems.h"
 #include "platform/framework/Exceptions.h"
 #include "platform/framework/FolderItem.h"
 #include "platform/framework/Opener.h"
@@ -20,6 +21,7 @@
 #include "ui/feedback/wndFeedback.h"
 #include "ui/history/wndHistory.h"
 #include "ui/menus/MenuItemTexts.h"
+#include "ui/menus/OpenWebPage.h"
 #include "ui/menus/wndAbout.h"
 #include "ui/preferences/wndPreferences.h"
 
@@ -82,10 +84,10 @@ void App::CreateStatusItem() {
        {plainItem(AppTexts::kCheckNow()), separator(), MenuLastChecked, MenuTimerStatus, separator(),
         plainItem(AppTexts::kRecentItems()), plainItem(AppTexts::kMarkAsRead()), separator(),
         plainItem(AppTexts::kFeedReader()), plainItem(AppTexts::kFeedFolder()), separator(),
-        plainItem(MenuItemHelpMenu::LocalizedText()), plainItem(MenuItemPreferences::LocalizedText()),
+        plainItem(MenuItemHelpMenu::LocalizedText("")), plainItem(MenuItemPreferences::LocalizedText()),
         plainItem("Quit")})
     menu->Append(item);
-  menu->ItemWithTitle(MenuItemHelpMenu::LocalizedText())->Submenu(HelpMenu());
+  menu->ItemWithTitle(MenuItemHelpMenu::LocalizedText(""))->Submenu(HelpMenu());
   menu->ItemWithTitle(AppTexts::kRecentItems())->Submenu(RecentMenu());
   GurkStatus->Menu(menu);
   MenuLastChecked->Enabled(false);
@@ -93,7 +95,7 @@ void App::CreateStatusItem() {
 
 std::shared_ptr<Cocoa::NSMenu> App::HelpMenu() {
   auto menu = Cocoa::NSMenu::Make();
-  menu->Title(MenuItemHelpMenu::LocalizedText());
+  menu->Title(MenuItemHelpMenu::LocalizedText(""));
   for (const auto& item :
        {plainItem(MenuItemCheckForUpdates::LocalizedText()), Cocoa::NSMenuItem::CreateSeparatorItem(),
         plainItem(HelpMenuItemSendFeedback::LocalizedText()), plainItem(HelpMenuItemVisitWebsite::LocalizedText()),
@@ -123,8 +125,8 @@ void App::StatusItemHandler(const std::shared_ptr<Cocoa::NSMenuItem>& item) {
       {"Quit", [this] { Quit(); }},
       {MenuItemCheckForUpdates::LocalizedText(), [] { AppSettings::CheckForUpdates(true), bringToFront(); }},
       {HelpMenuItemSendFeedback::LocalizedText(), [] { wndFeedback::Implicit()->Show(), bringToFront(); }},
-      {HelpMenuItemVisitWebsite::LocalizedText(), [] { ShowURL(AppSettings::InfoValue("WebsiteURL")); }},
-      {MenuItemDonate::LocalizedText(), [] { ShowURL(AppSettings::InfoValue("DonationURL")); }},
+      {HelpMenuItemVisitWebsite::LocalizedText(), [] { OpenWebPage(AppSettings::InfoValue("WebsiteURL")); }},
+      {MenuItemDonate::LocalizedText(), [] { OpenWebPage(AppSettings::InfoValue("DonationURL")); }},
       {MenuItemAbout::LocalizedText(), [] { wndAbout::Implicit()->Show(), bringToFront(); }},
   };
   std::string title = item->Title();

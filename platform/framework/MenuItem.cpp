@@ -3,6 +3,7 @@
 #include "platform/framework/AppKitTypes.h"
 #include "platform/framework/Application.h"
 #include "platform/framework/Exceptions.h"
+#include "platform/framework/Window.h"
 #include "platform/objc/CallbackGuard.h"
 #include "platform/objc/ClassBuilder.h"
 #include "platform/objc/NativeException.h"
@@ -33,6 +34,7 @@ void menuAction(id, SEL, id sender) {
     MenuItem* item = ownerOf(sender);
     if (item == nullptr) return;
     if (poppingUp) popupChoice = item->shared_from_this();
+    if (!poppingUp && !item->Name.empty() && WindowCount() > 0 && WindowAt(0)->HandleMenu(item->Name)) return;
     item->Event_Action();
   });
 }
@@ -76,7 +78,7 @@ Shortcut parseShortcut(const std::string& text) {
     else if (modifier != "cmd" && modifier != "command") throw InvalidArgumentException("unknown modifier " + modifier);
   }
   std::transform(rest.begin(), rest.end(), rest.begin(), [](unsigned char c) { return std::tolower(c); });
-  parsed.key = rest;
+  parsed.key = rest == "esc" ? "\x1b" : rest;
   return parsed;
 }
 
@@ -182,6 +184,12 @@ std::shared_ptr<MenuItem> MenuItem::Item(int index) const {
   return children_[static_cast<std::size_t>(index)];
 }
 
+std::shared_ptr<MenuItem> MenuItem::Child(const std::string& name) const {
+  for (const auto& child : children_)
+    if (child->Name == name) return child;
+  return nullptr;
+}
+
 void MenuItem::Visible(bool visible) {
   if (visible == visible_) return;
   if (parent_ == nullptr) {
@@ -194,6 +202,7 @@ void MenuItem::Visible(bool visible) {
 }
 
 void MenuItem::RunEnableMenu() {
+  if (AutoEnable) Enabled(true);
   Event_EnableMenu();
   for (auto& child : children_) child->RunEnableMenu();
 }

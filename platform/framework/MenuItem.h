@@ -19,7 +19,8 @@ class MenuItem : public std::enable_shared_from_this<MenuItem> {
 
   std::string Text() const;
   void Text(const std::string& text);
-  // A key with optional modifier prefixes: "Q", "Shift+Q", "Ctrl+Alt+K" (the command key is implied).
+  // A key with optional modifier prefixes: "Q", "Shift+Q", "Ctrl+Alt+K" (the command key is implied);
+  // the key "ESC" is Escape.
   std::string KeyboardShortcut() const { return shortcut_; }
   void KeyboardShortcut(const std::string& shortcut);
   bool Enabled() const;
@@ -40,12 +41,14 @@ class MenuItem : public std::enable_shared_from_this<MenuItem> {
   void Remove(const std::shared_ptr<MenuItem>& child);
   int Count() const { return static_cast<int>(children_.size()); }
   std::shared_ptr<MenuItem> Item(int index) const;
+  // The direct child named `name`, or nullptr.
+  std::shared_ptr<MenuItem> Child(const std::string& name) const;
   MenuItem* Parent() const { return parent_; }
 
   // Shows the children as a contextual menu at the pointer; answers the item chosen, or nullptr.
   std::shared_ptr<MenuItem> Popup();
 
-  // Raises EnableMenu on this item and all its descendants.
+  // Raises EnableMenu on this item and all its descendants, enabling each AutoEnable item first.
   void RunEnableMenu();
 
   id Handle() const { return item_; }
@@ -54,6 +57,9 @@ class MenuItem : public std::enable_shared_from_this<MenuItem> {
 
   std::string Name;
   std::any Tag;
+  // The item's number among the items sharing its Name; -1 for none.
+  int Index = -1;
+  bool AutoEnable = false;
 
   // Events: answer True when handled.
   std::function<bool()> Action;

@@ -13,6 +13,11 @@ class PushButton : public RectControl {
 
   std::string Caption() const;
   void Caption(const std::string& caption);
+  // The window's default button answers Return, its cancel button Escape (their key equivalents).
+  bool Default() const;
+  void Default(bool isDefault);
+  bool Cancel() const;
+  void Cancel(bool isCancel);
   // Clicks the button as a person would.
   void Push();
 

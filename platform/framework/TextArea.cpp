@@ -31,6 +31,23 @@ void TextArea::Text(const std::string& text) {
   Event_TextChange();
 }
 
+void TextArea::StyledTextRTF(const std::string& rtf) {
+  id data = objc::send<id, "dataWithBytes:length:">(objc::cls<"NSData">(), static_cast<const void*>(rtf.data()),
+                                                   static_cast<unsigned long>(rtf.size()));
+  id styled = rtf.starts_with("{\\rtf")
+                  ? objc::send<id, "initWithRTF:documentAttributes:">(appkit::alloc<"NSAttributedString">(), data,
+                                                                       static_cast<id*>(nullptr))
+                  : nullptr;
+  id storage = objc::send<id, "textStorage">(textView_);
+  if (styled != nullptr) {
+    objc::send<void, "setAttributedString:">(storage, styled);
+    objc::send<void, "release">(styled);
+  } else {
+    objc::send<void, "setString:">(textView_, objc::string(""));
+  }
+  Event_TextChange();
+}
+
 bool TextArea::ReadOnly() const { return objc::send<BOOL, "isEditable">(textView_) == 0; }
 void TextArea::ReadOnly(bool readOnly) { objc::send<void, "setEditable:">(textView_, static_cast<BOOL>(!readOnly)); }
 

@@ -14,6 +14,8 @@ class TextArea : public RectControl {
 
   std::string Text() const;
   void Text(const std::string& text);
+  // Replaces the text and its styles with an RTF document's; a text that is not RTF leaves it empty.
+  void StyledTextRTF(const std::string& rtf);
   bool ReadOnly() const;
   void ReadOnly(bool readOnly);
   // The NSTextView inside the scroll view.

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 #include <unordered_map>
+#include <utility>
 
 extern "C" id GSCurrentServer(void);
 
@@ -224,6 +225,10 @@ bool Window::Resizeable() const { return (objc::send<unsigned long, "styleMask">
 void Window::Resizeable(bool resizeable) { setStyleBit(appkit::kResizable, resizeable); }
 bool Window::CloseButton() const { return (objc::send<unsigned long, "styleMask">(window_) & appkit::kClosable) != 0; }
 void Window::CloseButton(bool closeButton) { setStyleBit(appkit::kClosable, closeButton); }
+bool Window::MinimizeButton() const {
+  return (objc::send<unsigned long, "styleMask">(window_) & appkit::kMiniaturizable) != 0;
+}
+void Window::MinimizeButton(bool minimizeButton) { setStyleBit(appkit::kMiniaturizable, minimizeButton); }
 
 int Window::MinWidth() const { return rounded(objc::send<appkit::Size, "contentMinSize">(window_).width); }
 int Window::MinHeight() const { return rounded(objc::send<appkit::Size, "contentMinSize">(window_).height); }
@@ -266,4 +271,13 @@ int WindowCount() { return static_cast<int>(openWindows().size()); }
 std::shared_ptr<Window> WindowAt(int index) {
   if (index < 0 || index >= WindowCount()) throw OutOfBoundsException("window index out of range");
   return openWindows()[static_cast<std::size_t>(index)];
+}
+
+void Window::AddMenuHandler(const std::string& name, std::function<bool()> handler) {
+  menuHandlers_[name] = std::move(handler);
+}
+
+bool Window::HandleMenu(const std::string& name) {
+  auto found = menuHandlers_.find(name);
+  return found != menuHandlers_.end() && found->second && found->second();
 }

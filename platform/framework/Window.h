@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 class Control;
@@ -45,6 +46,8 @@ class Window : public std::enable_shared_from_this<Window> {
   void Resizeable(bool resizeable);
   bool CloseButton() const;
   void CloseButton(bool closeButton);
+  bool MinimizeButton() const;
+  void MinimizeButton(bool minimizeButton);
   int MinWidth() const;
   void MinWidth(int width);
   int MinHeight() const;
@@ -57,6 +60,12 @@ class Window : public std::enable_shared_from_this<Window> {
   // The menu bar shown while the window is the key window; without one, the application's shows.
   void MenuBar(const std::shared_ptr<MenuItem>& bar);
   std::shared_ptr<MenuItem> MenuBar() const { return menuBar_; }
+
+  // The window's handler of the menu item named `name`: while the window is in front, choosing the
+  // item runs it before the item's own Action; True means handled. A second one replaces the first.
+  void AddMenuHandler(const std::string& name, std::function<bool()> handler);
+  // Runs the handler for `name`; False when there is none.
+  bool HandleMenu(const std::string& name);
 
   // Places `control` in the content view (its Left and Top are relative to the content).
   void AddControl(const std::shared_ptr<::Control>& control);
@@ -116,6 +125,7 @@ class Window : public std::enable_shared_from_this<Window> {
   bool modal_ = false;
   std::vector<std::shared_ptr<::Control>> controls_;
   std::shared_ptr<MenuItem> menuBar_;
+  std::unordered_map<std::string, std::function<bool()>> menuHandlers_;
 };
 
 // The open framework windows, front to back.

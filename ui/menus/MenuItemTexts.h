@@ -1,29 +1,11 @@
-// The localizable captions of the menu bar's items that the status menu shows too.
+// The program's own menu items, whose captions the status menu and other windows show too.
 #pragma once
 
-#include "app/LocalizableText.h"
-
-struct MenuItemHelpMenu {
-  static constexpr LocalizableText LocalizedText{"MenuItemHelpMenu.LocalizedText", "Help"};
-};
-struct MenuItemPreferences {
-  static constexpr LocalizableText LocalizedText{"MenuItemPreferences.LocalizedText", "Preferences"};
-};
-struct MenuItemCheckForUpdates {
-  static constexpr LocalizableText LocalizedText{"MenuItemCheckForUpdates.LocalizedText", "Check for Updates"};
-};
-struct MenuItemDonate {
-  static constexpr LocalizableText LocalizedText{"MenuItemDonate.LocalizedText", "Donate..."};
-};
-struct MenuItemAbout {
-  static constexpr LocalizableText LocalizedText{"MenuItemAbout.LocalizedText", "About"};
-};
-struct HelpMenuItemVisitWebsite {
-  static constexpr LocalizableText LocalizedText{"HelpMenuItemVisitWebsite.LocalizedText", "Visit Website"};
-};
-struct HelpMenuItemSendFeedback {
-  static constexpr LocalizableText LocalizedText{"HelpMenuItemSendFeedback.LocalizedText", "Send Feedback..."};
-};
-struct FileMenuItemShowInFinder {
-  static constexpr LocalizableText LocalizedText{"FileMenuItemShowInFinder.LocalizedText", "Show in Finder"};
-};
+#include "ui/menus/FileMenuItemShowInFinder.h"
+#include "ui/menus/HelpMenuItemDebug.h"
+#include "ui/menus/HelpMenuItemSendFeedback.h"
+#include "ui/menus/HelpMenuItemVisitWebsite.h"
+#include "ui/menus/MenuItemAbout.h"
+#include "ui/menus/MenuItemCheckForUpdates.h"
+#include "ui/menus/MenuItemDonate.h"
+#include "ui/menus/MenuItemPreferences.h"

@@ -13,6 +13,7 @@
 #include "platform/objc/Strings.h"
 #include "tests/native/menuitems/FakeResponder.h"
 #include "tests/native/menuitems/Screenshot.h"
+#include "tests/platform/framework/FollowingWindows.h"
 #include "tests/platform/framework/GuiTesting.h"
 
 #include <gtest/gtest.h>
@@ -113,39 +114,9 @@ struct EditingWindow {
 
 std::string textOf(id textView) { return objc::text(objc::send<id, "string">(textView)); }
 
-// GNUstep's application follows the key and main windows (which its responder chain starts from)
-// once launched. Launching also registers the process with GNUstep's daemons, which a test process
-// cannot undo in time at its exit; so the tests hand the application the window notifications
-// themselves, to the methods that launching would.
-class FollowingWindows {
- public:
-  FollowingWindows() {
-    for (const auto& [method, name] : notifications) {
-      EXPECT_TRUE(objc::responds(gui_testing::app(), objc::selector(method))) << method;
-      objc::send<void, "addObserver:selector:name:object:">(center(), gui_testing::app(), objc::selector(method),
-                                                            objc::string(name), static_cast<id>(nullptr));
-    }
-  }
-  ~FollowingWindows() {
-    for (const auto& [method, name] : notifications)
-      objc::send<void, "removeObserver:name:object:">(center(), gui_testing::app(), objc::string(name),
-                                                      static_cast<id>(nullptr));
-  }
-
- private:
-  static constexpr std::pair<const char*, const char*> notifications[] = {
-      {"_windowDidBecomeKey:", "NSWindowDidBecomeKeyNotification"},
-      {"_windowDidBecomeMain:", "NSWindowDidBecomeMainNotification"},
-      {"_windowDidResignKey:", "NSWindowDidResignKeyNotification"},
-      {"_windowDidResignMain:", "NSWindowDidResignMainNotification"},
-      {"_windowWillClose:", "NSWindowWillCloseNotification"},
-  };
-  static id center() { return objc::send<id, "defaultCenter">(objc::cls<"NSNotificationCenter">()); }
-};
-
 class MenusOnScreen : public testing::Test {
  protected:
-  FollowingWindows following;
+  gui_testing::FollowingWindows following;
   menu_testing::Stage stage;
   std::vector<id> windows;
 

@@ -1,0 +1,13 @@
+// The Help menu's "About" item. Shows the About window.
+#pragma once
+
+#include "app/LocalizableText.h"
+#include "platform/framework/ApplicationMenuItem.h"
+
+class MenuItemAbout : public ApplicationMenuItem {
+ public:
+  static constexpr LocalizableText LocalizedText{"MenuItemAbout.LocalizedText", "About"};
+
+  // Shows the About window; True.
+  bool Event_Action() override;
+};
