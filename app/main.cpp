@@ -9,6 +9,7 @@
 #include "platform/objc/Process.h"
 #include "platform/tray/StatusBar.h"
 #include "ui/menus/MainMenubar.h"
+#include "ui/preferences/FileTypeSet.h"
 #include "update/UpdateInitiater.h"
 
 #include <cstdio>
@@ -32,6 +33,7 @@ int main(int argc, char** argv) {
   Cocoa::RegisterAppKitWrappers();
   Cocoa::RegisterGraphicsWrappers();
   Cocoa::RegisterURLProcessWrappers();
+  _InitFileTypes();
   {
     App app;
     app.MenuBar(MainMenubar::Shared());

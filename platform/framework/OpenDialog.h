@@ -5,6 +5,8 @@
 
 class OpenDialog : public FileDialog {
  public:
+  // The name of a registered file type: only files of its extensions can be chosen. Empty: any file.
+  std::string Filter;
   // The file chosen, or an empty path when cancelled.
   std::filesystem::path ShowModal();
 };

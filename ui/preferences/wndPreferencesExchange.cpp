@@ -10,6 +10,7 @@
 #include "native/core/StringExtension.h"
 #include "native/graphics/NSImage.h"
 #include "platform/framework/Dictionary.h"
+#include "platform/framework/FileType.h"
 #include "platform/framework/FolderItem.h"
 #include "platform/framework/OpenDialog.h"
 #include "platform/framework/RuntimeException.h"
@@ -17,6 +18,7 @@
 #include "platform/framework/SegmentedControl.h"
 #include "platform/framework/TextFunctions.h"
 #include "ui/controls/SuperListbox.h"
+#include "ui/preferences/PlistFile.h"
 
 #include <set>
 #include <system_error>
@@ -147,5 +149,6 @@ std::filesystem::path wndPreferences::chooseExportFile() {
 std::filesystem::path wndPreferences::chooseImportFile() {
   OpenDialog dialog;
   dialog.Title = "Select a feeds file";
+  if (auto plist = PlistFile::PlistPlain()) dialog.Filter = plist->ToString();
   return dialog.ShowModal();
 }
