@@ -145,4 +145,6 @@ class wndPreferences : public WindowPro {
   // The message for the rows, or "" when they can be stored.
   std::string problemWithRows() const;
   void addRow(const std::string& name, const std::string& tag, const std::string& url);
+  // Moves the feed's history file to its new address, or tells the user why it stays.
+  void keepHistory(const std::string& from, const std::string& to);
 };

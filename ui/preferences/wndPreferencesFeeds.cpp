@@ -4,6 +4,7 @@
 
 #include "common/Helpers.h"
 #include "common/MiscMethods.h"
+#include "engine/FeedHistory.h"
 #include "engine/GurkCore.h"
 #include "native/core/StringExtension.h"
 #include "platform/framework/Clipboard.h"
@@ -17,6 +18,8 @@
 #include "ui/controls/ccBrowsePath.h"
 
 #include <any>
+#include <filesystem>
+#include <system_error>
 #include <set>
 
 namespace {
@@ -147,13 +150,32 @@ void wndPreferences::lstFeeds_Open() {
 
 void wndPreferences::lstFeeds_Change() { btnAddRemove->RemoveEnabled(lstFeeds->SelCount() > 0); }
 
-// A refused edit puts the cell's stored text back.
+// A refused edit puts the cell's stored text back; a feed's new address takes its history along.
 void wndPreferences::lstFeeds_CellAction(int row, int column) {
-  if (SaveList()) return;
-  if (row >= 0 && row < lstFeeds->ListCount() && column >= kName && column <= kURL) {
+  bool known = row >= 0 && row < lstFeeds->ListCount();
+  std::string before = known ? storedText(*lstFeeds, row, kURL) : "";
+  if (SaveList()) {
+    if (known && !before.empty() && before != urlAt(row)) keepHistory(before, urlAt(row));
+    return;
+  }
+  if (known && column >= kName && column <= kURL) {
     lstFeeds->Cell(row, column, storedText(*lstFeeds, row, column));
     SaveList();
   }
+}
+
+void wndPreferences::keepHistory(const std::string& from, const std::string& to) {
+  auto folder = GurkCore::HistoryFolder();
+  if (!folder) return;
+  auto old = FeedHistory::HistoryFile(*folder, from);
+  if (!old || !old->Exists()) return;
+  auto moved = FeedHistory::HistoryFile(*folder, to);
+  std::error_code error;
+  bool carried = moved && !moved->Exists();
+  if (carried) std::filesystem::rename(old->NativePath(), moved->NativePath(), error);
+  if (!carried || error)
+    showMessage("The items already seen at \"" + from + "\" stay with that address: the feed at \"" + to +
+                "\" starts its own history, and its items may be downloaded again.");
 }
 
 // Only a web address is taken from a drop.

@@ -1,5 +1,6 @@
 #include "tests/ui/preferences/PreferencesWindow.h"
 
+#include "engine/FeedHistory.h"
 #include "engine/GurkCore.h"
 #include "platform/framework/Clipboard.h"
 #include "platform/framework/DragItem.h"
@@ -13,6 +14,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 namespace {
 
@@ -128,6 +131,31 @@ TEST(FeedListEditor, BadAddressesAreRefusedWithAMessageAndLoseNothing) {
   EXPECT_EQ(storedFeeds().back(), (std::vector<std::string>{"https://dropped.example/rss", "dropped.example", "",
                                                         "https://dropped.example/rss"}));
   EXPECT_EQ(w->messages.size(), 1u);
+  w->Close();
+}
+
+// The history file is named after the exact address, so even a change of case would orphan it.
+TEST(FeedListEditor, AFeedWhoseAddressChangesKeepsItsHistoryOrTheUserIsTold) {
+  storeTwoFeeds();
+  auto folder = GurkCore::HistoryFolder();
+  auto history = [&](const std::string& url) { return FeedHistory::HistoryFile(*folder, url)->NativePath(); };
+  std::ofstream(history("https://a.example/feed")) << "alpha's items";
+  std::ofstream(history("https://b.example/feed")) << "bravo's items";
+  std::ofstream(history("https://taken.example/feed")) << "another feed's items";
+  auto w = PreferencesWindow::opened();
+
+  w->lstFeeds->Cell(0, 2, "https://A.example/feed");
+  w->lstFeeds->Event_CellAction(0, 2);
+  EXPECT_FALSE(std::filesystem::exists(history("https://a.example/feed")));
+  std::ifstream moved(history("https://A.example/feed"));
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(moved), {}), "alpha's items");
+  EXPECT_TRUE(w->messages.empty());
+
+  w->lstFeeds->Cell(1, 2, "https://taken.example/feed");
+  w->lstFeeds->Event_CellAction(1, 2);
+  ASSERT_EQ(w->messages.size(), 1u) << "a history of the new address is not overwritten";
+  EXPECT_NE(w->messages[0].find("\"https://b.example/feed\" stay with that address"), std::string::npos);
+  EXPECT_TRUE(std::filesystem::exists(history("https://b.example/feed")));
   w->Close();
 }
 
