@@ -41,7 +41,15 @@ void menuAction(id, SEL, id sender) {
 
 BOOL validateMenuItem(id, SEL, id item) { return objc::send<BOOL, "isEnabled">(item); }
 
+// GNUstep asks again at once when a pass changes an item's state; that request is part of the pass.
+bool updatingMenus = false;
+
 void menuNeedsUpdate(id, SEL, id menu) {
+  if (updatingMenus) return;
+  updatingMenus = true;
+  struct Done {
+    ~Done() { updatingMenus = false; }
+  } done;
   objc::guard([menu] {
     MenuItem* owner = ownerOf(menu);
     if (owner == nullptr) return;
