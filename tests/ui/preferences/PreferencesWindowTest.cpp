@@ -4,7 +4,10 @@
 #include "app/QelSmartPreferences.h"
 #include "engine/GurkCore.h"
 #include "platform/framework/ApplicationBundle.h"
+#include "native/core/SegmentedControlExtension.h"
+#include "native/graphics/NSImage.h"
 #include "platform/framework/CheckBox.h"
+#include "platform/framework/SegmentedControl.h"
 #include "platform/framework/FolderItem.h"
 #include "platform/framework/PagePanel.h"
 #include "platform/framework/Separator.h"
@@ -41,6 +44,7 @@ bool settled(const Window& window, int height) {
 }
 
 TEST(PreferencesWindow, OpensOnTheGeneralPageWithTheDesignStateAndStoresNothing) {
+  System::SetBundleFolder(GULLRAKE_BUNDLE_DIR);
   auto w = PreferencesWindow::opened();
   EXPECT_TRUE(settled(*w, 485)) << w->Height();
   EXPECT_TRUE(selects(*w, "PrefsGeneral"));
@@ -70,8 +74,17 @@ TEST(PreferencesWindow, OpensOnTheGeneralPageWithTheDesignStateAndStoresNothing)
   EXPECT_EQ(w->edtInterval->Text(), "30");
   EXPECT_EQ(w->edtRecentCount->Text(), "30");
   EXPECT_FALSE(w->chManageLoginItem->Value());
+  EXPECT_EQ(w->segExpImp->HelpTag(), "Import / Export feeds");
+  auto segments = std::static_pointer_cast<SegmentedControl>(w->segExpImp);
+  for (int segment = 0; segment < 2; ++segment) {
+    EXPECT_EQ(w->segExpImp->SegmentLabel(segment), "") << "the bundle's picture instead";
+    auto image = SegmentedControlExtension::ImageForSegment(segments, segment);
+    ASSERT_NE(image, nullptr);
+    EXPECT_EQ(image->Size().width, 16);
+  }
 
   w->Close();
+  System::SetBundleFolder({});
   EXPECT_EQ(w->restarts, 1);
   auto& prefs = AppSettings::Prefs();
   for (const char* key : {"ShowNotifications", "PrefixLinkType", "TUCheckForUpdatesAtStartUp", "OrganizeByFeedTag",
