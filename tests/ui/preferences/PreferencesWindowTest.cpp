@@ -4,6 +4,7 @@
 #include "app/QelSmartPreferences.h"
 #include "engine/GurkCore.h"
 #include "platform/framework/ApplicationBundle.h"
+#include "native/appkit/NSToolbar.h"
 #include "native/core/SegmentedControlExtension.h"
 #include "native/graphics/NSImage.h"
 #include "platform/framework/CheckBox.h"
@@ -74,6 +75,21 @@ TEST(PreferencesWindow, OpensOnTheGeneralPageWithTheDesignStateAndStoresNothing)
   EXPECT_EQ(w->edtInterval->Text(), "30");
   EXPECT_EQ(w->edtRecentCount->Text(), "30");
   EXPECT_FALSE(w->chManageLoginItem->Value());
+  id toolbar = objc::send<id, "toolbar">(w->Handle());
+  ASSERT_NE(toolbar, nullptr);
+  std::vector<std::string> items, labels;
+  id shown = objc::send<id, "items">(toolbar);
+  for (unsigned long i = 0; i < objc::send<unsigned long, "count">(shown); ++i) {
+    id item = objc::send<id, "objectAtIndex:">(shown, i);
+    items.push_back(objc::text(objc::send<id, "itemIdentifier">(item)));
+    labels.push_back(objc::text(objc::send<id, "label">(item)));
+  }
+  const std::string flexible = CocoaToolbar::NSToolbarFlexibleSpaceItemIdentifier();
+  EXPECT_EQ(items, (std::vector<std::string>{flexible, "PrefsGeneral", "PrefsAdvanced", flexible}));
+  EXPECT_EQ(labels[1], "General");
+  EXPECT_EQ(labels[2], "Advanced");
+  EXPECT_EQ((objc::send<unsigned int, "displayMode">(toolbar)), 1u) << "icon and label";
+  EXPECT_EQ((objc::send<BOOL, "allowsUserCustomization">(toolbar)), 0);
   EXPECT_EQ(w->segExpImp->HelpTag(), "Import / Export feeds");
   auto segments = std::static_pointer_cast<SegmentedControl>(w->segExpImp);
   for (int segment = 0; segment < 2; ++segment) {
