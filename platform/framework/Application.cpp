@@ -2,6 +2,7 @@
 
 #include "platform/framework/AppKitTypes.h"
 #include "platform/framework/Exceptions.h"
+#include "platform/framework/MainMenuPanel.h"
 #include "platform/framework/MenuItem.h"
 #include "platform/framework/Window.h"
 #include "platform/objc/AutoreleasePool.h"
@@ -98,6 +99,8 @@ void Application::handleUnhandled(std::exception_ptr failure) {
 void Application::Run() {
   quitting_ = false;
   objc::send<void, "finishLaunching">(app_);
+  // Launching shows the main menu; it waits for a window of the program to open.
+  if (WindowCount() == 0) appkit::showMainMenu(false);
   objc::guard([this] { Event_Open(); });
   id untilDate = objc::send<id, "distantFuture">(objc::cls<"NSDate">());
   id mode = objc::string("NSDefaultRunLoopMode");

@@ -3,6 +3,7 @@
 #include "platform/framework/AppKitTypes.h"
 #include "platform/framework/Application.h"
 #include "platform/framework/Exceptions.h"
+#include "platform/framework/MainMenuPanel.h"
 #include "platform/framework/MenuItem.h"
 #include "platform/framework/RectControl.h"
 #include "platform/objc/CallbackGuard.h"
@@ -152,6 +153,8 @@ void Window::nativeWillClose() {
   open_ = false;
   auto& list = openWindows();
   list.erase(std::remove(list.begin(), list.end(), keep), list.end());
+  // The main menu shows while a window of the program is open, never as a stray panel.
+  if (list.empty()) appkit::showMainMenu(false);
   Event_Close();
   for (auto& control : std::vector(controls_)) control->Event_Close();
   if (modal_) {
@@ -174,7 +177,9 @@ void Window::MenuBar(const std::shared_ptr<MenuItem>& bar) {
 void Window::installMenuBar() {
   std::shared_ptr<MenuItem> bar = menuBar_;
   if (!bar && Application::Current() != nullptr) bar = Application::Current()->MenuBar();
-  if (bar) objc::send<void, "setMainMenu:">(appkit::application(), bar->SubmenuHandle());
+  if (!bar) return;
+  objc::send<void, "setMainMenu:">(appkit::application(), bar->SubmenuHandle());
+  appkit::showMainMenu(true);
 }
 
 void Window::Hide() { objc::send<void, "orderOut:">(window_, static_cast<id>(nullptr)); }

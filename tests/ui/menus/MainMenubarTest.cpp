@@ -254,7 +254,10 @@ TEST(MainMenubar, WithAWindowKeyTheMenusEnableAndCommandWClosesIt) {
                                                                      appkit::kCommandKeyMask));
   EXPECT_TRUE(gui_testing::pumpUntil([&] { return !front->IsOpen(); }));
   EXPECT_TRUE(back->IsOpen());
+  id menuPanel = objc::send<id, "window">(bar->SubmenuHandle());
+  EXPECT_TRUE((objc::send<BOOL, "isVisible">(menuPanel))) << "the main menu shows while a window is open";
   back->Close();
+  EXPECT_FALSE((objc::send<BOOL, "isVisible">(menuPanel))) << "no stray menu panel without a window";
 }
 
 }  // namespace
