@@ -36,10 +36,7 @@ class TrayRun : public testing::Test {
  protected:
   void SetUp() override {
     if (!tray_test::onPath("trayer")) GTEST_SKIP() << "trayer is not installed";
-    display = tray_test::openPrivateDisplay();
-    ASSERT_NE(display, nullptr);
-    trayer = tray_test::startTrayer(display);
-    ASSERT_NE(trayer, nullptr);
+    ASSERT_TRUE(tray_test::openTrayDisplay(display, trayer));
     app_testing::setAppPreference("ConnectivityTestURL", server.url("/online"));
     app_testing::setAppPreference("FirstBoot", false);
     app = std::make_unique<testing_support::ChildProcess>(std::vector<std::string>{GULLRAKE_BUNDLE_DIR "/Gullrake"});

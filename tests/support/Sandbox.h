@@ -4,6 +4,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 
 namespace testing_support {
 
@@ -28,5 +29,8 @@ class Sandbox {
  private:
   std::filesystem::path root_;
 };
+
+// The whole content of the file at `path` (empty when it cannot be read).
+std::string readFile(const std::filesystem::path& path);
 
 }  // namespace testing_support

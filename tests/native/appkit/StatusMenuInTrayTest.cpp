@@ -42,10 +42,7 @@ class StatusMenuInTrayTest : public testing::Test {
  protected:
   void SetUp() override {
     if (!tray_test::onPath("trayer")) GTEST_SKIP() << "trayer is not installed";
-    display = tray_test::openPrivateDisplay();
-    ASSERT_NE(display, nullptr);
-    trayer = tray_test::startTrayer(display);
-    ASSERT_NE(trayer, nullptr);
+    ASSERT_TRUE(tray_test::openTrayDisplay(display, trayer));
     ::id defaults = objc::send<::id, "standardUserDefaults">(objc::cls<"NSUserDefaults">());
     objc::send<void, "setBool:forKey:">(defaults, static_cast<BOOL>(YES), objc::string("GSSuppressAppIcon"));
     gui_testing::app();

@@ -9,12 +9,7 @@
 
 namespace {
 
-std::string readFile(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
-}
+using testing_support::readFile;
 
 // Keys made and data signed by the openssl command line tool in the sandbox.
 class RSASignature : public ::testing::Test {

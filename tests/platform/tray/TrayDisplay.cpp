@@ -74,6 +74,16 @@ std::unique_ptr<testing_support::ChildProcess> startTrayer(Display* display) {
                     "_NET_SYSTEM_TRAY_S0");
 }
 
+bool openTrayDisplay(Display*& display, std::unique_ptr<testing_support::ChildProcess>& trayer) {
+  display = openPrivateDisplay();
+  if (display == nullptr) {
+    ADD_FAILURE() << "the test's display did not open";
+    return false;
+  }
+  trayer = startTrayer(display);
+  return trayer != nullptr;
+}
+
 std::unique_ptr<testing_support::ChildProcess> startWindowManager(Display* display) {
   auto manager = startOwner(display, {"openbox", "--sm-disable"}, "WM_S0");
   if (manager == nullptr) return nullptr;

@@ -23,6 +23,9 @@ Display* openPrivateDisplay();
 // A trayer process at the bottom right of the display, once it owns the tray selection; nullptr
 // (and a test failure) when it does not come up.
 std::unique_ptr<testing_support::ChildProcess> startTrayer(Display* display);
+// The test's own display with trayer running on it; false (and a test failure) when either does not
+// come up.
+bool openTrayDisplay(Display*& display, std::unique_ptr<testing_support::ChildProcess>& trayer);
 // A window manager (openbox) on the display, once it manages the screen; nullptr (and a test
 // failure) when it does not come up.
 std::unique_ptr<testing_support::ChildProcess> startWindowManager(Display* display);
