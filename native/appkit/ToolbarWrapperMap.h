@@ -32,9 +32,11 @@ class ToolbarWrapperMap {
   }
 
  private:
+  // Never destroyed: a window still open when the process ends releases its toolbar after the
+  // function-local statics are gone.
   static std::map<::id, Wrapper*>& entries() {
-    static std::map<::id, Wrapper*> map;
-    return map;
+    static auto* map = new std::map<::id, Wrapper*>;
+    return *map;
   }
 };
 
