@@ -1,5 +1,5 @@
-// The framework's preferences item: it handles the plain Action itself, running the framework's
-// preferences action and then raising its own Action event, whose answer it gives.
+// The framework's preferences item: it handles the plain Action itself and raises its own Action
+// event, whose answer it gives (GNUstep has no preferences action of its own to run first).
 #pragma once
 
 #include "platform/framework/MenuItem.h"
