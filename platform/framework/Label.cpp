@@ -44,6 +44,13 @@ void Label::TextSize(double size) {
   applyFont();
 }
 
+void Label::TextColor(Color color) {
+  color_ = color;
+  id native = objc::send<id, "colorWithCalibratedRed:green:blue:alpha:">(
+      objc::cls<"NSColor">(), color.Red / 255.0, color.Green / 255.0, color.Blue / 255.0, (255 - color.Alpha) / 255.0);
+  objc::send<void, "setTextColor:">(Handle(), native);
+}
+
 void Label::applyFont() {
   double size = size_ > 0 ? size_ : objc::send<double, "systemFontSize">(objc::cls<"NSFont">());
   id font = bold_ ? objc::send<id, "boldSystemFontOfSize:">(objc::cls<"NSFont">(), size)

@@ -1,6 +1,7 @@
 // A static text over a non-editable, non-selectable NSTextField without border or background.
 #pragma once
 
+#include "platform/framework/Color.h"
 #include "platform/framework/RectControl.h"
 
 #include <string>
@@ -21,6 +22,8 @@ class Label : public RectControl {
   double TextSize() const { return size_; }
   // 0 is the system's size.
   void TextSize(double size);
+  Color TextColor() const { return color_; }
+  void TextColor(Color color);
 
  private:
   void applyFont();
@@ -28,4 +31,5 @@ class Label : public RectControl {
   int align_ = AlignDefault;
   bool bold_ = false;
   double size_ = 0;
+  Color color_;
 };

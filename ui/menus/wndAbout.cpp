@@ -16,6 +16,7 @@
 namespace {
 
 constexpr int kWidth = 472, kHeight = 256;
+constexpr Color kDarkGrey{0x42, 0x42, 0x42, 0}, kGrey{0x7F, 0x7F, 0x7F, 0};
 
 template <class C>
 std::shared_ptr<C> placed(std::shared_ptr<C> control, int left, int top, int width, int height) {
@@ -23,9 +24,10 @@ std::shared_ptr<C> placed(std::shared_ptr<C> control, int left, int top, int wid
   return control;
 }
 
-std::shared_ptr<Label> label(int left, int top, int width, int height, double size) {
+std::shared_ptr<Label> label(int left, int top, int width, int height, double size, Color color) {
   auto made = placed(std::make_shared<Label>(), left, top, width, height);
   made->TextSize(size);
+  made->TextColor(color);
   made->TextAlign(Label::AlignLeft);
   return made;
 }
@@ -73,12 +75,12 @@ void wndAbout::_CreateControls0() {
   cvsLogo_->Transparent(true);
   AddControl(cvsLogo_);
 
-  lblAppName_ = label(20, 144, 152, 20, 14);
+  lblAppName_ = label(20, 144, 152, 20, 14, kDarkGrey);
   lblAppName_->Text("Gullrake");
   lblAppName_->Bold(true);
   AddControl(lblAppName_);
 
-  lblVersion_ = label(20, 163, 152, 14, 11);
+  lblVersion_ = label(20, 163, 152, 14, 11, kDarkGrey);
   lblVersion_->Open = [this] { lblVersion_Open(); };
   AddControl(lblVersion_);
 
@@ -87,7 +89,7 @@ void wndAbout::_CreateControls0() {
   linkWebsite_ = link(213, kWebSite(), AppSettings::InfoValue("WebsiteURL"), false);
   AddControl(linkWebsite_);
 
-  lblCopyright_ = label(184, 237, 268, 14, 11);
+  lblCopyright_ = label(184, 237, 268, 14, 11, kGrey);
   lblCopyright_->Text("Copyright \u00a9 The Gullrake developers");
   lblCopyright_->LockLeft(true);
   lblCopyright_->LockRight(true);

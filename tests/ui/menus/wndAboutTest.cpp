@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -147,6 +148,15 @@ TEST(wndAbout, TheBackgroundIsAGreyGradientRowByRowBehindEveryControl) {
   for (int y = 20; y < 60; ++y)
     for (int x = 184; x < 452; ++x) dark += shot.at(x, y).Red < 120 ? 1 : 0;
   EXPECT_GT(dark, 20);
+  // The name and version in dark grey, the copyright notice in a lighter grey.
+  auto darkest = [&](int left, int top, int width, int height) {
+    int value = 255;
+    for (int y = top; y < top + height; ++y)
+      for (int x = left; x < left + width; ++x) value = std::min<int>(value, shot.at(x, y).Red);
+    return value;
+  };
+  EXPECT_NEAR(darkest(20, 144, 152, 34), 0x42, 8);
+  EXPECT_NEAR(darkest(184, 237, 268, 14), 0x7F, 8);
   // Under the credits' last line the gradient shows through the area.
   Color underCredits = shot.at(400, 200);
   EXPECT_EQ(underCredits.Red, underCredits.Blue);
