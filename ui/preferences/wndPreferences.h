@@ -124,7 +124,7 @@ class wndPreferences : public WindowPro {
   virtual std::string clipboardText() const;
   virtual bool commandKeyHeld() const;
   virtual bool shiftKeyHeld() const;
-  virtual void openFolder(const std::shared_ptr<FolderItem>& folder);
+  virtual void openAddress(const std::string& url);
   // The file chosen; empty when cancelled.
   virtual std::filesystem::path chooseExportFile();
   virtual std::filesystem::path chooseImportFile();

@@ -12,10 +12,10 @@
 #include "platform/framework/DragItem.h"
 #include "platform/framework/FolderItem.h"
 #include "platform/framework/Keyboard.h"
+#include "platform/framework/Opener.h"
 #include "platform/framework/TextFunctions.h"
 #include "ui/controls/AddRemoveButton.h"
 #include "ui/controls/SuperListbox.h"
-#include "ui/controls/ccBrowsePath.h"
 
 #include <any>
 #include <filesystem>
@@ -40,13 +40,6 @@ std::string storedText(const Listbox& list, int row, int column) {
   const std::any tag = list.CellTag(row, column);
   const std::string* text = std::any_cast<std::string>(&tag);
   return text ? *text : std::string();
-}
-
-// A tag folder's name as the engine makes it; "" when it could leave the downloads folder.
-std::string tagFolderName(const std::string& tag) {
-  std::string name = GurkCore::CleanName(tag);
-  if (name.empty() || name == "." || name == ".." || name.find('/') != std::string::npos) return "";
-  return name;
 }
 
 }  // namespace
@@ -196,13 +189,10 @@ bool wndPreferences::lstFeeds_KeyDown(const std::string& key) {
     RemoveListItem();
     return true;
   }
+  // Command-Shift-R opens the selected feed's web address, and nothing else.
   if (shiftKeyHeld() && StrComp(key, "r") == 0) {
-    std::string name = tagFolderName(lstFeeds->Cell(lstFeeds->ListIndex(), kTag));
-    auto folder = ccBrowseDownloadsPath->pFolderItem;
-    if (!name.empty() && folder && folder->Exists()) {
-      auto child = folder->Child(name);
-      if (child && child->Exists() && child->Directory()) openFolder(child);
-    }
+    std::string url = urlAt(lstFeeds->ListIndex());
+    if (isWebAddress(url)) openAddress(url);
   }
   return false;
 }
@@ -219,4 +209,4 @@ bool wndPreferences::commandKeyHeld() const { return Keyboard::AsyncCommandKey()
 
 bool wndPreferences::shiftKeyHeld() const { return Keyboard::AsyncShiftKey(); }
 
-void wndPreferences::openFolder(const std::shared_ptr<FolderItem>& folder) { folder->Launch(); }
+void wndPreferences::openAddress(const std::string& url) { ShowFeedURL(url); }

@@ -159,30 +159,27 @@ TEST(FeedListEditor, AFeedWhoseAddressChangesKeepsItsHistoryOrTheUserIsTold) {
   w->Close();
 }
 
-TEST(FeedListEditor, CommandShiftROpensOnlyAnExistingTagFolderInsideTheDownloadsFolder) {
-  const auto& sandbox = testing_support::Sandbox::current();
-  auto downloads = sandbox.makeFolder("downloads");
-  std::filesystem::create_directories(downloads / "shows");
-  std::filesystem::create_directories(downloads / "a - b");
-  GurkCore::DownloadsFolder(std::make_shared<FolderItem>(downloads));
+TEST(FeedListEditor, CommandShiftROpensTheSelectedFeedsWebAddressOnly) {
   storeTwoFeeds();
   auto w = PreferencesWindow::opened();
-  w->command = w->shift = true;
+  w->lstFeeds->AddRow("", "", "");  // a row still waiting for its address
   struct Case {
-    std::string tag;
-    std::string opened;
+    int selected;
+    bool command, shift;
+    std::vector<std::string> opened;
   };
-  for (const Case& c : {Case{"shows", (downloads / "shows").string()}, Case{"a/b", (downloads / "a - b").string()},
-                        Case{"..", ""}, Case{"../downloads", ""}, Case{"missing", ""}, Case{"", ""}}) {
-    w->opened_folders.clear();
-    w->lstFeeds->Cell(1, 1, c.tag);
-    w->lstFeeds->ListIndex(1);
+  for (const Case& c : {Case{1, true, true, {"https://b.example/feed"}}, Case{1, true, false, {}},
+                        Case{1, false, true, {}}, Case{2, true, true, {}}, Case{-1, true, true, {}}}) {
+    w->openedAddresses.clear();
+    w->lstFeeds->ListIndex(c.selected);
+    w->command = c.command;
+    w->shift = c.shift;
     EXPECT_FALSE(w->lstFeeds_KeyDown("R")) << "the key is not consumed";
-    EXPECT_EQ(w->opened_folders, c.opened.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.opened})
-        << c.tag;
+    EXPECT_EQ(w->openedAddresses, c.opened) << c.selected << c.command << c.shift;
   }
   w->lstFeeds->ListIndex(-1);
   EXPECT_FALSE(w->lstFeeds_KeyDown("\x7F")) << "nothing selected: not consumed";
+  EXPECT_EQ(w->lstFeeds->ListCount(), 3);
   w->Close();
 }
 

@@ -5,10 +5,6 @@
 
 #include <algorithm>
 
-void PreferencesWindow::openFolder(const std::shared_ptr<FolderItem>& folder) {
-  opened_folders.push_back(folder->NativePath());
-}
-
 std::vector<std::vector<std::string>> storedFeeds() {
   auto feeds = GurkCore::RSSFeeds();
   if (!feeds) return {{"nil"}};

@@ -26,7 +26,7 @@ class PreferencesWindow : public wndPreferences {
   }
 
   std::vector<std::string> messages;
-  std::vector<std::string> opened_folders;
+  std::vector<std::string> openedAddresses;
   bool command = false;
   bool shift = false;
   std::filesystem::path exportTo, importFrom;
@@ -43,7 +43,7 @@ class PreferencesWindow : public wndPreferences {
   void showMessage(const std::string& message) override { messages.push_back(message); }
   bool commandKeyHeld() const override { return command; }
   bool shiftKeyHeld() const override { return shift; }
-  void openFolder(const std::shared_ptr<FolderItem>& folder) override;
+  void openAddress(const std::string& url) override { openedAddresses.push_back(url); }
   std::filesystem::path chooseExportFile() override { return exportTo; }
   std::filesystem::path chooseImportFile() override { return importFrom; }
   void restartChecks() override { ++restarts; }
