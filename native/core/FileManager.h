@@ -61,7 +61,7 @@ std::optional<std::filesystem::path> GetFolderItemFromPOSIXPath(const std::strin
 std::optional<std::filesystem::path> GetFolderItemFromFSRef(const std::shared_ptr<FSRef>& ref);
 // The reference of a file; an empty path gives a reference whose IsValid is false.
 std::shared_ptr<FSRef> GetFSRefFromFolderItem(const std::filesystem::path& item);
-// A specification with parent id 1 names a volume: the start-up volume's root for its reference
+// An FSSpec with parent id 1 names a volume: the start-up volume's root for its reference
 // number, nothing for another number. Below a volume it needs FSMakeFSSpec, which this platform
 // lacks: FunctionNotFoundException for FSMakeFSSpec in Carbon.framework.
 std::optional<std::filesystem::path> GetFolderItemFromFSSpec(const FSSpec& record);

@@ -48,7 +48,7 @@ TEST(FileManager, AVolumeSpecificationNamesTheStartUpVolumeAndDeeperOnesNeedFSMa
   volume.vRefNum = kStartupVolumeRefNum;
   volume.parID = 1;
   EXPECT_EQ(GetFolderItemFromFSSpec(volume), fs::path("/"));
-  volume.name.length = 63;  // the name of a volume specification is not read
+  volume.name.length = 63;  // the name of a volume FSSpec is not read
   EXPECT_EQ(GetFolderItemFromFSSpec(volume), fs::path("/"));
   volume.vRefNum = 7;
   EXPECT_EQ(GetFolderItemFromFSSpec(volume), std::nullopt) << "no mounted volume has that number";
