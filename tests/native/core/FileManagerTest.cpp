@@ -43,7 +43,7 @@ TEST(FileManager, FilesAndReferencesConvertBothWays) {
   EXPECT_THROW(GetFolderItemFromFSRef(nullptr), NilObjectException);
 }
 
-TEST(FileManager, AVolumeSpecificationNamesTheStartUpVolumeAndDeeperOnesNeedFSMakeFSSpec) {
+TEST(FileManager, AVolumeFSSpecNamesTheStartUpVolumeAndDeeperOnesNeedFSMakeFSSpec) {
   FSSpec volume{};
   volume.vRefNum = kStartupVolumeRefNum;
   volume.parID = 1;
