@@ -19,6 +19,8 @@ typedef long CFIndex;
 typedef unsigned long CFTypeID;
 typedef unsigned long CFHashCode;
 typedef unsigned long CFOptionFlags;
+typedef int32_t SInt32;
+typedef uint32_t UInt32;
 
 typedef struct {
   CFIndex location;
