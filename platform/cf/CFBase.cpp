@@ -47,6 +47,9 @@ const std::vector<Kind>& kinds() {
       {cf::kBundleTypeId, "CFBundle", cf::systemBundleClass},
       {cf::kLocaleTypeId, "CFLocale", named<"NSLocale">},
       {cf::kWriteStreamTypeId, "CFWriteStream", cf::writeStreamClass},
+      {cf::kReadStreamTypeId, "CFReadStream", cf::readStreamClass},
+      {cf::kRunLoopTypeId, "CFRunLoop", named<"NSRunLoop">},
+      {cf::kRunLoopSourceTypeId, "CFRunLoopSource", cf::runLoopSourceClass},
       {cf::kImageTypeId, "CGImage", madeLater<cf::imageClassName>},
       {cf::kContextTypeId, "CGContext", madeLater<cf::contextClassName>},
   };

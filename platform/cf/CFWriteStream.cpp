@@ -1,29 +1,20 @@
 #include "platform/cf/CFWriteStream.h"
 
 #include "platform/cf/Bridge.h"
-#include "platform/cf/FileWriter.h"
+#include "platform/cf/BufferOutput.h"
+#include "platform/cf/FileOutput.h"
 #include "platform/cf/TypeIds.h"
-#include "platform/objc/ClassBuilder.h"
 #include "platform/objc/Strings.h"
-
-namespace {
-
-cf::FileWriter& writer(CFWriteStreamRef stream) { return *cf::stateOf<cf::FileWriter*>(cf::object(stream)); }
-
-void dealloc(id self, SEL s) {
-  delete cf::stateOf<cf::FileWriter*>(self);
-  cf::deallocAs(objc::cls<"NSObject">(), self, s);
-}
-
-}  // namespace
 
 namespace cf {
 
 Class writeStreamClass() {
-  static const Class made = objc::ClassBuilder("GullrakeWriteStream", "NSObject")
-                                .method("dealloc", objc::implementation(dealloc), "v@:")
-                                .registerClass();
+  static const Class made = makeStreamClass("GullrakeWriteStream");
   return made;
+}
+
+CFWriteStreamRef newWriteStream(StreamState* state) {
+  return static_cast<CFWriteStreamRef>(const_cast<void*>(newStream(writeStreamClass(), state)));
 }
 
 }  // namespace cf
@@ -35,36 +26,36 @@ CFTypeID CFWriteStreamGetTypeID(void) { return cf::kWriteStreamTypeId; }
 CFWriteStreamRef CFWriteStreamCreateWithFile(CFAllocatorRef, CFURLRef fileURL) {
   id url = cf::object(fileURL);
   if (url == nullptr || objc::send<BOOL, "isFileURL">(url) == 0) return nullptr;
-  auto* file = new cf::FileWriter(objc::text(objc::send<id, "path">(url)));
-  return cf::reference<CFWriteStreamRef>(cf::allocateWith(cf::writeStreamClass(), file));
+  return cf::newWriteStream(new cf::FileOutput(objc::text(objc::send<id, "path">(objc::send<id, "absoluteURL">(url)))));
+}
+
+CFWriteStreamRef CFWriteStreamCreateWithBuffer(CFAllocatorRef, uint8_t* buffer, CFIndex bufferCapacity) {
+  if (bufferCapacity < 0 || (buffer == nullptr && bufferCapacity > 0)) return nullptr;
+  return cf::newWriteStream(new cf::BufferOutput(buffer, bufferCapacity));
 }
 
 Boolean CFWriteStreamSetProperty(CFWriteStreamRef stream, CFStringRef name, CFTypeRef value) {
-  if (CFGetTypeID(stream) != cf::kWriteStreamTypeId || !CFEqual(name, kCFStreamPropertyAppendToFile)) return false;
-  if (writer(stream).isOpen()) return false;
-  writer(stream).setAppending(value != nullptr && objc::send<BOOL, "boolValue">(cf::object(value)) != 0);
-  return true;
+  return cf::setStreamProperty(stream, cf::writeStreamClass(), name, value);
 }
 
-Boolean CFWriteStreamOpen(CFWriteStreamRef stream) {
-  return CFGetTypeID(stream) == cf::kWriteStreamTypeId && writer(stream).open();
+CFTypeRef CFWriteStreamCopyProperty(CFWriteStreamRef stream, CFStringRef name) {
+  return cf::copyStreamProperty(stream, cf::writeStreamClass(), name);
 }
+
+Boolean CFWriteStreamOpen(CFWriteStreamRef stream) { return cf::openStream(stream, cf::writeStreamClass()); }
 
 CFIndex CFWriteStreamWrite(CFWriteStreamRef stream, const uint8_t* buffer, CFIndex length) {
-  if (CFGetTypeID(stream) != cf::kWriteStreamTypeId || length < 0 || (buffer == nullptr && length > 0)) return -1;
-  return writer(stream).write(buffer, static_cast<std::size_t>(length)) ? length : -1;
+  cf::StreamState* state = cf::streamState(stream, cf::writeStreamClass());
+  return state == nullptr ? -1 : state->write(buffer, length);
 }
 
-void CFWriteStreamClose(CFWriteStreamRef stream) {
-  if (CFGetTypeID(stream) == cf::kWriteStreamTypeId) writer(stream).close();
+Boolean CFWriteStreamCanAcceptBytes(CFWriteStreamRef stream) {
+  cf::StreamState* state = cf::streamState(stream, cf::writeStreamClass());
+  return state != nullptr && state->canAcceptBytes();
 }
 
-CFStreamStatus CFWriteStreamGetStatus(CFWriteStreamRef stream) {
-  if (CFGetTypeID(stream) != cf::kWriteStreamTypeId) return kCFStreamStatusError;
-  const cf::FileWriter& file = writer(stream);
-  if (file.failed()) return kCFStreamStatusError;
-  if (file.isOpen()) return kCFStreamStatusOpen;
-  return file.closed() ? kCFStreamStatusClosed : kCFStreamStatusNotOpen;
-}
+void CFWriteStreamClose(CFWriteStreamRef stream) { cf::closeStream(stream, cf::writeStreamClass()); }
+
+CFStreamStatus CFWriteStreamGetStatus(CFWriteStreamRef stream) { return cf::streamStatus(stream, cf::writeStreamClass()); }
 
 }  // extern "C"

@@ -2,11 +2,17 @@
 #import <Foundation/NSString.h>
 
 #include "platform/cf/CFPreferences.h"
+#include "platform/cf/CFStream.h"
 #include "platform/cf/CFURL.h"
 #include "platform/cf/CFWriteStream.h"
 
 const CFStringRef kCFPreferencesCurrentApplication = (CFStringRef)@"kCFPreferencesCurrentApplication";
 const CFStringRef kCFStreamPropertyAppendToFile = (CFStringRef)@"kCFStreamPropertyAppendToFile";
+const CFStringRef kCFStreamPropertyDataWritten = (CFStringRef)@"kCFStreamPropertyDataWritten";
+const CFStringRef kCFStreamPropertyFileCurrentOffset = (CFStringRef)@"kCFStreamPropertyFileCurrentOffset";
+const CFStringRef kCFStreamPropertySocketNativeHandle = (CFStringRef)@"kCFStreamPropertySocketNativeHandle";
+const CFStringRef kCFStreamPropertySocketRemoteHostName = (CFStringRef)@"kCFStreamPropertySocketRemoteHostName";
+const CFStringRef kCFStreamPropertySocketRemotePortNumber = (CFStringRef)@"kCFStreamPropertySocketRemotePortNumber";
 const CFStringRef kCFURLAttributeModificationDateKey = (CFStringRef)@"NSURLAttributeModificationDateKey";
 const CFStringRef kCFURLContentAccessDateKey = (CFStringRef)@"NSURLContentAccessDateKey";
 const CFStringRef kCFURLContentModificationDateKey = (CFStringRef)@"NSURLContentModificationDateKey";

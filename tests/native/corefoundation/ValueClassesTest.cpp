@@ -388,10 +388,10 @@ TEST(CoreFoundation, StringReferencesAndStructures) {
   EXPECT_EQ(range.length, 4);
   EXPECT_EQ(CFTypeRefMake(&number), static_cast<const void*>(&number));
 
-  CFSocketNativeHandle handle{0x01020304};
+  CoreFoundation::CFSocketNativeHandle handle{0x01020304};
   EXPECT_EQ(handle.StringValue(true), std::string("\x04\x03\x02\x01", 4));
   EXPECT_EQ(handle.StringValue(false), std::string("\x01\x02\x03\x04", 4));
-  CFSocketNativeHandle read;
+  CoreFoundation::CFSocketNativeHandle read;
   read.StringValue(false, std::string("\x01\x02\x03\x04", 4));
   EXPECT_EQ(read.descriptor, 0x01020304);
   read.EndianSwap();
