@@ -4,7 +4,6 @@
 #include "native/corefoundation/CoreFoundation.h"
 #include "platform/cf/CFURL.h"
 #include "platform/framework/Exceptions.h"
-#include "platform/framework/SymbolRegistry.h"
 
 #include <vector>
 
@@ -16,12 +15,6 @@ constexpr std::size_t kFirstPathBuffer = 1024;
 constexpr std::size_t kLastPathBuffer = 65536;
 
 CFStringRef text(const CFString& string) { return static_cast<CFStringRef>(string.Handle()); }
-
-// A function of the platform resolved by name at each call.
-template <class Function>
-Function* carbonFunction(const std::string& name) {
-  return reinterpret_cast<Function*>(SymbolRegistry::Function("Carbon.framework", name));
-}
 
 }  // namespace
 
@@ -95,11 +88,11 @@ std::string CFURL::StringValue(const CopyStringValueDelegate& copier) const {
 CFStringRef CFURL::CopyHostName(const CFURL& url) { return CFURLCopyHostName(url.url()); }
 
 CFStringRef CFURL::CopyNetLocation(const CFURL& url) {
-  return carbonFunction<CFStringRef(CFURLRef)>("CFURLCopyNetLocation")(url.url());
+  return CarbonFunction<CFStringRef(CFURLRef)>("CFURLCopyNetLocation")(url.url());
 }
 
 CFStringRef CFURL::CopyPassword(const CFURL& url) {
-  return carbonFunction<CFStringRef(CFURLRef)>("CFURLCopyPassword")(url.url());
+  return CarbonFunction<CFStringRef(CFURLRef)>("CFURLCopyPassword")(url.url());
 }
 
 CFStringRef CFURL::CopyQueryString(const CFURL& url, const std::string& leaveEscaped) {

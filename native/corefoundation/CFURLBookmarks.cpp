@@ -5,6 +5,7 @@
 #include "native/corefoundation/CFError.h"
 #include "native/corefoundation/CFString.h"
 #include "native/corefoundation/CFURL.h"
+#include "native/corefoundation/CoreFoundation.h"
 #include "platform/carbon/AliasRecord.h"
 #include "platform/framework/Exceptions.h"
 #include "platform/framework/SymbolRegistry.h"
@@ -24,11 +25,6 @@ using CreateBookmarkDataFunction = CFDataRef(CFAllocatorRef, CFURLRef, CFURLBook
 using CreateBookmarkDataFromFileFunction = CFDataRef(CFAllocatorRef, CFURLRef, CFErrorRef*);
 using CreateByResolvingBookmarkDataFunction = CFURLRef(CFAllocatorRef, CFDataRef, CFURLBookmarkResolutionOptions,
                                                        CFURLRef, CFArrayRef, Boolean*, CFErrorRef*);
-
-template <class Function>
-Function* carbonFunction(const std::string& name) {
-  return reinterpret_cast<Function*>(SymbolRegistry::Function("Carbon.framework", name));
-}
 
 // The keys as the platform's array; null for none.
 std::shared_ptr<CFArray> keyArray(const std::vector<std::string>& keys) {
@@ -66,7 +62,7 @@ std::shared_ptr<CFData> CFURL::CreateBookmarkData(const std::shared_ptr<FolderIt
   const CFURL target(item, false);
   const auto keys = keyArray(propertyKeys);
   const auto relative = relativeTo == nullptr ? nullptr : std::make_shared<CFURL>(relativeTo, false);
-  auto create = carbonFunction<CreateBookmarkDataFunction>("CFURLCreateBookmarkData");
+  auto create = CarbonFunction<CreateBookmarkDataFunction>("CFURLCreateBookmarkData");
   CFErrorRef error = nullptr;
   CFDataRef data = create(nullptr, target.url(), options, handle(keys), relative ? relative->url() : nullptr, &error);
   return adopted<CFData>(data, error);
@@ -75,7 +71,7 @@ std::shared_ptr<CFData> CFURL::CreateBookmarkData(const std::shared_ptr<FolderIt
 std::shared_ptr<CFData> CFURL::CreateBookmarkDataFromFile(const std::shared_ptr<FolderItem>& item) {
   if (item == nullptr) return nullptr;
   const CFURL alias(item, false);
-  auto create = carbonFunction<CreateBookmarkDataFromFileFunction>("CFURLCreateBookmarkDataFromFile");
+  auto create = CarbonFunction<CreateBookmarkDataFromFileFunction>("CFURLCreateBookmarkDataFromFile");
   CFErrorRef error = nullptr;
   CFDataRef data = create(nullptr, alias.url(), &error);
   return adopted<CFData>(data, error);
@@ -87,7 +83,7 @@ std::shared_ptr<CFURL> CFURL::CreateByResolvingBookmarkData(const std::shared_pt
                                                             const std::shared_ptr<FolderItem>& relativeTo) {
   const auto keys = keyArray(propertyKeys);
   const auto relative = relativeTo == nullptr ? nullptr : std::make_shared<CFURL>(relativeTo, false);
-  auto resolve = carbonFunction<CreateByResolvingBookmarkDataFunction>("CFURLCreateByResolvingBookmarkData");
+  auto resolve = CarbonFunction<CreateByResolvingBookmarkDataFunction>("CFURLCreateByResolvingBookmarkData");
   if (bookmark == nullptr) throw NilObjectException("CFURL.CreateByResolvingBookmarkData: the bookmark is Nil.");
   Boolean stale = false;
   CFErrorRef error = nullptr;
@@ -109,7 +105,7 @@ std::shared_ptr<CFURL> CFURL::ResolveAlias(std::uint32_t options) {
   if (IsAlias() == nullptr) throw NilObjectException("CFURL.ResolveAlias: the item cannot be read.");
   auto item = Item();
   if (item == nullptr || !IsAliasFile(*item)) return std::static_pointer_cast<CFURL>(shared_from_this());
-  auto create = carbonFunction<CreateBookmarkDataFromFileFunction>("CFURLCreateBookmarkDataFromFile");
+  auto create = CarbonFunction<CreateBookmarkDataFromFileFunction>("CFURLCreateBookmarkDataFromFile");
   CFErrorRef error = nullptr;
   CFDataRef data = create(nullptr, url(), &error);
   auto bookmark = adopted<CFData>(data, error);

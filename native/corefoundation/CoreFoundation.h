@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/cf/CFBase.h"
+#include "platform/framework/SymbolRegistry.h"
 
 #include <cstdint>
 #include <string>
@@ -18,6 +19,13 @@ struct CFSocketNativeHandle {
   // Takes up to 4 bytes, then swaps when they are not little-endian.
   void StringValue(bool littleEndian, const std::string& bytes);
 };
+
+// A function of the platform resolved by name in "Carbon.framework" at each call;
+// FunctionNotFoundException naming it and the library when there is none.
+template <class Function>
+Function* CarbonFunction(const std::string& name) {
+  return reinterpret_cast<Function*>(SymbolRegistry::Function("Carbon.framework", name));
+}
 
 // The pointer as a reference; nothing is retained.
 inline CFTypeRef CFTypeRefMake(const void* pointer) { return pointer; }
