@@ -60,8 +60,7 @@ void CFReadStream::Close() {
 bool CFReadStream::Open() { return stream() != nullptr && CFReadStreamOpen(stream()) != 0; }
 
 std::shared_ptr<CFType> CFReadStream::GetProperty(const std::string& name) const {
-  if (stream() == nullptr) return CFStream::GetProperty(name);
-  return NewObject(CFReadStreamCopyProperty(stream(), key(CFString(name))), true, 0);
+  return NewObject(stream() == nullptr ? nullptr : CFReadStreamCopyProperty(stream(), key(CFString(name))), true, 0);
 }
 
 bool CFReadStream::SetProperty(const std::string& name, const std::shared_ptr<CFType>& value) {

@@ -27,11 +27,6 @@ CFStringRef cached(CachedConstant& constant, const char* name) {
 
 }  // namespace
 
-bool CFStream::SetProperty(const std::string&, const std::shared_ptr<CFType>& value) {
-  ValueReference(value);
-  return false;
-}
-
 CFTypeRef CFStream::ValueReference(const std::shared_ptr<CFType>& value) {
   if (value == nullptr) throw NilObjectException("CFStream.SetProperty: the value is Nil.");
   return value->Handle();

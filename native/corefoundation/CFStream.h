@@ -19,12 +19,13 @@ class CFWriteStream;
 
 class CFStream : public CFType {
  public:
+  // The base does nothing here and answers Nil or False; each kind calls its platform function.
   virtual void Close() {}
-  // The value under the key; an empty wrapper when the stream has none.
-  virtual std::shared_ptr<CFType> GetProperty(const std::string&) const { return std::make_shared<CFType>(nullptr, true); }
+  // The kinds: the value under the key; an empty wrapper when the stream has none.
+  virtual std::shared_ptr<CFType> GetProperty(const std::string&) const { return nullptr; }
   virtual bool Open() { return false; }
-  // NilObjectException for a Nil value.
-  virtual bool SetProperty(const std::string& key, const std::shared_ptr<CFType>& value);
+  // The kinds: NilObjectException for a Nil value.
+  virtual bool SetProperty(const std::string&, const std::shared_ptr<CFType>&) { return false; }
 
   // The platform status (0 not open ... 5 at end, 6 closed, 7 error).
   std::int64_t Status() const { return GetStatus(); }

@@ -64,8 +64,7 @@ void CFWriteStream::Close() {
 bool CFWriteStream::Open() { return stream() != nullptr && CFWriteStreamOpen(stream()) != 0; }
 
 std::shared_ptr<CFType> CFWriteStream::GetProperty(const std::string& name) const {
-  if (stream() == nullptr) return CFStream::GetProperty(name);
-  return NewObject(CFWriteStreamCopyProperty(stream(), key(CFString(name))), true, 0);
+  return NewObject(stream() == nullptr ? nullptr : CFWriteStreamCopyProperty(stream(), key(CFString(name))), true, 0);
 }
 
 bool CFWriteStream::SetProperty(const std::string& name, const std::shared_ptr<CFType>& value) {

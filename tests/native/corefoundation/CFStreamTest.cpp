@@ -48,7 +48,7 @@ class StatusStream : public CFStream {
   std::int64_t status_;
 };
 
-TEST(CFStream, StatusPredicates) {
+TEST(CFStream, PredicatesReadTheStatusOfTheKind) {
   struct Case {
     std::int64_t status;
     bool open, atEnd, error;
@@ -62,6 +62,11 @@ TEST(CFStream, StatusPredicates) {
     EXPECT_EQ(stream.IsAtEnd(), c.atEnd) << c.status;
     EXPECT_EQ(stream.HadError(), c.error) << c.status;
   }
+  // The base itself opens nothing and holds no properties.
+  StatusStream base(kCFStreamStatusOpen);
+  EXPECT_FALSE(base.Open());
+  EXPECT_EQ(base.GetProperty(key(kCFStreamPropertyDataWritten)), nullptr);
+  EXPECT_FALSE(base.SetProperty(key(kCFStreamPropertyDataWritten), CoreFoundation::CFBoolean::GetTrue()));
 }
 
 TEST(CFStream, PropertyKeysAreThePlatformsConstants) {
