@@ -2,6 +2,7 @@
 
 #include "native/core/WrapperFactory.h"
 #include "native/services/NSNotification.h"
+#include "native/services/NSNotificationCenter.h"
 #include "platform/shims/Shims.h"
 
 namespace Cocoa {
@@ -10,6 +11,7 @@ void RegisterNotificationWrappers() {
   static const bool registered = [] {
     shims::install();
     RegisterWrapper<NSNotification>("NSNotification");
+    RegisterWrapper<NSNotificationCenter>("NSNotificationCenter");
     return true;
   }();
   (void)registered;
