@@ -47,11 +47,18 @@ const std::vector<Kind>& kinds() {
       {cf::kBundleTypeId, "CFBundle", cf::systemBundleClass},
       {cf::kLocaleTypeId, "CFLocale", named<"NSLocale">},
       {cf::kWriteStreamTypeId, "CFWriteStream", cf::writeStreamClass},
-      {cf::kReadStreamTypeId, "CFReadStream", cf::readStreamClass},
-      {cf::kRunLoopTypeId, "CFRunLoop", named<"NSRunLoop">},
-      {cf::kRunLoopSourceTypeId, "CFRunLoopSource", cf::runLoopSourceClass},
       {cf::kImageTypeId, "CGImage", madeLater<cf::imageClassName>},
       {cf::kContextTypeId, "CGContext", madeLater<cf::contextClassName>},
+      {cf::kColorSpaceTypeId, "CGColorSpace", madeLater<cf::colorSpaceClassName>},
+      {cf::kColorTypeId, "CGColor", madeLater<cf::colorClassName>},
+      {cf::kPathTypeId, "CGPath", madeLater<cf::pathClassName>},
+      {cf::kFunctionTypeId, "CGFunction", madeLater<cf::functionClassName>},
+      {cf::kShadingTypeId, "CGShading", madeLater<cf::shadingClassName>},
+      {cf::kPatternTypeId, "CGPattern", madeLater<cf::patternClassName>},
+      {cf::kDataProviderTypeId, "CGDataProvider", madeLater<cf::dataProviderClassName>},
+      {cf::kPDFDocumentTypeId, "CGPDFDocument", madeLater<cf::pdfDocumentClassName>},
+      {cf::kPDFPageTypeId, "CGPDFPage", madeLater<cf::pdfPageClassName>},
+      {cf::kFontTypeId, "CGFont", madeLater<cf::fontClassName>},
   };
   return table;
 }

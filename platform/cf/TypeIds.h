@@ -24,21 +24,36 @@ enum TypeId : CFTypeID {
   kWriteStreamTypeId,
   kImageTypeId,
   kContextTypeId,
-  kReadStreamTypeId,
-  kRunLoopTypeId,
-  kRunLoopSourceTypeId,
+  kColorSpaceTypeId,
+  kColorTypeId,
+  kPathTypeId,
+  kFunctionTypeId,
+  kShadingTypeId,
+  kPatternTypeId,
+  kDataProviderTypeId,
+  kPDFDocumentTypeId,
+  kPDFPageTypeId,
+  kFontTypeId,
   kFirstClassTypeId = 64,
 };
 
 // The run-time classes of the types that GNUstep lacks (built on first use).
 Class systemBundleClass();
 Class writeStreamClass();
-Class readStreamClass();
-Class runLoopSourceClass();
 
 // The run-time classes of the Core Graphics stand-in, found by name once it has made them.
 inline constexpr char imageClassName[] = "GullrakeCGImage";
 inline constexpr char contextClassName[] = "GullrakeCGContext";
+inline constexpr char colorSpaceClassName[] = "GullrakeCGColorSpace";
+inline constexpr char colorClassName[] = "GullrakeCGColor";
+inline constexpr char pathClassName[] = "GullrakeCGPath";
+inline constexpr char functionClassName[] = "GullrakeCGFunction";
+inline constexpr char shadingClassName[] = "GullrakeCGShading";
+inline constexpr char patternClassName[] = "GullrakeCGPattern";
+inline constexpr char dataProviderClassName[] = "GullrakeCGDataProvider";
+inline constexpr char pdfDocumentClassName[] = "GullrakeCGPDFDocument";
+inline constexpr char pdfPageClassName[] = "GullrakeCGPDFPage";
+inline constexpr char fontClassName[] = "GullrakeCGFont";
 
 bool isBoolean(id value);
 
