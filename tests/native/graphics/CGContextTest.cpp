@@ -1,11 +1,15 @@
 #include "native/graphics/CGBitmapContext.h"
 #include "native/graphics/CGColor.h"
 #include "native/graphics/CGColorSpace.h"
+#include "native/graphics/CGContextGraphicsPort.h"
 #include "native/graphics/CGImage.h"
 #include "native/graphics/CGPattern.h"
 #include "native/graphics/CGDataProvider.h"
 #include "platform/cg/CGBitmapContext.h"
 #include "platform/cg/CGDataProvider.h"
+#include "platform/framework/Exceptions.h"
+#include "platform/framework/Graphics.h"
+#include "platform/framework/Picture.h"
 
 #include <gtest/gtest.h>
 
@@ -139,6 +143,24 @@ TEST(CGContext, APatternWithTooFewComponentsPaintsWithoutReadingPastThem) {
   EXPECT_EQ(bitmap.at(1, 1), 0xFF0000FFu);
   EXPECT_EQ(bitmap.at(5, 5), 0xFF0000FFu);
   EXPECT_EQ(bitmap.at(3, 3), 0u);
+}
+
+TEST(CGContextGraphicsPort, DrawsOnThePictureWithTheOriginBottomLeft) {
+  Picture picture(10, 10);
+  {
+    CGContextGraphicsPort port(&picture.Graphics());
+    ASSERT_FALSE(port.IsNULL());
+    EXPECT_EQ(port.RefCount(), 1);
+    port.SetFillColor(Color{255, 0, 0, 0}, 1);
+    port.FillRect(CGRectMake(0, 0, 10, 5));
+  }
+  EXPECT_EQ(picture.Pixel(0, 9), (Color{255, 0, 0, 0}));
+  EXPECT_EQ(picture.Pixel(0, 0).Alpha, 255);  // transparent
+  // The picture's own graphics draws on after the port is gone.
+  picture.Graphics().ForeColor = Color{0, 0, 255, 0};
+  picture.Graphics().FillRect(0, 0, 1, 1);
+  EXPECT_EQ(picture.Pixel(0, 0), (Color{0, 0, 255, 0}));
+  EXPECT_THROW(CGContextGraphicsPort(nullptr), NilObjectException);
 }
 
 }  // namespace

@@ -1,5 +1,12 @@
 #include "native/graphics/CoreGraphics.h"
 
+#include "native/graphics/CGBitmapContext.h"
+#include "native/graphics/CGImage.h"
+#include "native/graphics/CGPath.h"
+#include "platform/cf/CFString.h"
+#include "platform/cg/HIToolbox.h"
+#include "platform/framework/Exceptions.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -52,6 +59,71 @@ TEST(CoreGraphics, TheExportedConstantsAreTheNullRectangleAndTheIdentity) {
   EXPECT_EQ(null.size.width, 0);
   const CGAffineTransform identity = CoreGraphics::CGAffineTransformIdentity();
   EXPECT_EQ(StringValue(identity, true), StringValue(CGAffineTransformMake(1, 0, 0, 1, 0, 0), true));
+}
+
+}  // namespace
+
+namespace {
+
+using namespace CoreGraphics;
+
+// Makes "Carbon.framework" lack a function, or answer with a recording stand-in, for one test.
+class StandIn {
+ public:
+  StandIn(const std::string& name, void* address) : name_(name) { SymbolRegistry::Register(name, address); }
+  ~StandIn() { SymbolRegistry::Unregister(name_); }
+
+ private:
+  std::string name_;
+};
+
+TEST(CoreGraphicsFrame, GuardedMembersOfAnEmptyWrapperLookNothingUp) {
+  const StandIn missingFill("CGContextFillRect", nullptr);
+  const StandIn missingBox("CGPathGetBoundingBox", nullptr);
+  const StandIn missingWidth("CGContextSetLineWidth", nullptr);
+  CGContext empty(nullptr, false);
+  empty.FillRect(CGRectMake(0, 0, 1, 1));
+  EXPECT_TRUE(std::isinf(CGPath(nullptr, false).BoundingBox().origin.x));
+  // Unguarded members look their function up whatever the wrapper; linked ones never do.
+  EXPECT_THROW(empty.SetLineWidth(1), FunctionNotFoundException);
+  empty.SetTextPosition(1, 2);
+
+  CGBitmapContext live(2, 2, nullptr, 0, 8, kCGImageAlphaPremultipliedFirst);
+  ASSERT_FALSE(live.IsNULL());
+  try {
+    live.FillRect(CGRectMake(0, 0, 1, 1));
+    ADD_FAILURE() << "no FunctionNotFoundException";
+  } catch (const FunctionNotFoundException& error) {
+    EXPECT_EQ(error.Message(), "Function CGContextFillRect not found in library Carbon.framework");
+  }
+}
+
+std::vector<HITransformType> transforms;
+int32_t recordTransform(CGImageRef, HITransformType transform, CGImageRef* out) {
+  transforms.push_back(transform);
+  *out = nullptr;
+  return transform == kHITransformSelected ? -50 : 0;
+}
+
+TEST(CoreGraphicsFrame, TheToolboxLooksPassTheirTransformCodes) {
+  const StandIn transform("HICreateTransformedCGImage", reinterpret_cast<void*>(recordTransform));
+  const CGImage empty(nullptr, false);
+  EXPECT_NE(empty.TransformNone(), nullptr);
+  EXPECT_NE(empty.TransformDisabled(), nullptr);
+  EXPECT_EQ(empty.TransformSelected(), nullptr);  // a non-zero status
+  EXPECT_EQ(transforms, (std::vector<HITransformType>{0, 1, 16384}));
+
+}
+
+TEST(CoreGraphicsFrame, AdoptingAReferenceOfAnotherTypeNamesBothTypes) {
+  CFStringRef text = CFStringCreateWithCString(nullptr, "text", kCFStringEncodingUTF8);
+  try {
+    CGImage image(text, false);
+    ADD_FAILURE() << "no TypeMismatchException";
+  } catch (const TypeMismatchException& error) {
+    EXPECT_TRUE(error.Message().ends_with(" has ID CFString but CGImage was expected.")) << error.Message();
+  }
+  CFRelease(text);
 }
 
 }  // namespace
