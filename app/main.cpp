@@ -1,6 +1,7 @@
 // Start-up: the application object runs the event loop until Quit or SIGTERM; then the ordered
 // shutdown releases what has work to do on the way out.
 #include "app/App.h"
+#include "app/AppSettings.h"
 #include "engine/GurkCore.h"
 #include "native/appkit/AppKitWrappers.h"
 #include "native/foundation/FoundationWrappers.h"
@@ -10,9 +11,12 @@
 #include "platform/tray/StatusBar.h"
 #include "ui/menus/MainMenubar.h"
 #include "ui/preferences/FileTypeSet.h"
+#include "update/FileHelpers.h"
 #include "update/UpdateInitiater.h"
 
 #include <cstdio>
+#include <string>
+#include <vector>
 #include <syslog.h>
 
 namespace {
@@ -34,15 +38,20 @@ int main(int argc, char** argv) {
   Cocoa::RegisterGraphicsWrappers();
   Cocoa::RegisterURLProcessWrappers();
   _InitFileTypes();
+  Tide::KeepLeftoversIn(AppSettings::SupportFolder());
+  const std::vector<std::string> arguments(argv, argv + argc);
   {
     App app;
     app.MenuBar(MainMenubar::Shared());
-    app.Open = [] { announce("Gullrake started"); };
+    app.Open = [&arguments] {
+      announce("Gullrake started");
+      Tide::ReportRelaunch(arguments);
+    };
     app.Run();
     GurkCore::Shutdown();
   }
-  // The last step: a pending update installs itself when its installer is released.
-  Tide::PendingInitiater().reset();
+  // The last step: a pending update starts its replacement script, which waits for this process to end.
+  Tide::InstallPendingUpdate();
   announce("Gullrake quit");
   closelog();
   return 0;

@@ -10,6 +10,9 @@
 #include <cstdlib>
 #include <deque>
 #include <filesystem>
+#include <fstream>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 namespace Tide {
@@ -17,6 +20,20 @@ namespace Tide {
 namespace {
 
 constexpr std::size_t kHashChunk = 1000000;
+constexpr const char* kTemporaryPrefix = "update-";
+constexpr const char* kLeftoversName = "Tide_Leftovers";
+
+std::filesystem::path& leftoversFile() {
+  static std::filesystem::path file;
+  return file;
+}
+
+// A folder that GetTemporaryFolder made: its name, a real folder (not a link) and ours.
+bool ownTemporaryFolder(const std::filesystem::path& path) {
+  struct stat info {};
+  return path.is_absolute() && path.filename().string().rfind(kTemporaryPrefix, 0) == 0 &&
+         lstat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode) && info.st_uid == getuid();
+}
 
 bool isLink(const FolderItem& item) {
   std::error_code error;
@@ -48,7 +65,7 @@ std::string HashOfFile(const std::shared_ptr<FolderItem>& file) {
 std::shared_ptr<FolderItem> GetTemporaryFolder() {
   const auto parent = SpecialFolder::Temporary();
   if (!parent) return nullptr;
-  std::string pattern = (parent->Path() / "update-XXXXXX").string();
+  std::string pattern = (parent->Path() / (std::string(kTemporaryPrefix) + "XXXXXX")).string();
   if (mkdtemp(pattern.data()) == nullptr) return nullptr;  // mkdtemp makes it 0700
   return std::make_shared<FolderItem>(pattern);
 }
@@ -85,6 +102,22 @@ bool IsWriteableRecursive(const std::shared_ptr<FolderItem>& item) {
     }
   }
   return true;
+}
+
+void KeepLeftoversIn(const std::shared_ptr<FolderItem>& folder) {
+  leftoversFile().clear();
+  const auto file = folder ? folder->Child(kLeftoversName) : nullptr;
+  if (!file) return;
+  std::ifstream listed(file->Path());
+  for (std::string line; std::getline(listed, line);)
+    if (ownTemporaryFolder(line)) DeleteRecursive(std::make_shared<FolderItem>(line));
+  std::ofstream(file->Path(), std::ios::trunc);
+  leftoversFile() = file->Path();
+}
+
+void RecordLeftover(const std::shared_ptr<FolderItem>& folder) {
+  if (leftoversFile().empty() || !folder || folder->NativePath().find('\n') != std::string::npos) return;
+  std::ofstream(leftoversFile(), std::ios::app) << folder->NativePath() << '\n';
 }
 
 std::shared_ptr<FolderItem> TrueExecutableFile() { return std::make_shared<FolderItem>(System::BundleFolder()); }

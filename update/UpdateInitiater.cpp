@@ -1,21 +1,172 @@
 #include "update/UpdateInitiater.h"
 
+#include "common/Helpers.h"
+#include "platform/framework/ApplicationBundle.h"
+#include "platform/framework/BinaryStream.h"
+#include "platform/framework/Exceptions.h"
+#include "platform/framework/FolderItem.h"
+#include "platform/framework/MessageDialog.h"
+#include "platform/framework/Spawn.h"
+#include "update/FileHelpers.h"
+#include "update/TideException.h"
+#include "update/Versions.h"
+
+#include <algorithm>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 #include <utility>
 
 namespace Tide {
+
+namespace {
+
+constexpr const char* kLockName = "tide.lock";
+
+// A plain file name (no folder part, not "." or "..").
+bool plainName(const std::string& name) { return FolderItem("/").Child(name) != nullptr; }
+
+std::shared_ptr<FolderItem> executableIn(const std::shared_ptr<FolderItem>& folder, const std::string& name) {
+  auto file = plainName(name) ? folder->Child(name) : nullptr;
+  if (!file || !file->Exists() || file->Directory() || access(file->Path().c_str(), X_OK) != 0)
+    throw TideException("The new application has no executable named \"" + name + "\"",
+                        "Tide.UpdateInitiater.RunScriptLinux");
+  return file;
+}
+
+// Held (exclusively locked) from the start of the script until this process ends; the script
+// waits for the lock. Close-on-exec, so no child holds it.
+void lockUntilExit(const std::shared_ptr<FolderItem>& file) {
+  const int descriptor = open(file->Path().c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+  if (descriptor < 0 || flock(descriptor, LOCK_EX | LOCK_NB) != 0) {
+    if (descriptor >= 0) close(descriptor);
+    throw IOException("cannot lock " + file->NativePath());
+  }
+  // Deliberately never closed: the kernel releases the lock when the process ends.
+}
+
+}  // namespace
+
+void UpdateInitiater::Cancel() { ReplacementAppFolder.reset(); }
+
+bool UpdateInitiater::RunScript() {
+  if (!ReplacementAppFolder || !ReplacementAppFolder->Exists()) {
+    ReplacementAppFolder.reset();
+    return false;
+  }
+  std::shared_ptr<FolderItem> folder;
+  try {
+    folder = GetTemporaryFolder();
+    if (!folder) throw IOException("cannot make a temporary folder");
+    if (RunScriptLinux(folder, folder->Child(kLockName))) return true;
+  } catch (const std::exception& error) {
+    Helpers::Log(std::string("Tide.UpdateInitiater.RunScript :: Could not complete update - ") + error.what(),
+                 Helpers::kError);
+  }
+  DeleteRecursive(folder);
+  return false;
+}
+
+bool UpdateInitiater::RunScriptLinux(const std::shared_ptr<FolderItem>& temporaryFolder,
+                                     const std::shared_ptr<FolderItem>& pidFile) {
+  const auto bundle = TrueExecutableFile();
+  if (!bundle || !bundle->Parent()) throw TideException("The application bundle has no folder", "Tide.UpdateInitiater.RunScriptLinux");
+  executableIn(ReplacementAppFolder, ReplacementExecutableName);
+  std::string appExecutable = System::BundleInfoText("CFBundleExecutable");
+  if (appExecutable.empty()) appExecutable = System::ExecutableFile().filename().string();
+  if (!plainName(appExecutable)) throw TideException("The running executable has no name", "Tide.UpdateInitiater.RunScriptLinux");
+
+  const auto manifest = GetManifest(ReplacementAppFolder, ReplacementExecutableName);
+  const auto log = temporaryFolder->Parent()->Child(kLogName);
+  const std::string text = FillTemplate(
+      LinuxTemplate(), {{"@@APP_NAME@@", ShellQuote(appExecutable)},
+                        {"@@APP_PARENT@@", ShellPathQuote(bundle)},
+                        {"@@APP_VERSION@@", ShellQuote(GetAppVersionForScript())},
+                        {"@@NEW_APP_NAME@@", ShellQuote(ReplacementExecutableName)},
+                        {"@@NEW_APP_PARENT@@", ShellPathQuote(ReplacementAppFolder)},
+                        {"@@TEMP_FOLDER@@", ShellPathQuote(temporaryFolder)},
+                        {"@@PID_FILE_PATH@@", ShellPathQuote(pidFile)},
+                        {"@@LOG_FILE@@", ShellPathQuote(log)},
+                        {"@@NEW_APP_OTHER_UB@@", std::to_string(static_cast<long>(manifest.size()) - 1)},
+                        {"@@NEW_APP_OTHER_ARRAY@@", ArrayToShellScript(manifest, "NEW_APP_OTHER_NAME")}});
+  const auto script = SaveScript(text, temporaryFolder);
+  if (!script) return false;
+  lockUntilExit(pidFile);
+  if (!spawning::startDetached({"/bin/bash", script->NativePath()}))
+    throw IOException("cannot start " + script->NativePath());
+  Helpers::Log("Tide.UpdateInitiater.RunScript :: started " + ShellPathQuote(script), Helpers::kNotice);
+  return true;
+}
+
+void UpdateInitiater::RunScriptMac(const std::shared_ptr<FolderItem>&, const std::shared_ptr<FolderItem>&) {
+  throw TideException(TideException::kErrorImproperFunction(), "Tide.UpdateInitiater.RunScriptMac");
+}
+
+void UpdateInitiater::RunScriptWindows(const std::shared_ptr<FolderItem>&, const std::shared_ptr<FolderItem>&) {
+  throw TideException(TideException::kErrorImproperFunction(), "Tide.UpdateInitiater.RunScriptWindows");
+}
+
+std::string UpdateInitiater::GetAppVersionForScript() {
+  return AppVersionString() + (sizeof(void*) == 8 ? "_64-bit" : "_32-bit");
+}
+
+std::shared_ptr<FolderItem> UpdateInitiater::SaveScript(const std::string& text, const std::shared_ptr<FolderItem>& folder) {
+  const auto file = folder->Child(kScriptName);
+  const auto stream = file ? file->CreateBinaryFile() : nullptr;
+  if (!stream) {
+    Helpers::Log("Tide.UpdateInitiater.SaveScript :: Error writing script file: " + std::to_string(file ? file->LastErrorCode() : 0),
+                 Helpers::kError);
+    return nullptr;
+  }
+  stream->Write(text);
+  const int code = stream->LastErrorCode();
+  stream->Close();
+  if (code != 0) {
+    Helpers::Log("Tide.UpdateInitiater.SaveScript :: Error writing script file: " + std::to_string(code), Helpers::kError);
+    return nullptr;
+  }
+  file->Permissions(0700);
+  return file;
+}
 
 std::shared_ptr<UpdateInitiater>& PendingInitiater() {
   static std::shared_ptr<UpdateInitiater> initiater;
   return initiater;
 }
 
-void StartUpdate(std::shared_ptr<UpdateInitiater> initiater) { PendingInitiater() = std::move(initiater); }
+void StartUpdate(std::shared_ptr<UpdateInitiater> initiater) {
+  auto& pending = PendingInitiater();
+  if (pending && pending != initiater) pending->Cancel();
+  pending = std::move(initiater);
+}
 
 void CancelUpdate() {
   auto& pending = PendingInitiater();
   if (!pending) return;
   pending->Cancel();
   pending.reset();
+}
+
+void InstallPendingUpdate() {
+  auto pending = std::exchange(PendingInitiater(), nullptr);
+  if (pending) pending->RunScript();
+}
+
+RelaunchOutcome RelaunchOutcomeOf(const std::vector<std::string>& arguments) {
+  if (std::find(arguments.begin(), arguments.end(), "--tide-fail") != arguments.end()) return RelaunchOutcome::Failed;
+  if (std::find(arguments.begin(), arguments.end(), "--tide-success") != arguments.end()) return RelaunchOutcome::Succeeded;
+  return RelaunchOutcome::None;
+}
+
+void ReportRelaunch(const std::vector<std::string>& arguments) {
+  switch (RelaunchOutcomeOf(arguments)) {
+    case RelaunchOutcome::Succeeded: Helpers::Log("Tide.ReportRelaunch :: the update was installed", Helpers::kNotice); break;
+    case RelaunchOutcome::Failed:
+      Helpers::Log("Tide.ReportRelaunch :: the update could not be installed", Helpers::kError);
+      MsgBox(UpdateInitiater::kUpdateFailedNotice());
+      break;
+    case RelaunchOutcome::None: break;
+  }
 }
 
 }  // namespace Tide

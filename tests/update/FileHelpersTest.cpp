@@ -11,6 +11,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <gtest/gtest.h>
 #include <strings.h>
 
@@ -58,6 +59,29 @@ TEST(GetTemporaryFolder, MakesANewFolderPrivateToTheUser) {
   EXPECT_EQ(info.st_mode & 07777, 0700u);
   EXPECT_EQ(info.st_uid, getuid());
   EXPECT_EQ(first->Count(), 0);
+}
+
+TEST(Leftovers, TheNextStartRemovesTheListedUpdateFoldersAndNothingElse) {
+  auto& sandbox = testing_support::Sandbox::current();
+  const auto support = item(sandbox.makeFolder("support"));
+  Tide::KeepLeftoversIn(support);
+  const auto interrupted = Tide::GetTemporaryFolder();
+  writeFile(interrupted->Path() / "decompressed/Gullrake/gullrake", "x");
+  Tide::RecordLeftover(interrupted);
+  // Listed by hand: a folder that is not of the update kind, and a link to one that is.
+  const fs::path other = sandbox.makeFolder("keep-me");
+  const auto target = Tide::GetTemporaryFolder();
+  const fs::path link = sandbox.temporary() / "update-link";
+  fs::create_directory_symlink(target->Path(), link);
+  std::ofstream(support->Path() / "Tide_Leftovers", std::ios::app) << other.string() << "\n" << link.string() << "\n";
+
+  Tide::KeepLeftoversIn(support);  // the next start
+  EXPECT_FALSE(fs::exists(interrupted->Path()));
+  EXPECT_TRUE(fs::exists(other));
+  EXPECT_TRUE(fs::is_symlink(link));
+  EXPECT_TRUE(fs::exists(target->Path()));
+  std::ifstream listed(support->Path() / "Tide_Leftovers");
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(listed), {}), "") << "a new list is started";
 }
 
 TEST(IsWriteableRecursive, FindsAReadOnlyEntryDeepDown) {

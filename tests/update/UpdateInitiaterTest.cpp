@@ -1,0 +1,226 @@
+// The installer: the script's text helpers, the pending installer, and the swap of a sandboxed
+// bundle after the process that armed it has ended.
+#include "update/UpdateInitiater.h"
+
+#include "common/Helpers.h"
+#include "platform/framework/ApplicationBundle.h"
+#include "platform/framework/FolderItem.h"
+#include "platform/framework/SpecialFolder.h"
+#include "tests/support/ChildProcess.h"
+#include "tests/support/Sandbox.h"
+#include "tests/update/UpdateFixtures.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace update_testing;
+using testing_support::readFile;
+using Tide::UpdateInitiater;
+
+TEST(UpdateInitiaterText, QuotesWordsPathsAndArraysForBash) {
+  struct Case {
+    std::string in, quoted;
+  };
+  for (const Case& c : {Case{"a'b", "'a'\\''b'"}, Case{"", "''"}, Case{"$(rm -rf x) `y` \"z\"", "'$(rm -rf x) `y` \"z\"'"}})
+    EXPECT_EQ(UpdateInitiater::ShellQuote(c.in), c.quoted) << c.in;
+  struct PathCase {
+    std::string path, quoted;
+  };
+  for (const PathCase& c : {PathCase{"/x/", "'/x'"}, PathCase{"/", "''"}, PathCase{"/a b/c'd//", "'/a b/c'\\''d'"}})
+    EXPECT_EQ(UpdateInitiater::ShellPathQuote(std::make_shared<FolderItem>(c.path)), c.quoted) << c.path;
+  EXPECT_EQ(UpdateInitiater::ArrayToShellScript({"a", "b c"}, "NEW_APP_OTHER_NAME"),
+            "NEW_APP_OTHER_NAME[0]='a'\nNEW_APP_OTHER_NAME[1]='b c'\n");
+  EXPECT_EQ(UpdateInitiater::ArrayToShellScript({}, "NEW_APP_OTHER_NAME"), "");
+}
+
+TEST(UpdateInitiaterText, FillsEachPlaceholderOnceAndNeverReadsInsertedText) {
+  const std::string filled = UpdateInitiater::FillTemplate(
+      "A=@@APP_NAME@@ V=@@APP_VERSION@@ A2=@@APP_NAME@@ @@UNKNOWN@@ @@",
+      {{"@@APP_NAME@@", "'x @@APP_VERSION@@'"}, {"@@APP_VERSION@@", "'1.0_64-bit'"}});
+  EXPECT_EQ(filled, "A='x @@APP_VERSION@@' V='1.0_64-bit' A2='x @@APP_VERSION@@' @@UNKNOWN@@ @@");
+}
+
+TEST(UpdateInitiaterText, TheManifestLeavesOutTheExecutableAndFinderFiles) {
+  const fs::path folder = testing_support::Sandbox::current().makeFolder("manifest");
+  for (const char* name : {"Gullrake", ".DS_STORE", "lib", "read me.txt"}) WriteFile(folder / name, "x");
+  EXPECT_EQ(UpdateInitiater::GetManifest(std::make_shared<FolderItem>(folder), "gullrake"),
+            (std::vector<std::string>{"lib", "read me.txt"}));
+  const fs::path only = testing_support::Sandbox::current().makeFolder("only");
+  WriteFile(only / "gullrake", "x");
+  WriteFile(only / ".DS_Store", "x");
+  EXPECT_TRUE(UpdateInitiater::GetManifest(std::make_shared<FolderItem>(only), "gullrake").empty());
+}
+
+TEST(UpdateInitiaterText, TheScriptIsValidBashWithEveryPlaceholderFilled) {
+  const fs::path script = testing_support::Sandbox::current().makeFolder("syntax") / "tide_updater.sh";
+  WriteFile(script, UpdateInitiater::FillTemplate(UpdateInitiater::LinuxTemplate(),
+                                                  {{"@@APP_NAME@@", "'Gullrake'"},
+                                                   {"@@APP_PARENT@@", "'/opt/Gullrake.app'"},
+                                                   {"@@APP_VERSION@@", "'1.0_64-bit'"},
+                                                   {"@@NEW_APP_NAME@@", "'gullrake'"},
+                                                   {"@@NEW_APP_PARENT@@", "'/tmp/x/decompressed/Gullrake'"},
+                                                   {"@@TEMP_FOLDER@@", "'/tmp/y'"},
+                                                   {"@@PID_FILE_PATH@@", "'/tmp/y/tide.lock'"},
+                                                   {"@@LOG_FILE@@", "'/tmp/tide_updater.log'"},
+                                                   {"@@NEW_APP_OTHER_UB@@", "0"},
+                                                   {"@@NEW_APP_OTHER_ARRAY@@", "NEW_APP_OTHER_NAME[0]='lib'\n"}}));
+  EXPECT_EQ(std::system(("bash -n '" + script.string() + "'").c_str()), 0);
+  EXPECT_EQ(readFile(script).find("@@"), std::string::npos);
+}
+
+struct Recording : UpdateInitiater {
+  int* cancels;
+  explicit Recording(int* count) : cancels(count) {}
+  void Cancel() override {
+    ++*cancels;
+    UpdateInitiater::Cancel();
+  }
+};
+
+TEST(PendingInstaller, ANewUpdateCancelsTheOneBeforeAndInstallingDropsIt) {
+  int first = 0, second = 0;
+  auto one = std::make_shared<Recording>(&first);
+  auto two = std::make_shared<Recording>(&second);
+  Tide::StartUpdate(one);
+  Tide::StartUpdate(one);
+  EXPECT_EQ(first, 0) << "the same installer again is kept";
+  Tide::StartUpdate(two);
+  EXPECT_EQ(first, 1);
+  EXPECT_EQ(Tide::PendingInitiater(), two);
+  Tide::InstallPendingUpdate();  // nothing unpacked: nothing happens
+  EXPECT_FALSE(Tide::PendingInitiater());
+  EXPECT_EQ(second, 0);
+}
+
+TEST(RelaunchArguments, TellSuccessFailureOrNothing) {
+  using Tide::RelaunchOutcome;
+  EXPECT_EQ(Tide::RelaunchOutcomeOf({"Gullrake", "--tide-success", "1.0_64-bit"}), RelaunchOutcome::Succeeded);
+  EXPECT_EQ(Tide::RelaunchOutcomeOf({"Gullrake", "--tide-fail"}), RelaunchOutcome::Failed);
+  EXPECT_EQ(Tide::RelaunchOutcomeOf({"Gullrake"}), RelaunchOutcome::None);
+  EXPECT_EQ(Tide::RelaunchOutcomeOf({"Gullrake", "--tide-successful"}), RelaunchOutcome::None);
+}
+
+// A running bundle of version 1.0 whose executable records how it was started, in a folder whose
+// path holds spaces, quotes, "$", "`" and "@@" tokens; and an unpacked version 2.0.
+class SwapTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    const fs::path root = testing_support::Sandbox::current().root();
+    parent_ = root / "opt/Gull 'rake\" $HOME `id` @@APP_PARENT@@";
+    bundle_ = parent_ / "Gullrake.app";
+    marker_ = root / "launched";
+    MakeApplication(parent_, "Gullrake.app", "Gullrake", "old", marker_);
+    WriteFile(bundle_ / "Resources/Info-gnustep.plist",
+              "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>"
+              "<key>CFBundleShortVersionString</key><string>1.0</string>"
+              "<key>CFBundleExecutable</key><string>Gullrake</string></dict></plist>\n");
+    WriteFile(bundle_ / "old.txt", "only in 1.0");
+    download_ = testing_support::Sandbox::current().makeFolder("download @@TEMP_FOLDER@@") / "decompressed";
+    newApp_ = MakeApplication(download_, "Gullrake-2.0", "gullrake", "new", marker_);
+  }
+
+  void TearDown() override { System::SetBundleFolder({}); }
+
+  // Runs the program's last step in a helper process that then ends; `path` goes before PATH.
+  int installFromHelper(const std::string& executable, const fs::path& path = {}) {
+    std::vector<std::string> command{"env"};
+    if (!path.empty()) command.push_back("PATH=" + path.string() + ":" + std::getenv("PATH"));
+    for (const std::string& word : {std::string(GULLRAKE_INSTALL_HELPER), bundle_.string(), newApp_.string(), executable})
+      command.push_back(word);
+    testing_support::ChildProcess helper(command);
+    const auto status = helper.waitForExit(30);
+    return status ? *status : -1;
+  }
+
+  std::string log() const {
+    const auto logs = FindNamed(testing_support::Sandbox::current().temporary(), UpdateInitiater::kLogName);
+    return logs.size() == 1 ? readFile(logs.front()) : "";
+  }
+
+  std::vector<std::string> siblings() const {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(parent_)) names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+
+  fs::path parent_, bundle_, marker_, download_, newApp_;
+};
+
+TEST_F(SwapTest, TheNewBuildReplacesTheBundleAfterTheProgramEndsAndIsLaunchedWithSuccess) {
+  ASSERT_EQ(installFromHelper("gullrake"), 0);
+  ASSERT_TRUE(WaitFor([&] { return readFile(marker_).rfind("new\n", 0) == 0; }, 30)) << log();
+  EXPECT_EQ(readFile(marker_), "new\n--tide-success\n1.0_64-bit\n");
+  EXPECT_EQ(readFile(bundle_ / "lib/x.txt"), "new");
+  EXPECT_FALSE(fs::exists(bundle_ / "old.txt")) << "nothing of the old bundle is left in it";
+  EXPECT_EQ(siblings(), std::vector<std::string>{"Gullrake.app"}) << "no renamed or staged copy remains";
+  ASSERT_TRUE(WaitFor([&] { return log().find("Removing temp folder") != std::string::npos; }, 10)) << log();
+  EXPECT_TRUE(WaitFor([&] { return FindNamed(testing_support::Sandbox::current().temporary(), UpdateInitiater::kScriptName).empty(); }, 10))
+      << "the script's folder is removed";
+  for (const char* line : {"STARTING UPDATE OF Gullrake.app", "Renaming old application Gullrake.app to Gullrake-",
+                           "...confirmed", "Starting new application at "})
+    EXPECT_NE(log().find(line), std::string::npos) << line;
+}
+
+TEST_F(SwapTest, AFailedMoveRestoresTheOldBundleAndLaunchesItWithFailure) {
+  const fs::path bin = testing_support::Sandbox::current().makeFolder("bin");
+  WriteFile(bin / "mv",
+            "#!/bin/bash\nfor a in \"$@\"; do case \"$(basename -- \"$a\")\" in .Gullrake.app.new-*) exit 1;; esac; done\n"
+            "exec /usr/bin/mv \"$@\"\n",
+            0755);
+  ASSERT_EQ(installFromHelper("gullrake", bin), 0);
+  ASSERT_TRUE(WaitFor([&] { return !readFile(marker_).empty(); }, 30)) << log();
+  EXPECT_EQ(readFile(marker_), "old\n--tide-fail\n");
+  EXPECT_EQ(readFile(bundle_ / "old.txt"), "only in 1.0");
+  EXPECT_EQ(readFile(bundle_ / "lib/x.txt"), "old");
+  EXPECT_EQ(siblings(), std::vector<std::string>{"Gullrake.app"});
+  for (const char* line : {"Could not move in new application", "Attempting to restore old application and launch it"})
+    EXPECT_NE(log().find(line), std::string::npos) << line;
+  EXPECT_TRUE(fs::exists(newApp_ / "gullrake")) << "the unpacked build stays where it was";
+}
+
+TEST_F(SwapTest, WhileTheProgramRunsTheScriptGivesUpAndTouchesNothing) {
+  System::SetBundleFolder(bundle_);
+  UpdateInitiater initiater;
+  initiater.ReplacementAppFolder = std::make_shared<FolderItem>(newApp_);
+  initiater.ReplacementExecutableName = "gullrake";
+  ASSERT_TRUE(initiater.RunScript());  // this process holds the lock until it ends
+  const auto logFile = SpecialFolder::Temporary()->Child(UpdateInitiater::kLogName)->Path();
+  ASSERT_TRUE(WaitFor([&] { return readFile(logFile).find("it never quit") != std::string::npos; }, 30));
+  EXPECT_NE(readFile(logFile).find("ERROR: Could not update app, it never quit"), std::string::npos);
+  EXPECT_EQ(readFile(bundle_ / "lib/x.txt"), "old");
+  EXPECT_EQ(siblings(), std::vector<std::string>{"Gullrake.app"});
+  EXPECT_FALSE(fs::exists(marker_)) << "nothing is launched";
+}
+
+TEST_F(SwapTest, NothingStartsWithoutAnUnpackedBuildOrItsExecutable) {
+  System::SetBundleFolder(bundle_);
+  const auto temporary = SpecialFolder::Temporary()->Path();
+  UpdateInitiater cancelled;
+  cancelled.ReplacementAppFolder = std::make_shared<FolderItem>(newApp_);
+  cancelled.ReplacementExecutableName = "gullrake";
+  cancelled.Cancel();
+  EXPECT_FALSE(cancelled.RunScript());
+  UpdateInitiater gone;
+  gone.ReplacementAppFolder = std::make_shared<FolderItem>(download_ / "missing");
+  EXPECT_FALSE(gone.RunScript());
+  EXPECT_TRUE(fs::is_empty(temporary)) << "no files for nothing to install";
+
+  for (const char* executable : {"missing", "../Gullrake-2.0/gullrake", "lib"}) {
+    UpdateInitiater wrong;
+    wrong.ReplacementAppFolder = std::make_shared<FolderItem>(newApp_);
+    wrong.ReplacementExecutableName = executable;
+    EXPECT_FALSE(wrong.RunScript()) << executable;
+    EXPECT_NE(Helpers::LogMessages().back().find("Could not complete update - "), std::string::npos) << executable;
+    EXPECT_TRUE(FindNamed(temporary, UpdateInitiater::kScriptName).empty()) << executable;
+  }
+  EXPECT_EQ(readFile(bundle_ / "lib/x.txt"), "old");
+}
+
+}  // namespace

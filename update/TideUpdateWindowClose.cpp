@@ -1,0 +1,94 @@
+// The ways out of the update window: skipping, cancelling, errors and the clean-up at closing.
+#include "update/TideUpdateWindow.h"
+
+#include "platform/framework/Application.h"
+#include "platform/framework/Label.h"
+#include "platform/framework/MessageDialog.h"
+#include "platform/framework/PopupMenu.h"
+#include "platform/framework/ProgressBar.h"
+#include "platform/framework/PushButton.h"
+#include "platform/framework/TextFunctions.h"
+#include "platform/framework/Timer.h"
+#include "update/FileHelpers.h"
+#include "update/HTTPSocketAsync.h"
+#include "update/TideLocale.h"
+#include "update/UpdateChecker.h"
+#include "update/UpdateInformation.h"
+#include "update/UpdateInitiater.h"
+#include "update/Versions.h"
+#include "update/ZipShell.h"
+
+void TideUpdateWindow::btnSkipVersion_Action() {
+  auto record = selectedRecord();
+  if (!record || !Checker) return;
+  const std::string& minimum = record->MinimumRequiredVersion;
+  if (!minimum.empty() && Tide::VersionToDouble(minimum) > Tide::VersionToDouble(Tide::AppVersionString())) {
+    ShowMessage(ReplaceAll(TideLocale::kCannotSkipVersionsMessage(), "<<Version>>", minimum));
+    return;
+  }
+  Checker->IgnoreVersion(record->Version);
+  if (pumUpdates_->ListCount() == 1) {
+    SelectedUpdate.reset();
+    Tide::CancelUpdate();
+    closeWindow();
+    return;
+  }
+  const int row = pumUpdates_->ListIndex();
+  rowTags_.erase(rowTags_.begin() + row);
+  pumUpdates_->RemoveRow(row);
+  pumUpdates_->ListIndex(0);
+  if (mCurrentUpdate != selectedRecord()) pumUpdates_Change();  // a popup chosen by code may raise nothing
+}
+
+void TideUpdateWindow::btnCancel_Action() { Cancel(); }
+
+void TideUpdateWindow::Cancel() {
+  mCurrentStage = Stage::Cancelled;
+  SelectedUpdate.reset();
+  if (mInitiater) {
+    mInitiater->Cancel();
+    mInitiater.reset();
+  }
+  Tide::CancelUpdate();
+  hsSocket_->Disconnect();
+  if (shZipper_->IsRunning()) shZipper_->Close();
+  tmrTimeout_->Mode(Timer::Modes::Off);
+  if (Checker && Checker->QuitOnCancelIfRequired && !Checker->DryRun() &&
+      Checker->Result() == Tide::UpdateChecker::RequiredUpdate) {
+    closeWindow();
+    QuitApplication();
+    return;
+  }
+  closeWindow();
+}
+
+void TideUpdateWindow::ShowError(const std::string& message) {
+  const std::string text = Trim(message).empty() ? TideLocale::kGenericErrorMessage() : message;
+  lblInstallMessage_->Visible(true);
+  lblInstallMessage_->Text(text);
+  pbProgress_->Visible(false);
+  btnOK_->Enabled(false);
+  btnCancel_->Caption(ButtonCaption(TideLocale::kTryLaterButton()));
+  btnSkipVersion_->Visible(false);
+  mCurrentStage = Stage::Failed;
+}
+
+void TideUpdateWindow::closeWindow() {
+  closeAllowed_ = true;
+  Close();
+  closeAllowed_ = false;
+}
+
+void TideUpdateWindow::Event_Close() {
+  if (mCurrentStage == Stage::Cancelled)
+    for (const auto& item : mDeleteOnCancel) Tide::DeleteRecursive(item);
+  for (const auto& item : mDeleteOnClose) Tide::DeleteRecursive(item);
+  CurrentUpdate(nullptr);
+  WindowPro::Event_Close();
+}
+
+void TideUpdateWindow::QuitApplication() {
+  if (Application* app = Application::Current()) app->Quit();
+}
+
+void TideUpdateWindow::ShowMessage(const std::string& message) { MsgBox(message); }

@@ -1,0 +1,168 @@
+// The replacement script and the text helpers that fill it.
+#include "update/UpdateInitiater.h"
+
+#include "platform/framework/FolderItem.h"
+#include "platform/framework/TextFunctions.h"
+
+namespace Tide {
+
+const std::string& UpdateInitiater::LinuxTemplate() {
+  static const std::string text = R"SCRIPT(#!/bin/bash
+# Replaces the application bundle once the program that started this script has ended, then
+# relaunches it. The program holds a lock on PID_FILE until it ends.
+log_cmd() {
+  /usr/bin/logger -t "Tide Update Script" -- "$@" 2>/dev/null
+  printf '%s %s\n' "$(date '+%Y-%m-%d %H:%M:%S')" "$*" >> "$LOG_FILE"
+}
+
+APP_NAME=@@APP_NAME@@
+APP_PARENT=@@APP_PARENT@@
+APP_VERSION=@@APP_VERSION@@
+NEW_APP_NAME=@@NEW_APP_NAME@@
+NEW_APP_PARENT=@@NEW_APP_PARENT@@
+TEMP_FOLDER_PATH=@@TEMP_FOLDER@@
+PID_FILE=@@PID_FILE_PATH@@
+LOG_FILE=@@LOG_FILE@@
+NEW_APP_OTHER_UB=@@NEW_APP_OTHER_UB@@
+@@NEW_APP_OTHER_ARRAY@@
+: "${APP_NAME:?}" "${APP_PARENT:?}" "${NEW_APP_NAME:?}" "${NEW_APP_PARENT:?}" "${TEMP_FOLDER_PATH:?}" "${PID_FILE:?}" "${LOG_FILE:?}"
+
+readonly true=1
+readonly false=0
+
+# APP_PARENT is the bundle that holds the running executable APP_NAME; the bundle is swapped whole.
+STAMP=$(date +%Y%m%d%H%M%S)
+BUNDLE_NAME=${APP_PARENT##*/}
+BUNDLE_FOLDER=${APP_PARENT%/*}
+BUNDLE_FOLDER=${BUNDLE_FOLDER:-/}
+RENAMED_APP_NAME=$(printf '%s' "$BUNDLE_NAME" | /usr/bin/sed -E 's/\.[aA][pP]{2}$//')-$STAMP.app
+RENAMED_APP_PATH=$BUNDLE_FOLDER/$RENAMED_APP_NAME
+STAGED_APP_PATH=$BUNDLE_FOLDER/.$BUNDLE_NAME.new-$STAMP
+
+launch() {
+  nohup "$1" "${@:2}" >/dev/null 2>&1 < /dev/null &
+}
+
+log_cmd "STARTING UPDATE OF $BUNDLE_NAME"
+
+if ! flock -n "$PID_FILE" true; then
+  log_cmd "Checking to see if $PID_FILE exists, 10"
+  if ! flock -w 10 "$PID_FILE" true; then
+    log_cmd 'ERROR: Could not update app, it never quit'
+    exit 1
+  fi
+fi
+
+# The new build is copied beside the bundle first, so that the swap is two renames on one file system.
+log_cmd "Copying new application $NEW_APP_PARENT to $STAGED_APP_PATH"
+STAGED=$true
+cp -R -P -p -- "$NEW_APP_PARENT" "$STAGED_APP_PATH" || STAGED=$false
+if [ $STAGED == $true ] && { [ ! -f "$STAGED_APP_PATH/$NEW_APP_NAME" ] || [ ! -x "$STAGED_APP_PATH/$NEW_APP_NAME" ]; }; then
+  STAGED=$false
+fi
+for ((i = 0; STAGED == true && i <= NEW_APP_OTHER_UB; i++)); do
+  if [ ! -e "$STAGED_APP_PATH/${NEW_APP_OTHER_NAME[i]}" ] && [ ! -L "$STAGED_APP_PATH/${NEW_APP_OTHER_NAME[i]}" ]; then
+    STAGED=$false
+  fi
+done
+if [ $STAGED == $false ]; then
+  log_cmd "Could not copy the new application beside $APP_PARENT"
+  rm -rf -- "${STAGED_APP_PATH:?}"
+  launch "$APP_PARENT/$APP_NAME" --tide-fail
+  exit 1
+fi
+
+PROCEED=$true
+log_cmd "Renaming old application $BUNDLE_NAME to $RENAMED_APP_NAME"
+if mv -T -- "$APP_PARENT" "$RENAMED_APP_PATH"; then
+  log_cmd '...confirmed'
+else
+  log_cmd "Could not rename old application to $RENAMED_APP_PATH"
+  rm -rf -- "${STAGED_APP_PATH:?}"
+  PROCEED=$false
+fi
+
+if [ $PROCEED == $true ]; then
+  log_cmd "Moving new application $STAGED_APP_PATH to folder $BUNDLE_FOLDER"
+  if mv -T -- "$STAGED_APP_PATH" "$APP_PARENT"; then
+    log_cmd '...confirmed'
+  else
+    log_cmd "Could not move in new application"
+    log_cmd "Attempting to restore old application and launch it"
+    mv -T -- "$RENAMED_APP_PATH" "$APP_PARENT"
+    rm -rf -- "${STAGED_APP_PATH:?}"
+    launch "$APP_PARENT/$APP_NAME" --tide-fail
+    PROCEED=$false
+  fi
+fi
+
+if [ $PROCEED == $true ]; then
+  log_cmd "Removing old application $RENAMED_APP_NAME"
+  rm -rf -- "${RENAMED_APP_PATH:?}"
+  log_cmd "Starting new application at $APP_PARENT"
+  launch "$APP_PARENT/$NEW_APP_NAME" --tide-success "$APP_VERSION"
+fi
+
+if [ $PROCEED == $true ]; then
+  log_cmd 'Removing temp folder'
+  rm -rf -- "${TEMP_FOLDER_PATH:?}"
+fi
+)SCRIPT";
+  return text;
+}
+
+std::string UpdateInitiater::FillTemplate(const std::string& text,
+                                          const std::vector<std::pair<std::string, std::string>>& values) {
+  std::string out;
+  std::size_t at = 0;
+  while (at < text.size()) {
+    const std::size_t open = text.find("@@", at);
+    if (open == std::string::npos) break;
+    const std::size_t close = text.find("@@", open + 2);
+    if (close == std::string::npos) break;
+    const std::string name = text.substr(open, close + 2 - open);
+    const std::string* value = nullptr;
+    for (const auto& [key, replacement] : values)
+      if (key == name) value = &replacement;
+    out.append(text, at, open - at);
+    if (value) {
+      out += *value;
+      at = close + 2;
+    } else {
+      out += "@@";
+      at = open + 2;
+    }
+  }
+  out.append(text, at);
+  return out;
+}
+
+std::string UpdateInitiater::ShellQuote(const std::string& text) {
+  return "'" + ReplaceAll(text, "'", "'\\''") + "'";
+}
+
+std::string UpdateInitiater::ShellPathQuote(const std::shared_ptr<FolderItem>& item) {
+  std::string path = item ? item->NativePath() : "";
+  while (!path.empty() && path.back() == '/') path.pop_back();
+  return ShellQuote(path);
+}
+
+std::string UpdateInitiater::ArrayToShellScript(const std::vector<std::string>& values, const std::string& variableName) {
+  std::string out;
+  for (std::size_t i = 0; i < values.size(); ++i)
+    out += variableName + "[" + std::to_string(i) + "]=" + ShellQuote(values[i]) + "\n";
+  return out;
+}
+
+std::vector<std::string> UpdateInitiater::GetManifest(const std::shared_ptr<FolderItem>& folder,
+                                                      const std::string& executableName) {
+  std::vector<std::string> names;
+  if (!folder) return names;
+  for (const auto& entry : folder->Items()) {
+    const std::string name = entry->Name();
+    if (StrComp(name, executableName, 1) != 0 && StrComp(name, ".DS_Store", 1) != 0) names.push_back(name);
+  }
+  return names;
+}
+
+}  // namespace Tide
