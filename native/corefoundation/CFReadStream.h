@@ -29,6 +29,7 @@ class CFReadStream : public CFStream {
   // after an error.
   bool Read(std::int64_t count, std::string& text);
 
+  std::uint64_t Event_ClassID() const override { return ClassID(); }
   static std::uint64_t ClassID();
 
  protected:

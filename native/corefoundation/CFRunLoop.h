@@ -20,6 +20,7 @@ class CFRunLoop : public CFType {
   virtual bool ContainsSource(const CFRunLoopSource* source) const;
   virtual void RemoveSource(const CFRunLoopSource* source);
 
+  std::uint64_t Event_ClassID() const override { return ClassID(); }
   // "CFRunLoopGetTypeID", resolved and asked once.
   static std::uint64_t ClassID();
   // A new wrapper, with a retain of its own, on the calling thread's or the main thread's run loop.

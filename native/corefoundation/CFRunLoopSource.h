@@ -10,6 +10,7 @@ class CFRunLoopSource : public CFType {
  public:
   CFRunLoopSource(CFTypeRef reference, bool hasOwnership);
 
+  std::uint64_t Event_ClassID() const override { return ClassID(); }
   // "CFRunLoopSourceGetTypeID", resolved and asked once.
   static std::uint64_t ClassID();
 };

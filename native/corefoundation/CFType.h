@@ -49,6 +49,8 @@ class CFType : public Object {
   // The value in the framework's terms, as the class's handler gives it; Nil for kinds without one.
   Variant VariantValue() const { return Event_VariantValue(); }
   virtual Variant Event_VariantValue() const { return {}; }
+  // The platform type id the class accepts (the one its constructors check); 0 for kinds without one.
+  virtual std::uint64_t Event_ClassID() const { return 0; }
 
   // Writes this property list (XML or binary) to a temporary sibling renamed over the file, so a
   // failed write leaves the old file. False unless the file now holds the list (a folder or "" as

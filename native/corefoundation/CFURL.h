@@ -57,6 +57,7 @@ class CFURL : public CFType {
   virtual std::string Scheme() const;
   virtual std::string UserName() const;
 
+  std::uint64_t Event_ClassID() const override { return ClassID(); }
   static std::uint64_t ClassID();
   // File reference records do not exist here: an empty wrapper. NilObjectException for Nil.
   static std::shared_ptr<CFURL> CreateFromFSRef(const std::shared_ptr<MemoryBlock>& record);

@@ -31,6 +31,7 @@ class CFWriteStream : public CFStream {
   // an error.
   std::int64_t Write(const std::string& text);
 
+  std::uint64_t Event_ClassID() const override { return ClassID(); }
   static std::uint64_t ClassID();
 
  protected:

@@ -88,8 +88,12 @@ TEST(CFRunLoop, EachClassAcceptsOnlyItsOwnType) {
   EXPECT_THROW(CFRunLoop(text.Handle(), false), TypeMismatchException);
   EXPECT_THROW(CFRunLoopSource(text.Handle(), false), TypeMismatchException);
   EXPECT_THROW(CFRunLoopSource(CFRunLoop::Main()->Handle(), false), TypeMismatchException);
-  EXPECT_EQ(CFRunLoop::ClassID(), CFRunLoopGetTypeID());
-  EXPECT_EQ(CFRunLoopSource::ClassID(), CFRunLoopSourceGetTypeID());
+  auto loop = CFRunLoop::Main();
+  auto source = newSource();
+  const CoreFoundation::CFType* asRoot[] = {loop.get(), source.get()};
+  EXPECT_EQ(asRoot[0]->Event_ClassID(), CFRunLoopGetTypeID());
+  EXPECT_EQ(asRoot[1]->Event_ClassID(), CFRunLoopSourceGetTypeID());
+  EXPECT_EQ(CoreFoundation::CFType(nullptr, true).Event_ClassID(), 0u);
 }
 
 }  // namespace

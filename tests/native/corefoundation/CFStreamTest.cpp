@@ -186,6 +186,10 @@ TEST(CFWriteStream, AppendIsSetBeforeOpening) {
 TEST(CFWriteStream, PropertiesAndNilArguments) {
   auto block = std::make_shared<MemoryBlock>(4);
   CFWriteStream stream(block);
+  const CoreFoundation::CFType& asRoot = stream;
+  EXPECT_EQ(asRoot.Event_ClassID(), CFWriteStreamGetTypeID());
+  CFReadStream reader(block);
+  EXPECT_EQ(static_cast<const CoreFoundation::CFType&>(reader).Event_ClassID(), CFReadStreamGetTypeID());
   auto unknown = stream.GetProperty("no such key");
   ASSERT_NE(unknown, nullptr);
   EXPECT_TRUE(unknown->IsNULL());

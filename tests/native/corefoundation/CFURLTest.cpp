@@ -153,6 +153,9 @@ TEST(CFURL, ANilItemGivesAnEmptyWrapper) {
 TEST(CFURL, RefusesReferencesOfAnotherType) {
   CoreFoundation::CFString text("x");
   EXPECT_THROW(CFURL(text.Handle(), false), TypeMismatchException);
+  CFURL url("http://example.org/");
+  const CoreFoundation::CFType& asRoot = url;
+  EXPECT_EQ(asRoot.Event_ClassID(), CFURLGetTypeID());
 }
 
 // Resource values of a file, a folder, a link and a missing path.
