@@ -99,6 +99,11 @@ BusValue read(DBusMessageIter* at) {
   return value;
 }
 
+std::string busAddress() {
+  const char* named = std::getenv("DBUS_SYSTEM_BUS_ADDRESS");
+  return named != nullptr && *named != '\0' ? named : standardAddress;
+}
+
 std::vector<BusValue> argumentsOf(DBusMessage* message) {
   std::vector<BusValue> values;
   DBusMessageIter at;
@@ -135,27 +140,40 @@ AvahiBus& AvahiBus::Shared() {
   return *bus;
 }
 
-AvahiBus::AvahiBus() : later_(std::make_unique<RunLoopTimer>([this] { serve(); })) {}
+// Retired watchers go only from the timer, never from a watcher's own call.
+AvahiBus::AvahiBus()
+    : later_(std::make_unique<RunLoopTimer>([this] {
+        closeRetired();
+        serve();
+      })) {}
 
-AvahiBus::~AvahiBus() { Disconnect(); }
+AvahiBus::~AvahiBus() {
+  Disconnect();
+  closeRetired();
+}
 
+// The watcher may be what called: it goes on the timer's next pass. Watchers are removed by
+// descriptor, so the connection stays open until then and a new one cannot take its descriptor
+// (unless libdbus closed it already: see watchDescriptor).
 void AvahiBus::Disconnect() {
-  watcher_.reset();
   if (connection_ != nullptr) {
     dbus_connection_remove_filter(connection_, &Filter::handle, this);
-    dbus_connection_close(connection_);
-    dbus_connection_unref(connection_);
+    if (watcher_ != nullptr) retired_.emplace(watched_, std::move(watcher_));
+    retiredConnections_.push_back(connection_);
     connection_ = nullptr;
+    later_->schedule(0, false);
   }
+  // The daemon's objects belong to the connection.
+  listeners_.clear();
   daemon_.clear();
 }
 
 bool AvahiBus::connect() {
-  const char* named = std::getenv("DBUS_SYSTEM_BUS_ADDRESS");
-  const std::string address = named != nullptr && *named != '\0' ? named : standardAddress;
+  const std::string address = busAddress();
   if (address.find("autolaunch:") != std::string::npos) return false;
   DBusError error;
   dbus_error_init(&error);
+  address_ = address;
   connection_ = dbus_connection_open_private(address.c_str(), &error);
   dbus_error_free(&error);
   if (connection_ == nullptr) return false;
@@ -168,13 +186,15 @@ bool AvahiBus::connect() {
     return false;
   }
   int descriptor = -1;
-  if (dbus_connection_get_unix_fd(connection_, &descriptor))
-    watcher_ = std::make_unique<objc::DescriptorWatcher>(descriptor, [this] { serve(); });
+  if (dbus_connection_get_unix_fd(connection_, &descriptor)) watchDescriptor(descriptor);
   return true;
 }
 
 bool AvahiBus::Available() {
-  if (connection_ != nullptr && !dbus_connection_get_is_connected(connection_)) Disconnect();
+  // A bus that went away is noticed by reading from it; one at another address is left.
+  if (connection_ != nullptr) dbus_connection_read_write(connection_, 0);
+  if (connection_ != nullptr && (!dbus_connection_get_is_connected(connection_) || address_ != busAddress()))
+    Disconnect();
   if (connection_ == nullptr && !connect()) return false;
   auto owner = Call("/org/freedesktop/DBus", "org.freedesktop.DBus", "GetNameOwner", {Text(daemonName)});
   daemon_ = owner && !owner->empty() ? owner->front().text : "";
@@ -204,16 +224,44 @@ std::optional<std::vector<BusValue>> AvahiBus::Call(const std::string& path, con
   return values;
 }
 
-void AvahiBus::Listen(const std::string& path, SignalHandler handler) { listeners_[path] = std::move(handler); }
+void AvahiBus::Listen(const std::string& path, id owner, SignalHandler handler) {
+  listeners_[path] = {owner, std::move(handler)};
+}
 
-void AvahiBus::Forget(const std::string& path) { listeners_.erase(path); }
+bool AvahiBus::Forget(const std::string& path, id owner) {
+  auto listener = listeners_.find(path);
+  if (listener == listeners_.end() || listener->second.owner != owner) return false;
+  listeners_.erase(listener);
+  return true;
+}
 
 void AvahiBus::serveLater() {
   if (connection_ != nullptr) later_->schedule(0, false);
 }
 
+// libdbus closes the socket of a connection that it finds broken, so a new connection can get
+// the descriptor that a retired watcher still watches: that watcher serves the new one.
+void AvahiBus::watchDescriptor(int descriptor) {
+  watched_ = descriptor;
+  auto retired = retired_.find(descriptor);
+  if (retired == retired_.end()) {
+    watcher_ = std::make_unique<objc::DescriptorWatcher>(descriptor, [this] { serve(); });
+    return;
+  }
+  watcher_ = std::move(retired->second);
+  retired_.erase(retired);
+}
+
+void AvahiBus::closeRetired() {
+  retired_.clear();
+  for (DBusConnection* connection : retiredConnections_) {
+    dbus_connection_close(connection);
+    dbus_connection_unref(connection);
+  }
+  retiredConnections_.clear();
+}
+
 void AvahiBus::serve() {
-  retired_.reset();
   if (connection_ == nullptr) return;
   dbus_connection_read_write(connection_, 0);
   while (dbus_connection_dispatch(connection_) == DBUS_DISPATCH_DATA_REMAINS) {
@@ -224,15 +272,10 @@ void AvahiBus::serve() {
   for (const Received& signal : signals) {
     auto listener = listeners_.find(signal.path);
     if (listener == listeners_.end()) continue;
-    SignalHandler handler = listener->second;
+    SignalHandler handler = listener->second.handler;
     handler(signal.member, signal.arguments);
   }
-  if (connection_ != nullptr && !dbus_connection_get_is_connected(connection_)) {
-    // A watcher is not destroyed inside its own call: it goes on the next pass.
-    retired_ = std::move(watcher_);
-    Disconnect();
-    later_->schedule(0, false);
-  }
+  if (connection_ != nullptr && !dbus_connection_get_is_connected(connection_)) Disconnect();
 }
 
 }  // namespace services

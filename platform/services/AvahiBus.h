@@ -4,6 +4,8 @@
 // for the objects that asked for them, and only from the daemon.
 #pragma once
 
+#include "platform/objc/Message.h"
+
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -52,9 +54,11 @@ class AvahiBus {
   // on an error or a silent daemon.
   std::optional<std::vector<BusValue>> Call(const std::string& path, const std::string& interface,
                                             const std::string& method, const std::vector<BusValue>& arguments);
-  // Signals of the daemon's object `path` go to `handler` until Forget.
-  void Listen(const std::string& path, SignalHandler handler);
-  void Forget(const std::string& path);
+  // Signals of the daemon's object `path`, made for `owner`, go to `handler` until Forget or
+  // until the connection is dropped.
+  void Listen(const std::string& path, id owner, SignalHandler handler);
+  // Whether `owner` was listening to `path` on this connection.
+  bool Forget(const std::string& path, id owner);
   // Drops the connection; the next call connects again.
   void Disconnect();
 
@@ -63,13 +67,23 @@ class AvahiBus {
   bool connect();
   void serve();
   void serveLater();
+  void closeRetired();
+  void watchDescriptor(int descriptor);
 
   DBusConnection* connection_ = nullptr;
-  std::string daemon_;  // the daemon's unique bus name
+  std::string address_;  // where the connection goes
+  std::string daemon_;   // the daemon's unique bus name
   std::unique_ptr<objc::DescriptorWatcher> watcher_;
-  std::unique_ptr<objc::DescriptorWatcher> retired_;
+  int watched_ = -1;
+  // Connections dropped and their watchers, kept until the next pass of the timer.
+  std::map<int, std::unique_ptr<objc::DescriptorWatcher>> retired_;
+  std::vector<DBusConnection*> retiredConnections_;
   std::unique_ptr<RunLoopTimer> later_;
-  std::map<std::string, SignalHandler> listeners_;
+  struct Listener {
+    id owner;
+    SignalHandler handler;
+  };
+  std::map<std::string, Listener> listeners_;
   struct Received {
     std::string path, member;
     std::vector<BusValue> arguments;

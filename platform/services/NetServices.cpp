@@ -143,10 +143,11 @@ void laterTell(id self, const char* selector, id argument = nullptr) {
   });
 }
 
-void freeObject(std::string& path, const char* interface) {
+// Frees the daemon's object at `path` that `owner` asked for; one of a connection that is gone
+// (its path perhaps another's now) is only forgotten.
+void freeObject(id owner, std::string& path, const char* interface) {
   if (path.empty()) return;
-  AvahiBus::Shared().Forget(path);
-  AvahiBus::Shared().Call(path, interface, "Free", {});
+  if (AvahiBus::Shared().Forget(path, owner)) AvahiBus::Shared().Call(path, interface, "Free", {});
   path.clear();
 }
 
@@ -168,7 +169,7 @@ bool addService(id self, ServiceRecord& record) {
 }
 
 void publishFailed(id self, long code) {
-  if (ServiceRecord* record = Services::Of(self)) freeObject(record->group, "org.freedesktop.Avahi.EntryGroup");
+  if (ServiceRecord* record = Services::Of(self)) freeObject(self, record->group, "org.freedesktop.Avahi.EntryGroup");
   laterTell(self, "netService:didNotPublish:", errorDictionary(code));
 }
 
@@ -200,7 +201,7 @@ void startPublishing(id self) {
   auto group = bus.Call("/", server, "EntryGroupNew", {});
   if (!group || group->empty()) return publishFailed(self, unknownError);
   record->group = group->front().text;
-  bus.Listen(record->group, [self](const std::string& member, const std::vector<BusValue>& arguments) {
+  bus.Listen(record->group, self, [self](const std::string& member, const std::vector<BusValue>& arguments) {
     if (member == "StateChanged" && !arguments.empty()) groupStateChanged(self, arguments.front().number);
   });
   if (!addService(self, *record)) publishFailed(self, unknownError);
@@ -234,7 +235,7 @@ void resolverFound(id self, const std::vector<BusValue>& a) {
 void stopResolving(id self, bool timedOut) {
   ServiceRecord* record = Services::Of(self);
   if (record == nullptr || record->resolver.empty()) return;
-  freeObject(record->resolver, "org.freedesktop.Avahi.ServiceResolver");
+  freeObject(self, record->resolver, "org.freedesktop.Avahi.ServiceResolver");
   record->timeout->cancel();
   if (timedOut && !record->resolved) tellService(self, objc::selector("netService:didNotResolve:"), errorDictionary(timeoutError));
   tellService(self, objc::selector("netServiceDidStop:"));
@@ -253,10 +254,10 @@ void startResolving(id self, double timeout) {
   if (!resolver || resolver->empty())
     return tellService(self, objc::selector("netService:didNotResolve:"), errorDictionary(unknownError));
   record->resolver = resolver->front().text;
-  AvahiBus::Shared().Listen(record->resolver, [self](const std::string& member, const std::vector<BusValue>& arguments) {
+  AvahiBus::Shared().Listen(record->resolver, self, [self](const std::string& member, const std::vector<BusValue>& arguments) {
     if (member == "Found") resolverFound(self, arguments);
     else if (member == "Failure") {
-      if (ServiceRecord* failed = Services::Of(self)) freeObject(failed->resolver, "org.freedesktop.Avahi.ServiceResolver");
+      if (ServiceRecord* failed = Services::Of(self)) freeObject(self, failed->resolver, "org.freedesktop.Avahi.ServiceResolver");
       tellService(self, objc::selector("netService:didNotResolve:"), errorDictionary(notFoundError));
     }
   });
@@ -278,11 +279,11 @@ void stopService(id self, SEL) {
   ServiceRecord* record = Services::Of(self);
   if (record == nullptr) return;
   if (!record->group.empty()) {
-    freeObject(record->group, "org.freedesktop.Avahi.EntryGroup");
+    freeObject(self, record->group, "org.freedesktop.Avahi.EntryGroup");
     laterTell(self, "netServiceDidStop:");
   }
   if (!record->resolver.empty()) {
-    freeObject(record->resolver, "org.freedesktop.Avahi.ServiceResolver");
+    freeObject(self, record->resolver, "org.freedesktop.Avahi.ServiceResolver");
     record->timeout->cancel();
     laterTell(self, "netServiceDidStop:");
   }
@@ -312,8 +313,8 @@ id initForResolving(id self, SEL, id domain, id type, id name) { return initServ
 void deallocService(id self, SEL s) {
   objc::guard([self] {
     if (ServiceRecord* record = Services::Of(self)) {
-      freeObject(record->group, "org.freedesktop.Avahi.EntryGroup");
-      freeObject(record->resolver, "org.freedesktop.Avahi.ServiceResolver");
+      freeObject(self, record->group, "org.freedesktop.Avahi.EntryGroup");
+      freeObject(self, record->resolver, "org.freedesktop.Avahi.ServiceResolver");
     }
     Services::Drop(self);
   });
@@ -411,7 +412,7 @@ void tellBrowser(id self, const char* selector, A... arguments) {
 }
 
 void searchFailed(id self) {
-  if (BrowserRecord* record = Browsers::Of(self)) freeObject(record->browser, record->interface.c_str());
+  if (BrowserRecord* record = Browsers::Of(self)) freeObject(self, record->browser, record->interface.c_str());
   tellBrowser(self, "netServiceBrowser:didNotSearch:", errorDictionary(unknownError));
 }
 
@@ -458,7 +459,7 @@ void browserSignal(id self, bool types, bool domains, const std::string& member,
 void stopBrowsing(id self, bool tell) {
   BrowserRecord* record = Browsers::Of(self);
   if (record == nullptr || record->browser.empty()) return;
-  freeObject(record->browser, record->interface.c_str());
+  freeObject(self, record->browser, record->interface.c_str());
   record->services.clear();
   if (tell) record->later->post([self] { tellBrowser(self, "netServiceBrowserDidStopSearch:"); });
 }
@@ -481,7 +482,7 @@ void startBrowsing(id self, const char* method, const char* interface, std::vect
     if (!browser || browser->empty()) return searchFailed(self);
     current->browser = browser->front().text;
     current->interface = interface;
-    AvahiBus::Shared().Listen(current->browser, [self, types, domains](const std::string& member, const std::vector<BusValue>& a) {
+    AvahiBus::Shared().Listen(current->browser, self, [self, types, domains](const std::string& member, const std::vector<BusValue>& a) {
       browserSignal(self, types, domains, member, a);
     });
   });

@@ -388,4 +388,26 @@ TEST_F(NetService, ANameInUseIsRenamedOnlyWhenRenamingIsAllowed) {
   EXPECT_EQ(renamed->Name(), "Feeds #2");
 }
 
+// The daemon's objects of a bus that went away are another client's on the next one, under the
+// same paths: a service of the old bus that goes later must not free them.
+TEST_F(NetService, ADaemonOnANewBusIsFoundAndKeepsItsServicesFromThoseOfTheOldOne) {
+  std::shared_ptr<NSNetService> old;
+  {
+    AvahiDaemon first;
+    old = NSNetService::InitForPublishing("Feeds", "local.", "_gullrake._tcp.", 8080);
+    old->Publish(true);
+    ASSERT_TRUE(testing_support::serveUntil([&] { return old->State() == 102; }));
+  }
+  AvahiDaemon second;
+  auto current = NSNetService::InitForPublishing("Feeds", "local.", "_gullrake._tcp.", 8081);
+  current->Publish(true);
+  ASSERT_TRUE(testing_support::serveUntil([&] { return current->State() == 102; }));
+  old.reset();
+  auto strict = NSNetService::InitForPublishing("Feeds", "local.", "_gullrake._tcp.", 8082);
+  record(*strict);
+  strict->Publish(false);
+  ASSERT_TRUE(testing_support::serveUntil([] { return recorded.size() >= 2; }));
+  EXPECT_EQ(recorded, (std::vector<std::string>{"WillPublish", "DidNotPublish -72001 10"}));
+}
+
 }  // namespace
