@@ -34,12 +34,17 @@ enum TypeId : CFTypeID {
   kPDFDocumentTypeId,
   kPDFPageTypeId,
   kFontTypeId,
+  kReadStreamTypeId,
+  kRunLoopTypeId,
+  kRunLoopSourceTypeId,
   kFirstClassTypeId = 64,
 };
 
 // The run-time classes of the types that GNUstep lacks (built on first use).
 Class systemBundleClass();
 Class writeStreamClass();
+Class readStreamClass();
+Class runLoopSourceClass();
 
 // The run-time classes of the Core Graphics stand-in, found by name once it has made them.
 inline constexpr char imageClassName[] = "GullrakeCGImage";
