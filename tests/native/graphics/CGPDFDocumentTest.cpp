@@ -1,13 +1,17 @@
 #include "native/graphics/CGPDFDocument.h"
 
 #include "native/corefoundation/CFData.h"
+#include "native/corefoundation/CFURL.h"
 #include "native/graphics/CGDataProvider.h"
 #include "native/graphics/CGPDFPage.h"
+#include "platform/framework/FolderItem.h"
+#include "tests/support/Sandbox.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdio>
+#include <fstream>
 
 namespace {
 
@@ -80,6 +84,22 @@ TEST(CGPDFDocument, PagesTellTheirBoxesRotationAndDrawingTransform) {
   const CGAffineTransform whole = document->Page(1)->DrawingTransform(0, CGRectMake(0, 0, 100, 200), 4, true);
   EXPECT_NEAR(whole.b, 0, 1e-9);
   EXPECT_NEAR(whole.a, 0.5, 1e-9);
+}
+
+TEST(CGPDFDocument, OpensAFileThroughItsURL) {
+  const auto file = testing_support::Sandbox::current().makeFolder("pdf") / "three.pdf";
+  const std::string bytes = threePages();
+  std::ofstream(file, std::ios::binary) << bytes;
+  auto url = std::make_shared<CoreFoundation::CFURL>(std::make_shared<FolderItem>(file), false);
+  EXPECT_EQ(std::make_shared<CGDataProvider>(url)->CopyData()->Length(), static_cast<std::int64_t>(bytes.size()));
+  auto document = CGPDFDocument::Create(url);
+  ASSERT_NE(document, nullptr);
+  EXPECT_EQ(document->PageCount(), 3);
+
+  auto missing = std::make_shared<CoreFoundation::CFURL>(std::make_shared<FolderItem>(file.parent_path() / "none.pdf"), false);
+  EXPECT_TRUE(std::make_shared<CGDataProvider>(missing)->IsNULL());
+  EXPECT_EQ(CGPDFDocument::Create(missing), nullptr);
+  EXPECT_EQ(CGPDFDocument::Create(std::shared_ptr<CoreFoundation::CFURL>()), nullptr);
 }
 
 TEST(CGPDFDocument, NothingToOpenAndEmptyWrappersAnswerNil) {
