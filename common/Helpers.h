@@ -22,6 +22,8 @@ constexpr std::size_t kKeptLines = 52;
 // escaped, or in experimental mode to the level's hook of DebugReportModule; it is kept whole in
 // LogMessages either way.
 void Log(const std::string& message, int level);
+// The text with user-info, query and fragment removed from every URL in it.
+std::string WithURLsRedacted(const std::string& text);
 // Logs "(" + error number + ") " + error message + " ::: " + message.
 void Log(const std::string& message, const RuntimeException& error, int level);
 // The most recent log lines, oldest first, at most kKeptLines.

@@ -36,19 +36,6 @@ const char* prefixFor(int level) {
   }
 }
 
-std::string withURLsRedacted(const std::string& message) {
-  RegEx url;
-  url.SearchPattern = R"([a-z][a-z0-9+.-]*://[^\s"'<>]*[^\s"'<>.,;:!?)])";
-  std::string result;
-  std::size_t last = 0;
-  for (auto match = url.Search(message); match; match = url.Search()) {
-    auto start = static_cast<std::size_t>(match->SubExpressionStartB(0));
-    result += message.substr(last, start - last) + RedactURL(match->SubExpressionString(0));
-    last = start + match->SubExpressionString(0).size();
-  }
-  return result + message.substr(last);
-}
-
 // Control characters written as escapes, so that one line stays one line in the system log.
 std::string escapedControls(const std::string& line) {
   std::string result;
@@ -74,9 +61,22 @@ std::string escapedControls(const std::string& line) {
 
 namespace Helpers {
 
+std::string WithURLsRedacted(const std::string& message) {
+  RegEx url;
+  url.SearchPattern = R"([a-z][a-z0-9+.-]*://[^\s"'<>]*[^\s"'<>.,;:!?)])";
+  std::string result;
+  std::size_t last = 0;
+  for (auto match = url.Search(message); match; match = url.Search()) {
+    auto start = static_cast<std::size_t>(match->SubExpressionStartB(0));
+    result += message.substr(last, start - last) + RedactURL(match->SubExpressionString(0));
+    last = start + match->SubExpressionString(0).size();
+  }
+  return result + message.substr(last);
+}
+
 void Log(const std::string& message, int level) {
   // A message may quote bytes cut out of a character; the line is kept as valid text.
-  std::string line = prefixFor(level) + DatePro().ISO8601() + "] " + withURLsRedacted(TextEncoding::UTF8.Decode(message, true));
+  std::string line = prefixFor(level) + DatePro().ISO8601() + "] " + WithURLsRedacted(TextEncoding::UTF8.Decode(message, true));
   if (experimentalMode())
     DebugReportModule::HookFor(level)({Variant(line)});
   else

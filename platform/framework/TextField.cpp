@@ -20,3 +20,11 @@ void TextField::Text(const std::string& text) {
 
 bool TextField::ReadOnly() const { return objc::send<BOOL, "isEditable">(Handle()) == 0; }
 void TextField::ReadOnly(bool readOnly) { objc::send<void, "setEditable:">(Handle(), static_cast<BOOL>(!readOnly)); }
+
+// GNUstep keeps the placeholder on the cell only.
+std::string TextField::CueText() const {
+  return objc::text(objc::send<id, "placeholderString">(objc::send<id, "cell">(Handle())));
+}
+void TextField::CueText(const std::string& text) {
+  objc::send<void, "setPlaceholderString:">(objc::send<id, "cell">(Handle()), objc::string(text));
+}

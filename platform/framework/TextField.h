@@ -15,6 +15,9 @@ class TextField : public RectControl {
   void Text(const std::string& text);
   bool ReadOnly() const;
   void ReadOnly(bool readOnly);
+  // The grey hint shown while the field is empty.
+  std::string CueText() const;
+  void CueText(const std::string& text);
 
   std::function<void()> TextChange;
   std::function<void()> Action;

@@ -7,6 +7,7 @@
 #include "platform/framework/AppVersion.h"
 #include "platform/framework/FolderItem.h"
 #include "platform/framework/SpecialFolder.h"
+#include "platform/framework/TextArea.h"
 #include "platform/framework/Window.h"
 #include "tests/platform/framework/GuiTesting.h"
 #include "tests/support/HttpServer.h"
@@ -129,7 +130,7 @@ void closeModalThenPress(std::string& report, const std::string& press, int atte
       ADD_FAILURE() << "no modal feedback window";
       return;
     }
-    report = modal->ReportText();
+    report = modal->edtErrorLog()->Text();
     gui_testing::pressLater(press);
     modal->Close();
   });
@@ -145,7 +146,8 @@ TEST(HandleError, LogsShowsTheReportAndContinues) {
   Application app;
   std::string report;
   EXPECT_TRUE(handleAndAnswer("Continue", report));
-  EXPECT_NE(report.find("Error number: 42\nMessage: the feed went away\nLocation: Unknown (caught at app level)"),
+  EXPECT_NE(report.find("Error: 42\nMessage: the feed went away\nReason: the feed went away\n"
+                        "Location: Unknown (caught at app level)"),
             std::string::npos)
       << report;
   EXPECT_FALSE(app.Quitting());
