@@ -32,6 +32,8 @@ readonly false=0
 
 # APP_PARENT is the bundle that holds the running executable APP_NAME; the bundle is swapped whole.
 STAMP=$(date +%Y%m%d%H%M%S)
+APP_PATH=$APP_PARENT/$APP_NAME
+NEW_APP_PATH=$NEW_APP_PARENT/$NEW_APP_NAME
 BUNDLE_NAME=${APP_PARENT##*/}
 BUNDLE_FOLDER=${APP_PARENT%/*}
 BUNDLE_FOLDER=${BUNDLE_FOLDER:-/}
@@ -56,7 +58,8 @@ fi
 # The new build is copied beside the bundle first, so that the swap is two renames on one file system.
 log_cmd "Copying new application $NEW_APP_PARENT to $STAGED_APP_PATH"
 STAGED=$true
-cp -R -P -p -- "$NEW_APP_PARENT" "$STAGED_APP_PATH" || STAGED=$false
+[ -f "$NEW_APP_PATH" ] && [ -x "$NEW_APP_PATH" ] || STAGED=$false
+[ $STAGED == $true ] && cp -R -P -p -- "$NEW_APP_PARENT" "$STAGED_APP_PATH" || STAGED=$false
 if [ $STAGED == $true ] && { [ ! -f "$STAGED_APP_PATH/$NEW_APP_NAME" ] || [ ! -x "$STAGED_APP_PATH/$NEW_APP_NAME" ]; }; then
   STAGED=$false
 fi
@@ -68,7 +71,7 @@ done
 if [ $STAGED == $false ]; then
   log_cmd "Could not copy the new application beside $APP_PARENT"
   rm -rf -- "${STAGED_APP_PATH:?}"
-  launch "$APP_PARENT/$APP_NAME" --tide-fail
+  launch "$APP_PATH" --tide-fail
   exit 1
 fi
 
@@ -91,7 +94,7 @@ if [ $PROCEED == $true ]; then
     log_cmd "Attempting to restore old application and launch it"
     mv -T -- "$RENAMED_APP_PATH" "$APP_PARENT"
     rm -rf -- "${STAGED_APP_PATH:?}"
-    launch "$APP_PARENT/$APP_NAME" --tide-fail
+    launch "$APP_PATH" --tide-fail
     PROCEED=$false
   fi
 fi
@@ -99,8 +102,9 @@ fi
 if [ $PROCEED == $true ]; then
   log_cmd "Removing old application $RENAMED_APP_NAME"
   rm -rf -- "${RENAMED_APP_PATH:?}"
-  log_cmd "Starting new application at $APP_PARENT"
-  launch "$APP_PARENT/$NEW_APP_NAME" --tide-success "$APP_VERSION"
+  APP_PATH=$APP_PARENT/$NEW_APP_NAME
+  log_cmd "Starting new application at $APP_PATH"
+  launch "$APP_PATH" --tide-success "$APP_VERSION"
 fi
 
 if [ $PROCEED == $true ]; then

@@ -99,7 +99,8 @@ class UpdateWindowTest : public testing::Test {
   void install() {
     window_->btnOK()->Push();
     EXPECT_EQ(window_->CurrentStage(), Stage::PreparingUpdate);
-    ASSERT_TRUE(gui_testing::pumpUntil([this] { return window_->CurrentStage() != Stage::PreparingUpdate; }));
+    ASSERT_TRUE(gui_testing::pumpUntil([this] { return window_->CurrentStage() != Stage::PreparingUpdate; }))
+        << window_->lblInstallMessage()->Text();
   }
 
   std::unique_ptr<testing_support::HttpServer> server_;

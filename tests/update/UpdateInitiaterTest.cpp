@@ -139,8 +139,10 @@ class SwapTest : public testing::Test {
   }
 
   std::string log() const {
-    const auto logs = FindNamed(testing_support::Sandbox::current().temporary(), UpdateInitiater::kLogName);
-    return logs.size() == 1 ? readFile(logs.front()) : "";
+    std::string text;
+    for (const auto& file : FindNamed(testing_support::Sandbox::current().temporary(), UpdateInitiater::kLogName))
+      text += file.string() + ":\n" + readFile(file);
+    return text;
   }
 
   std::vector<std::string> siblings() const {
@@ -168,21 +170,33 @@ TEST_F(SwapTest, TheNewBuildReplacesTheBundleAfterTheProgramEndsAndIsLaunchedWit
     EXPECT_NE(log().find(line), std::string::npos) << line;
 }
 
-TEST_F(SwapTest, AFailedMoveRestoresTheOldBundleAndLaunchesItWithFailure) {
-  const fs::path bin = testing_support::Sandbox::current().makeFolder("bin");
-  WriteFile(bin / "mv",
-            "#!/bin/bash\nfor a in \"$@\"; do case \"$(basename -- \"$a\")\" in .Gullrake.app.new-*) exit 1;; esac; done\n"
-            "exec /usr/bin/mv \"$@\"\n",
-            0755);
-  ASSERT_EQ(installFromHelper("gullrake", bin), 0);
-  ASSERT_TRUE(WaitFor([&] { return !readFile(marker_).empty(); }, 30)) << log();
-  EXPECT_EQ(readFile(marker_), "old\n--tide-fail\n");
-  EXPECT_EQ(readFile(bundle_ / "old.txt"), "only in 1.0");
-  EXPECT_EQ(readFile(bundle_ / "lib/x.txt"), "old");
-  EXPECT_EQ(siblings(), std::vector<std::string>{"Gullrake.app"});
-  for (const char* line : {"Could not move in new application", "Attempting to restore old application and launch it"})
-    EXPECT_NE(log().find(line), std::string::npos) << line;
-  EXPECT_TRUE(fs::exists(newApp_ / "gullrake")) << "the unpacked build stays where it was";
+TEST_F(SwapTest, AFailedCopyOrMoveLeavesTheOldBundleWorkingAndLaunchesItWithFailure) {
+  struct Case {
+    const char* tool;
+    std::string fake;
+    std::vector<std::string> logged;
+  };
+  const std::vector<Case> cases{
+      {"mv",
+       "#!/bin/bash\nfor a in \"$@\"; do case \"$(basename -- \"$a\")\" in .Gullrake.app.new-*) exit 1;; esac; done\n"
+       "exec /usr/bin/mv \"$@\"\n",
+       {"Could not move in new application", "Attempting to restore old application and launch it"}},
+      {"cp", "#!/bin/bash\nmkdir -p \"${@: -1}\"\nexit 1\n", {"Could not copy the new application beside "}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.tool);
+    fs::remove(marker_);
+    const fs::path bin = testing_support::Sandbox::current().makeFolder(std::string("bin-") + c.tool);
+    WriteFile(bin / c.tool, c.fake, 0755);
+    ASSERT_EQ(installFromHelper("gullrake", bin), 0);
+    ASSERT_TRUE(WaitFor([&] { return !readFile(marker_).empty(); }, 30)) << log();
+    EXPECT_EQ(readFile(marker_), "old\n--tide-fail\n");
+    EXPECT_EQ(readFile(bundle_ / "old.txt"), "only in 1.0");
+    EXPECT_EQ(readFile(bundle_ / "lib/x.txt"), "old");
+    EXPECT_EQ(siblings(), std::vector<std::string>{"Gullrake.app"}) << "no staged or renamed copy remains";
+    for (const auto& line : c.logged) EXPECT_NE(log().find(line), std::string::npos) << line << "\n" << log();
+    EXPECT_TRUE(fs::exists(newApp_ / "gullrake")) << "the unpacked build stays where it was";
+  }
 }
 
 TEST_F(SwapTest, WhileTheProgramRunsTheScriptGivesUpAndTouchesNothing) {
