@@ -25,7 +25,7 @@ class CGColor : public CoreFoundation::CFType {
   CGColor(const std::shared_ptr<CGColorSpace>& space, const std::vector<double>& components);
 
   static std::uint64_t ClassID();
-  virtual std::uint64_t Event_ClassID() const { return ClassID(); }
+  std::uint64_t Event_ClassID() const override { return ClassID(); }
 
   // nullptr for an empty colour; an empty space wrapper when the colour has none.
   std::shared_ptr<CGColorSpace> ColorSpace() const;

@@ -15,7 +15,7 @@ class CGColorSpace : public CoreFoundation::CFType {
   CGColorSpace(CFTypeRef reference, bool hasOwnership);
 
   static std::uint64_t ClassID();
-  virtual std::uint64_t Event_ClassID() const { return ClassID(); }
+  std::uint64_t Event_ClassID() const override { return ClassID(); }
 
   // nullptr for a name the platform does not know ("kCGColorSpaceGenericRGB", ...). Each call
   // makes a new wrapper.

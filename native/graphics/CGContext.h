@@ -38,7 +38,7 @@ class CGContext : public CoreFoundation::CFType {
   CGContext(CFTypeRef reference, bool hasOwnership);
 
   static std::uint64_t ClassID();
-  virtual std::uint64_t Event_ClassID() const { return ClassID(); }
+  std::uint64_t Event_ClassID() const override { return ClassID(); }
 
   // The current path.
   void AddArc(double x, double y, double radius, double startAngle, double endAngle, std::int64_t clockwise);

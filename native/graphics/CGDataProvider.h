@@ -22,7 +22,7 @@ class CGDataProvider : public CoreFoundation::CFType {
   explicit CGDataProvider(const std::shared_ptr<CoreFoundation::CFURL>& url);
 
   static std::uint64_t ClassID();
-  virtual std::uint64_t Event_ClassID() const { return ClassID(); }
+  std::uint64_t Event_ClassID() const override { return ClassID(); }
 
   // Never nullptr: an empty data wrapper when there is nothing to copy.
   std::shared_ptr<CoreFoundation::CFData> CopyData() const;

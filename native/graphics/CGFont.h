@@ -28,7 +28,7 @@ class CGFont : public CoreFoundation::CFType {
   CGFont(CFTypeRef reference, bool hasOwnership);
 
   static std::uint64_t ClassID();
-  virtual std::uint64_t Event_ClassID() const { return ClassID(); }
+  std::uint64_t Event_ClassID() const override { return ClassID(); }
 
   // nullptr for Nil or a font the platform does not accept.
   static std::shared_ptr<CGFont> Create(const std::shared_ptr<ATSForFonts::ATSFont>& font);

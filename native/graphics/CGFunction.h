@@ -23,7 +23,7 @@ class CGFunction : public CoreFoundation::CFType {
   ~CGFunction() override;
 
   static std::uint64_t ClassID();
-  virtual std::uint64_t Event_ClassID() const { return ClassID(); }
+  std::uint64_t Event_ClassID() const override { return ClassID(); }
 
  private:
   struct Made;

@@ -38,7 +38,7 @@ class CGImage : public CoreFoundation::CFType {
   CGImage(const std::shared_ptr<CGImage>& image, const std::shared_ptr<CGImage>& mask);
 
   static std::uint64_t ClassID();
-  virtual std::uint64_t Event_ClassID() const { return ClassID(); }
+  std::uint64_t Event_ClassID() const override { return ClassID(); }
 
   // nullptr for nullptr; otherwise a wrapper adopting a copy of the picture's pixels.
   static std::shared_ptr<CGImage> NewCGImage(const std::shared_ptr<Picture>& picture);

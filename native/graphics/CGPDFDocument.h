@@ -24,7 +24,7 @@ class CGPDFDocument : public CoreFoundation::CFType {
   CGPDFDocument(CFTypeRef reference, bool hasOwnership);
 
   static std::uint64_t ClassID();
-  virtual std::uint64_t Event_ClassID() const { return ClassID(); }
+  std::uint64_t Event_ClassID() const override { return ClassID(); }
 
   // nullptr for Nil, an empty wrapper, or bytes that are no PDF document.
   static std::shared_ptr<CGPDFDocument> Create(const std::shared_ptr<CoreFoundation::CFURL>& url);

@@ -22,7 +22,7 @@ class CGPDFPage : public CoreFoundation::CFType {
   CGPDFPage(CFTypeRef reference, bool hasOwnership);
 
   static std::uint64_t ClassID();
-  virtual std::uint64_t Event_ClassID() const { return ClassID(); }
+  std::uint64_t Event_ClassID() const override { return ClassID(); }
 
   // CGRectNull for an empty page.
   CGRect BoxRect(CGPDFBox box) const;

@@ -18,7 +18,7 @@ class CGPath : public CoreFoundation::CFType {
   explicit CGPath(const std::shared_ptr<CGPath>& path);
 
   static std::uint64_t ClassID();
-  virtual std::uint64_t Event_ClassID() const { return ClassID(); }
+  std::uint64_t Event_ClassID() const override { return ClassID(); }
 
   // CGRectNull for an empty path.
   CGRect BoundingBox() const;

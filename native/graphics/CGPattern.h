@@ -21,7 +21,7 @@ class CGPattern : public CoreFoundation::CFType {
             bool isColored, CGPatternCallbacks callbacks);
 
   static std::uint64_t ClassID();
-  virtual std::uint64_t Event_ClassID() const { return ClassID(); }
+  std::uint64_t Event_ClassID() const override { return ClassID(); }
 };
 
 }  // namespace CoreGraphics

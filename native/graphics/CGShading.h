@@ -26,7 +26,7 @@ class CGShading : public CoreFoundation::CFType {
   ~CGShading() override;
 
   static std::uint64_t ClassID();
-  virtual std::uint64_t Event_ClassID() const { return ClassID(); }
+  std::uint64_t Event_ClassID() const override { return ClassID(); }
 
  private:
   std::shared_ptr<CGFunction> ShadingFunction;
