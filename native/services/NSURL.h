@@ -15,6 +15,10 @@ class FolderItem;
 
 namespace Cocoa {
 
+class NSArray;
+class NSData;
+class NSDictionary;
+
 class NSURL : public NSObject {
  public:
   using NSObject::NSObject;
@@ -32,6 +36,37 @@ class NSURL : public NSObject {
   static std::shared_ptr<NSURL> CreateWithString(const std::string& text);
   // "fileURLWithPath:isDirectory:"; nullptr for a nullptr item.
   static std::shared_ptr<NSURL> CreateWithFile(const std::shared_ptr<FolderItem>& item);
+
+  // Bookmarks. Options pass unchanged; nullptr arguments pass nil. The instance members record a
+  // reported error in LastError, the shared ones hand it back through `error` (which keeps what it
+  // held when none is reported). A true `stale` passes a flag the platform sets and the answer
+  // drops; false passes nil.
+  NSURL(const std::shared_ptr<NSData>& bookmark, std::uint32_t options, const std::shared_ptr<NSURL>& relativeTo, bool stale);
+  // An empty key list passes nil.
+  std::shared_ptr<NSData> BookmarkData(std::uint32_t options, const std::vector<std::string>& keys,
+                                       const std::shared_ptr<NSURL>& relativeTo);
+  // The bookmark of the item an alias file stands for.
+  static std::shared_ptr<NSData> BookmarkData(const std::shared_ptr<NSURL>& aliasFile,
+                                              std::shared_ptr<CoreFoundation::CFError>& error);
+  static std::shared_ptr<NSURL> CreateWithBookmark(const std::shared_ptr<NSData>& bookmark, std::uint32_t options,
+                                                   const std::shared_ptr<NSURL>& relativeTo, bool stale,
+                                                   std::shared_ptr<CoreFoundation::CFError>& error);
+  static bool WriteBookmark(const std::shared_ptr<NSData>& bookmark, const std::shared_ptr<NSURL>& aliasFile,
+                            std::uint32_t options, std::shared_ptr<CoreFoundation::CFError>& error);
+
+  // Resource values: several at once (nullptr when the platform answers nil), from bookmark data
+  // without resolving it, or set together.
+  static std::shared_ptr<NSDictionary> ResourceValues(const std::shared_ptr<NSArray>& keys,
+                                                      const std::shared_ptr<NSData>& bookmark);
+  std::shared_ptr<NSDictionary> ResourceValues(const std::vector<std::string>& keys);
+  void ResourceValues(const std::shared_ptr<NSDictionary>& values);
+  // One value; a failure raises NSException. A nullptr value raises NilObjectException.
+  bool ResourceValue(const std::string& key, const std::shared_ptr<NSObject>& value);
+  // The value's native reference (not retained); nullptr for a key without a value.
+  ::id ResourceValuePtr(const std::string& key);
+  bool StartAccessingSecurityScopedResource();
+  // Answers true: there is nothing to end that could fail.
+  bool StopAccessingSecurityScopedResource();
 
   std::string absoluteString() const;
   std::string Fragment() const;
@@ -85,6 +120,14 @@ class NSURL : public NSObject {
 
  private:
   static Class ClassRef();
+  // A resolved bookmark: the initialised URL (+1) or nil, and the error the platform reported.
+  struct Resolution {
+    ::id url;
+    ::id error;
+  };
+  static Resolution Resolve(const std::shared_ptr<NSData>& bookmark, std::uint32_t options,
+                            const std::shared_ptr<NSURL>& relativeTo, bool stale);
+  explicit NSURL(const Resolution& resolution);
 
   std::shared_ptr<CoreFoundation::CFError> mLastError;
 };

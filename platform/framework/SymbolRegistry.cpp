@@ -13,8 +13,8 @@
 
 namespace {
 
-constexpr std::array<std::string_view, 7> knownLibraries = {
-    "Carbon.framework", "CoreFoundation.framework", "Cocoa.framework", "CoreMedia.framework",
+constexpr std::array<std::string_view, 8> knownLibraries = {
+    "Carbon.framework", "CoreFoundation.framework", "Cocoa.framework", "CoreMedia.framework", "OpenDirectory.framework",
     "com.apple.Carbon", "com.apple.CoreFoundation",  "com.apple.Cocoa"};
 
 // Constants that GNUstep declares under one name and exports under another.

@@ -1,0 +1,162 @@
+#include "native/appkit/NSWorkspace.h"
+
+#include "native/foundation/NSDictionary.h"
+#include "native/foundation/NSError.h"
+#include "native/services/NSNotification.h"
+#include "native/services/NSURL.h"
+#include "native/system/NSRunningApplication.h"
+#include "platform/framework/Exceptions.h"
+#include "platform/framework/FolderItem.h"
+#include "platform/objc/Strings.h"
+#include "tests/support/Sandbox.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <fstream>
+
+namespace {
+
+namespace fs = std::filesystem;
+using Cocoa::NSWorkspace;
+
+std::shared_ptr<FolderItem> item(const fs::path& path) { return std::make_shared<FolderItem>(path); }
+
+// A source folder with two files and an empty destination folder.
+struct Folders {
+  explicit Folders(const std::string& name) {
+    source = testing_support::Sandbox::current().makeFolder(name + "-source");
+    destination = testing_support::Sandbox::current().makeFolder(name + "-destination");
+    std::ofstream(source / "a.txt") << "a";
+    std::ofstream(source / "b.txt") << "b";
+  }
+  fs::path source, destination;
+};
+
+TEST(NSWorkspaceTest, FileOperationsCopyMoveAndDestroyTheNamedEntries) {
+  Folders copy("copy");
+  EXPECT_TRUE(NSWorkspace::PerformCopy(item(copy.source), item(copy.destination), {"a.txt"}));
+  EXPECT_EQ(testing_support::readFile(copy.destination / "a.txt"), "a");
+  EXPECT_TRUE(fs::exists(copy.source / "a.txt"));
+  EXPECT_FALSE(fs::exists(copy.destination / "b.txt"));
+
+  Folders move("move");
+  EXPECT_TRUE(NSWorkspace::PerformMove(item(move.source), item(move.destination), {"a.txt", "b.txt"}));
+  EXPECT_TRUE(fs::exists(move.destination / "b.txt"));
+  EXPECT_FALSE(fs::exists(move.source / "a.txt"));
+
+  Folders destroy("destroy");
+  EXPECT_TRUE(NSWorkspace::PerformDestroy(item(destroy.source), {"b.txt"}));
+  EXPECT_FALSE(fs::exists(destroy.source / "b.txt"));
+  EXPECT_TRUE(fs::exists(destroy.source / "a.txt"));
+}
+
+TEST(NSWorkspaceTest, MoveToTrashPutsTheFileInTheUsersTrash) {
+  Folders trash("trash");
+  ASSERT_TRUE(NSWorkspace::PerformMoveToTrash(item(trash.source), {"a.txt"}));
+  EXPECT_FALSE(fs::exists(trash.source / "a.txt"));
+  const fs::path trashFolder = testing_support::Sandbox::current().dataHome() / "Trash";
+  EXPECT_EQ(testing_support::readFile(trashFolder / "files/a.txt"), "a");
+  EXPECT_NE(testing_support::readFile(trashFolder / "info/a.txt.trashinfo").find("Path="), std::string::npos);
+}
+
+TEST(NSWorkspaceTest, FileOperationsRefuseMissingArgumentsAndEscapingNames) {
+  Folders refused("refused");
+  EXPECT_FALSE(NSWorkspace::PerformCopy(nullptr, item(refused.destination), {"a.txt"}));
+  EXPECT_FALSE(NSWorkspace::PerformCopy(item(refused.source), nullptr, {"a.txt"}));
+  EXPECT_FALSE(NSWorkspace::PerformDestroy(nullptr, {"a.txt"}));
+  EXPECT_FALSE(NSWorkspace::PerformCopy(item(refused.source), item(refused.destination), {"missing.txt"}));
+  EXPECT_FALSE(NSWorkspace::PerformDestroy(item(refused.source), {"../" + refused.destination.filename().string()}));
+  EXPECT_TRUE(fs::exists(refused.destination));
+  std::int64_t tag = -1;
+  EXPECT_FALSE(NSWorkspace::PerformFileOperation("no-such-operation", item(refused.source), item(refused.destination),
+                                                 {"a.txt"}, tag));
+  EXPECT_TRUE(fs::exists(refused.source / "a.txt"));
+}
+
+TEST(NSWorkspaceTest, TypeIdentifiersOfFilesAndExtensions) {
+  Folders types("types");
+  std::shared_ptr<Cocoa::NSError> error;
+  EXPECT_EQ(NSWorkspace::UTIOfFile(item(types.source / "a.txt"), error), "public.plain-text");
+  EXPECT_EQ(error, nullptr);
+  EXPECT_EQ(NSWorkspace::UTIOfFile(item(types.source), error), "public.folder");
+  EXPECT_TRUE(NSWorkspace::UTIConformsTo("public.plain-text", "public.text"));
+  EXPECT_TRUE(NSWorkspace::UTIConformsTo("public.plain-text", "public.plain-text"));
+  EXPECT_FALSE(NSWorkspace::UTIConformsTo("public.text", "public.plain-text"));
+  EXPECT_FALSE(NSWorkspace::UTIConformsTo("", ""));
+  EXPECT_EQ(NSWorkspace::UTIPreferredFilenameExtension("public.png"), "png");
+  EXPECT_TRUE(NSWorkspace::IsValidExtension("txt", "public.plain-text"));
+  EXPECT_FALSE(NSWorkspace::IsValidExtension("png", "public.plain-text"));
+  EXPECT_FALSE(NSWorkspace::UTILocalizedDescription("public.png").empty());
+
+  NSWorkspace::UTIOfFile(item(types.source / "missing"), error);
+  EXPECT_NE(error, nullptr);
+}
+
+// GNUstep's workspace centre delivers some notifications only from the run loop.
+void runUntil(const std::function<bool()>& done) {
+  ::id loop = objc::send<::id, "currentRunLoop">(objc::cls<"NSRunLoop">());
+  for (int slice = 0; slice < 200 && !done(); ++slice)
+    objc::send<void, "runUntilDate:">(loop, objc::send<::id, "dateWithTimeIntervalSinceNow:">(objc::cls<"NSDate">(), 0.05));
+}
+
+void post(const char* name, ::id userInfo) {
+  objc::send<void, "postNotificationName:object:userInfo:">(NSWorkspace::NotificationCenter()->Id(), objc::string(name),
+                                                            ::id{nullptr}, userInfo);
+}
+
+TEST(NSWorkspaceTest, NotificationsWithoutUserInformationGiveAnEmptyPayload) {
+  auto observing = std::make_shared<NSWorkspace>();
+  int launched = 0, mounted = 0, other = 0, operations = 0;
+  observing->NSWorkspaceDidLaunchApplicationNotification = [&](const auto& notification, const auto& application) {
+    ++launched;
+    EXPECT_EQ(notification->Name(), "NSWorkspaceDidLaunchApplicationNotification");
+    ASSERT_NE(application, nullptr);
+    EXPECT_EQ(application->Id(), nullptr);
+    EXPECT_EQ(application->ProcessIdentifier(), 0);
+  };
+  observing->NSWorkspaceDidMountNotification = [&](const auto&, const auto& url, const std::string& name) {
+    ++mounted;
+    EXPECT_EQ(url->Id(), nullptr);
+    EXPECT_EQ(name, "");
+  };
+  observing->NSWorkspaceDidPerformFileOperationNotification = [&](const auto&, std::int64_t number) {
+    ++operations;
+    EXPECT_EQ(number, 0);
+  };
+  observing->NSWorkspaceOtherNotification = [&](const auto&) { ++other; };
+
+  for (const char* name : {"NSWorkspaceDidLaunchApplicationNotification", "NSWorkspaceDidMountNotification",
+                           "NSWorkspaceDidPerformFileOperationNotification", "NSWorkspaceSomethingElse"})
+    post(name, nullptr);
+  runUntil([&] { return launched + mounted + operations + other == 4; });
+  EXPECT_EQ(launched, 1);
+  EXPECT_EQ(mounted, 1);
+  EXPECT_EQ(operations, 1);
+  EXPECT_EQ(other, 1);
+}
+
+TEST(NSWorkspaceTest, VolumePayloadAndGlobalMode) {
+  auto observing = std::make_shared<NSWorkspace>();
+  observing->RegisterNotifications(1);
+  int global = 0, named = 0;
+  observing->globalNSWorkspaceNotification = [&](const auto&) { ++global; };
+  observing->NSWorkspaceWillUnmountNotification = [&](const auto&, const auto&, const std::string&) { ++named; };
+  ::id info = objc::send<::id, "dictionaryWithObject:forKey:">(objc::cls<"NSDictionary">(), objc::string("Backup Disk"),
+                                                               NSWorkspace::NSWorkspaceVolumeLocalizedNameKey()->Id());
+  post("NSWorkspaceWillUnmountNotification", info);
+  runUntil([&] { return global == 1; });
+  EXPECT_EQ(global, 1);
+  EXPECT_EQ(named, 0);
+
+  std::string volume;
+  observing->RegisterNotifications(0);
+  observing->NSWorkspaceWillUnmountNotification = [&](const auto&, const auto&, const std::string& name) { volume = name; };
+  post("NSWorkspaceWillUnmountNotification", info);
+  runUntil([&] { return !volume.empty(); });
+  EXPECT_EQ(volume, "Backup Disk");
+  EXPECT_EQ(global, 1);
+}
+
+}  // namespace
