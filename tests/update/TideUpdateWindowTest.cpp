@@ -238,9 +238,13 @@ TEST_F(UpdateWindowTest, ProgressIsScaledIntoTheBarsRange) {
 }
 
 TEST_F(UpdateWindowTest, ADownloadThatChecksOutIsUnpackedAndArmsTheInstallerForQuitAndInstall) {
+  const fs::path support = testing_support::Sandbox::current().makeFolder("leftovers");
+  Tide::KeepLeftoversIn(std::make_shared<FolderItem>(support));
   auto window = open({record("2.0")});
   install();
   ASSERT_EQ(window->CurrentStage(), Stage::ReadyToInstall) << window->lblInstallMessage()->Text();
+  EXPECT_EQ(readFile(support / "Tide_Leftovers"), window->DeleteOnCancel().front()->NativePath() + "\n")
+      << "the next start removes the download folder";
   EXPECT_EQ(window->btnOK()->Caption(), "Quit & Install");
   EXPECT_TRUE(window->btnOK()->Enabled());
   EXPECT_EQ(window->btnCancel()->Caption(), "Cancel");
