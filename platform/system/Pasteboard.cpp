@@ -188,6 +188,34 @@ id itemDataForType(id self, SEL selector, id type) {
   });
 }
 
+// GNUstep's item lists only the types of its data providers: the types of its data join them.
+IMP platformItemTypes = nullptr;
+
+id itemTypes(id self, SEL selector) {
+  return objc::guard<id>(nullptr, [&]() -> id {
+    id declared = callImplementation<id>(platformItemTypes, self, selector);
+    id types = declared == nullptr ? objc::send<id, "array">(objc::cls<"NSMutableArray">())
+                                   : objc::send<id, "arrayWithArray:">(objc::cls<"NSMutableArray">(), declared);
+    Ivar map = class_getInstanceVariable(object_getClass(self), "_dataMap");
+    id data = map == nullptr ? nullptr : *reinterpret_cast<id*>(reinterpret_cast<char*>(self) + ivar_getOffset(map));
+    id keys = data == nullptr ? nullptr : objc::send<id, "allKeys">(data);
+    const unsigned long count = keys == nullptr ? 0 : objc::send<unsigned long, "count">(keys);
+    for (unsigned long index = 0; index < count; ++index) {
+      id key = objc::send<id, "objectAtIndex:">(keys, index);
+      if (!objc::send<BOOL, "containsObject:">(types, key)) objc::send<void, "addObject:">(types, key);
+    }
+    return types;
+  });
+}
+
+// Puts `replacement` in place of the item's method, keeping GNUstep's in `platform`.
+void replaceItemMethod(Class item, const char* name, IMP& platform, IMP replacement, const char* types) {
+  Method method = item == nullptr ? nullptr : class_getInstanceMethod(item, objc::selector(name));
+  if (method == nullptr || platform != nullptr) return;
+  platform = method_getImplementation(method);
+  class_replaceMethod(item, objc::selector(name), replacement, types);
+}
+
 }  // namespace
 
 void installPasteboard() {
@@ -204,11 +232,8 @@ void installPasteboard() {
   declareOnWriting(pasteboard, "setString:forType:", platformSetString, setDeclared<&platformSetString>);
   declareOnWriting(pasteboard, "setPropertyList:forType:", platformSetPropertyList, setDeclared<&platformSetPropertyList>);
   Class item = objc::lookUpClass("NSPasteboardItem");
-  Method itemData = item == nullptr ? nullptr : class_getInstanceMethod(item, objc::selector("dataForType:"));
-  if (itemData != nullptr && platformItemData == nullptr) {
-    platformItemData = method_getImplementation(itemData);
-    replaceMethod(item, "dataForType:", itemDataForType, "@@:@");
-  }
+  replaceItemMethod(item, "dataForType:", platformItemData, objc::implementation(itemDataForType), "@@:@");
+  replaceItemMethod(item, "types", platformItemTypes, objc::implementation(itemTypes), "@@:");
   Class url = objc::lookUpClass("NSURL");
   replaceMethod(metaclassOf(url), "URLFromPasteboard:", urlFromPasteboard, "@@:@");
   replaceMethod(url, "writeToPasteboard:", writeURLToPasteboard, "v@:@");

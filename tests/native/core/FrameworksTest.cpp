@@ -51,17 +51,18 @@ TEST(StringConstant, OurOwnConstantsComeFirst) {
 }
 
 TEST(RequireFramework, AnswersForTheStandInsAndRaisesForEveryOtherFramework) {
-  for (const char* provided : {"CoreFoundation", "Carbon.framework", "Cocoa", "CoreMedia", "CoreFoundation.framework"})
+  for (const char* provided : {"CoreFoundation", "Carbon.framework", "Cocoa", "CoreMedia", "CoreFoundation.framework",
+                               "OpenDirectory"})
     EXPECT_NO_THROW(Cocoa::RequireFramework(provided)) << provided;
   struct Case {
     const char* name;
     const char* message;
   };
   const Case cases[] = {
-      {"OpenDirectory", "Library not found: OpenDirectory.framework"},
-      {"OpenDirectory.framework", "Library not found: OpenDirectory.framework"},
-      {"opendirectory.FRAMEWORK", "Library not found: opendirectory.FRAMEWORK"},
-      {"OpenDirectory.framework/Versions/A", "Library not found: OpenDirectory.framework/Versions/A"},
+      {"AddressBook", "Library not found: AddressBook.framework"},
+      {"AddressBook.framework", "Library not found: AddressBook.framework"},
+      {"addressbook.FRAMEWORK", "Library not found: addressbook.FRAMEWORK"},
+      {"AddressBook.framework/Versions/A", "Library not found: AddressBook.framework/Versions/A"},
       {"Carbon.framework/Versions/A", "Library not found: Carbon.framework/Versions/A"},
       {"", "Library not found: .framework"},
   };

@@ -20,7 +20,7 @@
 #include "native/system/NSUserDefaults.h"
 #include "platform/framework/FolderItem.h"
 #include "platform/objc/Strings.h"
-#include "tests/support/Daemons.h"
+#include "tests/native/system/PasteboardServer.h"
 #include "tests/support/Sandbox.h"
 
 #include <gtest/gtest.h>
@@ -191,7 +191,7 @@ TEST(MemberTableTest, WorkspaceFileAndPrinterMembers) {
 }
 
 TEST(MemberTableTest, PasteboardWrapperAndHandleMembers) {
-  testing_support::Daemons daemons({testing_support::Daemon::Pasteboard});
+  usePasteboardServer();
   auto board = NSPasteboard::GetPasteboard();
   ASSERT_NE(board, nullptr);
   auto item = std::make_shared<NSPasteboardItem>();

@@ -10,8 +10,8 @@
 #include "native/system/ODNode.h"
 #include "native/system/ODSession.h"
 #include "platform/framework/Exceptions.h"
+#include "tests/native/system/PasteboardServer.h"
 #include "tests/support/ChildProcess.h"
-#include "tests/support/Daemons.h"
 
 #include <gtest/gtest.h>
 
@@ -56,12 +56,8 @@ TEST(NSRunningApplicationTest, CurrentApplicationAndUnknownProcess) {
 
 class NSPasteboardTest : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() { daemons_ = new testing_support::Daemons({testing_support::Daemon::Pasteboard}); }
-  static void TearDownTestSuite() { delete daemons_; }
-  static testing_support::Daemons* daemons_;
+  static void SetUpTestSuite() { usePasteboardServer(); }
 };
-
-testing_support::Daemons* NSPasteboardTest::daemons_ = nullptr;
 
 TEST_F(NSPasteboardTest, StringsBytesAndUrlsRoundTripThroughANamedPasteboard) {
   auto board = NSPasteboard::GetPasteboard("GullrakeTestBoard");
@@ -110,7 +106,7 @@ TEST_F(NSPasteboardTest, ItemCarriesItsTypes) {
   EXPECT_EQ(item->DataForType("test.raw")->StringValue(), "raw");
   EXPECT_EQ(item->DataForType("test.none")->Id(), nullptr);
   EXPECT_EQ(item->StringForType("test.none"), "");
-  EXPECT_NE(item->Types(), nullptr);
+  EXPECT_EQ(item->Types()->Count(), 2u);
   EXPECT_THROW(item->SetDataForType("test.raw", nullptr), NilObjectException);
 }
 
