@@ -1,4 +1,5 @@
-// The NSBundle locations and URL lookups GNUstep lacks, derived from its path forms. Shared
+// The NSBundle locations and URL lookups GNUstep lacks, derived from its path forms, and the
+// development localization from the information file. Shared
 // frameworks and shared support lie next to the private frameworks, in the bundle folder; no
 // bundle here has a store receipt.
 #include "platform/system/Installers.h"
@@ -53,10 +54,24 @@ id urlsForExtensionInBundle(id, SEL, id extension, id subdirectory, id bundleURL
   return bundle == nullptr ? nullptr : urlsForExtension(bundle, nullptr, extension, subdirectory);
 }
 
+// GNUstep does not read the development region of the information file.
+IMP platformDevelopmentLocalization = nullptr;
+
+id developmentLocalization(id self, SEL selector) {
+  id region = objc::send<id, "objectForKey:">(objc::send<id, "infoDictionary">(self), objc::string("CFBundleDevelopmentRegion"));
+  if (region != nullptr && objc::send<BOOL, "isKindOfClass:">(region, objc::cls<"NSString">())) return region;
+  return platformDevelopmentLocalization == nullptr ? nullptr : callImplementation<id>(platformDevelopmentLocalization, self, selector);
+}
+
 }  // namespace
 
 void installBundle() {
   Class bundle = objc::lookUpClass("NSBundle");
+  if (platformDevelopmentLocalization == nullptr) {
+    if (Method method = class_getInstanceMethod(bundle, objc::selector("developmentLocalization")); method != nullptr)
+      platformDevelopmentLocalization = method_getImplementation(method);
+    replaceMethod(bundle, "developmentLocalization", developmentLocalization, "@@:");
+  }
   addMethod(bundle, "sharedFrameworksPath", sharedFrameworksPath, "@@:");
   addMethod(bundle, "sharedFrameworksURL", sharedFrameworksURL, "@@:");
   addMethod(bundle, "sharedSupportPath", sharedSupportPath, "@@:");

@@ -60,6 +60,7 @@ TEST_F(NSBundleTest, IdentityAndInformationComeFromTheInfoFile) {
   ASSERT_NE(fixture.Id(), nullptr);
   EXPECT_EQ(fixture.BundleIdentifier(), "test.fixture");
   EXPECT_EQ(canonical(fixture.BundlePath()), fs::canonical(*root_).string());
+  EXPECT_EQ(fixture.DevelopmentLocalization(), "English");
   auto number = fixture.ObjectForInfoDictionaryKey("FixtureNumber");
   ASSERT_NE(number, nullptr);
   EXPECT_EQ(number->Description(), "7");
