@@ -61,6 +61,26 @@ TEST(NSWorkspaceTest, MoveToTrashPutsTheFileInTheUsersTrash) {
   EXPECT_NE(testing_support::readFile(trashFolder / "info/a.txt.trashinfo").find("Path="), std::string::npos);
 }
 
+TEST(NSWorkspaceTest, UrlsAreDuplicatedAndRecycledAndTheDesktopPictureIsRefused) {
+  Folders urls("urls");
+  auto a = std::make_shared<Cocoa::NSURL>(item(urls.source / "a.txt"));
+  NSWorkspace::DuplicateURLs({a});
+  std::size_t entries = 0;
+  for (const auto& entry : fs::directory_iterator(urls.source)) entries += entry.is_regular_file() ? 1 : 0;
+  EXPECT_EQ(entries, 3u);
+  EXPECT_TRUE(fs::exists(urls.source / "a.txt"));
+
+  NSWorkspace::RecycleURLs({std::make_shared<Cocoa::NSURL>(item(urls.source / "b.txt"))});
+  EXPECT_FALSE(fs::exists(urls.source / "b.txt"));
+  EXPECT_THROW(NSWorkspace::RecycleURLs({nullptr}), NilObjectException);
+  EXPECT_THROW(NSWorkspace::DuplicateURLs({a, nullptr}), NilObjectException);
+
+  std::shared_ptr<Cocoa::NSError> error;
+  EXPECT_FALSE(NSWorkspace::SetDesktopImageURL(nullptr, nullptr, error, a));
+  EXPECT_NE(error, nullptr);
+  EXPECT_FALSE(NSWorkspace::ShowSearchResults("anything"));
+}
+
 TEST(NSWorkspaceTest, FileOperationsRefuseMissingArgumentsAndEscapingNames) {
   Folders refused("refused");
   EXPECT_FALSE(NSWorkspace::PerformCopy(nullptr, item(refused.destination), {"a.txt"}));
