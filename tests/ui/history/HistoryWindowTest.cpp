@@ -1,0 +1,396 @@
+// The history window on the screen: its frames at 600 by 400 and 800 by 600, the web view's layouts,
+// the toolbar, typing in the search field, the drawn rows, its menu members and its kept frame.
+#include "tests/ui/history/HistoryWindow.h"
+
+#include "common/DatePro.h"
+#include "native/appkit/NSSearchField.h"
+#include "native/appkit/NSToolbar.h"
+#include "native/core/PushButtonExtension.h"
+#include "native/graphics/NSImage.h"
+#include "native/menuitems/CocoaMenuItemShowToolbar.h"
+#include "native/menuitems/CocoaMenuItemToggleFullscreen.h"
+#include "native/menuitems/EditMenuItems.h"
+#include "native/menuitems/MenuItemWindowMenu.h"
+#include "native/menuitems/StandardMenuItems.h"
+#include "platform/framework/Exceptions.h"
+#include "platform/framework/Label.h"
+#include "platform/framework/PushButton.h"
+#include "platform/framework/QuitMenuItem.h"
+#include "platform/objc/NativeException.h"
+#include "platform/objc/Strings.h"
+#include "tests/platform/framework/GuiTesting.h"
+#include "tests/ui/controls/Screenshot.h"
+#include "ui/controls/EditSelectAll.h"
+#include "ui/controls/HTMLViewerPro.h"
+#include "ui/menus/MainMenubar.h"
+#include "ui/menus/MenubarRow.h"
+#include "ui/menus/MenuItemTexts.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <sstream>
+#include <set>
+
+namespace {
+
+const std::string kFeed = "http://feed.example/rss";
+
+struct Frame {
+  int left, top, width, height;
+  friend bool operator==(const Frame&, const Frame&) = default;
+};
+std::ostream& operator<<(std::ostream& out, const Frame& f) {
+  return out << "(" << f.left << ", " << f.top << ", " << f.width << ", " << f.height << ")";
+}
+Frame frameOf(const RectControl& c) { return {c.Left(), c.Top(), c.Width(), c.Height()}; }
+
+std::string isoSecondsFromNow(double seconds) {
+  DatePro date;
+  date.UnixEpoch(date.UnixEpoch() + seconds);
+  return date.ISO8601();
+}
+
+void resize(Window& w, int width, int height) {
+  w.Width(width);
+  w.Height(height);
+  gui_testing::pump();
+}
+
+TEST(HistoryWindow, OpensAtItsDesignFrameCentredWithTheLinkButtonsOffAndNoWebView) {
+  auto w = HistoryWindow::opened();
+  EXPECT_EQ(w->Title(), "History");
+  EXPECT_EQ(w->MenuBar(), MainMenubar::Shared());
+  EXPECT_EQ(w->Width(), 600);
+  EXPECT_EQ(w->Height(), 400);
+  EXPECT_EQ(w->MinWidth(), 64);
+  EXPECT_EQ(w->MinHeight(), 64);
+  EXPECT_TRUE(w->Resizeable());
+  id screen = objc::send<id, "screen">(w->Handle());
+  ASSERT_NE(screen, nullptr);
+  appkit::Rect visible = objc::send<appkit::Rect, "visibleFrame">(screen);
+  appkit::Rect frame = objc::send<appkit::Rect, "frame">(w->Handle());
+  EXPECT_NEAR(frame.origin.x + frame.size.width / 2, visible.origin.x + visible.size.width / 2, 1) << "centred";
+
+  EXPECT_EQ(frameOf(*w->lstFeeds), (Frame{0, -1, 200, 378}));
+  EXPECT_EQ(frameOf(*w->lstFeedItems), (Frame{199, -1, 401, 378}));
+  EXPECT_EQ(frameOf(*w->lblFeedItemCount), (Frame{480, 376, 100, 24}));
+  EXPECT_EQ(frameOf(*w->cvsBottomBar), (Frame{0, 376, 600, 24}));
+  EXPECT_FALSE(w->WebBrowserView->Visible());
+  EXPECT_GE(w->WebBrowserView->Top(), 400) << "below the content";
+  for (const auto& button : {w->btnMagnet, w->btnFile, w->btnWebLink}) EXPECT_FALSE(button->Enabled());
+  for (const auto& button : {w->btnRefreshFeeds, w->btnShowBrowser}) EXPECT_TRUE(button->Enabled());
+  EXPECT_EQ(w->lblFeedItemCount->Text(), "") << "no history: nothing counted";
+  w->Close();
+}
+
+// GNUstep's toolbar lays out a hosted button as an item of its own: at every layout (the first
+// display, a resize) it gives the button the item's image, which is none, and the label's width.
+// Off until the toolbar keeps the hosted buttons' look.
+TEST(HistoryWindow, DISABLED_TheToolbarButtonsHaveTheirWidthBezelAndTemplatePicture) {
+  auto w = HistoryWindow::opened();
+  struct Look {
+    std::shared_ptr<PushButton> button;
+    double width, height;
+  };
+  for (const Look& look : {Look{w->btnRefreshFeeds, 10, 14}, Look{w->btnMagnet, 14, 14}, Look{w->btnFile, 14, 14},
+                           Look{w->btnWebLink, 14, 14}, Look{w->btnShowBrowser, 14, 14}}) {
+    EXPECT_EQ(look.button->Width(), 28) << look.button->Name;
+    auto image = PushButtonExtension::Image(look.button);
+    if (image->Id() == nullptr) {
+      ADD_FAILURE() << look.button->Name << " has its picture";
+      continue;
+    }
+    EXPECT_EQ(image->Size().width, look.width) << look.button->Name;
+    EXPECT_EQ(image->Size().height, look.height) << look.button->Name;
+    EXPECT_TRUE(image->Template()) << look.button->Name;
+  }
+  w->Close();
+}
+
+TEST(HistoryWindow, TheAccessorKeepsOneWindowAndAReopenedOneHasItsFrameAndAFreshList) {
+  auto first = wndHistory::Implicit();
+  first->Show();
+  gui_testing::pump();
+  EXPECT_EQ(wndHistory::Implicit(), first) << "one window while it is open";
+  first->srchField->StringValue("kept");
+  EXPECT_EQ(wndHistory::Implicit()->srchField->StringValue(), "kept");
+  resize(*first, 700, 500);
+  first->Close();
+  gui_testing::pump();
+
+  history_testing::listFeed(kFeed, "Caught meanwhile");
+  history_testing::writeHistory(kFeed, {{{"title", "new"}}});
+  auto second = wndHistory::Implicit();
+  EXPECT_NE(second, first);
+  second->Show();
+  gui_testing::pump();
+  EXPECT_EQ(second->Width(), 700);
+  EXPECT_EQ(second->Height(), 500);
+  EXPECT_EQ(second->srchField->StringValue(), "");
+  EXPECT_EQ(second->lstFeeds->ListCount(), 1) << "the feed list is read again";
+  EXPECT_EQ(second->lstFeedItems->Cell(0, 0), "new");
+  second->Close();
+}
+
+TEST(HistoryWindow, ControlsFollowTheirEdgesAndTheWebViewTakesTheLowerPart) {
+  history_testing::listFeed(kFeed, "Feed");
+  history_testing::writeHistory(kFeed, {{{"title", "item"}, {"link", "http://127.0.0.1:9/page"}}});
+  auto w = HistoryWindow::opened();
+  w->btnShowBrowser->Event_Action();
+  EXPECT_EQ(frameOf(*w->WebBrowserView), (Frame{200, 149, 400, 227}));
+  EXPECT_EQ(w->lstFeedItems->Height(), 150);
+  EXPECT_TRUE(w->WebBrowserView->Visible());
+  EXPECT_EQ(w->WebBrowserView->URL(), "") << "no item chosen: nothing loaded";
+  w->btnShowBrowser->Event_Action();
+  EXPECT_EQ(w->lstFeedItems->Height(), 378);
+  EXPECT_FALSE(w->WebBrowserView->Visible());
+
+  resize(*w, 800, 600);
+  EXPECT_EQ(frameOf(*w->lstFeeds), (Frame{0, -1, 200, 578}));
+  EXPECT_EQ(frameOf(*w->lstFeedItems), (Frame{199, -1, 601, 578}));
+  EXPECT_EQ(frameOf(*w->lblFeedItemCount), (Frame{680, 576, 100, 24}));
+  w->btnShowBrowser->Event_Action();
+  EXPECT_EQ(frameOf(*w->WebBrowserView), (Frame{200, 149, 600, 427}));
+  ui_testing::screenshot(*w, "history-800x600-web-view.png");
+
+  // While shown, the view follows the window and the list keeps its 150 points.
+  resize(*w, 700, 500);
+  EXPECT_EQ(frameOf(*w->WebBrowserView), (Frame{200, 149, 500, 327}));
+  EXPECT_EQ(w->lstFeedItems->Height(), 150);
+  w->btnShowBrowser->Event_Action();
+  EXPECT_EQ(w->lstFeedItems->Height(), 478) << "22 points less than the window";
+  resize(*w, 600, 400);
+  EXPECT_EQ(w->lstFeedItems->Height(), 378);
+  resize(*w, 40, 30);
+  EXPECT_EQ(w->Width(), 64) << "no smaller than 64 by 64";
+  EXPECT_EQ(w->Height(), 64);
+  w->Close();
+}
+
+std::string text(id object) { return object ? objc::text(object) : ""; }
+
+TEST(HistoryWindow, TheToolbarHoldsTheButtonsAndTheSearchFieldAsIconsWithTheirTips) {
+  auto w = HistoryWindow::opened();
+  id toolbar = objc::send<id, "toolbar">(w->Handle());
+  ASSERT_NE(toolbar, nullptr);
+  ASSERT_TRUE(gui_testing::pumpUntil([&] { return objc::send<unsigned long, "count">(objc::send<id, "items">(toolbar)) == 7; }));
+  struct Item {
+    std::string identifier, label, palette, tip;
+    double width, height;
+  };
+  const std::string flexible = CocoaToolbar::NSToolbarFlexibleSpaceItemIdentifier();
+  const std::vector<Item> expected{
+      {"btnRefreshFeeds", "Refresh", "Refresh", "Refresh", 28, 20},
+      {"btnMagnet", "Magnet", "Open Magnet Link", "Open Magnet Link", 28, 20},
+      {"btnFile", "Torrent", "Download File", "Download File", 28, 20},
+      {"btnWebLink", "Web Link", "Open Web Link", "Open Web Link", 28, 20},
+      {flexible, "", "", "", 0, 0},
+      {"btnShowBrowser", "Show Browser", "Show Browser", "Show Browser", 28, 20},
+      {"srchField", "Search", "Search", "Search", 150, 24},
+  };
+  id items = objc::send<id, "items">(toolbar);
+  for (std::size_t i = 0; i < expected.size(); ++i) {
+    const Item& e = expected[i];
+    id item = objc::send<id, "objectAtIndex:">(items, i);
+    EXPECT_EQ(text(objc::send<id, "itemIdentifier">(item)), e.identifier) << i;
+    if (e.identifier == flexible) continue;
+    EXPECT_EQ(text(objc::send<id, "label">(item)), e.label) << e.identifier;
+    EXPECT_EQ(text(objc::send<id, "paletteLabel">(item)), e.palette) << e.identifier;
+    EXPECT_EQ(text(objc::send<id, "toolTip">(item)), e.tip) << e.identifier;
+    appkit::Size max = objc::send<appkit::Size, "maxSize">(item), min = objc::send<appkit::Size, "minSize">(item);
+    EXPECT_EQ(max.width, e.width) << e.identifier;
+    EXPECT_EQ(max.height, e.height) << e.identifier;
+    EXPECT_EQ(min.width, e.width) << e.identifier;
+    EXPECT_EQ(min.height, e.height + 8) << e.identifier;
+  }
+  EXPECT_EQ((objc::send<unsigned int, "displayMode">(toolbar)), 2u) << "icons only";
+  EXPECT_EQ((objc::send<BOOL, "allowsUserCustomization">(toolbar)), 0);
+  EXPECT_EQ(text(objc::send<id, "identifier">(toolbar)), "NSToolbarHistory");
+
+  // The link items are the buttons themselves: their enabled state is the button's.
+  id magnetView = objc::send<id, "view">(objc::send<id, "objectAtIndex:">(items, 1ul));
+  EXPECT_EQ(magnetView, w->btnMagnet->Handle());
+  EXPECT_FALSE((objc::send<BOOL, "isEnabled">(magnetView)));
+  w->btnMagnet->Enabled(true);
+  EXPECT_TRUE((objc::send<BOOL, "isEnabled">(magnetView)));
+  w->Close();
+}
+
+TEST(HistoryWindow, TypingInTheSearchFieldFiltersTheItemsAtEveryKeystroke) {
+  history_testing::listFeed(kFeed, "Feed");
+  history_testing::writeHistory(kFeed, {{{"title", "Debian news"}}, {{"title", "Devuan"}}, {{"title", "Ubuntu"}}});
+  auto w = HistoryWindow::opened();
+  auto titles = [&] {
+    std::vector<std::string> shown;
+    for (const auto& row : w->items()) shown.push_back(row[0]);
+    return shown;
+  };
+  w->srchField->SetFocus();
+  gui_testing::pump();
+  struct Keystroke {
+    const char* key;
+    std::vector<std::string> titles;
+  };
+  for (const Keystroke& k : {Keystroke{"d", {"Debian news", "Devuan"}}, Keystroke{"e", {"Debian news", "Devuan"}},
+                             Keystroke{"b", {"Debian news"}}, Keystroke{"x", {}}, Keystroke{"\x7f", {"Debian news"}},
+                             Keystroke{"\x7f", {"Debian news", "Devuan"}}, Keystroke{"\x7f", {"Debian news", "Devuan"}},
+                             Keystroke{"\x7f", {"Debian news", "Devuan", "Ubuntu"}}}) {
+    objc::catchNative([&] {
+      objc::send<void, "sendEvent:">(w->Handle(), gui_testing::keyEvent(w->Handle(), k.key));
+    });
+    EXPECT_TRUE(gui_testing::pumpUntil([&] { return titles() == k.titles; }))
+        << "after \"" << k.key << "\" the field reads \"" << w->srchField->StringValue() << "\"";
+  }
+  w->Close();
+}
+
+// Inked pixels of a row's band: those that differ clearly from the row's background at its right end,
+// past the date.
+struct Band {
+  const gui_testing::Capture& shot;
+  int top, height;
+  bool inked(int x, int y) const {
+    Color back = shot.at(shot.width() - 3, top + height / 2), c = shot.at(x, y);
+    return std::abs(c.Red - back.Red) + std::abs(c.Green - back.Green) + std::abs(c.Blue - back.Blue) > 120;
+  }
+  int ink(int from, int to) const {
+    int count = 0;
+    for (int y = top; y < top + height; ++y)
+      for (int x = from; x < to; ++x) count += inked(x, y);
+    return count;
+  }
+  // The rightmost inked column left of `to`, -1 for none.
+  int lastInked(int to) const {
+    for (int x = to - 1; x >= 0; --x)
+      for (int y = top; y < top + height; ++y)
+        if (inked(x, y)) return x;
+    return -1;
+  }
+  bool blue(int x, int y) const {
+    Color c = shot.at(x, y);
+    // Near the date colour (44, 144, 251).
+    return std::abs(c.Red - 44) + std::abs(c.Green - 144) + std::abs(c.Blue - 251) < 60;
+  }
+  int firstBlue() const {
+    for (int x = 0; x < shot.width(); ++x)
+      for (int y = top; y < top + height; ++y)
+        if (blue(x, y)) return x;
+    return -1;
+  }
+};
+
+TEST(HistoryWindow, RowsShowTheTitleWithTheDateInBlueAndTheSelectedRowInBold) {
+  history_testing::listFeed(kFeed, "Releases");
+  history_testing::writeHistory(
+      kFeed, {{{"title", "Twin"}, {"pubDate", isoSecondsFromNow(-3 * 86400)}, {"link", "http://127.0.0.1:9/1"}},
+              {{"title", "Twin"}, {"pubDate", isoSecondsFromNow(-3 * 86400)}, {"magnetURI", "magnet:?xt=2"}},
+              {{"title", std::string(120, 'W') + " the end"}, {"pubDate", isoSecondsFromNow(-3600)}},
+              {{"title", "Without a date"}, {"enclosure", "http://127.0.0.1:9/3.torrent"}}});
+  auto w = HistoryWindow::opened();
+  ASSERT_EQ(w->lstFeedItems->ListCount(), 4);
+  w->lstFeedItems->ListIndex(1);
+  gui_testing::pump();
+  ui_testing::screenshot(*w, "history-feed-and-items.png");
+
+  const int rowHeight = w->lstFeedItems->RowHeight();
+  gui_testing::Capture selectedSecond(w->lstFeedItems->DocumentView());
+  Band first{selectedSecond, 0, rowHeight}, second{selectedSecond, rowHeight, rowHeight};
+  const int split = selectedSecond.width() / 2;
+  EXPECT_GT(first.ink(0, split), 0) << "the title is drawn at the left";
+  EXPECT_GT(first.firstBlue(), split) << "the unselected row's date is blue, at the right";
+  EXPECT_EQ(second.firstBlue(), -1) << "the selected row's date keeps the selected text's colour";
+  Band longTitle{selectedSecond, 2 * rowHeight, rowHeight};
+  ASSERT_GT(longTitle.firstBlue(), 0);
+  EXPECT_LT(longTitle.lastInked(longTitle.firstBlue() - 1), longTitle.firstBlue() - 4)
+      << "the long title ends before its date";
+  Band undated{selectedSecond, 3 * rowHeight, rowHeight};
+  EXPECT_EQ(undated.firstBlue(), -1) << "no date, no date text";
+
+  // The same title selected and unselected: bold has more ink.
+  const int boldInk = second.ink(0, split);
+  w->lstFeedItems->ListIndex(0);
+  gui_testing::pump();
+  gui_testing::Capture selectedFirst(w->lstFeedItems->DocumentView());
+  const int regularInk = Band{selectedFirst, rowHeight, rowHeight}.ink(0, split);
+  EXPECT_GT(boldInk, regularInk * 11 / 10) << "bold " << boldInk << ", regular " << regularInk;
+  w->Close();
+}
+
+class DateTextWindow : public HistoryWindow {
+ public:
+  using wndHistory::dateText;
+};
+
+TEST(HistoryWindow, ADateShowsAsATimeFromNoonOfTheDayBeforeOnAndAsADayBefore) {
+  auto at = [](double seconds) {
+    DatePro date;
+    date.UnixEpoch(date.UnixEpoch() + seconds);
+    date.GMTOffset(0);
+    return date;
+  };
+  auto localTime = [](DatePro date) {
+    date.GMTOffset(DatePro::LocalGMTOffset());
+    return date.ShortTime();
+  };
+  for (double seconds : {-60.0, 0.0, 2 * 86400.0}) {
+    DatePro date = at(seconds);
+    EXPECT_EQ(DateTextWindow::dateText(date), localTime(date)) << seconds;
+  }
+  DatePro old = at(-3 * 86400);
+  old.GMTOffset(DatePro::LocalGMTOffset());
+  EXPECT_EQ(DateTextWindow::dateText(at(-3 * 86400)), old.AbbreviatedDate());
+  // The day, the short month and the year.
+  std::istringstream parts(DateTextWindow::dateText(at(-3 * 86400)));
+  std::string dayNumber, month, year, rest;
+  parts >> dayNumber >> month >> year >> rest;
+  auto digits = [](const std::string& t) {
+    return std::all_of(t.begin(), t.end(), [](unsigned char c) { return std::isdigit(c) != 0; });
+  };
+  EXPECT_TRUE(digits(dayNumber) && dayNumber.size() >= 1 && dayNumber.size() <= 2) << dayNumber;
+  EXPECT_FALSE(month.empty());
+  EXPECT_TRUE(digits(year) && year.size() >= 2) << year;
+  EXPECT_TRUE(rest.empty());
+}
+
+TEST(HistoryWindow, MenuMembersFindTheMenuBarsItemsByNameAndClass) {
+  auto w = HistoryWindow::opened();
+  std::vector<std::pair<std::string, std::function<std::shared_ptr<MenuItem>()>>> members{
+#define GULLRAKE_MEMBER_READER(member, type) {#member, [&] { return std::shared_ptr<MenuItem>(w->member()); }},
+      GULLRAKE_HISTORY_MENU_MEMBERS(GULLRAKE_MEMBER_READER)
+#undef GULLRAKE_MEMBER_READER
+      {"ApplicationDonate", [&] { return std::shared_ptr<MenuItem>(w->ApplicationDonate(0)); }},
+      {"HelpVisitWebsite", [&] { return std::shared_ptr<MenuItem>(w->HelpVisitWebsite(0)); }},
+  };
+  // Every name of the bar has one member, and every member finds an item of its name.
+  std::set<std::string> barNames;
+  int barItems = 0;
+  for (auto rows : {FileMenuRows(), EditMenuRows(), ViewMenuRows(), WindowMenuRows(), HelpMenuRows()})
+    for (const MenubarRow& row : rows) barNames.insert(row.name), ++barItems;
+  std::set<std::string> memberNames;
+  for (const auto& [name, read] : members) {
+    memberNames.insert(name);
+    auto item = read();
+    ASSERT_NE(item, nullptr) << name;
+    EXPECT_EQ(item->Name, name);
+    EXPECT_EQ(read(), item) << name << ": the same item every time";
+  }
+  EXPECT_EQ(memberNames, barNames);
+  EXPECT_EQ(members.size(), 66u);
+  EXPECT_EQ(barItems, 77);
+
+  EXPECT_EQ(w->HelpVisitWebsite(1), nullptr);
+  EXPECT_EQ(w->ApplicationDonate(1), nullptr);
+  ASSERT_NE(w->HelpDebug(), nullptr);
+  EXPECT_FALSE(w->HelpDebug()->Visible()) << "found while hidden";
+  EXPECT_EQ(w->EditClear()->Text(), "Delete");
+  EXPECT_EQ(w->UntitledItem4()->Text(), "Select Line\u2026");
+  EXPECT_EQ(w->EditSelectAll(), EditSelectAll(w.get()));
+
+  w->MenuBar(nullptr);
+  for (const auto& [name, read] : members) EXPECT_THROW(read(), NilObjectException) << name;
+  w->Close();
+}
+
+}  // namespace
