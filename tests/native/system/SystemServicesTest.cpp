@@ -45,6 +45,16 @@ TEST(NSRunningApplicationTest, SpawnedChildIsFoundByPidAndTerminated) {
   EXPECT_TRUE(application->Terminated());
 }
 
+TEST(NSRunningApplicationTest, ForceTerminateEndsAChildThatIgnoresTheRequest) {
+  ChildProcess child({"sh", "-c", "trap '' TERM; echo ready; while :; do sleep 1; done"});
+  ASSERT_EQ(child.readLine(), "ready");
+  auto application = NSRunningApplication::RunningApplication(static_cast<std::int64_t>(child.pid()));
+  ASSERT_NE(application, nullptr);
+  EXPECT_TRUE(application->ForceTerminate());
+  ASSERT_TRUE(child.waitForExit(10).has_value());
+  EXPECT_TRUE(application->Terminated());
+}
+
 TEST(NSRunningApplicationTest, CurrentApplicationAndUnknownProcess) {
   auto current = NSRunningApplication::CurrentApplication();
   ASSERT_NE(current, nullptr);
