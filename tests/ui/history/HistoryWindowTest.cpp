@@ -134,6 +134,18 @@ TEST(HistoryWindow, TheAccessorKeepsOneWindowAndAReopenedOneHasItsFrameAndAFresh
   second->Close();
 }
 
+// The second history window of a process crashes when it is destroyed: its search field's native
+// view is gone by then (the toolbar of the same identifier released it). Off until the hosted
+// search field outlives its toolbar.
+TEST(HistoryWindow, DISABLED_AWindowOpenedAndClosedAgainIsDestroyedCleanly) {
+  for (int i = 0; i < 3; ++i) {
+    auto w = HistoryWindow::opened();
+    w->Close();
+    gui_testing::pump();
+    EXPECT_FALSE(w->IsOpen()) << i;
+  }
+}
+
 TEST(HistoryWindow, ControlsFollowTheirEdgesAndTheWebViewTakesTheLowerPart) {
   history_testing::listFeed(kFeed, "Feed");
   history_testing::writeHistory(kFeed, {{{"title", "item"}, {"link", "http://127.0.0.1:9/page"}}});
