@@ -44,6 +44,9 @@ void NSSearchField::SetFocus() {
   const ::Window* window = TrueWindow();
   if (window == nullptr) throw NilObjectException("SetFocus: the search field is in no window");
   if (id() == nullptr) return;
+  // GNUstep makes a view outside the window (a field of a hidden toolbar) its first responder, and
+  // keeps pointing at it once it is gone.
+  if (objc::send<::id, "window">(id()) != window->Handle()) return;
   // A field whose editing has the keyboard has the focus: GNUstep refuses to make such a field the
   // first responder again.
   ::id editor = objc::send<::id, "currentEditor">(id());

@@ -59,10 +59,11 @@ NSToolbar::~NSToolbar() {
   if (delegate_id == nullptr) return;
   // The window may keep the native toolbar and its items: nothing of theirs may lead to the delegate.
   clearTargetsAtDelegate();
-  if (objc::send<::id, "delegate">(Id()) == delegate_id)
-    objc::send<void, "setDelegate:">(Id(), static_cast<::id>(nullptr));
+  // GNUstep keeps a toolbar after its window has gone and builds a later toolbar of the same
+  // identifier from its items; taking the delegate away would empty it (a new delegate rebuilds it),
+  // and with it every later toolbar. So the toolbar keeps its items and the delegate object, which
+  // answers nothing without its wrapper and is never released: the toolbar does not retain it.
   CocoaDelegateMap::Remove(delegate_id);
-  objc::send<void, "release">(delegate_id);
   delegate_id = nullptr;
 }
 

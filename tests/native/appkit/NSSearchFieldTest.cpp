@@ -557,9 +557,16 @@ TEST_F(NSSearchFieldTest, CallbacksAnswerWithoutHandlerWithoutWrapperAndWhenAHan
   objc::setUnhandledHandler(previous);
   EXPECT_EQ(unhandled, 2);
 
-  // Focus needs a window.
+  // Focus needs a window, and the field among its views (a hidden toolbar holds it outside).
   NSSearchField loose;
   EXPECT_THROW(loose.SetFocus(), NilObjectException);
+  HistoryWindow outside;
+  objc::send<void, "removeFromSuperview">(outside.search->id());
+  const int gotFocus = outside.search->gotFocus;
+  outside.search->SetFocus();
+  EXPECT_NE(focusedView(outside.handle()), outside.search->id());
+  EXPECT_NE((objc::send<::id, "firstResponder">(outside.handle())), outside.search->id());
+  EXPECT_EQ(outside.search->gotFocus, gotFocus);
 }
 
 TEST_F(NSSearchFieldTest, ADelegateClassThatCannotBeMadeFailsTheFirstOpenOnly) {

@@ -274,7 +274,7 @@ TEST_F(NSToolbarTest, DelegateMessagesReachOnlyTheirOwnToolbar) {
   ::id orphan = objc::send<::id, "retain">(second->DelegateObject());
   ::id secondToolbar = objc::send<::id, "retain">(second->Id());
   second.reset();
-  EXPECT_EQ((objc::send<::id, "delegate">(secondToolbar)), nullptr);
+  EXPECT_EQ((objc::send<::id, "delegate">(secondToolbar)), orphan) << "the toolbar keeps its delegate object";
   EXPECT_EQ((objc::send<::id, "toolbarDefaultItemIdentifiers:">(orphan, secondToolbar)), nullptr);
   objc::send<void, "printDocument:">(orphan, static_cast<::id>(nullptr));
   EXPECT_TRUE(two.calls.empty());
@@ -646,7 +646,8 @@ TEST_F(NSToolbarTest, DestroyingTheWrappersWhileTheWindowLivesLeavesNothingBehin
   ASSERT_EQ((objc::send<::id, "target">(print)), w.toolbar->DelegateObject());
   w.toolbar.reset();
   EXPECT_EQ((objc::send<::id, "toolbar">(w.window->Handle())), native);
-  EXPECT_EQ((objc::send<::id, "delegate">(native)), nullptr);
+  EXPECT_EQ((objc::send<long, "count">(objc::send<::id, "items">(native))), static_cast<long>(historyOrder().size()))
+      << "the toolbar keeps its items";
   EXPECT_EQ((objc::send<::id, "target">(print)), nullptr);
   // Window updates, validation, a click and a hide and show must not reach a freed object.
   objc::send<void, "update">(w.window->Handle());
@@ -659,6 +660,22 @@ TEST_F(NSToolbarTest, DestroyingTheWrappersWhileTheWindowLivesLeavesNothingBehin
   EXPECT_TRUE(w.recorder.calls.empty());
   native_test::release(print);
   native_test::release(native);
+}
+
+// GNUstep keeps a toolbar after its window has gone and builds a later toolbar of the same identifier
+// from the items of the earlier one.
+TEST_F(NSToolbarTest, ALaterToolbarOfTheSameIdentifierShowsItsOwnItems) {
+  {
+    ToolbarWindow first("NSToolbarHistory");
+    first.history();
+    ASSERT_TRUE(gui_testing::pumpUntil([&] { return first.shown() == historyOrder(); }));
+  }
+  ToolbarWindow second("NSToolbarHistory");
+  second.history();
+  ASSERT_TRUE(gui_testing::pumpUntil([&] { return second.shown() == historyOrder(); }))
+      << testing::PrintToString(second.shown());
+  for (::id view : {second.refresh->Handle(), second.search->Operator_Convert()})
+    EXPECT_EQ((objc::send<::id, "window">(view)), second.window->Handle());
 }
 
 TEST_F(NSToolbarTest, IndexesOutsideTheItemsAreRefused) {

@@ -134,12 +134,16 @@ TEST(HistoryWindow, TheAccessorKeepsOneWindowAndAReopenedOneHasItsFrameAndAFresh
   second->Close();
 }
 
-// The second history window of a process crashes when it is destroyed: its search field's native
-// view is gone by then (the toolbar of the same identifier released it). Off until the hosted
-// search field outlives its toolbar.
-TEST(HistoryWindow, DISABLED_AWindowOpenedAndClosedAgainIsDestroyedCleanly) {
+// GNUstep builds a toolbar from an earlier one of the same identifier: every window of the process
+// has the whole toolbar with its own search field, and is destroyed cleanly.
+TEST(HistoryWindow, AWindowOpenedAndClosedAgainIsDestroyedCleanly) {
   for (int i = 0; i < 3; ++i) {
     auto w = HistoryWindow::opened();
+    id toolbar = objc::send<id, "toolbar">(w->Handle());
+    ASSERT_NE(toolbar, nullptr) << i;
+    EXPECT_TRUE(gui_testing::pumpUntil([&] { return objc::send<unsigned long, "count">(objc::send<id, "items">(toolbar)) == 7; }))
+        << i;
+    EXPECT_EQ((objc::send<id, "window">(w->srchField->id())), w->Handle()) << i;
     w->Close();
     gui_testing::pump();
     EXPECT_FALSE(w->IsOpen()) << i;
