@@ -64,6 +64,10 @@ CFPropertyListRef CFPropertyListCreateFromXMLData(CFAllocatorRef, CFDataRef data
     report(errorString, kPropertyListReadCorruptError, "No data to read.");
     return nullptr;
   }
+  if (!cf::isReadablePropertyListData(cf::object(data))) {
+    report(errorString, kPropertyListReadCorruptError, "The data is no property list.");
+    return nullptr;
+  }
   id failure = nullptr;
   id tree = cf::attempt(id{}, [&] {
     return objc::send<id, "propertyListWithData:options:format:error:">(
