@@ -291,6 +291,16 @@ TEST(CFPropertyList, ValuesThatAreNoPropertyListAreNotWritten) {
   EXPECT_EQ(CFPropertyListCreateData(nullptr, numberKeys.get(), kCFPropertyListBinaryFormat_v1_0, 0, nullptr),
             nullptr);
   EXPECT_EQ(CFPropertyListCreateData(nullptr, string("x").get(), kCFPropertyListOpenStepFormat, 0, nullptr), nullptr);
+
+  // XML cannot hold a NUL: the XML form is refused, the binary one reads back.
+  auto text = reinterpret_cast<CFStringRef>(objc::string(std::string("a\0b", 3)));
+  ASSERT_EQ(CFStringGetLength(text), 3);
+  EXPECT_EQ(CFPropertyListCreateData(nullptr, text, kCFPropertyListXMLFormat_v1_0, 0, nullptr), nullptr);
+  auto binary = own(CFPropertyListCreateData(nullptr, text, kCFPropertyListBinaryFormat_v1_0, 0, nullptr));
+  ASSERT_NE(binary, nullptr);
+  auto read = own(CFPropertyListCreateFromXMLData(nullptr, binary.get(), 0, nullptr));
+  ASSERT_NE(read, nullptr);
+  EXPECT_TRUE(CFEqual(read.get(), text));
 }
 
 }  // namespace
