@@ -1,4 +1,5 @@
-# The two commands: `make run` builds and starts Gullrake, `make test` builds and passes the tests.
+# The two commands: `make run` builds and starts Gullrake, `make test` builds and passes the tests
+# (then runs every fuzz target briefly on its corpus).
 JOBS ?= $(shell nproc)
 
 .PHONY: run test bootstrap
@@ -15,3 +16,4 @@ test: bootstrap
 	cmake -S . -B build/test -G Ninja -DGULLRAKE_SANITIZE=ON
 	cmake --build build/test -j $(JOBS)
 	scripts/with-display ctest --test-dir build/test --output-on-failure -j $(JOBS)
+	scripts/fuzz --all 20

@@ -82,7 +82,9 @@ Variant readInteger(const std::string& text) {
 
 Variant readColor(const std::string& text) {
   const std::string digits = text.starts_with("#") ? text.substr(1) : text;
-  return Variant(static_cast<std::int64_t>(Val("&h" + digits))).ColorValue();
+  const double value = Val("&h" + digits);
+  if (!(std::fabs(value) < 0x1p63)) throw UnsupportedFormatException("XMLDictionary: the colour " + text + " does not fit 64 bits");
+  return Variant(static_cast<std::int64_t>(value)).ColorValue();
 }
 
 // The item a saved reference designates; nil when it is not found.

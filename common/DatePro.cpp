@@ -21,8 +21,6 @@ std::string padded(int value, int digits) {
   return buffer;
 }
 
-int number(const std::string& text) { return static_cast<int>(Val(text)); }
-
 int daysInMonth(int year, int month) {
   static const int days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
   bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
@@ -108,7 +106,7 @@ void DatePro::ISO8601(const std::string& written) {
   if (text.ends_with("Z00")) text = Chop(text, 2);
   text = ReplaceAll(text, "Z", "+00:00");
   auto given = [](const std::shared_ptr<RegExMatch>& match, int group) { return match->SubExpressionStartB(group) >= 0; };
-  auto part = [](const std::shared_ptr<RegExMatch>& match, int group) { return number(match->SubExpressionString(group)); };
+  auto part = [](const std::shared_ptr<RegExMatch>& match, int group) { return IntegerVal(match->SubExpressionString(group)); };
   if (auto dateTime = RegExExtensions::MatchWhole(
           text, R"((\d{4}-\d\d-\d\d)[T ](\d\d:\d\d(?::\d\d)?)(?:\.\d+)?([+-])(\d\d):(\d\d))")) {
     setStamp(dateTime->SubExpressionString(1) + " " + dateTime->SubExpressionString(2),
@@ -131,7 +129,7 @@ std::string DatePro::RFC2822() const {
   static const char* const months[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                        "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
   return std::string(days[DayOfWeek() - 1]) + ", " + std::to_string(Day()) + " " + months[Month() - 1] + " " +
-         std::to_string(Year()) + " " + SQLTime() + " " + zoneText(GMTOffset(), "");
+         padded(Year(), 4) + " " + SQLTime() + " " + zoneText(GMTOffset(), "");
 }
 
 std::string DatePro::SQLTime() const { return padded(Hour(), 2) + ":" + padded(Minute(), 2) + ":" + padded(Second(), 2); }
@@ -139,13 +137,13 @@ std::string DatePro::SQLTime() const { return padded(Hour(), 2) + ":" + padded(M
 void DatePro::SQLTime(const std::string& text) {
   std::vector<std::string> fields = Split(text, ":");
   if (fields.size() < 3) throw OutOfBoundsException();
-  setClock(number(fields[0]), number(fields[1]), number(fields[2]));
+  setClock(IntegerVal(fields[0]), IntegerVal(fields[1]), IntegerVal(fields[2]));
 }
 
 std::string DatePro::YMD() const { return padded(Year(), 4) + padded(Month(), 2) + padded(Day(), 2); }
 
 void DatePro::YMD(const std::string& text) {
-  Date read(number(Mid(text, 1, 4)), number(Mid(text, 5, 2)), number(Mid(text, 7, 2)), Hour(), Minute(), Second(),
+  Date read(IntegerVal(Mid(text, 1, 4)), IntegerVal(Mid(text, 5, 2)), IntegerVal(Mid(text, 7, 2)), Hour(), Minute(), Second(),
             GMTOffset());
   TotalSeconds(read.TotalSeconds());
 }
@@ -153,8 +151,8 @@ void DatePro::YMD(const std::string& text) {
 std::string DatePro::YMDHMS() const { return YMD() + padded(Hour(), 2) + padded(Minute(), 2) + padded(Second(), 2); }
 
 void DatePro::YMDHMS(const std::string& text) {
-  Date read(number(Mid(text, 1, 4)), number(Mid(text, 5, 2)), number(Mid(text, 7, 2)), number(Mid(text, 9, 2)),
-            number(Mid(text, 11, 2)), number(Mid(text, 13, 2)), GMTOffset());
+  Date read(IntegerVal(Mid(text, 1, 4)), IntegerVal(Mid(text, 5, 2)), IntegerVal(Mid(text, 7, 2)), IntegerVal(Mid(text, 9, 2)),
+            IntegerVal(Mid(text, 11, 2)), IntegerVal(Mid(text, 13, 2)), GMTOffset());
   TotalSeconds(read.TotalSeconds());
 }
 

@@ -36,7 +36,8 @@ class DatePro : public Date {
   // HH:MM:SS; the reader raises OutOfBoundsException, changing nothing, for fewer than three fields.
   std::string SQLTime() const;
   void SQLTime(const std::string& text);
-  // YYYYMMDD and YYYYMMDDHHMMSS; missing positions read as 0.
+  // YYYYMMDD and YYYYMMDDHHMMSS; missing positions read as 0. The readers of these and of SQLTime
+  // raise UnsupportedFormatException, changing nothing, for a number beyond the integer range.
   std::string YMD() const;
   void YMD(const std::string& text);
   std::string YMDHMS() const;

@@ -63,7 +63,8 @@ namespace Helpers {
 
 std::string WithURLsRedacted(const std::string& message) {
   RegEx url;
-  url.SearchPattern = R"([a-z][a-z0-9+.-]*://[^\s"'<>]*[^\s"'<>.,;:!?)])";
+  // An apostrophe may stand inside an address (a user name), not at its end (a closing quote).
+  url.SearchPattern = R"([a-z][a-z0-9+.-]*://[^\s"<>]*[^\s"'<>.,;:!?)])";
   std::string result;
   std::size_t last = 0;
   for (auto match = url.Search(message); match; match = url.Search()) {

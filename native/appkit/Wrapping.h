@@ -49,7 +49,7 @@ objc::NativeEnum nativeOrdering(Mode mode) {
 // does not answer it, and R's zero is the answer.
 template <class R, objc::Name N, class... A>
 R sendIfAnswered(::id receiver, A... args) {
-  if (!objc::responds(receiver, objc::sel<N>())) return R{};
+  if (!objc::responds(receiver, objc::sel<N>())) return R();
   return objc::send<R, N>(receiver, args...);
 }
 

@@ -20,9 +20,6 @@ std::string digits(int value, int count) {
   return text;
 }
 
-// The number at the start of the text, fraction dropped; 0 when there is none.
-int number(const std::string& text) { return static_cast<int>(Val(text)); }
-
 // "+" or "-", then the hours and minutes of the offset.
 std::string zone(double offset, const char* between) {
   const long minutes = std::lround(std::fabs(offset) * 60.0);
@@ -71,13 +68,13 @@ void DateExtended::ISO8601(const std::string& value) {
   const std::int64_t length = Len(text);
   const bool hasTime = InStrB(text, "T") > 0 || InStrB(text, " ") > 0;
   if (!hasTime && length == 4) {
-    work.Year(number(text));
+    work.Year(IntegerVal(text));
   } else if (!hasTime && length == 7) {
-    work.Year(number(Left(text, 4)));
-    work.Month(number(Right(text, 2)));
+    work.Year(IntegerVal(Left(text, 4)));
+    work.Month(IntegerVal(Right(text, 2)));
   } else if (!hasTime && length >= 8 && length <= 10) {
     const std::vector<std::string> parts = Split(text, "-");
-    const auto part = [&](std::size_t i) { return i < parts.size() ? number(parts[i]) : 0; };
+    const auto part = [&](std::size_t i) { return i < parts.size() ? IntegerVal(parts[i]) : 0; };
     work.Year(part(0));
     work.Month(part(1));
     work.Day(part(2));
@@ -98,7 +95,7 @@ std::string DateExtended::RFC2822() const {
   static const char* const months[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                        "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
   return std::string(days[DayOfWeek() - 1]) + ", " + std::to_string(Day()) + " " + months[Month() - 1] + " " +
-         std::to_string(Year()) + " " + SQLTime() + " " + zone(GMTOffset(), "");
+         digits(Year(), 4) + " " + SQLTime() + " " + zone(GMTOffset(), "");
 }
 
 std::string DateExtended::SQLTime() const {
@@ -109,9 +106,9 @@ void DateExtended::SQLTime(const std::string& text) {
   const std::vector<std::string> parts = Split(text, ":");
   if (parts.size() < 3) throw OutOfBoundsException("\"" + text + "\" is not a time in the form HH:MM:SS");
   Date work(*this);
-  work.Hour(number(parts[0]));
-  work.Minute(number(parts[1]));
-  work.Second(number(parts[2]));
+  work.Hour(IntegerVal(parts[0]));
+  work.Minute(IntegerVal(parts[1]));
+  work.Second(IntegerVal(parts[2]));
   adopt(work);
 }
 
@@ -119,9 +116,9 @@ std::string DateExtended::YMD() const { return digits(Year(), 4) + digits(Month(
 
 void DateExtended::YMD(const std::string& text) {
   Date work(*this);
-  work.Year(number(Mid(text, 1, 4)));
-  work.Month(number(Mid(text, 5, 2)));
-  work.Day(number(Mid(text, 7, 2)));
+  work.Year(IntegerVal(Mid(text, 1, 4)));
+  work.Month(IntegerVal(Mid(text, 5, 2)));
+  work.Day(IntegerVal(Mid(text, 7, 2)));
   adopt(work);
 }
 
@@ -131,12 +128,12 @@ std::string DateExtended::YMDHMS() const {
 
 void DateExtended::YMDHMS(const std::string& text) {
   Date work(*this);
-  work.Year(number(Mid(text, 1, 4)));
-  work.Month(number(Mid(text, 5, 2)));
-  work.Day(number(Mid(text, 7, 2)));
-  work.Hour(number(Mid(text, 9, 2)));
-  work.Minute(number(Mid(text, 11, 2)));
-  work.Second(number(Mid(text, 13, 2)));
+  work.Year(IntegerVal(Mid(text, 1, 4)));
+  work.Month(IntegerVal(Mid(text, 5, 2)));
+  work.Day(IntegerVal(Mid(text, 7, 2)));
+  work.Hour(IntegerVal(Mid(text, 9, 2)));
+  work.Minute(IntegerVal(Mid(text, 11, 2)));
+  work.Second(IntegerVal(Mid(text, 13, 2)));
   adopt(work);
 }
 

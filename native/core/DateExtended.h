@@ -27,7 +27,9 @@ class DateExtended : public Date {
   std::string SQLTime() const;
   // Hour, minute and second separated by ":"; fewer than three parts raise OutOfBoundsException.
   void SQLTime(const std::string& text);
-  // YYYYMMDD, and YYYYMMDDHHMMSS; written by those positions, missing ones read as 0.
+  // YYYYMMDD, and YYYYMMDDHHMMSS; written by those positions, missing ones read as 0. These readers,
+  // ISO8601's and SQLTime's raise UnsupportedFormatException, changing nothing, for a number beyond
+  // the integer range.
   std::string YMD() const;
   void YMD(const std::string& text);
   std::string YMDHMS() const;

@@ -1,6 +1,7 @@
 #include "platform/cf/Bookmark.h"
 
 #include "platform/cf/Bridge.h"
+#include "platform/cf/PropertyListCheck.h"
 #include "platform/objc/Strings.h"
 
 #include <fcntl.h>
@@ -52,10 +53,10 @@ std::optional<Bookmark> Bookmark::Of(const std::filesystem::path& item) {
 
 std::optional<Bookmark> Bookmark::Decode(id data) {
   if (!isKind(data, objc::cls<"NSData">())) return std::nullopt;
-  // Only our own XML form reaches the parser, never a binary list.
+  // Only our own XML form reaches the parser, never a binary list, and only when it is well-formed.
   const auto length = objc::send<unsigned long, "length">(data);
   const auto* bytes = static_cast<const char*>(objc::send<const void*, "bytes">(data));
-  if (length < 5 || std::string(bytes, 5) != "<?xml") return std::nullopt;
+  if (length < 5 || std::string(bytes, 5) != "<?xml" || !isReadablePropertyListData(data)) return std::nullopt;
   id list = attempt<id>(nullptr, [&] {
     return objc::send<id, "propertyListWithData:options:format:error:">(objc::cls<"NSPropertyListSerialization">(),
                                                                         data, 0UL, static_cast<unsigned long*>(nullptr),

@@ -37,9 +37,16 @@ id serialise(CFPropertyListRef list, CFPropertyListFormat format, Slot* error) {
         objc::cls<"NSPropertyListSerialization">(), cf::object(list), static_cast<unsigned long>(format), 0UL,
         &failure);
   });
-  if (bytes == nullptr)
+  if (bytes == nullptr) {
     report(error, kPropertyListWriteInvalidError,
            failure ? objc::text(objc::send<id, "localizedDescription">(failure)) : "The property list was not written.");
+    return nullptr;
+  }
+  // GNUstep writes text XML cannot hold (a NUL, say) as it stands: such bytes would not read back.
+  if (!cf::isReadablePropertyListData(bytes)) {
+    report(error, kPropertyListWriteInvalidError, "The property list cannot be written in this format.");
+    return nullptr;
+  }
   return bytes;
 }
 
@@ -62,6 +69,10 @@ CFPropertyListRef CFPropertyListCreateFromXMLData(CFAllocatorRef, CFDataRef data
                                                   CFStringRef* errorString) {
   if (data == nullptr) {
     report(errorString, kPropertyListReadCorruptError, "No data to read.");
+    return nullptr;
+  }
+  if (!cf::isReadablePropertyListData(cf::object(data))) {
+    report(errorString, kPropertyListReadCorruptError, "The data is no property list.");
     return nullptr;
   }
   id failure = nullptr;

@@ -10,7 +10,6 @@
 namespace {
 
 constexpr unsigned long kNSLiteralSearch = 2;
-constexpr unsigned long kNSBackwardsSearch = 4;
 constexpr unsigned long kNSNotFound = LONG_MAX;
 
 id mutableString(CFMutableStringRef string) {

@@ -1,6 +1,7 @@
 #include "platform/framework/HTMLText.h"
 
 #include "platform/framework/AppKitTypes.h"
+#include "platform/framework/TextEncoding.h"
 
 #include <libxml/HTMLparser.h>
 #include <libxml/uri.h>
@@ -207,6 +208,9 @@ HTMLText::HTMLText(const std::string& html, const std::string& baseURL) {
   if (doc == nullptr) return;
   HTMLTextBuilder builder(*this, baseURL);
   builder.walk(xmlDocGetRootElement(doc.get()), Style{});
+  // libxml2 passes bytes that are not UTF-8 through as they stand; shown text must be valid.
+  title_ = TextEncoding::UTF8.Decode(title_, true);
+  for (Run& run : runs_) run.text = TextEncoding::UTF8.Decode(run.text, true);
   const char* trailing = " \t\r\n";
   while (!runs_.empty() && runs_.back().text.find_last_not_of(trailing) == std::string::npos) runs_.pop_back();
   if (!runs_.empty()) runs_.back().text.erase(runs_.back().text.find_last_not_of(trailing) + 1);

@@ -1,6 +1,7 @@
 #include "platform/framework/JSONItem.h"
 
 #include "platform/framework/Exceptions.h"
+#include "platform/framework/TextEncoding.h"
 
 #include <nlohmann/json.hpp>
 
@@ -88,7 +89,8 @@ void JSONItem::Load(const std::string& text) {
       return true;
     });
   } catch (const Json::exception& e) {
-    throw JSONException(e.what(), e.id);
+    // The parser quotes the bytes it stopped at, which may cut a character in half.
+    throw JSONException(TextEncoding::UTF8.Decode(e.what(), true), e.id);
   }
   if (!json.is_object() && !json.is_array()) throw JSONException("The JSON text is neither an object nor an array");
   JSONConversion::fill(*this, json);

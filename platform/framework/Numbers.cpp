@@ -1,9 +1,12 @@
 // Val, Str and Format of the text functions.
 #include "platform/framework/TextFunctions.h"
 
+#include "platform/framework/Exceptions.h"
+
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 #include <string_view>
 
 namespace {
@@ -114,6 +117,13 @@ double Val(const std::string& text) {
   double value = 0;
   std::from_chars(rest.data(), rest.data() + end, value);
   return negative ? -value : value;
+}
+
+int IntegerVal(const std::string& text) {
+  const double value = std::trunc(Val(text));
+  if (!(value >= std::numeric_limits<int>::min() && value <= std::numeric_limits<int>::max()))
+    throw UnsupportedFormatException("\"" + text + "\" is not a number of the integer range");
+  return static_cast<int>(value);
 }
 
 std::string Str(double value) {

@@ -165,7 +165,7 @@ void Shell::readOutput(bool raise) {
 void Shell::childExited() {
   if (!IsRunning()) return;
   int status = 0;
-  if (waitpid(child_, &status, WNOHANG) != child_) return;
+  if (waitpid(child_, &status, WNOHANG | __WALL) != child_) return;
   child_ = -1;
   errorCode_ = statusCode(status);
   readOutput(true);
@@ -206,7 +206,7 @@ void Shell::kill() {
   if (!IsRunning()) return;
   if (::kill(-child_, SIGKILL) != 0) ::kill(child_, SIGKILL);
   int status = 0;
-  while (waitpid(child_, &status, 0) < 0 && errno == EINTR) {
+  while (waitpid(child_, &status, __WALL) < 0 && errno == EINTR) {
   }
   child_ = -1;
   errorCode_ = statusCode(status);

@@ -4,9 +4,13 @@
 #include "platform/framework/SystemCalls.h"
 
 #include <fcntl.h>
+#include <linux/sched.h>
 #include <spawn.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include <csignal>
 
 extern char** environ;
 
@@ -56,6 +60,59 @@ void reapFinished() {
   std::erase_if(children, [](pid_t child) { return waitpid(child, nullptr, WNOHANG) != 0; });
 }
 
+// The child of spawnWatched: it starts the program, waits for it and ends as the program ended.
+// A failure to start is written to `report` as its errno.
+[[noreturn]] void standIn(char* const argv[], int output, int report) {
+  setpgid(0, 0);
+  const int nothing = open("/dev/null", O_RDWR);
+  dup2(nothing, 0);
+  dup2(output >= 0 ? output : nothing, 1);
+  dup2(output >= 0 ? output : nothing, 2);
+  close_range(3, static_cast<unsigned>(report) - 1, 0);
+  close_range(static_cast<unsigned>(report) + 1, ~0U, 0);
+  pid_t program = -1;
+  const int error = posix_spawnp(&program, argv[0], nullptr, nullptr, argv, environ);
+  if (error != 0) {
+    [[maybe_unused]] const ssize_t written = write(report, &error, sizeof error);
+    _exit(127);
+  }
+  close(report);
+  int status = 0;
+  while (waitpid(program, &status, 0) < 0 && errno == EINTR) {
+  }
+  if (WIFSIGNALED(status)) {
+    signal(WTERMSIG(status), SIG_DFL);
+    kill(getpid(), WTERMSIG(status));
+  }
+  _exit(WIFEXITED(status) ? WEXITSTATUS(status) : 127);
+}
+
+// GNUstep's task class reaps every child that signals its end (waitpid(-1)), taking the exit
+// status from whoever started it. The watched child is a stand-in that signals nothing (and,
+// starting no program of its own, keeps it so); it is waited for with __WALL.
+pid_t spawnWatched(char* const argv[], int output) {
+  int report[2];
+  if (pipe2(report, O_CLOEXEC) != 0) throwIOException("cannot start", argv[0]);
+  clone_args quiet{};
+  quiet.exit_signal = 0;
+  const long child = syscall(SYS_clone3, &quiet, sizeof quiet);
+  if (child == 0) standIn(argv, output, report[1]);
+  const int cloneError = errno;
+  close(report[1]);
+  int error = 0;
+  ssize_t got;
+  while ((got = read(report[0], &error, sizeof error)) < 0 && errno == EINTR) {
+  }
+  close(report[0]);
+  if (child < 0) throwIOException("cannot start", argv[0], cloneError);
+  if (got == static_cast<ssize_t>(sizeof error)) {
+    while (waitpid(static_cast<pid_t>(child), nullptr, __WALL) < 0 && errno == EINTR) {
+    }
+    throwIOException("cannot start", argv[0], error);
+  }
+  return static_cast<pid_t>(child);
+}
+
 }  // namespace
 
 pid_t spawnProcess(const std::vector<std::string>& arguments, int output, bool detached) {
@@ -63,6 +120,7 @@ pid_t spawnProcess(const std::vector<std::string>& arguments, int output, bool d
   std::vector<char*> argv;
   for (const auto& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
   argv.push_back(nullptr);
+  if (!detached) return spawnWatched(argv.data(), output);
   SpawnSettings settings(output, detached);
   pid_t child = -1;
   int error = posix_spawnp(&child, argv[0], settings.actions(), settings.attributes(), argv.data(), environ);

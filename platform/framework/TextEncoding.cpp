@@ -3,6 +3,8 @@
 #include "platform/framework/Exceptions.h"
 #include "platform/framework/Utf8.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <iconv.h>
 #include <memory>
@@ -56,7 +58,17 @@ std::size_t characterLength(std::string_view rest) {
   return length;
 }
 
+// "UTF-8" for any spelling of it, so that such text takes the program's own decoder.
+std::string canonicalName(std::string name) {
+  std::string letters;
+  for (char c : name)
+    if (c != '-' && c != '_') letters += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return letters == "utf8" ? "UTF-8" : name;
+}
+
 }  // namespace
+
+TextEncoding::TextEncoding(std::string name) : name_(canonicalName(std::move(name))) {}
 
 std::string TextEncoding::Encode(const std::string& text) const {
   const std::string valid = utf8::IsValid(text) ? text : utf8::Encode(utf8::Decode(text));
@@ -76,8 +88,12 @@ std::string TextEncoding::Decode(const std::string& bytes, bool lossy) const {
   }
   const std::size_t unit = name_ == "UTF-16LE" ? 2 : 1;
   Converter converter("UTF-8", name_);
-  return converter.run(bytes, [&](std::string_view rest) {
+  std::string text = converter.run(bytes, [&](std::string_view rest) {
     if (!lossy) throw invalid();
     return std::pair(std::string("\xEF\xBF\xBD"), std::min(unit, rest.size()));
   });
+  // iconv lets code points beyond Unicode (from UCS-4, say) through as long forms.
+  if (utf8::IsValid(text)) return text;
+  if (!lossy) throw invalid();
+  return utf8::Encode(utf8::Decode(text));
 }

@@ -6,14 +6,15 @@
 
 class TextEncoding {
  public:
-  // `name` is the encoding's name for iconv.
-  explicit TextEncoding(std::string name) : name_(std::move(name)) {}
+  // `name` is the encoding's name for iconv; every spelling of UTF-8 ("utf8", "utf_8") names
+  // the program's own UTF-8.
+  explicit TextEncoding(std::string name);
 
   const std::string& Name() const { return name_; }
   // The text's bytes in this encoding; characters the encoding lacks become "?".
   std::string Encode(const std::string& text) const;
-  // Text from bytes in this encoding. Invalid bytes become U+FFFD when `lossy`, otherwise
-  // they raise UnsupportedFormatException.
+  // Text from bytes in this encoding, always valid UTF-8. Invalid bytes become U+FFFD when
+  // `lossy`, otherwise they raise UnsupportedFormatException.
   std::string Decode(const std::string& bytes, bool lossy = false) const;
 
   static const TextEncoding UTF8;

@@ -48,6 +48,8 @@ std::string Titlecase(const std::string& text);
 // optional fraction and exponent, or &h / &o / &b followed by hexadecimal, octal or binary
 // digits. 0 when the text does not start with a number.
 double Val(const std::string& text);
+// Val's value with the fraction dropped; UnsupportedFormatException when it lies outside int.
+int IntegerVal(const std::string& text);
 // A number as text: integers in decimal, a Double in the shortest form that reads back
 // exactly ("0.1", "3", "1e+20").
 std::string Str(double value);

@@ -15,6 +15,8 @@ template <class... F>
 struct Overloaded : F... {
   using F::operator()...;
 };
+template <class... F>
+Overloaded(F...) -> Overloaded<F...>;
 
 std::uint32_t packed(Color c) {
   return static_cast<std::uint32_t>(c.Alpha) << 24 | static_cast<std::uint32_t>(c.Red) << 16 |

@@ -8,6 +8,10 @@
 #include <libxml/xmlsave.h>
 #include <libxml/xpath.h>
 
+#include <string>
+#include <utility>
+#include <vector>
+
 namespace {
 
 bool canHoldChildren(xmlNodePtr node) {
@@ -74,6 +78,53 @@ xmlAttrPtr findAttribute(xmlNodePtr node, const std::string& name) {
 }
 
 void ignoreXPathError(void*, xmlErrorPtr) {}
+
+// Namespace names escaped for as long as a subtree is saved: libxml2 writes them between quotes
+// as they stand. The parser keeps "&amp;" in them as a reference but turns "&lt;" into "<", which
+// would make the text unreadable, and "&#9;", "&#10;" and "&#13;" into white space that reads back
+// as blanks.
+class EscapedNamespaces {
+ public:
+  explicit EscapedNamespaces(xmlNodePtr top) { escape(top); }
+  ~EscapedNamespaces() {
+    for (auto& [ns, original] : originals_) {
+      xmlFree(const_cast<xmlChar*>(ns->href));
+      ns->href = original;
+    }
+  }
+  EscapedNamespaces(const EscapedNamespaces&) = delete;
+  EscapedNamespaces& operator=(const EscapedNamespaces&) = delete;
+
+ private:
+  void escape(xmlNodePtr node) {
+    if (node->type == XML_ELEMENT_NODE)
+      for (xmlNsPtr ns = node->nsDef; ns != nullptr; ns = ns->next)
+        if (ns->href != nullptr && needsEscapes(reinterpret_cast<const char*>(ns->href))) {
+          originals_.emplace_back(ns, ns->href);
+          ns->href = xmlStrdup(xmlText(escaped(reinterpret_cast<const char*>(ns->href))));
+        }
+    if (node->type == XML_ELEMENT_NODE || node->type == XML_DOCUMENT_NODE)
+      for (xmlNodePtr child = node->children; child != nullptr; child = child->next) escape(child);
+  }
+
+  static bool needsEscapes(const std::string& text) { return text.find_first_of("<\t\n\r") != std::string::npos; }
+
+  static std::string escaped(const std::string& text) {
+    std::string result;
+    for (char c : text) {
+      switch (c) {
+        case '<': result += "&lt;"; break;
+        case '\t': result += "&#9;"; break;
+        case '\n': result += "&#10;"; break;
+        case '\r': result += "&#13;"; break;
+        default: result += c;
+      }
+    }
+    return result;
+  }
+
+  std::vector<std::pair<xmlNsPtr, const xmlChar*>> originals_;
+};
 
 }  // namespace
 
@@ -212,7 +263,10 @@ int XmlNode::AttributeCount() const {
 std::string XmlNode::ToString() const {
   xmlBufferPtr buffer = xmlBufferCreate();
   xmlSaveCtxtPtr save = xmlSaveToBuffer(buffer, "UTF-8", XML_SAVE_NO_DECL | XML_SAVE_AS_XML);
-  xmlSaveTree(save, nativeNode(node_));
+  {
+    EscapedNamespaces escaped(nativeNode(node_));
+    xmlSaveTree(save, nativeNode(node_));
+  }
   xmlSaveClose(save);
   std::string text(reinterpret_cast<const char*>(xmlBufferContent(buffer)), xmlBufferLength(buffer));
   xmlBufferFree(buffer);

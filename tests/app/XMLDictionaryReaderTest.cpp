@@ -3,6 +3,7 @@
 #include "platform/framework/Date.h"
 #include "platform/framework/Dictionary.h"
 #include "platform/framework/EncodingFunctions.h"
+#include "platform/framework/Exceptions.h"
 #include "platform/framework/FolderItem.h"
 #include "platform/framework/MemoryBlock.h"
 #include "tests/support/HttpServer.h"
@@ -77,6 +78,17 @@ TEST_F(XMLDictionaryReader, ReadsEachElementKind) {
     EXPECT_EQ(target->Value("v").Type(), c.type);
     EXPECT_EQ(target->Value("v").StringValue(), c.text);
   }
+}
+
+TEST_F(XMLDictionaryReader, AColourBeyondSixtyFourBitsRaisesTheConversionError) {
+  for (const char* colour : {"#FFFFFFFFFFFFFFFF", "#8000000000000000"}) {
+    auto target = std::make_shared<Dictionary>();
+    EXPECT_THROW(XMLDictionary::LoadXML(target, plist(std::string("<dict><key>c</key><color>") + colour + "</color></dict>")),
+                 UnsupportedFormatException)
+        << colour;
+  }
+  ASSERT_TRUE(XMLDictionary::LoadXML(target_, plist("<dict><key>c</key><color>#7FFFFFFFFFFFFC00</color></dict>")));
+  EXPECT_EQ(target_->Value("c").Type(), Variant::TypeColor);
 }
 
 TEST_F(XMLDictionaryReader, ReadsDataLinesAndSkipsUnknownElements) {

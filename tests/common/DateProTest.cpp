@@ -107,6 +107,28 @@ TEST(DatePro, RefusesOtherTextsAndStaysUnchanged) {
   }
 }
 
+TEST(DatePro, NumbersBeyondAnIntegerAreRefusedAndChangeNothing) {
+  const struct {
+    void (DatePro::*read)(const std::string&);
+    const char* text;
+  } cases[] = {
+      {&DatePro::YMD, "9e99"},
+      {&DatePro::YMDHMS, "9e990101000000"},
+      {&DatePro::SQLTime, "9e99:00:00"},
+      {&DatePro::SQLTime, "00:00:-9e99"},
+  };
+  for (const auto& c : cases) {
+    DatePro date = mayFirst(2);
+    EXPECT_THROW((date.*c.read)(c.text), UnsupportedFormatException) << c.text;
+    expectClock(date, 2017, 5, 1, 9, 4, 5, 2, c.text);
+  }
+}
+
+TEST(DatePro, RFC2822WritesFourDigitYears) {
+  const std::string text = DatePro(Date(17, 5, 1, 9, 4, 5, 0)).RFC2822();
+  EXPECT_NE(text.find(" May 0017 09:04:05 +0000"), std::string::npos) << text;
+}
+
 TEST(DatePro, WritesOnlyTextsItsReaderReadsBack) {
   const struct {
     Date date;

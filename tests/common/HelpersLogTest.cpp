@@ -85,10 +85,20 @@ TEST_F(HelpersLogTest, ExceptionFormPutsNumberAndMessageFirst) {
 }
 
 TEST_F(HelpersLogTest, URLsLoseCredentialsAndQuery) {
-  Helpers::Log("No history file found for https://me:pass@tracker.example/rss?passkey=abc#x, retrying", 0);
-  EXPECT_TRUE(Helpers::LogMessages().back().ends_with("] No history file found for https://tracker.example/rss, retrying"))
-      << Helpers::LogMessages().back();
-  EXPECT_EQ(systemLog.back(), Helpers::LogMessages().back());
+  const struct {
+    std::string message, expected;
+  } cases[] = {
+      {"No history file found for https://me:pass@tracker.example/rss?passkey=abc#x, retrying",
+       "No history file found for https://tracker.example/rss, retrying"},
+      {"https://o'neil:secret@host.example/feed?token=abc", "https://host.example/feed"},
+      {"cannot open 'https://me:pw@host.example/a'", "cannot open 'https://host.example/a'"},
+      {"bad page \xE8 at http://u:p@h.example/x?k=1", "bad page \xEF\xBF\xBD at http://h.example/x"},
+  };
+  for (const auto& c : cases) {
+    Helpers::Log(c.message, 0);
+    EXPECT_TRUE(Helpers::LogMessages().back().ends_with("] " + c.expected)) << Helpers::LogMessages().back();
+    EXPECT_EQ(systemLog.back(), Helpers::LogMessages().back());
+  }
 }
 
 TEST_F(HelpersLogTest, ExperimentalModeKeepsLinesButWritesNoSystemLog) {

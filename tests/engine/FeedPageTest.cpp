@@ -4,6 +4,7 @@
 #include "common/Helpers.h"
 #include "common/StringLib.h"
 #include "platform/framework/Exceptions.h"
+#include "platform/framework/TextEncoding.h"
 #include "platform/framework/TextFunctions.h"
 #include "tests/support/HttpServer.h"
 #include "tests/support/Sandbox.h"
@@ -99,6 +100,36 @@ TEST(FeedPageTest, DecodesPagesByTheirCharset) {
     auto item = itemOf(*items, c.link);
     ASSERT_TRUE(item) << c.file << " " << c.contentType;
     EXPECT_EQ(text(*item, "title"), c.title) << c.file << " " << c.contentType;
+  }
+}
+
+TEST(FeedPageTest, EveryDecodedPageIsValidUTF8WhateverItsCharset) {
+  const std::string rss = "<rss><channel><item><title>a\xF4\x90\x80\x80</title><link>http://x/1</link></item>"
+                          "<item><title>b</title><link>http://x/2</link></item></channel></rss>";
+  std::string ucs4;
+  for (unsigned char c : std::string("<rss><channel><item><title>")) ucs4 += std::string("\0\0\0", 3) + static_cast<char>(c);
+  ucs4 += "\x7F\xFF\xFF\xFF";
+  const struct {
+    std::string contentType, page;
+    int items;  // -1: not counted
+  } cases[] = {
+      {"text/xml; charset=utf8", rss, 2},
+      {"text/xml; charset=Utf_8", rss, 2},
+      {"text/xml; charset=UTF-8", rss, 2},
+      {"application/json; charset=utf8", "{\"items\":[{\"id\":\"1\",\"title\":\"\xF4\x90\x80\x80\"}]}", 1},
+      {"text/xml; charset=UCS-4", ucs4, -1},
+      {"application/json; charset=utf\xC0" "8", "{\"items\":[{\"id\":\"\xFF\xFF\x9D\"}]}", 1},
+      {"application/json", "{\xC3\xA9}", 0},
+      {"pon", "{\x94}", 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.contentType);
+    const std::string text = FeedPage::DecodePage(c.page, c.contentType);
+    EXPECT_EQ(TextEncoding::UTF8.Decode(text), text);
+    if (c.items < 0) continue;
+    std::shared_ptr<Dictionary> items;
+    ASSERT_NO_THROW(items = FeedPage::ProcessPage("http://feeds.example/charset", c.page, c.contentType));
+    EXPECT_EQ(items->Count(), c.items);
   }
 }
 

@@ -93,6 +93,30 @@ TEST(DateExtended, TextsItCannotReadRaiseAndLeaveTheDateUnchanged) {
   EXPECT_EQ(fields(date), "2017-03-05 14:07:09 @2.000000");
 }
 
+TEST(DateExtended, NumbersBeyondAnIntegerAreRefusedAndChangeNothing) {
+  const struct {
+    void (DateExtended::*read)(const std::string&);
+    const char* text;
+  } cases[] = {
+      {&DateExtended::YMD, "9e99"},
+      {&DateExtended::YMDHMS, "9e990101000000"},
+      {&DateExtended::SQLTime, "9e99:00:00"},
+      {&DateExtended::SQLTime, "00:-9e99:00"},
+      {&DateExtended::ISO8601, "9e99"},
+      {&DateExtended::ISO8601, "9e99-01-01"},
+  };
+  for (const auto& c : cases) {
+    DateExtended date = march5(2);
+    EXPECT_THROW((date.*c.read)(c.text), UnsupportedFormatException) << c.text;
+    EXPECT_EQ(fields(date), "2017-03-05 14:07:09 @2.000000") << c.text;
+  }
+}
+
+TEST(DateExtended, RFC2822WritesFourDigitYears) {
+  const std::string text = DateExtended(17, 5, 1, 9, 4, 5, 0).RFC2822();
+  EXPECT_NE(text.find(" May 0017 09:04:05 +0000"), std::string::npos) << text;
+}
+
 TEST(DateExtended, ReadsTheFixedPositionForms) {
   struct Case {
     void (DateExtended::*set)(const std::string&);

@@ -16,6 +16,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <fstream>
@@ -316,8 +317,12 @@ TEST_F(CFURLBookmarkTest, RefusesWhatIsNoBookmark) {
   EXPECT_EQ(CFURL::CreateBookmarkDataFromFile(nullptr), nullptr);
   bool stale = false;
   EXPECT_THROW(resolved(nullptr, stale), NilObjectException);
+  // The last is crafted XML that GNUstep's reader would answer with a request for 2^64 bytes.
+  const std::string crafted = testing_support::readFile(std::filesystem::path(std::getenv("GULLRAKE_SOURCE_DIR")) /
+                                                        "tests/platform/cf/fixtures/crafted-xml-then-binary.plist");
+  ASSERT_FALSE(crafted.empty());
   for (const std::string& bytes : {std::string("hello world"), std::string("<?xml version=\"1.0\"?><plist><array/></plist>"),
-                                   std::string("bplist00\xd1\x01\x02")}) {
+                                   std::string("bplist00\xd1\x01\x02"), crafted}) {
     auto data = std::make_shared<CoreFoundation::CFData>(MemoryBlock(bytes));
     EXPECT_EQ(errorCode([&] { resolved(data, stale); }), 259) << bytes;
   }

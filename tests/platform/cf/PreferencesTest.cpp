@@ -116,6 +116,29 @@ TEST(CFPreferences, AnotherProcessReadsWhatWasSynchronised) {
   EXPECT_ANY_THROW(reader.readLine());  // its output ends there
 }
 
+TEST(CFPreferences, TextBeyondTheBasicPlaneSurvivesARestart) {
+  auto domain = string("com.example.planes");
+  // An emoji, the private character that marks escapes, and text that looks like an escape.
+  const std::string name = "Feed \xF0\x9F\x98\x80 \xEE\x80\x80" "F09F9880; \xEE\x80\x80" "41;";
+  const char* key = "Tag \xF0\x9F\x8E\x89";
+  auto list = own(CFArrayCreateMutable(nullptr, 0, &kCFTypeArrayCallBacks));
+  CFArrayAppendValue(list.get(), string(name.c_str()).get());
+  auto nested = own(CFDictionaryCreateMutable(nullptr, 0, &kCFTypeDictionaryKeyCallBacks, &kCFTypeDictionaryValueCallBacks));
+  CFDictionarySetValue(nested.get(), string(key).get(), list.get());
+  CFPreferencesSetAppValue(string(key).get(), string(name.c_str()).get(), domain.get());
+  CFPreferencesSetAppValue(string("Nested").get(), nested.get(), domain.get());
+  ASSERT_TRUE(CFPreferencesAppSynchronize(domain.get()));
+
+  EXPECT_EQ(text(static_cast<CFStringRef>(copyValue(key, domain.get()).get())), name);
+  auto stored = copyValue("Nested", domain.get());
+  auto storedList = static_cast<CFArrayRef>(entry(stored.get(), key));
+  ASSERT_NE(storedList, nullptr);
+  EXPECT_EQ(text(static_cast<CFStringRef>(CFArrayGetValueAtIndex(storedList, 0))), name);
+
+  testing_support::ChildProcess reader({CF_PREFERENCES_READER, "com.example.planes", key});
+  EXPECT_EQ(reader.readLine(), "CFString " + name);
+}
+
 TEST(CFPreferences, LaterChangesToTheCallersContainersDoNotShow) {
   auto list = own(CFArrayCreateMutable(nullptr, 0, &kCFTypeArrayCallBacks));
   CFArrayAppendValue(list.get(), string("first").get());

@@ -5,10 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -95,6 +97,40 @@ Owned<CFDataRef> bytesOf(const std::string& text) {
 
 class CFPropertyListFormats : public testing::TestWithParam<CFPropertyListFormat> {};
 
+std::string bigEndian(std::uint64_t value, int size) {
+  std::string bytes;
+  for (int shift = (size - 1) * 8; shift >= 0; shift -= 8) bytes += static_cast<char>(shift < 64 ? value >> shift & 0xFF : 0);
+  return bytes;
+}
+
+struct Layout {
+  int offsetSize = 1, referenceSize = 1;
+  std::uint64_t top = 0;
+  std::int64_t countChange = 0;  // added to the object count the trailer gives
+};
+
+// A binary property list of the given objects (each a marker byte and what follows it, with
+// references already written in `layout.referenceSize` bytes).
+std::string binaryList(const std::vector<std::string>& objects, Layout layout = {}) {
+  std::string list = "bplist00", table;
+  for (const std::string& object : objects) {
+    table += bigEndian(list.size(), layout.offsetSize);
+    list += object;
+  }
+  const std::uint64_t tableOffset = list.size();
+  return list + table + std::string(6, '\0') + static_cast<char>(layout.offsetSize) +
+         static_cast<char>(layout.referenceSize) +
+         bigEndian(objects.size() + static_cast<std::uint64_t>(layout.countChange), 8) + bigEndian(layout.top, 8) +
+         bigEndian(tableOffset, 8);
+}
+
+std::string fixtureBytes(const std::string& name) {
+  std::ifstream in(std::filesystem::path(CF_FIXTURES) / name, std::ios::binary);
+  std::stringstream bytes;
+  bytes << in.rdbuf();
+  return bytes.str();
+}
+
 TEST_P(CFPropertyListFormats, TreesRoundTrip) {
   auto tree = sampleTree();
   CFErrorRef error = nullptr;
@@ -149,6 +185,86 @@ TEST(CFPropertyList, TextThatIsNoPropertyListIsRefused) {
   EXPECT_EQ(text(static_cast<CFStringRef>(word.get())), "hello");
 }
 
+TEST(CFPropertyList, CraftedDataIsRefusedBeforeGNUstepReadsIt) {
+  // {"a": [1, "x"]}
+  const std::vector<std::string> sound = {"\xD1\x01\x02", "\x51" "a", "\xA2\x03\x04", "\x10\x01", "\x51x"};
+  auto read = own(CFPropertyListCreateFromXMLData(nullptr, bytesOf(binaryList(sound)).get(), 0, nullptr));
+  ASSERT_NE(read, nullptr);
+  auto list = static_cast<CFArrayRef>(get(read.get(), "a"));
+  ASSERT_EQ(CFGetTypeID(list), CFArrayGetTypeID());
+  EXPECT_EQ(text(static_cast<CFStringRef>(CFArrayGetValueAtIndex(list, 1))), "x");
+
+  std::vector<std::string> deep, doubling;
+  for (int i = 0; i < 600; ++i) deep.push_back("\xA1" + bigEndian(i + 1, 2));
+  deep.push_back(std::string("\x09", 1));
+  for (int i = 0; i < 40; ++i) doubling.push_back("\xA2" + std::string(2, static_cast<char>(i + 1)));
+  doubling.push_back(std::string("\x09", 1));
+  const std::string whole = binaryList(sound);
+  const struct {
+    const char* name;
+    std::string bytes;
+  } refused[] = {
+      {"a reference beyond the objects", binaryList({"\xA1\x05"})},
+      {"an array holding itself", binaryList({std::string("\xA1\x00", 2)})},
+      {"a cycle through a dictionary", binaryList({"\xA1\x01", std::string("\xD1\x02\x00", 3), "\x51k"})},
+      {"a number as a key", binaryList({"\xD1\x01\x02", "\x10\x01", "\x10\x02"})},
+      {"a string longer than the file", binaryList({"\x5F\x10\x7F" "a"})},
+      {"a length that is no integer", binaryList({"\x5F\x51" "a"})},
+      {"an array longer than the file", binaryList({"\xAF\x13" + bigEndian(1ULL << 61, 8)})},
+      {"nesting 600 deep", binaryList(deep, {.offsetSize = 2, .referenceSize = 2})},
+      {"2^40 values by sharing", binaryList(doubling)},
+      {"a top object that does not exist", binaryList(sound, {.top = 5})},
+      {"more objects than the table holds", binaryList(sound, {.countChange = 1})},
+      {"no objects", binaryList({})},
+      {"an offset size of nine", binaryList(sound, {.offsetSize = 9})},
+      {"a reference size of zero", binaryList(sound, {.referenceSize = 0})},
+      {"a cut trailer", whole.substr(0, whole.size() - 1)},
+      {"an offset into the header", "bplist00\x09" + std::string("\x03") + std::string(6, '\0') + "\x01\x01" +
+                                        bigEndian(1, 8) + bigEndian(0, 8) + bigEndian(9, 8)},
+      {"an identifier", binaryList({"\x80\x01"})},
+      {"a null", binaryList({std::string(1, '\0')})},
+      {"the header alone", "bplist00"},
+      {"crafted-binary-1", fixtureBytes("crafted-binary-1.plist")},
+      {"crafted-binary-2", fixtureBytes("crafted-binary-2.plist")},
+      {"crafted-binary-3", fixtureBytes("crafted-binary-3.plist")},
+      {"crafted-xml-then-binary", fixtureBytes("crafted-xml-then-binary.plist")},
+      {"gnustep-serialised-1", fixtureBytes("gnustep-serialised-1.plist")},
+      {"gnustep-serialised-2", fixtureBytes("gnustep-serialised-2.plist")},
+      {"gnustep-serialised-3", fixtureBytes("gnustep-serialised-3.plist")},
+      {"gnustep-serialised-4", fixtureBytes("gnustep-serialised-4.plist")},
+  };
+  for (const auto& c : refused) {
+    SCOPED_TRACE(c.name);
+    ASSERT_FALSE(c.bytes.empty());
+    CFStringRef problem = nullptr;
+    for (CFOptionFlags mutability : {kCFPropertyListImmutable, kCFPropertyListMutableContainersAndLeaves}) {
+      auto tree = own(CFPropertyListCreateFromXMLData(nullptr, bytesOf(c.bytes).get(), mutability, &problem));
+      EXPECT_EQ(tree, nullptr);
+      ASSERT_NE(problem, nullptr);
+      CFRelease(problem);
+    }
+  }
+}
+
+TEST(CFPropertyList, DatesOutsideTheYearsOneToNineThousandAreNotWritten) {
+  const double firstSecond = -63113904000.0, endOfYear9999 = 252423993600.0;
+  for (double when : {firstSecond - 1, endOfYear9999, 1e300, -1e300}) {
+    auto date = own(CFDateCreate(nullptr, when));
+    for (auto format : {kCFPropertyListXMLFormat_v1_0, kCFPropertyListBinaryFormat_v1_0})
+      EXPECT_EQ(CFPropertyListCreateData(nullptr, date.get(), format, 0, nullptr), nullptr) << when;
+  }
+  for (double when : {firstSecond, endOfYear9999 - 1}) {
+    auto tree = own(CFArrayCreateMutable(nullptr, 0, &kCFTypeArrayCallBacks));
+    CFArrayAppendValue(tree.get(), own(CFDateCreate(nullptr, when)).get());
+    auto bytes = own(CFPropertyListCreateData(nullptr, tree.get(), kCFPropertyListBinaryFormat_v1_0, 0, nullptr));
+    ASSERT_NE(bytes, nullptr) << when;
+    auto read = own(CFPropertyListCreateFromXMLData(nullptr, bytes.get(), 0, nullptr));
+    ASSERT_NE(read, nullptr) << when;
+    EXPECT_EQ(CFDateGetAbsoluteTime(static_cast<CFDateRef>(CFArrayGetValueAtIndex(static_cast<CFArrayRef>(read.get()), 0))),
+              when);
+  }
+}
+
 TEST(CFPropertyList, MutabilityIsHonoured) {
   auto bytes = own(CFPropertyListCreateData(nullptr, sampleTree().get(), kCFPropertyListXMLFormat_v1_0, 0, nullptr));
   auto fixed = own(CFPropertyListCreateFromXMLData(nullptr, bytes.get(), kCFPropertyListImmutable, nullptr));
@@ -175,6 +291,16 @@ TEST(CFPropertyList, ValuesThatAreNoPropertyListAreNotWritten) {
   EXPECT_EQ(CFPropertyListCreateData(nullptr, numberKeys.get(), kCFPropertyListBinaryFormat_v1_0, 0, nullptr),
             nullptr);
   EXPECT_EQ(CFPropertyListCreateData(nullptr, string("x").get(), kCFPropertyListOpenStepFormat, 0, nullptr), nullptr);
+
+  // XML cannot hold a NUL: the XML form is refused, the binary one reads back.
+  auto text = reinterpret_cast<CFStringRef>(objc::string(std::string("a\0b", 3)));
+  ASSERT_EQ(CFStringGetLength(text), 3);
+  EXPECT_EQ(CFPropertyListCreateData(nullptr, text, kCFPropertyListXMLFormat_v1_0, 0, nullptr), nullptr);
+  auto binary = own(CFPropertyListCreateData(nullptr, text, kCFPropertyListBinaryFormat_v1_0, 0, nullptr));
+  ASSERT_NE(binary, nullptr);
+  auto read = own(CFPropertyListCreateFromXMLData(nullptr, binary.get(), 0, nullptr));
+  ASSERT_NE(read, nullptr);
+  EXPECT_TRUE(CFEqual(read.get(), text));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "platform/framework/HTMLText.h"
 #include "platform/framework/HTMLViewer.h"
+#include "platform/framework/TextEncoding.h"
 #include "platform/framework/Window.h"
 #include "platform/objc/AutoreleasePool.h"
 #include "tests/platform/framework/GuiTesting.h"
@@ -95,6 +96,11 @@ TEST(HTMLText, MalformedAndEmptyInput) {
   EXPECT_EQ(HTMLText("", "").PlainText(), "");
   EXPECT_EQ(HTMLText("<p>unclosed <b>bold", "").PlainText(), "unclosed bold");
   EXPECT_EQ(HTMLText("caf\xc3\xa9 &amp; &lt;tag&gt;", "").PlainText(), "caf\xc3\xa9 & <tag>");
+  // Bytes that are no UTF-8 are shown as replacement characters, with or without a declared charset.
+  EXPECT_EQ(HTMLText("<p>a \xb9" "b</p>", "").PlainText(), "a \xEF\xBF\xBD" "b");
+  const HTMLText declared("<meta charset=\"utf-8\"><title>t\xff</title><p>a \xb9" "b</p>", "");
+  EXPECT_EQ(TextEncoding::UTF8.Decode(declared.PlainText()), declared.PlainText());
+  EXPECT_EQ(TextEncoding::UTF8.Decode(declared.Title()), declared.Title());
   // An external entity is never fetched or expanded.
   EXPECT_EQ(HTMLText("<!DOCTYPE x [<!ENTITY e SYSTEM \"file:///etc/passwd\">]><p>&e;</p>", "").PlainText()
                 .find("root:"), std::string::npos);

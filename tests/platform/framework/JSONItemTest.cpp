@@ -1,6 +1,7 @@
 #include "platform/framework/JSONItem.h"
 
 #include "platform/framework/Exceptions.h"
+#include "platform/framework/TextEncoding.h"
 
 #include <gtest/gtest.h>
 
@@ -51,11 +52,15 @@ TEST(JSONItem, RefusesTextThatIsNotAnObjectOrArray) {
     EXPECT_THROW(JSONItem{text}, JSONException);
   }
   EXPECT_THROW(JSONItem{deep}, JSONException);
-  try {
-    JSONItem("{\"a\" 1}");
-    ADD_FAILURE() << "no exception";
-  } catch (const JSONException& e) {
-    EXPECT_NE(e.Message().find("parse error"), std::string::npos);
+  // The message quotes the text where parsing stopped, and stays valid UTF-8 when that cuts a character.
+  for (const char* text : {"{\"a\" 1}", "\xE8", "{\xC3\xA9}", "[\"\xF0\x9F\x98"}) {
+    try {
+      JSONItem{text};
+      ADD_FAILURE() << "no exception for " << text;
+    } catch (const JSONException& e) {
+      EXPECT_NE(e.Message().find("parse error"), std::string::npos) << e.Message();
+      EXPECT_EQ(TextEncoding::UTF8.Decode(e.Message()), e.Message());
+    }
   }
 }
 

@@ -7,7 +7,9 @@
 
 #include <chrono>
 #include <fstream>
+#include <csignal>
 #include <sys/resource.h>
+#include <sys/wait.h>
 
 namespace {
 
@@ -147,6 +149,34 @@ TEST_F(ShellTest, AsynchronousCommandsReportFromTheEventLoop) {
   EXPECT_FALSE(shell.IsRunning());
   runUntil([] { return false; }, 200ms);
   EXPECT_EQ(completions, 1);
+}
+
+// What GNUstep's task class does when a child signals its end: it reaps every child.
+void reapEveryChild(int) {
+  const int saved = errno;
+  while (waitpid(-1, nullptr, WNOHANG) > 0) {
+  }
+  errno = saved;
+}
+
+TEST_F(ShellTest, AHandlerThatReapsEveryChildTakesNoExitStatus) {
+  struct sigaction reaper {}, before {};
+  reaper.sa_handler = reapEveryChild;
+  sigaction(SIGCHLD, &reaper, &before);
+  for (auto mode : {Shell::Modes::Asynchronous, Shell::Modes::Synchronous}) {
+    Shell shell;
+    shell.Mode(mode);
+    shell.TimeOut(20000);
+    int completions = 0;
+    shell.Completed = [&] { ++completions; };
+    shell.ExecuteArguments({"/bin/sh", "-c", "echo done; exit 3"});
+    if (mode == Shell::Modes::Asynchronous) {
+      ASSERT_TRUE(runUntil([&] { return completions > 0; }, 20000ms));
+    }
+    EXPECT_EQ(shell.ErrorCode(), 3);
+    EXPECT_EQ(shell.Result(), "done\n");
+  }
+  sigaction(SIGCHLD, &before, nullptr);
 }
 
 TEST_F(ShellTest, AsynchronousFailuresAndTimeOutsComplete) {

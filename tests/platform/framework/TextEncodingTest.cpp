@@ -27,4 +27,21 @@ TEST(TextEncoding, ConvertsToAndFromOtherEncodings) {
   EXPECT_EQ(Encodings::UTF16.Decode(std::string("A\0B", 3), true), "A\xEF\xBF\xBD");
 }
 
+TEST(TextEncoding, DecodedTextIsValidUTF8WhateverTheSpelling) {
+  for (const char* spelling : {"utf8", "Utf-8", "utf_8", "UTF8"}) {
+    const TextEncoding encoding(spelling);
+    EXPECT_EQ(encoding.Name(), "UTF-8") << spelling;
+    EXPECT_EQ(encoding.Decode("a\xF8\x88" "b", true), "a\xEF\xBF\xBD\xEF\xBF\xBD" "b") << spelling;
+    EXPECT_THROW(encoding.Decode("\xF4\x90\x80\x80"), UnsupportedFormatException) << spelling;
+  }
+  // UCS-4 holds values beyond U+10FFFF, which iconv writes as long forms.
+  const TextEncoding ucs4("UCS-4");
+  const std::string beyond("\0\0\0A\x7F\xFF\xFF\xFF\0\0\0B", 12);
+  const std::string text = ucs4.Decode(beyond, true);
+  EXPECT_TRUE(text.starts_with("A") && text.ends_with("B")) << text;
+  EXPECT_NE(text.find("\xEF\xBF\xBD"), std::string::npos) << text;
+  EXPECT_EQ(TextEncoding::UTF8.Decode(text), text);
+  EXPECT_THROW(ucs4.Decode(beyond), UnsupportedFormatException);
+}
+
 }  // namespace

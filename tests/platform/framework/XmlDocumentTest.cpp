@@ -193,6 +193,22 @@ TEST(XmlDocument, BuildsAndSerialisesWithDocumentLevelText) {
   EXPECT_EQ(parsed->ToString(), "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!DOCTYPE r>\n<r><!--c--><x/></r>\n");
 }
 
+TEST(XmlDocument, NamespaceNamesAreEscapedWhenSerialised) {
+  for (const char* name : {"hws-p://&lt;", "a&amp;b", "x&#9;y&#10;z", "q&quot;'"}) {
+    SCOPED_TRACE(name);
+    const std::string text = std::string("<feed xmlns=\"") + name + "\"><i/></feed>";
+    const std::string once = load(text)->ToString();
+    std::shared_ptr<XmlDocument> reread;
+    ASSERT_NO_THROW(reread = load(once)) << once;
+    EXPECT_EQ(reread->ToString(), once);
+  }
+  // The tree itself keeps the name as it was read: a second serialisation is the same.
+  auto document = load("<feed xmlns=\"a&lt;b\"/>");
+  const std::string first = document->ToString();
+  EXPECT_EQ(first, "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<feed xmlns=\"a&lt;b\"/>\n");
+  EXPECT_EQ(document->ToString(), first);
+}
+
 TEST(XmlDocument, EditsTheTreeAndRefusesInvalidEdits) {
   auto document = load("<r><a/><b/><c/></r>");
   auto root = document->DocumentElement();

@@ -1,0 +1,38 @@
+// XML documents: the parser, then serialising and parsing what was written.
+// Input: the first byte says whether white space is kept; the rest is the document.
+#include "platform/framework/Exceptions.h"
+#include "platform/framework/XmlDocument.h"
+#include "tests/fuzz/Fuzzing.h"
+
+namespace {
+
+// The document's text, read back and written again.
+std::string rewritten(const std::string& text, bool keepWhitespace) {
+  XmlDocument document;
+  document.SetPreserveWhitespace(keepWhitespace);
+  try {
+    document.LoadXml(text);
+  } catch (const XmlException&) {
+    fuzzing::require(false, "what was written parses");
+  }
+  return document.ToString();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  if (size == 0) return 0;
+  const bool keepWhitespace = data[0] & 1;
+  XmlDocument document;
+  document.SetPreserveWhitespace(keepWhitespace);
+  try {
+    document.LoadXml(fuzzing::bytes(data + 1, size - 1));
+  } catch (const XmlException&) {
+    return 0;
+  }
+  // A document that declared no encoding may have its characters written as references the
+  // first time; from then on what is written reads back and is written the same.
+  const std::string once = rewritten(document.ToString(), keepWhitespace);
+  fuzzing::require(rewritten(once, keepWhitespace) == once, "what was written serialises the same");
+  return 0;
+}
