@@ -23,3 +23,5 @@ std::string EncodeURLComponent(const std::string& bytes);
 // Each "%" followed by two hexadecimal digits becomes that byte; everything else, "+" included,
 // stays as it is.
 std::string DecodeURLComponent(const std::string& text);
+// Text for light markup: "&", "<" and ">" written as entities.
+std::string EscapeMarkup(const std::string& text);

@@ -1,6 +1,7 @@
 #include "platform/shims/NotificationBus.h"
 
 #include "platform/framework/DebugLog.h"
+#include "platform/framework/EncodingFunctions.h"
 #include "platform/framework/RunLoopTimer.h"
 #include "platform/objc/DescriptorWatcher.h"
 
@@ -269,20 +270,6 @@ void NotificationBus::serve() {
     if (!signal.closed && ActionInvoked) ActionInvoked(signal.id, signal.action);
   }
   serving_ = false;
-}
-
-std::string EscapeMarkup(const std::string& text) {
-  std::string escaped;
-  escaped.reserve(text.size());
-  for (char c : text) {
-    switch (c) {
-      case '&': escaped += "&amp;"; break;
-      case '<': escaped += "&lt;"; break;
-      case '>': escaped += "&gt;"; break;
-      default: escaped += c;
-    }
-  }
-  return escaped;
 }
 
 }  // namespace shims

@@ -79,7 +79,4 @@ class NotificationBus {
   std::vector<Signal> received_;
 };
 
-// "&", "<" and ">" written as entities.
-std::string EscapeMarkup(const std::string& text);
-
 }  // namespace shims

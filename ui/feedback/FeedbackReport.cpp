@@ -4,6 +4,7 @@
 #include "common/RegExExtensions.h"
 #include "common/TextExtensions.h"
 #include "native/core/StringExtension.h"
+#include "platform/framework/EncodingFunctions.h"
 #include "platform/framework/TextFunctions.h"
 
 #include <cmath>
@@ -38,19 +39,7 @@ std::string listSection(const std::string& name, const std::vector<std::string>&
 
 }  // namespace
 
-std::string Literal(const std::string& text) {
-  std::string escaped;
-  escaped.reserve(text.size());
-  for (char c : text) {
-    switch (c) {
-      case '&': escaped += "&amp;"; break;
-      case '<': escaped += "&lt;"; break;
-      case '>': escaped += "&gt;"; break;
-      default: escaped += c;
-    }
-  }
-  return escaped;
-}
+std::string Literal(const std::string& text) { return EscapeMarkup(text); }
 
 std::string PlainText(const std::string& markup) { return RegExExtensions::RemoveTags(markup); }
 

@@ -15,18 +15,12 @@
 #include "ui/controls/CanvasLogo.h"
 #include "ui/controls/ImplicitWindow.h"
 #include "ui/controls/LabelFor.h"
+#include "ui/controls/Placed.h"
 #include "ui/feedback/RatingCanvas.h"
 
 namespace {
 
 constexpr int kWidth = 600;
-
-template <class C>
-std::shared_ptr<C> placed(std::shared_ptr<C> control, int left, int top, int width, int height, int tabIndex) {
-  control->SetBounds(left, top, width, height);
-  control->TabIndex = tabIndex;
-  return control;
-}
 
 std::shared_ptr<Label> caption(const std::string& text, int left, int top, int width, int height, int tabIndex,
                                int alignment) {

@@ -17,19 +17,13 @@
 #include "ui/controls/CanvasToolbar.h"
 #include "ui/controls/HTMLViewerPro.h"
 #include "ui/controls/ImplicitWindow.h"
+#include "ui/controls/Placed.h"
 #include "ui/controls/SuperListbox.h"
 #include "ui/menus/MainMenubar.h"
 
 namespace {
 
 constexpr int kBottomBar = 24;
-
-template <class C>
-std::shared_ptr<C> placed(std::shared_ptr<C> control, int left, int top, int width, int height, int tabIndex) {
-  control->SetBounds(left, top, width, height);
-  control->TabIndex = tabIndex;
-  return control;
-}
 
 std::shared_ptr<PushButton> toolbarButton(int left, int tabIndex, bool enabled) {
   auto button = placed(std::make_shared<PushButton>(), left, -98, 24, 20, tabIndex);
