@@ -35,7 +35,7 @@ std::string name(GetName get, ::ATSFontRef reference) {
 // Whether the font server has each file function, asked once a process.
 struct FileFunctions {
   bool reference = SymbolRegistry::Find("Carbon.framework", "ATSFontGetFileReference") != nullptr;
-  bool specification = SymbolRegistry::Find("Carbon.framework", "ATSFontGetFileSpecification") != nullptr;
+  bool fileSpec = SymbolRegistry::Find("Carbon.framework", "ATSFontGetFileSpecification") != nullptr;
 };
 
 }  // namespace
@@ -68,13 +68,13 @@ std::shared_ptr<ATSFont> ATSFont::FindFromPostScriptName(const std::string& name
 
 std::optional<std::filesystem::path> ATSFont::File() const {
   static const FileFunctions available;
-  if (!available.reference && available.specification) {
-    using GetSpecification = ::OSStatus (*)(::ATSFontRef, FileManager::FSSpec*);
-    auto get = reinterpret_cast<GetSpecification>(
+  if (!available.reference && available.fileSpec) {
+    using GetFileSpec = ::OSStatus (*)(::ATSFontRef, FileManager::FSSpec*);
+    auto get = reinterpret_cast<GetFileSpec>(
         SymbolRegistry::Function("Carbon.framework", "ATSFontGetFileSpecification"));
-    FileManager::FSSpec specification{};
-    if (get(ATSFontRef, &specification) != 0) return std::nullopt;
-    return FileManager::GetFolderItemFromFSSpec(specification);
+    FileManager::FSSpec fileSpec{};
+    if (get(ATSFontRef, &fileSpec) != 0) return std::nullopt;
+    return FileManager::GetFolderItemFromFSSpec(fileSpec);
   }
   if (!available.reference) return std::nullopt;
   ::FSRef record{};
