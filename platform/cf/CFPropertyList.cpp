@@ -21,6 +21,15 @@ void report(CFStringRef* errorString, long, const std::string& description) {
   if (errorString != nullptr) *errorString = cf::reference<CFStringRef>(cf::retained(objc::string(description)));
 }
 
+// GNUstep's reading of bytes already checked to be a sound property list; nil when it fails.
+id parse(id data, CFOptionFlags mutability, id* failure = nullptr) {
+  return cf::attempt(id{}, [&] {
+    return objc::send<id, "propertyListWithData:options:format:error:">(
+        objc::cls<"NSPropertyListSerialization">(), data, static_cast<unsigned long>(mutability),
+        static_cast<unsigned long*>(nullptr), failure);
+  });
+}
+
 template <class Slot>
 id serialise(CFPropertyListRef list, CFPropertyListFormat format, Slot* error) {
   if (format != kCFPropertyListXMLFormat_v1_0 && format != kCFPropertyListBinaryFormat_v1_0) {
@@ -42,8 +51,9 @@ id serialise(CFPropertyListRef list, CFPropertyListFormat format, Slot* error) {
            failure ? objc::text(objc::send<id, "localizedDescription">(failure)) : "The property list was not written.");
     return nullptr;
   }
-  // GNUstep writes text XML cannot hold (a NUL, say) as it stands: such bytes would not read back.
-  if (!cf::isReadablePropertyListData(bytes)) {
+  // GNUstep writes some text XML cannot hold as it stands (a NUL) or in an escape its reader refuses
+  // (a U+FFFE ending a longer text): what was written must read back.
+  if (!cf::isReadablePropertyListData(bytes) || parse(bytes, kCFPropertyListImmutable) == nullptr) {
     report(error, kPropertyListWriteInvalidError, "The property list cannot be written in this format.");
     return nullptr;
   }
@@ -76,11 +86,7 @@ CFPropertyListRef CFPropertyListCreateFromXMLData(CFAllocatorRef, CFDataRef data
     return nullptr;
   }
   id failure = nullptr;
-  id tree = cf::attempt(id{}, [&] {
-    return objc::send<id, "propertyListWithData:options:format:error:">(
-        objc::cls<"NSPropertyListSerialization">(), cf::object(data), static_cast<unsigned long>(mutability),
-        static_cast<unsigned long*>(nullptr), &failure);
-  });
+  id tree = parse(cf::object(data), mutability, &failure);
   if (tree == nullptr) {
     report(errorString, kPropertyListReadCorruptError,
            failure ? objc::text(objc::send<id, "localizedDescription">(failure)) : "The data is no property list.");

@@ -292,15 +292,23 @@ TEST(CFPropertyList, ValuesThatAreNoPropertyListAreNotWritten) {
             nullptr);
   EXPECT_EQ(CFPropertyListCreateData(nullptr, string("x").get(), kCFPropertyListOpenStepFormat, 0, nullptr), nullptr);
 
-  // XML cannot hold a NUL: the XML form is refused, the binary one reads back.
-  auto text = reinterpret_cast<CFStringRef>(objc::string(std::string("a\0b", 3)));
-  ASSERT_EQ(CFStringGetLength(text), 3);
-  EXPECT_EQ(CFPropertyListCreateData(nullptr, text, kCFPropertyListXMLFormat_v1_0, 0, nullptr), nullptr);
-  auto binary = own(CFPropertyListCreateData(nullptr, text, kCFPropertyListBinaryFormat_v1_0, 0, nullptr));
-  ASSERT_NE(binary, nullptr);
-  auto read = own(CFPropertyListCreateFromXMLData(nullptr, binary.get(), 0, nullptr));
-  ASSERT_NE(read, nullptr);
-  EXPECT_TRUE(CFEqual(read.get(), text));
+  // Text GNUstep writes as XML that does not read back (a NUL; a U+FFFE ending a longer text, which it
+  // writes as an escape its reader refuses there): the XML form is refused, the binary one reads back.
+  const struct {
+    std::string bytes;
+    CFIndex length;
+  } unwritable[] = {{std::string("a\0b", 3), 3}, {"A\xEF\xBF\xBE", 2}, {"Feed \xC3\xA9\xEF\xBF\xBE", 7}};
+  for (const auto& [bytes, length] : unwritable) {
+    SCOPED_TRACE(bytes);
+    auto text = reinterpret_cast<CFStringRef>(objc::string(bytes));
+    ASSERT_EQ(CFStringGetLength(text), length);
+    EXPECT_EQ(CFPropertyListCreateData(nullptr, text, kCFPropertyListXMLFormat_v1_0, 0, nullptr), nullptr);
+    auto binary = own(CFPropertyListCreateData(nullptr, text, kCFPropertyListBinaryFormat_v1_0, 0, nullptr));
+    ASSERT_NE(binary, nullptr);
+    auto read = own(CFPropertyListCreateFromXMLData(nullptr, binary.get(), 0, nullptr));
+    ASSERT_NE(read, nullptr);
+    EXPECT_TRUE(CFEqual(read.get(), text));
+  }
 }
 
 }  // namespace
