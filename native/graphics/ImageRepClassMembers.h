@@ -1,8 +1,7 @@
 // The class-level members the image representation classes share: the registry of representation
 // classes, reading representations from files, URLs and pasteboards, and the image type lists.
-// Each class declares them with GULLRAKE_IMAGE_REP_CLASS_MEMBERS(itself) and defines them with
-// GULLRAKE_DEFINE_IMAGE_REP_CLASS_MEMBERS(itself); they send to that class's ClassRef() and
-// answer wrappers of that class.
+// Each class declares them and defines them with GULLRAKE_DEFINE_IMAGE_REP_CLASS_MEMBERS(itself);
+// they send to that class's ClassRef() and answer wrappers of that class.
 #pragma once
 
 #include "native/appkit/Wrapping.h"
@@ -14,31 +13,6 @@
 #include <memory>
 #include <string>
 #include <vector>
-
-// Object arguments may be nullptr (sent as nil); a nullptr file answers nullptr or an empty list
-// and sends nothing. Messages this platform lacks answer nil, an empty list or false.
-#define GULLRAKE_IMAGE_REP_CLASS_MEMBERS(Wrapper)                                                          \
-  static bool CanInitWithData(const std::shared_ptr<NSData>& data);                                        \
-  static bool CanInitWithPasteboard(const std::shared_ptr<NSObject>& pasteboard);                          \
-  static Class ClassForData(const std::shared_ptr<NSData>& data);                                          \
-  static Class ClassForFileType(const std::string& fileType);                                              \
-  static Class ClassForPasteboardType(const std::string& pasteboardType);                                  \
-  static Class ClassForType(const std::string& typeIdentifier);                                            \
-  static std::vector<std::shared_ptr<Wrapper>> CreatesWithFile(const std::shared_ptr<FolderItem>& file);    \
-  static std::vector<std::shared_ptr<Wrapper>> CreatesWithPasteboard(const std::shared_ptr<NSObject>& pasteboard); \
-  static std::vector<std::shared_ptr<Wrapper>> CreatesWithURL(const std::shared_ptr<NSObject>& url);        \
-  static std::shared_ptr<Wrapper> CreateWithFile(const std::shared_ptr<FolderItem>& file);                  \
-  static std::shared_ptr<Wrapper> CreateWithPasteboard(const std::shared_ptr<NSObject>& pasteboard);        \
-  static std::shared_ptr<Wrapper> CreateWithURL(const std::shared_ptr<NSObject>& url);                      \
-  static std::vector<Class> RegisteredImageRepClasses();                                                   \
-  static void RegisterImageRepClass(Class imageRepClass);                                                  \
-  static void UnregisterImageRepClass(Class imageRepClass);                                                \
-  static std::vector<std::string> ImageFileTypes();                                                        \
-  static std::vector<std::string> ImagePasteboardTypes();                                                  \
-  static std::vector<std::string> ImageTypes();                                                            \
-  static std::vector<std::string> ImageUnfilteredFileTypes();                                              \
-  static std::vector<std::string> ImageUnfilteredPasteboardTypes();                                        \
-  static std::vector<std::string> ImageUnfilteredTypes();
 
 namespace Cocoa::imagerep {
 

@@ -51,7 +51,30 @@ class NSImageRep : public NSObject {
   NSSize Size() const;
   void Size(NSSize value);
 
-  GULLRAKE_IMAGE_REP_CLASS_MEMBERS(NSImageRep)
+  // The registry and reading representations; object arguments may be nullptr (sent as nil), a
+  // nullptr file answers nullptr or an empty list and sends nothing. Messages this platform
+  // lacks answer nil, an empty list or false.
+  static bool CanInitWithData(const std::shared_ptr<NSData>& data);
+  static bool CanInitWithPasteboard(const std::shared_ptr<NSObject>& pasteboard);
+  static Class ClassForData(const std::shared_ptr<NSData>& data);
+  static Class ClassForFileType(const std::string& fileType);
+  static Class ClassForPasteboardType(const std::string& pasteboardType);
+  static Class ClassForType(const std::string& typeIdentifier);
+  static std::vector<std::shared_ptr<NSImageRep>> CreatesWithFile(const std::shared_ptr<FolderItem>& file);
+  static std::vector<std::shared_ptr<NSImageRep>> CreatesWithPasteboard(const std::shared_ptr<NSObject>& pasteboard);
+  static std::vector<std::shared_ptr<NSImageRep>> CreatesWithURL(const std::shared_ptr<NSObject>& url);
+  static std::shared_ptr<NSImageRep> CreateWithFile(const std::shared_ptr<FolderItem>& file);
+  static std::shared_ptr<NSImageRep> CreateWithPasteboard(const std::shared_ptr<NSObject>& pasteboard);
+  static std::shared_ptr<NSImageRep> CreateWithURL(const std::shared_ptr<NSObject>& url);
+  static std::vector<Class> RegisteredImageRepClasses();
+  static void RegisterImageRepClass(Class imageRepClass);
+  static void UnregisterImageRepClass(Class imageRepClass);
+  static std::vector<std::string> ImageFileTypes();
+  static std::vector<std::string> ImagePasteboardTypes();
+  static std::vector<std::string> ImageTypes();
+  static std::vector<std::string> ImageUnfilteredFileTypes();
+  static std::vector<std::string> ImageUnfilteredPasteboardTypes();
+  static std::vector<std::string> ImageUnfilteredTypes();
 
  private:
   // Looked up once.

@@ -6,6 +6,7 @@
 #include "platform/framework/FolderItem.h"
 #include "platform/framework/MemoryBlock.h"
 #include "platform/objc/AutoreleasePool.h"
+#include "platform/objc/Strings.h"
 #include "tests/native/graphics/Drawing.h"
 
 #include <gtest/gtest.h>
@@ -118,6 +119,12 @@ TEST_F(NSImageRepTest, RepresentationsFromFilesAndDataKeepTheirClass) {
   EXPECT_EQ(NSImageRep::CreateWithFile(missing), nullptr);
   EXPECT_EQ(NSImageRep::CreateWithURL(nullptr), nullptr);
   EXPECT_TRUE(NSImageRep::CreatesWithURL(nullptr).empty());
+  auto url = std::make_shared<Cocoa::NSObject>(
+      objc::send<::id, "fileURLWithPath:">(objc::cls<"NSURL">(), objc::string(file->NativePath())), false);
+  ASSERT_NE(NSBitmapImageRep::CreateWithURL(url), nullptr);
+  EXPECT_EQ(NSImageRep::CreatesWithURL(url).size(), 1U);
+  EXPECT_EQ(NSImageRep::CreateWithPasteboard(nullptr), nullptr);
+  EXPECT_TRUE(NSBitmapImageRep::CreatesWithPasteboard(nullptr).empty());
 }
 
 TEST_F(NSImageRepTest, TheRegistry) {
