@@ -153,3 +153,29 @@ TEST_F(NSImageDrawingTest, TypeListsAndTheSymbolBundle) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(NSImageDrawingTest, EveryDrawingMemberOnAWrapperOfNilDoesNothing) {
+  NSImage none(static_cast<::id>(nullptr), false);
+  const NSRect r{{0, 0}, {2, 2}};
+  drawn(4, 4, [&] {
+    none.Draw(Cocoa::NSPoint{1, 1}, kSourceOver, 1.0);
+    none.Draw(Cocoa::NSPoint{1, 1}, r, kSourceOver, 1.0);
+    none.Draw(r, r, kSourceOver, 1.0);
+    none.Draw(r, r, kSourceOver, 1.0, true, nullptr);
+  });
+  none.LockFocus();
+  none.LockFocusFlipped(false);
+  none.UnlockFocus();
+  none.Recache();
+  none.CancelIncrementalLoad();
+  none.AddRepresentation(halves(2, 2));
+  none.RemoveRepresentation(halves(2, 2));
+  EXPECT_FALSE(none.HitTest(r, r, nullptr, nullptr, true));
+  EXPECT_EQ(none.BestRepresentation(r, nullptr, nullptr), nullptr);
+  EXPECT_TRUE(none.Representations().empty());
+  EXPECT_EQ(none.TIFFRepresentation(), nullptr);
+}
+
+}  // namespace
