@@ -26,13 +26,19 @@ Class NSImageRep::ClassRef() {
 
 GULLRAKE_DEFINE_IMAGE_REP_CLASS_MEMBERS(NSImageRep)
 
-// The answer is not the caller's: the wrapper takes a reference of its own.
+// GNUstep's representations make no Core Graphics image: an image holding only this one does.
 std::shared_ptr<CoreGraphics::CGImage> NSImageRep::CGImageForProposedRect(NSRect& rect,
                                                                           const std::shared_ptr<NSGraphicsContext>& context,
                                                                           const std::shared_ptr<NSDictionary>& hints) const {
-  const void* image =
-      sendIfAnswered<const void*, "CGImageForProposedRect:context:hints:">(Id(), &rect, idOf(context), idOf(hints));
-  return image == nullptr ? nullptr : std::make_shared<CoreGraphics::CGImage>(image, false);
+  if (Id() == nullptr) return nullptr;
+  if (objc::responds(Id(), objc::sel<"CGImageForProposedRect:context:hints:">())) {
+    const void* image =
+        objc::send<const void*, "CGImageForProposedRect:context:hints:">(Id(), &rect, idOf(context), idOf(hints));
+    return image == nullptr ? nullptr : std::make_shared<CoreGraphics::CGImage>(image, false);
+  }
+  NSImage holder(Size());
+  objc::send<void, "addRepresentation:">(holder.Id(), Id());
+  return holder.CGImageForProposedRect(rect, context, hints);
 }
 
 void NSImageRep::Draw() const { objc::send<BOOL, "draw">(Id()); }

@@ -1,5 +1,6 @@
 #include "native/foundation/NSDictionary.h"
 #include "native/graphics/CIContext.h"
+#include "native/graphics/CIImage.h"
 #include "native/graphics/NSBezierPath.h"
 #include "native/graphics/NSBitmapImageRep.h"
 #include "native/graphics/NSColor.h"
@@ -192,6 +193,18 @@ TEST_F(NSGraphicsContextTest, AWindowsContext) {
   EXPECT_EQ(NSGraphicsContext::CreateWithWindow(static_cast<const Window*>(nullptr)), nullptr);
   EXPECT_EQ(NSGraphicsContext::CreateWithWindow(std::shared_ptr<Cocoa::NSObject>()), nullptr);
   objc::send<void, "close">(window);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(CoreImageWrappers, AreTheirOwnValuesAndCompareEqualToNilWithoutAReference) {
+  auto context = std::make_shared<Cocoa::CIContext>(nullptr, false);
+  EXPECT_EQ(context->VariantValue().ObjectValue(), context);
+  EXPECT_EQ(context->Operator_Compare(nullptr), 0);
+  auto image = std::make_shared<Cocoa::CIImage>(nullptr, false);
+  EXPECT_EQ(image->VariantValue().ObjectValue(), image);
 }
 
 }  // namespace

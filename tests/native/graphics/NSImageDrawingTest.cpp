@@ -24,7 +24,10 @@ using graphics_test::drawn;
 
 class NSImageDrawingTest : public testing::Test {
  protected:
-  void SetUp() override { objc::send<::id, "sharedApplication">(objc::cls<"NSApplication">()); }
+  void SetUp() override {
+    objc::send<::id, "sharedApplication">(objc::cls<"NSApplication">());
+    shims::install();
+  }
   objc::AutoreleasePool pool;
 };
 

@@ -69,6 +69,20 @@ TEST_F(NSImageRepTest, PropertiesOnABitmapSeenAsARepresentation) {
   EXPECT_EQ(rep.VariantValue().ObjectValue().get(), nullptr) << "a wrapper not held by a shared pointer";
 }
 
+TEST_F(NSImageRepTest, ARepresentationGivesACoreGraphicsImageOfItsPixels) {
+  shims::install();
+  auto bitmap = red();
+  Cocoa::NSRect rect{{0, 0}, {4, 4}};
+  auto image = bitmap->CGImageForProposedRect(rect, nullptr, nullptr);
+  ASSERT_NE(image, nullptr);
+  EXPECT_EQ(image->Width(), 4U);
+  EXPECT_EQ(image->Height(), 4U);
+  auto picture = image->MakePicture();
+  ASSERT_NE(picture, nullptr);
+  EXPECT_EQ(picture->Pixel(1, 1).Red, 255);
+  EXPECT_EQ(picture->Pixel(1, 1).Alpha, 0);
+}
+
 TEST_F(NSImageRepTest, AWrapperOfNilReadsZeros) {
   NSImageRep none(nullptr, false);
   EXPECT_EQ(none.PixelsWide(), 0);
