@@ -13,7 +13,7 @@
 #include "native/foundation/NSDate.h"
 #include "native/foundation/NSDictionary.h"
 #include "native/foundation/NSString.h"
-#include "native/appkit/NSGraphicsContext.h"
+#include "native/graphics/NSGraphicsContext.h"
 #include "native/graphics/NSImage.h"
 #include "platform/objc/NativeException.h"
 #include "platform/objc/Strings.h"

@@ -3,7 +3,7 @@
 #include "native/appkit/NSButtonCell.h"
 #include "native/appkit/NSDockTile.h"
 #include "native/appkit/NSEvent.h"
-#include "native/appkit/NSGraphicsContext.h"
+#include "native/graphics/NSGraphicsContext.h"
 #include "native/appkit/NSToolbar.h"
 #include "native/appkit/NSView.h"
 #include "native/appkit/NSWindow.h"

@@ -5,6 +5,7 @@
 #include "native/core/SystemVersion.h"
 #include "native/graphics/NSColorspace.h"
 #include "native/graphics/NSImage.h"
+#include "native/graphics/WrappedArrays.h"
 #include "platform/objc/Strings.h"
 
 #include <algorithm>
@@ -211,11 +212,11 @@ std::shared_ptr<NSColor> NSColor::HighlightColor() { return wrapOrNil<NSColor>(o
 std::shared_ptr<NSColor> NSColor::KeyboardFocusIndicatorColor() { return wrapOrNil<NSColor>(objc::send<::id, "keyboardFocusIndicatorColor">(ClassRef())); }
 std::shared_ptr<NSColor> NSColor::KnobColor() { return wrapOrNil<NSColor>(objc::send<::id, "knobColor">(ClassRef())); }
 std::shared_ptr<NSColor> NSColor::LabelColor() {
-  return Carbon::IsYosemite() ? wrapOrNil<NSColor>(objc::send<::id, "labelColor">(ClassRef())) : nullptr;
+  return Carbon::IsYosemite() ? wrapOrNil<NSColor>(sendIfAnswered<::id, "labelColor">(objc::asId(ClassRef()))) : nullptr;
 }
 std::shared_ptr<NSColor> NSColor::ScrollBarColor() { return wrapOrNil<NSColor>(objc::send<::id, "scrollBarColor">(ClassRef())); }
 std::shared_ptr<NSColor> NSColor::SecondaryLabelColor() {
-  return Carbon::IsYosemite() ? wrapOrNil<NSColor>(objc::send<::id, "secondaryLabelColor">(ClassRef())) : nullptr;
+  return Carbon::IsYosemite() ? wrapOrNil<NSColor>(sendIfAnswered<::id, "secondaryLabelColor">(objc::asId(ClassRef()))) : nullptr;
 }
 std::shared_ptr<NSColor> NSColor::SecondarySelectedControlColor() { return wrapOrNil<NSColor>(objc::send<::id, "secondarySelectedControlColor">(ClassRef())); }
 std::shared_ptr<NSColor> NSColor::SelectedControlColor() { return wrapOrNil<NSColor>(objc::send<::id, "selectedControlColor">(ClassRef())); }
@@ -229,7 +230,8 @@ std::shared_ptr<NSColor> NSColor::ShadowColor() { return wrapOrNil<NSColor>(objc
 std::shared_ptr<NSColor> NSColor::TextBackgroundColor() { return wrapOrNil<NSColor>(objc::send<::id, "textBackgroundColor">(ClassRef())); }
 std::shared_ptr<NSColor> NSColor::TextColor() { return wrapOrNil<NSColor>(objc::send<::id, "textColor">(ClassRef())); }
 std::shared_ptr<NSColor> NSColor::underPageBackgroundColor() {
-  return Carbon::IsMountainLion() ? wrapOrNil<NSColor>(objc::send<::id, "underPageBackgroundColor">(ClassRef())) : nullptr;
+  return Carbon::IsMountainLion() ? wrapOrNil<NSColor>(
+                                        sendIfAnswered<::id, "underPageBackgroundColor">(objc::asId(ClassRef()))) : nullptr;
 }
 std::shared_ptr<NSColor> NSColor::WindowBackgroundColor() { return wrapOrNil<NSColor>(objc::send<::id, "windowBackgroundColor">(ClassRef())); }
 std::shared_ptr<NSColor> NSColor::WindowFrameColor() { return wrapOrNil<NSColor>(objc::send<::id, "windowFrameColor">(ClassRef())); }
@@ -252,12 +254,7 @@ NSColor::NSControlTint NSColor::CurrentControlTint() {
 }
 
 std::vector<std::shared_ptr<NSColor>> NSColor::ControlAlternatingRowBackgroundColors() {
-  std::vector<std::shared_ptr<NSColor>> colors;
-  ::id array = objc::send<::id, "controlAlternatingRowBackgroundColors">(ClassRef());
-  const auto count = objc::send<std::uint64_t, "count">(array);
-  for (std::uint64_t i = 0; i < count; ++i)
-    colors.push_back(wrapAlways<NSColor>(objc::send<::id, "objectAtIndex:">(array, i)));
-  return colors;
+  return wrapEach<NSColor>(objc::send<::id, "controlAlternatingRowBackgroundColors">(ClassRef()));
 }
 
 }  // namespace Cocoa

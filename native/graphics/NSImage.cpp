@@ -3,10 +3,17 @@
 #include "native/appkit/Wrapping.h"
 #include "native/core/ClassNames.h"
 #include "native/core/Frameworks.h"
+#include "native/appkit/NSPasteboard.h"
+#include "native/corefoundation/CFBundle.h"
+#include "native/foundation/NSArray.h"
 #include "native/foundation/NSData.h"
 #include "native/foundation/NSDictionary.h"
 #include "native/graphics/CGImage.h"
 #include "native/graphics/NSColor.h"
+#include "native/graphics/NSGraphicsContext.h"
+#include "native/graphics/NSImageRep.h"
+#include "native/graphics/WrappedArrays.h"
+#include "native/services/NSURL.h"
 #include "platform/framework/Exceptions.h"
 #include "platform/framework/FolderItem.h"
 #include "platform/framework/Picture.h"
@@ -37,6 +44,16 @@ std::string pathOf(const std::shared_ptr<FolderItem>& file) {
   return file->NativePath();
 }
 
+::id imageOf(const std::shared_ptr<CoreGraphics::CGImage>& image, NSSize size) {
+  return objc::send<::id, "initWithCGImage:size:">(NSObject::Allocate("NSImage"), required(image, "CGImage")->Handle(), size);
+}
+
+// An empty picture has no pixels to convert: no image.
+::id imageOf(const std::shared_ptr<Picture>& picture) {
+  if (picture != nullptr && (picture->Width() == 0 || picture->Height() == 0)) return nullptr;
+  return imageOf(required(CoreGraphics::CGImage::NewCGImage(picture), "Picture"), NSMakeSize(0, 0));
+}
+
 std::shared_ptr<CoreGraphics::CGImage> wrapImage(const void* answer) {
   return answer == nullptr ? nullptr : std::make_shared<CoreGraphics::CGImage>(answer, false);
 }
@@ -45,9 +62,7 @@ std::shared_ptr<CoreGraphics::CGImage> wrapImage(const void* answer) {
 
 Class NSImage::ClassRef() { return NSClassFromString("NSImage"); }
 
-NSImage::NSImage(const std::shared_ptr<CoreGraphics::CGImage>& image, NSSize size)
-    : NSObject(objc::send<::id, "initWithCGImage:size:">(Allocate("NSImage"), required(image, "CGImage")->Handle(), size),
-               true) {}
+NSImage::NSImage(const std::shared_ptr<CoreGraphics::CGImage>& image, NSSize size) : NSObject(imageOf(image, size), true) {}
 
 NSImage::NSImage(NSSize size) : NSObject(objc::send<::id, "initWithSize:">(Allocate("NSImage"), size), true) {}
 
@@ -58,10 +73,22 @@ NSImage::NSImage(const std::shared_ptr<FolderItem>& file)
 NSImage::NSImage(const std::shared_ptr<NSData>& data)
     : NSObject(objc::send<::id, "initWithData:">(Allocate("NSImage"), required(data, "NSData")), true) {}
 
-NSImage::NSImage(const std::shared_ptr<Picture>& picture)
-    : NSImage(required(CoreGraphics::CGImage::NewCGImage(picture), "Picture"), NSMakeSize(0, 0)) {}
+NSImage::NSImage(const std::shared_ptr<NSPasteboard>& pasteboard)
+    : NSObject(objc::send<::id, "initWithPasteboard:">(Allocate("NSImage"), required(pasteboard, "NSPasteboard")), true) {}
+
+NSImage::NSImage(const std::shared_ptr<NSURL>& url)
+    : NSObject(objc::send<::id, "initWithContentsOfURL:">(Allocate("NSImage"), required(url, "NSURL")), true) {}
+
+NSImage::NSImage(const std::shared_ptr<Picture>& picture) : NSObject(imageOf(picture), true) {}
+
+NSImage::NSImage(IconRef icon)
+    : NSObject(objc::send<BOOL, "instancesRespondToSelector:">(objc::cls<"NSImage">(), objc::sel<"initWithIconRef:">())
+                   ? objc::send<::id, "initWithIconRef:">(Allocate("NSImage"), static_cast<void*>(icon))
+                   : nullptr,
+               true) {}
 
 std::shared_ptr<NSImage> NSImage::CreateFromPicture(const std::shared_ptr<Picture>& picture) {
+  if (picture != nullptr && (picture->Width() == 0 || picture->Height() == 0)) return nullptr;
   auto image = CoreGraphics::CGImage::NewCGImage(picture);
   return image == nullptr || image->IsNULL() ? nullptr : image->MakeNSImage();
 }
@@ -148,6 +175,83 @@ void NSImage::UsesEPSOnResolutionMismatch(bool value) {
   objc::send<void, "setUsesEPSOnResolutionMismatch:">(Id(), static_cast<BOOL>(value));
 }
 bool NSImage::Valid() const { return objc::send<BOOL, "isValid">(Id()) != 0; }
+
+void NSImage::Draw(NSPoint point, NSComposite operation, double fraction) const {
+  Draw(point, NSRect{}, operation, fraction);
+}
+void NSImage::Draw(NSPoint point, NSRect source, NSComposite operation, double fraction) const {
+  objc::send<void, "drawAtPoint:fromRect:operation:fraction:">(Id(), point, source, static_cast<std::uint64_t>(operation),
+                                                               fraction);
+}
+void NSImage::Draw(NSRect source, NSRect destination, NSComposite operation, double fraction, bool respectFlipped,
+                   const std::shared_ptr<NSDictionary>& hints) const {
+  objc::send<void, "drawInRect:fromRect:operation:fraction:respectFlipped:hints:">(
+      Id(), destination, source, static_cast<std::uint64_t>(operation), fraction, static_cast<BOOL>(respectFlipped),
+      idOf(hints));
+}
+void NSImage::Draw(NSRect source, NSRect destination, NSComposite operation, double fraction) const {
+  objc::send<void, "drawInRect:fromRect:operation:fraction:">(Id(), destination, source,
+                                                              static_cast<std::uint64_t>(operation), fraction);
+}
+bool NSImage::HitTest(NSRect testRect, NSRect imageDestinationRect, const std::shared_ptr<NSGraphicsContext>& context,
+                      const std::shared_ptr<NSDictionary>& hints, bool flipped) const {
+  return sendIfAnswered<BOOL, "hitTestRect:withImageDestinationRect:context:hints:flipped:">(
+             Id(), testRect, imageDestinationRect, idOf(context), idOf(hints), static_cast<BOOL>(flipped)) != 0;
+}
+std::shared_ptr<NSImageRep> NSImage::BestRepresentation(NSRect rect, const std::shared_ptr<NSGraphicsContext>& context,
+                                                        const std::shared_ptr<NSDictionary>& hints) const {
+  return wrapOrNil<NSImageRep>(
+      objc::send<::id, "bestRepresentationForRect:context:hints:">(Id(), rect, idOf(context), idOf(hints)));
+}
+void NSImage::LockFocus() { objc::send<void, "lockFocus">(Id()); }
+void NSImage::LockFocusFlipped(bool flipped) { sendIfAnswered<void, "lockFocusFlipped:">(Id(), static_cast<BOOL>(flipped)); }
+void NSImage::UnlockFocus() { objc::send<void, "unlockFocus">(Id()); }
+void NSImage::Recache() { objc::send<void, "recache">(Id()); }
+void NSImage::CancelIncrementalLoad() { sendIfAnswered<void, "cancelIncrementalLoad">(Id()); }
+std::vector<std::shared_ptr<NSImageRep>> NSImage::Representations() const {
+  return wrapEach<NSImageRep>(objc::send<::id, "representations">(Id()));
+}
+void NSImage::AddRepresentation(const std::shared_ptr<NSImageRep>& representation) {
+  if (::id reference = idOf(representation)) objc::send<void, "addRepresentation:">(Id(), reference);
+}
+void NSImage::RemoveRepresentation(const std::shared_ptr<NSImageRep>& representation) {
+  if (::id reference = idOf(representation)) objc::send<void, "removeRepresentation:">(Id(), reference);
+}
+void NSImage::AddRepresentations(const std::vector<std::shared_ptr<NSImageRep>>& representations) {
+  if (representations.empty()) throw NilObjectException("NSImage.AddRepresentations: no representations");
+  auto array = NSArray::CreateWithObjects({representations.begin(), representations.end()});
+  objc::send<void, "addRepresentations:">(Id(), array->Id());
+}
+// GNUstep raises for an image without representations: no data then.
+std::shared_ptr<NSData> NSImage::TIFFRepresentation() const {
+  if (Representations().empty()) return nullptr;
+  return wrapOrNil<NSData>(objc::send<::id, "TIFFRepresentation">(Id()));
+}
+// GNUstep's compression is a 4-byte enumeration.
+std::shared_ptr<NSData> NSImage::TIFFRepresentation(std::uint64_t compression, double factor) const {
+  if (Representations().empty()) return nullptr;
+  return wrapOrNil<NSData>(objc::send<::id, "TIFFRepresentationUsingCompression:factor:">(
+      Id(), static_cast<objc::NativeEnum>(compression), static_cast<float>(factor)));
+}
+
+bool NSImage::CanInitWithPasteboard(const std::shared_ptr<NSObject>& pasteboard) {
+  return objc::send<BOOL, "canInitWithPasteboard:">(ClassRef(), idOf(pasteboard)) != 0;
+}
+std::vector<std::string> NSImage::ImageFileTypes() { return imagerep::typeList<"imageFileTypes">(ClassRef()); }
+std::vector<std::string> NSImage::ImageTypes() { return imagerep::typeList<"imageTypes">(ClassRef()); }
+std::vector<std::string> NSImage::ImageUnfilteredFileTypes() {
+  return imagerep::typeList<"imageUnfilteredFileTypes">(ClassRef());
+}
+std::vector<std::string> NSImage::ImageUnfilteredPasteboardTypes() {
+  return imagerep::typeList<"imageUnfilteredPasteboardTypes">(ClassRef());
+}
+std::vector<std::string> NSImage::ImageUnfilteredTypes() { return imagerep::typeList<"imageUnfilteredTypes">(ClassRef()); }
+std::vector<std::string> NSImage::PasteboardTypes() { return imagerep::typeList<"imagePasteboardTypes">(ClassRef()); }
+
+CFStringRef NSImage::ResolveSymbol(const std::string& symbolName) {
+  static const std::shared_ptr<CoreFoundation::CFBundle> bundle = CoreFoundation::CFBundle::NewCFBundleFromID("com.apple.Cocoa");
+  return bundle == nullptr || bundle->Reference() == nullptr ? nullptr : bundle->StringPointerRetained(symbolName);
+}
 
 std::shared_ptr<NSImage> NSImage::LoadByName(const std::string& name) {
   return wrapOrNil<NSImage>(objc::send<::id, "imageNamed:">(ClassRef(), objc::string(name)));

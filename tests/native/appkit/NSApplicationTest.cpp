@@ -2,7 +2,7 @@
 #include "native/appkit/NSApplication.h"
 #include "native/appkit/NSDockTile.h"
 #include "native/appkit/NSEvent.h"
-#include "native/appkit/NSGraphicsContext.h"
+#include "native/graphics/NSGraphicsContext.h"
 #include "native/appkit/NSMenu.h"
 #include "native/appkit/NSMenuItem.h"
 #include "native/appkit/NSWindow.h"

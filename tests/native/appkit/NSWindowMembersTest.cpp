@@ -3,7 +3,7 @@
 #include "native/appkit/NSButtonCell.h"
 #include "native/appkit/NSDockTile.h"
 #include "native/appkit/NSEvent.h"
-#include "native/appkit/NSGraphicsContext.h"
+#include "native/graphics/NSGraphicsContext.h"
 #include "native/appkit/NSScreen.h"
 #include "native/appkit/NSText.h"
 #include "native/appkit/NSToolbar.h"

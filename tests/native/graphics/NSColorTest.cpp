@@ -173,3 +173,14 @@ TEST_F(NSColorTest, FactoryWrapsNativeColoursAsColours) {
 }
 
 }  // namespace
+
+namespace {
+
+// Colours of newer systems: GNUstep has none of them, and asking raises nothing.
+TEST_F(NSColorTest, ColoursGNUstepLacksAnswerNilWithoutRaising) {
+  EXPECT_EQ(NSColor::underPageBackgroundColor(), nullptr);
+  EXPECT_EQ(NSColor::LabelColor(), nullptr);
+  EXPECT_EQ(NSColor::SecondaryLabelColor(), nullptr);
+}
+
+}  // namespace

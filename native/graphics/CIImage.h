@@ -1,11 +1,11 @@
-// A graphics context, as windows and views answer it.
+// A native Core Image image, only held and passed on (this platform has no Core Image).
 #pragma once
 
 #include "native/core/NSObject.h"
 
 namespace Cocoa {
 
-class NSGraphicsContext : public NSObject {
+class CIImage : public NSObject {
  public:
   using NSObject::NSObject;
 };

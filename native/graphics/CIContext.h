@@ -1,0 +1,13 @@
+// A native Core Image context, only held and passed on (this platform has no Core Image).
+#pragma once
+
+#include "native/core/NSObject.h"
+
+namespace Cocoa {
+
+class CIContext : public NSObject {
+ public:
+  using NSObject::NSObject;
+};
+
+}  // namespace Cocoa

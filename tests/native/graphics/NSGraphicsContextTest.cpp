@@ -1,0 +1,210 @@
+#include "native/foundation/NSDictionary.h"
+#include "native/graphics/CIContext.h"
+#include "native/graphics/CIImage.h"
+#include "native/graphics/NSBezierPath.h"
+#include "native/graphics/NSBitmapImageRep.h"
+#include "native/graphics/NSColor.h"
+#include "native/graphics/NSGraphicsContext.h"
+#include "platform/framework/Graphics.h"
+#include "platform/objc/AutoreleasePool.h"
+#include "tests/native/graphics/Drawing.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <utility>
+#include <vector>
+
+namespace {
+
+using Cocoa::NSGraphicsContext;
+using Cocoa::NSImage;
+using graphics_test::at;
+using graphics_test::drawn;
+using Context = NSGraphicsContext;
+
+class NSGraphicsContextTest : public testing::Test {
+ protected:
+  void SetUp() override { objc::send<::id, "sharedApplication">(objc::cls<"NSApplication">()); }
+  objc::AutoreleasePool pool;
+};
+
+// A 4 × 4 RGBA bitmap that allocates its own pixels, owned by the wrapper.
+std::shared_ptr<Cocoa::NSBitmapImageRep> smallBitmap() {
+  ::id rep = objc::send<::id, "initWithBitmapDataPlanes:pixelsWide:pixelsHigh:bitsPerSample:samplesPerPixel:hasAlpha:isPlanar:colorSpaceName:bytesPerRow:bitsPerPixel:">(
+      objc::send<::id, "alloc">(objc::cls<"NSBitmapImageRep">()), static_cast<unsigned char**>(nullptr),
+      std::int64_t{4}, std::int64_t{4}, std::int64_t{8}, std::int64_t{4}, BOOL{1}, BOOL{0},
+      objc::send<::id, "stringWithUTF8String:">(objc::cls<"NSString">(), "NSDeviceRGBColorSpace"), std::int64_t{0},
+      std::int64_t{0});
+  return std::make_shared<Cocoa::NSBitmapImageRep>(rep, true);
+}
+
+using Member = std::pair<const char*, std::function<void(Context&)>>;
+
+// Every instance member, each setting back what it read.
+const std::vector<Member> kMembers = {
+    {"SaveState", [](Context& c) { c.SaveState(); }},
+    {"RestoreState", [](Context& c) { c.RestoreState(); }},
+    {"Flush", [](Context& c) { c.Flush(); }},
+    {"Antialias", [](Context& c) { c.Antialias(c.Antialias()); }},
+    {"Attribs", [](Context& c) { c.Attribs(); }},
+    {"ColorRenderingIntent", [](Context& c) { c.ColorRenderingIntent(c.ColorRenderingIntent()); }},
+    {"CompositingOperation", [](Context& c) { c.CompositingOperation(c.CompositingOperation()); }},
+    {"CoreIMageContext", [](Context& c) { EXPECT_EQ(c.CoreIMageContext(), nullptr); }},
+    {"DrawingToScreen", [](Context& c) { c.DrawingToScreen(); }},
+    {"Flipped", [](Context& c) { c.Flipped(); }},
+    {"GraphicsPort", [](Context& c) { c.GraphicsPort(); }},
+    {"ImageInterpolation", [](Context& c) { c.ImageInterpolation(c.ImageInterpolation()); }},
+    {"PatternPhase", [](Context& c) { c.PatternPhase(c.PatternPhase()); }},
+};
+
+void sendEach(Context& context) {
+  for (const auto& [name, send] : kMembers) {
+    SCOPED_TRACE(name);
+    EXPECT_NO_THROW(send(context));
+  }
+}
+
+TEST_F(NSGraphicsContextTest, EveryMemberOnEachKindOfContext) {
+  Picture picture(8, 8);
+  NSGraphicsContext port(&picture.Graphics());
+  ASSERT_NE(port.Id(), nullptr);
+  sendEach(port);
+  auto bitmap = NSGraphicsContext::CreateWithBitmapImageRep(smallBitmap());
+  ASSERT_NE(bitmap, nullptr);
+  sendEach(*bitmap);
+  auto attributed = NSGraphicsContext::CreateWithAttributes(nullptr);
+  if (attributed != nullptr) sendEach(*attributed);
+  drawn(4, 4, [] {
+    auto current = NSGraphicsContext::CurrentContext();
+    ASSERT_NE(current, nullptr);
+    sendEach(*current);
+  });
+}
+
+TEST_F(NSGraphicsContextTest, AGraphicsObjectGivesAContextFlippedAsAsked) {
+  Picture picture(8, 8);
+  EXPECT_FALSE(NSGraphicsContext(&picture.Graphics()).Flipped());
+  EXPECT_TRUE(NSGraphicsContext(&picture.Graphics(), true).Flipped());
+  auto created = NSGraphicsContext::CreateWithGraphicsPort(&picture.Graphics(), true);
+  ASSERT_NE(created, nullptr);
+  EXPECT_TRUE(created->Flipped());
+  EXPECT_FALSE(created->DrawingToScreen());
+  EXPECT_NE(created->GraphicsPort(), nullptr);
+  auto byPort = NSGraphicsContext::CreateWithGraphicsPort(created->GraphicsPort(), false);
+  ASSERT_NE(byPort, nullptr);
+  EXPECT_EQ(byPort->GraphicsPort(), created->GraphicsPort());
+}
+
+TEST_F(NSGraphicsContextTest, NoGraphicsGivesNoContextAndSendsNothing) {
+  NSGraphicsContext none(static_cast<Graphics*>(nullptr));
+  EXPECT_EQ(none.Id(), nullptr);
+  sendEach(none);
+  EXPECT_FALSE(none.Flipped());
+  EXPECT_FALSE(none.Antialias());
+  EXPECT_FALSE(none.DrawingToScreen());
+  EXPECT_EQ(none.ImageInterpolation(), NSGraphicsContext::NSImageInterpolation::Default);
+  EXPECT_EQ(none.PatternPhase().x, 0.0);
+  EXPECT_EQ(none.PatternPhase().y, 0.0);
+  EXPECT_EQ(none.Attribs(), nullptr);
+  EXPECT_EQ(NSGraphicsContext::CreateWithGraphicsPort(static_cast<Graphics*>(nullptr), false), nullptr);
+  EXPECT_EQ(NSGraphicsContext::CreateWithGraphicsPort(static_cast<void*>(nullptr), false), nullptr);
+  EXPECT_EQ(NSGraphicsContext::CreateWithBitmapImageRep(nullptr), nullptr);
+}
+
+TEST_F(NSGraphicsContextTest, TheCurrentContextIsReadAsNewEqualWrappersAndCanBeCleared) {
+  drawn(4, 4, [] {
+    auto first = NSGraphicsContext::CurrentContext();
+    auto second = NSGraphicsContext::CurrentContext();
+    ASSERT_NE(first, nullptr);
+    EXPECT_NE(first.get(), second.get());
+    EXPECT_EQ(first->Operator_Compare(second.get()), 0);
+    // GNUstep draws a focused image in a window of its own.
+    EXPECT_EQ(NSGraphicsContext::CurrentContextDrawingToScreen(), first->DrawingToScreen());
+    NSGraphicsContext::CurrentContext(nullptr);
+    EXPECT_EQ(NSGraphicsContext::CurrentContext(), nullptr);
+    NSGraphicsContext::CurrentContext(first);
+    EXPECT_EQ(NSGraphicsContext::CurrentContext()->Operator_Compare(first.get()), 0);
+  });
+}
+
+TEST_F(NSGraphicsContextTest, SavedStateComesBackWithItsClipAndSettings) {
+  auto picture = drawn(20, 10, [] {
+    auto context = NSGraphicsContext::CurrentContext();
+    Cocoa::NSColor(Color{0, 255, 0, 0}, 1.0).SetFillColor();
+    context->SaveState();
+    context->PatternPhase({3, 4});
+    Cocoa::NSBezierPath::ClipRect({{0, 0}, {5, 10}});
+    Cocoa::NSBezierPath::FillRect({{0, 0}, {10, 10}});
+    context->RestoreState();
+    EXPECT_EQ(context->PatternPhase().x, 0.0);
+    NSGraphicsContext::SaveCurrentState();
+    Cocoa::NSBezierPath::ClipRect({{15, 0}, {5, 10}});
+    NSGraphicsContext::RestoreCurrentState();
+    Cocoa::NSBezierPath::FillRect({{12, 0}, {8, 10}});
+  });
+  ASSERT_NE(picture, nullptr);
+  EXPECT_EQ(at(*picture, 2, 5).Green, 255);
+  EXPECT_EQ(at(*picture, 7, 5).Alpha, 255) << "clipped while the state was saved";
+  EXPECT_EQ(at(*picture, 13, 5).Green, 255) << "no clip after the restore";
+}
+
+TEST_F(NSGraphicsContextTest, SettingsReadBackWhatWasSet) {
+  drawn(4, 4, [] {
+    auto c = NSGraphicsContext::CurrentContext();
+    c->Antialias(false);
+    EXPECT_FALSE(c->Antialias());
+    c->Antialias(true);
+    EXPECT_TRUE(c->Antialias());
+    c->ImageInterpolation(NSGraphicsContext::NSImageInterpolation::High);
+    EXPECT_EQ(c->ImageInterpolation(), NSGraphicsContext::NSImageInterpolation::High);
+    c->CompositingOperation(NSImage::NSComposite{1});
+    EXPECT_EQ(c->CompositingOperation(), NSImage::NSComposite{1});
+    c->PatternPhase({2.5, -1});
+    EXPECT_EQ(c->PatternPhase().x, 2.5);
+    EXPECT_EQ(c->PatternPhase().y, -1.0);
+    // GNUstep keeps no rendering intent.
+    c->ColorRenderingIntent(NSGraphicsContext::NSColorRenderingIntent::Perceptual);
+    EXPECT_EQ(c->ColorRenderingIntent(), NSGraphicsContext::NSColorRenderingIntent::Default);
+  });
+}
+
+TEST_F(NSGraphicsContextTest, FlushingAContextOfNoWindowDoesNothing) {
+  Picture picture(8, 8);
+  NSGraphicsContext port(&picture.Graphics());
+  auto bitmap = NSGraphicsContext::CreateWithBitmapImageRep(smallBitmap());
+  EXPECT_FALSE(port.DrawingToScreen());
+  EXPECT_FALSE(bitmap->DrawingToScreen());
+  // GNUstep flushes these to a display they do not have, and crashes.
+  port.Flush();
+  bitmap->Flush();
+}
+
+TEST_F(NSGraphicsContextTest, AWindowsContext) {
+  ::id window = objc::send<::id, "initWithContentRect:styleMask:backing:defer:">(
+      objc::send<::id, "alloc">(objc::cls<"NSWindow">()), Cocoa::NSRect{{0, 0}, {50, 50}}, std::uint64_t{1},
+      std::uint64_t{2}, BOOL{0});
+  objc::send<void, "setReleasedWhenClosed:">(window, BOOL{0});
+  auto wrapper = std::make_shared<Cocoa::NSObject>(window, true);
+  auto context = NSGraphicsContext::CreateWithWindow(wrapper);
+  ASSERT_NE(context, nullptr);
+  EXPECT_TRUE(context->DrawingToScreen());
+  context->Flush();
+  EXPECT_EQ(NSGraphicsContext::CreateWithWindow(static_cast<const Window*>(nullptr)), nullptr);
+  EXPECT_EQ(NSGraphicsContext::CreateWithWindow(std::shared_ptr<Cocoa::NSObject>()), nullptr);
+  objc::send<void, "close">(window);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(CoreImageWrappers, AreTheirOwnValuesAndCompareEqualToNilWithoutAReference) {
+  auto context = std::make_shared<Cocoa::CIContext>(nullptr, false);
+  EXPECT_EQ(context->VariantValue().ObjectValue(), context);
+  EXPECT_EQ(context->Operator_Compare(nullptr), 0);
+  auto image = std::make_shared<Cocoa::CIImage>(nullptr, false);
+  EXPECT_EQ(image->VariantValue().ObjectValue(), image);
+}
+
+}  // namespace
