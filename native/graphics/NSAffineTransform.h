@@ -1,11 +1,11 @@
-// A native font.
+// A native affine transform, as fonts and font descriptors answer it.
 #pragma once
 
 #include "native/core/NSObject.h"
 
 namespace Cocoa {
 
-class NSFont : public NSObject {
+class NSAffineTransform : public NSObject {
  public:
   using NSObject::NSObject;
 };
