@@ -30,7 +30,8 @@ unsigned int pseudoTrait(const std::string& name) {
 }
 
 std::shared_ptr<NSObject> nativeValue(const Variant& value) {
-  if (auto wrapper = value.As<NSObject>()) return wrapper;
+  if (value.Type() == Variant::TypeObject)
+    if (auto wrapper = value.As<NSObject>()) return wrapper;
   return NSObjectFromVariant(value);
 }
 
