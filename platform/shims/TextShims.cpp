@@ -33,6 +33,54 @@ id urlAtIndex(id self, SEL, unsigned long index, Range* effectiveRange) {
 BOOL isVertical(id, SEL) { return NO; }
 id verticalFont(id self, SEL) { return self; }
 
+id paragraphStyleKey() {
+  auto* key = static_cast<id*>(SymbolRegistry::Variable("com.apple.Cocoa", "NSParagraphStyleAttributeName"));
+  return key == nullptr ? nullptr : *key;
+}
+
+// The direction of new text: the paragraph style of the typing attributes; natural (-1) without one.
+long baseWritingDirection(id self, SEL) {
+  return objc::guard<long>(-1, [&]() -> long {
+    id style = objc::send<id, "objectForKey:">(objc::send<id, "typingAttributes">(self), paragraphStyleKey());
+    return style == nullptr ? -1 : objc::send<long, "baseWritingDirection">(style);
+  });
+}
+
+// `style` (nil: the default) with another direction; owned by the caller.
+id withDirection(id style, long direction) {
+  if (style == nullptr) style = objc::send<id, "defaultParagraphStyle">(objc::cls<"NSParagraphStyle">());
+  id changed = objc::send<id, "mutableCopy">(style);
+  objc::send<void, "setBaseWritingDirection:">(changed, direction);
+  return changed;
+}
+
+// Each paragraph-style run of the text, and the text typed from now on, take the direction.
+void setBaseWritingDirection(id self, SEL, long direction) {
+  objc::guard([&] {
+    id storage = objc::send<id, "textStorage">(self);
+    const unsigned long length = objc::send<unsigned long, "length">(storage);
+    objc::send<void, "beginEditing">(storage);
+    for (unsigned long at = 0; at < length;) {
+      Range run{at, 1};
+      id style = objc::send<id, "attribute:atIndex:longestEffectiveRange:inRange:">(storage, paragraphStyleKey(), at,
+                                                                                    &run, Range{at, length - at});
+      id changed = withDirection(style, direction);
+      // GNUstep keeps an equal style it already holds, and its styles' equality ignores the direction.
+      objc::send<void, "removeAttribute:range:">(storage, paragraphStyleKey(), run);
+      objc::send<void, "addAttribute:value:range:">(storage, paragraphStyleKey(), changed, run);
+      objc::send<void, "release">(changed);
+      at = run.location + (run.length > 0 ? run.length : 1);
+    }
+    objc::send<void, "endEditing">(storage);
+    id typing = objc::send<id, "mutableCopy">(objc::send<id, "typingAttributes">(self));
+    id changed = withDirection(objc::send<id, "objectForKey:">(typing, paragraphStyleKey()), direction);
+    objc::send<void, "setObject:forKey:">(typing, changed, paragraphStyleKey());
+    objc::send<void, "setTypingAttributes:">(self, typing);
+    objc::send<void, "release">(changed);
+    objc::send<void, "release">(typing);
+  });
+}
+
 template <class R, class... A>
 void add(const char* className, const char* name, R (*function)(id, SEL, A...), const char* types) {
   Class target = objc::lookUpClass(className);
@@ -47,6 +95,8 @@ void installTextShims() {
   add("NSAttributedString", "URLAtIndex:effectiveRange:", urlAtIndex, "@@:Q^{_NSRange=QQ}");
   add("NSFont", "isVertical", isVertical, "C@:");
   add("NSFont", "verticalFont", verticalFont, "@@:");
+  add("NSTextView", "baseWritingDirection", baseWritingDirection, "q@:");
+  add("NSTextView", "setBaseWritingDirection:", setBaseWritingDirection, "v@:q");
 }
 
 }  // namespace shims
