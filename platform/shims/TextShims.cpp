@@ -1,8 +1,12 @@
 #include "platform/shims/TextShims.h"
 
+#include "platform/framework/HTMLText.h"
 #include "platform/framework/SymbolRegistry.h"
 #include "platform/objc/CallbackGuard.h"
 #include "platform/objc/Message.h"
+#include "platform/objc/Strings.h"
+
+#include <string>
 
 namespace shims {
 
@@ -81,6 +85,56 @@ void setBaseWritingDirection(id self, SEL, long direction) {
   });
 }
 
+id constantNamed(const char* name) {
+  auto* value = static_cast<id*>(SymbolRegistry::Variable("com.apple.Cocoa", name));
+  return value == nullptr ? nullptr : *value;
+}
+
+// GNUstep reads no HTML: the framework's reader (no scripts, nothing fetched) makes the styled
+// text, and the document attributes name the type and the page's title.
+id readHTML(id self, id data, id baseURL, id* documentAttributes) {
+  return objc::guard<id>(nullptr, [&]() -> id {
+    if (data == nullptr) {
+      objc::send<void, "release">(self);
+      return nullptr;
+    }
+    const auto* bytes = static_cast<const char*>(objc::send<const void*, "bytes">(data));
+    const std::string html(bytes == nullptr ? "" : bytes, objc::send<unsigned long, "length">(data));
+    const HTMLText page(html, objc::text(objc::send<id, "absoluteString">(baseURL)));
+    if (documentAttributes != nullptr) {
+      id attributes = objc::send<id, "dictionary">(objc::cls<"NSMutableDictionary">());
+      objc::send<void, "setObject:forKey:">(attributes, constantNamed("NSHTMLTextDocumentType"),
+                                            constantNamed("NSDocumentTypeDocumentAttribute"));
+      if (!page.Title().empty())
+        objc::send<void, "setObject:forKey:">(attributes, objc::string(page.Title()),
+                                              constantNamed("NSTitleDocumentAttribute"));
+      *documentAttributes = attributes;
+    }
+    return objc::send<id, "initWithAttributedString:">(self, page.AttributedString());
+  });
+}
+
+id initWithHTML(id self, SEL, id data, id* documentAttributes) {
+  return readHTML(self, data, nullptr, documentAttributes);
+}
+
+id initWithHTMLBaseURL(id self, SEL, id data, id baseURL, id* documentAttributes) {
+  return readHTML(self, data, baseURL, documentAttributes);
+}
+
+id initWithHTMLOptions(id self, SEL, id data, id options, id* documentAttributes) {
+  return readHTML(self, data, objc::send<id, "objectForKey:">(options, constantNamed("NSBaseURLDocumentOption")),
+                  documentAttributes);
+}
+
+// Replaces GNUstep's own method, which reads nothing.
+template <class R, class... A>
+void replace(const char* className, const char* name, R (*function)(id, SEL, A...), const char* types) {
+  Class target = objc::lookUpClass(className);
+  if (target == nullptr) return;
+  class_replaceMethod(target, objc::selector(name), objc::implementation(function), types);
+}
+
 template <class R, class... A>
 void add(const char* className, const char* name, R (*function)(id, SEL, A...), const char* types) {
   Class target = objc::lookUpClass(className);
@@ -95,6 +149,9 @@ void installTextShims() {
   add("NSAttributedString", "URLAtIndex:effectiveRange:", urlAtIndex, "@@:Q^{_NSRange=QQ}");
   add("NSFont", "isVertical", isVertical, "C@:");
   add("NSFont", "verticalFont", verticalFont, "@@:");
+  replace("NSAttributedString", "initWithHTML:documentAttributes:", initWithHTML, "@@:@^@");
+  replace("NSAttributedString", "initWithHTML:baseURL:documentAttributes:", initWithHTMLBaseURL, "@@:@@^@");
+  replace("NSAttributedString", "initWithHTML:options:documentAttributes:", initWithHTMLOptions, "@@:@@^@");
   add("NSTextView", "baseWritingDirection", baseWritingDirection, "q@:");
   add("NSTextView", "setBaseWritingDirection:", setBaseWritingDirection, "v@:q");
 }

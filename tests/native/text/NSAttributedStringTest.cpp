@@ -269,6 +269,32 @@ TEST_F(NSAttributedStringTest, FormatsThePlatformCannotHandleAnswerNil) {
   EXPECT_NE(NSAttributedString::CreateFromString_NoAttributes("x"), nullptr);
 }
 
+TEST_F(NSAttributedStringTest, HTMLIsReadByTheFrameworksReaderWithoutScripts) {
+  auto page = std::make_shared<Cocoa::NSData>(std::string(
+      "<html><head><title>Feeds</title><script>document.write('no')</script></head>"
+      "<body><b>Bold</b> text <a href=\"item.html\">link</a></body></html>"));
+  auto base = std::make_shared<Cocoa::NSURL>(
+      objc::send<::id, "URLWithString:">(objc::cls<"NSURL">(), objc::string("file:///feeds/")), false);
+  std::shared_ptr<NSDictionary> attributes;
+  auto read = NSAttributedString::CreateFromHTML(page, base, attributes);
+  ASSERT_NE(read, nullptr);
+  EXPECT_EQ(read->StringValue().find("no"), std::string::npos);
+  EXPECT_NE(read->StringValue().find("Bold text link"), std::string::npos);
+  ASSERT_NE(attributes, nullptr);
+  EXPECT_EQ(objc::text(attributes->Value(constant("NSTitleDocumentAttribute"))), "Feeds");
+  NSRange effective;
+  auto link = read->GetURL(static_cast<std::uint32_t>(read->StringValue().find("link")), effective);
+  ASSERT_NE(link, nullptr);
+  EXPECT_EQ(objc::text(objc::send<::id, "absoluteString">(link->Id())), "file:///feeds/item.html");
+  // The forms without a base URL read the same page.
+  std::shared_ptr<NSDictionary> none;
+  EXPECT_NE(NSAttributedString::CreateFromHTML(page, none), nullptr);
+  EXPECT_NE(NSAttributedString::CreateFromHTML(page, std::shared_ptr<Cocoa::NSURL>()), nullptr);
+  EXPECT_NE(NSAttributedString::CreateFromHTML(page, std::shared_ptr<Cocoa::NSURL>(), none), nullptr);
+  EXPECT_THROW(NSAttributedString::CreateFromHTML(nullptr, base), NilObjectException);
+  EXPECT_EQ(NSAttributedString::CreateFromHTML(nullptr, base, none), nullptr);
+}
+
 TEST_F(NSAttributedStringTest, ConstantsResolveToThePlatformsVariables) {
   EXPECT_EQ(NSAttributedString::NSFontAttributeName(), NSAttributedString::NSFontAttributeName());
   EXPECT_EQ(*static_cast<::id*>(NSAttributedString::NSFontAttributeName()), constant("NSFontAttributeName"));
