@@ -7,6 +7,7 @@
 #include "native/foundation/FoundationWrappers.h"
 #include "native/graphics/GraphicsWrappers.h"
 #include "native/services/URLProcessWrappers.h"
+#include "native/text/TextWrappers.h"
 #include "platform/objc/Process.h"
 #include "platform/tray/StatusBar.h"
 #include "ui/menus/MainMenubar.h"
@@ -37,6 +38,7 @@ int main(int argc, char** argv) {
   Cocoa::RegisterAppKitWrappers();
   Cocoa::RegisterGraphicsWrappers();
   Cocoa::RegisterURLProcessWrappers();
+  Cocoa::RegisterTextWrappers();
   _InitFileTypes();
   Tide::KeepLeftoversIn(AppSettings::SupportFolder());
   const std::vector<std::string> arguments(argv, argv + argc);

@@ -1,7 +1,7 @@
 #include "native/appkit/NSControl.h"
 
-#include "native/appkit/NSFont.h"
-#include "native/appkit/NSFontManager.h"
+#include "native/text/NSFont.h"
+#include "native/text/NSFontManager.h"
 #include "native/core/ClassNames.h"
 #include "native/core/durirezuException.h"
 #include "platform/objc/CallbackGuard.h"

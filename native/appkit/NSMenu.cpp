@@ -2,7 +2,7 @@
 
 #include "native/appkit/HiddenMenuItems.h"
 #include "native/appkit/NSEvent.h"
-#include "native/appkit/NSFont.h"
+#include "native/text/NSFont.h"
 #include "native/appkit/NSMenuItem.h"
 #include "native/appkit/Wrapping.h"
 #include "native/core/ClassNames.h"

@@ -3,7 +3,7 @@
 #include "native/appkit/NSSearchField.h"
 
 #include "native/appkit/NSMenuItem.h"
-#include "native/appkit/NSText.h"
+#include "native/text/NSText.h"
 #include "native/appkit/Wrapping.h"
 #include "native/core/MakeDelegateClass.h"
 #include "native/services/NSNotification.h"

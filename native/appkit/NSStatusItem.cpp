@@ -1,6 +1,6 @@
 #include "native/appkit/NSStatusItem.h"
 
-#include "native/appkit/NSAttributedString.h"
+#include "native/text/NSAttributedString.h"
 #include "native/appkit/NSMenu.h"
 #include "native/appkit/NSMenuItem.h"
 #include "native/appkit/NSStatusBar.h"

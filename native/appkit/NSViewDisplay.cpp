@@ -1,5 +1,5 @@
 // The view's display, drawing, printing, EPS/PDF and drag-and-drop messages.
-#include "native/appkit/NSAttributedString.h"
+#include "native/text/NSAttributedString.h"
 #include "native/appkit/NSEvent.h"
 #include "native/appkit/NSPasteboard.h"
 #include "native/appkit/NSView.h"

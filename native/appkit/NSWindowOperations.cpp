@@ -2,7 +2,7 @@
 #include "native/appkit/NSDrawer.h"
 #include "native/appkit/NSEvent.h"
 #include "native/appkit/NSPasteboard.h"
-#include "native/appkit/NSText.h"
+#include "native/text/NSText.h"
 #include "native/appkit/NSView.h"
 #include "native/appkit/NSWindow.h"
 #include "native/appkit/Wrapping.h"

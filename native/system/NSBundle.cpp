@@ -1,6 +1,6 @@
 #include "native/system/NSBundle.h"
 
-#include "native/appkit/NSAttributedString.h"
+#include "native/text/NSAttributedString.h"
 #include "native/appkit/Wrapping.h"
 #include "native/core/ClassNames.h"
 #include "native/core/Frameworks.h"

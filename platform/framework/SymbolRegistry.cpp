@@ -26,10 +26,20 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 4> exportedA
 }};
 
 // Constants that GNUstep does not export at all, with their texts.
-constexpr std::array<std::pair<std::string_view, std::string_view>, 20> missingTexts = {{
+constexpr std::array<std::pair<std::string_view, std::string_view>, 30> missingTexts = {{
+    {"NSCategoryDocumentAttribute", "NSCategoryDocumentAttribute"},
+    {"NSFileTypeDocumentAttribute", "NSFileTypeDocumentAttribute"},
+    {"NSFileTypeDocumentOption", "NSFileTypeDocumentOption"},
+    {"NSFontFeatureSettingsAttribute", "NSFontFeatureSettingsAttribute"},
     {"NSImageNameActionTemplate", "NSActionTemplate"},
     {"NSImageNameMenuMixedStateTemplate", "NSMenuMixedStateTemplate"},
+    {"NSManagerDocumentAttribute", "NSManagerDocumentAttribute"},
     {"NSSpeechDictionaryLocaleIdentifier", "NSSpeechDictionaryLocaleIdentifier"},
+    {"NSTextLayoutSectionOrientation", "NSTextLayoutSectionOrientation"},
+    {"NSTextLayoutSectionRange", "NSTextLayoutSectionRange"},
+    {"NSTextLayoutSectionsAttribute", "NSTextLayoutSectionsAttribute"},
+    {"NSVerticalGlyphFormAttributeName", "NSVerticalGlyphForm"},
+    {"NSWebArchiveTextDocumentType", "NSWebArchive"},
     {"NSWorkspaceActiveSpaceDidChangeNotification", "NSWorkspaceActiveSpaceDidChangeNotification"},
     {"NSWorkspaceApplicationKey", "NSWorkspaceApplicationKey"},
     {"NSWorkspaceDesktopImageAllowClippingKey", "NSWorkspaceDesktopImageAllowClippingKey"},

@@ -2,6 +2,7 @@
 
 #include "platform/shims/ImageCGImage.h"
 #include "platform/shims/ImageTemplate.h"
+#include "platform/shims/TextShims.h"
 #include "platform/shims/UserNotification.h"
 #include "platform/shims/UserNotificationCenter.h"
 
@@ -155,6 +156,7 @@ void install() {
     }
     installImageTemplate();
     installImageCGImage();
+    installTextShims();
     installUserNotification();
     installUserNotificationCenter();
     return true;

@@ -3,7 +3,8 @@
 // -[NSRunLoop getCFRunLoop], -[NSString localizedStandardCompare:],
 // -[NSCalendar minimumRangeOfUnit:], -[NSDateComponents isLeapMonth], -[NSError helpAnchor],
 // +[NSTimeZone setAbbreviationDictionary:], +[NSTimeZone timeZoneDataVersion], the template flag
-// of NSImage and its conversions from and to Core Graphics images; and the classes
+// of NSImage and its conversions from and to Core Graphics images, the text system's links,
+// vertical fonts and writing direction; and the classes
 // NSUserNotification and NSUserNotificationCenter.
 #pragma once
 

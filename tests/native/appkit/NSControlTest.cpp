@@ -1,9 +1,9 @@
 #include "native/appkit/NSControl.h"
 
-#include "native/appkit/NSAttributedString.h"
+#include "native/text/NSAttributedString.h"
 #include "native/appkit/NSCell.h"
 #include "native/appkit/NSEvent.h"
-#include "native/appkit/NSFont.h"
+#include "native/text/NSFont.h"
 #include "native/appkit/NSView.h"
 #include "native/appkit/NSWindow.h"
 #include "native/foundation/NSFormatter.h"
@@ -255,7 +255,7 @@ TEST(NSControlTest, AccessorDefaultsWithoutANativeControl) {
   EXPECT_EQ(c.Font()->Operator_Compare(nullptr), 0);
   EXPECT_EQ(c.Formatter()->Operator_Compare(nullptr), 0);
   ASSERT_NE(c.AttributedStringValue()->Id(), nullptr);
-  EXPECT_EQ(c.AttributedStringValue()->String(), "");
+  EXPECT_EQ(c.AttributedStringValue()->StringValue(), "");
   EXPECT_EQ(c.Cell(), nullptr);
   EXPECT_EQ(c.Description(), "");
   EXPECT_FALSE(c.IsFlipped());
@@ -294,7 +294,7 @@ TEST(NSControlTest, AccessorsReachTheNativeControl) {
   c.Bounds({{0, 0}, {55, 12}});
   EXPECT_EQ(c.Bounds().size.width, 55);
   c.AttributedStringValue(std::make_shared<Cocoa::NSAttributedString>("styled"));
-  EXPECT_EQ(c.AttributedStringValue()->String(), "styled");
+  EXPECT_EQ(c.AttributedStringValue()->StringValue(), "styled");
   EXPECT_EQ(c.StringValue(), "styled");
   auto bold = std::make_shared<Cocoa::NSFont>(
       objc::send<::id, "boldSystemFontOfSize:">(objc::cls<"NSFont">(), 15.0), false);

@@ -1,6 +1,6 @@
 #include "native/appkit/NSMenu.h"
 #include "native/appkit/NSMenuItem.h"
-#include "native/appkit/NSFont.h"
+#include "native/text/NSFont.h"
 #include "platform/framework/Exceptions.h"
 #include "platform/framework/MenuItem.h"
 #include "platform/objc/AutoreleasePool.h"

@@ -1,7 +1,7 @@
 #include "native/appkit/NSSearchField.h"
 
 #include "native/appkit/NSMenuItem.h"
-#include "native/appkit/NSText.h"
+#include "native/text/NSText.h"
 #include "native/core/NSRange.h"
 #include "native/core/durirezuException.h"
 #include "native/services/NSNotification.h"

@@ -1,7 +1,7 @@
 // Every member of the view wrapper sent to real views in a window on screen; the checked sends
 // fail the test on any type that differs from GNUstep's. Messages that would open panels or run a
 // drag loop go to a view that answers them itself and records what it was given.
-#include "native/appkit/NSAttributedString.h"
+#include "native/text/NSAttributedString.h"
 #include "native/appkit/NSEvent.h"
 #include "native/appkit/NSMenu.h"
 #include "native/appkit/NSMenuItem.h"

@@ -5,7 +5,7 @@
 #include "native/appkit/NSEvent.h"
 #include "native/graphics/NSGraphicsContext.h"
 #include "native/appkit/NSScreen.h"
-#include "native/appkit/NSText.h"
+#include "native/text/NSText.h"
 #include "native/appkit/NSToolbar.h"
 #include "native/appkit/NSView.h"
 #include "native/appkit/NSWindow.h"

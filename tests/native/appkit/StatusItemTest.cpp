@@ -1,4 +1,4 @@
-#include "native/appkit/NSAttributedString.h"
+#include "native/text/NSAttributedString.h"
 #include "native/appkit/NSMenu.h"
 #include "native/appkit/NSMenuItem.h"
 #include "native/appkit/NSStatusBar.h"
@@ -169,9 +169,9 @@ TEST_F(StatusItemTest, AttributedTitleAndViewReadBackAndNilIsHandledPerMember) {
   ASSERT_NE(status->AttributedTitle(), nullptr);
   EXPECT_EQ(status->AttributedTitle()->Id(), nullptr);
   status->AttributedTitle(std::make_shared<Cocoa::NSAttributedString>("Gullrake"));
-  EXPECT_EQ(status->AttributedTitle()->String(), "Gullrake");
+  EXPECT_EQ(status->AttributedTitle()->StringValue(), "Gullrake");
   EXPECT_THROW(status->AttributedTitle(nullptr), NilObjectException);
-  EXPECT_EQ(status->AttributedTitle()->String(), "Gullrake");
+  EXPECT_EQ(status->AttributedTitle()->StringValue(), "Gullrake");
 
   EXPECT_EQ(status->View(), nullptr);
   auto view = std::make_shared<Cocoa::NSView>(Cocoa::NSRect{{0, 0}, {22, 22}});
