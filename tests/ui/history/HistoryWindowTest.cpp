@@ -170,6 +170,13 @@ TEST(HistoryWindow, AWindowOpenedAndClosedAgainIsDestroyedCleanly) {
   }
 }
 
+// Whether the list's rows view is exactly its visible part: it fills the list and does not scroll.
+bool rowsFillTheList(const SuperListbox& list) {
+  const appkit::Size visible = objc::send<appkit::Size, "contentSize">(list.Handle());
+  const appkit::Size rows = objc::send<appkit::Rect, "frame">(list.DocumentView()).size;
+  return rows.width == visible.width && rows.height == visible.height;
+}
+
 TEST(HistoryWindow, ControlsFollowTheirEdgesAndTheWebViewTakesTheLowerPart) {
   history_testing::listFeed(kFeed, "Feed");
   history_testing::writeHistory(kFeed, {{{"title", "item"}, {"link", "http://127.0.0.1:9/page"}}});
@@ -177,6 +184,7 @@ TEST(HistoryWindow, ControlsFollowTheirEdgesAndTheWebViewTakesTheLowerPart) {
   w->btnShowBrowser->Event_Action();
   EXPECT_EQ(frameOf(*w->WebBrowserView), (Frame{200, 149, 400, 227}));
   EXPECT_EQ(w->lstFeedItems->Height(), 150);
+  EXPECT_TRUE(rowsFillTheList(*w->lstFeedItems)) << "one row in 150 points does not scroll";
   EXPECT_TRUE(w->WebBrowserView->Visible());
   EXPECT_EQ(w->WebBrowserView->URL(), "") << "no item chosen: nothing loaded";
   w->btnShowBrowser->Event_Action();
@@ -187,6 +195,8 @@ TEST(HistoryWindow, ControlsFollowTheirEdgesAndTheWebViewTakesTheLowerPart) {
   EXPECT_EQ(frameOf(*w->lstFeeds), (Frame{0, -1, 200, 578}));
   EXPECT_EQ(frameOf(*w->lstFeedItems), (Frame{199, -1, 601, 578}));
   EXPECT_EQ(frameOf(*w->lblFeedItemCount), (Frame{680, 576, 100, 24}));
+  EXPECT_TRUE(rowsFillTheList(*w->lstFeeds)) << "the feed list is white to the bottom";
+  EXPECT_TRUE(rowsFillTheList(*w->lstFeedItems));
   w->btnShowBrowser->Event_Action();
   EXPECT_EQ(frameOf(*w->WebBrowserView), (Frame{200, 149, 600, 427}));
   ui_testing::screenshot(*w, "history-800x600-web-view.png");
