@@ -24,8 +24,7 @@ constexpr Color kHeading{225, 225, 225, 0};
 constexpr char kUp = 30, kDown = 31;
 
 id makeScrollView() {
-  id scroll = NewControlView(objc::cls<"NSScrollView">(), 200, 150);
-  objc::send<void, "setHasVerticalScroller:">(scroll, appkit::yes);
+  id scroll = NewScrollView(200, 150);
   objc::send<void, "setBorderType:">(scroll, 1UL);
   return scroll;
 }

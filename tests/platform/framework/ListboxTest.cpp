@@ -131,11 +131,14 @@ TEST(Listbox, ANonHierarchicalListLeavesChildrenToTheProgram) {
 TEST(Listbox, ColumnWidthsShareTheWidth) {
   Listbox list;
   list.Width(300);
-  int total = 0;
   list.ColumnCount(3);
   list.ColumnWidths("");
-  for (int c = 0; c < 3; ++c) total += list.ColumnWidth(c);
-  EXPECT_NEAR(total, 300, 30);  // all but the scroller
+  int shares = 0;
+  for (int c = 0; c < 3; ++c) shares += list.ColumnWidth(c);
+  // The visible width: all but the border and a scroller.
+  const int total = static_cast<int>(objc::send<appkit::Size, "contentSize">(list.Handle()).width);
+  EXPECT_NEAR(total, 300, 30);
+  EXPECT_NEAR(shares, total, 2) << "three equal shares";
   struct Case {
     const char* widths;
     std::vector<int> expected;  // -1: the rest
