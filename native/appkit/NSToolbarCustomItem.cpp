@@ -2,6 +2,8 @@
 
 #include "native/appkit/NSControl.h"
 #include "native/appkit/NSMenuItem.h"
+#include "native/appkit/NSToolbar.h"
+#include "native/core/NSRect.h"
 #include "platform/framework/Exceptions.h"
 #include "platform/framework/RectControl.h"
 #include "platform/objc/Strings.h"
@@ -14,6 +16,30 @@ RectControl& rectOf(const std::shared_ptr<::Control>& control) {
   auto* rect = dynamic_cast<RectControl*>(control.get());
   if (rect == nullptr) throw IllegalCastException("NSToolbarCustomItem: the control has no rectangle");
   return *rect;
+}
+
+// The room GNUstep leaves on each side of an item's view, and counts when it shares out the free room.
+constexpr double kViewInset = 10;
+
+// The view's size kept within the item's maximum size (a zero maximum sets no limit).
+Cocoa::NSSize keptSize(::id item, ::id view) {
+  Cocoa::NSSize size = objc::send<Cocoa::NSRect, "frame">(view).size;
+  const Cocoa::NSSize max = objc::send<Cocoa::NSSize, "maxSize">(item);
+  if (max.width > 0 && size.width > max.width) size.width = max.width;
+  if (max.height > 0 && size.height > max.height) size.height = max.height;
+  return size;
+}
+
+// The method the item class overrides.
+void layOutAsThePlatformDoes(::id item, SEL s) {
+  IMP inherited = class_getMethodImplementation(objc::cls<"NSToolbarItem">(), s);
+  reinterpret_cast<void (*)(::id, SEL)>(reinterpret_cast<void (*)()>(inherited))(item, s);
+}
+
+bool labelsHidden(::id item) {
+  const auto mode = static_cast<NSToolbar::NSToolbarDisplayMode>(
+      objc::send<objc::NativeEnum, "displayMode">(objc::send<::id, "toolbar">(item)));
+  return mode == NSToolbar::NSToolbarDisplayMode::IconOnly;
 }
 
 }  // namespace
@@ -76,7 +102,8 @@ Class NSToolbarCustomItem::MakeSubClass(const std::string& className, const std:
   return makeItemClass(className, superclassName,
                        {{"validate", objc::implementation(DispatchValidate), "v@:"},
                         {"menuAction:", objc::implementation(DispatchMenuAction), "v@:@"},
-                        {"validateMenuItem:", objc::implementation(DispatchValidateMenu), "C@:@"}});
+                        {"validateMenuItem:", objc::implementation(DispatchValidateMenu), "C@:@"},
+                        {"_layout", objc::implementation(DispatchLayout), "v@:"}});
 }
 
 void NSToolbarCustomItem::SetMenuTargetAction() {
@@ -86,6 +113,36 @@ void NSToolbarCustomItem::SetMenuTargetAction() {
 }
 
 void NSToolbarCustomItem::DispatchValidate(::id, SEL) {}
+
+// GNUstep lays an item's view out as one of its own buttons: it gives the view the item's image,
+// which is none, and widens the item to its label's width even while labels are hidden, after it
+// shared the free room out by the items' minimum widths (so the items at the right end are pushed
+// out of the window). The hosted control keeps its image and its size, within the item's maximum,
+// and a hidden label takes no room.
+void NSToolbarCustomItem::DispatchLayout(::id item, SEL s) {
+  objc::guard([&] {
+    ::id view = objc::send<::id, "view">(item);
+    const bool keepsImage =
+        objc::responds(view, objc::sel<"image">()) && objc::responds(view, objc::sel<"setImage:">());
+    // Retained: the view's image may have no other owner while the view holds none.
+    ::id image = keepsImage ? objc::send<::id, "retain">(objc::send<::id, "image">(view)) : nullptr;
+    layOutAsThePlatformDoes(item, s);
+    if (keepsImage) {
+      objc::send<void, "setImage:">(view, image);
+      objc::send<void, "release">(image);
+    }
+    ::id back = objc::send<::id, "superview">(view);
+    if (back == nullptr) return;
+    const Cocoa::NSSize size = keptSize(item, view);
+    Cocoa::NSSize room = objc::send<Cocoa::NSRect, "frame">(back).size;
+    if (labelsHidden(item)) {
+      room.width = size.width + 2 * kViewInset;
+      objc::send<void, "setFrameSize:">(back, room);
+    }
+    objc::send<void, "setFrame:">(
+        view, Cocoa::NSRect{{(room.width - size.width) / 2, (room.height - size.height) / 2}, size});
+  });
+}
 
 void NSToolbarCustomItem::DispatchMenuAction(::id item, SEL, ::id) {
   CocoaClassMap::Dispatch<bool>(item, false, [](NSToolbarCustomItem& owner) {

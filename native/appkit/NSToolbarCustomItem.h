@@ -1,5 +1,7 @@
 // A toolbar item that hosts a control of a window: the item's identifier is the control's name and
-// its view the control's native view, which moves from its place in the window into the toolbar. Its first handler gives it an entry in the toolbar's overflow
+// its view the control's native view, which moves from its place in the window into the toolbar and
+// keeps its image and its size there (no larger than the item's maximum size) whenever the toolbar
+// lays it out. Its first handler gives it an entry in the toolbar's overflow
 // menu, which calls the handler with the identifier and is enabled while the control is.
 #pragma once
 
@@ -39,6 +41,7 @@ class NSToolbarCustomItem : public NSToolbarItem, public NSToolbarItemInterface 
   static Class MakeSubClass(const std::string& className, const std::string& superclassName);
   static ::id newItem(const std::shared_ptr<::Control>& control);
   static void DispatchValidate(::id item, SEL);
+  static void DispatchLayout(::id item, SEL s);
   static void DispatchMenuAction(::id item, SEL, ::id sender);
   static unsigned char DispatchValidateMenu(::id item, SEL, ::id menuItem);
   void SetMenuTargetAction();

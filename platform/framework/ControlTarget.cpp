@@ -23,6 +23,29 @@ void textChanged(id, SEL, id notification) {
   withOwner(objc::send<id, "object">(notification), [](RectControl& c) { c.nativeTextChanged(); });
 }
 
+// After the platform's layout, a text document is at least as high as the visible part and no
+// higher while its text fits: its minimum height is otherwise the visible height it was made with.
+void tile(id self, SEL s) {
+  IMP platform = class_getMethodImplementation(objc::cls<"NSScrollView">(), s);
+  reinterpret_cast<void (*)(id, SEL)>(reinterpret_cast<void (*)()>(platform))(self, s);
+  objc::guard([self] {
+    id document = objc::send<id, "documentView">(self);
+    if (!objc::responds(document, objc::sel<"setMinSize:">())) return;
+    const appkit::Size visible = objc::send<appkit::Size, "contentSize">(self);
+    appkit::Size least = objc::send<appkit::Size, "minSize">(document);
+    if (least.height == visible.height) return;
+    least.height = visible.height;
+    objc::send<void, "setMinSize:">(document, least);
+    objc::send<void, "sizeToFit">(document);
+  });
+}
+
+Class scrollViewClass() {
+  static const Class made =
+      objc::ClassBuilder("GRScrollView", "NSScrollView").method("tile", objc::implementation(tile), "v@:").registerClass();
+  return made;
+}
+
 }  // namespace
 
 id ControlTarget() {
@@ -43,4 +66,11 @@ id NewControlView(Class viewClass, double width, double height) {
     objc::send<void, "setAction:">(view, objc::sel<"action:">());
   }
   return view;
+}
+
+id NewScrollView(double width, double height) {
+  id scroll = NewControlView(scrollViewClass(), width, height);
+  objc::send<void, "setHasVerticalScroller:">(scroll, appkit::yes);
+  objc::send<void, "setAutohidesScrollers:">(scroll, appkit::yes);
+  return scroll;
 }

@@ -10,12 +10,6 @@
 
 namespace {
 
-id makeScrollView() {
-  id scroll = NewControlView(objc::cls<"NSScrollView">(), 300, 200);
-  objc::send<void, "setHasVerticalScroller:">(scroll, appkit::yes);
-  return scroll;
-}
-
 BOOL clickedOnLink(id, SEL, id textView, id link, unsigned long index) {
   BOOL handled = appkit::no;
   objc::guard([&] {
@@ -40,7 +34,7 @@ bool isWebURL(const std::string& url) { return url.rfind("http://", 0) == 0 || u
 
 }  // namespace
 
-HTMLViewer::HTMLViewer() : RectControl(makeScrollView()) {
+HTMLViewer::HTMLViewer() : RectControl(NewScrollView(300, 200)) {
   appkit::Size size = objc::send<appkit::Size, "contentSize">(Handle());
   textView_ = objc::send<id, "initWithFrame:">(appkit::alloc<"NSTextView">(), appkit::Rect{{0, 0}, size});
   objc::send<void, "setAutoresizingMask:">(textView_, appkit::kWidthSizable);

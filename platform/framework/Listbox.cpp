@@ -5,6 +5,7 @@
 #include "platform/framework/EventView.h"
 #include "platform/framework/Exceptions.h"
 #include "platform/framework/ViewGraphics.h"
+#include "platform/objc/CallbackGuard.h"
 
 #include <algorithm>
 #include <cctype>
@@ -23,8 +24,7 @@ constexpr Color kHeading{225, 225, 225, 0};
 constexpr char kUp = 30, kDown = 31;
 
 id makeScrollView() {
-  id scroll = NewControlView(objc::cls<"NSScrollView">(), 200, 150);
-  objc::send<void, "setHasVerticalScroller:">(scroll, appkit::yes);
+  id scroll = NewScrollView(200, 150);
   objc::send<void, "setBorderType:">(scroll, 1UL);
   return scroll;
 }
@@ -40,6 +40,35 @@ std::vector<std::string> split(const std::string& text) {
   return parts;
 }
 
+// The rows view as wide as the list's visible part and as high as its rows or that part, whichever
+// is more: rows that fit need no scrolling, and a click below the last row still reaches the list.
+void fitRows(const Listbox& list) {
+  appkit::Size visible = objc::send<appkit::Size, "contentSize">(list.Handle());
+  const int heading = list.HasHeading ? list.RowHeight() : 0;
+  double height = std::max<double>(heading + double(list.ListCount()) * list.RowHeight(), visible.height);
+  appkit::Size size{visible.width, height};
+  appkit::Size now = objc::send<appkit::Rect, "frame">(list.DocumentView()).size;
+  if (now.width != size.width || now.height != size.height)
+    objc::send<void, "setFrameSize:">(list.DocumentView(), size);
+}
+
+// The clip view changed its size (the list was resized, or its scroller came or went).
+void followClipView(id self, SEL, appkit::Size) {
+  objc::guard([self] {
+    if (auto* list = dynamic_cast<Listbox*>(RectControl::FromHandle(self))) fitRows(*list);
+  });
+}
+
+Class rowsViewClass() {
+  static const Class made = [] {
+    Class rows = EventViewClass("GRListboxRowsView", true);
+    class_addMethod(rows, objc::selector("resizeWithOldSuperviewSize:"), objc::implementation(followClipView),
+                    "v@:{_NSSize=dd}");
+    return rows;
+  }();
+  return made;
+}
+
 // Whether the edit ended without the focus going to another view (Return rather than a click elsewhere).
 bool focusStayed(id window, id editor) {
   id responder = objc::send<id, "firstResponder">(window);
@@ -51,9 +80,7 @@ bool focusStayed(id window, id editor) {
 
 Listbox::Listbox() : RectControl(makeScrollView()) {
   appkit::Size size = objc::send<appkit::Size, "contentSize">(Handle());
-  document_ = objc::send<id, "initWithFrame:">(objc::send<id, "alloc">(EventViewClass("GRListboxRowsView", true)),
-                                              appkit::Rect{{0, 0}, size});
-  objc::send<void, "setAutoresizingMask:">(document_, appkit::kWidthSizable);
+  document_ = objc::send<id, "initWithFrame:">(objc::send<id, "alloc">(rowsViewClass()), appkit::Rect{{0, 0}, size});
   objc::send<void, "setDocumentView:">(Handle(), document_);
   objc::send<void, "release">(document_);
   // The heading stays at the top while rows scroll under it: scrolling must redraw, not copy.
@@ -469,9 +496,7 @@ int Listbox::ColumnFromX(int x) const {
 
 void Listbox::contentChanged() {
   closeEditor();
-  appkit::Size visible = objc::send<appkit::Size, "contentSize">(Handle());
-  double height = std::max<double>(headingHeight() + double(ListCount()) * rowHeight_, visible.height);
-  objc::send<void, "setFrameSize:">(document_, appkit::Size{visible.width, height});
+  fitRows(*this);
   Invalidate();
   objc::send<void, "setNeedsDisplay:">(document_, appkit::yes);
 }

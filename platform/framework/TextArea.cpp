@@ -3,17 +3,7 @@
 #include "platform/framework/AppKitTypes.h"
 #include "platform/framework/ControlTarget.h"
 
-namespace {
-
-id makeScrollView() {
-  id scroll = NewControlView(objc::cls<"NSScrollView">(), 200, 100);
-  objc::send<void, "setHasVerticalScroller:">(scroll, appkit::yes);
-  return scroll;
-}
-
-}  // namespace
-
-TextArea::TextArea() : RectControl(makeScrollView()) {
+TextArea::TextArea() : RectControl(NewScrollView(200, 100)) {
   appkit::Size size = objc::send<appkit::Size, "contentSize">(Handle());
   textView_ = objc::send<id, "initWithFrame:">(appkit::alloc<"NSTextView">(), appkit::Rect{{0, 0}, size});
   objc::send<void, "setAutoresizingMask:">(textView_, appkit::kWidthSizable);

@@ -558,6 +558,44 @@ TEST_F(NSToolbarTest, AHistoryToolbarShowsItsAllowedDefaultsWithHostedControls) 
   screenshot(w.window, "gullrake-history-toolbar.png");
 }
 
+// GNUstep lays a hosted view out as one of its own buttons at the first display and at every resize
+// (the item's image, the label's width): the view keeps its image and its size within the item's
+// maximum, and a label the display mode hides does not widen the item, so the last item stays whole.
+TEST_F(NSToolbarTest, HostedViewsKeepTheirImageAndSizeWhereverTheToolbarLaysThemOut) {
+  ToolbarWindow w("HostedLook");
+  w.refresh->SetBounds(10, -60, 28, 20);
+  objc::send<void, "setImage:">(w.refresh->Handle(), icon()->Id());
+  const std::vector<std::string> order{"btnRefresh", CocoaToolbar::NSToolbarFlexibleSpaceItemIdentifier(), "srchField"};
+  w.toolbar->DisplayMode(NSToolbar::NSToolbarDisplayMode::IconOnly);
+  w.toolbar->AllowedItems(order);
+  w.toolbar->DefaultItems(order);
+  for (const std::shared_ptr<RectControl>& control : std::vector<std::shared_ptr<RectControl>>{w.refresh, w.search}) {
+    auto item = std::make_shared<NSToolbarCustomItem>(control);
+    item->ItemLabel("A label much wider than its control");
+    const auto width = static_cast<double>(control->Width()), height = static_cast<double>(control->Height());
+    item->MaxSize({width, height});
+    item->MinSize({width, height + 8});
+    w.toolbar->AddItem(item);
+  }
+  CocoaToolbar::SetToolbar(w.window, w.toolbar);
+  ASSERT_TRUE(gui_testing::pumpUntil([&] { return w.shown() == order; })) << testing::PrintToString(w.shown());
+  for (int width : {520, 700, 400}) {
+    w.window->Width(width);
+    gui_testing::pump();
+    const appkit::Rect button = objc::send<appkit::Rect, "frame">(w.refresh->Handle());
+    EXPECT_EQ(button.size.width, 28) << width;
+    EXPECT_EQ(button.size.height, 20) << width;
+    EXPECT_EQ((objc::send<::id, "image">(w.refresh->Handle())), icon()->Id()) << width;
+    ::id field = w.search->Operator_Convert();
+    const appkit::Rect shown = objc::send<appkit::Rect, "convertRect:toView:">(
+        field, objc::send<appkit::Rect, "bounds">(field), static_cast<::id>(nullptr));
+    EXPECT_EQ(shown.size.width, 160) << width;
+    EXPECT_EQ(shown.size.height, 22) << width;
+    EXPECT_LE(shown.origin.x + shown.size.width, width) << "the search field ends inside the window";
+  }
+  screenshot(w.window, "gullrake-hosted-toolbar-items.png");
+}
+
 TEST_F(NSToolbarTest, APreferencesToolbarKeepsItsSelectionAndItsButtonsCallTheHandler) {
   ToolbarWindow w("PreferencesToolbar");
   w.preferences();

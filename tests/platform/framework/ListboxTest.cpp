@@ -131,11 +131,14 @@ TEST(Listbox, ANonHierarchicalListLeavesChildrenToTheProgram) {
 TEST(Listbox, ColumnWidthsShareTheWidth) {
   Listbox list;
   list.Width(300);
-  int total = 0;
   list.ColumnCount(3);
   list.ColumnWidths("");
-  for (int c = 0; c < 3; ++c) total += list.ColumnWidth(c);
-  EXPECT_NEAR(total, 300, 30);  // all but the scroller
+  int shares = 0;
+  for (int c = 0; c < 3; ++c) shares += list.ColumnWidth(c);
+  // The visible width: all but the border and a scroller.
+  const int total = static_cast<int>(objc::send<appkit::Size, "contentSize">(list.Handle()).width);
+  EXPECT_NEAR(total, 300, 30);
+  EXPECT_NEAR(shares, total, 2) << "three equal shares";
   struct Case {
     const char* widths;
     std::vector<int> expected;  // -1: the rest
@@ -150,6 +153,37 @@ TEST(Listbox, ColumnWidthsShareTheWidth) {
     list.ColumnWidths(c.widths);
     for (int col = 0; col < 3; ++col) EXPECT_EQ(list.ColumnWidth(col), c.expected[col]) << c.widths << " " << col;
   }
+}
+
+// The rows view fills the list's visible part at every size and is higher only when the rows need
+// it, so that rows that fit never scroll.
+TEST(Listbox, TheRowsFillTheListAtEverySizeAndScrollOnlyWhenTheyDoNotFit) {
+  auto window = std::make_shared<Window>();
+  window->Width(300);
+  window->Height(500);
+  auto list = std::make_shared<Listbox>();
+  list->SetBounds(0, 0, 300, 220);
+  window->AddControl(list);
+  window->Show();
+  pump();
+  struct Case {
+    int rows, height;
+    bool scrolls;
+  };
+  for (const Case& c : {Case{1, 220, false}, Case{1, 480, false}, Case{1, 30, false}, Case{30, 220, true},
+                        Case{30, 480, true}, Case{10, 480, false}, Case{10, 150, true}, Case{0, 100, false}}) {
+    while (list->ListCount() > c.rows) list->RemoveRow(0);
+    while (list->ListCount() < c.rows) list->AddRow("Row");
+    list->Height(c.height);
+    pump();
+    const appkit::Size visible = objc::send<appkit::Size, "contentSize">(list->Handle());
+    const appkit::Size rows = objc::send<appkit::Rect, "frame">(list->DocumentView()).size;
+    const std::string name = std::to_string(c.rows) + " rows at " + std::to_string(c.height);
+    EXPECT_EQ(rows.width, visible.width) << name;
+    if (c.scrolls) EXPECT_EQ(rows.height, c.rows * list->RowHeight()) << name;
+    else EXPECT_EQ(rows.height, visible.height) << name;
+  }
+  window->Close();
 }
 
 struct ShownList {

@@ -85,27 +85,47 @@ TEST(HistoryWindow, OpensAtItsDesignFrameCentredWithTheLinkButtonsOffAndNoWebVie
   w->Close();
 }
 
-// GNUstep's toolbar lays out a hosted button as an item of its own: at every layout (the first
-// display, a resize) it gives the button the item's image, which is none, and the label's width.
-// Off until the toolbar keeps the hosted buttons' look.
-TEST(HistoryWindow, DISABLED_TheToolbarButtonsHaveTheirWidthBezelAndTemplatePicture) {
+// GNUstep's toolbar lays a hosted button out as one of its own at the first display and at every
+// resize (the item's image, the label's width): the buttons keep their look and their picture shows,
+// and the search field stays whole at the right end.
+TEST(HistoryWindow, TheToolbarButtonsHaveTheirWidthBezelAndTemplatePicture) {
   auto w = HistoryWindow::opened();
   struct Look {
     std::shared_ptr<PushButton> button;
     double width, height;
   };
-  for (const Look& look : {Look{w->btnRefreshFeeds, 10, 14}, Look{w->btnMagnet, 14, 14}, Look{w->btnFile, 14, 14},
-                           Look{w->btnWebLink, 14, 14}, Look{w->btnShowBrowser, 14, 14}}) {
-    EXPECT_EQ(look.button->Width(), 28) << look.button->Name;
-    auto image = PushButtonExtension::Image(look.button);
-    if (image->Id() == nullptr) {
-      ADD_FAILURE() << look.button->Name << " has its picture";
-      continue;
+  const std::vector<Look> looks{{w->btnRefreshFeeds, 10, 14}, {w->btnMagnet, 14, 14}, {w->btnFile, 14, 14},
+                                {w->btnWebLink, 14, 14}, {w->btnShowBrowser, 14, 14}};
+  for (int width : {600, 800, 600}) {
+    resize(*w, width, 400);
+    for (const Look& look : looks) {
+      const std::string name = look.button->Name + " at " + std::to_string(width);
+      EXPECT_EQ(look.button->Width(), 28) << name;
+      EXPECT_EQ(look.button->Height(), 20) << name;
+      EXPECT_EQ((objc::send<objc::NativeEnum, "bezelStyle">(look.button->Handle())), 11u) << name;
+      auto image = PushButtonExtension::Image(look.button);
+      if (image->Id() == nullptr) {
+        ADD_FAILURE() << name << " has its picture";
+        continue;
+      }
+      EXPECT_EQ(image->Size().width, look.width) << name;
+      EXPECT_EQ(image->Size().height, look.height) << name;
+      EXPECT_TRUE(image->Template()) << name;
+      // The picture is drawn: dark ink at the middle of the pill.
+      gui_testing::Capture shot(look.button->Handle());
+      int dark = 0;
+      for (int y = shot.height() / 2 - 5; y <= shot.height() / 2 + 5; ++y)
+        for (int x = shot.width() / 2 - 5; x <= shot.width() / 2 + 5; ++x) dark += shot.at(x, y).Red < 110;
+      EXPECT_GT(dark, 0) << name;
     }
-    EXPECT_EQ(image->Size().width, look.width) << look.button->Name;
-    EXPECT_EQ(image->Size().height, look.height) << look.button->Name;
-    EXPECT_TRUE(image->Template()) << look.button->Name;
+    appkit::Rect field = objc::send<appkit::Rect, "convertRect:toView:">(
+        w->srchField->id(), objc::send<appkit::Rect, "bounds">(w->srchField->id()), static_cast<id>(nullptr));
+    EXPECT_EQ(field.size.width, 150) << width;
+    EXPECT_EQ(field.size.height, 24) << width;
+    EXPECT_GT(field.origin.x, 0) << width;
+    EXPECT_LE(field.origin.x + field.size.width, width) << "the search field ends inside the window";
   }
+  ui_testing::screenshot(*w, "history-toolbar.png");
   w->Close();
 }
 
@@ -150,6 +170,13 @@ TEST(HistoryWindow, AWindowOpenedAndClosedAgainIsDestroyedCleanly) {
   }
 }
 
+// Whether the list's rows view is exactly its visible part: it fills the list and does not scroll.
+bool rowsFillTheList(const SuperListbox& list) {
+  const appkit::Size visible = objc::send<appkit::Size, "contentSize">(list.Handle());
+  const appkit::Size rows = objc::send<appkit::Rect, "frame">(list.DocumentView()).size;
+  return rows.width == visible.width && rows.height == visible.height;
+}
+
 TEST(HistoryWindow, ControlsFollowTheirEdgesAndTheWebViewTakesTheLowerPart) {
   history_testing::listFeed(kFeed, "Feed");
   history_testing::writeHistory(kFeed, {{{"title", "item"}, {"link", "http://127.0.0.1:9/page"}}});
@@ -157,6 +184,7 @@ TEST(HistoryWindow, ControlsFollowTheirEdgesAndTheWebViewTakesTheLowerPart) {
   w->btnShowBrowser->Event_Action();
   EXPECT_EQ(frameOf(*w->WebBrowserView), (Frame{200, 149, 400, 227}));
   EXPECT_EQ(w->lstFeedItems->Height(), 150);
+  EXPECT_TRUE(rowsFillTheList(*w->lstFeedItems)) << "one row in 150 points does not scroll";
   EXPECT_TRUE(w->WebBrowserView->Visible());
   EXPECT_EQ(w->WebBrowserView->URL(), "") << "no item chosen: nothing loaded";
   w->btnShowBrowser->Event_Action();
@@ -167,6 +195,8 @@ TEST(HistoryWindow, ControlsFollowTheirEdgesAndTheWebViewTakesTheLowerPart) {
   EXPECT_EQ(frameOf(*w->lstFeeds), (Frame{0, -1, 200, 578}));
   EXPECT_EQ(frameOf(*w->lstFeedItems), (Frame{199, -1, 601, 578}));
   EXPECT_EQ(frameOf(*w->lblFeedItemCount), (Frame{680, 576, 100, 24}));
+  EXPECT_TRUE(rowsFillTheList(*w->lstFeeds)) << "the feed list is white to the bottom";
+  EXPECT_TRUE(rowsFillTheList(*w->lstFeedItems));
   w->btnShowBrowser->Event_Action();
   EXPECT_EQ(frameOf(*w->WebBrowserView), (Frame{200, 149, 600, 427}));
   ui_testing::screenshot(*w, "history-800x600-web-view.png");

@@ -1,0 +1,85 @@
+// The scrolled controls (lists, text areas, HTML viewers) show a scroller only while their document
+// does not fit: GNUstep draws an empty scroller as a solid dark column.
+#include "platform/framework/HTMLViewer.h"
+#include "platform/framework/Listbox.h"
+#include "platform/framework/TextArea.h"
+#include "platform/framework/Window.h"
+#include "tests/platform/framework/GuiTesting.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace {
+
+// The columns of the view that are dark over at least half their height, its border aside: the
+// scroller's slot.
+int darkColumns(id view) {
+  gui_testing::Capture shot(view);
+  int columns = 0;
+  for (int x = 1; x < shot.width() - 1; ++x) {
+    int dark = 0;
+    for (int y = 0; y < shot.height(); ++y) dark += shot.at(x, y).Red < 160;
+    columns += dark * 2 >= shot.height();
+  }
+  return columns;
+}
+
+std::string lines(int count) {
+  std::string text;
+  for (int i = 0; i < count; ++i) text += "Line " + std::to_string(i) + "\n";
+  return text;
+}
+
+std::string paragraphs(int count) {
+  std::string html = "<html><body>";
+  for (int i = 0; i < count; ++i) html += "<p>Paragraph " + std::to_string(i) + "</p>";
+  return html + "</body></html>";
+}
+
+TEST(ScrolledViews, AnEmptyOrFittingViewShowsNoScrollerAndAnOverflowingOneDoes) {
+  struct Case {
+    std::string name;
+    std::function<std::shared_ptr<RectControl>(int)> make;  // with content of that many lines
+    int lines;
+    bool scroller;
+  };
+  auto list = [](int count) {
+    auto made = std::make_shared<Listbox>();
+    for (int i = 0; i < count; ++i) made->AddRow("Row " + std::to_string(i));
+    return made;
+  };
+  auto text = [](int count) {
+    auto made = std::make_shared<TextArea>();
+    made->Text(lines(count));
+    return made;
+  };
+  auto page = [](int count) {
+    auto made = std::make_shared<HTMLViewer>();
+    made->LoadPage(count == 0 ? std::string() : paragraphs(count));
+    return made;
+  };
+  const std::vector<Case> cases{{"empty list", list, 0, false},  {"fitting list", list, 3, false},
+                                {"long list", list, 40, true},   {"empty text", text, 0, false},
+                                {"fitting text", text, 3, false}, {"long text", text, 60, true},
+                                {"empty page", page, 0, false},  {"fitting page", page, 2, false},
+                                {"long page", page, 60, true}};
+  for (const Case& c : cases) {
+    auto window = std::make_shared<Window>();
+    window->Width(300);
+    window->Height(200);
+    auto control = c.make(c.lines);
+    control->SetBounds(0, 0, 240, 160);
+    window->AddControl(control);
+    window->Show();
+    gui_testing::pump();
+    const int dark = darkColumns(control->Handle());
+    if (c.scroller) EXPECT_GE(dark, 8) << c.name << ": its scroller shows";
+    else EXPECT_EQ(dark, 0) << c.name;
+    window->Close();
+  }
+}
+
+}  // namespace
