@@ -8,6 +8,7 @@
 #include "common/NotificationCenter.h"
 #include "common/MiscMethods.h"
 #include "common/StringLib.h"
+#include "engine/FeedHistory.h"
 #include "engine/GurkSocket.h"
 #include "platform/framework/Exceptions.h"
 #include "platform/framework/Opener.h"
@@ -29,9 +30,16 @@ const std::set<std::string>& knownExtensions() {
   return extensions;
 }
 
+// A download under way and the history entry of its item.
+struct PendingDownload {
+  std::weak_ptr<GurkSocket> socket;
+  std::string feedURL;
+  Variant itemKey;
+};
+
 // The downloads under way by their targets: taken, though their files do not exist yet.
-std::map<std::filesystem::path, std::weak_ptr<GurkSocket>>& pendingTargets() {
-  static std::map<std::filesystem::path, std::weak_ptr<GurkSocket>> targets;
+std::map<std::filesystem::path, PendingDownload>& pendingTargets() {
+  static std::map<std::filesystem::path, PendingDownload> targets;
   return targets;
 }
 
@@ -93,7 +101,7 @@ Choice choose(const Dictionary& item, bool preferMagnets) {
 }
 
 // The key the feed page gave the item: the digest of its JSON id, else of its link.
-std::string itemKey(const Dictionary& item) {
+std::string pageKey(const Dictionary& item) {
   if (item.HasKey("id")) return StringLib::StringMD5(item.Value("id").StringValue());
   return StringLib::StringMD5(item.Lookup("link", "").StringValue());
 }
@@ -133,10 +141,17 @@ void openMagnet(const std::string& link) {
     Helpers::Log("GurkCore.GetLink :: Could not open the magnet link", Helpers::kDebug);
 }
 
-void startDownload(const std::string& url, const FolderItem& target, const std::string& title) {
+// The item whose download this is: its raw title, its feed and its key in the feed's history.
+struct Fetched {
+  const std::string& title;
+  const std::string& feedURL;
+  const Variant& itemKey;
+};
+
+void startDownload(const std::string& url, const FolderItem& target, const Fetched& item) {
   auto socket = std::make_shared<GurkSocket>();
-  socket->ItemTitle = title;
-  pendingTargets().emplace(target.Path(), socket);
+  socket->ItemTitle = item.title;
+  pendingTargets().emplace(target.Path(), PendingDownload{socket, item.feedURL, item.itemKey});
   try {
     socket->Send("GET", url, target.Path());
   } catch (const IOException& error) {
@@ -145,7 +160,8 @@ void startDownload(const std::string& url, const FolderItem& target, const std::
     std::shared_ptr<HTTPSocket> blocking;
     int timeOut = AppSettings::Prefs().Value("TimeOut", Globals::kDefaultTimeOut).IntegerValue();
     auto file = Globals::DownloadFile(url, target.Parent(), target.Name(), blocking, timeOut);
-    if (file && file->Exists()) GurkCore::NotifyAdded(title, target.Name());
+    if (file && file->Exists()) GurkCore::NotifyAdded(item.title, target.Name());
+    else GurkCore::ForgetItem(item.feedURL, item.itemKey);
   }
 }
 
@@ -164,7 +180,7 @@ void writeLinkFile(const std::string& link, const FolderItem& target, const std:
 
 namespace GurkCore {
 
-void GetLink(const std::string& feedURL, const std::shared_ptr<Dictionary>& item) {
+void GetLink(const std::string& feedURL, const std::shared_ptr<Dictionary>& item, const Variant& itemKey) {
   std::string title;
   try {
     auto downloads = DownloadsFolder();
@@ -176,7 +192,7 @@ void GetLink(const std::string& feedURL, const std::shared_ptr<Dictionary>& item
     bool autoOpen = setting("AutoOpen", false);
     std::string rawTitle = item->Lookup("title", "").StringValue();
     title = CleanName(rawTitle);
-    if (title.empty()) title = itemKey(*item);
+    if (title.empty()) title = pageKey(*item);
     std::string tag = CleanName(GetFeedTag(CheckFeeds(), feedURL));
     auto folder = targetFolder(*downloads, tag, organize);
 
@@ -188,7 +204,8 @@ void GetLink(const std::string& feedURL, const std::shared_ptr<Dictionary>& item
     std::string prefix = prefixLinkType ? choice.linkType : "";
     if (setting("PrefixFeedTag", false) && !tag.empty()) prefix += "[" + tag + "] ";
     if (!choice.download.empty()) {
-      startDownload(choice.download, *freeChild(*folder, prefix + title, choice.extension), rawTitle);
+      startDownload(choice.download, *freeChild(*folder, prefix + title, choice.extension),
+                    {rawTitle, feedURL, itemKey});
     } else {
       bool magnet = startsWith(choice.link, "magnet:");
       writeLinkFile(choice.link, *freeChild(*folder, prefix + title, "inetloc"), rawTitle, magnet && autoOpen);
@@ -208,12 +225,36 @@ void NotifyAdded(const std::string& title, const std::string& fileName) {
 
 std::size_t PendingDownloads() { return pendingTargets().size(); }
 
-void DownloadEnded(const std::filesystem::path& target) { pendingTargets().erase(target); }
+void DownloadEnded(const std::filesystem::path& target, bool completed) {
+  auto found = pendingTargets().find(target);
+  if (found == pendingTargets().end()) return;
+  PendingDownload ended = std::move(found->second);
+  pendingTargets().erase(found);
+  if (!completed) ForgetItem(ended.feedURL, ended.itemKey);
+}
 
 void EndDownloads() {
   auto running = std::exchange(pendingTargets(), {});
-  for (const auto& [target, socket] : running)
-    if (auto live = socket.lock()) live->Disconnect();
+  for (const auto& [target, download] : running) {
+    if (auto live = download.socket.lock()) live->Disconnect();
+    ForgetItem(download.feedURL, download.itemKey);
+  }
+}
+
+void ForgetItem(const std::string& feedURL, const Variant& itemKey) {
+  if (itemKey.IsNull()) return;
+  try {
+    auto folder = HistoryFolder();
+    if (FeedHistory::Forget(*folder, feedURL, itemKey))
+      Helpers::Log("GurkCore.ForgetItem :: An item of " + feedURL + " did not arrive; the next check fetches it",
+                   Helpers::kDebug);
+    auto checked = CheckedHistories().find(FeedHistory::HistoryFile(*folder, feedURL)->Name());
+    if (checked != CheckedHistories().end() && checked->second && checked->second->HasKey(itemKey))
+      checked->second->Remove(itemKey);
+  } catch (const RuntimeException& error) {
+    Helpers::Log("GurkCore.ForgetItem :: The history of " + feedURL + " keeps an item that did not arrive", error,
+                 Helpers::kError);
+  }
 }
 
 std::string FileNameFromURL(const std::string& url) {
