@@ -12,6 +12,7 @@
 #include "engine/GurkSocket.h"
 #include "platform/framework/Exceptions.h"
 #include "platform/framework/Opener.h"
+#include "platform/framework/PartialFile.h"
 #include "platform/framework/TextFunctions.h"
 
 #include <algorithm>
@@ -124,11 +125,16 @@ std::shared_ptr<FolderItem> freeChild(const FolderItem& folder, const std::strin
   throw NilObjectException("no free name for " + base);
 }
 
+// The subfolder of a cleaned feed tag; nil when the tag names none.
+std::shared_ptr<FolderItem> tagFolder(const FolderItem& downloads, const std::string& tag) {
+  return tag.empty() ? nullptr : downloads.Child(fitted(tag, ""));
+}
+
 // The tag subfolder, made when missing; the downloads folder itself when the tag cleans to nothing.
 std::shared_ptr<FolderItem> targetFolder(const FolderItem& downloads, const std::string& tag, bool organize) {
   auto folder = std::make_shared<FolderItem>(downloads.Path());
   if (!organize || tag.empty()) return folder;
-  auto sub = folder->Child(fitted(tag, ""));
+  auto sub = tagFolder(*folder, tag);
   if (sub && !sub->Exists()) sub->CreateAsFolder();
   if (!sub || !sub->Directory()) throw NilObjectException("no folder for the tag " + tag);
   return sub;
@@ -253,6 +259,31 @@ void ForgetItem(const std::string& feedURL, const Variant& itemKey) {
       checked->second->Remove(itemKey);
   } catch (const RuntimeException& error) {
     Helpers::Log("GurkCore.ForgetItem :: The history of " + feedURL + " keeps an item that did not arrive", error,
+                 Helpers::kError);
+  }
+}
+
+void RemoveLeftoverPartialFiles() {
+  try {
+    auto downloads = DownloadsFolder();
+    if (!downloads) return;
+    std::set<std::filesystem::path> folders{downloads->Path()};
+    if (auto feeds = RSSFeeds()) {
+      for (const auto& key : feeds->Keys()) {
+        auto sub = tagFolder(*downloads, CleanName(GetFeedTag(feeds, key.StringValue())));
+        std::error_code error;
+        if (sub && std::filesystem::symlink_status(sub->Path(), error).type() == std::filesystem::file_type::directory)
+          folders.insert(sub->Path());
+      }
+    }
+    int removed = 0;
+    for (const auto& folder : folders) removed += Net::PartialFile::RemoveAbandoned(folder);
+    if (removed > 0)
+      Helpers::Log("GurkCore.RemoveLeftoverPartialFiles :: Removed " + std::to_string(removed) +
+                       " partial downloads an earlier run left",
+                   Helpers::kNotice);
+  } catch (const RuntimeException& error) {
+    Helpers::Log("GurkCore.RemoveLeftoverPartialFiles :: The downloads folders were not cleaned", error,
                  Helpers::kError);
   }
 }

@@ -89,6 +89,9 @@ void DownloadEnded(const std::filesystem::path& target, bool completed);
 // Ends the downloads under way; their partial files go, no notice is posted for them, and their
 // items leave their feeds' histories.
 void EndDownloads();
+// Removes the partial downloads a killed run left in the downloads folder and in the subfolders of
+// the listed feeds' tags; the user's files and running downloads stay. Called at start-up.
+void RemoveLeftoverPartialFiles();
 // Takes the item `itemKey` out of the feed's history (and out of the running check's copy), so
 // that the next check fetches it again; a null key changes nothing.
 void ForgetItem(const std::string& feedURL, const Variant& itemKey);
