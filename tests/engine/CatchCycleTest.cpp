@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 
@@ -239,6 +240,29 @@ TEST_F(CatchCycle, ItemsWhoseDownloadsShutdownEndedAreFetchedAgainAtTheNextCheck
   EXPECT_EQ(historyTitles("/flaky.rss"), (std::vector<std::string>{"fine", "stalled", "waiting"}));
   EXPECT_EQ(requestsOf("/flaky/fine.torrent"), 1);
   EXPECT_EQ(requestsOf("/flaky/stalled.torrent"), 2);
+}
+
+// The status menu's tracking runs the loop in its own mode only, as GNUstep's menus do: the
+// check's requests, its download timers and its downloads go on meanwhile.
+TEST_F(CatchCycle, ACheckGoesOnWhileOnlyTheMenuTrackingModeRuns) {
+  const std::vector<int> five{1, 2, 3, 4, 5};
+  writeFeeds(five, five);
+  feeds({"/torrents.rss", "/episodes.json", "/magnets.rss"});
+  GurkCore::CheckNow();
+  ASSERT_EQ(GurkCore::TheSockets().size(), 3u);
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  const auto done = [&] {
+    return app.checksEnded == 1 && GurkCore::DownloadTimers().empty() && GurkCore::PendingDownloads() == 0;
+  };
+  while (!done() && std::chrono::steady_clock::now() < deadline) {
+    objc::AutoreleasePool pool;
+    id until = objc::send<id, "dateWithTimeIntervalSinceNow:">(objc::cls<"NSDate">(), 0.05);
+    objc::send<id, "nextEventMatchingMask:untilDate:inMode:dequeue:">(gui_testing::app(), ~0UL, until,
+                                                                      NSEventTrackingRunLoopMode, appkit::yes);
+  }
+  ASSERT_TRUE(done());
+  EXPECT_EQ(app.lastChecked, 3) << "every page arrived";
+  EXPECT_EQ(files(downloads).size(), 12u) << "and every download landed";
 }
 
 TEST_F(CatchCycle, FailingFeedsEachLeaveTheQueueAndTheCheckEndsOnce) {
