@@ -23,6 +23,7 @@ void App::Event_Open() {
   Application::Event_Open();
   AppSettings::AppInitialize();
   CreateStatusItem();
+  GurkCore::ForgetUnfinishedDownloads();
   GurkCore::RemoveLeftoverPartialFiles();
   GurkCore::StartTimer();
   auto& prefs = AppSettings::Prefs();

@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <set>
 
 namespace {
@@ -42,6 +43,50 @@ struct PendingDownload {
 std::map<std::filesystem::path, PendingDownload>& pendingTargets() {
   static std::map<std::filesystem::path, PendingDownload> targets;
   return targets;
+}
+
+// The record of the items whose downloads are under way, kept in the support folder so that a run
+// that is killed leaves word of the items it did not finish.
+std::shared_ptr<FolderItem> unfinishedRecord() {
+  auto support = QelSmartPreferences::AppSupportFolder("Gullrake", true);
+  return support ? support->Child("Unfinished Downloads.plist") : nullptr;
+}
+
+// Writes the record of the downloads under way that have a history entry; none leaves no file.
+void recordUnfinished() {
+  try {
+    auto file = unfinishedRecord();
+    if (!file) return;
+    auto record = std::make_shared<Dictionary>();
+    for (const auto& [target, download] : pendingTargets()) {
+      if (download.itemKey.IsNull()) continue;
+      auto entry = std::make_shared<Dictionary>();
+      entry->Value("feed", download.feedURL);
+      entry->Value("key", download.itemKey);
+      record->Value(target.string(), entry);
+    }
+    if (record->Count() == 0) {
+      if (file->Exists()) file->Delete();
+    } else if (!XMLDictionary::SaveXML(record, *file, true, true)) {
+      Helpers::Log("GurkCore :: Could not record the downloads under way", Helpers::kError);
+    }
+  } catch (const RuntimeException& error) {
+    Helpers::Log("GurkCore :: Could not record the downloads under way", error, Helpers::kError);
+  }
+}
+
+void addPending(const std::filesystem::path& target, PendingDownload download) {
+  pendingTargets().emplace(target, std::move(download));
+  recordUnfinished();
+}
+
+std::optional<PendingDownload> takePending(const std::filesystem::path& target) {
+  auto found = pendingTargets().find(target);
+  if (found == pendingTargets().end()) return std::nullopt;
+  PendingDownload taken = std::move(found->second);
+  pendingTargets().erase(found);
+  recordUnfinished();
+  return taken;
 }
 
 bool startsWith(const std::string& text, const std::string& start) { return StrComp(Left(text, Len(start)), start) == 0; }
@@ -157,11 +202,11 @@ struct Fetched {
 void startDownload(const std::string& url, const FolderItem& target, const Fetched& item) {
   auto socket = std::make_shared<GurkSocket>();
   socket->ItemTitle = item.title;
-  pendingTargets().emplace(target.Path(), PendingDownload{socket, item.feedURL, item.itemKey});
+  addPending(target.Path(), PendingDownload{socket, item.feedURL, item.itemKey});
   try {
     socket->Send("GET", url, target.Path());
   } catch (const IOException& error) {
-    pendingTargets().erase(target.Path());
+    takePending(target.Path());
     Helpers::Log("GurkCore.GetLink :: Downloading " + url + " in the foreground", error, Helpers::kDebug);
     std::shared_ptr<HTTPSocket> blocking;
     int timeOut = AppSettings::Prefs().Value("TimeOut", Globals::kDefaultTimeOut).IntegerValue();
@@ -232,11 +277,8 @@ void NotifyAdded(const std::string& title, const std::string& fileName) {
 std::size_t PendingDownloads() { return pendingTargets().size(); }
 
 void DownloadEnded(const std::filesystem::path& target, bool completed) {
-  auto found = pendingTargets().find(target);
-  if (found == pendingTargets().end()) return;
-  PendingDownload ended = std::move(found->second);
-  pendingTargets().erase(found);
-  if (!completed) ForgetItem(ended.feedURL, ended.itemKey);
+  auto ended = takePending(target);
+  if (ended && !completed) ForgetItem(ended->feedURL, ended->itemKey);
 }
 
 void EndDownloads() {
@@ -244,6 +286,24 @@ void EndDownloads() {
   for (const auto& [target, download] : running) {
     if (auto live = download.socket.lock()) live->Disconnect();
     ForgetItem(download.feedURL, download.itemKey);
+  }
+  recordUnfinished();
+}
+
+void ForgetUnfinishedDownloads() {
+  try {
+    auto file = unfinishedRecord();
+    if (!file || !file->Exists()) return;
+    auto record = std::make_shared<Dictionary>();
+    if (XMLDictionary::LoadXML(record, *file)) {
+      for (const auto& target : record->Keys())
+        if (auto entry = record->Value(target).As<Dictionary>())
+          ForgetItem(entry->Lookup("feed", "").StringValue(), entry->Lookup("key", Variant()));
+    }
+    file->Delete();
+  } catch (const RuntimeException& error) {
+    Helpers::Log("GurkCore.ForgetUnfinishedDownloads :: The items an earlier run did not finish stay in their histories",
+                 error, Helpers::kError);
   }
 }
 

@@ -143,12 +143,13 @@ TEST(EndToEnd, TwoRunsFetchTheFirstCheckSelectionThenOnlyTheNewItems) {
 }
 
 // A download a killed run left half done: its hidden partial file is removed at the next start, in
-// the downloads folder and in the feeds' tag folders; the user's files that look alike stay.
-TEST(EndToEnd, PartialDownloadsAKilledRunLeftGoAtTheNextStart) {
+// the downloads folder and in the feeds' tag folders, and its item is fetched again; the user's
+// files that look alike stay.
+TEST(EndToEnd, WhatAKilledRunLeftHalfDoneIsCleanedUpAndFetchedAtTheNextStart) {
   setenv("GULLRAKE_STATUS_BAR", "recorder", 1);
   const fs::path page = pages() / "stalled";
   testing_support::HttpServer server{R"({"/online": {"body": "<html>online</html>"}, "/feed": {"file": ")" +
-                                     page.string() + R"("}, "/s.torrent": {"body": "d2:oke", "stall": 90}})"};
+                                     page.string() + R"("}, "/s.torrent": [{"body": "d2:oke", "stall": 90}, {"body": "d2:oke"}]})"};
   std::ofstream(page) << "<rss version=\"2.0\"><channel><title>T</title><item><title>Stalled</title><link>" +
                              server.url("/s.torrent") + "</link></item></channel></rss>";
   const fs::path downloads = testing_support::Sandbox::current().makeFolder("downloads");
@@ -195,10 +196,13 @@ TEST(EndToEnd, PartialDownloadsAKilledRunLeftGoAtTheNextStart) {
 
   testing_support::ChildProcess app({GULLRAKE_BUNDLE_DIR "/Gullrake"});
   EXPECT_EQ(app.readLine(60), "Gullrake started");
-  EXPECT_TRUE(waitUntil([&] { return partials() == std::vector<std::string>{".notes.gullrake-partial-abcdef"}; }))
-      << partials().size();
+  EXPECT_TRUE(waitUntil([&] {
+    return partials() == std::vector<std::string>{".notes.gullrake-partial-abcdef"} &&
+           fs::exists(tagged / "Stalled.torrent");
+  })) << partials().size();
   EXPECT_EQ(WEXITSTATUS(app.stop()), 0);
   std::vector<std::string> kept = mine;
+  kept.push_back("Stalled.torrent");
   std::ranges::sort(kept);
   EXPECT_EQ(names(tagged), kept);
   EXPECT_TRUE(fs::is_symlink(downloads / ".notes.gullrake-partial-abcdef"));
