@@ -23,6 +23,8 @@ void App::Event_Open() {
   Application::Event_Open();
   AppSettings::AppInitialize();
   CreateStatusItem();
+  GurkCore::ForgetUnfinishedDownloads();
+  GurkCore::RemoveLeftoverPartialFiles();
   GurkCore::StartTimer();
   auto& prefs = AppSettings::Prefs();
   if (prefs.Value("FirstBoot", true).BooleanValue()) {

@@ -9,10 +9,12 @@ DownloadTimer::DownloadTimer() {
   Action = [this] { objc::guard([this] { fired(); }); };
 }
 
-void DownloadTimer::Start(const std::string& feedURL, const std::shared_ptr<Dictionary>& entry) {
+void DownloadTimer::Start(const std::string& feedURL, const std::shared_ptr<Dictionary>& entry,
+                          const Variant& itemKey) {
   GurkCore::DownloadTimers().push_back(shared_from_this());
   TheFeedURL = feedURL;
   TheFeedEntry = entry;
+  TheItemKey = itemKey;
   Period(0);
   Mode(Modes::Single);
 }
@@ -28,5 +30,5 @@ void DownloadTimer::fired() {
       if (last != timers.rend()) timers.erase(std::next(last).base());
     }
   } leave{this};
-  GurkCore::GetLink(TheFeedURL, TheFeedEntry);
+  GurkCore::GetLink(TheFeedURL, TheFeedEntry, TheItemKey);
 }

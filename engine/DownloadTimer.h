@@ -12,11 +12,13 @@ class DownloadTimer : public Timer, public std::enable_shared_from_this<Download
  public:
   DownloadTimer();
 
-  // Joins GurkCore::DownloadTimers, which keeps the timer until it has fired.
-  void Start(const std::string& feedURL, const std::shared_ptr<Dictionary>& entry);
+  // Joins GurkCore::DownloadTimers, which keeps the timer until it has fired. `itemKey` is the
+  // entry's key in the feed's history, which a download that does not complete takes it out of.
+  void Start(const std::string& feedURL, const std::shared_ptr<Dictionary>& entry, const Variant& itemKey = {});
 
   std::string TheFeedURL;
   std::shared_ptr<Dictionary> TheFeedEntry;
+  Variant TheItemKey;
 
  private:
   void fired();

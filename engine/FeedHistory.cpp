@@ -62,6 +62,11 @@ bool sameKeys(const Dictionary& a, const Dictionary& b) {
   return true;
 }
 
+void save(const std::shared_ptr<Dictionary>& history, const FolderItem& file, const std::string& feedURL) {
+  if (!XMLDictionary::SaveXML(history, file, true, true))
+    Helpers::Log("FeedHistory :: Could not save the history of " + feedURL, Helpers::kError);
+}
+
 bool isHistoryName(const std::string& name) {
   if (name.size() != 32 + 6 || name.substr(32) != ".plist") return false;
   for (std::size_t index = 0; index < 32; ++index)
@@ -101,16 +106,25 @@ Comparison CompareHistory(const FolderItem& historyFolder, const std::string& fe
       continue;
     }
     result.hasNewItems = true;
-    if (!firstCheck || position <= kFirstItems || isRecent(*item)) result.toDownload.push_back(item);
+    if (!firstCheck || position <= kFirstItems || isRecent(*item)) result.toDownload.push_back({key, item});
     item->Value("downloaded", DatePro().ISO8601());
     history->Value(key, item);
   }
   for (const auto& key : oldHistory->Keys())
     if (!history->HasKey(key) && history->Count() < kMaxEntries) history->Value(key, oldHistory->Value(key));
-  if (history->Count() > 0 && !sameKeys(*history, *oldHistory) && !XMLDictionary::SaveXML(history, *file, true, true))
-    Helpers::Log("GurkSocket.CompareHistory :: Could not save the history of " + feedURL, Helpers::kError);
+  if (history->Count() > 0 && !sameKeys(*history, *oldHistory)) save(history, *file, feedURL);
   result.history = history;
   return result;
+}
+
+bool Forget(const FolderItem& historyFolder, const std::string& feedURL, const Variant& key) {
+  auto file = HistoryFile(historyFolder, feedURL);
+  auto history = std::make_shared<Dictionary>();
+  if (!file->Exists() || !XMLDictionary::LoadXML(history, *file) || !history->HasKey(key)) return false;
+  history->Remove(key);
+  if (history->Count() == 0) file->Delete();
+  else save(history, *file, feedURL);
+  return true;
 }
 
 void CleanUnusedHistory(const FolderItem& historyFolder, const std::shared_ptr<Dictionary>& feeds) {

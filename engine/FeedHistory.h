@@ -18,9 +18,15 @@ constexpr double kRecentSeconds = 86400;
 // On a feed's first check, this many items are fetched whatever their date.
 constexpr int kFirstItems = 3;
 
+// A new item to fetch, under its key in the history.
+struct NewItem {
+  Variant key;
+  std::shared_ptr<Dictionary> item;
+};
+
 struct Comparison {
   // The new items to fetch, in page order.
-  std::vector<std::shared_ptr<Dictionary>> toDownload;
+  std::vector<NewItem> toDownload;
   // Whether the page held an item the history did not know.
   bool hasNewItems = false;
   // The history as the comparison left it (saved when it changed).
@@ -35,6 +41,10 @@ std::shared_ptr<FolderItem> HistoryFile(const FolderItem& historyFolder, const s
 // (".bad") and the feed is then treated as seen for the first time.
 Comparison CompareHistory(const FolderItem& historyFolder, const std::string& feedURL,
                           const std::shared_ptr<Dictionary>& items);
+
+// Takes the entry `key` out of the feed's history file (the file goes when it is left empty), so
+// that the next check sees the item as new; false when the history does not hold it.
+bool Forget(const FolderItem& historyFolder, const std::string& feedURL, const Variant& key);
 
 // Deletes the history files of feeds that are not in `feeds` (a dictionary keyed by feed URL).
 // Only regular files named like a history file are touched; a nil list deletes nothing.

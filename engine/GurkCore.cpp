@@ -8,13 +8,16 @@
 #include "common/NotificationCenter.h"
 #include "common/MiscMethods.h"
 #include "common/StringLib.h"
+#include "engine/FeedHistory.h"
 #include "engine/GurkSocket.h"
 #include "platform/framework/Exceptions.h"
 #include "platform/framework/Opener.h"
+#include "platform/framework/PartialFile.h"
 #include "platform/framework/TextFunctions.h"
 
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <set>
 
 namespace {
@@ -29,10 +32,61 @@ const std::set<std::string>& knownExtensions() {
   return extensions;
 }
 
+// A download under way and the history entry of its item.
+struct PendingDownload {
+  std::weak_ptr<GurkSocket> socket;
+  std::string feedURL;
+  Variant itemKey;
+};
+
 // The downloads under way by their targets: taken, though their files do not exist yet.
-std::map<std::filesystem::path, std::weak_ptr<GurkSocket>>& pendingTargets() {
-  static std::map<std::filesystem::path, std::weak_ptr<GurkSocket>> targets;
+std::map<std::filesystem::path, PendingDownload>& pendingTargets() {
+  static std::map<std::filesystem::path, PendingDownload> targets;
   return targets;
+}
+
+// The record of the items whose downloads are under way, kept in the support folder so that a run
+// that is killed leaves word of the items it did not finish.
+std::shared_ptr<FolderItem> unfinishedRecord() {
+  auto support = QelSmartPreferences::AppSupportFolder("Gullrake", true);
+  return support ? support->Child("Unfinished Downloads.plist") : nullptr;
+}
+
+// Writes the record of the downloads under way that have a history entry; none leaves no file.
+void recordUnfinished() {
+  try {
+    auto file = unfinishedRecord();
+    if (!file) return;
+    auto record = std::make_shared<Dictionary>();
+    for (const auto& [target, download] : pendingTargets()) {
+      if (download.itemKey.IsNull()) continue;
+      auto entry = std::make_shared<Dictionary>();
+      entry->Value("feed", download.feedURL);
+      entry->Value("key", download.itemKey);
+      record->Value(target.string(), entry);
+    }
+    if (record->Count() == 0) {
+      if (file->Exists()) file->Delete();
+    } else if (!XMLDictionary::SaveXML(record, *file, true, true)) {
+      Helpers::Log("GurkCore :: Could not record the downloads under way", Helpers::kError);
+    }
+  } catch (const RuntimeException& error) {
+    Helpers::Log("GurkCore :: Could not record the downloads under way", error, Helpers::kError);
+  }
+}
+
+void addPending(const std::filesystem::path& target, PendingDownload download) {
+  pendingTargets().emplace(target, std::move(download));
+  recordUnfinished();
+}
+
+std::optional<PendingDownload> takePending(const std::filesystem::path& target) {
+  auto found = pendingTargets().find(target);
+  if (found == pendingTargets().end()) return std::nullopt;
+  PendingDownload taken = std::move(found->second);
+  pendingTargets().erase(found);
+  recordUnfinished();
+  return taken;
 }
 
 bool startsWith(const std::string& text, const std::string& start) { return StrComp(Left(text, Len(start)), start) == 0; }
@@ -93,7 +147,7 @@ Choice choose(const Dictionary& item, bool preferMagnets) {
 }
 
 // The key the feed page gave the item: the digest of its JSON id, else of its link.
-std::string itemKey(const Dictionary& item) {
+std::string pageKey(const Dictionary& item) {
   if (item.HasKey("id")) return StringLib::StringMD5(item.Value("id").StringValue());
   return StringLib::StringMD5(item.Lookup("link", "").StringValue());
 }
@@ -116,11 +170,16 @@ std::shared_ptr<FolderItem> freeChild(const FolderItem& folder, const std::strin
   throw NilObjectException("no free name for " + base);
 }
 
+// The subfolder of a cleaned feed tag; nil when the tag names none.
+std::shared_ptr<FolderItem> tagFolder(const FolderItem& downloads, const std::string& tag) {
+  return tag.empty() ? nullptr : downloads.Child(fitted(tag, ""));
+}
+
 // The tag subfolder, made when missing; the downloads folder itself when the tag cleans to nothing.
 std::shared_ptr<FolderItem> targetFolder(const FolderItem& downloads, const std::string& tag, bool organize) {
   auto folder = std::make_shared<FolderItem>(downloads.Path());
   if (!organize || tag.empty()) return folder;
-  auto sub = folder->Child(fitted(tag, ""));
+  auto sub = tagFolder(*folder, tag);
   if (sub && !sub->Exists()) sub->CreateAsFolder();
   if (!sub || !sub->Directory()) throw NilObjectException("no folder for the tag " + tag);
   return sub;
@@ -133,19 +192,27 @@ void openMagnet(const std::string& link) {
     Helpers::Log("GurkCore.GetLink :: Could not open the magnet link", Helpers::kDebug);
 }
 
-void startDownload(const std::string& url, const FolderItem& target, const std::string& title) {
+// The item whose download this is: its raw title, its feed and its key in the feed's history.
+struct Fetched {
+  const std::string& title;
+  const std::string& feedURL;
+  const Variant& itemKey;
+};
+
+void startDownload(const std::string& url, const FolderItem& target, const Fetched& item) {
   auto socket = std::make_shared<GurkSocket>();
-  socket->ItemTitle = title;
-  pendingTargets().emplace(target.Path(), socket);
+  socket->ItemTitle = item.title;
+  addPending(target.Path(), PendingDownload{socket, item.feedURL, item.itemKey});
   try {
     socket->Send("GET", url, target.Path());
   } catch (const IOException& error) {
-    pendingTargets().erase(target.Path());
+    takePending(target.Path());
     Helpers::Log("GurkCore.GetLink :: Downloading " + url + " in the foreground", error, Helpers::kDebug);
     std::shared_ptr<HTTPSocket> blocking;
     int timeOut = AppSettings::Prefs().Value("TimeOut", Globals::kDefaultTimeOut).IntegerValue();
     auto file = Globals::DownloadFile(url, target.Parent(), target.Name(), blocking, timeOut);
-    if (file && file->Exists()) GurkCore::NotifyAdded(title, target.Name());
+    if (file && file->Exists()) GurkCore::NotifyAdded(item.title, target.Name());
+    else GurkCore::ForgetItem(item.feedURL, item.itemKey);
   }
 }
 
@@ -164,7 +231,7 @@ void writeLinkFile(const std::string& link, const FolderItem& target, const std:
 
 namespace GurkCore {
 
-void GetLink(const std::string& feedURL, const std::shared_ptr<Dictionary>& item) {
+void GetLink(const std::string& feedURL, const std::shared_ptr<Dictionary>& item, const Variant& itemKey) {
   std::string title;
   try {
     auto downloads = DownloadsFolder();
@@ -176,7 +243,7 @@ void GetLink(const std::string& feedURL, const std::shared_ptr<Dictionary>& item
     bool autoOpen = setting("AutoOpen", false);
     std::string rawTitle = item->Lookup("title", "").StringValue();
     title = CleanName(rawTitle);
-    if (title.empty()) title = itemKey(*item);
+    if (title.empty()) title = pageKey(*item);
     std::string tag = CleanName(GetFeedTag(CheckFeeds(), feedURL));
     auto folder = targetFolder(*downloads, tag, organize);
 
@@ -188,7 +255,8 @@ void GetLink(const std::string& feedURL, const std::shared_ptr<Dictionary>& item
     std::string prefix = prefixLinkType ? choice.linkType : "";
     if (setting("PrefixFeedTag", false) && !tag.empty()) prefix += "[" + tag + "] ";
     if (!choice.download.empty()) {
-      startDownload(choice.download, *freeChild(*folder, prefix + title, choice.extension), rawTitle);
+      startDownload(choice.download, *freeChild(*folder, prefix + title, choice.extension),
+                    {rawTitle, feedURL, itemKey});
     } else {
       bool magnet = startsWith(choice.link, "magnet:");
       writeLinkFile(choice.link, *freeChild(*folder, prefix + title, "inetloc"), rawTitle, magnet && autoOpen);
@@ -208,12 +276,76 @@ void NotifyAdded(const std::string& title, const std::string& fileName) {
 
 std::size_t PendingDownloads() { return pendingTargets().size(); }
 
-void DownloadEnded(const std::filesystem::path& target) { pendingTargets().erase(target); }
+void DownloadEnded(const std::filesystem::path& target, bool completed) {
+  auto ended = takePending(target);
+  if (ended && !completed) ForgetItem(ended->feedURL, ended->itemKey);
+}
 
 void EndDownloads() {
   auto running = std::exchange(pendingTargets(), {});
-  for (const auto& [target, socket] : running)
-    if (auto live = socket.lock()) live->Disconnect();
+  for (const auto& [target, download] : running) {
+    if (auto live = download.socket.lock()) live->Disconnect();
+    ForgetItem(download.feedURL, download.itemKey);
+  }
+  recordUnfinished();
+}
+
+void ForgetUnfinishedDownloads() {
+  try {
+    auto file = unfinishedRecord();
+    if (!file || !file->Exists()) return;
+    auto record = std::make_shared<Dictionary>();
+    if (XMLDictionary::LoadXML(record, *file)) {
+      for (const auto& target : record->Keys())
+        if (auto entry = record->Value(target).As<Dictionary>())
+          ForgetItem(entry->Lookup("feed", "").StringValue(), entry->Lookup("key", Variant()));
+    }
+    file->Delete();
+  } catch (const RuntimeException& error) {
+    Helpers::Log("GurkCore.ForgetUnfinishedDownloads :: The items an earlier run did not finish stay in their histories",
+                 error, Helpers::kError);
+  }
+}
+
+void ForgetItem(const std::string& feedURL, const Variant& itemKey) {
+  if (itemKey.IsNull()) return;
+  try {
+    auto folder = HistoryFolder();
+    if (FeedHistory::Forget(*folder, feedURL, itemKey))
+      Helpers::Log("GurkCore.ForgetItem :: An item of " + feedURL + " did not arrive; the next check fetches it",
+                   Helpers::kDebug);
+    auto checked = CheckedHistories().find(FeedHistory::HistoryFile(*folder, feedURL)->Name());
+    if (checked != CheckedHistories().end() && checked->second && checked->second->HasKey(itemKey))
+      checked->second->Remove(itemKey);
+  } catch (const RuntimeException& error) {
+    Helpers::Log("GurkCore.ForgetItem :: The history of " + feedURL + " keeps an item that did not arrive", error,
+                 Helpers::kError);
+  }
+}
+
+void RemoveLeftoverPartialFiles() {
+  try {
+    auto downloads = DownloadsFolder();
+    if (!downloads) return;
+    std::set<std::filesystem::path> folders{downloads->Path()};
+    if (auto feeds = RSSFeeds()) {
+      for (const auto& key : feeds->Keys()) {
+        auto sub = tagFolder(*downloads, CleanName(GetFeedTag(feeds, key.StringValue())));
+        std::error_code error;
+        if (sub && std::filesystem::symlink_status(sub->Path(), error).type() == std::filesystem::file_type::directory)
+          folders.insert(sub->Path());
+      }
+    }
+    int removed = 0;
+    for (const auto& folder : folders) removed += Net::PartialFile::RemoveAbandoned(folder);
+    if (removed > 0)
+      Helpers::Log("GurkCore.RemoveLeftoverPartialFiles :: Removed " + std::to_string(removed) +
+                       " partial downloads an earlier run left",
+                   Helpers::kNotice);
+  } catch (const RuntimeException& error) {
+    Helpers::Log("GurkCore.RemoveLeftoverPartialFiles :: The downloads folders were not cleaned", error,
+                 Helpers::kError);
+  }
 }
 
 std::string FileNameFromURL(const std::string& url) {

@@ -41,7 +41,7 @@ std::vector<std::shared_ptr<GurkSocket>>& TheSockets();
 // The one-shot timers waiting to hand a new item to GetLink.
 std::vector<std::shared_ptr<DownloadTimer>>& DownloadTimers();
 // Stops the check timer, drops the queued sockets and pending download timers, and ends the
-// downloads under way.
+// downloads under way; the items of those timers and downloads leave their feeds' histories.
 void Shutdown();
 
 // The histories the running check has compared, by history file name: the Recent menu built at
@@ -76,17 +76,28 @@ std::shared_ptr<FolderItem> HistoryFolder();
 // --- New items ---
 
 // Picks the item's link and downloads it (a download socket, not queued) or writes an ".inetloc"
-// link file for it, in the downloads folder or its tag subfolder, following the settings.
-void GetLink(const std::string& feedURL, const std::shared_ptr<Dictionary>& item);
+// link file for it, in the downloads folder or its tag subfolder, following the settings. A
+// download that does not complete takes the item `itemKey` out of the feed's history again.
+void GetLink(const std::string& feedURL, const std::shared_ptr<Dictionary>& item, const Variant& itemKey = {});
 // Announces that the item `title` has been added: the title as the feed gave it, as ShownText;
 // `fileName` (the file made for it) stands for a title that leaves nothing.
 void NotifyAdded(const std::string& title, const std::string& fileName);
 // The downloads GetLink started that have not ended yet.
 std::size_t PendingDownloads();
-// Called by a download socket when its transfer has ended, whatever the outcome.
-void DownloadEnded(const std::filesystem::path& target);
-// Ends the downloads under way; their partial files go, and no notice is posted for them.
+// Called by a download socket when its transfer has ended: `completed` when its file is in place.
+void DownloadEnded(const std::filesystem::path& target, bool completed);
+// Ends the downloads under way; their partial files go, no notice is posted for them, and their
+// items leave their feeds' histories.
 void EndDownloads();
+// Takes the items whose downloads an earlier run left unfinished (it was killed) out of their
+// feeds' histories, so that the first check fetches them again. Called at start-up.
+void ForgetUnfinishedDownloads();
+// Removes the partial downloads a killed run left in the downloads folder and in the subfolders of
+// the listed feeds' tags; the user's files and running downloads stay. Called at start-up.
+void RemoveLeftoverPartialFiles();
+// Takes the item `itemKey` out of the feed's history (and out of the running check's copy), so
+// that the next check fetches it again; a null key changes nothing.
+void ForgetItem(const std::string& feedURL, const Variant& itemKey);
 
 // The URL's last path segment, query and fragment cut; "" when the path ends with "/".
 std::string FileNameFromURL(const std::string& url);

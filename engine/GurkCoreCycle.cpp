@@ -145,6 +145,7 @@ void Shutdown() {
   cycle.timer.reset();
   for (const auto& socket : cycle.sockets) socket->Disconnect();
   cycle.sockets.clear();
+  for (const auto& timer : cycle.downloadTimers) ForgetItem(timer->TheFeedURL, timer->TheItemKey);
   cycle.downloadTimers.clear();
   cycle.feeds.reset();
   CheckEnded();

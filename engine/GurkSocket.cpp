@@ -76,7 +76,7 @@ void GurkSocket::Send(const std::string& method, const std::string& url, const s
 void GurkSocket::Error(const RuntimeException& error) {
   objc::guard([&] {
     QueueLeaver leave([this] { RemoveFromQue(); });
-    if (!target_.empty()) GurkCore::DownloadEnded(target_);
+    if (!target_.empty()) GurkCore::DownloadEnded(target_, false);
     Helpers::Log("GurkSocket.Error :: " + url_, error, Helpers::kDebug);
     if (error.ErrorNumber() == kNotConnected && !shownNotConnected) {
       shownNotConnected = true;
@@ -87,9 +87,10 @@ void GurkSocket::Error(const RuntimeException& error) {
 
 void GurkSocket::FileReceived(const std::string&, int status, const std::filesystem::path& file) {
   objc::guard([&] {
-    GurkCore::DownloadEnded(target_);
     std::error_code error;
-    if (!successful(status) || !std::filesystem::is_regular_file(file, error)) {
+    const bool arrived = successful(status) && std::filesystem::is_regular_file(file, error);
+    GurkCore::DownloadEnded(target_, arrived);
+    if (!arrived) {
       Helpers::Log("GurkSocket.FileReceived :: Failed to download " + url_ + " (HTTP status " +
                        std::to_string(status) + ")",
                    Helpers::kDebug);
@@ -133,7 +134,7 @@ bool GurkSocket::ProcessPage(const std::string& content) {
     GurkCore::CheckedHistories()[FeedHistory::HistoryFile(*folder, url_)->Name()] = comparison.history;
     EngineApp& app = EngineApp::Current();
     if (comparison.hasNewItems) app.HasNewItems = true;
-    for (const auto& item : comparison.toDownload) std::make_shared<DownloadTimer>()->Start(url_, item);
+    for (const auto& [key, item] : comparison.toDownload) std::make_shared<DownloadTimer>()->Start(url_, item, key);
     app.UpdateLastChecked();
   } catch (const XmlException&) {
     return false;

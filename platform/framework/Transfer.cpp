@@ -2,16 +2,15 @@
 
 #include "platform/framework/Exceptions.h"
 #include "platform/framework/HTTPError.h"
+#include "platform/framework/PartialFile.h"
 #include "platform/framework/TransferEngine.h"
 
 #include <curl/curl.h>
-#include <fcntl.h>
 #include <strings.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
-#include <cstdlib>
 #include <cstring>
 
 namespace Net {
@@ -31,17 +30,6 @@ std::string trimmed(std::string text) {
 
 CURL* easyOf(void* easy) { return static_cast<CURL*>(easy); }
 
-int makeTemporarySibling(const std::filesystem::path& file, std::filesystem::path& made) {
-  const auto folder = file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
-  std::string hidden = ".";
-  hidden += file.filename().string();
-  hidden += ".XXXXXX";
-  std::string name = (folder / hidden).string();
-  const int descriptor = mkostemp(name.data(), O_CLOEXEC);
-  if (descriptor >= 0) made = name;
-  return descriptor;
-}
-
 }  // namespace
 
 Transfer::Transfer(const Request& request, Client& client)
@@ -52,7 +40,7 @@ Transfer::Transfer(const Request& request, Client& client)
       keepNewData_(request.keepNewData) {
   if (easy_ == nullptr) throw NetworkException("The transfer could not be made.");
   if (file_) {
-    descriptor_ = makeTemporarySibling(*file_, temporary_);
+    descriptor_ = PartialFile::Make(*file_, temporary_);
     if (descriptor_ < 0) {
       const int error = errno;
       curl_easy_cleanup(easyOf(easy_));

@@ -13,6 +13,8 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <signal.h>
 #include <sys/wait.h>
 #include <thread>
 
@@ -138,6 +140,74 @@ TEST(EndToEnd, TwoRunsFetchTheFirstCheckSelectionThenOnlyTheNewItems) {
   std::ifstream torrent(downloads / "Torrent 7.torrent");
   std::string content((std::istreambuf_iterator<char>(torrent)), {});
   EXPECT_EQ(content, "d8:announce4:testi7ee");
+}
+
+// A download a killed run left half done: its hidden partial file is removed at the next start, in
+// the downloads folder and in the feeds' tag folders, and its item is fetched again; the user's
+// files that look alike stay.
+TEST(EndToEnd, WhatAKilledRunLeftHalfDoneIsCleanedUpAndFetchedAtTheNextStart) {
+  setenv("GULLRAKE_STATUS_BAR", "recorder", 1);
+  const fs::path page = pages() / "stalled";
+  testing_support::HttpServer server{R"({"/online": {"body": "<html>online</html>"}, "/feed": {"file": ")" +
+                                     page.string() + R"("}, "/s.torrent": [{"body": "d2:oke", "stall": 90}, {"body": "d2:oke"}]})"};
+  std::ofstream(page) << "<rss version=\"2.0\"><channel><title>T</title><item><title>Stalled</title><link>" +
+                             server.url("/s.torrent") + "</link></item></channel></rss>";
+  const fs::path downloads = testing_support::Sandbox::current().makeFolder("downloads");
+  const fs::path tagged = downloads / "tv";
+  auto entry = std::make_shared<Dictionary>();
+  entry->Value("name", "feed");
+  entry->Value("tag", "tv");
+  auto feeds = std::make_shared<Dictionary>();
+  feeds->Value(server.url("/feed"), entry);
+  app_testing::setAppPreference("RSSFeeds", Variant(feeds));
+  app_testing::setAppPreference("DownloadsFolder", downloads.string());
+  app_testing::setAppPreference("OrganizeByFeedTag", true);
+  app_testing::setAppPreference("ConnectivityTestURL", server.url("/online"));
+  app_testing::setAppPreference("FirstBoot", false);
+  const auto partials = [&] {
+    std::vector<std::string> found;
+    for (const auto& folder : {downloads, tagged})
+      for (const auto& name : names(folder))
+        if (name.starts_with('.') && name.find(".gullrake-partial-") != std::string::npos) found.push_back(name);
+    return found;
+  };
+  const auto waitUntil = [](const std::function<bool()>& done) {
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (!done() && std::chrono::steady_clock::now() < deadline)
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    return done();
+  };
+  {
+    testing_support::ChildProcess app({GULLRAKE_BUNDLE_DIR "/Gullrake"});
+    EXPECT_EQ(app.readLine(60), "Gullrake started");
+    ASSERT_TRUE(waitUntil([&] { return !names(tagged).empty(); })) << "the download has begun";
+    ASSERT_EQ(kill(app.pid(), SIGKILL), 0);
+    ASSERT_TRUE(app.waitForExit(20).has_value());
+  }
+  ASSERT_EQ(partials().size(), 1u);
+  const fs::path user = testing_support::Sandbox::current().makeFolder("user");
+  std::ofstream(downloads / ".Top.mp3.gullrake-partial-a1B2c3") << "left by a killed run too";
+  const std::vector<std::string> mine{".Stalled.torrent.AbC123", "Stalled.gullrake-partial-abcdef"};
+  for (const auto& name : mine) std::ofstream(tagged / name) << "the user's";
+  std::ofstream(user / "notes.txt") << "the user's";
+  fs::create_symlink(user / "notes.txt", downloads / ".notes.gullrake-partial-abcdef");
+  fs::create_directory(downloads / "mine");
+  std::ofstream(downloads / "mine" / ".Own.gullrake-partial-abcdef") << "not a tag folder";
+
+  testing_support::ChildProcess app({GULLRAKE_BUNDLE_DIR "/Gullrake"});
+  EXPECT_EQ(app.readLine(60), "Gullrake started");
+  EXPECT_TRUE(waitUntil([&] {
+    return partials() == std::vector<std::string>{".notes.gullrake-partial-abcdef"} &&
+           fs::exists(tagged / "Stalled.torrent");
+  })) << partials().size();
+  EXPECT_EQ(WEXITSTATUS(app.stop()), 0);
+  std::vector<std::string> kept = mine;
+  kept.push_back("Stalled.torrent");
+  std::ranges::sort(kept);
+  EXPECT_EQ(names(tagged), kept);
+  EXPECT_TRUE(fs::is_symlink(downloads / ".notes.gullrake-partial-abcdef"));
+  EXPECT_TRUE(fs::exists(user / "notes.txt"));
+  EXPECT_TRUE(fs::exists(downloads / "mine" / ".Own.gullrake-partial-abcdef"));
 }
 
 }  // namespace

@@ -2,10 +2,12 @@
 // opens the status menu on a click, and Quit in that menu ends it.
 #include <gtest/gtest.h>  // before Xlib, whose None macro it would otherwise meet
 
+#include "platform/framework/Dictionary.h"
 #include "tests/app/AppDomain.h"
 #include "tests/platform/tray/TrayDisplay.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/HttpServer.h"
+#include "tests/support/Sandbox.h"
 
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
@@ -13,7 +15,10 @@
 #include <sys/wait.h>
 #include <signal.h>
 
+#include <algorithm>
 #include <chrono>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <thread>
@@ -39,11 +44,14 @@ class TrayRun : public testing::Test {
     ASSERT_TRUE(tray_test::openTrayDisplay(display, trayer));
     app_testing::setAppPreference("ConnectivityTestURL", server.url("/online"));
     app_testing::setAppPreference("FirstBoot", false);
+    configure();
     app = std::make_unique<testing_support::ChildProcess>(std::vector<std::string>{GULLRAKE_BUNDLE_DIR "/Gullrake"});
     ASSERT_EQ(app->readLine(60), "Gullrake started");
     Window root = DefaultRootWindow(display);
     ASSERT_TRUE(waitFor([&] { return (icon = tray_test::findIcon(display, root)) != None; }));
   }
+  // Settings of a test's own, written before the program starts.
+  virtual void configure() {}
   void TearDown() override {
     app.reset();
     trayer.reset();
@@ -113,6 +121,33 @@ class TrayRun : public testing::Test {
   Window icon = None;
 };
 
+// The program with one feed of one item, whose page the server holds back until the test lets it go.
+class TrayRunWithAFeed : public TrayRun {
+ protected:
+  void configure() override {
+    std::ofstream(page) << "<rss version=\"2.0\"><channel><title>F</title><item><title>Item</title><link>" +
+                               feedServer.url("/item.torrent") + "</link></item></channel></rss>";
+    auto entry = std::make_shared<Dictionary>();
+    entry->Value("name", "feed");
+    auto feeds = std::make_shared<Dictionary>();
+    feeds->Value(feedServer.url("/feed.rss"), entry);
+    app_testing::setAppPreference("RSSFeeds", Variant(feeds));
+    app_testing::setAppPreference("DownloadsFolder", downloads.string());
+  }
+  bool requested(const std::string& path) const {
+    return std::ranges::any_of(feedServer.requests(), [&](const std::string& line) {
+      return line.starts_with("GET\t" + path + "\t");
+    });
+  }
+
+  const std::filesystem::path folder = testing_support::Sandbox::current().makeFolder("feed");
+  const std::filesystem::path page = folder / "feed.rss";
+  const std::filesystem::path gate = folder / "gate";
+  const std::filesystem::path downloads = testing_support::Sandbox::current().makeFolder("downloads");
+  testing_support::HttpServer feedServer{R"({"/feed.rss": {"file": ")" + page.string() + R"(", "hold": ")" +
+                                         gate.string() + R"("}, "/item.torrent": {"body": "d4:iteme"}})"};
+};
+
 TEST_F(TrayRun, IconShowsItsTipAndMenuAndQuitEndsTheProgram) {
   // After the first connection test the tip has three lines. The pointer comes back over the icon
   // until it shows.
@@ -128,6 +163,8 @@ TEST_F(TrayRun, IconShowsItsTipAndMenuAndQuitEndsTheProgram) {
   Window menu = openMenu();
   ASSERT_NE(menu, None);
   const auto [quitX, quitY] = quitRow(menu);
+  EXPECT_TRUE(waitFor([&] { return tray_test::clientPopup(display, icon, 40) == None; }, 10))
+      << "the tip does not cover the open menu";
   tray_test::screenshot(display, "gullrake-status-menu.png");
   ASSERT_TRUE(tray_test::clickWhenHighlighted(display, quitX, quitY)) << "Quit was not highlighted";
   expectOrderedExit();
@@ -172,6 +209,28 @@ TEST_F(TrayRun, SigtermWithTheMenuOpenEndsTheProgramInOrder) {
   Window menu = openMenu();
   ASSERT_NE(menu, None);
   quitRow(menu);
+  ASSERT_EQ(kill(app->pid(), SIGTERM), 0);
+  expectOrderedExit();
+}
+
+// The menu's tracking does not hold the check up: the page that arrives while the menu is open is
+// read and its item downloaded before the menu closes.
+TEST_F(TrayRunWithAFeed, ACheckCompletesWhileTheStatusMenuIsOpen) {
+  ASSERT_TRUE(waitFor([&] { return requested("/feed.rss"); })) << "the first check has sent its request";
+  Window menu = openMenu();
+  ASSERT_NE(menu, None);
+  drawnRow(menu, false);
+  std::ofstream(gate) << "answer now";
+  EXPECT_TRUE(waitFor([&] { return std::filesystem::exists(downloads / "Item.torrent"); })) << "the item was downloaded";
+  EXPECT_TRUE(requested("/item.torrent"));
+  tray_test::screenshot(display, "gullrake-status-menu-during-check.png");
+  EXPECT_NE(tray_test::tallWindow(display, 200), None) << "while the menu stayed open";
+  ASSERT_EQ(kill(app->pid(), SIGTERM), 0);
+  expectOrderedExit();
+}
+
+TEST_F(TrayRunWithAFeed, SigtermDuringACheckEndsTheProgramInOrder) {
+  ASSERT_TRUE(waitFor([&] { return requested("/feed.rss"); })) << "the first check waits for its page";
   ASSERT_EQ(kill(app->pid(), SIGTERM), 0);
   expectOrderedExit();
 }

@@ -3,6 +3,7 @@
 #include "engine/GurkCore.h"
 #include "engine/GurkSocket.h"
 
+#include "app/XMLDictionary.h"
 #include "common/DatePro.h"
 #include "common/Helpers.h"
 #include "common/StringLib.h"
@@ -14,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 
@@ -85,14 +87,15 @@ class CatchCycle : public testing::Test {
                  datedAgo(ageOf(n), true) + "</pubDate></item>";
     write("magnets.rss", magnets + "</channel></rss>");
   }
-  // One check, waited for until its downloads have ended too.
-  void check() {
+  // One check, waited for until its downloads have ended too; the check ends `ends` times (once,
+  // and again for each download that fails once no feed request is queued).
+  void check(int ends = 1) {
     int ended = app.checksEnded;
     GurkCore::CheckNow();
     ASSERT_TRUE(runUntil([&] {
       return app.checksEnded > ended && GurkCore::DownloadTimers().empty() && GurkCore::PendingDownloads() == 0;
     }, 30));
-    EXPECT_EQ(app.checksEnded, ended + 1);
+    EXPECT_EQ(app.checksEnded, ended + ends);
     EXPECT_TRUE(GurkCore::TheSockets().empty());
   }
   std::vector<std::string> files(const fs::path& folder) const {
@@ -107,6 +110,24 @@ class CatchCycle : public testing::Test {
     return paths;
   }
   static std::string historyName(const std::string& url) { return StringLib::StringMD5(url) + ".plist"; }
+  // The titles the feed's history holds, sorted; none when it has no file.
+  std::vector<std::string> historyTitles(const std::string& path) const {
+    std::vector<std::string> titles;
+    auto file = GurkCore::HistoryFolder()->Child(historyName(server.url(path)));
+    auto history = std::make_shared<Dictionary>();
+    if (!file->Exists() || !XMLDictionary::LoadXML(history, *file)) return titles;
+    for (const auto& key : history->Keys()) titles.push_back(history->Value(key).As<Dictionary>()->Value("title").StringValue());
+    std::ranges::sort(titles);
+    return titles;
+  }
+  // The page "flaky.rss": one item per name, titled by it, linking to /flaky/<name>.torrent.
+  void writeFlaky(std::initializer_list<std::string> names) {
+    std::string rss = "<?xml version=\"1.0\"?><rss version=\"2.0\"><channel><title>F</title>";
+    for (const auto& name : names)
+      rss += "<item><title>" + name + "</title><link>" + server.url("/flaky/" + name + ".torrent") + "</link></item>";
+    write("flaky.rss", rss + "</channel></rss>");
+  }
+  long requestsOf(const std::string& path) const { return std::ranges::count(requestedPaths(), path); }
 
   engine_testing::FakeApp app;
   testing_support::HttpServer server{R"({
@@ -120,6 +141,12 @@ class CatchCycle : public testing::Test {
     "/stalled.rss": {"body": "<rss>", "stall": 90},
     "/dropped.rss": {"drop": true},
     "/malformed.rss": )" + page("malformed.rss") + R"(,
+    "/flaky.rss": )" + page("flaky.rss") + R"(,
+    "/flaky/fine.torrent": {"body": "d4:finee"},
+    "/flaky/refused.torrent": [{"status": 500, "body": "d5:errore"}, {"body": "d7:refusede"}],
+    "/flaky/dropped.torrent": [{"drop": true}, {"body": "d7:droppede"}],
+    "/flaky/stalled.torrent": [{"body": "d7:stallede", "stall": 90}, {"body": "d7:stallede"}],
+    "/flaky/waiting.torrent": {"body": "d7:waitinge"},
     "/t/1.torrent": {"body": "d1:1e"}, "/t/2.torrent": {"body": "d1:2e"}, "/t/3.torrent": {"body": "d1:3e"},
     "/t/4.torrent": {"body": "d1:4e"}, "/t/5.torrent": {"body": "d1:5e"}, "/t/6.torrent": {"body": "d1:6e"},
     "/t/7.torrent": {"body": "d1:7e"},
@@ -163,6 +190,79 @@ TEST_F(CatchCycle, TheFirstCheckFetchesWhatTheFirstCheckRuleSelectsAndTheNextOnl
   EXPECT_EQ(files(downloads).size(), 14u);
   EXPECT_TRUE(fs::exists(downloads / "Torrent 6.torrent"));
   EXPECT_TRUE(fs::exists(downloads / "Torrent 7.torrent"));
+}
+
+TEST_F(CatchCycle, ItemsWhoseDownloadsFailAreFetchedAgainAtTheNextCheck) {
+  writeFlaky({"fine", "refused", "dropped"});
+  feeds({"/flaky.rss"});
+  check(2);  // the dropped connection ends the check again; the refused answer does not
+  EXPECT_EQ(files(downloads), std::vector<std::string>{"fine.torrent"});
+  EXPECT_EQ(historyTitles("/flaky.rss"), std::vector<std::string>{"fine"}) << "only the item that arrived";
+
+  check();
+  EXPECT_EQ(files(downloads), (std::vector<std::string>{"dropped.torrent", "fine.torrent", "refused.torrent"}));
+  EXPECT_EQ(historyTitles("/flaky.rss"), (std::vector<std::string>{"dropped", "fine", "refused"}));
+  EXPECT_EQ(requestsOf("/flaky/fine.torrent"), 1);
+  EXPECT_EQ(requestsOf("/flaky/refused.torrent"), 2);
+  EXPECT_EQ(requestsOf("/flaky/dropped.torrent"), 2);
+
+  check();
+  EXPECT_EQ(server.requests().size(), 5u + 4u + 2u) << "the third check fetches only its test page and feed";
+}
+
+TEST_F(CatchCycle, ItemsWhoseDownloadsShutdownEndedAreFetchedAgainAtTheNextCheck) {
+  writeFlaky({"fine", "stalled"});
+  feeds({"/flaky.rss"});
+  GurkCore::CheckNow();
+  ASSERT_TRUE(runUntil([&] {
+    return app.checksEnded == 1 && GurkCore::DownloadTimers().empty() && GurkCore::PendingDownloads() == 1 &&
+           fs::exists(downloads / "fine.torrent");
+  }));
+  // An item whose timer has not fired yet, as a page's handling leaves it.
+  auto waiting = std::make_shared<Dictionary>();
+  waiting->Value("title", "waiting");
+  waiting->Value("link", server.url("/flaky/waiting.torrent"));
+  auto items = std::make_shared<Dictionary>();
+  items->Value(StringLib::StringMD5(waiting->Value("link").StringValue()), waiting);
+  auto comparison = FeedHistory::CompareHistory(*GurkCore::HistoryFolder(), server.url("/flaky.rss"), items);
+  ASSERT_EQ(comparison.toDownload.size(), 1u);
+  std::make_shared<DownloadTimer>()->Start(server.url("/flaky.rss"), waiting, comparison.toDownload.front().key);
+  EXPECT_EQ(historyTitles("/flaky.rss"), (std::vector<std::string>{"fine", "stalled", "waiting"}));
+
+  GurkCore::Shutdown();
+  EXPECT_EQ(files(downloads), std::vector<std::string>{"fine.torrent"}) << "the partial file is gone";
+  EXPECT_EQ(historyTitles("/flaky.rss"), std::vector<std::string>{"fine"});
+  EXPECT_EQ(requestsOf("/flaky/waiting.torrent"), 0);
+
+  writeFlaky({"fine", "stalled", "waiting"});
+  check();
+  EXPECT_EQ(files(downloads), (std::vector<std::string>{"fine.torrent", "stalled.torrent", "waiting.torrent"}));
+  EXPECT_EQ(historyTitles("/flaky.rss"), (std::vector<std::string>{"fine", "stalled", "waiting"}));
+  EXPECT_EQ(requestsOf("/flaky/fine.torrent"), 1);
+  EXPECT_EQ(requestsOf("/flaky/stalled.torrent"), 2);
+}
+
+// The status menu's tracking runs the loop in its own mode only, as GNUstep's menus do: the
+// check's requests, its download timers and its downloads go on meanwhile.
+TEST_F(CatchCycle, ACheckGoesOnWhileOnlyTheMenuTrackingModeRuns) {
+  const std::vector<int> five{1, 2, 3, 4, 5};
+  writeFeeds(five, five);
+  feeds({"/torrents.rss", "/episodes.json", "/magnets.rss"});
+  GurkCore::CheckNow();
+  ASSERT_EQ(GurkCore::TheSockets().size(), 3u);
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  const auto done = [&] {
+    return app.checksEnded == 1 && GurkCore::DownloadTimers().empty() && GurkCore::PendingDownloads() == 0;
+  };
+  while (!done() && std::chrono::steady_clock::now() < deadline) {
+    objc::AutoreleasePool pool;
+    id until = objc::send<id, "dateWithTimeIntervalSinceNow:">(objc::cls<"NSDate">(), 0.05);
+    objc::send<id, "nextEventMatchingMask:untilDate:inMode:dequeue:">(gui_testing::app(), ~0UL, until,
+                                                                      NSEventTrackingRunLoopMode, appkit::yes);
+  }
+  ASSERT_TRUE(done());
+  EXPECT_EQ(app.lastChecked, 3) << "every page arrived";
+  EXPECT_EQ(files(downloads).size(), 12u) << "and every download landed";
 }
 
 TEST_F(CatchCycle, FailingFeedsEachLeaveTheQueueAndTheCheckEndsOnce) {

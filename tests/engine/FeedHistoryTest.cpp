@@ -44,9 +44,9 @@ class FeedHistoryTest : public testing::Test {
     return page(from, to, [](int) { return secondsAgo(10 * 86400); });
   }
 
-  static std::vector<std::string> titles(const std::vector<std::shared_ptr<Dictionary>>& items) {
+  static std::vector<std::string> titles(const std::vector<FeedHistory::NewItem>& items) {
     std::vector<std::string> result;
-    for (const auto& item : items) result.push_back(item->Value("title").StringValue());
+    for (const auto& [key, item] : items) result.push_back(item->Value("title").StringValue());
     return result;
   }
 
@@ -160,6 +160,28 @@ TEST_F(FeedHistoryTest, AHistoryIsSavedOnlyWhenTheCheckChangedIt) {
     ASSERT_TRUE(comparison.history);
     EXPECT_EQ(comparison.history->Keys(), saved()->Keys()) << "the history answered is the one in the file";
   }
+}
+
+TEST_F(FeedHistoryTest, AForgottenItemIsNewAgainAndAHistoryLeftEmptyGoes) {
+  auto key = [](int index) { return Variant(StringLib::StringMD5("http://feeds.example/" + std::to_string(index))); };
+  FeedHistory::CompareHistory(folder, kFeed, oldItems(0, 5));
+  EXPECT_TRUE(FeedHistory::Forget(folder, kFeed, key(4)));
+  EXPECT_FALSE(FeedHistory::Forget(folder, kFeed, key(4))) << "no longer held";
+  EXPECT_EQ(saved()->Count(), 4);
+  auto comparison = FeedHistory::CompareHistory(folder, kFeed, oldItems(0, 5));
+  EXPECT_EQ(titles(comparison.toDownload), std::vector<std::string>{"t4"}) << "no first check: fetched whatever its date";
+  EXPECT_EQ(saved()->Count(), 5);
+
+  for (int index = 0; index < 5; ++index) EXPECT_TRUE(FeedHistory::Forget(folder, kFeed, key(index))) << index;
+  EXPECT_FALSE(FeedHistory::HistoryFile(folder, kFeed)->Exists()) << "never left empty";
+  comparison = FeedHistory::CompareHistory(folder, kFeed, oldItems(0, 5));
+  EXPECT_EQ(titles(comparison.toDownload), (std::vector<std::string>{"t0", "t1", "t2"})) << "a first check again";
+
+  const auto file = FeedHistory::HistoryFile(folder, kFeed)->Path();
+  std::ofstream(file) << "<plist><dict><key>unterminated";
+  EXPECT_FALSE(FeedHistory::Forget(folder, kFeed, key(0)));
+  std::ifstream in(file);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "<plist><dict><key>unterminated") << "left as it was";
 }
 
 TEST_F(FeedHistoryTest, TheCleanUpDeletesOnlyHistoryFilesOfUnlistedFeeds) {

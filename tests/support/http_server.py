@@ -11,7 +11,7 @@ per request (the last one repeats). A response may have:
   that many bytes of "x"), delay (seconds before answering), stall (seconds to hang after the
   headers), drop (close the connection without an answer), chunked (send the body chunked),
   redirect (a Location; status defaults to 302), drip (seconds between the body's bytes, sent one
-  at a time).
+  at a time), hold (the path of a file: the answer waits until it exists, for at most 60 s).
 Unknown paths answer 404. Each request is appended to REQUEST_LOG as one line:
 METHOD<TAB>PATH<TAB>Header: value<TAB>...
 """
@@ -69,6 +69,10 @@ class Handler(BaseHTTPRequestHandler):
             self.rfile.read(length)
         response = next_response(urlsplit(self.path).path)
         time.sleep(float(response.get("delay", 0)))
+        if "hold" in response:
+            deadline = time.monotonic() + 60
+            while not os.path.exists(response["hold"]) and time.monotonic() < deadline:
+                time.sleep(0.02)
         if response.get("drop"):
             self.close_connection = True
             return
