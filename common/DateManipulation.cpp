@@ -6,9 +6,11 @@
 #include "platform/framework/TextFunctions.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <memory>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -67,6 +69,68 @@ bool isStampShaped(const std::string& text) {
          std::none_of(text.begin() + 16, text.end(), [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); });
 }
 
+// The 1-based place of the three letters at `at` among `names` (three lower-case letters each),
+// compared ignoring case; 0 when they are none of them.
+int nameAt(const std::string& text, std::size_t at, std::string_view names) {
+  if (text.size() < at + 3) return 0;
+  const std::string letters = Lowercase(text.substr(at, 3));
+  for (std::size_t index = 0; index + 3 <= names.size(); index += 3)
+    if (names.substr(index, 3) == letters) return static_cast<int>(index / 3) + 1;
+  return 0;
+}
+
+// The word of `text` from `at` up to the next blank or the end.
+std::string wordAt(const std::string& text, std::size_t at) {
+  if (at >= text.size()) return "";
+  return text.substr(at, text.find(' ', at) - at);
+}
+
+struct Written {
+  int year = 0, month = 0, day = 0;
+  std::string timeWord, zoneWord;
+};
+
+// The form feeds write most, "Www, DD Mmm YYYY HH:MM:SS ZONE" (a one-digit day too), read without
+// splitting the text; false for anything else, which the general reader takes. Days past the 28th
+// are left to it as well, as it knows the lengths of the months.
+bool readUsualForm(const std::string& text, Written& written) {
+  if (nameAt(text, 0, "sunmontuewedthufrisat") == 0 || text.compare(3, 2, ", ") != 0) return false;
+  const std::size_t dayDigits = Digits(text, 5, 2) ? 2 : 1;
+  const std::size_t monthAt = 5 + dayDigits + 1, yearAt = monthAt + 4, timeAt = yearAt + 5;
+  if (!Digits(text, 5, dayDigits) || text.size() < timeAt || text[monthAt - 1] != ' ' || text[yearAt - 1] != ' ' ||
+      !Digits(text, yearAt, 4) || text[timeAt - 1] != ' ')
+    return false;
+  written.day = Number(text, 5, dayDigits);
+  written.month = nameAt(text, monthAt, "janfebmaraprmayjunjulaugsepoctnovdec");
+  written.year = Number(text, yearAt, 4);
+  written.timeWord = wordAt(text, timeAt);
+  written.zoneWord = wordAt(text, timeAt + written.timeWord.size() + 1);
+  // A zone of letters, or one that starts with a sign, holds no number the general reader would take.
+  const std::string& zone = written.zoneWord;
+  const bool plainZone = zone.empty() || zone[0] == '+' || zone[0] == '-' ||
+                         std::ranges::all_of(zone, [](char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0; });
+  return written.month != 0 && written.day >= 1 && written.day <= 28 &&
+         written.timeWord.find(':') != std::string::npos && plainZone;
+}
+
+// The same parts as the general reader finds them.
+bool readAnyForm(const std::string& text, Written& written) {
+  written = {};
+  std::shared_ptr<Date> day;
+  if (!ParseDate(text, day) || !day) return false;
+  written.year = day->Year();
+  written.month = day->Month();
+  written.day = day->Day();
+  std::vector<std::string> words = Split(text, " ");
+  for (std::size_t i = 0; i < words.size(); ++i) {
+    if (words[i].find(':') == std::string::npos) continue;
+    written.timeWord = words[i];
+    if (i + 1 < words.size()) written.zoneWord = words[i + 1];
+    break;
+  }
+  return true;
+}
+
 double momentOf(const Date& date) { return date.TotalSeconds() - date.GMTOffset() * 3600; }
 
 void take(DatePro& result, const Date& date) {
@@ -91,20 +155,12 @@ bool ParseDateAndTime(const std::string& text, DatePro& result) {
       if (zone && !offsetOf(zone->SubExpressionString(1))) return false;
     }
   }
-  std::shared_ptr<Date> day;
-  if (!ParseDate(text, day) || !day) return false;
-  std::vector<std::string> words = Split(text, " ");
-  std::string timeWord, zoneWord;
-  for (std::size_t i = 0; i < words.size(); ++i) {
-    if (words[i].find(':') == std::string::npos) continue;
-    timeWord = words[i];
-    if (i + 1 < words.size()) zoneWord = words[i + 1];
-    break;
-  }
-  Clock clock = clockOf(timeWord);
-  std::optional<double> offset = offsetOf(zoneWord);
+  Written written;
+  if (!readUsualForm(text, written) && !readAnyForm(text, written)) return false;
+  Clock clock = clockOf(written.timeWord);
+  std::optional<double> offset = offsetOf(written.zoneWord);
   if (!offset) return false;
-  take(result, Date(day->Year(), day->Month(), day->Day(), clock.hour, clock.minute, clock.second, *offset));
+  take(result, Date(written.year, written.month, written.day, clock.hour, clock.minute, clock.second, *offset));
   return true;
 }
 

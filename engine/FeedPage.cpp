@@ -88,7 +88,7 @@ std::string decodeBytes(const std::string& bytes, const std::string& charset) {
 }
 
 // A value with the CDATA markers that survived decoding removed.
-std::string withoutMarkers(const std::string& text) {
+std::string withoutMarkers(std::string text) {
   if (text.find("<![CDATA[") == std::string::npos && text.find("]]>") == std::string::npos) return text;
   return ReplaceAll(ReplaceAll(text, "<![CDATA[", ""), "]]>", "");
 }
@@ -173,7 +173,8 @@ Variant variantOf(const JSONValue& value) {
 // Copies the member, when present and its text form is not empty, to `key`.
 void copy(const JSONItem& entry, const char* member, Dictionary& item, const char* key) {
   JSONValue value = entry.Lookup(member, JSONValue());
-  if (!textOf(value).empty()) item.Value(key, variantOf(value));
+  const bool blank = value.IsNull() || (value.Type() == JSONValue::Kind::String && value.StringValue().empty());
+  if (!blank) item.Value(key, variantOf(value));
 }
 
 std::shared_ptr<Dictionary> readEntry(const JSONItem& entry) {

@@ -12,7 +12,7 @@ using Json = nlohmann::ordered_json;
 
 namespace {
 
-constexpr int kMaximumDepth = 512;
+constexpr std::size_t kMaximumDepth = 512;
 
 bool isBlank(const std::string& text) {
   return std::all_of(text.begin(), text.end(), [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; });
@@ -21,36 +21,24 @@ bool isBlank(const std::string& text) {
 }  // namespace
 
 struct JSONConversion {
-  static JSONValue value(const Json& json) {
-    switch (json.type()) {
-      case Json::value_t::boolean: return json.get<bool>();
-      case Json::value_t::number_integer: return json.get<std::int64_t>();
-      case Json::value_t::number_unsigned: {
-        auto number = json.get<std::uint64_t>();
-        if (number <= static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max()))
-          return static_cast<std::int64_t>(number);
-        return static_cast<double>(number);
-      }
-      case Json::value_t::number_float: return json.get<double>();
-      case Json::value_t::string: return json.get<std::string>();
-      case Json::value_t::object:
-      case Json::value_t::array: {
-        auto item = std::make_shared<JSONItem>();
-        fill(*item, json);
-        return item;
-      }
-      default: return {};
-    }
-  }
-
-  static void fill(JSONItem& item, const Json& json) {
-    item.isArray_ = json.is_array();
+  static void reset(JSONItem& item, bool array) {
+    item.isArray_ = array;
     item.members_.clear();
     item.elements_.clear();
-    if (item.isArray_)
-      for (const auto& element : json) item.elements_.push_back(value(element));
-    else
-      for (const auto& [name, member] : json.items()) item.members_.emplace_back(name, value(member));
+  }
+
+  // Adds to an array, or to an object under `name`; a name met again replaces its value in place.
+  static void add(JSONItem& item, std::string& name, JSONValue value) {
+    if (item.isArray_) {
+      item.elements_.push_back(std::move(value));
+      return;
+    }
+    for (auto& member : item.members_)
+      if (member.first == name) {
+        member.second = std::move(value);
+        return;
+      }
+    item.members_.emplace_back(std::move(name), std::move(value));
   }
 
   static Json json(const JSONValue& value) {
@@ -75,25 +63,90 @@ struct JSONConversion {
   }
 };
 
+namespace {
+
+// Builds the items from the parser's events, without a tree of the parser's own; the nesting limit
+// applies to containers, names and values alike.
+class Builder {
+ public:
+  explicit Builder(JSONItem& root) : root_(root) {}
+
+  bool null() { return add(JSONValue()); }
+  bool boolean(bool value) { return add(value); }
+  bool number_integer(std::int64_t value) { return add(value); }
+  bool number_unsigned(std::uint64_t value) {
+    if (value <= static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())) return add(static_cast<std::int64_t>(value));
+    return add(static_cast<double>(value));
+  }
+  bool number_float(double value, const std::string&) { return add(value); }
+  bool string(std::string& value) { return add(std::move(value)); }
+  bool binary(Json::binary_t&) { return add(JSONValue()); }
+  bool start_object(std::size_t) { return open(false); }
+  bool start_array(std::size_t) { return open(true); }
+  bool key(std::string& name) {
+    limitDepth();
+    name_ = std::move(name);
+    return true;
+  }
+  bool end_object() { return close(); }
+  bool end_array() { return close(); }
+  // The parser quotes the bytes it stopped at, which may cut a character in half.
+  bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& error) {
+    throw JSONException(TextEncoding::UTF8.Decode(error.what(), true), error.id);
+  }
+
+ private:
+  void limitDepth() const {
+    if (open_.size() > kMaximumDepth) throw JSONException("The JSON text is nested too deeply");
+  }
+
+  bool add(JSONValue value) {
+    if (open_.empty()) throw JSONException("The JSON text is neither an object nor an array");
+    limitDepth();
+    JSONConversion::add(*open_.back(), name_, std::move(value));
+    return true;
+  }
+
+  bool open(bool array) {
+    limitDepth();
+    if (open_.empty()) {
+      JSONConversion::reset(root_, array);
+      open_.push_back(&root_);
+      return true;
+    }
+    auto item = std::make_shared<JSONItem>();
+    JSONConversion::reset(*item, array);
+    JSONItem* opened = item.get();
+    add(std::move(item));
+    open_.push_back(opened);
+    return true;
+  }
+
+  bool close() {
+    open_.pop_back();
+    return true;
+  }
+
+  JSONItem& root_;
+  std::vector<JSONItem*> open_;
+  std::string name_;
+};
+
+}  // namespace
+
 JSONItem::JSONItem(const std::string& text) { Load(text); }
 
 void JSONItem::Load(const std::string& text) {
   if (isBlank(text)) {
-    JSONConversion::fill(*this, Json::object());
+    JSONConversion::reset(*this, false);
     return;
   }
-  Json json;
-  try {
-    json = Json::parse(text, [](int depth, Json::parse_event_t, Json&) {
-      if (depth > kMaximumDepth) throw JSONException("The JSON text is nested too deeply");
-      return true;
-    });
-  } catch (const Json::exception& e) {
-    // The parser quotes the bytes it stopped at, which may cut a character in half.
-    throw JSONException(TextEncoding::UTF8.Decode(e.what(), true), e.id);
-  }
-  if (!json.is_object() && !json.is_array()) throw JSONException("The JSON text is neither an object nor an array");
-  JSONConversion::fill(*this, json);
+  JSONItem loaded;
+  Builder builder(loaded);
+  Json::sax_parse(text, &builder);
+  isArray_ = loaded.isArray_;
+  members_ = std::move(loaded.members_);
+  elements_ = std::move(loaded.elements_);
 }
 
 int JSONItem::Count() const { return static_cast<int>(isArray_ ? elements_.size() : members_.size()); }

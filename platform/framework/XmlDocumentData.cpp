@@ -7,6 +7,12 @@
 #include "platform/framework/XmlElement.h"
 #include "platform/framework/XmlTextNode.h"
 
+namespace {
+
+XmlNode* objectOf(xmlNodePtr node) { return static_cast<XmlNode*>(node->_private); }
+
+}  // namespace
+
 XmlDocumentData::~XmlDocumentData() {
   for (xmlNodePtr node : detached) xmlFreeNode(node);
   xmlFreeDoc(document);
@@ -17,16 +23,19 @@ XmlNode::Handle XmlDocumentData::handle(xmlDocPtr document) {
   return data->handleOf(reinterpret_cast<xmlNodePtr>(document));
 }
 
-void XmlDocumentData::remember(xmlNodePtr node, const std::weak_ptr<XmlNode>& object) {
-  if (object.expired()) return;
-  auto& slot = objects[node];
-  if (slot.expired()) slot = object;
+void XmlDocumentData::remember(xmlNodePtr node, XmlNode& object) {
+  if (object.weak_from_this().expired()) return;
+  if (objectOf(node) == nullptr || objectOf(node)->weak_from_this().expired()) node->_private = &object;
+}
+
+void XmlDocumentData::forget(xmlNodePtr node, const XmlNode& object) {
+  if (objectOf(node) == &object) node->_private = nullptr;
 }
 
 std::shared_ptr<XmlNode> XmlDocumentData::wrap(xmlNodePtr node) {
   if (node == nullptr) return nullptr;
-  auto& slot = objects[node];
-  if (auto existing = slot.lock()) return existing;
+  if (XmlNode* held = objectOf(node))
+    if (auto existing = held->weak_from_this().lock()) return existing;
   std::shared_ptr<XmlNode> object;
   switch (node->type) {
     case XML_ELEMENT_NODE: object = std::make_shared<XmlElement>(handleOf(node)); break;
@@ -37,7 +46,7 @@ std::shared_ptr<XmlNode> XmlDocumentData::wrap(xmlNodePtr node) {
     case XML_DOCUMENT_NODE: object = std::make_shared<XmlDocument>(handleOf(node)); break;
     default: object = std::make_shared<XmlNode>(handleOf(node)); break;
   }
-  slot = object;
+  node->_private = object.get();
   object->remembered_ = true;
   return object;
 }

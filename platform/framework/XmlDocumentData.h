@@ -1,5 +1,6 @@
-// Internal to the XML classes: one libxml2 document, the node objects that represent its nodes,
-// and the nodes unlinked from it (freed with the document).
+// Internal to the XML classes: one libxml2 document and the nodes unlinked from it (freed with the
+// document). A node's `_private` field points to the object that represents it while that object
+// lives; the object clears it when it goes.
 #pragma once
 
 #include "platform/framework/XmlNode.h"
@@ -8,7 +9,6 @@
 
 #include <memory>
 #include <string>
-#include <unordered_map>
 #include <unordered_set>
 
 struct XmlDocumentData : std::enable_shared_from_this<XmlDocumentData> {
@@ -22,10 +22,13 @@ struct XmlDocumentData : std::enable_shared_from_this<XmlDocumentData> {
 
   // The one object for a node (nil for none), made on first use.
   std::shared_ptr<XmlNode> wrap(xmlNodePtr node);
-  void remember(xmlNodePtr node, const std::weak_ptr<XmlNode>& object);
+  // Makes `object` the node's object unless the node has a living one; only objects owned by a
+  // shared pointer are remembered.
+  static void remember(xmlNodePtr node, XmlNode& object);
+  // Clears the node's link to `object`.
+  static void forget(xmlNodePtr node, const XmlNode& object);
 
   xmlDocPtr document;
-  std::unordered_map<xmlNodePtr, std::weak_ptr<XmlNode>> objects;
   std::unordered_set<xmlNodePtr> detached;
 };
 

@@ -130,13 +130,14 @@ class EscapedNamespaces {
 
 XmlNode::XmlNode(Handle handle) : data_(std::move(handle.data)), node_(handle.node) {}
 
-XmlNode::~XmlNode() = default;
+XmlNode::~XmlNode() { XmlDocumentData::forget(nativeNode(node_), *this); }
 
 void XmlNode::replaceDocument(Handle handle) {
+  XmlDocumentData::forget(nativeNode(node_), *this);
   data_ = std::move(handle.data);
   node_ = handle.node;
   remembered_ = !weak_from_this().expired();
-  data_->remember(nativeNode(node_), weak_from_this());
+  XmlDocumentData::remember(nativeNode(node_), *this);
 }
 
 XmlNodeType XmlNode::Type() const {
@@ -180,7 +181,7 @@ void XmlNode::SetValue(const std::string& value) {
 std::shared_ptr<XmlNode> XmlNode::wrap(void* node) const {
   if (!remembered_) {
     remembered_ = !weak_from_this().expired();
-    data_->remember(nativeNode(node_), std::const_pointer_cast<XmlNode>(weak_from_this().lock()));
+    XmlDocumentData::remember(nativeNode(node_), const_cast<XmlNode&>(*this));
   }
   return data_->wrap(nativeNode(node));
 }

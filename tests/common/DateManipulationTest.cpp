@@ -35,6 +35,11 @@ TEST(DateManipulation, ParsesFeedDates) {
       {"2017-05-01 09:04:05", "2017-05-01T09:04:05Z"},
       {"Mon, 01 May 2017 09:04:05 +2400", "2017-05-01T09:04:05+24:00"},
       {"Mon, 01 May 2017 09:04:05 -2400", "2017-05-01T09:04:05-24:00"},
+      {"sun, 07 may 2017 23:59:59 +0000", "2017-05-07T23:59:59Z"},
+      {"Sat, 31 Dec 2016 23:59:59 -0100", "2016-12-31T23:59:59-01:00"},
+      {"Tue, 29 Feb 2000 12:00:00 GMT", "2000-02-29T12:00:00Z"},
+      {"Mon, 01 May 2017 09:04:05 +0200 (CEST)", "2017-05-01T09:04:05+02:00"},
+      {"Mon, 01 May 2017 09:04:05 +0200\n", "2017-05-01T09:04:05Z"},
   };
   for (const auto& c : cases) {
     DatePro result;
@@ -46,7 +51,8 @@ TEST(DateManipulation, ParsesFeedDates) {
 TEST(DateManipulation, GarbageLeavesTheResultAlone) {
   for (const char* text : {"", "yesterday", "not a date 12:00", "99:99:99", "Mon, 01 May 2017 25:61:61 +9999",
                            "Mon, 01 May 2017 09:04:05 -2401", "Mon, 01 May 2017 09:04:05 +0160",
-                           "2017-05-01T09:04:05+99:00"}) {
+                           "2017-05-01T09:04:05+99:00", "Wed, 30 Feb 2017 09:04:05 +0000",
+                           "Mon, 01 May 2017 09:04:05 12345"}) {
     DatePro result(Date(2001, 2, 3, 4, 5, 6, 1));
     EXPECT_FALSE(DateManipulation::ParseDateAndTime(text, result)) << text;
     EXPECT_EQ(result.ISO8601(), "2001-02-03T04:05:06+01:00") << text;

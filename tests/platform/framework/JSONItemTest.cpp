@@ -64,6 +64,24 @@ TEST(JSONItem, RefusesTextThatIsNotAnObjectOrArray) {
   }
 }
 
+TEST(JSONItem, ContainersNestUpTo513DeepAndARepeatedNameKeepsItsPlace) {
+  auto nested = [](int depth, const std::string& inner) { return std::string(depth, '[') + inner + std::string(depth, ']'); };
+  EXPECT_NO_THROW(JSONItem{nested(513, "")});
+  EXPECT_NO_THROW(JSONItem{nested(512, "1")});
+  EXPECT_THROW(JSONItem{nested(514, "")}, JSONException);
+  EXPECT_THROW(JSONItem{nested(513, "1")}, JSONException);
+  EXPECT_THROW(JSONItem{std::string(512, '[') + "{\"a\":1}" + std::string(512, ']')}, JSONException);
+
+  JSONItem repeated(R"({"a":1,"b":{"c":[2]},"a":"again"})");
+  EXPECT_EQ(repeated.Names(), (std::vector<std::string>{"a", "b"}));
+  EXPECT_EQ(repeated.Value("a").StringValue(), "again");
+  EXPECT_EQ(repeated.ToString(), R"({"a":"again","b":{"c":[2]}})");
+
+  // A failed load leaves the item as it was.
+  EXPECT_THROW(repeated.Load(R"({"x":[1,)"), JSONException);
+  EXPECT_EQ(repeated.ToString(), R"({"a":"again","b":{"c":[2]}})");
+}
+
 TEST(JSONItem, BlankTextIsAnEmptyObjectAndArraysGrowByAppending) {
   JSONItem blank(" \n\t");
   EXPECT_FALSE(blank.IsArray());

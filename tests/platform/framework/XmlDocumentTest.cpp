@@ -270,6 +270,11 @@ TEST(XmlDocument, LoadsFromAFileAndReplacesTheContent) {
   EXPECT_EQ(old->Name(), "old");
   EXPECT_THROW(document->LoadXml(std::filesystem::path("/nonexistent/feed.xml")), IOException);
   EXPECT_EQ(document->DocumentElement()->Name(), "new");
+  // A node of the replaced content answers the document that holds it, also once the object
+  // that held it first is gone.
+  EXPECT_EQ(old->OwnerDocument()->DocumentElement(), old);
+  document.reset();
+  EXPECT_EQ(old->OwnerDocument()->DocumentElement()->Name(), "old");
 }
 
 }  // namespace
