@@ -60,7 +60,11 @@ BOOL isOpaque(id self, SEL) {
   withControl(self, [&](RectControl& control) { opaque = control.nativeOpaque(); });
   return opaque;
 }
-BOOL acceptsFirstResponder(id, SEL) { return appkit::yes; }
+BOOL acceptsFirstResponder(id self, SEL) {
+  BOOL accepts = appkit::yes;
+  withControl(self, [&](RectControl& control) { accepts = control.nativeAcceptsFocus(); });
+  return accepts;
+}
 BOOL acceptsFirstMouse(id, SEL, id) { return appkit::yes; }
 
 BOOL becomeFirstResponder(id self, SEL s) {

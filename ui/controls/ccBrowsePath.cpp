@@ -24,9 +24,17 @@ ccBrowsePath::ccBrowsePath() {
   CreateControls();
 }
 
-void ccBrowsePath::Layout() { SetBounds(0, 0, 300, 22); }
+// The picker takes no focus itself: its button does.
+void ccBrowsePath::Layout() {
+  SetBounds(0, 0, 300, 22);
+  AcceptTabs = true;
+  AcceptFocus = false;
+  HasBackColor = false;
+}
 
-void ccBrowsePath::CreateControls() {
+void ccBrowsePath::CreateControls() { _CreateControls0(); }
+
+void ccBrowsePath::_CreateControls0() {
   lblName_ = std::make_shared<Label>("...");
   lblName_->SetBounds(0, 0, 208, 20);
   lblName_->LockRight(true);
