@@ -74,6 +74,7 @@ void ccBrowsePath::SetDialogSettings(const std::string& title, const std::string
 void ccBrowsePath::btnBrowse_Action() {
   SelectFolderDialog dialog;
   dialog.ActionButtonCaption = Keywords::Dialog::Buttons::kOK();
+  dialog.CancelButtonCaption = Keywords::Dialog::Buttons::kCancel();
   if (!pDialogTitle.empty()) dialog.Title = pDialogTitle;
   if (!pDialogPrompt.empty()) dialog.PromptText = pDialogPrompt;
   auto chosen = choose(dialog);

@@ -22,7 +22,7 @@
 namespace {
 
 struct Asked {
-  std::string title, prompt, action;
+  std::string title, prompt, action, cancel;
   std::filesystem::path initial;
 };
 
@@ -35,7 +35,8 @@ class TestPicker : public ccBrowsePath::ccBrowsePath {
 
  protected:
   std::shared_ptr<FolderItem> choose(SelectFolderDialog& dialog) override {
-    dialogs.push_back({dialog.Title, dialog.PromptText, dialog.ActionButtonCaption, dialog.InitialFolder});
+    dialogs.push_back({dialog.Title, dialog.PromptText, dialog.ActionButtonCaption, dialog.CancelButtonCaption,
+                       dialog.InitialFolder});
     return answer;
   }
   void reveal(const std::shared_ptr<FolderItem>& folder) override { revealed.push_back(folder->NativePath()); }
@@ -96,6 +97,7 @@ TEST(ccBrowsePath, ChoosingAnExistingFolderShowsItAndReportsItOnceCancellingChan
   ASSERT_EQ(picker.dialogs.size(), 4u);
   for (const Asked& a : picker.dialogs) {
     EXPECT_EQ(a.action, "OK");
+    EXPECT_EQ(a.cancel, "Cancel");
     EXPECT_TRUE(a.initial.empty()) << "the dialog starts where the system puts it";
   }
   EXPECT_EQ(picker.dialogs[0].title, "");
