@@ -16,6 +16,9 @@ struct Rect {
   Point origin;
   Size size;
 };
+struct Range {
+  unsigned long location = 0, length = 0;
+};
 
 // GNU type encodings of the structs above, for run-time methods.
 inline constexpr const char* kRectEncoding = "{_NSRect={_NSPoint=dd}{_NSSize=dd}}";
@@ -32,7 +35,7 @@ constexpr unsigned long kMinXMargin = 1, kWidthSizable = 2, kMaxXMargin = 4, kMi
                         kHeightSizable = 16, kMaxYMargin = 32;
 
 // Event types and modifier bits.
-constexpr unsigned long kLeftMouseDown = 1, kLeftMouseUp = 2, kRightMouseDown = 3, kKeyDown = 10,
+constexpr unsigned long kLeftMouseDown = 1, kLeftMouseUp = 2, kRightMouseDown = 3, kMouseMoved = 5, kKeyDown = 10,
                         kApplicationDefined = 15;
 // A place no window or menu is at.
 inline constexpr Point kNowhere{-100000, -100000};

@@ -38,5 +38,15 @@ void ContainerControl::attachToWindow(::Window* window) {
 
 void ContainerControl::nativeDraw() {
   auto g = ViewGraphics(Handle());
+  if (HasBackColor) {
+    g->ForeColor = BackColor;
+    g->FillRect(0, 0, g->Width(), g->Height());
+  }
   Event_Paint(*g);
+}
+
+// An unused key goes on along the responder chain, where Tab moves the focus to the next view.
+bool ContainerControl::nativeKeyDown(const std::string& key) {
+  if (key == "\t" && !AcceptTabs) return false;
+  return RectControl::nativeKeyDown(key);
 }

@@ -2,6 +2,7 @@
 // as one control. It may paint its own background.
 #pragma once
 
+#include "platform/framework/Color.h"
 #include "platform/framework/Graphics.h"
 #include "platform/framework/RectControl.h"
 
@@ -19,11 +20,20 @@ class ContainerControl : public RectControl {
   int ControlCount() const { return static_cast<int>(children_.size()); }
   std::shared_ptr<RectControl> Control(int index) const;
 
+  // Whether the container itself takes the focus; whether Tab, while it has the focus, reaches its
+  // KeyDown rather than moving the focus on; whether Paint finds its area filled with BackColor.
+  bool AcceptFocus = false;
+  bool AcceptTabs = false;
+  bool HasBackColor = false;
+  Color BackColor{255, 255, 255, 0};
+
   std::function<void(Graphics& g)> Paint;
   virtual void Event_Paint(Graphics& g) {
     if (Paint) Paint(g);
   }
   void nativeDraw() override;
+  bool nativeAcceptsFocus() const override { return AcceptFocus; }
+  bool nativeKeyDown(const std::string& key) override;
   void attachToWindow(::Window* window) override;
 
  private:

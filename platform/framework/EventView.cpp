@@ -20,13 +20,6 @@ namespace {
 
 constexpr unsigned long kDragOperationNone = 0, kDragOperationCopy = 1;
 
-template <class R, class... A>
-R sendSuper(id self, SEL s, A... args) {
-  objc_super super{self, class_getSuperclass(object_getClass(self))};
-  IMP imp = objc_msg_lookup_super(&super, s);
-  return reinterpret_cast<R (*)(id, SEL, A...)>(reinterpret_cast<void (*)()>(imp))(self, s, args...);
-}
-
 template <class F>
 void withControl(id self, F&& body) {
   objc::guard([&] {
@@ -67,17 +60,21 @@ BOOL isOpaque(id self, SEL) {
   withControl(self, [&](RectControl& control) { opaque = control.nativeOpaque(); });
   return opaque;
 }
-BOOL acceptsFirstResponder(id, SEL) { return appkit::yes; }
+BOOL acceptsFirstResponder(id self, SEL) {
+  BOOL accepts = appkit::yes;
+  withControl(self, [&](RectControl& control) { accepts = control.nativeAcceptsFocus(); });
+  return accepts;
+}
 BOOL acceptsFirstMouse(id, SEL, id) { return appkit::yes; }
 
 BOOL becomeFirstResponder(id self, SEL s) {
-  BOOL accepted = sendSuper<BOOL>(self, s);
+  BOOL accepted = objc::sendSuper<BOOL>(self, s);
   if (accepted) withControl(self, [](RectControl& control) { control.Event_GotFocus(); });
   return accepted;
 }
 
 BOOL resignFirstResponder(id self, SEL s) {
-  BOOL accepted = sendSuper<BOOL>(self, s);
+  BOOL accepted = objc::sendSuper<BOOL>(self, s);
   if (accepted) withControl(self, [](RectControl& control) { control.Event_LostFocus(); });
   return accepted;
 }
@@ -104,36 +101,18 @@ void mouseExited(id self, SEL, id) {
 void keyDown(id self, SEL s, id event) {
   bool used = true;
   withControl(self, [&](RectControl& c) { used = c.nativeKeyDown(KeyText(event)); });
-  if (!used) objc::guard([&] { sendSuper<void>(self, s, event); });
+  if (!used) objc::guard([&] { objc::sendSuper<void>(self, s, event); });
 }
 void keyUp(id self, SEL, id event) {
   withControl(self, [event](RectControl& c) { c.Event_KeyUp(KeyText(event)); });
 }
 
-// One tracking rectangle over the bounds, renewed whenever the view moves or changes size.
-std::unordered_map<id, long>& trackingTags() {
-  static std::unordered_map<id, long> tags;
-  return tags;
-}
-
-void renewTracking(id self) {
-  auto found = trackingTags().find(self);
-  if (found != trackingTags().end()) {
-    objc::send<void, "removeTrackingRect:">(self, found->second);
-    trackingTags().erase(found);
-  }
-  if (objc::send<id, "window">(self) == nullptr) return;
-  appkit::Rect bounds = objc::send<appkit::Rect, "bounds">(self);
-  trackingTags()[self] = objc::send<long, "addTrackingRect:owner:userData:assumeInside:">(
-      self, bounds, self, static_cast<void*>(nullptr), appkit::no);
-}
-
 void setFrameSize(id self, SEL s, appkit::Size size) {
-  sendSuper<void>(self, s, size);
-  objc::guard([self] { renewTracking(self); });
+  objc::sendSuper<void>(self, s, size);
+  objc::guard([self] { RenewTrackingRect(self); });
 }
 void viewDidMoveToWindow(id self, SEL) {
-  objc::guard([self] { renewTracking(self); });
+  objc::guard([self] { RenewTrackingRect(self); });
 }
 void resetCursorRects(id self, SEL) {
   withControl(self, [self](RectControl& c) {
@@ -172,11 +151,30 @@ BOOL performDragOperation(id self, SEL, id info) {
 }
 
 void dealloc(id self, SEL s) {
-  trackingTags().erase(self);
-  sendSuper<void>(self, s);
+  ForgetTrackingRect(self);
+  objc::sendSuper<void>(self, s);
+}
+
+std::unordered_map<id, long>& trackingTags() {
+  static std::unordered_map<id, long> tags;
+  return tags;
 }
 
 }  // namespace
+
+void RenewTrackingRect(id view) {
+  auto found = trackingTags().find(view);
+  if (found != trackingTags().end()) {
+    objc::send<void, "removeTrackingRect:">(view, found->second);
+    trackingTags().erase(found);
+  }
+  if (objc::send<id, "window">(view) == nullptr) return;
+  appkit::Rect bounds = objc::send<appkit::Rect, "bounds">(view);
+  trackingTags()[view] = objc::send<long, "addTrackingRect:owner:userData:assumeInside:">(
+      view, bounds, view, static_cast<void*>(nullptr), appkit::no);
+}
+
+void ForgetTrackingRect(id view) { trackingTags().erase(view); }
 
 id CurrentMouseEvent() { return currentEvent; }
 

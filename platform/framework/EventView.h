@@ -9,3 +9,8 @@ Class EventViewClass(const char* name, bool flipped);
 
 // The mouse event being handled by one of these views, or nil.
 id CurrentMouseEvent();
+
+// One tracking rectangle over the view's bounds, owned by the view (mouseEntered:/mouseExited:):
+// renew it whenever the view moves to a window or changes size, and forget it as the view goes.
+void RenewTrackingRect(id view);
+void ForgetTrackingRect(id view);

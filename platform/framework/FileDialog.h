@@ -14,6 +14,7 @@ class FileDialog {
   std::string Title;
   std::string PromptText;
   std::string ActionButtonCaption;
+  std::string CancelButtonCaption;
   std::filesystem::path InitialFolder;
 
  protected:

@@ -2,6 +2,7 @@
 
 #include "platform/framework/AppKitTypes.h"
 #include "platform/framework/ControlTarget.h"
+#include "platform/framework/EventView.h"
 #include "platform/framework/HTMLText.h"
 #include "platform/framework/NetHTTPSocket.h"
 #include "platform/framework/RedactURL.h"
@@ -30,13 +31,86 @@ id linkDelegate() {
   return made;
 }
 
+extern "C" id NSLinkAttributeName;
+
+template <class F>
+void withViewer(id textView, F&& body) {
+  objc::guard([&] {
+    if (auto* viewer = dynamic_cast<HTMLViewer*>(RectControl::FromHandle(textView))) body(*viewer);
+  });
+}
+
+// The address of the link drawn under `event`'s point in the text view, "" off every link.
+std::string linkAt(id textView, id event) {
+  appkit::Point inWindow = objc::send<appkit::Point, "locationInWindow">(event);
+  appkit::Point p = objc::send<appkit::Point, "convertPoint:fromView:">(textView, inWindow, static_cast<id>(nullptr));
+  appkit::Rect visible = objc::send<appkit::Rect, "visibleRect">(textView);
+  if (p.x < visible.origin.x || p.y < visible.origin.y || p.x >= visible.origin.x + visible.size.width ||
+      p.y >= visible.origin.y + visible.size.height)
+    return {};
+  appkit::Point origin = objc::send<appkit::Point, "textContainerOrigin">(textView);
+  appkit::Point inContainer{p.x - origin.x, p.y - origin.y};
+  id layout = objc::send<id, "layoutManager">(textView);
+  id container = objc::send<id, "textContainer">(textView);
+  double fraction = 0;
+  unsigned long glyph = objc::send<unsigned long, "glyphIndexForPoint:inTextContainer:fractionOfDistanceThroughGlyph:">(
+      layout, inContainer, container, &fraction);
+  // GNUstep counts glyphs in 4-byte integers.
+  if (glyph >= objc::send<unsigned int, "numberOfGlyphs">(layout)) return {};
+  // The nearest glyph answers also for a point past the end of a line or below the text.
+  appkit::Rect box = objc::send<appkit::Rect, "boundingRectForGlyphRange:inTextContainer:">(
+      layout, appkit::Range{glyph, 1}, container);
+  if (inContainer.x < box.origin.x || inContainer.x >= box.origin.x + box.size.width ||
+      inContainer.y < box.origin.y || inContainer.y >= box.origin.y + box.size.height)
+    return {};
+  unsigned long index =
+      objc::send<unsigned int, "characterIndexForGlyphAtIndex:">(layout, static_cast<unsigned int>(glyph));
+  id link = objc::send<id, "attribute:atIndex:effectiveRange:">(objc::send<id, "textStorage">(textView),
+                                                                NSLinkAttributeName, index, static_cast<void*>(nullptr));
+  if (link == nullptr) return {};
+  bool isURL = objc::send<BOOL, "isKindOfClass:">(link, objc::cls<"NSURL">()) != 0;
+  return objc::text(isURL ? objc::send<id, "absoluteString">(link) : link);
+}
+
+void textMouseMoved(id self, SEL s, id event) {
+  objc::guard([&] { objc::sendSuper<void>(self, s, event); });
+  withViewer(self, [&](HTMLViewer& viewer) { viewer.linkHovered(linkAt(self, event)); });
+}
+void textMouseExited(id self, SEL, id) {
+  withViewer(self, [](HTMLViewer& viewer) { viewer.linkHovered({}); });
+}
+void textSetFrameSize(id self, SEL s, appkit::Size size) {
+  objc::sendSuper<void>(self, s, size);
+  objc::guard([self] { RenewTrackingRect(self); });
+}
+void textViewDidMoveToWindow(id self, SEL s) {
+  objc::sendSuper<void>(self, s);
+  objc::guard([self] { RenewTrackingRect(self); });
+}
+void textDealloc(id self, SEL s) {
+  ForgetTrackingRect(self);
+  objc::sendSuper<void>(self, s);
+}
+
+// A text view that reports the link under the pointer: mouse moves over it and its leaving.
+Class hoverTextView() {
+  static Class made = objc::ClassBuilder("GRHTMLTextView", "NSTextView")
+                          .method("mouseMoved:", objc::implementation(textMouseMoved), "v@:@")
+                          .method("mouseExited:", objc::implementation(textMouseExited), "v@:@")
+                          .method("setFrameSize:", objc::implementation(textSetFrameSize), "v@:{_NSSize=dd}")
+                          .method("viewDidMoveToWindow", objc::implementation(textViewDidMoveToWindow), "v@:")
+                          .method("dealloc", objc::implementation(textDealloc), "v@:")
+                          .registerClass();
+  return made;
+}
+
 bool isWebURL(const std::string& url) { return url.rfind("http://", 0) == 0 || url.rfind("https://", 0) == 0; }
 
 }  // namespace
 
 HTMLViewer::HTMLViewer() : RectControl(NewScrollView(300, 200)) {
   appkit::Size size = objc::send<appkit::Size, "contentSize">(Handle());
-  textView_ = objc::send<id, "initWithFrame:">(appkit::alloc<"NSTextView">(), appkit::Rect{{0, 0}, size});
+  textView_ = objc::send<id, "initWithFrame:">(objc::send<id, "alloc">(hoverTextView()), appkit::Rect{{0, 0}, size});
   objc::send<void, "setAutoresizingMask:">(textView_, appkit::kWidthSizable);
   objc::send<void, "setEditable:">(textView_, appkit::no);
   objc::send<void, "setDelegate:">(textView_, linkDelegate());
@@ -103,9 +177,16 @@ void HTMLViewer::linkClicked(const std::string& url, unsigned long index) {
   if (std::shared_ptr<HTMLViewer> viewer = Event_NewWindow()) viewer->LoadURL(url);
 }
 
+void HTMLViewer::linkHovered(const std::string& url) {
+  if (url == hovered_) return;
+  hovered_ = url;
+  Event_StatusChanged(url);
+}
+
 void HTMLViewer::show(const std::string& html, const std::string& url) {
   HTMLText page(html, url);
   html_ = html;
+  hovered_.clear();
   objc::send<void, "setAttributedString:">(objc::send<id, "textStorage">(textView_), page.AttributedString());
   title_ = page.Title();
   Event_TitleChanged(title_);

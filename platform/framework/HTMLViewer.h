@@ -6,7 +6,8 @@
 // the progress, then TitleChanged and DocumentComplete, or Error for a refused connection or an
 // answer that is not 2xx. A click on a link is a load request: a link with a target window asks
 // NewWindow for the viewer to load it in (none: the click does nothing), otherwise this viewer
-// loads it unless CancelLoad stops it.
+// loads it unless CancelLoad stops it. The pointer coming onto a link raises StatusChanged with the
+// link's address, and leaving it (for text that is no link, or out of the view) with "".
 #pragma once
 
 #include "platform/framework/RectControl.h"
@@ -70,6 +71,8 @@ class HTMLViewer : public RectControl {
 
   // From the text view's delegate: a click on the link at `index` of the shown text.
   void linkClicked(const std::string& url, unsigned long index);
+  // From the text view: the pointer is over the link to `url` ("" for none).
+  void linkHovered(const std::string& url);
 
  private:
   void show(const std::string& html, const std::string& url);
@@ -80,4 +83,6 @@ class HTMLViewer : public RectControl {
   std::string title_;
   std::string url_;
   std::string html_;
+  // The link under the pointer, "" for none.
+  std::string hovered_;
 };

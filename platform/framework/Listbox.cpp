@@ -536,9 +536,23 @@ void Listbox::clickRow(int row, int column, int x, int y) {
   if (event && objc::send<long, "clickCount">(event) == 2) Event_DoubleClick();
 }
 
+// The rows view lies inside the control's border and beside the scroller, which GNUstep puts on the
+// left; its y runs over the whole content, scrolled-off rows included.
+int Listbox::controlX(int x) const {
+  return x + static_cast<int>(objc::send<appkit::Rect, "frame">(objc::send<id, "contentView">(Handle())).origin.x);
+}
+
+int Listbox::controlY(int y) const {
+  appkit::Rect clip = objc::send<appkit::Rect, "frame">(objc::send<id, "contentView">(Handle()));
+  double top = objc::send<BOOL, "isFlipped">(Handle())
+                   ? clip.origin.y
+                   : objc::send<appkit::Rect, "bounds">(Handle()).size.height - clip.origin.y - clip.size.height;
+  return y - visibleTop() + static_cast<int>(top);
+}
+
 void Listbox::nativeMouseDown(int x, int y, bool contextual) {
   int visibleY = y - visibleTop();
-  RectControl::nativeMouseDown(x, visibleY, contextual);
+  RectControl::nativeMouseDown(controlX(x), controlY(y), contextual);
   if (contextual || Tracking()) return;
   int row = RowFromY(visibleY), column = ColumnFromX(x);
   if (HasHeading && visibleY >= 0 && visibleY < headingHeight() && column >= 0) return clickHeading(column);
@@ -546,9 +560,9 @@ void Listbox::nativeMouseDown(int x, int y, bool contextual) {
   clickRow(row, column, x - cellLeft(column), visibleY - headingHeight() - (row * rowHeight_ - visibleTop()));
 }
 
-void Listbox::nativeMouseDragged(int x, int y) { RectControl::nativeMouseDragged(x, y - visibleTop()); }
-void Listbox::nativeMouseUp(int x, int y) { RectControl::nativeMouseUp(x, y - visibleTop()); }
-void Listbox::nativeMouseMoved(int x, int y) { RectControl::nativeMouseMoved(x, y - visibleTop()); }
+void Listbox::nativeMouseDragged(int x, int y) { RectControl::nativeMouseDragged(controlX(x), controlY(y)); }
+void Listbox::nativeMouseUp(int x, int y) { RectControl::nativeMouseUp(controlX(x), controlY(y)); }
+void Listbox::nativeMouseMoved(int x, int y) { RectControl::nativeMouseMoved(controlX(x), controlY(y)); }
 
 // Drawing ----------------------------------------------------------------------------------------
 

@@ -173,6 +173,9 @@ class Listbox : public RectControl {
   void add(Row made);
   int headingHeight() const;
   int visibleTop() const;
+  // A point of the rows view in the control's coordinates, as its mouse events report it.
+  int controlX(int x) const;
+  int controlY(int y) const;
   void contentChanged();
   void selectOnly(int row);
   void moveSelection(int by);

@@ -41,15 +41,19 @@ void menuAction(id, SEL, id sender) {
 
 BOOL validateMenuItem(id, SEL, id item) { return objc::send<BOOL, "isEnabled">(item); }
 
-// GNUstep asks again at once when a pass changes an item's state; that request is part of the pass.
+// GNUstep asks for an update at once whenever an item's state changes. Such a request is no menu
+// about to show: inside a pass it is part of the pass, and a state set from outside a pass (an item
+// enabled by a control that gains the focus) holds until the next real update.
 bool updatingMenus = false;
+
+struct QuietUpdates {
+  bool outer = std::exchange(updatingMenus, true);
+  ~QuietUpdates() { updatingMenus = outer; }
+};
 
 void menuNeedsUpdate(id, SEL, id menu) {
   if (updatingMenus) return;
-  updatingMenus = true;
-  struct Done {
-    ~Done() { updatingMenus = false; }
-  } done;
+  QuietUpdates pass;
   objc::guard([menu] {
     MenuItem* owner = ownerOf(menu);
     if (owner == nullptr) return;
@@ -129,9 +133,15 @@ void MenuItem::KeyboardShortcut(const std::string& shortcut) {
 }
 
 bool MenuItem::Enabled() const { return objc::send<BOOL, "isEnabled">(item_) != 0; }
-void MenuItem::Enabled(bool enabled) { objc::send<void, "setEnabled:">(item_, static_cast<BOOL>(enabled)); }
+void MenuItem::Enabled(bool enabled) {
+  QuietUpdates quiet;
+  objc::send<void, "setEnabled:">(item_, static_cast<BOOL>(enabled));
+}
 bool MenuItem::Checked() const { return objc::send<long, "state">(item_) == 1; }
-void MenuItem::Checked(bool checked) { objc::send<void, "setState:">(item_, checked ? 1L : 0L); }
+void MenuItem::Checked(bool checked) {
+  QuietUpdates quiet;
+  objc::send<void, "setState:">(item_, checked ? 1L : 0L);
+}
 
 id MenuItem::SubmenuHandle() {
   if (submenu_ == nullptr) {

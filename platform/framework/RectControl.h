@@ -125,6 +125,8 @@ class RectControl : public Control {
   virtual void nativeDraw() {}
   // Whether the view paints every pixel of its bounds (AppKit then draws nothing under it).
   virtual bool nativeOpaque() const { return false; }
+  // Whether the view takes the focus (a click on it or SetFocus).
+  virtual bool nativeAcceptsFocus() const { return true; }
   virtual void nativeAction() {}
   virtual void nativeTextChanged() {}
   virtual void nativeMouseDown(int x, int y, bool contextual);

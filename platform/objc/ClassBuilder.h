@@ -24,4 +24,13 @@ class ClassBuilder {
   bool registered_ = false;
 };
 
+// Sends `s` to `self` as its class's superclass implements it: the call a run-time method makes to
+// keep the inherited behaviour. `self` must be an instance of the run-time class itself.
+template <class R, class... A>
+R sendSuper(id self, SEL s, A... args) {
+  objc_super super{self, class_getSuperclass(object_getClass(self))};
+  IMP imp = objc_msg_lookup_super(&super, s);
+  return reinterpret_cast<R (*)(id, SEL, A...)>(reinterpret_cast<void (*)()>(imp))(self, s, args...);
+}
+
 }  // namespace objc

@@ -1,5 +1,6 @@
 #include "ui/controls/EditSelectAll.h"
 
+#include "native/menuitems/EditMenuItems.h"
 #include "platform/framework/Application.h"
 #include "platform/framework/MenuItem.h"
 #include "platform/framework/Window.h"
@@ -13,8 +14,8 @@ std::shared_ptr<MenuItem> MenuItemNamed(const MenuItem& parent, const std::strin
   return nullptr;
 }
 
-std::shared_ptr<MenuItem> EditSelectAll(const Window* window) {
+std::shared_ptr<CocoaMenuItemSelectAll> EditSelectAll(const Window* window) {
   std::shared_ptr<MenuItem> bar = window != nullptr ? window->MenuBar() : nullptr;
   if (!bar && Application::Current() != nullptr) bar = Application::Current()->MenuBar();
-  return bar ? MenuItemNamed(*bar, "EditSelectAll") : nullptr;
+  return bar ? std::dynamic_pointer_cast<CocoaMenuItemSelectAll>(MenuItemNamed(*bar, "EditSelectAll")) : nullptr;
 }

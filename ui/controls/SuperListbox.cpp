@@ -1,9 +1,9 @@
 #include "ui/controls/SuperListbox.h"
 
 #include "native/graphics/NSColor.h"
+#include "native/menuitems/EditMenuItems.h"
 #include "platform/framework/EventLoop.h"
 #include "platform/framework/Keyboard.h"
-#include "platform/framework/MenuItem.h"
 #include "ui/controls/EditSelectAll.h"
 
 #include <algorithm>

@@ -24,9 +24,17 @@ ccBrowsePath::ccBrowsePath() {
   CreateControls();
 }
 
-void ccBrowsePath::Layout() { SetBounds(0, 0, 300, 22); }
+// The picker takes no focus itself: its button does.
+void ccBrowsePath::Layout() {
+  SetBounds(0, 0, 300, 22);
+  AcceptTabs = true;
+  AcceptFocus = false;
+  HasBackColor = false;
+}
 
-void ccBrowsePath::CreateControls() {
+void ccBrowsePath::CreateControls() { _CreateControls0(); }
+
+void ccBrowsePath::_CreateControls0() {
   lblName_ = std::make_shared<Label>("...");
   lblName_->SetBounds(0, 0, 208, 20);
   lblName_->LockRight(true);
@@ -66,6 +74,7 @@ void ccBrowsePath::SetDialogSettings(const std::string& title, const std::string
 void ccBrowsePath::btnBrowse_Action() {
   SelectFolderDialog dialog;
   dialog.ActionButtonCaption = Keywords::Dialog::Buttons::kOK();
+  dialog.CancelButtonCaption = Keywords::Dialog::Buttons::kCancel();
   if (!pDialogTitle.empty()) dialog.Title = pDialogTitle;
   if (!pDialogPrompt.empty()) dialog.PromptText = pDialogPrompt;
   auto chosen = choose(dialog);

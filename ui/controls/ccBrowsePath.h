@@ -64,6 +64,8 @@ class ccBrowsePath : public ContainerControl {
  private:
   void Layout();
   void CreateControls();
+  // Makes the name and the button and connects the button.
+  void _CreateControls0();
 
   std::shared_ptr<Label> lblName_;
   std::shared_ptr<PushButton> btnBrowse_;

@@ -241,6 +241,38 @@ TEST(Controls, PopupSegmentsArrowsAndProgress) {
   EXPECT_TRUE(indeterminate);
 }
 
+TEST(Controls, AContainerTakesTheFocusTabsAndItsBackColourOnlyWhenSetTo) {
+  TestWindow w;
+  std::vector<std::string> keys;
+  w.container->KeyDown = [&](const std::string& key) {
+    keys.push_back(key);
+    return true;
+  };
+  auto containerFocused = [&] { return objc::send<id, "firstResponder">(w.window->Handle()) == w.container->Handle(); };
+  w.container->SetFocus();
+  EXPECT_FALSE(containerFocused()) << "no focus by default";
+
+  w.container->AcceptFocus = true;
+  w.container->SetFocus();
+  ASSERT_TRUE(containerFocused());
+  for (bool tabs : {false, true}) {
+    keys.clear();
+    w.container->AcceptTabs = tabs;
+    for (const char* key : {"a", "\t"})
+      objc::send<void, "sendEvent:">(w.window->Handle(), gui_testing::keyEvent(w.window->Handle(), key));
+    EXPECT_EQ(keys, tabs ? (std::vector<std::string>{"a", "\t"}) : std::vector<std::string>{"a"}) << tabs;
+    w.container->SetFocus();
+  }
+
+  w.container->Paint = nullptr;
+  gui_testing::Capture plain(w.container->Handle());
+  w.container->HasBackColor = true;
+  w.container->BackColor = {200, 30, 30, 0};
+  gui_testing::Capture filled(w.container->Handle());
+  EXPECT_NE(plain.at(185, 75), (Color{200, 30, 30, 0}));
+  EXPECT_EQ(filled.at(185, 75), (Color{200, 30, 30, 0}));
+}
+
 TEST(Controls, AScreenshotOfTheTestWindowIsWritten) {
   TestWindow w;
   id content = objc::send<id, "contentView">(w.window->Handle());

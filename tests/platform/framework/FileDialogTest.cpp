@@ -39,6 +39,17 @@ TEST(FileDialog, CancellingAnswersAnEmptyPath) {
   EXPECT_TRUE(dialog.ShowModal().empty());
 }
 
+TEST(FileDialog, TheCancelButtonShowsItsCaptionAndCancels) {
+  SelectFolderDialog dialog;
+  dialog.ActionButtonCaption = "Nehmen";
+  dialog.CancelButtonCaption = "Abbrechen";
+  gui_testing::pressLater("Abbrechen");
+  EXPECT_TRUE(dialog.ShowModal().empty());
+  SelectFolderDialog plain;
+  gui_testing::pressLater("Cancel");
+  EXPECT_TRUE(plain.ShowModal().empty()) << "the panel's own caption without one";
+}
+
 TEST(FileDialog, SaveAnswersTheSuggestedNameInTheFolder) {
   auto folder = testing_support::Sandbox::current().makeFolder("Export");
   SaveAsDialog dialog;

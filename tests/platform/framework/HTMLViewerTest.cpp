@@ -5,6 +5,7 @@
 #include "platform/objc/AutoreleasePool.h"
 #include "tests/platform/framework/GuiTesting.h"
 #include "tests/platform/framework/HTTPTestSupport.h"
+#include "tests/platform/framework/TextPointer.h"
 #include "tests/support/HttpServer.h"
 
 #include <gtest/gtest.h>
@@ -224,6 +225,37 @@ TEST_F(ViewerFixture, LoadPageShowsTextAtItsLocation) {
   EXPECT_EQ(objc::text(attributeAt(*viewer, NSLinkAttributeName, "next")), "file:///tmp/notes/b.html");
   viewer->ExecuteJavaScript("window.status = 'x';");
   EXPECT_EQ(events.seen.size(), 4u);
+}
+
+TEST_F(ViewerFixture, ThePointerOnALinkReportsItsAddressAndLeavingItAnEmptyStatus) {
+  window->Width(400);
+  window->Height(200);
+  viewer->SetBounds(0, 0, 300, 120);
+  viewer->LoadPage(std::string("<p>Plain words, then <a href=\"/one\">first</a> and <a href=\"two\">second</a>.</p>"),
+                   std::string("http://example.org/a/"));
+  gui_testing::pump();
+  auto move = [&](appkit::Point at) {
+    events.seen.clear();
+    objc::send<void, "sendEvent:">(window->Handle(), gui_testing::mouseEvent(window->Handle(), appkit::kMouseMoved, at));
+    return events.seen;
+  };
+  using Seen = std::vector<std::string>;
+  auto over = [&](const char* text) { return gui_testing::pointOverText(viewer->TextView(), text); };
+  appkit::Point first = over("first"), second = over("second");
+  EXPECT_EQ(move(over("Plain")), Seen{}) << "no link yet: no change";
+  EXPECT_EQ(move(first), Seen{"status http://example.org/one"});
+  EXPECT_EQ(move({first.x + 1, first.y}), Seen{}) << "still on the same link";
+  EXPECT_EQ(move(over("and")), Seen{"status "});
+  EXPECT_EQ(move(second), Seen{"status http://example.org/a/two"});
+  EXPECT_EQ(move(first), Seen{"status http://example.org/one"}) << "from one link straight onto another";
+  EXPECT_EQ(move({first.x, first.y - 60}), Seen{"status "}) << "below the text, inside the view";
+  EXPECT_EQ(move(second), Seen{"status http://example.org/a/two"});
+  EXPECT_EQ(move({290, second.y}), Seen{"status "}) << "past the end of the line";
+  EXPECT_EQ(move(second), Seen{"status http://example.org/a/two"});
+  EXPECT_EQ(move({350, second.y}), Seen{"status "}) << "out of the view";
+  EXPECT_EQ(move(second), Seen{"status http://example.org/a/two"});
+  viewer->LoadPage(std::string("<p>no links</p>"), std::string("http://example.org/"));
+  EXPECT_EQ(move({350, second.y}), Seen{}) << "a new page has no link under the pointer";
 }
 
 }  // namespace

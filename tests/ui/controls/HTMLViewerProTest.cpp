@@ -2,6 +2,7 @@
 
 #include "platform/framework/Window.h"
 #include "tests/platform/framework/GuiTesting.h"
+#include "tests/platform/framework/TextPointer.h"
 #include "tests/support/HttpServer.h"
 #include "tests/ui/controls/Screenshot.h"
 
@@ -14,7 +15,17 @@
 namespace {
 
 const std::string kDocument = "<html><head><title>Item</title></head><body><p>An <a href=\"file:///etc/passwd\">odd</a> "
-                              "link and <a href=\"javascript:alert(1)\">a script</a>.</p></body></html>";
+                              "link and <a href=\"javascript:alert(1)\">a script</a>, and "
+                              "<a href=\"next.html\">the next item</a>.</p></body></html>";
+
+// The viewer with the status changes it takes for itself on record.
+struct RecordingViewer : HTMLViewerPro {
+  std::vector<std::string> taken;
+  void Event_StatusChanged(const std::string& text) override {
+    taken.push_back(text);
+    HTMLViewerPro::Event_StatusChanged(text);
+  }
+};
 
 std::string quoted(const std::string& text) {
   std::string out = "\"";
@@ -34,7 +45,7 @@ struct HTMLViewerProTest : testing::Test {
                                      quoted("<?xml version=\"1.0\"?>\n<!DOCTYPE html>\n<!-- fetched -->\n" + kDocument) +
                                      R"(, "headers": {"Content-Type": "text/html"}}})"};
   std::shared_ptr<Window> window = std::make_shared<Window>();
-  std::shared_ptr<HTMLViewerPro> viewer = std::make_shared<HTMLViewerPro>();
+  std::shared_ptr<RecordingViewer> viewer = std::make_shared<RecordingViewer>();
   std::vector<std::string> statuses, completed, errors;
 
   void SetUp() override {
@@ -75,6 +86,23 @@ TEST_F(HTMLViewerProTest, FileAndScriptLinksAreRefusedAndThePageStays) {
     EXPECT_EQ(viewer->Source(), kDocument) << link;
   }
   EXPECT_EQ(server.requests().size(), 0u);
+}
+
+TEST_F(HTMLViewerProTest, TheViewerTakesTheStatusOfALinkUnderThePointerAndTheSourceStaysThePage) {
+  viewer->LoadURL(server.url("/item.html"));
+  ASSERT_TRUE(gui_testing::pumpUntil([&] { return !completed.empty() || !errors.empty(); }));
+  ASSERT_TRUE(errors.empty()) << errors[0];
+  auto move = [&](appkit::Point at) {
+    viewer->taken.clear();
+    objc::send<void, "sendEvent:">(window->Handle(), gui_testing::mouseEvent(window->Handle(), appkit::kMouseMoved, at));
+    return viewer->taken;
+  };
+  using Taken = std::vector<std::string>;
+  appkit::Point next = gui_testing::pointOverText(viewer->TextView(), "next item");
+  EXPECT_EQ(move(next), Taken{server.url("/next.html")});
+  EXPECT_EQ(move(gui_testing::pointOverText(viewer->TextView(), "link and")), Taken{""});
+  EXPECT_TRUE(statuses.empty()) << "the owner sees no status change";
+  EXPECT_EQ(viewer->Source(), kDocument);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "ui/controls/SuperListbox.h"
 
+#include "platform/framework/AppKitTypes.h"
 #include "platform/framework/Exceptions.h"
 #include "platform/framework/FolderItem.h"
 #include "tests/support/Sandbox.h"
@@ -8,6 +9,7 @@
 
 #include <any>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -115,6 +117,28 @@ TEST(SuperListboxRows, CollapsingAFlatListRemovesTheDeeperRowsBelowTheFolder) {
   list.Expanded(3, false);  // the last row: nothing below it
   EXPECT_EQ(list.ListCount(), 4);
   EXPECT_EQ(collapsed, (std::vector<int>{1, 3}));
+}
+
+// The list's content inside its border is two points shorter than the list: rows that fill the list's
+// height exactly still scroll by those two points, and a collapse leaves that scroll as it is.
+TEST(SuperListboxRows, ACollapseScrollsToTheTopOnlyWhenTheRowsLeftAreShorterThanTheList) {
+  for (const auto& [rowsLeft, topAfter] : std::vector<std::pair<int, int>>{{5, 2}, {4, 0}}) {
+    SuperListbox list;
+    list.Hierarchical = false;
+    list.SetBounds(0, 0, 200, 5 * list.RowHeight());
+    list.AddFolder("feeds");
+    for (int i = 1; i < rowsLeft; ++i) list.AddRow("row " + std::to_string(i));
+    list.ExpandRow = [&](int) {
+      for (const char* child : {"a", "b", "c"}) list.InsertRow(1, child, 1);
+    };
+    list.Expanded(0, true);
+    list.ScrollPosition(list.ListCount() - 1);
+    auto top = [&] { return objc::send<appkit::Rect, "visibleRect">(list.DocumentView()).origin.y; };
+    ASSERT_GT(top(), 2) << rowsLeft;
+    list.Expanded(0, false);
+    ASSERT_EQ(list.ListCount(), rowsLeft);
+    EXPECT_EQ(top(), topAfter) << rowsLeft << " rows left";
+  }
 }
 
 TEST(SuperListboxRows, TheSelectionComesAsRowsAndAsTheExistingFilesItNames) {

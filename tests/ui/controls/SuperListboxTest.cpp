@@ -1,6 +1,6 @@
 #include "ui/controls/SuperListbox.h"
 
-#include "platform/framework/MenuItem.h"
+#include "native/menuitems/EditMenuItems.h"
 #include "platform/framework/Picture.h"
 #include "platform/framework/Window.h"
 #include "tests/platform/framework/GuiTesting.h"
@@ -69,7 +69,8 @@ TEST(SuperListbox, GainingTheFocusEnablesSelectAllFirstAndLosingItLeavesSelectAl
   auto window = std::make_shared<Window>();
   auto bar = std::make_shared<MenuItem>();
   auto edit = std::make_shared<MenuItem>("Edit");
-  auto selectAll = std::make_shared<MenuItem>("Select All");
+  auto selectAll = std::make_shared<CocoaMenuItemSelectAll>();
+  selectAll->Text("Select All");
   selectAll->Name = "EditSelectAll";
   edit->Append(selectAll);
   bar->Append(edit);
@@ -92,6 +93,16 @@ TEST(SuperListbox, GainingTheFocusEnablesSelectAllFirstAndLosingItLeavesSelectAl
   SuperListbox alone;  // no menu bar holds the item: nothing to enable
   alone.Event_GotFocus();
   EXPECT_TRUE(alone.IsFocused);
+
+  // An item of that name that is no Select All item is not the one: it is left as it is.
+  auto impostor = std::make_shared<MenuItem>("Select All");
+  impostor->Name = "EditSelectAll";
+  edit->Remove(selectAll);
+  edit->Append(impostor);
+  impostor->Enabled(false);
+  list->Event_GotFocus();
+  EXPECT_FALSE(impostor->Enabled());
+  EXPECT_TRUE(list->IsFocused);
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "platform/framework/Label.h"
 #include "platform/framework/Window.h"
 #include "tests/platform/framework/GuiTesting.h"
 #include "tests/ui/controls/Screenshot.h"
@@ -7,6 +8,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -57,6 +59,54 @@ TEST(SuperListboxWindow, AShownListHasStripedRowsAndIsDrivenByTheKeyboard) {
   EXPECT_EQ(middleOf(1), middleOf(3));
   EXPECT_NE(middleOf(5), middleOf(1)) << "the selected row shows its highlight";
   EXPECT_NE(middleOf(5), middleOf(0));
+  window->Close();
+}
+
+TEST(SuperListboxWindow, ARealPressOnTheRightEdgeDragsTheListWiderAndMovesItsNeighbour) {
+  constexpr unsigned long kLeftMouseDragged = 6;
+  gui_testing::app();
+  auto window = std::make_shared<Window>();
+  window->Width(500);
+  window->Height(200);
+  auto list = std::make_shared<TestList>();
+  list->SetBounds(10, 20, 200, 150);
+  list->Resizable = true;
+  auto beside = std::make_shared<Label>("beside");
+  beside->SetBounds(220, 20, 260, 20);
+  window->AddControl(list);
+  window->AddControl(beside);
+  for (const char* name : {"alpha", "bravo", "charlie"}) list->AddRow(name);
+  list->Open = [&] { list->AttachControl(beside, false); };
+  std::vector<std::string> owner;
+  list->MouseDown = [&](int x, int y) {
+    owner.push_back(std::to_string(x) + "," + std::to_string(y));
+    return false;
+  };
+  std::vector<int> moved;
+  list->Moved = [&](int delta) { moved.push_back(delta); };
+  window->Show();
+  gui_testing::pump();
+
+  // A point of the list (its own top-left coordinates) in the window's base coordinates.
+  auto mouse = [&](unsigned long type, int x, int y) {
+    appkit::Point at{10.0 + x + 0.5, 200.0 - 20 - y - 0.5};
+    objc::send<void, "sendEvent:">(window->Handle(), gui_testing::mouseEvent(window->Handle(), type, at));
+  };
+  mouse(appkit::kLeftMouseDown, 100, 50);
+  mouse(appkit::kLeftMouseUp, 100, 50);
+  EXPECT_EQ(owner, std::vector<std::string>{"100,50"}) << "the press is reported where it is in the list";
+  EXPECT_EQ(list->Width(), 200);
+
+  mouse(appkit::kLeftMouseDown, 198, 50);
+  mouse(kLeftMouseDragged, 220, 60);
+  mouse(kLeftMouseDragged, 248, 60);
+  mouse(appkit::kLeftMouseUp, 248, 60);
+  EXPECT_EQ(owner.size(), 1u) << "a press on the edge is the splitter's";
+  EXPECT_EQ(list->Width(), 250);
+  EXPECT_EQ(beside->Left(), 270);
+  EXPECT_EQ(beside->Width(), 210);
+  EXPECT_EQ(moved, (std::vector<int>{22, 50}));
+  ui_testing::screenshot(*window, "superlistbox-resized.png");
   window->Close();
 }
 

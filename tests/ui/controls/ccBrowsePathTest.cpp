@@ -6,6 +6,7 @@
 #include "platform/framework/Picture.h"
 #include "platform/framework/PushButton.h"
 #include "platform/framework/SelectFolderDialog.h"
+#include "platform/framework/TextField.h"
 #include "platform/framework/Window.h"
 #include "platform/shims/Shims.h"
 #include "tests/platform/framework/GuiTesting.h"
@@ -21,7 +22,7 @@
 namespace {
 
 struct Asked {
-  std::string title, prompt, action;
+  std::string title, prompt, action, cancel;
   std::filesystem::path initial;
 };
 
@@ -34,7 +35,8 @@ class TestPicker : public ccBrowsePath::ccBrowsePath {
 
  protected:
   std::shared_ptr<FolderItem> choose(SelectFolderDialog& dialog) override {
-    dialogs.push_back({dialog.Title, dialog.PromptText, dialog.ActionButtonCaption, dialog.InitialFolder});
+    dialogs.push_back({dialog.Title, dialog.PromptText, dialog.ActionButtonCaption, dialog.CancelButtonCaption,
+                       dialog.InitialFolder});
     return answer;
   }
   void reveal(const std::shared_ptr<FolderItem>& folder) override { revealed.push_back(folder->NativePath()); }
@@ -95,6 +97,7 @@ TEST(ccBrowsePath, ChoosingAnExistingFolderShowsItAndReportsItOnceCancellingChan
   ASSERT_EQ(picker.dialogs.size(), 4u);
   for (const Asked& a : picker.dialogs) {
     EXPECT_EQ(a.action, "OK");
+    EXPECT_EQ(a.cancel, "Cancel");
     EXPECT_TRUE(a.initial.empty()) << "the dialog starts where the system puts it";
   }
   EXPECT_EQ(picker.dialogs[0].title, "");
@@ -158,6 +161,30 @@ TEST(ccBrowsePath, AShownPickerDrawsTheFolderIconInItsSquare) {
     for (int x = 2; x < 18; ++x) coloured += shot.at(x, y) != shot.at(0, 21);
   EXPECT_GT(coloured, 16) << "the icon is drawn in the square at 2, 2";
   for (int y = 0; y < 22; ++y) EXPECT_EQ(shot.at(19, y), shot.at(0, 21)) << "nothing right of the square, row " << y;
+  window->Close();
+}
+
+TEST(ccBrowsePath, APressOnThePickerLeavesTheFocusWhereItWas) {
+  start();
+  auto window = std::make_shared<Window>();
+  window->Width(320);
+  window->Height(70);
+  auto picker = std::make_shared<TestPicker>();
+  picker->SetBounds(10, 9, 300, 22);
+  auto field = std::make_shared<TextField>("feed");
+  field->SetBounds(10, 40, 300, 22);
+  window->AddControl(picker);
+  window->AddControl(field);
+  window->Show();
+  field->SetFocus();
+  auto firstResponder = [&] { return objc::send<id, "firstResponder">(window->Handle()); };
+  id focused = firstResponder();
+  ASSERT_NE(focused, window->Handle());
+  for (unsigned long type : {appkit::kLeftMouseDown, appkit::kLeftMouseUp})  // on the icon's square
+    objc::send<void, "sendEvent:">(window->Handle(), gui_testing::mouseEvent(window->Handle(), type, {20.5, 70 - 19.5}));
+  EXPECT_EQ(firstResponder(), focused);
+  picker->SetFocus();
+  EXPECT_EQ(firstResponder(), focused);
   window->Close();
 }
 
