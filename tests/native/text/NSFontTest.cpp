@@ -100,7 +100,7 @@ TEST_F(NSFontTest, StandardFontsAndSizes) {
 TEST_F(NSFontTest, NilArgumentsSendNothingSendNilOrRaise) {
   auto font = dejaVu(13);
   font->Set(nullptr);
-  font->Set(std::make_shared<Cocoa::NSGraphicsContext>(nullptr, false));
+  font->Set(std::make_shared<Cocoa::NSGraphicsContext>(::id{nullptr}, false));
   NSFont::SetUserFont(nullptr);
   EXPECT_NE(NSFont::UserFont(12), nullptr);
   NSFont::SetUserFixedPitchFont(nullptr);
