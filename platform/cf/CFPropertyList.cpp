@@ -11,6 +11,7 @@ namespace {
 
 constexpr long kPropertyListReadCorruptError = 3840;
 constexpr long kPropertyListWriteInvalidError = 3851;
+constexpr const char* kUnwritable = "The property list cannot be written in this format.";
 
 // Hands a failure to the caller's error slot (when given) as a new error, or as its description.
 void report(CFErrorRef* error, long code, const std::string& description) {
@@ -40,6 +41,10 @@ id serialise(CFPropertyListRef list, CFPropertyListFormat format, Slot* error) {
     report(error, kPropertyListWriteInvalidError, "The value is not a property list.");
     return nullptr;
   }
+  if (format == kCFPropertyListBinaryFormat_v1_0 && cf::holdsNotANumber(cf::object(list))) {
+    report(error, kPropertyListWriteInvalidError, kUnwritable);
+    return nullptr;
+  }
   id failure = nullptr;
   id bytes = cf::attempt(id{}, [&] {
     return objc::send<id, "dataWithPropertyList:format:options:error:">(
@@ -54,7 +59,7 @@ id serialise(CFPropertyListRef list, CFPropertyListFormat format, Slot* error) {
   // GNUstep writes some text XML cannot hold as it stands (a NUL) or in an escape its reader refuses
   // (a U+FFFE ending a longer text): what was written must read back.
   if (!cf::isReadablePropertyListData(bytes) || parse(bytes, kCFPropertyListImmutable) == nullptr) {
-    report(error, kPropertyListWriteInvalidError, "The property list cannot be written in this format.");
+    report(error, kPropertyListWriteInvalidError, kUnwritable);
     return nullptr;
   }
   return bytes;

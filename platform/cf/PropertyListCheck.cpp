@@ -6,6 +6,7 @@
 #include <libxml/parser.h>
 
 #include <climits>
+#include <cmath>
 #include <span>
 #include <string_view>
 
@@ -42,6 +43,14 @@ bool isPropertyList(id value) {
   if (!isKind(value, objc::cls<"NSDictionary">())) return false;
   return allOf(objc::send<id, "allKeys">(value), isString) &&
          allOf(objc::send<id, "allValues">(value), isPropertyList);
+}
+
+bool holdsNotANumber(id value) {
+  if (isKind(value, objc::cls<"NSNumber">())) return std::isnan(objc::send<double, "doubleValue">(value));
+  auto none = [](id item) { return !holdsNotANumber(item); };
+  if (isKind(value, objc::cls<"NSArray">())) return !allOf(value, none);
+  if (isKind(value, objc::cls<"NSDictionary">())) return !allOf(objc::send<id, "allValues">(value), none);
+  return false;
 }
 
 // Text GNUstep reads as XML: well-formed for libxml2 (read without network, DTD or entity

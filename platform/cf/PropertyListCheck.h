@@ -9,6 +9,9 @@ namespace cf {
 // (with string keys) of these.
 bool isPropertyList(id value);
 
+// Whether a number anywhere in the tree is NaN (GNUstep's binary writer asks for gigabytes for one).
+bool holdsNotANumber(id value);
+
 // Whether GNUstep's readers may be given the bytes of an NSData: never GNUstep's own serialised
 // form (first byte 0 or 1), a binary property list only when it is sound, and markup only when it
 // is well-formed XML without entity declarations. Those readers trust the offsets, counts and

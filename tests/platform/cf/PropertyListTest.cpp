@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -309,6 +310,22 @@ TEST(CFPropertyList, ValuesThatAreNoPropertyListAreNotWritten) {
     ASSERT_NE(read, nullptr);
     EXPECT_TRUE(CFEqual(read.get(), text));
   }
+
+  // GNUstep's binary writer asks for gigabytes for a NaN: a tree holding one is refused in that
+  // form at any depth; its XML form reads back.
+  const double notANumber = std::nan("");
+  auto nested = own(newDictionary());
+  set(nested.get(), "ratio", cftest::number(kCFNumberDoubleType, notANumber).get());
+  auto outer = sampleTree();
+  set(outer.get(), "inner", nested.get());
+  CFErrorRef refusal = nullptr;
+  EXPECT_EQ(CFPropertyListCreateData(nullptr, outer.get(), kCFPropertyListBinaryFormat_v1_0, 0, &refusal), nullptr);
+  ASSERT_NE(refusal, nullptr);
+  EXPECT_EQ(text(own(CFErrorCopyDescription(refusal)).get()), "The property list cannot be written in this format.");
+  CFRelease(refusal);
+  auto xml = own(CFPropertyListCreateData(nullptr, outer.get(), kCFPropertyListXMLFormat_v1_0, 0, nullptr));
+  ASSERT_NE(xml, nullptr);
+  EXPECT_NE(own(CFPropertyListCreateFromXMLData(nullptr, xml.get(), 0, nullptr)), nullptr);
 }
 
 }  // namespace
