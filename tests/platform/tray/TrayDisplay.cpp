@@ -88,14 +88,15 @@ std::unique_ptr<testing_support::ChildProcess> startWindowManager(Display* displ
   auto manager = startOwner(display, {"openbox", "--sm-disable"}, "WM_S0");
   if (manager == nullptr) return nullptr;
   // The manager answers a request for frame extents from its event loop, which it enters once it
-  // has taken on the windows already there.
+  // has taken on the windows already there. It may own its selection before it listens on the root
+  // window, so a request sent that early reaches nobody: the request is sent again until answered.
   Window probe = XCreateSimpleWindow(display, DefaultRootWindow(display), 0, 0, 1, 1, 0, 0, 0);
   Atom extents = XInternAtom(display, "_NET_FRAME_EXTENTS", False);
   XEvent request{};
   request.xclient = {ClientMessage, 0, True, display, probe, XInternAtom(display, "_NET_REQUEST_FRAME_EXTENTS", False),
                      32, {}};
-  XSendEvent(display, DefaultRootWindow(display), False, SubstructureNotifyMask | SubstructureRedirectMask, &request);
   const auto answered = [&] {
+    XSendEvent(display, DefaultRootWindow(display), False, SubstructureNotifyMask | SubstructureRedirectMask, &request);
     Atom type = None;
     int format = 0;
     unsigned long count = 0, after = 0;
