@@ -16,12 +16,15 @@ std::unordered_map<id, RunLoopTimer*>& owners() {
 
 }  // namespace
 
-void RunLoopTimer::fire(id target, SEL, id timer) {
-  objc::guard([target, timer] {
+void RunLoopTimer::fire(id target, SEL, id) {
+  objc::guard([target] {
     auto found = owners().find(target);
-    if (found == owners().end() || found->second->timer_ != timer) return;
+    if (found == owners().end() || !found->second->armed_) return;
     RunLoopTimer& owner = *found->second;
-    if (!owner.repeats_) owner.cancel();
+    if (owner.repeats_)
+      owner.arm(owner.seconds_);
+    else
+      owner.cancel();
     // A copy: the function may destroy this timer.
     std::function<void()> fired = owner.fired_;
     fired();
@@ -37,24 +40,38 @@ RunLoopTimer::RunLoopTimer(std::function<void()> fired) : fired_(std::move(fired
 }
 
 RunLoopTimer::~RunLoopTimer() {
-  cancel();
+  if (timer_ != nullptr) {
+    objc::send<void, "invalidate">(timer_);
+    objc::send<void, "release">(timer_);
+  }
   owners().erase(target_);
   objc::send<void, "release">(target_);
 }
 
 void RunLoopTimer::schedule(double seconds, bool repeats) {
-  cancel();
+  if (timer_ == nullptr) {
+    // Repeating, so that firing never invalidates it; each firing arms it again or not at all.
+    constexpr double kCentury = 3.2e9;
+    timer_ = objc::send<id, "timerWithTimeInterval:target:selector:userInfo:repeats:">(
+        objc::cls<"NSTimer">(), kCentury, target_, objc::sel<"fire:">(), static_cast<id>(nullptr), static_cast<BOOL>(true));
+    objc::send<id, "retain">(timer_);
+    arm(-1);
+    for (id mode : runloop::servedModes()) objc::send<void, "addTimer:forMode:">(runloop::current(), timer_, mode);
+  }
+  seconds_ = seconds;
   repeats_ = repeats;
-  timer_ = objc::send<id, "timerWithTimeInterval:target:selector:userInfo:repeats:">(
-      objc::cls<"NSTimer">(), seconds, target_, objc::sel<"fire:">(), static_cast<id>(nullptr),
-      static_cast<BOOL>(repeats));
-  objc::send<id, "retain">(timer_);
-  for (id mode : runloop::servedModes()) objc::send<void, "addTimer:forMode:">(runloop::current(), timer_, mode);
+  armed_ = true;
+  arm(seconds);
 }
 
 void RunLoopTimer::cancel() {
-  if (timer_ == nullptr) return;
-  id timer = std::exchange(timer_, nullptr);
-  objc::send<void, "invalidate">(timer);
-  objc::send<void, "release">(timer);
+  if (!armed_) return;
+  armed_ = false;
+  arm(-1);
+}
+
+void RunLoopTimer::arm(double seconds) {
+  id date = seconds < 0 ? objc::send<id, "distantFuture">(objc::cls<"NSDate">())
+                        : objc::send<id, "dateWithTimeIntervalSinceNow:">(objc::cls<"NSDate">(), seconds);
+  objc::send<void, "setFireDate:">(timer_, date);
 }

@@ -1,5 +1,7 @@
 // An NSTimer in the run loop's served modes whose firing calls a C++ function (guarded). The timer
-// owns its native target; once cancelled or destroyed, nothing calls back.
+// owns its native target; once cancelled or destroyed, nothing calls back. One native timer serves
+// the object's whole life, armed by its fire date: GNUstep keeps an invalidated timer in every mode
+// it was added to until that mode runs, so a new one per start would pile up in modes seldom run.
 #pragma once
 
 #include "platform/objc/Message.h"
@@ -20,9 +22,13 @@ class RunLoopTimer {
 
  private:
   static void fire(id target, SEL, id timer);
+  // Sets the native timer's next firing `seconds` from now, or never for a negative value.
+  void arm(double seconds);
 
   std::function<void()> fired_;
   id target_;
   id timer_ = nullptr;
+  double seconds_ = 0;
+  bool armed_ = false;
   bool repeats_ = false;
 };

@@ -15,6 +15,8 @@
 
 extern "C" {
 extern id NSModalPanelRunLoopMode;
+BOOL GSDebugAllocationActive(BOOL active);
+int GSDebugAllocationCount(Class aClass);
 }
 
 namespace {
@@ -121,6 +123,20 @@ TEST(Timer, ResetAndNewPeriodsRestartTheWait) {
   auto slow = recording(log, "slow", Timer::Modes::Single, 60000);
   slow->Period(0);
   EXPECT_TRUE(runUntil([&] { return !log.empty(); }, 10s)) << "the new period did not replace the old";
+}
+
+// GNUstep keeps an invalidated timer in every mode it was added to until that mode runs: restarts
+// leave no native timers behind in the modes no loop runs meanwhile, and the timer still fires.
+TEST(Timer, RestartsLeaveNoNativeTimersInModesThatDoNotRun) {
+  GSDebugAllocationActive(YES);
+  std::vector<std::string> log;
+  auto timer = recording(log, "fired", Timer::Modes::Single, 0);
+  const int before = GSDebugAllocationCount(objc::cls<"NSTimer">());
+  for (int restart = 0; restart < 200; ++restart) {
+    timer->Mode(Timer::Modes::Single);
+    ASSERT_TRUE(runUntil([&] { return log.size() == static_cast<std::size_t>(restart + 1); }));
+  }
+  EXPECT_LE(GSDebugAllocationCount(objc::cls<"NSTimer">()) - before, 1);
 }
 
 TEST(Timer, FiresWhileAModalRunLoopRuns) {
