@@ -126,10 +126,20 @@ std::optional<std::string_view> enclosedBy(const std::string& text, char32_t fir
   return std::nullopt;
 }
 
-// The first channel element; without one, the first child of the document's first child.
+// The node after `node` in document order.
+std::shared_ptr<XmlNode> nextInDocument(const std::shared_ptr<XmlNode>& node) {
+  if (auto child = node->FirstChild()) return child;
+  for (auto at = node; at; at = at->Parent())
+    if (auto next = at->NextSibling()) return next;
+  return nullptr;
+}
+
+// The first element "//channel" selects (named channel, in no namespace), found without
+// querying the whole document; without one, the first child of the document's first child.
 std::shared_ptr<XmlNode> channelOf(const XmlDocument& document) {
-  auto channels = document.XQL("//channel");
-  if (channels->Length() > 0) return channels->Item(0);
+  for (auto node = document.FirstChild(); node; node = nextInDocument(node))
+    if (node->Type() == XmlNodeType::Element && node->Name() == "channel" && node->XQL("self::channel")->Length() > 0)
+      return node;
   auto first = document.FirstChild();
   return first ? first->FirstChild() : nullptr;
 }

@@ -18,7 +18,7 @@ namespace {
 
 }  // namespace
 
-std::size_t Dictionary::IdentityHash::operator()(const Identity& id) const {
+std::size_t Dictionary::hashOf(const Identity& id) {
   std::size_t h = std::hash<int>()(id.kind);
   h ^= std::hash<std::string>()(id.text) + 0x9e3779b9 + (h << 6) + (h >> 2);
   h ^= std::hash<double>()(id.number) + 0x9e3779b9 + (h << 6) + (h >> 2);
@@ -36,37 +36,71 @@ Dictionary::Identity Dictionary::identityOf(const Variant& key) {
   return {Variant::TypeObject, {}, 0, key.ObjectValue().get()};
 }
 
-const Dictionary::Entry* Dictionary::find(const Variant& key) const {
-  const auto found = index_.find(identityOf(key));
-  return found == index_.end() ? nullptr : &entries_[found->second];
+std::size_t Dictionary::find(const Identity& identity, std::size_t hash) const {
+  auto same = [&](std::size_t at) { return entries_[at].hash == hash && entries_[at].identity == identity; };
+  if (index_.empty()) {
+    for (std::size_t at = 0; at < entries_.size(); ++at)
+      if (same(at)) return at;
+    return kAbsent;
+  }
+  const auto [first, last] = index_.equal_range(hash);
+  for (auto slot = first; slot != last; ++slot)
+    if (same(slot->second)) return slot->second;
+  return kAbsent;
 }
 
-bool Dictionary::HasKey(const Variant& key) const { return find(key) != nullptr; }
+void Dictionary::buildIndex() {
+  index_.reserve(entries_.size());
+  for (std::size_t at = 0; at < entries_.size(); ++at) index_.emplace(entries_[at].hash, at);
+}
+
+std::size_t Dictionary::positionOf(const Variant& key) const {
+  const Identity identity = identityOf(key);
+  return find(identity, hashOf(identity));
+}
+
+bool Dictionary::HasKey(const Variant& key) const { return positionOf(key) != kAbsent; }
 
 Variant Dictionary::Value(const Variant& key) const {
-  if (const Entry* entry = find(key)) return entry->value;
-  keyNotFound(key);
+  const std::size_t at = positionOf(key);
+  if (at == kAbsent) keyNotFound(key);
+  return entries_[at].value;
 }
 
 void Dictionary::Value(const Variant& key, const Variant& value) {
-  const auto [slot, added] = index_.try_emplace(identityOf(key), entries_.size());
-  if (added) entries_.push_back({key, value});
-  else entries_[slot->second].value = value;
+  Identity identity = identityOf(key);
+  const std::size_t hash = hashOf(identity);
+  if (const std::size_t at = find(identity, hash); at != kAbsent) {
+    entries_[at].value = value;
+    return;
+  }
+  if (entries_.empty()) entries_.reserve(4);
+  entries_.push_back({key, value, std::move(identity), hash});
+  if (!index_.empty()) index_.emplace(hash, entries_.size() - 1);
+  else if (entries_.size() > kLinearLimit) buildIndex();
 }
 
 Variant Dictionary::Lookup(const Variant& key, const Variant& defaultValue) const {
-  const Entry* entry = find(key);
-  return entry ? entry->value : defaultValue;
+  const std::size_t at = positionOf(key);
+  return at == kAbsent ? defaultValue : entries_[at].value;
 }
 
 void Dictionary::Remove(const Variant& key) {
-  const auto found = index_.find(identityOf(key));
-  if (found == index_.end()) keyNotFound(key);
-  const std::size_t position = found->second;
-  index_.erase(found);
-  entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(position));
-  for (auto& [identity, at] : index_)
-    if (at > position) --at;
+  const std::size_t at = positionOf(key);
+  if (at == kAbsent) keyNotFound(key);
+  entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(at));
+  if (entries_.size() <= kLinearLimit) {
+    index_.clear();
+    return;
+  }
+  for (auto slot = index_.begin(); slot != index_.end();) {
+    if (slot->second == at) {
+      slot = index_.erase(slot);
+      continue;
+    }
+    if (slot->second > at) --slot->second;
+    ++slot;
+  }
 }
 
 void Dictionary::Clear() {

@@ -34,10 +34,6 @@ class Dictionary : public Object {
   std::shared_ptr<Dictionary> Clone() const;
 
  private:
-  struct Entry {
-    Variant key;
-    Variant value;
-  };
   // The form in which two keys are the same key.
   struct Identity {
     int kind;
@@ -46,12 +42,22 @@ class Dictionary : public Object {
     const void* object;
     friend bool operator==(const Identity&, const Identity&) = default;
   };
-  struct IdentityHash {
-    std::size_t operator()(const Identity& id) const;
+  struct Entry {
+    Variant key;
+    Variant value;
+    Identity identity;
+    std::size_t hash;
   };
+  // Small dictionaries are searched in order; larger ones through an index of identity hashes.
+  static constexpr std::size_t kLinearLimit = 8;
   static Identity identityOf(const Variant& key);
-  const Entry* find(const Variant& key) const;
+  static std::size_t hashOf(const Identity& identity);
+  static constexpr std::size_t kAbsent = static_cast<std::size_t>(-1);
+  // The position of the key's entry, or kAbsent.
+  std::size_t find(const Identity& identity, std::size_t hash) const;
+  std::size_t positionOf(const Variant& key) const;
+  void buildIndex();
 
   std::vector<Entry> entries_;
-  std::unordered_map<Identity, std::size_t, IdentityHash> index_;
+  std::unordered_multimap<std::size_t, std::size_t> index_;
 };

@@ -168,7 +168,17 @@ std::string XmlNode::Name() const {
   }
 }
 
-std::string XmlNode::Value() const { return takeXmlString(xmlNodeGetContent(nativeNode(node_))); }
+std::string XmlNode::Value() const {
+  xmlNodePtr node = nativeNode(node_);
+  switch (node->type) {
+    // The node's own text, read in place.
+    case XML_TEXT_NODE:
+    case XML_CDATA_SECTION_NODE:
+    case XML_COMMENT_NODE:
+    case XML_PI_NODE: return node->content != nullptr ? reinterpret_cast<const char*>(node->content) : "";
+    default: return takeXmlString(xmlNodeGetContent(node));
+  }
+}
 
 void XmlNode::SetValue(const std::string& value) {
   xmlNodePtr node = nativeNode(node_);

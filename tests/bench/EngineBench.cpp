@@ -21,6 +21,7 @@
 #include <benchmark/benchmark.h>
 #include <libxml/parser.h>
 #include <nlohmann/json.hpp>
+#include <malloc.h>
 #include <sys/resource.h>
 
 #include <chrono>
@@ -41,6 +42,17 @@ constexpr int kAgeDays = 10;
 const std::string kPageBase = "http://127.0.0.1:8080";
 
 // --- Pages ---
+
+// A line of /proc/self/status in megabytes ("VmRSS", "VmHWM").
+double statusMB(const std::string& field) {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);)
+    if (line.starts_with(field + ":")) return std::atof(line.c_str() + field.size() + 1) / 1024;
+  return 0;
+}
+
+void resetPeak() { std::ofstream("/proc/self/clear_refs") << "5"; }
+
 
 void pageBenchmark(benchmark::State& state, const std::string& bytes, const std::function<void()>& read) {
   for (auto _ : state) read();
@@ -77,6 +89,51 @@ void BM_PageJSONNlohmann(benchmark::State& state) {
   pageBenchmark(state, bytes, [&] { benchmark::DoNotOptimize(nlohmann::json::parse(bytes)); });
 }
 
+// A page of the largest size a transfer takes (16 MB) read once: the memory it takes at its
+// peak beyond what was resident.
+constexpr int kCapItems = 29000;
+const std::string& capRSS() {
+  static const std::string page = bench::RSSPage(kPageBase, 1, kCapItems, kAgeDays);
+  return page;
+}
+const std::string& capJSON() {
+  static const std::string page = bench::JSONPage(kPageBase, 1, kCapItems, kAgeDays);
+  return page;
+}
+
+void BM_PageAtCap(benchmark::State& state, const std::string& (*page)(), void (*read)(const std::string&)) {
+  const std::string& bytes = page();
+  double peak = 0;
+  for (auto _ : state) {
+    malloc_trim(0);  // what earlier benchmarks freed is no longer resident
+    const double before = statusMB("VmRSS");
+    resetPeak();
+    read(bytes);
+    peak = std::max(peak, statusMB("VmHWM") - before);
+  }
+  state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(bytes.size()));
+  state.counters["bytes"] = static_cast<double>(bytes.size());
+  state.counters["peak_MB"] = peak;
+}
+
+void readRSS(const std::string& bytes) {
+  benchmark::DoNotOptimize(FeedPage::ProcessPage("http://feed.example/rss", bytes, "application/rss+xml"));
+}
+void readJSON(const std::string& bytes) {
+  benchmark::DoNotOptimize(FeedPage::ProcessPage("http://feed.example/json", bytes, "application/json"));
+}
+void readLibxml2(const std::string& bytes) {
+  xmlDocPtr document = xmlReadMemory(bytes.data(), static_cast<int>(bytes.size()), nullptr, nullptr, XML_PARSE_NONET);
+  benchmark::DoNotOptimize(document);
+  xmlFreeDoc(document);
+}
+void readNlohmann(const std::string& bytes) { benchmark::DoNotOptimize(nlohmann::json::parse(bytes)); }
+
+BENCHMARK_CAPTURE(BM_PageAtCap, rss, capRSS, readRSS)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_PageAtCap, rss_libxml2, capRSS, readLibxml2)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_PageAtCap, json, capJSON, readJSON)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_PageAtCap, json_nlohmann, capJSON, readNlohmann)->Iterations(1)->Unit(benchmark::kMillisecond);
+
 BENCHMARK(BM_PageRSS)->Arg(50)->Arg(500)->Arg(5000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PageRSSLibxml2)->Arg(50)->Arg(500)->Arg(5000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PageJSON)->Arg(50)->Arg(500)->Arg(5000)->Unit(benchmark::kMicrosecond);
@@ -99,11 +156,18 @@ std::unique_ptr<BenchServer>& server() {
   return instance;
 }
 
+// A feed of 50 MB, past what a transfer takes.
+std::shared_ptr<const std::string> largePage() {
+  static const auto page = std::make_shared<const std::string>(bench::RSSPage(kPageBase, 1, 88000, kAgeDays));
+  return page;
+}
+
 BenchServer::Response Feeds::operator()(const std::string& path) {
   static const auto online = std::make_shared<const std::string>("<html>online</html>");
   static const auto torrent = std::make_shared<const std::string>("d8:announce9:benchmarke");
   if (path == "/online") return {200, "text/html", online};
   if (path.starts_with("/d/")) return {200, "application/x-bittorrent", torrent};
+  if (path == "/large") return {200, "application/rss+xml; charset=utf-8", largePage()};
   if (!path.starts_with("/feed/")) return {};
   const int feed = std::atoi(path.c_str() + 6);
   std::lock_guard lock(mutex_);
@@ -118,16 +182,6 @@ double processCPU() {
   return static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
          static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
 }
-
-// A line of /proc/self/status in megabytes ("VmRSS", "VmHWM").
-double statusMB(const std::string& field) {
-  std::ifstream status("/proc/self/status");
-  for (std::string line; std::getline(status, line);)
-    if (line.starts_with(field + ":")) return std::atof(line.c_str() + field.size() + 1) / 1024;
-  return 0;
-}
-
-void resetPeak() { std::ofstream("/proc/self/clear_refs") << "5"; }
 
 void emptyFolder(const fs::path& folder) {
   for (const auto& entry : fs::directory_iterator(folder)) fs::remove_all(entry.path());
@@ -144,14 +198,20 @@ void checkAndWait() {
   while (checkUnderWay()) DoEvents(5);
 }
 
-void listFeeds(int count) {
+void listFeeds(const std::vector<std::string>& paths) {
   auto feeds = std::make_shared<Dictionary>();
-  for (int feed = 1; feed <= count; ++feed) {
+  for (std::size_t feed = 0; feed < paths.size(); ++feed) {
     auto entry = std::make_shared<Dictionary>();
-    entry->Value("name", "Feed " + std::to_string(feed));
-    feeds->Value(server()->url("/feed/" + std::to_string(feed)), entry);
+    entry->Value("name", "Feed " + std::to_string(feed + 1));
+    feeds->Value(server()->url(paths[feed]), entry);
   }
   GurkCore::RSSFeeds(feeds);
+}
+
+void listFeeds(int count) {
+  std::vector<std::string> paths;
+  for (int feed = 1; feed <= count; ++feed) paths.push_back("/feed/" + std::to_string(feed));
+  listFeeds(paths);
 }
 
 // One check of `range(0)` feeds: a first check (no history) when `range(1)` is set, else a check
@@ -198,7 +258,32 @@ void BM_Check(benchmark::State& state) {
   state.counters["rss_after_MB"] = after / runs;
 }
 
+// A check of one feed whose page is 50 MB: the transfer ends at its limit and nothing is read.
+void BM_LargeFeedCheck(benchmark::State& state) {
+  const fs::path history = GurkCore::HistoryFolder()->Path();
+  emptyFolder(history);
+  largePage();
+  listFeeds(std::vector<std::string>{"/large"});
+  double peak = 0, cpu = 0;
+  long requests = 0;
+  for (auto _ : state) {
+    malloc_trim(0);
+    const double before = statusMB("VmRSS"), cpuStart = processCPU(), serverStart = server()->cpuSeconds();
+    const long requestStart = server()->requests();
+    resetPeak();
+    checkAndWait();
+    peak = std::max(peak, statusMB("VmHWM") - before);
+    cpu += processCPU() - cpuStart - (server()->cpuSeconds() - serverStart);
+    requests += server()->requests() - requestStart;
+  }
+  state.counters["peak_MB"] = peak;
+  state.counters["cpu_s"] = cpu / static_cast<double>(state.iterations());
+  state.counters["requests"] = static_cast<double>(requests) / static_cast<double>(state.iterations());
+  state.counters["histories"] = static_cast<double>(std::distance(fs::directory_iterator(history), fs::directory_iterator()));
+}
+
 void registerChecks() {
+  benchmark::RegisterBenchmark("BM_LargeFeedCheck", BM_LargeFeedCheck)->Iterations(1)->Unit(benchmark::kMillisecond);
   for (int feeds : {10, 100, 500})
     for (int first : {0, 1})
       benchmark::RegisterBenchmark(first ? "BM_FirstCheck" : "BM_SteadyCheck", BM_Check)

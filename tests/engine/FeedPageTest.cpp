@@ -224,6 +224,29 @@ TEST(FeedPageTest, WithoutAChannelTheFirstChildOfTheRootStandsInForIt) {
   EXPECT_EQ(FeedPage::ProcessPage("http://x/feed", "<rss/>", "")->Count(), 0) << "a root without children";
 }
 
+TEST(FeedPageTest, TheFirstChannelInDocumentOrderOutsideAnyNamespaceIsRead) {
+  auto item = [](int n) { return "<item><link>http://x/" + std::to_string(n) + "</link></item>"; };
+  const struct {
+    std::string name;
+    std::string page;
+    std::vector<int> links;
+  } cases[] = {
+      {"nested before a later one", "<rss><head><channel>" + item(1) + "</channel></head><channel>" + item(2) + "</channel></rss>", {1}},
+      {"the root itself", "<channel>" + item(1) + "</channel>", {1}},
+      {"after comments", "<!-- c --><rss><!-- d --><channel>" + item(3) + "</channel></rss>", {3}},
+      {"a default namespace's is none", "<rdf xmlns=\"urn:x\"><info/><channel>" + item(1) + "</channel></rdf>", {}},
+      {"a prefixed one is none", "<rss xmlns:x=\"urn:x\"><info/><x:channel>" + item(1) + "</x:channel></rss>", {}},
+      {"a plain one after a prefixed one",
+       "<rdf xmlns:a=\"urn:a\"><a:channel>" + item(1) + "</a:channel><x><channel>" + item(2) + "</channel></x></rdf>", {2}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto items = FeedPage::ProcessPage("http://x/feed", "<?xml version=\"1.0\"?>" + c.page, "");
+    ASSERT_EQ(items->Count(), static_cast<std::int64_t>(c.links.size()));
+    for (int n : c.links) EXPECT_TRUE(itemOf(*items, "http://x/" + std::to_string(n)));
+  }
+}
+
 TEST(FeedPageTest, AHostileFeedFetchesAndReadsNothing) {
   testing_support::HttpServer server(R"({"/evil": {"body": "remote secret"}})");
   fs::path secret = testing_support::Sandbox::current().makeFolder("secrets") / "secret.txt";

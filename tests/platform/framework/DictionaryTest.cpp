@@ -78,6 +78,54 @@ TEST(Dictionary, AbsentKeysAndCopies) {
   EXPECT_FALSE(d.HasKey("k"));
 }
 
+// Grows past the size where lookups go through an index and shrinks below it again, checked
+// against a list kept alongside at every step.
+TEST(Dictionary, LargeAndSmallDictionariesAgreeWithAnOrderedList) {
+  Dictionary d;
+  std::vector<std::pair<std::string, int>> expected;
+  auto check = [&] {
+    ASSERT_EQ(d.Count(), static_cast<std::int64_t>(expected.size()));
+    for (std::size_t at = 0; at < expected.size(); ++at) {
+      EXPECT_EQ(d.Key(static_cast<std::int64_t>(at)).StringValue(), expected[at].first);
+      EXPECT_EQ(d.Value("KEY" + expected[at].first.substr(3)).IntegerValue(), expected[at].second);
+    }
+    EXPECT_FALSE(d.HasKey("key-absent"));
+  };
+  for (int n = 0; n < 40; ++n) {
+    expected.emplace_back("key" + std::to_string(n), n);
+    d.Value(expected.back().first, n);
+  }
+  check();
+  d.Value("Key7", 700);  // replaced in place, in the index
+  expected[7].second = 700;
+  check();
+  // Removals from the front, the middle and the end, down to nothing.
+  for (std::size_t pick : {0u, 20u, 37u}) {
+    d.Remove(expected[pick].first);
+    expected.erase(expected.begin() + static_cast<std::ptrdiff_t>(pick));
+    check();
+  }
+  bool grown = false;
+  while (!expected.empty()) {
+    const std::size_t pick = expected.size() / 2;
+    d.Remove(expected[pick].first);
+    expected.erase(expected.begin() + static_cast<std::ptrdiff_t>(pick));
+    check();
+    if (expected.size() == 5 && !grown) {  // and growing again from a small one
+      grown = true;
+      for (int n = 100; n < 112; ++n) {
+        expected.emplace_back("key" + std::to_string(n), n);
+        d.Value(expected.back().first, n);
+      }
+      check();
+      auto copy = d.Clone();
+      copy->Remove(expected.front().first);
+      EXPECT_TRUE(d.HasKey(expected.front().first));
+      EXPECT_EQ(copy->Value(expected.back().first).IntegerValue(), expected.back().second);
+    }
+  }
+}
+
 TEST(Pair, HoldsTwoValuesAndWeakReferencesLetGo) {
   auto pair = std::make_shared<Pair>("left", 2);
   EXPECT_EQ(pair->Left.StringValue(), "left");
