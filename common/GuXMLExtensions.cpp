@@ -8,6 +8,7 @@ std::vector<std::shared_ptr<XmlNode>> Children(const std::shared_ptr<XmlNode>& n
   if (!node) throw NilObjectException();
   std::vector<std::shared_ptr<XmlNode>> children;
   if (node->Type() == XmlNodeType::Attribute) return children;
+  children.reserve(static_cast<std::size_t>(node->ChildCount()));
   for (auto child = node->FirstChild(); child; child = child->NextSibling()) children.push_back(child);
   return children;
 }

@@ -51,7 +51,7 @@ bool DictionaryCaseSensitive::HasKey(const Variant& key) const { return Dictiona
 
 Variant DictionaryCaseSensitive::Value(const Variant& key) const { return Dictionary::Value(pEncodeKey(key)); }
 
-void DictionaryCaseSensitive::Value(const Variant& key, const Variant& value) { Dictionary::Value(pEncodeKey(key), value); }
+void DictionaryCaseSensitive::Value(const Variant& key, Variant value) { Dictionary::Value(pEncodeKey(key), std::move(value)); }
 
 Variant DictionaryCaseSensitive::Lookup(const Variant& key, const Variant& defaultValue) const {
   return Dictionary::Lookup(pEncodeKey(key), defaultValue);

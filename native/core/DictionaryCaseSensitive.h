@@ -26,7 +26,7 @@ class DictionaryCaseSensitive : public Dictionary {
 
   bool HasKey(const Variant& key) const override;
   Variant Value(const Variant& key) const override;
-  void Value(const Variant& key, const Variant& value) override;
+  void Value(const Variant& key, Variant value) override;
   Variant Lookup(const Variant& key, const Variant& defaultValue) const override;
   void Remove(const Variant& key) override;
   Variant Key(std::int64_t index) const override;

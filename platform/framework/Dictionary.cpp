@@ -67,15 +67,15 @@ Variant Dictionary::Value(const Variant& key) const {
   return entries_[at].value;
 }
 
-void Dictionary::Value(const Variant& key, const Variant& value) {
+void Dictionary::Value(const Variant& key, Variant value) {
   Identity identity = identityOf(key);
   const std::size_t hash = hashOf(identity);
   if (const std::size_t at = find(identity, hash); at != kAbsent) {
-    entries_[at].value = value;
+    entries_[at].value = std::move(value);
     return;
   }
   if (entries_.empty()) entries_.reserve(4);
-  entries_.push_back({key, value, std::move(identity), hash});
+  entries_.push_back({key, std::move(value), std::move(identity), hash});
   if (!index_.empty()) index_.emplace(hash, entries_.size() - 1);
   else if (entries_.size() > kLinearLimit) buildIndex();
 }

@@ -21,7 +21,7 @@ class Dictionary : public Object {
   // Raises KeyNotFoundException when the key is absent.
   virtual Variant Value(const Variant& key) const;
   // Replaces the value of a present key in place, or adds the key at the end.
-  virtual void Value(const Variant& key, const Variant& value);
+  virtual void Value(const Variant& key, Variant value);
   virtual Variant Lookup(const Variant& key, const Variant& defaultValue) const;
   // Raises KeyNotFoundException when the key is absent.
   virtual void Remove(const Variant& key);

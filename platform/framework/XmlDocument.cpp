@@ -43,13 +43,15 @@ bool declaresEntities(xmlDocPtr document) {
          xmlHashSize(static_cast<xmlHashTablePtr>(subset->pentities)) > 0;
 }
 
-xmlDocPtr parse(const std::string& text) {
+// `options` adds to kParseOptions.
+xmlDocPtr parse(const std::string& text, int options) {
   std::unique_ptr<xmlParserCtxt, decltype(&xmlFreeParserCtxt)> context(xmlNewParserCtxt(), xmlFreeParserCtxt);
   if (context == nullptr) throw OutOfMemoryException("No memory for the XML parser");
   xmlDocPtr document;
   {
     ExternalEntitiesRefused refused;
-    document = xmlCtxtReadMemory(context.get(), text.data(), static_cast<int>(text.size()), nullptr, nullptr, kParseOptions);
+    document = xmlCtxtReadMemory(context.get(), text.data(), static_cast<int>(text.size()), nullptr, nullptr,
+                                  kParseOptions | options);
   }
   if (document == nullptr) {
     xmlErrorPtr error = xmlCtxtGetLastError(context.get());
@@ -97,7 +99,9 @@ void requireName(const std::string& name) {
 XmlDocument::XmlDocument() : XmlNode(XmlDocumentData::handle(xmlNewDoc(BAD_CAST "1.0"))) {}
 
 void XmlDocument::LoadXml(const std::string& text) {
-  xmlDocPtr document = parse(text);
+  // Without white space kept, the parser leaves out the blank text it can tell apart (it is never
+  // made and freed again) and the pass after it takes out the rest.
+  xmlDocPtr document = parse(text, preserveWhitespace_ ? 0 : XML_PARSE_NOBLANKS);
   if (!preserveWhitespace_) dropWhitespaceText(reinterpret_cast<xmlNodePtr>(document));
   replaceDocument(XmlDocumentData::handle(document));
 }

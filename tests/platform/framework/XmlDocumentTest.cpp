@@ -104,6 +104,29 @@ TEST(XmlDocument, KeepsWhitespaceTextNodesOnlyWhenAsked) {
   EXPECT_EQ(dropped->Child(1)->Value(), "a b");
 }
 
+// Only text nodes that are blank as a whole go; text around markup and references stays whole.
+TEST(XmlDocument, DropsBlankTextNodesAndNothingElse) {
+  const std::string spaces(400, ' ');
+  const struct {
+    std::string text, markup;
+  } cases[] = {
+      {"<a>x<!--c-->  <b/>  y</a>", "<a>x<!--c--><b/>  y</a>"},
+      {"<a xml:space=\"preserve\">  <b/>\n</a>", "<a xml:space=\"preserve\"><b/></a>"},
+      {"<a>  &amp;  <b/></a>", "<a>  &amp;  <b/></a>"},
+      {"<a>" + spaces + "x</a>", "<a>" + spaces + "x</a>"},
+      {"<a>x" + spaces + "<b/>" + spaces + "</a>", "<a>x" + spaces + "<b/></a>"},
+      {"<!DOCTYPE a [<!ELEMENT a (#PCDATA|b)*>]><a> <b/> </a>", "<a><b/></a>"},
+      {"<a><![CDATA[  ]]> <b> </b></a>", "<a><![CDATA[  ]]><b/></a>"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(load(c.text)->DocumentElement()->ToString(), c.markup);
+    if (!c.text.starts_with("<!")) {
+      EXPECT_EQ(load(c.text, true)->DocumentElement()->ToString(), c.text) << "kept when asked";
+    }
+  }
+}
+
 TEST(XmlDocument, NavigatesNamesValuesAndAttributes) {
   auto document = load(
       "<?xml version='1.0'?><rss xmlns:media='http://m'><channel><title>T &amp; U</title>"
