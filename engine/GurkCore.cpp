@@ -314,9 +314,13 @@ void ForgetItem(const std::string& feedURL, const Variant& itemKey) {
     if (FeedHistory::Forget(*folder, feedURL, itemKey))
       Helpers::Log("GurkCore.ForgetItem :: An item of " + feedURL + " did not arrive; the next check fetches it",
                    Helpers::kDebug);
+    // The check's copy may be the history Stored holds: it is replaced, not changed.
     auto checked = CheckedHistories().find(FeedHistory::HistoryFile(*folder, feedURL)->Name());
-    if (checked != CheckedHistories().end() && checked->second && checked->second->HasKey(itemKey))
-      checked->second->Remove(itemKey);
+    if (checked != CheckedHistories().end() && checked->second && checked->second->HasKey(itemKey)) {
+      auto left = checked->second->Clone();
+      left->Remove(itemKey);
+      checked->second = left;
+    }
   } catch (const RuntimeException& error) {
     Helpers::Log("GurkCore.ForgetItem :: The history of " + feedURL + " keeps an item that did not arrive", error,
                  Helpers::kError);
