@@ -90,7 +90,8 @@ void DownloadEnded(const std::filesystem::path& target, bool completed);
 // items leave their feeds' histories.
 void EndDownloads();
 // Takes the items whose downloads an earlier run left unfinished (it was killed) out of their
-// feeds' histories, so that the first check fetches them again. Called at start-up.
+// feeds' histories, so that the first check fetches them again; a listed download whose file is in
+// place had completed. Called at start-up.
 void ForgetUnfinishedDownloads();
 // Removes the partial downloads a killed run left in the downloads folder and in the subfolders of
 // the listed feeds' tags; the user's files and running downloads stay. Called at start-up.
