@@ -45,7 +45,8 @@ std::vector<std::shared_ptr<DownloadTimer>>& DownloadTimers();
 void Shutdown();
 
 // The histories the running check has compared, by history file name: the Recent menu built at
-// the check's end reads these instead of their files.
+// the check's end reads these instead of their files. They may be the ones FeedHistory::Stored
+// holds: an entry is replaced, never changed in place.
 std::map<std::string, std::shared_ptr<Dictionary>>& CheckedHistories();
 // Called when the last feed request of a check has ended: lets go of the histories it held and
 // of its hold on the time zone, read once per check.
