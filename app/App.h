@@ -8,6 +8,9 @@
 #include "platform/framework/Dictionary.h"
 
 #include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace Cocoa {
 class NSMenu;
@@ -40,10 +43,16 @@ class App : public Application, public EngineApp {
   void CreateStatusItem();
   void StatusItemHandler(const std::shared_ptr<Cocoa::NSMenuItem>& item);
   std::shared_ptr<Cocoa::NSMenu> HelpMenu();
+  // Gathers the recent items and the title and link of each line the Recent menu shows for them.
+  void ReadRecentItems();
+  // The Recent menu of what ReadRecentItems read.
   std::shared_ptr<Cocoa::NSMenu> RecentMenu();
   void RemoveStatusItem();
 
   std::shared_ptr<Cocoa::NSMenuItem> MenuLastChecked;
   std::shared_ptr<Cocoa::NSMenuItem> MenuTimerStatus;
   std::shared_ptr<Dictionary> RecentFeeditems;
+  std::vector<std::pair<std::string, std::string>> RecentLines;
+  // The Recent menu last put in the status menu.
+  std::shared_ptr<Cocoa::NSMenu> RecentShown;
 };

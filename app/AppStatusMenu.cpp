@@ -88,7 +88,9 @@ void App::CreateStatusItem() {
         plainItem("Quit")})
     menu->Append(item);
   menu->ItemWithTitle(MenuItemHelpMenu::LocalizedText(""))->Submenu(HelpMenu());
-  menu->ItemWithTitle(AppTexts::kRecentItems())->Submenu(RecentMenu());
+  ReadRecentItems();
+  RecentShown = RecentMenu();
+  menu->ItemWithTitle(AppTexts::kRecentItems())->Submenu(RecentShown);
   GurkStatus->Menu(menu);
   MenuLastChecked->Enabled(false);
 }
@@ -168,9 +170,7 @@ void App::SetTimerStatus() {
 
 std::string App::TimerStatusTitle() const { return MenuTimerStatus ? MenuTimerStatus->Title() : ""; }
 
-std::shared_ptr<Cocoa::NSMenu> App::RecentMenu() {
-  auto menu = Cocoa::NSMenu::Make();
-  menu->Title(AppTexts::kRecentItems());
+void App::ReadRecentItems() {
   DatePro now;
   RecentFeeditems = std::make_shared<Dictionary>();
   try {
@@ -179,18 +179,28 @@ std::shared_ptr<Cocoa::NSMenu> App::RecentMenu() {
     // Reported, and the menu still comes: start-up goes on without the history.
     AppSettings::HandleError(error, "App.RecentMenu");
   }
-  if (!RecentFeeditems || RecentFeeditems->Count() == 0) {
-    menu->Append(plainItem(Keywords::kNotAvailable()));
-    return menu;
-  }
+  RecentLines.clear();
+  if (!RecentFeeditems) return;
   for (const auto& key : RecentFeeditems->Keys()) {
     auto record = RecentFeeditems->Lookup(key, Variant()).As<Dictionary>();
     if (!record) continue;
     std::string title = whenText(*record, now) + " [" + shortened(record->Lookup("feedname", "").StringValue()) +
                         "]" + " :: " + shortened(record->Lookup("title", "").StringValue());
+    RecentLines.emplace_back(title, record->Lookup("link", "").StringValue());
+  }
+}
+
+std::shared_ptr<Cocoa::NSMenu> App::RecentMenu() {
+  auto menu = Cocoa::NSMenu::Make();
+  menu->Title(AppTexts::kRecentItems());
+  if (!RecentFeeditems || RecentFeeditems->Count() == 0) {
+    menu->Append(plainItem(Keywords::kNotAvailable()));
+    return menu;
+  }
+  for (const auto& [title, link] : RecentLines) {
     auto item = plainItem(title);
     item->Tag(kRecentTag);
-    item->ToolTip(record->Lookup("link", "").StringValue());
+    item->ToolTip(link);
     menu->Append(item);
   }
   return menu;
@@ -202,6 +212,15 @@ void App::UpdateRecentMenu() {
   if (!menu) return;
   auto head = menu->ItemWithTitle(AppTexts::kRecentItems());
   if (!head) return;
-  head->Submenu(RecentMenu());
+  const bool wasEmpty = !RecentFeeditems || RecentFeeditems->Count() == 0;
+  const auto shown = RecentLines;
+  ReadRecentItems();
+  // The menu stays when it would show the same lines.
+  auto current = head->Submenu();
+  if (current && RecentShown && current->Id() == RecentShown->Id() && shown == RecentLines &&
+      wasEmpty == (!RecentFeeditems || RecentFeeditems->Count() == 0))
+    return;
+  RecentShown = RecentMenu();
+  head->Submenu(RecentShown);
   GurkStatus->Menu(menu);
 }

@@ -8,9 +8,13 @@
 #include "platform/framework/Exceptions.h"
 
 #include <cctype>
+#include <ctime>
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <set>
+#include <sys/stat.h>
+#include <tuple>
 
 namespace {
 
@@ -37,15 +41,66 @@ bool isRecent(const Dictionary& item) {
   return !published || *published > momentOf(DatePro()) - FeedHistory::kRecentSeconds;
 }
 
+// What tells one state of a file from another without reading it.
+struct Signature {
+  dev_t device;
+  ino_t inode;
+  off_t size;
+  std::timespec modified;
+  std::timespec changed;
+
+  friend bool operator==(const Signature& a, const Signature& b) {
+    auto fields = [](const Signature& s) {
+      return std::tie(s.device, s.inode, s.size, s.modified.tv_sec, s.modified.tv_nsec, s.changed.tv_sec,
+                      s.changed.tv_nsec);
+    };
+    return fields(a) == fields(b);
+  }
+};
+
+std::optional<Signature> signatureOf(const std::filesystem::path& file) {
+  struct stat status {};
+  if (stat(file.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
+  return Signature{status.st_dev, status.st_ino, status.st_size, status.st_mtim, status.st_ctim};
+}
+
+// A file changed within this many seconds may change again without a new signature (time stamps
+// are coarser than writes): what was read of it is read again next time.
+constexpr std::time_t kSettledSeconds = 2;
+
+bool settled(const Signature& signature) {
+  return signature.modified.tv_sec + kSettledSeconds < std::time(nullptr) &&
+         signature.changed.tv_sec + kSettledSeconds < std::time(nullptr);
+}
+
+// A history as it was read from or written to its file; never changed once held.
+struct Held {
+  Signature signature;
+  std::shared_ptr<Dictionary> history;
+  // Whether the signature stands for the history: the program wrote it, or read it settled.
+  bool trusted;
+};
+
+std::map<std::filesystem::path, Held>& held() {
+  static std::map<std::filesystem::path, Held> histories;
+  return histories;
+}
+
+// Keeps the history the program has just written to `file`.
+void hold(const FolderItem& file, const std::shared_ptr<Dictionary>& history) {
+  if (auto signature = signatureOf(file.Path())) held().insert_or_assign(file.Path(), Held{*signature, history, true});
+  else held().erase(file.Path());
+}
+
 // Loads the history into `history`; false when there is none to use. A file that cannot be read
 // is moved aside so that it is neither lost nor read again.
-bool loadHistory(const FolderItem& file, const std::string& feedURL, const std::shared_ptr<Dictionary>& history) {
+bool loadHistory(const FolderItem& file, const std::string& feedURL, std::shared_ptr<Dictionary>& history) {
   if (!file.Exists()) {
     Helpers::Log("GurkSocket.CompareHistory :: No history file found for " + feedURL, Helpers::kDebug);
     return false;
   }
-  if (XMLDictionary::LoadXML(history, file)) return true;
-  history->Clear();
+  history = FeedHistory::Stored(file);
+  if (history) return true;
   FolderItem aside(file.Path());
   aside.Name(file.Name() + ".bad");
   Helpers::Log("GurkSocket.CompareHistory :: Unreadable history file for " + feedURL + " moved to " + aside.Name() +
@@ -63,8 +118,9 @@ bool sameKeys(const Dictionary& a, const Dictionary& b) {
 }
 
 void save(const std::shared_ptr<Dictionary>& history, const FolderItem& file, const std::string& feedURL) {
-  if (!XMLDictionary::SaveXML(history, file, true, true))
-    Helpers::Log("FeedHistory :: Could not save the history of " + feedURL, Helpers::kError);
+  if (XMLDictionary::SaveXML(history, file, true, true)) return hold(file, history);
+  held().erase(file.Path());
+  Helpers::Log("FeedHistory :: Could not save the history of " + feedURL, Helpers::kError);
 }
 
 bool isHistoryName(const std::string& name) {
@@ -87,12 +143,31 @@ std::shared_ptr<FolderItem> HistoryFile(const FolderItem& historyFolder, const s
   return historyFolder.Child(StringLib::StringMD5(feedURL) + ".plist");
 }
 
+std::shared_ptr<Dictionary> Stored(const FolderItem& file) {
+  auto signature = signatureOf(file.Path());
+  auto found = held().find(file.Path());
+  if (!signature) {
+    if (found != held().end()) held().erase(found);
+    return nullptr;
+  }
+  if (found != held().end() && found->second.trusted && found->second.signature == *signature)
+    return found->second.history;
+  auto history = std::make_shared<Dictionary>();
+  if (!XMLDictionary::LoadXML(history, file)) {
+    if (found != held().end()) held().erase(found);
+    return nullptr;
+  }
+  held().insert_or_assign(file.Path(), Held{*signature, history, settled(*signature)});
+  return history;
+}
+
 Comparison CompareHistory(const FolderItem& historyFolder, const std::string& feedURL,
                           const std::shared_ptr<Dictionary>& items) {
   Comparison result;
   auto file = HistoryFile(historyFolder, feedURL);
-  auto oldHistory = std::make_shared<Dictionary>();
+  std::shared_ptr<Dictionary> oldHistory;
   bool firstCheck = !loadHistory(*file, feedURL, oldHistory);
+  if (!oldHistory) oldHistory = std::make_shared<Dictionary>();
   auto history = std::make_shared<Dictionary>();
   if (!items || items->Count() == 0)
     Helpers::Log("GurkSocket.CompareHistory :: No feeditems available in " + feedURL, Helpers::kDebug);
@@ -112,18 +187,25 @@ Comparison CompareHistory(const FolderItem& historyFolder, const std::string& fe
   }
   for (const auto& key : oldHistory->Keys())
     if (!history->HasKey(key) && history->Count() < kMaxEntries) history->Value(key, oldHistory->Value(key));
-  if (history->Count() > 0 && !sameKeys(*history, *oldHistory)) save(history, *file, feedURL);
+  // Unchanged, the history stays the one held, so that what was worked out of it still holds.
+  if (sameKeys(*history, *oldHistory)) history = oldHistory;
+  else if (history->Count() > 0) save(history, *file, feedURL);
   result.history = history;
   return result;
 }
 
 bool Forget(const FolderItem& historyFolder, const std::string& feedURL, const Variant& key) {
   auto file = HistoryFile(historyFolder, feedURL);
-  auto history = std::make_shared<Dictionary>();
-  if (!file->Exists() || !XMLDictionary::LoadXML(history, *file) || !history->HasKey(key)) return false;
+  auto stored = Stored(*file);
+  if (!stored || !stored->HasKey(key)) return false;
+  auto history = stored->Clone();
   history->Remove(key);
-  if (history->Count() == 0) file->Delete();
-  else save(history, *file, feedURL);
+  if (history->Count() > 0) {
+    save(history, *file, feedURL);
+  } else {
+    file->Delete();
+    held().erase(file->Path());
+  }
   return true;
 }
 
@@ -136,6 +218,7 @@ void CleanUnusedHistory(const FolderItem& historyFolder, const std::shared_ptr<D
     std::error_code error;
     if (std::filesystem::symlink_status(entry->Path(), error).type() != std::filesystem::file_type::regular) continue;
     entry->Delete();
+    held().erase(entry->Path());
   }
 }
 

@@ -29,12 +29,17 @@ struct Comparison {
   std::vector<NewItem> toDownload;
   // Whether the page held an item the history did not know.
   bool hasNewItems = false;
-  // The history as the comparison left it (saved when it changed).
+  // The history as the comparison left it (saved when it changed; the one Stored holds when not).
   std::shared_ptr<Dictionary> history;
 };
 
 // The feed's history file in `historyFolder`.
 std::shared_ptr<FolderItem> HistoryFile(const FolderItem& historyFolder, const std::string& feedURL);
+
+// The history saved in `file`, read once and kept while the file keeps the size, time stamps and
+// identity the program last saw (its own writes included); nil when the file is missing or cannot
+// be read. The dictionary is shared with every caller: it is never to be changed.
+std::shared_ptr<Dictionary> Stored(const FolderItem& file);
 
 // Compares a page's item set with the feed's history, stamps new items "downloaded", keeps older
 // entries up to kMaxEntries and saves the history when it changed. A history that cannot be read is renamed aside

@@ -53,6 +53,8 @@ std::shared_ptr<FolderItem> unfinishedRecord() {
 }
 
 // Writes the record of the downloads under way that have a history entry; none leaves no file.
+// A download that ends is taken out at the next write: until then its target file, in place when
+// it completed, tells it from one under way.
 void recordUnfinished() {
   try {
     auto file = unfinishedRecord();
@@ -85,7 +87,7 @@ std::optional<PendingDownload> takePending(const std::filesystem::path& target) 
   if (found == pendingTargets().end()) return std::nullopt;
   PendingDownload taken = std::move(found->second);
   pendingTargets().erase(found);
-  recordUnfinished();
+  if (pendingTargets().empty()) recordUnfinished();
   return taken;
 }
 
@@ -296,9 +298,12 @@ void ForgetUnfinishedDownloads() {
     if (!file || !file->Exists()) return;
     auto record = std::make_shared<Dictionary>();
     if (XMLDictionary::LoadXML(record, *file)) {
-      for (const auto& target : record->Keys())
+      for (const auto& target : record->Keys()) {
+        std::error_code error;
+        if (std::filesystem::exists(std::filesystem::symlink_status(target.StringValue(), error))) continue;
         if (auto entry = record->Value(target).As<Dictionary>())
           ForgetItem(entry->Lookup("feed", "").StringValue(), entry->Lookup("key", Variant()));
+      }
     }
     file->Delete();
   } catch (const RuntimeException& error) {
@@ -314,9 +319,13 @@ void ForgetItem(const std::string& feedURL, const Variant& itemKey) {
     if (FeedHistory::Forget(*folder, feedURL, itemKey))
       Helpers::Log("GurkCore.ForgetItem :: An item of " + feedURL + " did not arrive; the next check fetches it",
                    Helpers::kDebug);
+    // The check's copy may be the history Stored holds: it is replaced, not changed.
     auto checked = CheckedHistories().find(FeedHistory::HistoryFile(*folder, feedURL)->Name());
-    if (checked != CheckedHistories().end() && checked->second && checked->second->HasKey(itemKey))
-      checked->second->Remove(itemKey);
+    if (checked != CheckedHistories().end() && checked->second && checked->second->HasKey(itemKey)) {
+      auto left = checked->second->Clone();
+      left->Remove(itemKey);
+      checked->second = left;
+    }
   } catch (const RuntimeException& error) {
     Helpers::Log("GurkCore.ForgetItem :: The history of " + feedURL + " keeps an item that did not arrive", error,
                  Helpers::kError);

@@ -45,7 +45,8 @@ std::vector<std::shared_ptr<DownloadTimer>>& DownloadTimers();
 void Shutdown();
 
 // The histories the running check has compared, by history file name: the Recent menu built at
-// the check's end reads these instead of their files.
+// the check's end reads these instead of their files. They may be the ones FeedHistory::Stored
+// holds: an entry is replaced, never changed in place.
 std::map<std::string, std::shared_ptr<Dictionary>>& CheckedHistories();
 // Called when the last feed request of a check has ended: lets go of the histories it held and
 // of its hold on the time zone, read once per check.
@@ -90,7 +91,8 @@ void DownloadEnded(const std::filesystem::path& target, bool completed);
 // items leave their feeds' histories.
 void EndDownloads();
 // Takes the items whose downloads an earlier run left unfinished (it was killed) out of their
-// feeds' histories, so that the first check fetches them again. Called at start-up.
+// feeds' histories, so that the first check fetches them again; a listed download whose file is in
+// place had completed. Called at start-up.
 void ForgetUnfinishedDownloads();
 // Removes the partial downloads a killed run left in the downloads folder and in the subfolders of
 // the listed feeds' tags; the user's files and running downloads stay. Called at start-up.

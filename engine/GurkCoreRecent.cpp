@@ -2,13 +2,13 @@
 #include "app/AppSettings.h"
 #include "app/BundlePictures.h"
 #include "app/QelSmartPreferences.h"
-#include "app/XMLDictionary.h"
 #include "common/DatePro.h"
 #include "common/FolderItemExtensions.h"
 #include "common/Helpers.h"
 #include "common/MiscMethods.h"
 #include "common/StringLib.h"
 #include "engine/EngineApp.h"
+#include "engine/FeedHistory.h"
 #include "engine/GurkCore.h"
 #include "native/appkit/NSStatusItem.h"
 #include "native/core/MacOSFolderItemExtension.h"
@@ -48,28 +48,48 @@ std::map<std::string, std::string> namesByHash(const std::shared_ptr<Dictionary>
   return names;
 }
 
-// The history in the file: the one the running check holds, else the file read; nil when unreadable.
+// The history in the file: the one the running check holds, else the one stored; nil when unreadable.
 std::shared_ptr<Dictionary> historyIn(const FolderItem& file) {
   auto& held = GurkCore::CheckedHistories();
   if (auto found = held.find(file.Name()); found != held.end()) return found->second;
-  if (!file.IsReadable()) return nullptr;
-  auto history = std::make_shared<Dictionary>();
-  if (XMLDictionary::LoadXML(history, file)) return history;
+  if (auto stored = FeedHistory::Stored(file)) return stored;
   Helpers::Log("GurkCore.GatherArticlesChronologically :: Couldn't load history", Helpers::kDebug);
   return nullptr;
 }
 
-// Every entry of every readable history file with its feed's name, in the order of the item keys;
-// a key met again takes the later entry.
-std::vector<Found> allEntries() {
+// A readable history and its feed's name, in the order of the history folder.
+struct Source {
+  std::shared_ptr<Dictionary> history;
+  std::string feedName;
+  friend bool operator==(const Source&, const Source&) = default;
+};
+
+// What the recent items are made of. Histories are compared by identity: a held one never changes.
+struct Sources {
+  std::vector<Source> histories;
+  std::int64_t count = 0;
+  double offset = 0;
+  friend bool operator==(const Sources&, const Sources&) = default;
+};
+
+Sources sources(std::int64_t count) {
   const std::map<std::string, std::string> names = namesByHash(GurkCore::RSSFeeds());
-  std::vector<Found> all;
-  Dictionary positions;
+  Sources found{{}, count, DatePro::LocalGMTOffset()};
   for (const auto& child : FolderItemExtensions::Items(GurkCore::HistoryFolder())) {
     auto history = historyIn(*child);
     if (!history) continue;
     auto named = names.find(Uppercase(MacOSFolderItemExtension::NameNoExtension(child)));
-    const std::string feedName = named == names.end() ? "" : named->second;
+    found.histories.push_back({history, named == names.end() ? "" : named->second});
+  }
+  return found;
+}
+
+// Every entry of every source with its feed's name, in the order of the item keys; a key met again
+// takes the later entry.
+std::vector<Found> allEntries(const Sources& sources) {
+  std::vector<Found> all;
+  Dictionary positions;
+  for (const auto& [history, feedName] : sources.histories) {
     for (const auto& key : history->Keys()) {
       auto entry = history->Value(key).As<Dictionary>();
       if (!entry) continue;
@@ -110,10 +130,15 @@ namespace GurkCore {
 
 std::shared_ptr<Dictionary> GatherArticlesChronologically() {
   TimeZoneHold zone;
-  const std::vector<Found> all = allEntries();
+  std::int64_t count = std::max<std::int64_t>(static_cast<std::int64_t>(Val(AppSettings::Prefs().Value("RecentCount", 30).StringValue())), 0);
+  // The last result, kept while its sources stay the same.
+  static Sources lastSources;
+  static std::shared_ptr<Dictionary> lastRecent;
+  Sources now = sources(count);
+  if (lastRecent && now == lastSources) return lastRecent->Clone();
+  const std::vector<Found> all = allEntries(now);
   std::vector<Dated> dated = datedEntries(all);
   auto recent = std::make_shared<Dictionary>();
-  std::int64_t count = std::max<std::int64_t>(static_cast<std::int64_t>(Val(AppSettings::Prefs().Value("RecentCount", 30).StringValue())), 0);
   std::int64_t visited = 0;
   for (auto it = dated.rbegin(); it != dated.rend() && visited < count; ++it, ++visited) {
     auto record = std::make_shared<Dictionary>();
@@ -125,7 +150,9 @@ std::shared_ptr<Dictionary> GatherArticlesChronologically() {
     record->Value("feedname", it->found->feedName);
     recent->Value(link, record);
   }
-  return recent;
+  lastSources = std::move(now);
+  lastRecent = recent;
+  return recent->Clone();
 }
 
 std::string GetFeedNameByHash(const std::string& hash) {

@@ -184,6 +184,39 @@ TEST_F(FeedHistoryTest, AForgottenItemIsNewAgainAndAHistoryLeftEmptyGoes) {
   EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "<plist><dict><key>unterminated") << "left as it was";
 }
 
+TEST_F(FeedHistoryTest, AHistoryChangedByAnotherWriterIsReadAgain) {
+  auto key = [](int index) { return Variant(StringLib::StringMD5("http://feeds.example/" + std::to_string(index))); };
+  const auto file = FeedHistory::HistoryFile(folder, kFeed);
+  const struct {
+    const char* name;
+    std::function<void()> change;
+    std::vector<std::string> fetched;
+  } cases[] = {
+      {"replaced", [&] {
+         auto history = saved();
+         history->Remove(key(4));
+         ASSERT_TRUE(XMLDictionary::SaveXML(history, *file, true, true));
+       }, {"t4"}},
+      {"written over in place", [&] {
+         auto history = saved();
+         history->Remove(key(3));
+         std::ofstream(file->Path()) << XMLDictionary::ExportXMLString(history, true, true);
+       }, {"t3"}},
+      {"deleted", [&] { fs::remove(file->Path()); }, {"t0", "t1", "t2"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove(file->Path());
+    auto first = FeedHistory::CompareHistory(folder, kFeed, oldItems(0, 5));
+    EXPECT_TRUE(FeedHistory::CompareHistory(folder, kFeed, oldItems(0, 5)).toDownload.empty());
+    c.change();
+    EXPECT_EQ(titles(FeedHistory::CompareHistory(folder, kFeed, oldItems(0, 5)).toDownload), c.fetched);
+    EXPECT_EQ(first.history->Count(), 5) << "what a comparison answered stays as it was";
+  }
+  FeedHistory::Forget(folder, kFeed, key(0));
+  EXPECT_EQ(titles(FeedHistory::CompareHistory(folder, kFeed, oldItems(0, 5)).toDownload), std::vector<std::string>{"t0"});
+}
+
 TEST_F(FeedHistoryTest, TheCleanUpDeletesOnlyHistoryFilesOfUnlistedFeeds) {
   auto feeds = std::make_shared<Dictionary>();
   feeds->Value(kFeed, std::make_shared<Dictionary>());

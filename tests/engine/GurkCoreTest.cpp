@@ -1,9 +1,11 @@
 #include "engine/GurkCore.h"
 
+#include "app/QelSmartPreferences.h"
 #include "app/XMLDictionary.h"
 #include "common/Helpers.h"
 #include "common/NotificationCenter.h"
 #include "common/StringLib.h"
+#include "engine/FeedHistory.h"
 #include "tests/engine/EngineTesting.h"
 #include "tests/platform/framework/HTTPTestSupport.h"
 #include "tests/support/HttpServer.h"
@@ -222,6 +224,34 @@ TEST_F(GurkCoreTest, ShutdownEndsTheDownloadsUnderWayAndTheirPartialFilesGo) {
   EXPECT_EQ(GurkCore::PendingDownloads(), 0u);
   EXPECT_TRUE(files().empty()) << files().front();
   EXPECT_FALSE(announced("Cut short"));
+}
+
+TEST_F(GurkCoreTest, AfterAKillOnlyTheDownloadsThatDidNotCompleteAreFetchedAgain) {
+  apply({});
+  auto page = std::make_shared<Dictionary>();
+  page->Value("done", item({{"title", "Done"}}));
+  page->Value("cut", item({{"title", "Cut"}}));
+  auto historyFolder = GurkCore::HistoryFolder();
+  FeedHistory::CompareHistory(*historyFolder, kFeed, page);
+  const fs::path record = QelSmartPreferences::AppSupportFolder("Gullrake", true)->Child("Unfinished Downloads.plist")->Path();
+  GurkCore::GetLink(kFeed, item({{"title", "Cut"}, {"enclosure", url("/stalled.torrent")}}), "cut");
+  GurkCore::GetLink(kFeed, item({{"title", "Done"}, {"enclosure", url("/x.torrent")}}), "done");
+  ASSERT_TRUE(engine_testing::runUntil([] { return GurkCore::PendingDownloads() == 1; }));
+  ASSERT_TRUE(fs::exists(downloads.Path() / "Done.torrent"));
+  // What a kill now leaves: the record as it stands, the histories as they are.
+  const std::string left = contents(record);
+  auto history = FeedHistory::Stored(*FeedHistory::HistoryFile(*historyFolder, kFeed));
+  ASSERT_TRUE(history);
+  ASSERT_EQ(history->Count(), 2);
+  GurkCore::Shutdown();
+  std::ofstream(record) << left;
+  ASSERT_TRUE(XMLDictionary::SaveXML(history, *FeedHistory::HistoryFile(*historyFolder, kFeed), true, true));
+
+  GurkCore::ForgetUnfinishedDownloads();
+  history = FeedHistory::Stored(*FeedHistory::HistoryFile(*historyFolder, kFeed));
+  ASSERT_TRUE(history);
+  EXPECT_EQ(history->Keys(), std::vector<Variant>{"done"}) << "the completed download stays, its file in place";
+  EXPECT_FALSE(fs::exists(record));
 }
 
 TEST_F(GurkCoreTest, SameNamedDownloadsUnderWayGetTheirOwnFiles) {

@@ -3,6 +3,7 @@
 #include "app/XMLDictionary.h"
 #include "common/DatePro.h"
 #include "common/StringLib.h"
+#include "engine/FeedHistory.h"
 #include "native/appkit/NSStatusBar.h"
 #include "native/graphics/NSImage.h"
 #include "platform/framework/ApplicationBundle.h"
@@ -114,6 +115,20 @@ TEST_F(RecentItems, TheHistoriesACheckHoldsStandInForTheirFilesUntilItEnds) {
   EXPECT_FALSE(entry->HasKey("feedname")) << "held entries, shared with the downloads, stay as they are";
   GurkCore::CheckEnded();
   EXPECT_EQ(titles(*GurkCore::GatherArticlesChronologically()), std::vector<std::string>{"as saved"});
+}
+
+TEST_F(RecentItems, AForgottenItemLeavesTheRecentItemsAlsoWhileACheckHoldsItsHistory) {
+  history(kTV, {{"a", "kept", "http://l/1", "2018-01-10T00:00:00Z"}, {"b", "forgotten", "http://l/2", "2018-01-11T00:00:00Z"}});
+  auto file = GurkCore::HistoryFolder()->Child(StringLib::StringMD5(kTV) + ".plist");
+  auto held = FeedHistory::Stored(*file);
+  ASSERT_TRUE(held);
+  GurkCore::CheckedHistories()[file->Name()] = held;
+  EXPECT_EQ(titles(*GurkCore::GatherArticlesChronologically()), (std::vector<std::string>{"forgotten", "kept"}));
+  GurkCore::ForgetItem(kTV, "b");
+  EXPECT_EQ(titles(*GurkCore::GatherArticlesChronologically()), std::vector<std::string>{"kept"});
+  EXPECT_EQ(held->Count(), 2) << "a held history is replaced, never changed";
+  GurkCore::CheckEnded();
+  EXPECT_EQ(titles(*GurkCore::GatherArticlesChronologically()), std::vector<std::string>{"kept"});
 }
 
 TEST_F(RecentItems, TheStatusPictureShowsWhetherNewItemsWait) {
