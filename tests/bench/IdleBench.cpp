@@ -16,7 +16,6 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <map>
@@ -115,21 +114,10 @@ void writeMappings(pid_t pid, int shown) {
     std::fprintf(stderr, "%10ld %10ld  %s\n", sorted[i].second.first, sorted[i].second.second, sorted[i].first.c_str());
 }
 
-// The resident memory (kB) of the gdnc processes started with this sandbox's configuration; -1 when none runs.
+// The resident memory (kB) of the gdnc processes of this sandbox; -1 when none runs.
 long sandboxDaemonMemory() {
-  const std::string marker = "GNUSTEP_CONFIG_FILE=" + (testing_support::Sandbox::current().root() / "GNUstep.conf").string();
   long total = -1;
-  std::error_code error;
-  for (const auto& entry : std::filesystem::directory_iterator("/proc", error)) {
-    const std::string pid = entry.path().filename().string();
-    if (pid.find_first_not_of("0123456789") != std::string::npos) continue;
-    std::string command;
-    std::getline(std::ifstream(entry.path() / "comm"), command);
-    if (command != "gdnc") continue;
-    std::ifstream environment(entry.path() / "environ");
-    for (std::string variable; std::getline(environment, variable, '\0');)
-      if (variable == marker) total = std::max(total, 0L) + memoryOf(std::stoi(pid))["Rss"];
-  }
+  for (int pid : testing_support::Sandbox::current().processes("gdnc")) total = std::max(total, 0L) + memoryOf(pid)["Rss"];
   return total;
 }
 
