@@ -11,6 +11,7 @@ namespace {
 // GNUstep's own implementations, kept from before the replacement.
 IMP plainInit = nullptr;  // -[NSNotificationCenter init], the center's superclass
 IMP gnustepPost = nullptr;
+IMP plainAddObserver = nullptr;  // -[NSNotificationCenter addObserver:selector:name:object:]
 Ivar remote = nullptr;
 
 template <class R, class... A>
@@ -50,6 +51,14 @@ void postConnectedOrLocally(id self, SEL selector, id notification) {
   });
 }
 
+// An observer added while a gdnc runs hears other applications' workspace notifications from now on.
+void addObserverConnected(id self, SEL selector, id observer, SEL action, id name, id object) {
+  objc::guard([&] {
+    if (object_getIvar(self, remote) == nullptr && daemonRuns()) connect(self);
+    call<void>(plainAddObserver, self, selector, observer, action, name, object);
+  });
+}
+
 }  // namespace
 
 void installWorkspaceCenter() {
@@ -60,9 +69,12 @@ void installWorkspaceCenter() {
   Method post = class_getInstanceMethod(center, objc::sel<"postNotification:">());
   if (remote == nullptr || init == nullptr || post == nullptr) return;
   plainInit = class_getMethodImplementation(class_getSuperclass(center), objc::sel<"init">());
+  plainAddObserver = class_getMethodImplementation(class_getSuperclass(center), objc::sel<"addObserver:selector:name:object:">());
   gnustepPost = method_getImplementation(post);
   method_setImplementation(init, objc::implementation(initUnconnected));
   method_setImplementation(post, objc::implementation(postConnectedOrLocally));
+  class_addMethod(center, objc::sel<"addObserver:selector:name:object:">(), objc::implementation(addObserverConnected),
+                  "v@:@:@@");
 }
 
 }  // namespace shims

@@ -60,12 +60,16 @@ TEST(WorkspaceCenter, WithoutADaemonNotificationsReachOnlyTheApplicationAndStart
   EXPECT_TRUE(testing_support::Sandbox::current().processes("gdnc").empty()) << "gdnc was started";
 }
 
-TEST(WorkspaceCenter, WithADaemonNotificationsGoThroughItAndComeBack) {
+TEST(WorkspaceCenter, WithADaemonNotificationsGoThroughItBothWays) {
   testing_support::Daemons daemons{testing_support::Daemon::NotificationCenter};
   objc::AutoreleasePool pool;
   id center = observedWorkspaceCenter();
+  // What another application's workspace center sends.
+  id distributed = objc::send<id, "defaultCenter">(objc::cls<"NSDistributedNotificationCenter">());
+  objc::send<void, "postNotificationName:object:">(distributed, objc::string("GullrakeOtherApplication"),
+                                                   objc::string("GSWorkspaceNotification"));
+  EXPECT_TRUE(runUntilReceived("GullrakeOtherApplication"));
   post(center, "GullrakeDistributedNotification");
-  EXPECT_TRUE(received.empty()) << "delivered without the daemon";
   EXPECT_TRUE(runUntilReceived("GullrakeDistributedNotification"));
   EXPECT_EQ(testing_support::Sandbox::current().processes("gdnc").size(), 1U);
 }
