@@ -6,6 +6,7 @@
 #include "platform/objc/Strings.h"
 #include "platform/services/MediaTime.h"
 #include "platform/services/Records.h"
+#include "platform/services/SharedLibrary.h"
 
 extern "C" {
 #include <libavformat/avformat.h>
@@ -24,6 +25,31 @@ namespace services {
 namespace {
 
 constexpr std::size_t maximumPictureBytes = 16 * 1024 * 1024;
+
+// The functions of libavformat (and of libavutil, which it loads) that read an asset.
+struct AVFormat {
+  decltype(avformat_open_input)* openInput;
+  decltype(avformat_find_stream_info)* findStreamInfo;
+  decltype(avformat_close_input)* closeInput;
+  decltype(av_dict_get)* dictGet;
+};
+
+// libavformat, opened at the first asset read and quiet; nullptr when it cannot be loaded.
+const AVFormat* avformat() {
+  static const AVFormat* loaded = []() -> const AVFormat* {
+    static SharedLibrary library("libavformat.so." + std::to_string(LIBAVFORMAT_VERSION_MAJOR));
+    static const AVFormat functions{library.function<decltype(avformat_open_input)>("avformat_open_input"),
+                                    library.function<decltype(avformat_find_stream_info)>("avformat_find_stream_info"),
+                                    library.function<decltype(avformat_close_input)>("avformat_close_input"),
+                                    library.function<decltype(av_dict_get)>("av_dict_get")};
+    auto setLogLevel = library.function<decltype(av_log_set_level)>("av_log_set_level");
+    if (!functions.openInput || !functions.findStreamInfo || !functions.closeInput || !functions.dictGet || !setLogLevel)
+      return nullptr;
+    setLogLevel(AV_LOG_QUIET);
+    return &functions;
+  }();
+  return loaded;
+}
 
 struct ItemRecord {
   Retained key, keySpace, commonKey, value, date, number;
@@ -105,7 +131,7 @@ struct Metadata {
 
 void readTags(const AVDictionary* tags, const std::string& keySpace, Metadata& into) {
   const AVDictionaryEntry* entry = nullptr;
-  while ((entry = av_dict_get(tags, "", entry, AV_DICT_IGNORE_SUFFIX)) != nullptr) {
+  while ((entry = avformat()->dictGet(tags, "", entry, AV_DICT_IGNORE_SUFFIX)) != nullptr) {
     const std::string key = entry->key;
     id value = objc::string(entry->value);
     into.format.push_back(makeItem(key, keySpace, commonKeyOf(key), value));
@@ -149,7 +175,7 @@ bool encrypted(const AVStream& stream) {
 
 struct Input {
   AVFormatContext* context = nullptr;
-  ~Input() { avformat_close_input(&context); }
+  ~Input() { avformat()->closeInput(&context); }
 };
 
 id makeTrack(id asset, const AVStream& stream, bool onlyOfItsType, const std::string& keySpace) {
@@ -157,7 +183,7 @@ id makeTrack(id asset, const AVStream& stream, bool onlyOfItsType, const std::st
   TrackRecord& record = Records<TrackRecord>::Make(track);
   record.asset = asset;
   record.mediaType = Retained(objc::string(mediaTypeOf(*stream.codecpar)));
-  if (const AVDictionaryEntry* language = av_dict_get(stream.metadata, "language", nullptr, 0))
+  if (const AVDictionaryEntry* language = avformat()->dictGet(stream.metadata, "language", nullptr, 0))
     record.languageCode = Retained(objc::string(language->value));
   record.enabled = (stream.disposition & AV_DISPOSITION_DEFAULT) != 0 || onlyOfItsType;
   Metadata metadata;
@@ -170,9 +196,10 @@ id makeTrack(id asset, const AVStream& stream, bool onlyOfItsType, const std::st
 
 // Reads the container at `path` into the asset's record; false when libavformat cannot.
 bool readAsset(id asset, const std::string& path) {
+  if (avformat() == nullptr) return false;
   Input input;
-  if (avformat_open_input(&input.context, path.c_str(), nullptr, nullptr) < 0) return false;
-  if (avformat_find_stream_info(input.context, nullptr) < 0) return false;
+  if (avformat()->openInput(&input.context, path.c_str(), nullptr, nullptr) < 0) return false;
+  if (avformat()->findStreamInfo(input.context, nullptr) < 0) return false;
   AVFormatContext& context = *input.context;
   const std::string keySpace = context.iformat->name;
   AssetRecord& record = Records<AssetRecord>::Make(asset);
@@ -199,7 +226,7 @@ bool readAsset(id asset, const std::string& path) {
   record.commonMetadata = Retained(arrayOf(metadata.common));
   record.formatMetadata = Retained(arrayOf(metadata.format));
   record.formats = Retained(metadata.format.empty() ? emptyArray() : arrayOf({objc::string(keySpace)}));
-  if (const AVDictionaryEntry* lyrics = av_dict_get(context.metadata, "lyrics", nullptr, AV_DICT_IGNORE_SUFFIX))
+  if (const AVDictionaryEntry* lyrics = avformat()->dictGet(context.metadata, "lyrics", nullptr, AV_DICT_IGNORE_SUFFIX))
     record.lyrics = Retained(objc::string(lyrics->value));
   record.creationDate = Retained(findItem(metadata.common, "creationDate"));
   return true;
@@ -361,7 +388,6 @@ double MediaTimeInSeconds(MediaTime time) { return timeInSeconds(time); }
 
 void installMediaClasses() {
   static const bool installed = [] {
-    av_log_set_level(AV_LOG_QUIET);
     if (objc::lookUpClass("AVAsset") == nullptr) {
       buildItemClass();
       buildTrackClass();

@@ -7,6 +7,7 @@
 #include "platform/objc/ClassBuilder.h"
 #include "platform/objc/Strings.h"
 #include "platform/services/Records.h"
+#include "platform/services/SharedLibrary.h"
 #include "platform/services/SoundFile.h"
 
 #include <espeak-ng/speak_lib.h>
@@ -64,12 +65,44 @@ void setSpeaking(id self, SpeechRecord& record, bool speaking) {
   if (speaking) speakingNow.insert(self);
   else speakingNow.erase(self);
 }
+
+// The functions of espeak-ng the synthesizer uses.
+struct Espeak {
+  decltype(espeak_Initialize)* initialize;
+  decltype(espeak_ListVoices)* listVoices;
+  decltype(espeak_SetVoiceByName)* setVoiceByName;
+  decltype(espeak_SetParameter)* setParameter;
+  decltype(espeak_SetSynthCallback)* setSynthCallback;
+  decltype(espeak_Synth)* synth;
+  decltype(espeak_Synchronize)* synchronize;
+  decltype(espeak_TextToPhonemes)* textToPhonemes;
+};
+
+// espeak-ng, opened at the first use of speech; nullptr when it cannot be loaded.
+const Espeak* espeak() {
+  static const Espeak* loaded = []() -> const Espeak* {
+    static SharedLibrary library("libespeak-ng.so.1");
+    static const Espeak functions{library.function<decltype(espeak_Initialize)>("espeak_Initialize"),
+                                  library.function<decltype(espeak_ListVoices)>("espeak_ListVoices"),
+                                  library.function<decltype(espeak_SetVoiceByName)>("espeak_SetVoiceByName"),
+                                  library.function<decltype(espeak_SetParameter)>("espeak_SetParameter"),
+                                  library.function<decltype(espeak_SetSynthCallback)>("espeak_SetSynthCallback"),
+                                  library.function<decltype(espeak_Synth)>("espeak_Synth"),
+                                  library.function<decltype(espeak_Synchronize)>("espeak_Synchronize"),
+                                  library.function<decltype(espeak_TextToPhonemes)>("espeak_TextToPhonemes")};
+    const bool complete = functions.initialize && functions.listVoices && functions.setVoiceByName && functions.setParameter && functions.setSynthCallback && functions.synth && functions.synchronize && functions.textToPhonemes;
+    return complete ? &functions : nullptr;
+  }();
+  return loaded;
+}
+
 int sampleRate = 0;  // 0 until espeak-ng answered, -1 when it cannot start
 
 bool engineReady() {
   if (sampleRate == 0) {
-    sampleRate = espeak_Initialize(AUDIO_OUTPUT_SYNCHRONOUS, 0, nullptr,
-                                   espeakINITIALIZE_PHONEME_EVENTS | espeakINITIALIZE_DONT_EXIT);
+    sampleRate = espeak() == nullptr ? -1
+                                     : espeak()->initialize(AUDIO_OUTPUT_SYNCHRONOUS, 0, nullptr,
+                                                            espeakINITIALIZE_PHONEME_EVENTS | espeakINITIALIZE_DONT_EXIT);
     if (sampleRate <= 0) sampleRate = -1;
   }
   return sampleRate > 0;
@@ -136,7 +169,7 @@ std::string voiceIdentifier(const espeak_VOICE& voice) {
 
 const espeak_VOICE* findVoice(const std::string& identifier) {
   if (!engineReady()) return nullptr;
-  for (const espeak_VOICE** voice = espeak_ListVoices(nullptr); voice != nullptr && *voice != nullptr; ++voice)
+  for (const espeak_VOICE** voice = espeak()->listVoices(nullptr); voice != nullptr && *voice != nullptr; ++voice)
     if (voiceIdentifier(**voice) == identifier) return *voice;
   return nullptr;
 }
@@ -152,7 +185,7 @@ std::vector<std::string> languagesOf(const espeak_VOICE& voice) {
 // The first voice that speaks plain "en".
 std::string defaultVoiceIdentifier() {
   if (!engineReady()) return {};
-  for (const espeak_VOICE** voice = espeak_ListVoices(nullptr); voice != nullptr && *voice != nullptr; ++voice) {
+  for (const espeak_VOICE** voice = espeak()->listVoices(nullptr); voice != nullptr && *voice != nullptr; ++voice) {
     const auto languages = languagesOf(**voice);
     if (std::find(languages.begin(), languages.end(), "en") != languages.end()) return voiceIdentifier(**voice);
   }
@@ -162,17 +195,17 @@ std::string defaultVoiceIdentifier() {
 bool synthesize(const SpeechRecord& record, const std::string& text, Synthesis& into) {
   if (!engineReady()) return false;
   const espeak_VOICE* voice = findVoice(objc::text(record.voice.get()));
-  if (voice == nullptr || espeak_SetVoiceByName(voice->identifier != nullptr ? voice->identifier : voice->name) != EE_OK)
+  if (voice == nullptr || espeak()->setVoiceByName(voice->identifier != nullptr ? voice->identifier : voice->name) != EE_OK)
     return false;
-  espeak_SetParameter(espeakRATE, static_cast<int>(std::lround(std::clamp(record.rate, 80.0f, 450.0f))), 0);
-  espeak_SetParameter(espeakVOLUME, static_cast<int>(std::lround(std::clamp(record.volume, 0.0f, 1.0f) * 100)), 0);
-  espeak_SetSynthCallback(collect);
+  espeak()->setParameter(espeakRATE, static_cast<int>(std::lround(std::clamp(record.rate, 80.0f, 450.0f))), 0);
+  espeak()->setParameter(espeakVOLUME, static_cast<int>(std::lround(std::clamp(record.volume, 0.0f, 1.0f) * 100)), 0);
+  espeak()->setSynthCallback(collect);
   into.offsets = utf16Offsets(text);
   unsigned int flags = espeakCHARS_UTF8;
   if (text.rfind("<speak", 0) == 0) flags |= espeakSSML;
   current = &into;
-  const bool done = espeak_Synth(text.c_str(), text.size() + 1, 0, POS_CHARACTER, 0, flags, nullptr, nullptr) == EE_OK &&
-                    espeak_Synchronize() == EE_OK;
+  const bool done = espeak()->synth(text.c_str(), text.size() + 1, 0, POS_CHARACTER, 0, flags, nullptr, nullptr) == EE_OK &&
+                    espeak()->synchronize() == EE_OK;
   current = nullptr;
   return done;
 }
@@ -346,7 +379,7 @@ id phonemesFromText(id, SEL, id string) {
     const void* at = text.c_str();
     std::string phonemes;
     while (at != nullptr) {
-      const char* clause = espeak_TextToPhonemes(&at, espeakCHARS_UTF8, 0);
+      const char* clause = espeak()->textToPhonemes(&at, espeakCHARS_UTF8, 0);
       if (clause == nullptr) break;
       std::string part = clause;
       part.erase(0, part.find_first_not_of(' '));
@@ -407,7 +440,7 @@ id availableVoices(id, SEL) {
   return objc::guard<id>(nullptr, []() -> id {
     id voices = objc::send<id, "array">(objc::cls<"NSMutableArray">());
     if (!engineReady()) return voices;
-    for (const espeak_VOICE** voice = espeak_ListVoices(nullptr); voice != nullptr && *voice != nullptr; ++voice)
+    for (const espeak_VOICE** voice = espeak()->listVoices(nullptr); voice != nullptr && *voice != nullptr; ++voice)
       objc::send<void, "addObject:">(voices, objc::string(voiceIdentifier(**voice)));
     return voices;
   });

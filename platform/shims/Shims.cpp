@@ -5,6 +5,7 @@
 #include "platform/shims/TextShims.h"
 #include "platform/shims/UserNotification.h"
 #include "platform/shims/UserNotificationCenter.h"
+#include "platform/shims/WorkspaceCenter.h"
 
 #include "platform/objc/Message.h"
 #include "platform/objc/Strings.h"
@@ -159,6 +160,7 @@ void install() {
     installTextShims();
     installUserNotification();
     installUserNotificationCenter();
+    installWorkspaceCenter();
     return true;
   }();
   (void)installed;

@@ -4,8 +4,9 @@
 // -[NSCalendar minimumRangeOfUnit:], -[NSDateComponents isLeapMonth], -[NSError helpAnchor],
 // +[NSTimeZone setAbbreviationDictionary:], +[NSTimeZone timeZoneDataVersion], the template flag
 // of NSImage and its conversions from and to Core Graphics images, the text system's links,
-// vertical fonts and writing direction; and the classes
-// NSUserNotification and NSUserNotificationCenter.
+// vertical fonts and writing direction; the classes NSUserNotification and
+// NSUserNotificationCenter; and a workspace notification center that connects to the distributed
+// one only when it posts.
 #pragma once
 
 namespace shims {

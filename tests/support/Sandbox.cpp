@@ -6,6 +6,7 @@
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace testing_support {
 
@@ -15,22 +16,30 @@ Sandbox* active = nullptr;
 
 void setVariable(const char* name, const std::filesystem::path& value) { setenv(name, value.c_str(), 1); }
 
-// The GNUstep daemons started in the sandbox, by a test or by GNUstep itself (gdnc and gpbs outlive
-// their clients): each carries the sandbox's configuration in its environment.
-void endDaemons(const std::filesystem::path& configuration) {
+// The processes named `command` started with the sandbox's configuration in their environment.
+std::vector<int> processesOf(const std::filesystem::path& configuration, const std::string& command) {
   const std::string marker = "GNUSTEP_CONFIG_FILE=" + configuration.string();
+  std::vector<int> found;
   std::error_code error;
   for (const auto& entry : std::filesystem::directory_iterator("/proc", error)) {
     const std::string pid = entry.path().filename().string();
     if (pid.find_first_not_of("0123456789") != std::string::npos) continue;
     std::ifstream name(entry.path() / "comm");
-    std::string command;
-    std::getline(name, command);
-    if (command != "gdnc" && command != "gpbs") continue;
+    std::string running;
+    std::getline(name, running);
+    if (running != command) continue;
     std::ifstream environment(entry.path() / "environ");
     for (std::string variable; std::getline(environment, variable, '\0');)
-      if (variable == marker) kill(std::stoi(pid), SIGTERM);
+      if (variable == marker) found.push_back(std::stoi(pid));
   }
+  return found;
+}
+
+// The GNUstep daemons started in the sandbox, by a test or by GNUstep itself (gdnc and gpbs outlive
+// their clients).
+void endDaemons(const std::filesystem::path& configuration) {
+  for (const char* daemon : {"gdnc", "gpbs"})
+    for (int pid : processesOf(configuration, daemon)) kill(pid, SIGTERM);
 }
 
 }  // namespace
@@ -88,6 +97,10 @@ Sandbox::~Sandbox() {
 Sandbox& Sandbox::current() {
   if (active == nullptr) throw std::logic_error("no test sandbox");
   return *active;
+}
+
+std::vector<int> Sandbox::processes(const std::string& command) const {
+  return processesOf(root_ / "GNUstep.conf", command);
 }
 
 std::filesystem::path Sandbox::makeFolder(const std::string& name) const {

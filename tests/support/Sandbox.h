@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace testing_support {
 
@@ -23,6 +24,9 @@ class Sandbox {
   std::filesystem::path documents() const { return root_ / "home/Documents"; }
   std::filesystem::path temporary() const { return root_ / "tmp"; }
   std::filesystem::path defaults() const { return root_ / "gnustep/Defaults"; }
+  // The pids of the processes named `command` (a GNUstep daemon) started with this sandbox's
+  // configuration: a daemon of another process or user does not count.
+  std::vector<int> processes(const std::string& command) const;
   // A fresh empty folder inside the sandbox.
   std::filesystem::path makeFolder(const std::string& name) const;
 
