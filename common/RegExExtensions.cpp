@@ -36,11 +36,22 @@ std::string decodeEntities(const std::string& text) {
     std::size_t semicolon = amp == std::string::npos ? amp : text.find(';', amp);
     if (semicolon == std::string::npos) break;
     std::string decoded = entityText(text.substr(amp + 1, semicolon - amp - 1));
-    result += text.substr(at, amp - at);
+    result.append(text, at, amp - at);
     result += decoded.empty() ? "&" : decoded;
     at = decoded.empty() ? amp + 1 : semicolon + 1;
   }
-  return result + text.substr(at);
+  return result.append(text, at);
+}
+
+// The expression ReplaceAllRegEx replaces with.
+std::unique_ptr<RegEx> replacing(const std::string& pattern, const std::string& replacement) {
+  auto expression = std::make_unique<RegEx>();
+  expression->SearchPattern = pattern;
+  expression->ReplacementPattern = replacement;
+  expression->Options.DotMatchAll = true;
+  expression->Options.TreatTargetAsOneLine = true;
+  expression->Options.ReplaceAllMatches = true;
+  return expression;
 }
 
 }  // namespace
@@ -48,13 +59,7 @@ std::string decodeEntities(const std::string& text) {
 namespace RegExExtensions {
 
 std::string ReplaceAllRegEx(const std::string& text, const std::string& pattern, const std::string& replacement) {
-  RegEx expression;
-  expression.SearchPattern = pattern;
-  expression.ReplacementPattern = replacement;
-  expression.Options.DotMatchAll = true;
-  expression.Options.TreatTargetAsOneLine = true;
-  expression.Options.ReplaceAllMatches = true;
-  return expression.Replace(text);
+  return replacing(pattern, replacement)->Replace(text);
 }
 
 std::shared_ptr<RegExMatch> MatchWhole(const std::string& text, const std::string& pattern) {
@@ -71,9 +76,13 @@ std::shared_ptr<RegExMatch> MatchWhole(const std::string& text, const std::strin
 }
 
 std::string RemoveTags(const std::string& text) {
-  std::string plain = ReplaceAllRegEx(text, R"(<br\s*/?>)", "\n");
-  plain = ReplaceAllRegEx(plain, R"(<!--.*?-->|<[a-z/!?][^<>]*>)", "");
-  return Trim(decodeEntities(plain));
+  // Compiled once per thread: every item of a feed page may be made plain.
+  thread_local const auto lineBreaks = replacing(R"(<br\s*/?>)", "\n");
+  thread_local const auto tags = replacing(R"(<!--.*?-->|<[a-z/!?][^<>]*>)", "");
+  // Text without "<b" has no line break to replace (the tags' pass refuses what is no UTF-8 as the
+  // line breaks' would).
+  const bool breaks = text.find("<b") != std::string::npos || text.find("<B") != std::string::npos;
+  return Trim(decodeEntities(tags->Replace(breaks ? lineBreaks->Replace(text) : text)));
 }
 
 }  // namespace RegExExtensions

@@ -76,8 +76,10 @@ std::string charsetOf(const std::string& bytes, const std::string& contentType) 
   return charset;
 }
 
+bool namesUTF8(const std::string& charset) { return charset.empty() || StrComp(charset, "UTF-8") == 0; }
+
 std::string decodeBytes(const std::string& bytes, const std::string& charset) {
-  if (!charset.empty() && StrComp(charset, "UTF-8") != 0) {
+  if (!namesUTF8(charset)) {
     try {
       return TextEncoding(charset).Decode(bytes, true);
     } catch (const std::exception&) {
@@ -85,6 +87,16 @@ std::string decodeBytes(const std::string& bytes, const std::string& charset) {
     }
   }
   return TextEncoding::UTF8.Decode(bytes, true);
+}
+
+constexpr std::string_view kUTF8Declaration = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>";
+
+// Whether the bytes are the page as DecodePage gives it: valid UTF-8 by their charset, with no XML
+// declaration or the one DecodePage writes.
+bool isDecoded(const std::string& bytes, const std::string& contentType) {
+  const std::size_t end = declarationEnd(bytes);
+  if (end != std::string::npos && std::string_view(bytes).substr(0, end + 2) != kUTF8Declaration) return false;
+  return namesUTF8(charsetOf(bytes, contentType)) && utf8::IsValid(bytes);
 }
 
 // A value with the CDATA markers that survived decoding removed.
@@ -98,32 +110,12 @@ bool named(const std::string& elementName, std::string_view name) {
   return std::ranges::equal(elementName, name, sameLetter);
 }
 
-// The code point that starts at `at` of valid UTF-8 text, and the byte after it.
-char32_t pointAt(const std::string& text, std::size_t at, std::size_t& next) {
-  const auto lead = static_cast<unsigned char>(text[at]);
-  const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-  next = std::min(at + length, text.size());
-  return utf8::Decode(std::string_view(text).substr(at, next - at))[0];
-}
-
-// The text without the spaces around it when it then starts with `first` and ends with `last`;
-// nothing otherwise.
-std::optional<std::string_view> enclosedBy(const std::string& text, char32_t first, char32_t last) {
-  std::size_t start = 0, next = 0;
-  char32_t head = 0;
-  while (start < text.size() && utf8::IsSpace(head = pointAt(text, start, next))) start = next;
-  if (start == text.size() || head != first) return std::nullopt;
-  for (std::size_t end = text.size(); end > start;) {
-    std::size_t at = end - 1;
-    while (at > start && (static_cast<unsigned char>(text[at]) & 0xC0) == 0x80) --at;
-    char32_t tail = pointAt(text, at, next);
-    if (!utf8::IsSpace(tail)) {
-      if (tail != last) return std::nullopt;
-      return std::string_view(text).substr(start, end - start);
-    }
-    end = at;
-  }
-  return std::nullopt;
+// The valid UTF-8 text without the spaces around it when it then starts with `first` and ends
+// with `last`; nothing otherwise.
+std::optional<std::string_view> enclosedBy(const std::string& text, char first, char last) {
+  std::string_view inside = utf8::TrimSpaces(text);
+  if (inside.size() < 2 || inside.front() != first || inside.back() != last) return std::nullopt;
+  return inside;
 }
 
 // The node after `node` in document order.
@@ -171,58 +163,71 @@ std::string textOf(const JSONValue& value) {
   return "";
 }
 
-Variant variantOf(const JSONValue& value) {
+// The value in a feed item's form; a text is taken out of the value.
+Variant variantOf(JSONValue&& value) {
   switch (value.Type()) {
     case JSONValue::Kind::Boolean: return value.BooleanValue();
     case JSONValue::Kind::Integer: return value.IntegerValue();
     case JSONValue::Kind::Double: return value.DoubleValue();
+    case JSONValue::Kind::String: return std::move(value).StringValue();
     default: return textOf(value);
   }
 }
 
-// Copies the member, when present and its text form is not empty, to `key`.
-void copy(const JSONItem& entry, const char* member, Dictionary& item, const char* key) {
-  JSONValue value = entry.Lookup(member, JSONValue());
-  const bool blank = value.IsNull() || (value.Type() == JSONValue::Kind::String && value.StringValue().empty());
-  if (!blank) item.Value(key, variantOf(value));
+// The member in a feed item's form, taken out of the entry, when present and its text form is not
+// empty.
+std::optional<Variant> memberOf(JSONItem& entry, std::string_view member) {
+  JSONValue* value = entry.Find(member);
+  if (value == nullptr || value->IsNull() || (value->Type() == JSONValue::Kind::String && value->StringValue().empty()))
+    return std::nullopt;
+  return variantOf(std::move(*value));
 }
 
-std::shared_ptr<Dictionary> readEntry(const JSONItem& entry) {
+// The feed item of an entry, whose values it takes.
+std::shared_ptr<Dictionary> readEntry(JSONItem& entry) {
   auto item = std::make_shared<Dictionary>();
-  copy(entry, "id", *item, "id");
-  copy(entry, "title", *item, "title");
-  copy(entry, "published", *item, "pubDate");
-  copy(entry, "date_published", *item, "pubDate");
-  copy(entry, "date_modified", *item, "modified");
-  copy(entry, "content", *item, "description");
-  copy(entry, "summary", *item, "description");
-  copy(entry, "content_html", *item, "description_html");
-  std::string html = item->Lookup("description_html", "").StringValue();
-  if (item->Lookup("description", "").StringValue().empty() && !html.empty())
-    item->Value("description", RegExExtensions::RemoveTags(html));
-  copy(entry, "url", *item, "link");
-  copy(entry, "external_url", *item, "url");
-  copy(entry, "magnetURI", *item, "magnetURI");
-  copy(entry, "enclosure", *item, "enclosure");
-  JSONValue attachment = entry.Lookup("attachment", JSONValue());
-  if (attachment.Type() == JSONValue::Kind::Item && !attachment.ItemValue()->IsArray()) {
-    copy(*attachment.ItemValue(), "url", *item, "enclosure");
-    copy(*attachment.ItemValue(), "mime_type", *item, "enclosure_type");
+  // Copies the member, when present and not empty, to `key`, and answers it.
+  auto copy = [&item](JSONItem& from, std::string_view member, const char* key) {
+    std::optional<Variant> value = memberOf(from, member);
+    if (value) item->Value(key, *value);
+    return value;
+  };
+  copy(entry, "id", "id");
+  copy(entry, "title", "title");
+  copy(entry, "published", "pubDate");
+  copy(entry, "date_published", "pubDate");
+  copy(entry, "date_modified", "modified");
+  std::optional<Variant> description = copy(entry, "content", "description");
+  if (auto summary = copy(entry, "summary", "description")) description = std::move(summary);
+  std::optional<Variant> html = copy(entry, "content_html", "description_html");
+  if ((!description || description->StringValue().empty()) && html) {
+    std::string markup = html->StringValue();
+    if (!markup.empty()) item->Value("description", RegExExtensions::RemoveTags(markup));
+  }
+  copy(entry, "url", "link");
+  copy(entry, "external_url", "url");
+  copy(entry, "magnetURI", "magnetURI");
+  copy(entry, "enclosure", "enclosure");
+  JSONValue* attachment = entry.Find("attachment");
+  if (attachment != nullptr && attachment->Type() == JSONValue::Kind::Item && !attachment->ItemValue()->IsArray()) {
+    copy(*attachment->ItemValue(), "url", "enclosure");
+    copy(*attachment->ItemValue(), "mime_type", "enclosure_type");
   }
   return item;
 }
 
-void readJSON(const std::string& text, Dictionary& items) {
+void readJSON(std::string_view text, Dictionary& items) {
   JSONItem feed(text);
   if (feed.IsArray()) return;
-  JSONValue list = feed.Lookup("items", JSONValue());
-  if (list.Type() != JSONValue::Kind::Item || !list.ItemValue()->IsArray()) return;
-  const JSONItem& entries = *list.ItemValue();
+  const JSONValue* list = feed.Find("items");
+  if (list == nullptr || list->Type() != JSONValue::Kind::Item || !list->ItemValue()->IsArray()) return;
+  const JSONItem& entries = *list->ItemValue();
   for (int index = 0; index < entries.Count(); ++index) {
     JSONValue entry = entries.ValueAt(index);
     if (entry.Type() != JSONValue::Kind::Item || entry.ItemValue()->IsArray()) continue;
-    std::string id = textOf(entry.ItemValue()->Lookup("id", JSONValue()));
-    items.Value(StringLib::StringMD5(id), readEntry(*entry.ItemValue()));
+    const JSONValue* id = entry.ItemValue()->Find("id");
+    Variant key = StringLib::StringMD5(id ? textOf(*id) : std::string());
+    items.Value(key, readEntry(*entry.ItemValue()));
   }
 }
 
@@ -233,7 +238,7 @@ namespace FeedPage {
 std::string DecodePage(const std::string& bytes, const std::string& contentType) {
   std::string text = decodeBytes(bytes, charsetOf(bytes, contentType));
   std::size_t end = declarationEnd(text);
-  if (end != std::string::npos) text.replace(0, end + 2, "<?xml version=\"1.0\" encoding=\"UTF-8\"?>");
+  if (end != std::string::npos) text.replace(0, end + 2, kUTF8Declaration);
   return text;
 }
 
@@ -241,12 +246,12 @@ std::shared_ptr<Dictionary> ProcessPage(const std::string& feedURL, const std::s
                                         const std::string& contentType) {
   auto items = std::make_shared<Dictionary>();
   try {
-    std::string text = DecodePage(bytes, contentType);
+    std::string decoded;
+    const std::string& text = isDecoded(bytes, contentType) ? bytes : (decoded = DecodePage(bytes, contentType));
     if (find(text, "<?xml") != std::string::npos || find(text, "<rss") != std::string::npos) {
       readRSS(text, *items);
-    } else if (auto json = enclosedBy(text, U'{', U'}')) {
-      if (json->size() != text.size()) text = std::string(*json);
-      readJSON(text, *items);
+    } else if (auto json = enclosedBy(text, '{', '}')) {
+      readJSON(*json, *items);
     } else {
       Helpers::Log("GurkSocket.ProcessPage :: Invalid XML", Helpers::kDebug);
     }

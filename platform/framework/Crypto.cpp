@@ -1,6 +1,7 @@
 #include "platform/framework/Crypto.h"
 
 #include "platform/framework/EncodingFunctions.h"
+#include "platform/framework/MD5Digest.h"
 #include "platform/framework/RuntimeException.h"
 
 #include <memory>
@@ -37,11 +38,10 @@ Key rsaKeyFromDer(const std::string& der) {
 }  // namespace
 
 std::string MD5(const std::string& bytes) {
-  unsigned char digest[EVP_MAX_MD_SIZE];
-  unsigned int length = 0;
-  if (EVP_Digest(bytes.data(), bytes.size(), digest, &length, EVP_md5(), nullptr) != 1)
-    throw RuntimeException("The MD5 digest could not be computed");
-  return std::string(reinterpret_cast<const char*>(digest), length);
+  // One digest per thread, started afresh by each value: feed keys are digested by the thousand.
+  thread_local MD5Digest digest;
+  digest.Process(bytes);
+  return digest.Value();
 }
 
 namespace Crypto {

@@ -14,31 +14,28 @@ namespace {
 
 constexpr std::size_t kMaximumDepth = 512;
 
-bool isBlank(const std::string& text) {
+bool isBlank(std::string_view text) {
   return std::all_of(text.begin(), text.end(), [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; });
 }
 
 }  // namespace
 
 struct JSONConversion {
+  using Members = std::vector<std::pair<std::string, JSONValue>>;
+
   static void reset(JSONItem& item, bool array) {
     item.isArray_ = array;
     item.members_.clear();
     item.elements_.clear();
   }
 
-  // Adds to an array, or to an object under `name`; a name met again replaces its value in place.
-  static void add(JSONItem& item, std::string& name, JSONValue value) {
-    if (item.isArray_) {
-      item.elements_.push_back(std::move(value));
-      return;
-    }
-    for (auto& member : item.members_)
-      if (member.first == name) {
-        member.second = std::move(value);
-        return;
-      }
-    item.members_.emplace_back(std::move(name), std::move(value));
+  static void append(JSONItem& array, JSONValue value) { array.elements_.push_back(std::move(value)); }
+
+  // The object's members become those of `members` from `first` on, which leave it.
+  static void takeMembers(JSONItem& object, Members& members, std::size_t first) {
+    const auto begin = members.begin() + static_cast<std::ptrdiff_t>(first);
+    object.members_.assign(std::make_move_iterator(begin), std::make_move_iterator(members.end()));
+    members.erase(begin, members.end());
   }
 
   static Json json(const JSONValue& value) {
@@ -79,13 +76,14 @@ class Builder {
     return add(static_cast<double>(value));
   }
   bool number_float(double value, const std::string&) { return add(value); }
-  bool string(std::string& value) { return add(std::move(value)); }
+  // A copy, not the parser's own text, whose room serves the next text.
+  bool string(std::string& value) { return add(JSONValue(std::string(value))); }
   bool binary(Json::binary_t&) { return add(JSONValue()); }
   bool start_object(std::size_t) { return open(false); }
   bool start_array(std::size_t) { return open(true); }
   bool key(std::string& name) {
     limitDepth();
-    name_ = std::move(name);
+    name_ = name;
     return true;
   }
   bool end_object() { return close(); }
@@ -100,10 +98,22 @@ class Builder {
     if (open_.size() > kMaximumDepth) throw JSONException("The JSON text is nested too deeply");
   }
 
+  // Adds to the innermost open array, or to the innermost open object under the last name; a name
+  // met again in one object replaces its value in place.
   bool add(JSONValue value) {
     if (open_.empty()) throw JSONException("The JSON text is neither an object nor an array");
     limitDepth();
-    JSONConversion::add(*open_.back(), name_, std::move(value));
+    const Open& innermost = open_.back();
+    if (innermost.item->IsArray()) {
+      JSONConversion::append(*innermost.item, std::move(value));
+      return true;
+    }
+    const auto first = members_.begin() + static_cast<std::ptrdiff_t>(innermost.firstMember);
+    const auto same = std::find_if(first, members_.end(), [this](const auto& member) { return member.first == name_; });
+    if (same != members_.end())
+      same->second = std::move(value);
+    else
+      members_.emplace_back(std::move(name_), std::move(value));
     return true;
   }
 
@@ -111,32 +121,42 @@ class Builder {
     limitDepth();
     if (open_.empty()) {
       JSONConversion::reset(root_, array);
-      open_.push_back(&root_);
+      open_.push_back({&root_, members_.size()});
       return true;
     }
     auto item = std::make_shared<JSONItem>();
     JSONConversion::reset(*item, array);
     JSONItem* opened = item.get();
     add(std::move(item));
-    open_.push_back(opened);
+    open_.push_back({opened, members_.size()});
     return true;
   }
 
   bool close() {
+    const Open closed = open_.back();
     open_.pop_back();
+    if (!closed.item->IsArray()) JSONConversion::takeMembers(*closed.item, members_, closed.firstMember);
     return true;
   }
 
+  // An open object or array; an object's members gather at the end of members_ from firstMember
+  // on until it closes, and take their room in it once.
+  struct Open {
+    JSONItem* item;
+    std::size_t firstMember;
+  };
+
   JSONItem& root_;
-  std::vector<JSONItem*> open_;
+  std::vector<Open> open_;
+  JSONConversion::Members members_;
   std::string name_;
 };
 
 }  // namespace
 
-JSONItem::JSONItem(const std::string& text) { Load(text); }
+JSONItem::JSONItem(std::string_view text) { Load(text); }
 
-void JSONItem::Load(const std::string& text) {
+void JSONItem::Load(std::string_view text) {
   if (isBlank(text)) {
     JSONConversion::reset(*this, false);
     return;
@@ -155,10 +175,16 @@ void JSONItem::requireKind(bool array) const {
   if (isArray_ != array) throw TypeMismatchException(array ? "The JSON item is not an array" : "The JSON item is not an object");
 }
 
-bool JSONItem::HasName(const std::string& name) const {
+bool JSONItem::HasName(const std::string& name) const { return Find(name) != nullptr; }
+
+const JSONValue* JSONItem::Find(std::string_view name) const {
   requireKind(false);
-  return std::any_of(members_.begin(), members_.end(), [&](const auto& member) { return member.first == name; });
+  for (const auto& member : members_)
+    if (member.first == name) return &member.second;
+  return nullptr;
 }
+
+JSONValue* JSONItem::Find(std::string_view name) { return const_cast<JSONValue*>(std::as_const(*this).Find(name)); }
 
 std::vector<std::string> JSONItem::Names() const {
   requireKind(false);
@@ -168,14 +194,13 @@ std::vector<std::string> JSONItem::Names() const {
 }
 
 JSONValue JSONItem::Value(const std::string& name) const {
-  requireKind(false);
-  for (const auto& member : members_)
-    if (member.first == name) return member.second;
+  if (const JSONValue* value = Find(name)) return *value;
   throw KeyNotFoundException("The JSON object has no member \"" + name + "\"");
 }
 
 JSONValue JSONItem::Lookup(const std::string& name, const JSONValue& defaultValue) const {
-  return HasName(name) ? Value(name) : defaultValue;
+  const JSONValue* value = Find(name);
+  return value ? *value : defaultValue;
 }
 
 std::shared_ptr<JSONItem> JSONItem::Child(const std::string& name) const { return Value(name).ItemValue(); }

@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -14,11 +15,11 @@ class JSONItem {
   // An empty object.
   JSONItem() = default;
   // Load(text).
-  explicit JSONItem(const std::string& text);
+  explicit JSONItem(std::string_view text);
 
   // Replaces the content with the object or array of the text; an empty or white-space text
   // gives an empty object. JSONException for anything else, nesting deeper than 512 included.
-  void Load(const std::string& text);
+  void Load(std::string_view text);
 
   bool IsArray() const { return isArray_; }
   // Members of an object, elements of an array.
@@ -30,6 +31,9 @@ class JSONItem {
   // KeyNotFoundException when there is no such member.
   JSONValue Value(const std::string& name) const;
   JSONValue Lookup(const std::string& name, const JSONValue& defaultValue) const;
+  // The member's value in place, or nullptr when there is no such member.
+  const JSONValue* Find(std::string_view name) const;
+  JSONValue* Find(std::string_view name);
   // The member's object or array; TypeMismatchException when it is another kind of value.
   std::shared_ptr<JSONItem> Child(const std::string& name) const;
   // Replaces the value of a member in its place, or adds the member at the end.

@@ -34,8 +34,13 @@ double JSONValue::DoubleValue() const {
   mismatch("a number");
 }
 
-const std::string& JSONValue::StringValue() const {
+const std::string& JSONValue::StringValue() const& {
   if (const std::string* value = std::get_if<std::string>(&value_)) return *value;
+  mismatch("a text");
+}
+
+std::string JSONValue::StringValue() && {
+  if (std::string* value = std::get_if<std::string>(&value_)) return std::move(*value);
   mismatch("a text");
 }
 

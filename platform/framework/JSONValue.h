@@ -28,7 +28,9 @@ class JSONValue {
   bool BooleanValue() const;
   std::int64_t IntegerValue() const;
   double DoubleValue() const;
-  const std::string& StringValue() const;
+  const std::string& StringValue() const&;
+  // The text taken out of a value that is going away.
+  std::string StringValue() &&;
   const std::shared_ptr<JSONItem>& ItemValue() const;
 
  private:

@@ -12,6 +12,7 @@ class MD5Digest {
   MD5Digest(const MD5Digest&) = delete;
   MD5Digest& operator=(const MD5Digest&) = delete;
 
+  // A failure raises and starts the digest afresh.
   void Process(std::string_view bytes);
   // The 16 bytes of the digest of everything processed; the digest starts afresh afterwards.
   std::string Value();

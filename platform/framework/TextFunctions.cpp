@@ -133,7 +133,10 @@ std::string RTrim(const std::string& text) {
   return utf8::Encode(std::u32string(chars.begin(), last.base()));
 }
 
-std::string Trim(const std::string& text) { return LTrim(RTrim(text)); }
+std::string Trim(const std::string& text) {
+  if (utf8::IsValid(text)) return std::string(utf8::TrimSpaces(text));
+  return LTrim(RTrim(text));
+}
 
 std::string Uppercase(const std::string& text) { return utf8::Encode(mapCase(utf8::Decode(text), utf8::Upper)); }
 std::string Lowercase(const std::string& text) { return utf8::FoldedText(text); }

@@ -111,6 +111,25 @@ char32_t Upper(char32_t c) { return static_cast<char32_t>(towupper_l(static_cast
 bool IsSpace(char32_t c) { return iswspace_l(static_cast<wint_t>(c), unicodeLocale()) || c == 0xA0; }
 bool IsAlphanumeric(char32_t c) { return iswalnum_l(static_cast<wint_t>(c), unicodeLocale()); }
 
+std::string_view TrimSpaces(std::string_view text) {
+  const auto pointAt = [&](std::size_t at, int& taken) {
+    char32_t value = 0;
+    decodeAt(text, at, value, taken);
+    return value;
+  };
+  std::size_t start = 0;
+  for (int taken = 0; start < text.size() && IsSpace(pointAt(start, taken));) start += static_cast<std::size_t>(taken);
+  std::size_t end = text.size();
+  while (end > start) {
+    std::size_t at = end - 1;
+    while (at > start && (static_cast<unsigned char>(text[at]) & 0xC0) == 0x80) --at;
+    int taken = 0;
+    if (!IsSpace(pointAt(at, taken))) break;
+    end = at;
+  }
+  return text.substr(start, end - start);
+}
+
 std::u32string Fold(std::string_view text) {
   std::u32string folded = Decode(text);
   for (char32_t& c : folded) c = Lower(c);

@@ -103,6 +103,29 @@ TEST(FeedPageTest, DecodesPagesByTheirCharset) {
   }
 }
 
+// Valid UTF-8 is read as it stands only where its declaration and Content-Type let it be UTF-8.
+TEST(FeedPageTest, ValidUTF8BytesAreDecodedByTheCharsetTheyName) {
+  const std::string json = "{\"items\":[{\"id\":\"1\",\"title\":\"caf\xC3\xA9\"}]}";
+  const std::string rss = "<rss><channel><item><title>caf\xC3\xA9</title><link>1</link></item></channel></rss>";
+  const std::string utf8 = "caf\u00e9", latin1 = "caf\u00c3\u00a9";
+  const struct {
+    std::string page, contentType, title;
+  } cases[] = {
+      {json, "application/json", utf8},
+      {json, "application/json; charset=ISO-8859-1", latin1},
+      {rss, "text/xml; charset=ISO-8859-1", latin1},
+      {"<?xml version=\"1.0\" encoding=\"UTF-8\"?>" + rss, "text/xml; charset=ISO-8859-1", utf8},
+      {"<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>" + rss, "text/xml", latin1},
+      {"<?xml version='1.0' encoding='utf-8'?>" + rss, "text/xml", utf8},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.page.substr(0, 40) + " / " + c.contentType);
+    auto item = itemOf(*FeedPage::ProcessPage("http://feeds.example/charset", c.page, c.contentType), "1");
+    ASSERT_TRUE(item);
+    EXPECT_EQ(text(*item, "title"), c.title);
+  }
+}
+
 TEST(FeedPageTest, EveryDecodedPageIsValidUTF8WhateverItsCharset) {
   const std::string rss = "<rss><channel><item><title>a\xF4\x90\x80\x80</title><link>http://x/1</link></item>"
                           "<item><title>b</title><link>http://x/2</link></item></channel></rss>";

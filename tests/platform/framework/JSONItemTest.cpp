@@ -76,6 +76,9 @@ TEST(JSONItem, ContainersNestUpTo513DeepAndARepeatedNameKeepsItsPlace) {
   EXPECT_EQ(repeated.Names(), (std::vector<std::string>{"a", "b"}));
   EXPECT_EQ(repeated.Value("a").StringValue(), "again");
   EXPECT_EQ(repeated.ToString(), R"({"a":"again","b":{"c":[2]}})");
+  // A name repeats within its own object only, whatever the objects around it hold.
+  EXPECT_EQ(JSONItem(R"({"a":{"a":1,"b":[{"a":2,"a":{}}],"a":3},"b":4,"c":{"b":5}})").ToString(),
+            R"({"a":{"a":3,"b":[{"a":{}}]},"b":4,"c":{"b":5}})");
 
   // A failed load leaves the item as it was.
   EXPECT_THROW(repeated.Load(R"({"x":[1,)"), JSONException);

@@ -86,6 +86,26 @@ TEST(TextFunctions, TrimRemovesUnicodeWhiteSpaceAtTheEnds) {
   EXPECT_EQ(Trim("   "), "");
 }
 
+// Valid text is trimmed in place, other text through its code points: both give what LTrim and
+// RTrim give.
+TEST(TextFunctions, TrimOfValidAndInvalidTextAgreesWithLTrimAndRTrim) {
+  const struct {
+    std::string text;
+    std::string trimmed;
+  } cases[] = {
+      {"", ""},
+      {"\xE3\x80\x80\xE2\x80\xA8 a\xE3\x80\x80" "b \xE2\x80\xA9\xE3\x80\x80", "a\xE3\x80\x80" "b"},  // U+3000, U+2028/9
+      {"\xE3\x80\x80\xC2\xA0\xE3\x80\x80", ""},
+      {"\xC3\xA9 x \xE2\x82\xAC", "\xC3\xA9 x \xE2\x82\xAC"},  // letters of more than one byte at the ends
+      {" \xFF x \xC3 ", "\xEF\xBF\xBD x \xEF\xBF\xBD"},     // invalid bytes become U+FFFD
+      {std::string(" a\0b ", 5), std::string("a\0b", 3)},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(Trim(c.text), c.trimmed) << c.text;
+    EXPECT_EQ(Trim(c.text), LTrim(RTrim(c.text))) << c.text;
+  }
+}
+
 TEST(TextFunctions, ValReadsTheLeadingNumber) {
   struct Case {
     const char* text;
