@@ -97,7 +97,8 @@ int ChildProcess::stop() {
   if (pid_ <= 0) return 0;
   kill(pid_, SIGTERM);
   int status = 0;
-  for (int i = 0; i < 200; ++i) {
+  // A program built with sanitizers can take seconds to quit on a busy machine.
+  for (int i = 0; i < 3000; ++i) {
     if (waitpid(pid_, &status, WNOHANG) == pid_) {
       pid_ = -1;
       return status;

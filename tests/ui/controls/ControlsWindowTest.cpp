@@ -90,6 +90,21 @@ TEST(ControlsWindow, ASettingsWindowsControlsOpenWithItAndShowTheirSettings) {
   w.window->Close();
 }
 
+// Cancels the modal panel once it is up (looking again every 0.1 s for up to 20 s); `title`
+// takes its title.
+void cancelPanelLater(std::string& title, int attempts = 200) {
+  gui_testing::after(0.1, [&title, attempts] {
+    id panel = objc::send<id, "modalWindow">(gui_testing::app());
+    if (panel == nullptr) {
+      ASSERT_GT(attempts, 1) << "no modal panel";
+      return cancelPanelLater(title, attempts - 1);
+    }
+    title = objc::text(objc::send<id, "title">(panel));
+    objc::send<void>(panel, objc::sel<"cancel:">(), static_cast<id>(nullptr));
+    appkit::wakeEventLoop();
+  });
+}
+
 TEST(ControlsWindow, CancellingTheFolderDialogChangesNothing) {
   gui_testing::app();
   shims::install();
@@ -99,13 +114,7 @@ TEST(ControlsWindow, CancellingTheFolderDialogChangesNothing) {
   int changes = 0;
   w.downloads->FolderChanged = [&](const std::shared_ptr<FolderItem>&) { ++changes; };
   std::string title;
-  gui_testing::after(0.2, [&title] {
-    id panel = objc::send<id, "modalWindow">(gui_testing::app());
-    ASSERT_NE(panel, nullptr);
-    title = objc::text(objc::send<id, "title">(panel));
-    objc::send<void>(panel, objc::sel<"cancel:">(), static_cast<id>(nullptr));
-    appkit::wakeEventLoop();
-  });
+  cancelPanelLater(title);
   w.downloads->btnBrowse()->Push();
   EXPECT_EQ(title, "Downloads Folder");
   EXPECT_EQ(changes, 0);
