@@ -54,6 +54,60 @@ std::unique_ptr<RegEx> replacing(const std::string& pattern, const std::string& 
   return expression;
 }
 
+bool isAsciiSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+
+// Every "<br", optional white space, an optional "/" and ">" (letter case ignored) made a line end.
+std::string withLineBreaks(const std::string& text) {
+  std::string result;
+  std::size_t at = 0;
+  for (std::size_t open = text.find('<'); open != std::string::npos; open = text.find('<', open + 1)) {
+    if (open + 2 >= text.size() || (text[open + 1] | 0x20) != 'b' || (text[open + 2] | 0x20) != 'r') continue;
+    std::size_t end = open + 3;
+    while (end < text.size() && isAsciiSpace(text[end])) ++end;
+    if (end < text.size() && text[end] == '/') ++end;
+    if (end >= text.size() || text[end] != '>') continue;
+    result.append(text, at, open - at).append("\n");
+    at = end + 1;
+  }
+  return at == 0 ? text : result.append(text, at);
+}
+
+// Comments ("<!--" to the next "-->") and tags (a "<", a letter, "/", "!" or "?", then anything but
+// "<" and ">" up to a ">") removed from left to right; any other "<" stays. One pass: the next "-->"
+// is looked for again only once the scan has passed it.
+std::string withoutTags(const std::string& text) {
+  std::string result;
+  std::size_t at = 0;
+  std::size_t commentEnd = 0;
+  std::size_t open = text.find('<');
+  while (open != std::string::npos) {
+    std::size_t end = std::string::npos;
+    if (text.compare(open, 4, "<!--") == 0) {
+      if (commentEnd != std::string::npos && commentEnd < open + 4) commentEnd = text.find("-->", open + 4);
+      if (commentEnd != std::string::npos) end = commentEnd + 3;
+    }
+    if (end == std::string::npos && open + 1 < text.size()) {
+      char first = static_cast<char>(text[open + 1] | 0x20);
+      if ((first >= 'a' && first <= 'z') || text[open + 1] == '/' || text[open + 1] == '!' || text[open + 1] == '?') {
+        std::size_t stop = text.find_first_of("<>", open + 2);
+        if (stop != std::string::npos && text[stop] == '>') end = stop + 1;
+        if (stop != std::string::npos && text[stop] == '<') {
+          open = stop;
+          continue;
+        }
+      }
+    }
+    if (end == std::string::npos) {
+      open = text.find('<', open + 1);
+      continue;
+    }
+    result.append(text, at, open - at);
+    at = end;
+    open = text.find('<', end);
+  }
+  return at == 0 ? text : result.append(text, at);
+}
+
 }  // namespace
 
 namespace RegExExtensions {
@@ -76,13 +130,7 @@ std::shared_ptr<RegExMatch> MatchWhole(const std::string& text, const std::strin
 }
 
 std::string RemoveTags(const std::string& text) {
-  // Compiled once per thread: every item of a feed page may be made plain.
-  thread_local const auto lineBreaks = replacing(R"(<br\s*/?>)", "\n");
-  thread_local const auto tags = replacing(R"(<!--.*?-->|<[a-z/!?][^<>]*>)", "");
-  // Text without "<b" has no line break to replace (the tags' pass refuses what is no UTF-8 as the
-  // line breaks' would).
-  const bool breaks = text.find("<b") != std::string::npos || text.find("<B") != std::string::npos;
-  return Trim(decodeEntities(tags->Replace(breaks ? lineBreaks->Replace(text) : text)));
+  return Trim(decodeEntities(withoutTags(withLineBreaks(text))));
 }
 
 }  // namespace RegExExtensions

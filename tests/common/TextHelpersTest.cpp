@@ -4,12 +4,12 @@
 #include "common/StringLib.h"
 #include "common/TextExtensions.h"
 #include "platform/framework/Exceptions.h"
+#include "platform/framework/TextFunctions.h"
 #include "platform/framework/XmlDocument.h"
-
-#include "common/RegExExtensions.h"
 
 #include <gtest/gtest.h>
 
+#include <random>
 
 namespace {
 
@@ -63,6 +63,26 @@ TEST(RegExExtensions, RemoveTagsMakesPlainText) {
       {"Tom &amp; Jerry &lt;3 &#233;&#x20AC; &unknown; &", "Tom & Jerry <3 \u00e9\u20ac &unknown; &"},
   };
   for (const auto& c : cases) EXPECT_EQ(RegExExtensions::RemoveTags(c.markup), c.plain) << c.markup;
+}
+
+// Tags are what these two expressions find, one pass after the other.
+TEST(RegExExtensions, RemoveTagsRemovesWhatTheTagExpressionsMatch) {
+  const std::string alphabet = "<>!-/?bBrRa x\n\t";
+  std::mt19937 random(44);
+  for (int round = 0; round < 20000; ++round) {
+    std::string markup(random() % 24, ' ');
+    for (char& c : markup) c = alphabet[random() % alphabet.size()];
+    std::string lines = RegExExtensions::ReplaceAllRegEx(markup, R"(<br\s*/?>)", "\n");
+    std::string expected = Trim(RegExExtensions::ReplaceAllRegEx(lines, R"(<!--.*?-->|<[a-z/!?][^<>]*>)", ""));
+    ASSERT_EQ(RegExExtensions::RemoveTags(markup), expected) << markup;
+  }
+}
+
+TEST(RegExExtensions, RemoveTagsOfAnUnclosedCommentBeforeManyEndsKeepsTheText) {
+  EXPECT_EQ(RegExExtensions::RemoveTags("a<!--" + std::string(5000000, '>') + "b"), "a" + std::string(4999999, '>') + "b");
+  std::string repeated;
+  for (int i = 0; i < 100000; ++i) repeated += "<!--x>";
+  EXPECT_EQ(RegExExtensions::RemoveTags(repeated + "end"), "end");
 }
 
 TEST(TextExtensions, URLEncodeEscapesEverythingButUnreservedCharacters) {
