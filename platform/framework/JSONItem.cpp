@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <limits>
+#include <memory>
+#include <unordered_map>
 
 using Json = nlohmann::ordered_json;
 
@@ -94,6 +96,15 @@ class Builder {
   }
 
  private:
+  // An open object or array; an object's members gather at the end of members_ from firstMember
+  // on until it closes, and take their room in it once.
+  struct Open {
+    JSONItem* item;
+    std::size_t firstMember;
+    std::unique_ptr<std::unordered_map<std::string, std::size_t>> names;
+  };
+  static constexpr std::ptrdiff_t kSearchedInOrder = 16;
+
   void limitDepth() const {
     if (open_.size() > kMaximumDepth) throw JSONException("The JSON text is nested too deeply");
   }
@@ -103,48 +114,53 @@ class Builder {
   bool add(JSONValue value) {
     if (open_.empty()) throw JSONException("The JSON text is neither an object nor an array");
     limitDepth();
-    const Open& innermost = open_.back();
-    if (innermost.item->IsArray()) {
-      JSONConversion::append(*innermost.item, std::move(value));
+    if (open_.back().item->IsArray()) {
+      JSONConversion::append(*open_.back().item, std::move(value));
       return true;
     }
-    const auto first = members_.begin() + static_cast<std::ptrdiff_t>(innermost.firstMember);
-    const auto same = std::find_if(first, members_.end(), [this](const auto& member) { return member.first == name_; });
-    if (same != members_.end())
+    if (auto same = sameName(open_.back()); same != members_.end())
       same->second = std::move(value);
     else
       members_.emplace_back(std::move(name_), std::move(value));
     return true;
   }
 
+  // The member of the innermost object named name_, or the end. A small object is searched in
+  // order; a large one indexes its names, so an object of very many members is read in linear time.
+  JSONConversion::Members::iterator sameName(Open& innermost) {
+    const auto first = members_.begin() + static_cast<std::ptrdiff_t>(innermost.firstMember);
+    if (!innermost.names && members_.end() - first > kSearchedInOrder) {
+      innermost.names = std::make_unique<std::unordered_map<std::string, std::size_t>>();
+      for (auto member = first; member != members_.end(); ++member)
+        innermost.names->emplace(member->first, static_cast<std::size_t>(member - members_.begin()));
+    }
+    if (!innermost.names)
+      return std::find_if(first, members_.end(), [this](const auto& member) { return member.first == name_; });
+    const auto [at, added] = innermost.names->emplace(name_, members_.size());
+    return added ? members_.end() : members_.begin() + static_cast<std::ptrdiff_t>(at->second);
+  }
+
   bool open(bool array) {
     limitDepth();
     if (open_.empty()) {
       JSONConversion::reset(root_, array);
-      open_.push_back({&root_, members_.size()});
+      open_.push_back({&root_, members_.size(), nullptr});
       return true;
     }
     auto item = std::make_shared<JSONItem>();
     JSONConversion::reset(*item, array);
     JSONItem* opened = item.get();
     add(std::move(item));
-    open_.push_back({opened, members_.size()});
+    open_.push_back({opened, members_.size(), nullptr});
     return true;
   }
 
   bool close() {
-    const Open closed = open_.back();
+    const Open closed = std::move(open_.back());
     open_.pop_back();
     if (!closed.item->IsArray()) JSONConversion::takeMembers(*closed.item, members_, closed.firstMember);
     return true;
   }
-
-  // An open object or array; an object's members gather at the end of members_ from firstMember
-  // on until it closes, and take their room in it once.
-  struct Open {
-    JSONItem* item;
-    std::size_t firstMember;
-  };
 
   JSONItem& root_;
   std::vector<Open> open_;

@@ -79,7 +79,14 @@ TEST(JSONItem, ContainersNestUpTo513DeepAndARepeatedNameKeepsItsPlace) {
   // A name repeats within its own object only, whatever the objects around it hold.
   EXPECT_EQ(JSONItem(R"({"a":{"a":1,"b":[{"a":2,"a":{}}],"a":3},"b":4,"c":{"b":5}})").ToString(),
             R"({"a":{"a":3,"b":[{"a":{}}]},"b":4,"c":{"b":5}})");
-
+  // Also in objects of many members, one inside another.
+  std::string members, expected;
+  for (int i = 0; i < 40; ++i) {
+    members += "\"m" + std::to_string(i) + "\":" + std::to_string(i) + ",";
+    expected += "\"m" + std::to_string(i) + "\":" + (i == 3 ? "\"last\"" : i == 30 ? "\"late\"" : std::to_string(i)) + ",";
+  }
+  JSONItem large("{" + members + R"("m3":"again","m30":"late","inner":{)" + members + R"("m0":"x"},"m3":"last"})");
+  EXPECT_EQ(large.ToString(), "{" + expected + R"("inner":{")" + "m0\":\"x\"," + members.substr(members.find(",") + 1, members.size() - members.find(",") - 2) + "}}");
   // A failed load leaves the item as it was.
   EXPECT_THROW(repeated.Load(R"({"x":[1,)"), JSONException);
   EXPECT_EQ(repeated.ToString(), R"({"a":"again","b":{"c":[2]}})");
