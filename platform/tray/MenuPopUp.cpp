@@ -29,6 +29,7 @@ IMP originalLocationForSubmenu = nullptr;
 IMP originalSetHighlightedItemIndex = nullptr;
 IMP originalAttachSubmenu = nullptr;
 IMP originalDetachSubmenu = nullptr;
+IMP originalSizeToFit = nullptr;
 
 IMP replace(Class owner, const char* selector, IMP with) {
   Method method = class_getInstanceMethod(owner, objc::selector(selector));
@@ -65,6 +66,9 @@ Window xWindowOf(id window) {
 
 bool MenuPopUp::running_ = false;
 int MenuPopUp::screenWidth_ = 0;
+int MenuPopUp::screenHeight_ = 0;
+ScreenArea MenuPopUp::icon_{};
+id MenuPopUp::shownMenu_ = nullptr;
 Window MenuPopUp::shown_ = 0;
 
 void MenuPopUp::performAction(id menu, SEL selector, long index) {
@@ -116,6 +120,23 @@ void MenuPopUp::detachSubmenu(id view, SEL selector) {
   if (submenu != nullptr) tellDelegate<"menuDidClose:">(submenu);
 }
 
+MenuPopUp::Point MenuPopUp::place(id menu) {
+  id window = objc::send<id, "window">(menu);
+  Rect frame = objc::send<Rect, "frame">(window);
+  ScreenArea place = icon_.beside(static_cast<int>(frame.size.width), static_cast<int>(frame.size.height), screenWidth_,
+                                  screenHeight_);
+  Point origin{static_cast<double>(place.x), static_cast<double>(screenHeight_ - place.y - place.height)};  // bottom left
+  objc::send<void, "setFrameOrigin:">(window, origin);
+  return origin;
+}
+
+void MenuPopUp::sizeToFit(id menu, SEL selector) {
+  reinterpret_cast<void (*)(id, SEL)>(reinterpret_cast<void (*)()>(originalSizeToFit))(menu, selector);
+  objc::guard([&] {
+    if (menu == shownMenu_) place(menu);
+  });
+}
+
 void MenuPopUp::patchMenus() {
   if (originalPerformAction != nullptr) return;
   originalPerformAction = replace(objc::cls<"NSMenu">(), "performActionForItemAtIndex:",
@@ -127,6 +148,7 @@ void MenuPopUp::patchMenus() {
   originalAttachSubmenu = replace(objc::cls<"NSMenuView">(), "attachSubmenuForItemAtIndex:",
                                   objc::implementation(attachSubmenu));
   originalDetachSubmenu = replace(objc::cls<"NSMenuView">(), "detachSubmenu", objc::implementation(detachSubmenu));
+  originalSizeToFit = replace(objc::cls<"NSMenu">(), "sizeToFit", objc::implementation(sizeToFit));
 }
 
 bool MenuPopUp::closes(const XEvent& event) {
@@ -143,20 +165,19 @@ void MenuPopUp::run(Display* display, Window owner, id menu, ScreenArea icon, un
 
   patchMenus();
   screenWidth_ = screenWidth;
+  screenHeight_ = screenHeight;
+  icon_ = icon;
   objc::send<id, "retain">(menu);  // a choice may take the menu from its item
   objc::send<void, "update">(menu);
   tellDelegate<"menuWillOpen:">(menu);
   // The transient window is mapped where the menu's own window stands: placed first, a window
   // manager never sees it elsewhere.
   objc::send<void, "sizeToFit">(menu);
-  Rect frame = objc::send<Rect, "frame">(objc::send<id, "window">(menu));
-  ScreenArea place = icon.beside(static_cast<int>(frame.size.width), static_cast<int>(frame.size.height), screenWidth,
-                                 screenHeight);
-  Point origin{static_cast<double>(place.x), static_cast<double>(screenHeight - place.y - place.height)};  // bottom left
-  objc::send<void, "setFrameOrigin:">(objc::send<id, "window">(menu), origin);
+  place(menu);
   objc::send<void, "displayTransient">(menu);
   id window = objc::send<id, "window">(menu);
-  objc::send<void, "setFrameOrigin:">(window, origin);
+  const Point origin = place(menu);
+  shownMenu_ = menu;
 
   Point pointer = objc::send<Point, "mouseLocation">(objc::cls<"NSEvent">());
   id event = objc::send<id, "mouseEventWithType:location:modifierFlags:timestamp:windowNumber:context:eventNumber:"
@@ -174,6 +195,7 @@ void MenuPopUp::run(Display* display, Window owner, id menu, ScreenArea icon, un
   XSelectInput(display, shown_, NoEventMask);
   XFlush(display);
   shown_ = 0;
+  shownMenu_ = nullptr;
   objc::send<void, "closeTransient">(menu);
   tellDelegate<"menuDidClose:">(menu);
   objc::send<void, "release">(menu);

@@ -1,7 +1,9 @@
 // Pops up a native menu next to a place on the screen with GNUstep's own menu code, and returns when
 // the menu has closed (a choice in it has been sent by then). While such a menu is up, two habits of
 // GNUstep's menus are mended: choosing a submenu head performs its action (it now only opens the
-// submenu), and submenus open to the right even past the screen's edge (they now open to the left then).
+// submenu), submenus open to the right even past the screen's edge (they now open to the left then),
+// and a menu that grows while it is up (a title made longer) grows from its left edge, past the
+// screen's edge (it is placed beside the icon again).
 // The menus' delegates are told what GNUstep does not tell them: "menuWillOpen:" and "menuDidClose:"
 // for the menu popped up and each submenu it opens, and "menu:willHighlightItem:" for each row that
 // the pointer highlights (nil when it leaves every row).
@@ -34,13 +36,18 @@ class MenuPopUp {
 
  private:
   static void patchMenus();
+  // Places the window of `menu` beside the icon; its origin.
+  static Point place(id menu);
+  static void sizeToFit(id menu, SEL selector);
   static void performAction(id menu, SEL selector, long index);
   static Point locationForSubmenu(id menu, SEL selector, id submenu);
   static void setHighlightedItemIndex(id view, SEL selector, long index);
   static void attachSubmenu(id view, SEL selector, long index);
   static void detachSubmenu(id view, SEL selector);
   static bool running_;
-  static int screenWidth_;
+  static int screenWidth_, screenHeight_;
+  static ScreenArea icon_;
+  static id shownMenu_;
   static Window shown_;
 };
 

@@ -297,6 +297,46 @@ TEST_F(SystemTrayWithoutHostTest, ItemWorksWithoutATrayAndDocksWhenOneStarts) {
   EXPECT_TRUE(waitFor([&] { return showsRed(255); }));
 }
 
+TEST_F(SystemTrayTest, AMenuThatGrowsWhileItIsUpStaysOnTheScreenAboveTheIcon) {
+  objc::send<void, "setImage:">(item, halfImage(templateImageClass(), 0, 0, 0));
+  Window icon = None;
+  ASSERT_TRUE(waitFor([&] { return (icon = findIcon(root)) != None; }));
+  int iconX = 0, iconY = 0;
+  Window child;
+  XTranslateCoordinates(display, icon, root, 0, 0, &iconX, &iconY, &child);
+  const int screenWidth = DisplayWidth(display, DefaultScreen(display));
+  const int screenHeight = DisplayHeight(display, DefaultScreen(display));
+
+  id lastUpdate = tray_test::itemTitled(top, "Last Update: - ");
+  ASSERT_NE(lastUpdate, nullptr);
+  Rect before{}, after{};
+  int step = 0, ticks = 0;  // menu seen, title made longer, menu grown (or 5 s gone) and closed
+  Ticker ticker([&] {
+    id window = objc::send<id, "window">(top);
+    if (step == 3 || !objc::send<BOOL, "isVisible">(window)) return;
+    if (step == 0) {
+      step = 1;  // GNUstep has sent the menu's position by the next tick
+    } else if (step == 1) {
+      before = objc::send<Rect, "frame">(window);
+      objc::send<void, "setTitle:">(lastUpdate, objc::string("Last Update: a much longer line than any other"));
+      step = 2;
+    } else if ((after = objc::send<Rect, "frame">(window)).width > before.width || ++ticks > 50) {
+      screenshot("tray-menu-grown.png");
+      click(10, 10);  // outside the menu: closes it
+      step = 3;
+    }
+    XFlush(display);
+  });
+  click(iconX + 4, iconY + 4);
+  ASSERT_TRUE(waitFor([&] { return step == 3 && !objc::send<BOOL, "isVisible">(objc::send<id, "window">(top)); }, 10))
+      << "step " << step;
+  EXPECT_GT(after.width, before.width);
+  EXPECT_GE(after.x, 0);
+  EXPECT_LE(after.x + after.width, screenWidth) << "the right edge on the screen";
+  EXPECT_GE(after.y, screenHeight - iconY) << "above the icon";
+  EXPECT_EQ(after.y, before.y) << "its bottom where it was";
+}
+
 TEST_F(SystemTrayTest, ToolTipShowsItsLinesWhileThePointerIsOverTheIcon) {
   objc::send<void, "setImage:">(item, halfImage(templateImageClass(), 0, 0, 0));
   objc::send<void, "setToolTip:">(item, objc::string("Gullrake 1.0\nLast Update: 14:05\nNo new items available"));
