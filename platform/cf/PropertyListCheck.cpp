@@ -68,7 +68,8 @@ bool isSoundXml(std::span<const std::uint8_t> bytes) {
 bool startsAsMarkup(std::span<const std::uint8_t> bytes) {
   constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
   std::size_t at = bytes.size() >= 3 && std::equal(kByteOrderMark.begin(), kByteOrderMark.end(), bytes.begin()) ? 3 : 0;
-  while (at < bytes.size() && (bytes[at] == ' ' || bytes[at] == '\t' || bytes[at] == '\n' || bytes[at] == '\r')) ++at;
+  // GNUstep skips backspace, tabs, line ends, form feed and space before it looks for "<?".
+  while (at < bytes.size() && (bytes[at] == ' ' || (bytes[at] >= '\b' && bytes[at] <= '\r'))) ++at;
   return at < bytes.size() && bytes[at] == '<';
 }
 
