@@ -6,12 +6,24 @@
 
 #include <unordered_map>
 #include <utility>
+#include <vector>
 
 namespace {
 
 std::unordered_map<id, RunLoopTimer*>& owners() {
   static std::unordered_map<id, RunLoopTimer*> map;
   return map;
+}
+
+// Native timers, with their targets, whose owners have gone: disarmed and still in this thread's run
+// loop, they serve the next timers made here.
+struct Native {
+  id target, timer;
+};
+std::vector<Native>& spares() {
+  // Never destroyed: timers may go after this thread's own objects at exit.
+  thread_local auto* kept = new std::vector<Native>;
+  return *kept;
 }
 
 }  // namespace
@@ -35,16 +47,28 @@ RunLoopTimer::RunLoopTimer(std::function<void()> fired) : fired_(std::move(fired
   static Class targetClass = objc::ClassBuilder("GRTimerTarget", "NSObject")
                                  .method("fire:", objc::implementation(fire), "v@:@")
                                  .registerClass();
-  target_ = objc::send<id, "new">(targetClass);
+  if (spares().empty()) {
+    target_ = objc::send<id, "new">(targetClass);
+  } else {
+    target_ = spares().back().target;
+    timer_ = spares().back().timer;
+    runLoop_ = runloop::current();
+    spares().pop_back();
+  }
   owners()[target_] = this;
 }
 
 RunLoopTimer::~RunLoopTimer() {
+  owners().erase(target_);
+  if (timer_ != nullptr && runLoop_ == runloop::current()) {
+    arm(-1);
+    spares().push_back({target_, timer_});
+    return;
+  }
   if (timer_ != nullptr) {
     objc::send<void, "invalidate">(timer_);
     objc::send<void, "release">(timer_);
   }
-  owners().erase(target_);
   objc::send<void, "release">(target_);
 }
 
@@ -56,7 +80,8 @@ void RunLoopTimer::schedule(double seconds, bool repeats) {
         objc::cls<"NSTimer">(), kCentury, target_, objc::sel<"fire:">(), static_cast<id>(nullptr), static_cast<BOOL>(true));
     objc::send<id, "retain">(timer_);
     arm(-1);
-    for (id mode : runloop::servedModes()) objc::send<void, "addTimer:forMode:">(runloop::current(), timer_, mode);
+    runLoop_ = runloop::current();
+    for (id mode : runloop::servedModes()) objc::send<void, "addTimer:forMode:">(runLoop_, timer_, mode);
   }
   seconds_ = seconds;
   repeats_ = repeats;

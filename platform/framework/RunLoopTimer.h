@@ -1,7 +1,8 @@
 // An NSTimer in the run loop's served modes whose firing calls a C++ function (guarded). The timer
 // owns its native target; once cancelled or destroyed, nothing calls back. One native timer serves
-// the object's whole life, armed by its fire date: GNUstep keeps an invalidated timer in every mode
-// it was added to until that mode runs, so a new one per start would pile up in modes seldom run.
+// the object's whole life, armed by its fire date, and then the next timers made on its thread:
+// GNUstep keeps an invalidated timer in every mode it was added to until that mode runs, so a new one
+// per start or per timer would pile up in modes seldom run.
 #pragma once
 
 #include "platform/objc/Message.h"
@@ -28,6 +29,7 @@ class RunLoopTimer {
   std::function<void()> fired_;
   id target_;
   id timer_ = nullptr;
+  id runLoop_ = nullptr;  // where timer_ is scheduled
   double seconds_ = 0;
   bool armed_ = false;
   bool repeats_ = false;

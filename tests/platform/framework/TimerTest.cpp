@@ -139,6 +139,29 @@ TEST(Timer, RestartsLeaveNoNativeTimersInModesThatDoNotRun) {
   EXPECT_LE(GSDebugAllocationCount(objc::cls<"NSTimer">()) - before, 1);
 }
 
+// Nor do timers made and destroyed one after another, or many at once and then many again.
+TEST(Timer, TimersMadeAfterOthersHaveGoneLeaveNoNativeTimersBehind) {
+  GSDebugAllocationActive(YES);
+  std::vector<std::string> log;
+  runFor(10ms);  // the run loop's own timers
+  const int before = GSDebugAllocationCount(objc::cls<"NSTimer">());
+  for (int made = 0; made < 200; ++made) {
+    auto timer = recording(log, "fired", Timer::Modes::Single, 0);
+    ASSERT_TRUE(runUntil([&] { return log.size() == static_cast<std::size_t>(made + 1); }));
+  }
+  EXPECT_LE(GSDebugAllocationCount(objc::cls<"NSTimer">()) - before, 1);
+
+  for (int round = 0; round < 3; ++round) {
+    std::vector<std::unique_ptr<Timer>> timers;
+    log.clear();
+    for (int made = 0; made < 50; ++made) timers.push_back(recording(log, "fired", Timer::Modes::Single, 0));
+    ASSERT_TRUE(runUntil([&] { return log.size() == timers.size(); }));
+  }
+  EXPECT_LE(GSDebugAllocationCount(objc::cls<"NSTimer">()) - before, 50);
+  runFor(50ms);
+  EXPECT_EQ(log.size(), 50u) << "a reused native timer fired for a timer that has gone";
+}
+
 TEST(Timer, FiresWhileAModalRunLoopRuns) {
   std::vector<std::string> log;
   auto timer = recording(log, "fired", Timer::Modes::Single, 10);
