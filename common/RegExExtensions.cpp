@@ -91,10 +91,6 @@ std::string withoutTags(const std::string& text) {
       if ((first >= 'a' && first <= 'z') || text[open + 1] == '/' || text[open + 1] == '!' || text[open + 1] == '?') {
         std::size_t stop = text.find_first_of("<>", open + 2);
         if (stop != std::string::npos && text[stop] == '>') end = stop + 1;
-        if (stop != std::string::npos && text[stop] == '<') {
-          open = stop;
-          continue;
-        }
       }
     }
     if (end == std::string::npos) {
