@@ -1,8 +1,17 @@
 #include "platform/framework/SegmentedControl.h"
 
+#include "platform/framework/AppKitTypes.h"
 #include "platform/framework/ControlTarget.h"
 #include "platform/framework/Exceptions.h"
 #include "platform/objc/Strings.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr double kLabelMargin = 16;
+
+}  // namespace
 
 SegmentedControl::SegmentedControl()
     : RectControl(NewControlView(objc::cls<"NSSegmentedControl">(), 60, 24)) {}
@@ -14,6 +23,7 @@ void SegmentedControl::checkIndex(int index) const {
 void SegmentedControl::AddSegment(const std::string& label, int width) {
   long index = SegmentCount();
   enabled_.push_back(true);
+  selected_.push_back(false);
   objc::send<void, "setSegmentCount:">(Handle(), index + 1);
   objc::send<void, "setLabel:forSegment:">(Handle(), objc::string(label), index);
   if (width > 0) objc::send<void, "setWidth:forSegment:">(Handle(), static_cast<double>(width), index);
@@ -48,7 +58,44 @@ bool SegmentedControl::SegmentSelected(int index) const {
 
 void SegmentedControl::SegmentSelected(int index, bool selected) {
   checkIndex(index);
+  setSelected(index, selected);
+}
+
+void SegmentedControl::setSelected(int index, bool selected) {
+  selected_[static_cast<std::size_t>(index)] = selected;
   objc::send<void, "setSelected:forSegment:">(Handle(), static_cast<BOOL>(selected), static_cast<long>(index));
+}
+
+// GNUstep's own sizeToFit ignores the segments' widths (two segments of 30 fit in 8 points): the
+// control takes the sum of the set widths, a segment of automatic width its label's width and a margin.
+void SegmentedControl::SizeToFit() {
+  double width = 0;
+  for (long index = 0; index < SegmentCount(); ++index) {
+    double segment = objc::send<double, "widthForSegment:">(Handle(), index);
+    if (segment <= 0) {
+      id label = objc::send<id, "labelForSegment:">(Handle(), index);
+      segment = objc::send<appkit::Size, "sizeWithAttributes:">(label, static_cast<id>(nullptr)).width + kLabelMargin;
+    }
+    width += segment;
+  }
+  Width(static_cast<int>(std::ceil(width)));
+}
+
+// GNUstep's tracking mode and segment style are 4-byte enumerations.
+SegmentedControl::SelectionTypes SegmentedControl::SelectionType() const {
+  return static_cast<SelectionTypes>(objc::send<int, "trackingMode">(objc::send<id, "cell">(Handle())));
+}
+
+void SegmentedControl::SelectionType(SelectionTypes type) {
+  objc::send<void, "setTrackingMode:">(objc::send<id, "cell">(Handle()), static_cast<int>(type));
+}
+
+int SegmentedControl::MacControlStyle() const {
+  return objc::send<int, "segmentStyle">(Handle());
+}
+
+void SegmentedControl::MacControlStyle(int style) {
+  objc::send<void, "setSegmentStyle:">(Handle(), style);
 }
 
 void SegmentedControl::applySegment(int index) {
@@ -61,6 +108,15 @@ void SegmentedControl::applyEnabled(bool enabled) {
   for (int i = 0; i < SegmentCount(); ++i) applySegment(i);
 }
 
+// GNUstep keeps every clicked segment selected whatever the tracking mode: a select-any click toggles
+// the segment it was on, a select-none click leaves none selected; the handler sees the states after.
 void SegmentedControl::nativeAction() {
-  Event_Action(static_cast<int>(objc::send<long, "selectedSegment">(Handle())));
+  const int index = static_cast<int>(objc::send<long, "selectedSegment">(Handle()));
+  const SelectionTypes type = SelectionType();
+  if (type == SelectAny && index >= 0 && index < SegmentCount())
+    setSelected(index, !selected_[static_cast<std::size_t>(index)]);
+  for (int i = 0; i < SegmentCount(); ++i)
+    if (type == SelectNone) setSelected(i, false);
+    else selected_[static_cast<std::size_t>(i)] = SegmentSelected(i);
+  Event_Action(index);
 }

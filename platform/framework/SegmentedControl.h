@@ -22,6 +22,16 @@ class SegmentedControl : public RectControl {
   void SegmentEnabled(int index, bool enabled);
   bool SegmentSelected(int index) const;
   void SegmentSelected(int index, bool selected);
+  // The control as wide as its segments.
+  void SizeToFit();
+
+  // How a click selects: one segment at a time, any number, or none (the segments act as push buttons).
+  enum SelectionTypes { SelectOne = 0, SelectAny = 1, SelectNone = 2 };
+  SelectionTypes SelectionType() const;
+  void SelectionType(SelectionTypes type);
+  // The platform's segment style: 0 automatic ... 6 small square.
+  int MacControlStyle() const;
+  void MacControlStyle(int style);
 
   std::function<void(int index)> Action;
   virtual void Event_Action(int index) {
@@ -35,6 +45,9 @@ class SegmentedControl : public RectControl {
  private:
   void checkIndex(int index) const;
   void applySegment(int index);
+  void setSelected(int index, bool selected);
 
   std::vector<bool> enabled_;
+  // The selection as the last click or assignment left it (GNUstep's tracking keeps no toggle state).
+  std::vector<bool> selected_;
 };

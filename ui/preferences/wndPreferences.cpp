@@ -29,7 +29,18 @@ namespace {
 constexpr const char* kGeneralPage = "PrefsGeneral";
 constexpr const char* kAdvancedPage = "PrefsAdvanced";
 constexpr const char* kLastSelection = "LastPrefSelection";
-constexpr int kSegmentStyleSmallSquare = 6;
+constexpr int kSegmentStyleAutomatic = 0, kSegmentStyleSmallSquare = 6;
+
+// Two segments of 24 points, sized to fit; push buttons in the small square style.
+template <class C>
+std::shared_ptr<C> buttonPair(std::shared_ptr<C> control, const char* first, const char* second) {
+  control->AddSegment(first, 24);
+  control->AddSegment(second, 24);
+  control->SizeToFit();
+  control->SelectionType(SegmentedControl::SelectNone);
+  control->MacControlStyle(kSegmentStyleSmallSquare);
+  return control;
+}
 
 template <class C>
 std::shared_ptr<C> placed(std::shared_ptr<C> control, int left, int top, int width, int height) {
@@ -105,9 +116,7 @@ void wndPreferences::CreateControls() {
   lstFeeds->RowHeight(24);
   lstFeeds->Hierarchical = false;
   lstFeeds->AlternatingRowColors = true;
-  btnAddRemove = placed(std::make_shared<AddRemoveButton>(), 20, 182, 48, 24);
-  btnAddRemove->AddSegment("+", 24);
-  btnAddRemove->AddSegment("-", 24);
+  btnAddRemove = buttonPair(placed(std::make_shared<AddRemoveButton>(), 20, 182, 48, 24), "+", "-");
   lblArrayFor[0] = placed(std::make_shared<LabelFor>(kDownloadsFolder()), 20, 218, 150, 20);
   ccBrowseDownloadsPath = placed(std::make_shared<ccBrowsePath::ccBrowsePath>(), 182, 218, 300, 22);
   chkAutomaticUpdates = bound(kCheckboxAutomaticUpdates(), "TUCheckForUpdatesAtStartUp", false, 201, 84, 379);
@@ -119,11 +128,9 @@ void wndPreferences::CreateControls() {
   chkOrganizeByFeed = bound("Organize in folders by feed tag", "OrganizeByFeedTag", false, 182, 250, 300);
   chkPreferMagnets = bound(kPreferMagnets(), "PreferMagnets", false, 182, 282, 300);
   chkShowNotifications = bound(kShowNotifications(), "ShowNotifications", true, 201, 20, 379);
-  segExpImp = placed(std::make_shared<SegmentedControl>(), 529, 182, 48, 24);
+  segExpImp = buttonPair(placed(std::make_shared<SegmentedControl>(), 529, 182, 48, 24), "Import", "Export");
   segExpImp->LockLeft(false);
   segExpImp->LockRight(true);
-  segExpImp->AddSegment("Import", 24);
-  segExpImp->AddSegment("Export", 24);
   chManageLoginItem = placed(std::make_shared<CheckBox>(kAddLoginItem()), 201, 52, 379, 20);
   chkAutoOpen = bound("Open torrent & magnet files automatically", "AutoOpen", false, 182, 314, 379);
   // The engine prefixes nothing unless told to: the box shows the same default.
@@ -138,6 +145,9 @@ void wndPreferences::CreateControls() {
   segNavigation = placed(std::make_shared<SegmentedControl>(), 200, -88, 200, 24);
   segNavigation->AddSegment(Keywords::kGeneral(), 100);
   segNavigation->AddSegment(Keywords::kAdvanced(), 100);
+  segNavigation->SizeToFit();
+  segNavigation->SelectionType(SegmentedControl::SelectOne);
+  segNavigation->MacControlStyle(kSegmentStyleAutomatic);
   segNavigation->SegmentSelected(0, true);
   segNavigation->Visible(false);
 

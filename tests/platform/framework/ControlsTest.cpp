@@ -15,6 +15,7 @@
 #include "platform/framework/Exceptions.h"
 #include "platform/objc/NativeException.h"
 #include "tests/platform/framework/GuiTesting.h"
+#include "tests/platform/framework/ServerClick.h"
 #include "tests/support/Sandbox.h"
 
 #include <gtest/gtest.h>
@@ -239,6 +240,55 @@ TEST(Controls, PopupSegmentsArrowsAndProgress) {
   w.progress->Maximum(0);
   BOOL indeterminate = objc::send<BOOL, "isIndeterminate">(w.progress->Handle());
   EXPECT_TRUE(indeterminate);
+}
+
+// Real presses on a segment: select-one keeps only the last one selected, select-any toggles each,
+// select-none reports the segment and leaves none selected. The control is sized to its segments.
+TEST(Controls, SegmentsSelectAsTheirSelectionTypeSaysOnRealClicks) {
+  TestWindow w;
+  w.segments->MacControlStyle(6);
+  EXPECT_EQ(w.segments->MacControlStyle(), 6);
+  w.segments->SizeToFit();
+  EXPECT_EQ(w.segments->Width(), 60);
+  objc::send<void, "activateIgnoringOtherApps:">(gui_testing::app(), appkit::yes);
+  ASSERT_TRUE(gui_testing::pumpUntil([&] { return objc::send<BOOL, "isActive">(gui_testing::app()) != 0; }));
+  std::vector<int> chosen;
+  w.segments->Action = [&](int i) { chosen.push_back(i); };
+  // Presses on the test's X server, in the middle of the segment.
+  auto click = [&](int segment) {
+    appkit::Point inWindow = objc::send<appkit::Point, "convertPoint:toView:">(
+        w.segments->Handle(), appkit::Point{15.5 + 30 * segment, 12.5}, static_cast<id>(nullptr));
+    appkit::Point onScreen = objc::send<appkit::Point, "convertBaseToScreen:">(w.window->Handle(), inWindow);
+    appkit::Rect screen = objc::send<appkit::Rect, "frame">(objc::send<id, "screen">(w.window->Handle()));
+    const std::size_t before = chosen.size();
+    gui_testing::serverClick(static_cast<int>(onScreen.x), static_cast<int>(screen.size.height - onScreen.y));
+    ASSERT_TRUE(gui_testing::pumpUntil([&] { return chosen.size() > before; }));
+  };
+  auto selected = [&] { return std::vector<bool>{w.segments->SegmentSelected(0), w.segments->SegmentSelected(1)}; };
+  struct Case {
+    SegmentedControl::SelectionTypes type;
+    std::vector<bool> afterFirst, afterBoth, afterThird;
+  };
+  const std::vector<Case> cases = {
+      {SegmentedControl::SelectAny, {true, false}, {true, true}, {false, true}},
+      {SegmentedControl::SelectNone, {false, false}, {false, false}, {false, false}},
+      {SegmentedControl::SelectOne, {true, false}, {false, true}, {true, false}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.type);
+    w.segments->SegmentSelected(0, false);
+    w.segments->SegmentSelected(1, false);
+    w.segments->SelectionType(c.type);
+    EXPECT_EQ(w.segments->SelectionType(), c.type);
+    chosen.clear();
+    click(0);
+    EXPECT_EQ(selected(), c.afterFirst);
+    click(1);
+    EXPECT_EQ(selected(), c.afterBoth);
+    click(0);
+    EXPECT_EQ(selected(), c.afterThird);
+    EXPECT_EQ(chosen, (std::vector<int>{0, 1, 0}));
+  }
 }
 
 TEST(Controls, AContainerTakesTheFocusTabsAndItsBackColourOnlyWhenSetTo) {

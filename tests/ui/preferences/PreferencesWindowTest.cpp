@@ -27,6 +27,7 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <tuple>
 
 namespace {
 
@@ -67,6 +68,14 @@ TEST(PreferencesWindow, OpensOnTheGeneralPageWithTheDesignStateAndStoresNothing)
   EXPECT_EQ(w->lstFeeds->ListCount(), 0);
   EXPECT_TRUE(w->btnAddRemove->AddEnabled());
   EXPECT_FALSE(w->btnAddRemove->RemoveEnabled());
+  // The two button pairs act as push buttons; one page segment is chosen at a time.
+  for (const auto& [control, type, style] : {std::tuple<std::shared_ptr<SegmentedControl>, int, int>{w->btnAddRemove, 2, 6},
+                                             {w->segExpImp, 2, 6}, {w->segNavigation, 0, 0}}) {
+    EXPECT_EQ(control->SelectionType(), type);
+    EXPECT_EQ(control->MacControlStyle(), style);
+  }
+  EXPECT_EQ(w->btnAddRemove->Width(), 48);
+  EXPECT_EQ(w->segNavigation->Width(), 200);
   const std::vector<std::pair<std::shared_ptr<PreferenceCheckbox>, bool>> boxes{
       {w->chkShowNotifications, true}, {w->chkPrefixLinkType, false}, {w->chkAutomaticUpdates, false},
       {w->chkOrganizeByFeed, false},   {w->chkPreferMagnets, false},  {w->chkAutoOpen, false},
