@@ -19,6 +19,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <ostream>
 #include <fstream>
 #include <string>
 
@@ -38,6 +39,9 @@ struct PartsCase {
   const char* netLocation;
   bool decomposable;
 };
+
+// Each case's test is named after its text, not the bytes of the case.
+void PrintTo(const PartsCase& c, std::ostream* os) { *os << '"' << c.text << '"'; }
 
 class CFURLPartsTest : public testing::TestWithParam<PartsCase> {};
 
