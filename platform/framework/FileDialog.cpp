@@ -3,6 +3,8 @@
 #include "platform/framework/AppKitTypes.h"
 #include "platform/objc/NativeException.h"
 
+#include <vector>
+
 namespace {
 
 constexpr long kOK = 1;
@@ -19,23 +21,46 @@ id cancelButton(id view) {
   return nullptr;
 }
 
+// The panel is shared: what a dialog sets on it (title, message, prompt, Cancel caption, allowed
+// file types) is put back after its run, so the next dialog starts from the panel's own texts.
+class KeptSettings {
+ public:
+  void keep(id target, SEL getter, SEL setter) {
+    if (target == nullptr || !objc::responds(target, getter)) return;
+    kept_.push_back({target, setter, objc::send<id, "retain">(objc::send<id>(target, getter))});
+  }
+  ~KeptSettings() {
+    for (const Kept& kept : kept_) {
+      objc::send<void>(kept.target, kept.setter, kept.value);
+      objc::send<void, "release">(kept.value);
+    }
+  }
+
+ private:
+  struct Kept {
+    id target;
+    SEL setter;
+    id value;
+  };
+  std::vector<Kept> kept_;
+};
+
 }  // namespace
 
 std::filesystem::path FileDialog::run(id panel, const std::string& suggestedName) const {
+  KeptSettings kept;
+  kept.keep(panel, objc::sel<"title">(), objc::sel<"setTitle:">());
+  kept.keep(panel, objc::sel<"message">(), objc::sel<"setMessage:">());
+  kept.keep(panel, objc::sel<"prompt">(), objc::sel<"setPrompt:">());
+  kept.keep(panel, objc::sel<"allowedFileTypes">(), objc::sel<"setAllowedFileTypes:">());
+  id cancel = CancelButtonCaption.empty() ? nullptr : cancelButton(objc::send<id, "contentView">(panel));
+  kept.keep(cancel, objc::sel<"title">(), objc::sel<"setTitle:">());
+  configure(panel);
   if (!Title.empty()) objc::send<void, "setTitle:">(panel, objc::string(Title));
   if (!PromptText.empty() && objc::responds(panel, objc::sel<"setMessage:">()))
     objc::send<void, "setMessage:">(panel, objc::string(PromptText));
   if (!ActionButtonCaption.empty()) objc::send<void, "setPrompt:">(panel, objc::string(ActionButtonCaption));
-  // The panel is shared: its own caption comes back after the run.
-  struct Caption {
-    id button, own;
-    ~Caption() {
-      objc::send<void, "setTitle:">(button, own);
-      objc::send<void, "release">(own);
-    }
-  } cancel{CancelButtonCaption.empty() ? nullptr : cancelButton(objc::send<id, "contentView">(panel)), nullptr};
-  cancel.own = objc::send<id, "retain">(objc::send<id, "title">(cancel.button));
-  objc::send<void, "setTitle:">(cancel.button, objc::string(CancelButtonCaption));
+  objc::send<void, "setTitle:">(cancel, objc::string(CancelButtonCaption));
   std::filesystem::path chosen;
   objc::catchNative([&] {
     id folder = InitialFolder.empty() ? static_cast<id>(nullptr) : objc::string(InitialFolder.string());

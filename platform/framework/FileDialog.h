@@ -18,6 +18,9 @@ class FileDialog {
   std::filesystem::path InitialFolder;
 
  protected:
-  // Runs `panel` modally; answers the chosen path, or an empty one when cancelled.
+  // Runs `panel` modally after `configure`; answers the chosen path, or an empty one when cancelled.
+  // What the dialog changes on the shared panel is put back afterwards.
   std::filesystem::path run(id panel, const std::string& suggestedName) const;
+  // The dialog's own settings of the panel, made before its texts.
+  virtual void configure(id) const {}
 };

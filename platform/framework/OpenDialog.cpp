@@ -6,7 +6,10 @@
 
 std::filesystem::path OpenDialog::ShowModal() {
   appkit::application();
-  id panel = objc::send<id, "openPanel">(objc::cls<"NSOpenPanel">());
+  return run(objc::send<id, "openPanel">(objc::cls<"NSOpenPanel">()), "");
+}
+
+void OpenDialog::configure(id panel) const {
   objc::send<void, "setCanChooseDirectories:">(panel, appkit::no);
   objc::send<void, "setCanChooseFiles:">(panel, appkit::yes);
   objc::send<void, "setAllowsMultipleSelection:">(panel, appkit::no);
@@ -16,5 +19,4 @@ std::filesystem::path OpenDialog::ShowModal() {
       objc::send<void, "addObject:">(extensions, objc::string(extension));
     objc::send<void, "setAllowedFileTypes:">(panel, extensions);
   }
-  return run(panel, "");
 }

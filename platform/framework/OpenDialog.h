@@ -9,4 +9,7 @@ class OpenDialog : public FileDialog {
   std::string Filter;
   // The file chosen, or an empty path when cancelled.
   std::filesystem::path ShowModal();
+
+ protected:
+  void configure(id panel) const override;
 };

@@ -4,9 +4,11 @@
 
 std::filesystem::path SelectFolderDialog::ShowModal() {
   appkit::application();
-  id panel = objc::send<id, "openPanel">(objc::cls<"NSOpenPanel">());
+  return run(objc::send<id, "openPanel">(objc::cls<"NSOpenPanel">()), "");
+}
+
+void SelectFolderDialog::configure(id panel) const {
   objc::send<void, "setCanChooseDirectories:">(panel, appkit::yes);
   objc::send<void, "setCanChooseFiles:">(panel, appkit::no);
   objc::send<void, "setAllowsMultipleSelection:">(panel, appkit::no);
-  return run(panel, "");
 }

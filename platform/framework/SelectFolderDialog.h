@@ -7,4 +7,7 @@ class SelectFolderDialog : public FileDialog {
  public:
   // The folder chosen, or an empty path when cancelled.
   std::filesystem::path ShowModal();
+
+ protected:
+  void configure(id panel) const override;
 };

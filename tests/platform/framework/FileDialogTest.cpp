@@ -1,3 +1,5 @@
+#include "platform/framework/FileType.h"
+#include "platform/framework/OpenDialog.h"
 #include "platform/framework/SaveAsDialog.h"
 #include "platform/framework/SelectFolderDialog.h"
 
@@ -5,6 +7,9 @@
 #include "tests/support/Sandbox.h"
 
 #include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -48,6 +53,57 @@ TEST(FileDialog, TheCancelButtonShowsItsCaptionAndCancels) {
   SelectFolderDialog plain;
   gui_testing::pressLater("Cancel");
   EXPECT_TRUE(plain.ShowModal().empty()) << "the panel's own caption without one";
+}
+
+// What the shared open panel shows: title, action caption, whether a Cancel button has
+// `cancelCaption`, the number of allowed file types.
+std::vector<std::string> shownBy(id panel, const std::string& cancelCaption) {
+  std::vector<std::string> texts;
+  for (const char* getter : {"title", "prompt"})
+    texts.push_back(objc::text(objc::send<id>(panel, objc::selector(getter))));
+  texts.push_back(gui_testing::findButton(objc::send<id, "contentView">(panel), cancelCaption) ? "has " + cancelCaption
+                                                                                                : "no " + cancelCaption);
+  id types = objc::send<id, "allowedFileTypes">(panel);
+  texts.push_back(std::to_string(types ? objc::send<unsigned long, "count">(types) : 0UL) + " types");
+  return texts;
+}
+
+// Once the modal panel is up: records what it shows, then cancels it.
+void recordAndCancel(std::vector<std::string>& shown, const std::string& cancelCaption, int attempts = 25) {
+  gui_testing::after(0.2, [&shown, cancelCaption, attempts] {
+    id panel = objc::send<id, "modalWindow">(gui_testing::app());
+    if (panel == nullptr) {
+      ASSERT_GT(attempts, 1) << "no modal panel";
+      return recordAndCancel(shown, cancelCaption, attempts - 1);
+    }
+    shown = shownBy(panel, cancelCaption);
+    objc::send<void, "cancel:">(panel, static_cast<id>(nullptr));
+    appkit::wakeEventLoop();
+  });
+}
+
+// The panel is shared: a dialog shows its own texts and types, never those of the dialog before it.
+TEST(FileDialog, EachDialogStartsFromThePanelsOwnTextsAndTypes) {
+  appkit::application();
+  id panel = objc::send<id, "openPanel">(objc::cls<"NSOpenPanel">());
+  const std::vector<std::string> own = shownBy(panel, "Cancel");
+  FileType plist;
+  plist.Name("text/plist");
+  plist.Extensions(".plist");
+  OpenDialog first;
+  first.Title = "Import Feeds";
+  first.ActionButtonCaption = "Import";
+  first.CancelButtonCaption = "Not now";
+  first.Filter = plist.ToString();
+  std::vector<std::string> duringFirst, duringSecond;
+  recordAndCancel(duringFirst, "Not now");
+  EXPECT_TRUE(first.ShowModal().empty());
+  EXPECT_EQ(duringFirst, (std::vector<std::string>{"Import Feeds", "Import", "has Not now", "1 types"}));
+  EXPECT_EQ(shownBy(panel, "Cancel"), own);
+  SelectFolderDialog second;
+  recordAndCancel(duringSecond, "Cancel");
+  EXPECT_TRUE(second.ShowModal().empty());
+  EXPECT_EQ(duringSecond, own);
 }
 
 TEST(FileDialog, SaveAnswersTheSuggestedNameInTheFolder) {
