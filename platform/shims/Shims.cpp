@@ -3,6 +3,7 @@
 #include "platform/shims/ImageCGImage.h"
 #include "platform/shims/ImageTemplate.h"
 #include "platform/shims/TextShims.h"
+#include "platform/shims/ToolbarLayout.h"
 #include "platform/shims/UserNotification.h"
 #include "platform/shims/UserNotificationCenter.h"
 #include "platform/shims/WorkspaceCenter.h"
@@ -161,6 +162,7 @@ void install() {
     installUserNotification();
     installUserNotificationCenter();
     installWorkspaceCenter();
+    installToolbarLayout();
     return true;
   }();
   (void)installed;

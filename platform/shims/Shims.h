@@ -5,8 +5,8 @@
 // +[NSTimeZone setAbbreviationDictionary:], +[NSTimeZone timeZoneDataVersion], the template flag
 // of NSImage and its conversions from and to Core Graphics images, the text system's links,
 // vertical fonts and writing direction; the classes NSUserNotification and
-// NSUserNotificationCenter; and a workspace notification center that connects to the distributed
-// one only when it posts.
+// NSUserNotificationCenter; a workspace notification center that connects to the distributed
+// one only when it posts; and toolbars whose flexible spaces fit their width.
 #pragma once
 
 namespace shims {

@@ -95,6 +95,8 @@ TEST(PreferencesWindow, OpensOnTheGeneralPageWithTheDesignStateAndStoresNothing)
   }
   const std::string flexible = CocoaToolbar::NSToolbarFlexibleSpaceItemIdentifier();
   EXPECT_EQ(items, (std::vector<std::string>{flexible, "PrefsGeneral", "PrefsAdvanced", flexible}));
+  // Nothing is clipped behind the overflow button (GNUstep rounded the two spaces a point too wide).
+  EXPECT_EQ((objc::send<unsigned long, "count">(objc::send<id, "visibleItems">(toolbar))), items.size());
   EXPECT_EQ(labels[1], "General");
   EXPECT_EQ(labels[2], "Advanced");
   EXPECT_EQ((objc::send<unsigned int, "displayMode">(toolbar)), 1u) << "icon and label";
