@@ -67,7 +67,8 @@ void shareOut(id toolbarView, SEL selector) {
 
 void installToolbarLayout() {
   Class view = objc::lookUpClass("GSToolbarView");
-  Method method = view == nullptr ? nullptr : class_getInstanceMethod(view, objc::selector("_takeInAccountFlexibleSpaces"));
+  SEL shareOutSelector = objc::selector("_takeInAccountFlexibleSpaces");
+  Method method = view == nullptr ? nullptr : class_getInstanceMethod(view, shareOutSelector);
   if (method == nullptr) return;
   platformShareOut = method_setImplementation(method, objc::implementation(shareOut));
 }

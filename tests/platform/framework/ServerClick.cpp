@@ -10,7 +10,9 @@ void serverClick(int x, int y) {
   if (display == nullptr) return;
   XTestFakeMotionEvent(display, -1, x, y, 0);
   XTestFakeButtonEvent(display, 1, True, 0);
-  XTestFakeButtonEvent(display, 1, False, 100);  // a person's press lasts; GNUstep reads a release sent with it late
+  // As a person's press lasts: a release sent together with the press left GNUstep's mouse tracking
+  // waiting without end.
+  XTestFakeButtonEvent(display, 1, False, 100);
   XFlush(display);
 }
 
