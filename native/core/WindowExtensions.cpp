@@ -55,9 +55,10 @@ void SmoothResize(const std::shared_ptr<Window>& window, int width, int height, 
   static constexpr double shares[9][2] = {{0, 0}, {1, 0}, {0, 1}, {1, 1}, {0.5, 0}, {0, 0.5}, {0.5, 1}, {1, 0.5}, {0.5, 0.5}};
   const double x = window->Left() - shares[anchor][0] * dW;
   const double top = window->Top() - shares[anchor][1] * dH;
-  Cocoa::NSRect frame{{x, mainScreenHeight() - top - height}, {static_cast<double>(width), static_cast<double>(height)}};
-  const Cocoa::NSRect content = NSWindowObject(window)->ContentRect(frame);
-  frame.size.height = height + (height - content.size.height);
+  // The window's border (a window manager's frame included) lies around the content on every side.
+  const Cocoa::NSRect content{{x, mainScreenHeight() - top - height},
+                              {static_cast<double>(width), static_cast<double>(height)}};
+  const Cocoa::NSRect frame = NSWindowObject(window)->FrameRect(content);
   objc::send<void, "setFrame:display:animate:">(window->Handle(), frame, static_cast<BOOL>(YES), static_cast<BOOL>(YES));
 }
 

@@ -60,9 +60,24 @@ void reapFinished() {
   std::erase_if(children, [](pid_t child) { return waitpid(child, nullptr, WNOHANG) != 0; });
 }
 
+// A forked child inherits the parent's handlers and mask: a SIGCHLD handler that reaps every child
+// would take the program's exit status before the stand-in's own wait.
+void restoreDefaultSignals() {
+  sigset_t all;
+  sigfillset(&all);
+  sigprocmask(SIG_BLOCK, &all, nullptr);
+  struct sigaction standard {};
+  standard.sa_handler = SIG_DFL;
+  for (int number = 1; number < NSIG; ++number) sigaction(number, &standard, nullptr);
+  sigset_t none;
+  sigemptyset(&none);
+  sigprocmask(SIG_SETMASK, &none, nullptr);
+}
+
 // The child of spawnWatched: it starts the program, waits for it and ends as the program ended.
 // A failure to start is written to `report` as its errno.
 [[noreturn]] void standIn(char* const argv[], int output, int report) {
+  restoreDefaultSignals();
   setpgid(0, 0);
   const int nothing = open("/dev/null", O_RDWR);
   dup2(nothing, 0);

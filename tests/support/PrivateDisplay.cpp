@@ -19,6 +19,12 @@ void usePrivateDisplay() {
   setenv("DISPLAY", display.c_str(), 1);
   static Display* held = XOpenDisplay(display.c_str());
   if (held == nullptr) throw std::runtime_error("the private X server " + display + " did not come up");
+  // Every desktop has a window manager. It ends with this process, and the server after it; it runs
+  // its start-up command once it has taken the screen, after messages of its own.
+  static auto* manager = new ChildProcess({"setpriv", "--pdeathsig", "TERM", "openbox", "--sm-disable",
+                                           "--startup", "echo managed"});
+  while (manager->readLine(60) != "managed") {
+  }
 }
 
 }  // namespace testing_support
