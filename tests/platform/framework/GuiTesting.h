@@ -88,6 +88,15 @@ inline id keyEvent(id window, const std::string& characters, unsigned long type 
       static_cast<unsigned short>(0));
 }
 
+// A point of the window's content (top-left coordinates) in the window's base coordinates, which
+// hold the border a window manager puts around the content.
+inline appkit::Point inWindow(id window, double x, double y) {
+  id content = objc::send<id, "contentView">(window);
+  const double height = objc::send<appkit::Rect, "bounds">(content).size.height;
+  return objc::send<appkit::Point, "convertPoint:toView:">(content, appkit::Point{x, height - y},
+                                                            static_cast<id>(nullptr));
+}
+
 // A mouse event at `point` in the window's base coordinates (bottom-left origin).
 inline id mouseEvent(id window, unsigned long type, appkit::Point point, unsigned long modifiers = 0) {
   return objc::send<id, "mouseEventWithType:location:modifierFlags:timestamp:windowNumber:context:eventNumber:clickCount:pressure:">(
