@@ -48,13 +48,51 @@ Place believed(id window) {
           static_cast<int>(content.size.width), static_cast<int>(content.size.height)};
 }
 
+Window xWindowOf(id window) {
+  const int number = static_cast<int>(objc::send<long, "windowNumber">(window));
+  return reinterpret_cast<Window>(objc::send<void*, "windowDevice:">(GSCurrentServer(), number));
+}
+
+// The child of the root that holds `window` (itself, or the window manager's frame around it).
+Window topLevelOf(Display* display, Window window) {
+  for (;;) {
+    Window root = 0, parent = 0, *children = nullptr;
+    unsigned count = 0;
+    if (!XQueryTree(display, window, &root, &parent, &children, &count)) return 0;
+    if (children != nullptr) XFree(children);
+    if (parent == root) return window;
+    window = parent;
+  }
+}
+
 }  // namespace
+
+bool showsOnTop(id window) {
+  Display* display = connection();
+  if (display == nullptr) return false;
+  XFlush(static_cast<Display*>(objc::send<void*, "serverDevice">(GSCurrentServer())));
+  const Window shown = xWindowOf(window);
+  const auto place = shownAt(display, shown);
+  if (!place) return false;
+  const int x = place->left + place->width / 2, y = place->top + place->height / 2;
+  Window root = 0, parent = 0, *children = nullptr;
+  unsigned count = 0;
+  XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count);
+  Window top = 0;  // children come bottom to top
+  for (unsigned i = 0; i < count; ++i) {
+    XWindowAttributes a{};
+    if (XGetWindowAttributes(display, children[i], &a) && a.map_state == IsViewable && x >= a.x &&
+        x < a.x + a.width && y >= a.y && y < a.y + a.height)
+      top = children[i];
+  }
+  if (children != nullptr) XFree(children);
+  return top != 0 && top == topLevelOf(display, shown);
+}
 
 std::optional<Place> placeOnServer(id window) {
   Display* display = connection();
   if (display == nullptr) return {};
-  const int number = static_cast<int>(objc::send<long, "windowNumber">(window));
-  const auto shown = reinterpret_cast<Window>(objc::send<void*, "windowDevice:">(GSCurrentServer(), number));
+  const Window shown = xWindowOf(window);
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
   for (;;) {
     const auto place = framed(display, shown) ? shownAt(display, shown) : std::nullopt;

@@ -23,4 +23,7 @@ inline std::ostream& operator<<(std::ostream& out, const Place& p) {
 // 20 s of handling events.
 std::optional<Place> placeOnServer(id window);
 
+// Whether the window is mapped and no window stacked above it covers the middle of it.
+bool showsOnTop(id window);
+
 }  // namespace gui_testing
