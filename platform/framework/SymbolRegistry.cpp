@@ -84,9 +84,13 @@ const ElfW(Sym)* symbolAt(void* address) {
   return static_cast<const ElfW(Sym)*>(entry);
 }
 
+// A variable copied into the executable can share its address with a mark the linker puts at the
+// start of the section (__bss_start, of no type and no size), which the lookup may answer instead.
 bool isPointerVariable(void* address) {
   const auto* symbol = symbolAt(address);
-  return symbol != nullptr && ELF64_ST_TYPE(symbol->st_info) == STT_OBJECT && symbol->st_size == sizeof(void*);
+  if (symbol == nullptr) return false;
+  if (ELF64_ST_TYPE(symbol->st_info) == STT_NOTYPE && symbol->st_size == 0) return true;
+  return ELF64_ST_TYPE(symbol->st_info) == STT_OBJECT && symbol->st_size == sizeof(void*);
 }
 
 bool isFunction(void* address) {
