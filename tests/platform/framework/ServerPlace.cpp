@@ -89,6 +89,15 @@ bool showsOnTop(id window) {
   return top != 0 && top == topLevelOf(display, shown);
 }
 
+bool hasInputFocus(id window) {
+  Display* display = connection();
+  if (display == nullptr) return false;
+  Window focus = 0;
+  int revert = 0;
+  XGetInputFocus(display, &focus, &revert);
+  return focus == xWindowOf(window);
+}
+
 std::optional<Place> placeOnServer(id window) {
   Display* display = connection();
   if (display == nullptr) return {};

@@ -26,4 +26,7 @@ std::optional<Place> placeOnServer(id window);
 // Whether the window is mapped and no window stacked above it covers the middle of it.
 bool showsOnTop(id window);
 
+// Whether the window manager has given the window the keyboard focus.
+bool hasInputFocus(id window);
+
 }  // namespace gui_testing
