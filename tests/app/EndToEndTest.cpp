@@ -16,6 +16,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <signal.h>
 #include <sys/wait.h>
 #include <thread>
@@ -214,6 +215,38 @@ TEST(EndToEnd, AFirstCheckKilledAnywhereFetchesEveryItemOnceAtTheNextStart) {
         EXPECT_FALSE(history->Value(key).As<Dictionary>()->HasKey("failures")) << file.path();
     }
   }
+}
+
+// A second instance on the same account finds the first by its lock, checks nothing and quits.
+TEST(EndToEnd, ASecondInstanceChecksNoFeedAndQuits) {
+  setenv("GULLRAKE_STATUS_BAR", "recorder", 1);
+  const fs::path page = pages() / "single";
+  testing_support::HttpServer server{R"({"/online": {"body": "<html>online</html>"}, "/feed": {"file": ")" +
+                                     page.string() + R"("}, "/one.torrent": {"body": "d1:1e"}})"};
+  std::ofstream(page) << "<rss version=\"2.0\"><channel><title>T</title><item><title>One</title><link>" +
+                             server.url("/one.torrent") + "</link></item></channel></rss>";
+  const fs::path downloads = testing_support::Sandbox::current().makeFolder("downloads");
+  auto feeds = std::make_shared<Dictionary>();
+  feeds->Value(server.url("/feed"), std::make_shared<Dictionary>());
+  app_testing::setAppPreference("RSSFeeds", Variant(feeds));
+  app_testing::setAppPreference("DownloadsFolder", downloads.string());
+  app_testing::setAppPreference("ConnectivityTestURL", server.url("/online"));
+  app_testing::setAppPreference("FirstBoot", false);
+  testing_support::ChildProcess first({GULLRAKE_BUNDLE_DIR "/Gullrake"});
+  EXPECT_EQ(first.readLine(60), "Gullrake started");
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+  while (!fs::exists(downloads / "One.torrent") && std::chrono::steady_clock::now() < deadline)
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  ASSERT_TRUE(fs::exists(downloads / "One.torrent"));
+
+  testing_support::ChildProcess second({GULLRAKE_BUNDLE_DIR "/Gullrake"});
+  EXPECT_EQ(second.readLine(60), "Gullrake is running already: this one quits without checking the feeds");
+  EXPECT_EQ(second.waitForExit(30), std::optional<int>(0));
+  EXPECT_EQ(names(downloads), std::vector<std::string>{"One.torrent"});
+  const auto tests = std::ranges::count_if(server.requests(),
+                                           [](const std::string& line) { return line.starts_with("GET\t/online"); });
+  EXPECT_EQ(tests, 1) << "one connection test: the first instance's";
+  EXPECT_EQ(WEXITSTATUS(first.stop()), 0);
 }
 
 // A download a killed run left half done: its hidden partial file is removed at the next start, in
