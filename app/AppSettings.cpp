@@ -23,6 +23,7 @@ void AppInitialize() {
   ExperimentalMode = Keyboard::AsyncShiftKey();
   Helpers::SetExperimentalMode(ExperimentalMode);
   NotificationCenter::Register();
+  TellOfUnreadableSettings();
   InitializeTide();
 }
 

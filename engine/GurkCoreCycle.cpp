@@ -102,6 +102,7 @@ void CheckNow() {
     app.SetTimerStatus();
     return;
   }
+  CheckBegins();
   state().feeds = RSSFeeds();
   if (auto feeds = state().feeds) {
     for (const auto& key : feeds->Keys()) {

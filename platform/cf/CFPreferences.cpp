@@ -6,6 +6,7 @@
 #include "platform/objc/Strings.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <string>
 
 extern "C" id GSDefaultsRootForUser(id userName);
@@ -42,13 +43,26 @@ id storedCopy(CFPropertyListRef value) {
 
 id storedKey(CFStringRef key) { return cf::escapedForDefaults(cf::object(key)); }
 
+// The path of the domain's file.
+id domainFile(CFStringRef applicationID) {
+  id file = objc::send<id, "stringByAppendingPathComponent:">(GSDefaultsRootForUser(NSUserName()),
+                                                              domainName(applicationID));
+  return objc::send<id, "stringByAppendingPathExtension:">(file, objc::string("plist"));
+}
+
+id fileContents(id file) { return objc::send<id, "dictionaryWithContentsOfFile:">(objc::cls<"NSDictionary">(), file); }
+
+// Whether the domain's file is missing, is no file (the write then fails), or reads as a dictionary.
+bool readable(id file) {
+  std::error_code error;
+  return !std::filesystem::is_regular_file(std::filesystem::symlink_status(objc::text(file), error)) ||
+         fileContents(file) != nullptr;
+}
+
 // Whether the domain's file holds the domain as it stands: GNUstep's synchronize can answer YES
 // after it failed to write the database.
 bool fileHolds(CFStringRef applicationID) {
-  id file = objc::send<id, "stringByAppendingPathComponent:">(GSDefaultsRootForUser(NSUserName()),
-                                                              domainName(applicationID));
-  file = objc::send<id, "stringByAppendingPathExtension:">(file, objc::string("plist"));
-  id written = objc::send<id, "dictionaryWithContentsOfFile:">(objc::cls<"NSDictionary">(), file);
+  id written = fileContents(domainFile(applicationID));
   id values = domain(applicationID);
   if (values == nullptr || objc::send<unsigned long, "count">(values) == 0) {
     return written == nullptr || objc::send<unsigned long, "count">(written) == 0;
@@ -87,6 +101,8 @@ void CFPreferencesSetAppValue(CFStringRef key, CFPropertyListRef value, CFString
 
 Boolean CFPreferencesAppSynchronize(CFStringRef applicationID) {
   return cf::attempt(false, [&] {
+    // A file that could not be read is never written over.
+    if (!readable(domainFile(applicationID)) && cf::setAsideUnreadableDomain(applicationID).empty()) return false;
     // GNUstep writes only domains it knows to be changed: one a failed write left behind is set again.
     id values = domain(applicationID);
     if (values != nullptr && !fileHolds(applicationID)) {
@@ -97,3 +113,23 @@ Boolean CFPreferencesAppSynchronize(CFStringRef applicationID) {
 }
 
 }  // extern "C"
+
+namespace cf {
+
+std::string setAsideUnreadableDomain(CFStringRef applicationID) {
+  return attempt(std::string(), [&] {
+    id file = domainFile(applicationID);
+    if (readable(file)) return std::string();
+    const std::filesystem::path path = objc::text(file);
+    for (int number = 1; number < 100; ++number) {
+      std::filesystem::path aside = path.string() + (number == 1 ? ".bad" : ".bad-" + std::to_string(number));
+      std::error_code error;
+      if (std::filesystem::exists(std::filesystem::symlink_status(aside, error))) continue;
+      std::filesystem::rename(path, aside, error);
+      return error ? std::string() : aside.string();
+    }
+    return std::string();
+  });
+}
+
+}  // namespace cf

@@ -114,6 +114,8 @@ def watch_parent():
     os._exit(0)
 
 
+# A program under test may open hundreds of connections at once: a short listen queue would drop them.
+ThreadingHTTPServer.request_queue_size = 1024
 server = ThreadingHTTPServer(("127.0.0.1", 0), Handler)
 server.daemon_threads = True
 threading.Thread(target=watch_parent, daemon=True).start()
