@@ -366,10 +366,12 @@ TEST_F(UpdateWindowTest, RefusingARequiredUpdateQuits) {
   checker_->AllowRedirection = true;
   checker_->Execute();
   ASSERT_EQ(checker_->Result(), Tide::UpdateChecker::RequiredUpdate);
-  auto window = TideUpdateWindow::Implicit();
+  // Only the open windows hold the window, as in the program: closing it frees it.
+  const std::weak_ptr<TideUpdateWindow> window = TideUpdateWindow::Implicit();
+  const auto remindMeLater = window.lock()->btnCancel();
   Application app;
-  window->btnCancel()->Push();  // "Remind Me Later"
-  EXPECT_FALSE(window->IsOpen());
+  remindMeLater->Push();
+  EXPECT_TRUE(window.expired());
   EXPECT_TRUE(app.Quitting());
 }
 
