@@ -131,7 +131,7 @@ bool UpdateChecker::UpdateWindowIsOpen() const {
   return isOpen && isOpen();
 }
 
-bool UpdateChecker::OSIsSupported() { return onPath("bash") && onPath("flock") && onPath("unzip"); }
+bool UpdateChecker::OSIsSupported() { return onPath("bash") && onPath("flock"); }
 
 void UpdateChecker::TestUpdate(const std::string& json) {
   if (UpdateWindowIsOpen()) {

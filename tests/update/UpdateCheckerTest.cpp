@@ -2,6 +2,7 @@
 #include "tests/platform/framework/GuiTesting.h"
 #include "tests/platform/framework/HTTPTestSupport.h"
 #include "tests/update/CheckerTesting.h"
+#include "tests/update/UpdateFixtures.h"
 #include "update/TideException.h"
 
 #include <sys/stat.h>
@@ -156,13 +157,18 @@ TEST_F(Checker, NeedsToWriteTheBundleAndWhatItHolds) {
 TEST_F(Checker, WithoutTheInstallersToolsThisSystemIsNotSupported) {
   const std::string path = std::getenv("PATH");
   EXPECT_TRUE(UpdateChecker::OSIsSupported());
-  const auto empty = testing_support::Sandbox::current().makeFolder("no-tools");
-  setenv("PATH", empty.c_str(), 1);
+  auto& sandbox = testing_support::Sandbox::current();
+  const auto installerTools = sandbox.makeFolder("installer-tools");
+  for (const char* tool : {"bash", "flock"}) update_testing::WriteFile(installerTools / tool, "#!/bin/sh\n", 0755);
+  setenv("PATH", installerTools.c_str(), 1);
+  const bool supportedWithTheInstallersTools = UpdateChecker::OSIsSupported();
+  setenv("PATH", sandbox.makeFolder("no-tools").c_str(), 1);
   auto checker = makeChecker();
   checker->UpdateURL = "http://127.0.0.1:1/feed";
   checker->Execute();
   const bool supported = UpdateChecker::OSIsSupported();
   setenv("PATH", path.c_str(), 1);
+  EXPECT_TRUE(supportedWithTheInstallersTools) << "bash and flock are all the installer runs by name";
   EXPECT_FALSE(supported);
   EXPECT_EQ(checker->Result(), UpdateChecker::OSNotSupported);
 }
