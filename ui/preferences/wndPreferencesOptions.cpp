@@ -17,6 +17,7 @@
 #include "ui/controls/ccBrowsePath.h"
 
 #include <cctype>
+#include <utility>
 
 namespace {
 
@@ -61,8 +62,12 @@ void wndPreferences::ccBrowseDownloadsPath_FolderChanged(const std::shared_ptr<F
   GurkCore::DownloadsFolder(folder);
 }
 
+// Showing the entry changes nothing: the box is checked without its Action, which would rewrite it.
 void wndPreferences::chManageLoginItem_Open() {
-  if (ArrayExtensions::Contains(Applescripts::LoginItems(), bundleName())) chManageLoginItem->Value(true);
+  if (!ArrayExtensions::Contains(Applescripts::LoginItems(), bundleName())) return;
+  auto action = std::exchange(chManageLoginItem->Action, nullptr);
+  chManageLoginItem->Value(true);
+  chManageLoginItem->Action = std::move(action);
 }
 
 // The login entry starts the program's executable.

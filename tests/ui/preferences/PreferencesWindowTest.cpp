@@ -243,6 +243,17 @@ TEST(PreferencesWindow, TheLoginBoxShowsAndChangesTheLoginEntry) {
   EXPECT_FALSE(std::filesystem::exists(entry));
   EXPECT_TRUE(again->messages.empty());
   again->Close();
+
+  // The user's own entry, switched on or off, is shown as it is and left as it is.
+  const std::string own = "[Desktop Entry]\nType=Application\nName=Gullrake\nExec=/opt/gullrake --quiet\n";
+  for (const auto& [extra, shownChecked] : {std::pair{"", true}, std::pair{"Hidden=true\n", false},
+                                            std::pair{"X-GNOME-Autostart-enabled=false\n", false}}) {
+    std::ofstream(entry) << own + extra;
+    auto w = PreferencesWindow::opened();
+    EXPECT_EQ(w->chManageLoginItem->Value(), shownChecked) << extra;
+    w->Close();
+    EXPECT_EQ(testing_support::readFile(entry), own + extra) << "opening the window rewrote the entry";
+  }
   System::SetBundleFolder({});
 }
 
