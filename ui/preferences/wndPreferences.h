@@ -26,6 +26,7 @@ class SegmentedControl;
 class Separator;
 class SuperListbox;
 class TextField;
+class Timer;
 class UpDownArrows;
 namespace ccBrowsePath {
 class ccBrowsePath;
@@ -92,6 +93,9 @@ class wndPreferences : public WindowPro {
 
   // Handlers of the window's and the controls' events.
   void Event_Settings() override;
+  // Starts the update check of an opening when "TUCheckForUpdatesAtStartUp" is set; it runs once
+  // the window is on the screen.
+  void Event_Open() override;
   bool Event_ConstructToolbar(const std::shared_ptr<CocoaToolbar::NSToolbar>& toolbar) override;
   void Event_ToolbarActions(const std::string& identifier, const std::shared_ptr<Cocoa::NSMenuItem>& item) override;
   void Event_Close() override;
@@ -147,4 +151,6 @@ class wndPreferences : public WindowPro {
   void addRow(const std::string& name, const std::string& tag, const std::string& url);
   // Moves the feed's history file to its new address, or tells the user why it stays.
   void keepHistory(const std::string& from, const std::string& to);
+
+  std::shared_ptr<Timer> updateCheck_;
 };

@@ -5,7 +5,6 @@
 #include "app/QelSmartPreferences.h"
 #include "common/Applescripts.h"
 #include "common/ArrayExtensions.h"
-#include "common/Helpers.h"
 #include "engine/GurkCore.h"
 #include "native/core/MacOSFolderItemExtension.h"
 #include "platform/framework/ApplicationBundle.h"
@@ -78,13 +77,6 @@ void wndPreferences::chManageLoginItem_Action() {
   if (!done) showMessage("The program's start at login could not be changed.");
 }
 
-void wndPreferences::restartChecks() {
-  if (!GurkCore::TheSockets().empty()) {
-    Helpers::Log("wndPreferences.Close :: A check is under way; the check timer restarts at the next close",
-                 Helpers::kNotice);
-    return;
-  }
-  GurkCore::StartTimer();
-}
+void wndPreferences::restartChecks() { GurkCore::StartTimerAfterCheck(); }
 
 void wndPreferences::showMessage(const std::string& message) { MsgBox(message); }
