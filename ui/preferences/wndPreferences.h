@@ -128,11 +128,12 @@ class wndPreferences : public WindowPro {
   virtual std::string clipboardText() const;
   virtual bool commandKeyHeld() const;
   virtual bool shiftKeyHeld() const;
-  virtual void openAddress(const std::string& url);
+  // Opens the folder in the file manager.
+  virtual void openFolder(const std::shared_ptr<FolderItem>& folder);
   // The file chosen; empty when cancelled.
   virtual std::filesystem::path chooseExportFile();
   virtual std::filesystem::path chooseImportFile();
-  // Restarts the check timer (unless a check is under way).
+  // Restarts the check timer, once the check under way has ended.
   virtual void restartChecks();
 
  private:
@@ -144,6 +145,8 @@ class wndPreferences : public WindowPro {
   // A field left below the minimum shows and stores the minimum.
   static void applyMinimum(TextField& field);
   static void step(TextField& field, int by);
+  // An http or https address with a host and no blanks or control characters.
+  static bool isWebAddress(const std::string& url);
   // The address of a URL cell as it is stored: without surrounding blanks.
   std::string urlAt(int row) const;
   // The message for the rows, or "" when they can be stored.
