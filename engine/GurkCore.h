@@ -29,6 +29,8 @@ namespace GurkCore {
 
 // A new repeating check timer of "CheckInterval" minutes (at least 5), then a check at once.
 void StartTimer();
+// StartTimer now, or once the check under way has ended.
+void StartTimerAfterCheck();
 // Switches the check timer off.
 void PauzeTimer();
 // The connection test, then one request per feed of the list and the clean-up of unused history

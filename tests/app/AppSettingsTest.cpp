@@ -80,7 +80,10 @@ TEST(AppSettings, UpdateResultsGiveTheirTextAndBox) {
                                                    {1, "Updates available, but ignored", false},
                                                    {2, "Updates available", false},
                                                    {3, "Required update available", false},
-                                                   {404, "UNKNOWN RESULT", true}}) {
+                                                   {404,
+                                                    "The update information was not found on the server (HTTP status 404)",
+                                                    true},
+                                                   {4, "UNKNOWN RESULT", true}}) {
     bool shown = !c.shown;
     EXPECT_EQ(AppSettings::UpdateResultText(c.result, shown), c.text) << c.result;
     EXPECT_EQ(shown, c.shown) << c.result;

@@ -387,36 +387,11 @@ TEST_F(CatchCycle, AMalformedFeedIsShownOnceAtATimeAndTheCheckEndsMeanwhile) {
   GurkCore::SetMessagePresenter(nullptr);
 }
 
-// The texts of the text fields in and below `view`, each followed by a line end.
-std::string textsIn(id view) {
-  std::string texts;
-  if (objc::send<BOOL, "isKindOfClass:">(view, objc::cls<"NSTextField">()))
-    texts += objc::text(objc::send<id, "stringValue">(view)) + "\n";
-  id subviews = objc::send<id, "subviews">(view);
-  for (unsigned long i = 0; i < objc::send<unsigned long, "count">(subviews); ++i)
-    texts += textsIn(objc::send<id, "objectAtIndex:">(subviews, i));
-  return texts;
-}
-
-// Once a modal window is up, takes its texts and presses its OK button; looks again every 0.1 s
-// for up to 10 s.
-void readModalAndPressOK(std::string& texts, int attempts = 100) {
-  gui_testing::after(0.1, [&texts, attempts] {
-    id panel = objc::send<id, "modalWindow">(gui_testing::app());
-    if (panel == nullptr) {
-      if (attempts > 1) readModalAndPressOK(texts, attempts - 1);
-      return;
-    }
-    texts = textsIn(objc::send<id, "contentView">(panel));
-    gui_testing::pressLater("OK");
-  });
-}
-
 TEST_F(CatchCycle, TheMalformedXMLMessageIsAModalBox) {
   write("malformed.rss", "<rss><channel>");
   feeds({"/malformed.rss"});
   std::string texts;
-  readModalAndPressOK(texts);
+  gui_testing::readModalAndPressOK(texts);
   check();
   EXPECT_NE(texts.find("Could not process feed due to malformed XML\n\n" + server.url("/malformed.rss")),
             std::string::npos)

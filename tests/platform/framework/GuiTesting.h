@@ -160,4 +160,31 @@ inline void pressLater(const std::string& title, int attempts = 100) {
   });
 }
 
+// The texts of the text fields in and below `view`, each followed by a line end.
+inline std::string textsIn(id view) {
+  std::string texts;
+  if (objc::send<BOOL, "isKindOfClass:">(view, objc::cls<"NSTextField">()))
+    texts += objc::text(objc::send<id, "stringValue">(view)) + "\n";
+  id subviews = objc::send<id, "subviews">(view);
+  for (unsigned long i = 0; i < objc::send<unsigned long, "count">(subviews); ++i)
+    texts += textsIn(objc::send<id, "objectAtIndex:">(subviews, i));
+  return texts;
+}
+
+// Once a modal window is up, takes its texts and presses its button `title`; looks again every
+// 0.1 s for up to 10 s.
+inline void readModalAndPress(std::string& texts, const std::string& title, int attempts = 100) {
+  after(0.1, [&texts, title, attempts] {
+    id panel = objc::send<id, "modalWindow">(app());
+    if (panel == nullptr) {
+      if (attempts > 1) readModalAndPress(texts, title, attempts - 1);
+      return;
+    }
+    texts = textsIn(objc::send<id, "contentView">(panel));
+    pressLater(title);
+  });
+}
+
+inline void readModalAndPressOK(std::string& texts) { readModalAndPress(texts, "OK"); }
+
 }  // namespace gui_testing
