@@ -5,6 +5,7 @@
 #include "platform/framework/MainMenuPanel.h"
 #include "platform/framework/MenuItem.h"
 #include "platform/framework/Window.h"
+#include "platform/framework/WindowManagerClose.h"
 #include "platform/objc/AutoreleasePool.h"
 #include "platform/objc/CallbackGuard.h"
 #include "platform/objc/DescriptorWatcher.h"
@@ -57,6 +58,7 @@ Application::Application() {
   if (current != nullptr) throw UnsupportedOperationException("there is an application already");
   registerDefaults();
   app_ = objc::send<id, "sharedApplication">(objc::cls<"NSApplication">());
+  WindowManagerClose::Take();
   current = this;
   previousHandler_ = objc::setUnhandledHandler([this](std::exception_ptr failure) { handleUnhandled(failure); });
   // After sharedApplication, which installs signal handlers of its own.
