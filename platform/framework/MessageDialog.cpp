@@ -59,7 +59,9 @@ MessageDialogButton* MessageDialog::ShowModal() {
   objc::send<void, "orderOut:">(objc::send<id, "window">(alert), static_cast<id>(nullptr));
   objc::send<void, "release">(alert);
   long index = answer - kFirstButton;
-  if (index < 0 || index >= static_cast<long>(shown.size())) return shown.empty() ? nullptr : shown.front();
+  // Stopped without a button (the program quits): as cancelled.
+  if (index < 0 || index >= static_cast<long>(shown.size()))
+    return CancelButton.Visible ? &CancelButton : (shown.empty() ? nullptr : shown.front());
   return shown[static_cast<std::size_t>(index)];
 }
 
