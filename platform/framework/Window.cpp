@@ -6,6 +6,7 @@
 #include "platform/framework/MainMenuPanel.h"
 #include "platform/framework/MenuItem.h"
 #include "platform/framework/RectControl.h"
+#include "platform/framework/WindowManagerClose.h"
 #include "platform/objc/CallbackGuard.h"
 #include "platform/objc/ClassBuilder.h"
 #include "platform/objc/NativeException.h"
@@ -89,7 +90,7 @@ constexpr unsigned long kDefaultStyle = appkit::kTitled | appkit::kClosable | ap
 }  // namespace
 
 Window::Window() {
-  appkit::application();
+  WindowManagerClose::Take();
   window_ = objc::send<id, "initWithContentRect:styleMask:backing:defer:">(
       appkit::alloc<"NSWindow">(), appkit::Rect{{100, screenHeight() - 100 - 300}, {300, 300}}, kDefaultStyle,
       appkit::kBackingBuffered, appkit::no);
