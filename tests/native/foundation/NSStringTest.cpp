@@ -114,6 +114,14 @@ TEST(NSString, EncodingsAndByteCounts) {
   EXPECT_EQ(std::count(encodings.begin(), encodings.end(), NSString::NSUTF8StringEncoding), 1);
   EXPECT_EQ(std::count(encodings.begin(), encodings.end(), 0), 0);
   EXPECT_FALSE(NSString::LocalizedNameOfStringEncoding(NSString::NSUTF8StringEncoding).empty());
+  // GNUstep declares these answers 4 bytes wide: read wider, they were caught by the type check.
+  for (const char* value : {"plain", "a\xC3\xA9\xE2\x82\xAC"}) {
+    NSString sample{std::string(value)};
+    for (auto encoding : {sample.FastestEncoding(), sample.SmallestEncoding()}) {
+      EXPECT_EQ(std::count(encodings.begin(), encodings.end(), encoding), 1) << value << ": " << encoding;
+      EXPECT_TRUE(sample.CanBeConverted(encoding)) << value << ": " << encoding;
+    }
+  }
 }
 
 TEST(NSString, ReadingTheTextLeavesTheRetainCount) {
