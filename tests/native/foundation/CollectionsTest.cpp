@@ -461,6 +461,7 @@ TEST(NSEnumerator, WalksArraysAndDictionaries) {
   auto partly = array.Enumerator();
   partly->NextObject();
   EXPECT_EQ(partly->AllObjects()->StringValues(), (std::vector<std::string>{"b", "c"}));
+  EXPECT_EQ(Cocoa::NSEnumerator(nullptr, false).AllObjects(), nullptr);
 }
 
 }  // namespace
