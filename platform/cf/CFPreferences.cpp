@@ -2,7 +2,7 @@
 
 #include "platform/cf/Bridge.h"
 #include "platform/cf/CFPropertyList.h"
-#include "platform/cf/DefaultsText.h"
+#include "platform/cf/PropertyListXML.h"
 #include "platform/objc/Strings.h"
 
 #include <cstdio>
@@ -32,16 +32,14 @@ id domain(CFStringRef applicationID) {
 }
 
 // A deep immutable copy, so that later changes to the caller's containers do not reach the
-// preferences, with its text as the defaults can keep it.
+// preferences.
 id storedCopy(CFPropertyListRef value) {
   CFDataRef bytes = CFPropertyListCreateData(nullptr, value, kCFPropertyListBinaryFormat_v1_0, 0, nullptr);
   if (bytes == nullptr) return nullptr;
   CFPropertyListRef copy = CFPropertyListCreateFromXMLData(nullptr, bytes, kCFPropertyListImmutable, nullptr);
   CFRelease(bytes);
-  return cf::escapedForDefaults(objc::send<id, "autorelease">(cf::object(copy)));
+  return objc::send<id, "autorelease">(cf::object(copy));
 }
-
-id storedKey(CFStringRef key) { return cf::escapedForDefaults(cf::object(key)); }
 
 // The path of the domain's file.
 id domainFile(CFStringRef applicationID) {
@@ -76,8 +74,8 @@ extern "C" {
 
 CFPropertyListRef CFPreferencesCopyAppValue(CFStringRef key, CFStringRef applicationID) {
   if (key == nullptr) return nullptr;
-  id stored = objc::send<id, "objectForKey:">(domain(applicationID), storedKey(key));
-  return stored == nullptr ? nullptr : cf::retained(cf::unescapedFromDefaults(stored));
+  id stored = objc::send<id, "objectForKey:">(domain(applicationID), cf::object(key));
+  return stored == nullptr ? nullptr : cf::retained(stored);
 }
 
 void CFPreferencesSetAppValue(CFStringRef key, CFPropertyListRef value, CFStringRef applicationID) {
@@ -92,14 +90,16 @@ void CFPreferencesSetAppValue(CFStringRef key, CFPropertyListRef value, CFString
     id values = objc::send<id, "dictionary">(objc::cls<"NSMutableDictionary">());
     if (id before = domain(applicationID)) objc::send<void, "addEntriesFromDictionary:">(values, before);
     if (stored == nullptr)
-      objc::send<void, "removeObjectForKey:">(values, storedKey(key));
+      objc::send<void, "removeObjectForKey:">(values, cf::object(key));
     else
-      objc::send<void, "setObject:forKey:">(values, stored, storedKey(key));
+      objc::send<void, "setObject:forKey:">(values, stored, cf::object(key));
     objc::send<void, "setPersistentDomain:forName:">(defaults(), values, domainName(applicationID));
   });
 }
 
 Boolean CFPreferencesAppSynchronize(CFStringRef applicationID) {
+  // The defaults' file is XML: characters beyond the Basic Multilingual Plane go in as themselves.
+  cf::installPropertyListWriter();
   return cf::attempt(false, [&] {
     // A file that could not be read is never written over.
     if (!readable(domainFile(applicationID)) && cf::setAsideUnreadableDomain(applicationID).empty()) return false;

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <map>
 #include <string_view>
 #include <utility>
@@ -105,7 +106,12 @@ void SymbolRegistry::Register(const std::string& name, void* address) { standIns
 void SymbolRegistry::Unregister(const std::string& name) { standIns().erase(name); }
 
 bool SymbolRegistry::IsKnownLibrary(const std::string& library) {
-  return std::find(knownLibraries.begin(), knownLibraries.end(), library) != knownLibraries.end();
+  // Framework names are those of folders, and the original platform's folders ignore case.
+  return std::any_of(knownLibraries.begin(), knownLibraries.end(), [&](std::string_view known) {
+    return std::equal(known.begin(), known.end(), library.begin(), library.end(), [](char a, char b) {
+      return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+    });
+  });
 }
 
 void* SymbolRegistry::Find(const std::string& library, const std::string& name) {
