@@ -309,6 +309,7 @@ TEST_F(UpdateWindowTest, EveryFailureOfTheRoadEndsInTheWindowWithNothingUnpacked
     EXPECT_FALSE(window->btnSkipVersion()->Visible());
     EXPECT_FALSE(window->pbProgress()->Visible());
     EXPECT_FALSE(window->Initiater());
+    if (c.shown == noApplication) ui_testing::screenshot(*window, "update-window-failed.png");
     const fs::path folder = window->DeleteOnCancel().front()->Path();
     if (c.path != "/slip.zip" && c.path != "/noapp.zip") {
       EXPECT_FALSE(fs::exists(folder / "decompressed")) << "nothing unpacked unverified";
