@@ -14,6 +14,11 @@ namespace {
 
 constexpr double SecondsFrom1904To1970 = 2082844800.0;
 
+// The ISO 8601 text holds years of four digits and offsets of at most a day, as DatePro's does:
+// what it writes beyond them its own reader could not take back.
+constexpr int LastYear = 9999;
+constexpr double LongestOffset = 24;
+
 std::string digits(int value, int count) {
   char text[16];
   std::snprintf(text, sizeof text, "%0*d", count, value);
@@ -46,7 +51,7 @@ double takeZone(std::string& text) {
     throw UnsupportedFormatException();
   const int hours = std::atoi(text.substr(start + 1, 2).c_str());
   const int minutes = std::atoi(text.substr(minutesAt, 2).c_str());
-  if (minutes >= 60) throw UnsupportedFormatException();
+  if (minutes >= 60 || hours + minutes / 60.0 > LongestOffset) throw UnsupportedFormatException();
   text.erase(start);
   return (sign == '-' ? -1.0 : 1.0) * (hours + minutes / 60.0);
 }
@@ -59,6 +64,9 @@ void DateExtended::adopt(const Date& result) {
 }
 
 std::string DateExtended::ISO8601() const {
+  if (Year() < 0 || Year() > LastYear || std::fabs(GMTOffset()) > LongestOffset)
+    throw UnsupportedFormatException("DateExtended.ISO8601: no text for the year " + std::to_string(Year()) +
+                                     " at offset " + std::to_string(GMTOffset()));
   return Replace(SQLDateTime(), " ", "T") + (GMTOffset() == 0 ? std::string("Z") : zone(GMTOffset(), ":"));
 }
 

@@ -12,6 +12,7 @@
 #include "native/graphics/NSColorspace.h"
 #include "platform/framework/Exceptions.h"
 #include "platform/framework/MemoryBlock.h"
+#include "platform/shims/Shims.h"
 
 namespace Cocoa {
 
@@ -51,6 +52,7 @@ template <objc::Name Selector, class... A>
 // An init of newer systems: nothing is made where the class does not answer it.
 template <objc::Name Selector, class... A>
 ::id initIfAnswered(A... args) {
+  shims::install();  // the Core Graphics forms
   if (!objc::send<BOOL, "instancesRespondToSelector:">(objc::cls<"NSBitmapImageRep">(), objc::sel<Selector>())) return nullptr;
   return objc::send<::id, Selector>(allocated(), args...);
 }
@@ -134,6 +136,7 @@ std::shared_ptr<BitmapMemory> NSBitmapImageRep::BitmapDataPlanes() const {
 }
 
 std::shared_ptr<CoreGraphics::CGImage> NSBitmapImageRep::CGImageValue() const {
+  shims::install();  // the Core Graphics forms
   const void* image = sendIfAnswered<const void*, "CGImage">(Id());
   return image == nullptr ? nullptr : std::make_shared<CoreGraphics::CGImage>(image, false);
 }

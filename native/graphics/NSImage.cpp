@@ -18,6 +18,7 @@
 #include "platform/framework/FolderItem.h"
 #include "platform/framework/Picture.h"
 #include "platform/objc/Strings.h"
+#include "platform/shims/Shims.h"
 
 namespace Cocoa {
 
@@ -212,10 +213,11 @@ std::vector<std::shared_ptr<NSImageRep>> NSImage::Representations() const {
   return wrapEach<NSImageRep>(objc::send<::id, "representations">(Id()));
 }
 void NSImage::AddRepresentation(const std::shared_ptr<NSImageRep>& representation) {
-  if (::id reference = idOf(representation)) objc::send<void, "addRepresentation:">(Id(), reference);
+  objc::send<void, "addRepresentation:">(Id(), idOf(representation));
 }
 void NSImage::RemoveRepresentation(const std::shared_ptr<NSImageRep>& representation) {
-  if (::id reference = idOf(representation)) objc::send<void, "removeRepresentation:">(Id(), reference);
+  shims::install();  // nil removes nothing
+  objc::send<void, "removeRepresentation:">(Id(), idOf(representation));
 }
 void NSImage::AddRepresentations(const std::vector<std::shared_ptr<NSImageRep>>& representations) {
   if (representations.empty()) throw NilObjectException("NSImage.AddRepresentations: no representations");

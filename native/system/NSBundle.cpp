@@ -16,35 +16,11 @@
 #include "platform/framework/FolderItem.h"
 #include "platform/objc/Strings.h"
 
-#include <filesystem>
-
 namespace Cocoa {
 
 namespace {
 
 ::id optionalText(const std::string& text) { return text.empty() ? nullptr : objc::string(text); }
-
-// Code runs only from bundles that lie inside the application's own folder.
-bool mayLoad(::id bundle) {
-  if (bundle == nullptr) return false;
-  ::id main = objc::send<::id, "mainBundle">(objc::cls<"NSBundle">());
-  const std::filesystem::path home = std::filesystem::weakly_canonical(objc::text(objc::send<::id, "bundlePath">(main)));
-  const std::filesystem::path path = std::filesystem::weakly_canonical(objc::text(objc::send<::id, "bundlePath">(bundle)));
-  const auto [end, _] = std::mismatch(home.begin(), home.end(), path.begin(), path.end());
-  return end == home.end();
-}
-
-// The error of a refused load, as the platform's errors come.
-std::shared_ptr<CoreFoundation::CFError> refusal(::id bundle) {
-  ::id info = objc::send<::id, "dictionaryWithObject:forKey:">(
-      objc::cls<"NSDictionary">(),
-      objc::string("The bundle \"" + objc::text(objc::send<::id, "bundlePath">(bundle)) +
-                   "\" lies outside the application and is not loaded."),
-      objc::string("NSLocalizedDescription"));
-  ::id error = objc::send<::id, "errorWithDomain:code:userInfo:">(objc::cls<"NSError">(), objc::string("NSCocoaErrorDomain"),
-                                                                 3584L, info);
-  return std::make_shared<CoreFoundation::CFError>(error, false);
-}
 
 std::vector<std::string> textsOf(::id answer) {
   if (answer == nullptr) return {};
@@ -95,15 +71,11 @@ std::shared_ptr<NSBundle> NSBundle::LoadFromURL(const std::shared_ptr<NSURL>& ur
   return wrapOrNil<NSBundle>(objc::send<::id, "bundleWithURL:">(ClassRef(), idOf(url)));
 }
 
-bool NSBundle::Load() { return mayLoad(Id()) && objc::send<BOOL, "load">(Id()); }
+bool NSBundle::Load() { return objc::send<BOOL, "load">(Id()); }
 bool NSBundle::Unload() { return objc::send<BOOL, "unload">(Id()); }
 bool NSBundle::IsLoaded() const { return objc::send<BOOL, "isLoaded">(Id()); }
 
 bool NSBundle::LoadAndReturnError(std::shared_ptr<CoreFoundation::CFError>& error) {
-  if (Id() != nullptr && !mayLoad(Id())) {
-    error = refusal(Id());
-    return false;
-  }
   ::id reported = error == nullptr ? nullptr : static_cast<::id>(const_cast<void*>(error->Reference()));
   const bool loaded = objc::send<BOOL, "loadAndReturnError:">(Id(), &reported);
   if (reported != nullptr) error = std::make_shared<CoreFoundation::CFError>(reported, false);
@@ -118,12 +90,10 @@ bool NSBundle::PreflightAndReturnError(std::shared_ptr<CoreFoundation::CFError>&
 }
 
 Class NSBundle::LoadClass(const std::string& className) const {
-  if (!mayLoad(Id())) return nullptr;
   return reinterpret_cast<Class>(objc::send<::id, "classNamed:">(Id(), objc::string(className)));
 }
 
 Class NSBundle::PrincipalClass() const {
-  if (!mayLoad(Id())) return nullptr;
   return reinterpret_cast<Class>(objc::send<::id, "principalClass">(Id()));
 }
 

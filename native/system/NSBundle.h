@@ -51,7 +51,7 @@ class NSBundle : public NSObject {
   static std::shared_ptr<NSBundle> LoadFromPath(const std::string& path);
   static std::shared_ptr<NSBundle> LoadFromURL(const std::shared_ptr<NSURL>& url);
 
-  // Code is loaded only from bundles inside the application's own folder; others answer false.
+  // Wherever the bundle lies, its code is the platform's to load.
   bool Load();
   bool Unload();
   bool IsLoaded() const;

@@ -67,9 +67,34 @@ CGImageRef imageForProposedRect(id self, SEL, CGRect* proposed, id, id) {
   });
 }
 
+// The bitmap (+1) of the Core Graphics image's pixels in place of `self`; nil for NULL.
+id bitmapInitWithCGImage(id self, SEL, CGImageRef image) {
+  return objc::guard<id>(nullptr, [&]() -> id {
+    cairo_surface_t* pixels = cg::surfaceOf(image);
+    objc::send<void, "release">(self);
+    return pixels == nullptr ? nullptr : bitmapOfSurface(pixels);
+  });
+}
+
+// Autoreleased; nil for a bitmap of a kind that has no Core Graphics form here.
+CGImageRef bitmapCGImage(id self, SEL) {
+  return objc::guard<CGImageRef>(nullptr, [&]() -> CGImageRef {
+    cairo_surface_t* pixels = surfaceOfBitmap(self);
+    if (pixels == nullptr) return nullptr;
+    CGImageRef image = cg::imageAdopting(pixels);
+    objc::send<id, "autorelease">(reinterpret_cast<id>(image));
+    return image;
+  });
+}
+
 }  // namespace
 
 void installImageCGImage() {
+  if (Class bitmap = objc::lookUpClass("NSBitmapImageRep");
+      bitmap != nullptr && class_getInstanceMethod(bitmap, objc::selector("initWithCGImage:")) == nullptr) {
+    class_addMethod(bitmap, objc::selector("initWithCGImage:"), objc::implementation(bitmapInitWithCGImage), "@@:^v");
+    class_addMethod(bitmap, objc::selector("CGImage"), objc::implementation(bitmapCGImage), "^v@:");
+  }
   Class image = objc::lookUpClass("NSImage");
   if (image == nullptr || class_getInstanceMethod(image, objc::selector("initWithCGImage:size:")) != nullptr) return;
   class_addMethod(image, objc::selector("initWithCGImage:size:"), objc::implementation(initWithCGImage),

@@ -1,6 +1,7 @@
 #include "platform/shims/Shims.h"
 
 #include "platform/shims/ImageCGImage.h"
+#include "platform/shims/ImageRepresentations.h"
 #include "platform/shims/ImageTemplate.h"
 #include "platform/shims/RetiredToolbars.h"
 #include "platform/shims/TextShims.h"
@@ -159,6 +160,7 @@ void install() {
     }
     installImageTemplate();
     installImageCGImage();
+    installImageRepresentations();
     installTextShims();
     installUserNotification();
     installUserNotificationCenter();

@@ -3,11 +3,12 @@
 // -[NSRunLoop getCFRunLoop], -[NSString localizedStandardCompare:],
 // -[NSCalendar minimumRangeOfUnit:], -[NSDateComponents isLeapMonth], -[NSError helpAnchor],
 // +[NSTimeZone setAbbreviationDictionary:], +[NSTimeZone timeZoneDataVersion], the template flag
-// of NSImage and its conversions from and to Core Graphics images, the text system's links,
-// vertical fonts and writing direction; the classes NSUserNotification and
-// NSUserNotificationCenter; a workspace notification center that connects to the distributed
-// one only when it posts; toolbars whose flexible spaces fit their width, and toolbars that leave
-// their identifier's group when their owner goes.
+// of NSImage, its conversions from and to Core Graphics images and a removal of a nil
+// representation that removes nothing, the text system's links, vertical fonts and writing
+// direction; the classes NSUserNotification and NSUserNotificationCenter; a workspace
+// notification center that connects to the distributed one only when it posts; toolbars whose
+// flexible spaces fit their width, and toolbars that leave their identifier's group when their
+// owner goes.
 #pragma once
 
 namespace shims {

@@ -112,6 +112,38 @@ TEST(DateExtended, NumbersBeyondAnIntegerAreRefusedAndChangeNothing) {
   }
 }
 
+// What ISO8601 writes it reads back to the same moment and offset; a date it could not read back
+// (a year beyond four digits, an offset beyond a day) has no ISO 8601 text, and a text naming such
+// an offset is refused like any other it cannot read.
+TEST(DateExtended, ISO8601WritesOnlyWhatItReadsBack) {
+  const struct {
+    int year;
+    double offset;
+    bool written;
+  } cases[] = {
+      {1, 0, true},       {9999, 0, true},     {2017, 24, true},    {2017, -24, true},
+      {10000, 0, false},  {99999, 0, false},   {99999, 2, false},   {2017, 25, false},
+      {2017, -24.5, false},
+  };
+  for (const auto& c : cases) {
+    const DateExtended date(c.year, 3, 5, 14, 7, 9, c.offset);
+    if (!c.written) {
+      EXPECT_THROW(date.ISO8601(), UnsupportedFormatException) << c.year << " @" << c.offset;
+      continue;
+    }
+    const std::string text = date.ISO8601();
+    DateExtended back = march5(2);
+    back.ISO8601(text);
+    EXPECT_EQ(fields(back), fields(date)) << text;
+    EXPECT_EQ(back.TotalSeconds(), date.TotalSeconds()) << text;
+  }
+  for (const char* text : {"2017-03-05T14:07:09+25:00", "2017-03-05T14:07:09-24:30", "2017-03-05T14:07:09+9959"}) {
+    DateExtended date = march5(2);
+    EXPECT_THROW(date.ISO8601(text), UnsupportedFormatException) << text;
+    EXPECT_EQ(fields(date), "2017-03-05 14:07:09 @2.000000") << text;
+  }
+}
+
 TEST(DateExtended, RFC2822WritesFourDigitYears) {
   const std::string text = DateExtended(17, 5, 1, 9, 4, 5, 0).RFC2822();
   EXPECT_NE(text.find(" May 0017 09:04:05 +0000"), std::string::npos) << text;

@@ -207,14 +207,29 @@ TEST_F(NSBitmapImageRepTest, WhatCannotBeMadeIsAWrapperOfNil) {
   EXPECT_EQ(none.BitmapData()->Size(), 0U);
   EXPECT_EQ(none.GetPixel(0, 0)->Size(), 0U);
   EXPECT_EQ(none.TIFFRepresentation(), nullptr);
-  // GNUstep has no Core Graphics or Core Image bitmaps.
+  // No Core Graphics image, and GNUstep has no Core Image bitmaps.
   EXPECT_EQ(Bitmap(std::shared_ptr<CoreGraphics::CGImage>()).Id(), nullptr);
   EXPECT_EQ(Bitmap(std::make_shared<Cocoa::CIImage>(nullptr, false)).Id(), nullptr);
 }
 
+// A bitmap gives its pixels as a Core Graphics image, and a bitmap made of that image holds them.
+TEST_F(NSBitmapImageRepTest, PixelsGoToACoreGraphicsImageAndBack) {
+  auto bitmap = patterned(3, 2);
+  auto image = bitmap->CGImageValue();
+  ASSERT_NE(image, nullptr);
+  EXPECT_EQ(image->Width(), 3U);
+  EXPECT_EQ(image->Height(), 2U);
+  Bitmap back(image);
+  ASSERT_NE(back.Id(), nullptr);
+  EXPECT_EQ(back.PixelsWide(), 3);
+  EXPECT_EQ(back.PixelsHigh(), 2);
+  for (int y = 0; y < 2; ++y)
+    for (int x = 0; x < 3; ++x) EXPECT_EQ(samplesAt(back, x, y), samplesAt(*bitmap, x, y)) << x << "," << y;
+  EXPECT_EQ(Bitmap(std::make_shared<CoreGraphics::CGImage>(nullptr, false)).Id(), nullptr);
+}
+
 TEST_F(NSBitmapImageRepTest, EveryMemberOfGNUstepsMissingSelectorsAnswersNil) {
   auto bitmap = patterned(2, 2);
-  EXPECT_EQ(bitmap->CGImageValue(), nullptr);
   EXPECT_EQ(bitmap->ColorSpace(), nullptr);
   EXPECT_EQ(bitmap->RetagToColorSpace(Cocoa::NSColorspace::DeviceRGBColorSpace()), nullptr);
   EXPECT_EQ(bitmap->ConvertToColorSpace(Cocoa::NSColorspace::GenericRGBColorSpace(),

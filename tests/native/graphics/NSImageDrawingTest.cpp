@@ -8,11 +8,14 @@
 #include "platform/framework/Exceptions.h"
 #include "platform/framework/MemoryBlock.h"
 #include "platform/objc/AutoreleasePool.h"
+#include "platform/objc/ClassBuilder.h"
 #include "tests/native/graphics/Drawing.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -104,13 +107,50 @@ TEST_F(NSImageDrawingTest, RepresentationsInOrderAsPlainRepresentations) {
   ASSERT_NE(best, nullptr);
   EXPECT_EQ(dynamic_cast<NSBitmapImageRep*>(best.get()), nullptr);
   image.RemoveRepresentation(std::make_shared<Cocoa::NSImageRep>(b->Id(), false));
-  image.RemoveRepresentation(nullptr);
+  image.RemoveRepresentation(nullptr);  // GNUstep's own removed every representation
   EXPECT_EQ(image.Representations().size(), 2U);
   EXPECT_THROW(image.AddRepresentations({}), NilObjectException);
   EXPECT_THROW(image.AddRepresentations({a, nullptr}), NilObjectException);
   EXPECT_EQ(image.Representations().size(), 2U);
   EXPECT_FALSE(image.HitTest(NSRect{{0, 0}, {1, 1}}, NSRect{{0, 0}, {4, 4}}, nullptr, nullptr, false))
       << "GNUstep cannot hit-test";
+}
+
+// The representation messages an image of the recording class was sent, each with its argument
+// (nil as "nil"); the class passes on to NSImage those that are not nil.
+std::vector<std::string>& heard() {
+  static std::vector<std::string> messages;
+  return messages;
+}
+void heardAdd(::id self, SEL s, ::id rep) {
+  heard().push_back(std::string("add ") + (rep == nil ? "nil" : "rep"));
+  if (rep != nil) objc::sendSuper<void>(self, s, rep);
+}
+void heardRemove(::id self, SEL s, ::id rep) {
+  heard().push_back(std::string("remove ") + (rep == nil ? "nil" : "rep"));
+  if (rep != nil) objc::sendSuper<void>(self, s, rep);
+}
+Class recordingImage() {
+  static Class made = objc::ClassBuilder("GRTestRecordingImage", "NSImage")
+                          .method("addRepresentation:", objc::implementation(heardAdd), "v@:@")
+                          .method("removeRepresentation:", objc::implementation(heardRemove), "v@:@")
+                          .registerClass();
+  return made;
+}
+
+TEST_F(NSImageDrawingTest, ANilRepresentationIsSentAsNil) {
+  ::id native = objc::send<::id, "initWithSize:">(objc::send<::id, "alloc">(recordingImage()), Cocoa::NSMakeSize(4, 4));
+  NSImage image(native, true);
+  heard().clear();
+  auto rep = halves(2, 2);
+  image.AddRepresentation(rep);
+  image.AddRepresentation(nullptr);
+  image.AddRepresentation(std::make_shared<Cocoa::NSImageRep>(nil, false));
+  image.RemoveRepresentation(nullptr);
+  image.RemoveRepresentation(std::make_shared<Cocoa::NSImageRep>(nil, false));
+  image.RemoveRepresentation(rep);
+  EXPECT_EQ(heard(), (std::vector<std::string>{"add rep", "add nil", "add nil", "remove nil", "remove nil", "remove rep"}));
+  EXPECT_TRUE(image.Representations().empty());
 }
 
 TEST_F(NSImageDrawingTest, TIFFOfAnImageReadsBack) {

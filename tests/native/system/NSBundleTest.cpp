@@ -1,5 +1,6 @@
 #include "native/system/NSBundle.h"
 
+#include "native/corefoundation/CFError.h"
 #include "native/foundation/NSDictionary.h"
 #include "native/services/NSURL.h"
 #include "platform/framework/Exceptions.h"
@@ -154,7 +155,18 @@ TEST_F(NSBundleTest, BundleThatCannotBeMadeAnswersEmptyResults) {
   EXPECT_THROW(NSBundle(std::shared_ptr<FolderItem>()), NilObjectException);
 }
 
-TEST_F(NSBundleTest, LoadingCodeOutsideTheApplicationFolderIsRefused) {
+// The Foundation library's own bundle lies outside the application's folder: its code loads and
+// its classes are found there.
+TEST_F(NSBundleTest, CodeOfABundleOutsideTheApplicationFolderLoads) {
+  auto base = NSBundle::LoadFromClass("NSString");
+  ASSERT_NE(base, nullptr);
+  EXPECT_EQ(base->LoadClass("NSString"), objc::cls<"NSString">());
+  EXPECT_TRUE(base->Load());
+  EXPECT_TRUE(base->IsLoaded());
+  std::shared_ptr<CoreFoundation::CFError> error;
+  base->LoadAndReturnError(error);
+  EXPECT_EQ(error, nullptr) << "no error of its own for a bundle the platform loaded";
+  // A bundle without code has nothing to load.
   NSBundle fixture = bundle();
   EXPECT_FALSE(fixture.Load());
   EXPECT_FALSE(fixture.IsLoaded());
