@@ -192,7 +192,7 @@ TEST(EndToEnd, AFirstCheckKilledAnywhereFetchesEveryItemOnceAtTheNextStart) {
   for (int point = 0; point < kPoints; ++point) {
     SCOPED_TRACE("killed after download request " + std::to_string(1 + point * kFeeds * kItems / kPoints));
     fs::remove_all(support / "History");
-    fs::remove(support / "Unfinished Downloads.plist");
+    fs::remove_all(support / "Unfinished Downloads");
     for (const auto& file : fs::directory_iterator(downloads)) fs::remove(file.path());
     const long asked = downloadsAsked();
     {
