@@ -11,9 +11,10 @@
 
 namespace {
 
+// Never destroyed: static objects (the settings stores among them) log as they are destroyed at exit.
 std::deque<std::string>& keptLines() {
-  static std::deque<std::string> lines;
-  return lines;
+  static auto* lines = new std::deque<std::string>;
+  return *lines;
 }
 
 bool& experimentalMode() {

@@ -60,35 +60,52 @@ std::map<std::filesystem::path, PendingDownload>& pendingTargets() {
 }
 
 // The record of the items chosen for download and not yet made, kept in the support folder so that
-// a run that is killed leaves word of the items it did not finish.
+// a run that is killed leaves word of the items it did not finish: one file per choice, in this
+// folder.
 std::shared_ptr<FolderItem> unfinishedRecord() {
   auto support = QelSmartPreferences::AppSupportFolder("Gullrake", true);
-  return support ? support->Child("Unfinished Downloads.plist") : nullptr;
+  auto folder = support ? support->Child("Unfinished Downloads") : nullptr;
+  if (folder && !folder->Exists()) folder->CreateAsFolder();
+  return folder && folder->Directory() ? folder : nullptr;
 }
 
-// Writes the record of the chosen downloads that have a history entry; none leaves no file. It is
-// written before the histories that list those items, once for every page's choice. A download
-// that ends is taken out at the next write: until then its target file, in place when it
-// completed, tells it from one under way.
-void recordUnfinished() {
+// Records the chosen downloads `targets` that have a history entry, in a file of their own, before
+// the histories that list those items are saved. A download that ends stays recorded until none is
+// pending: until then its target file, in place when it completed, tells it from one under way.
+void recordUnfinished(const std::vector<std::filesystem::path>& targets) {
+  static unsigned long batches = 0;
   try {
-    auto file = unfinishedRecord();
-    if (!file) return;
+    auto folder = unfinishedRecord();
+    if (!folder) return;
     auto record = std::make_shared<Dictionary>();
-    for (const auto& [target, download] : pendingTargets()) {
+    for (const auto& target : targets) {
+      const PendingDownload& download = pendingTargets().at(target);
       if (download.itemKey.IsNull()) continue;
       auto entry = std::make_shared<Dictionary>();
       entry->Value("feed", download.feedURL);
       entry->Value("key", download.itemKey);
       record->Value(target.string(), entry);
     }
-    if (record->Count() == 0) {
-      if (file->Exists()) file->Delete();
-    } else if (!XMLDictionary::SaveXML(record, *file, true, true)) {
-      Helpers::Log("GurkCore :: Could not record the downloads under way", Helpers::kError);
-    }
+    if (record->Count() > 0 && !XMLDictionary::SaveXML(record, *folder->Child(std::to_string(++batches) + ".plist"),
+                                                       true, true))
+      Helpers::Log("GurkCore :: Could not record the downloads chosen", Helpers::kError);
   } catch (const RuntimeException& error) {
-    Helpers::Log("GurkCore :: Could not record the downloads under way", error, Helpers::kError);
+    Helpers::Log("GurkCore :: Could not record the downloads chosen", error, Helpers::kError);
+  }
+}
+
+// The files of the record, an earlier run's among them.
+std::vector<std::shared_ptr<FolderItem>> unfinishedFiles() {
+  auto folder = unfinishedRecord();
+  return folder ? folder->Items() : std::vector<std::shared_ptr<FolderItem>>();
+}
+
+// Deletes the record once no chosen download is pending.
+void clearUnfinished() {
+  try {
+    for (const auto& file : unfinishedFiles()) file->Delete();
+  } catch (const RuntimeException& error) {
+    Helpers::Log("GurkCore :: Could not clear the record of the downloads chosen", error, Helpers::kError);
   }
 }
 
@@ -97,7 +114,7 @@ std::optional<PendingDownload> takePending(const std::filesystem::path& target) 
   if (found == pendingTargets().end()) return std::nullopt;
   PendingDownload taken = std::move(found->second);
   pendingTargets().erase(found);
-  if (pendingTargets().empty()) recordUnfinished();
+  if (pendingTargets().empty()) clearUnfinished();
   return taken;
 }
 
@@ -314,17 +331,19 @@ namespace GurkCore {
 
 void ChooseDownloads(const std::string& feedURL, const std::vector<FeedHistory::NewItem>& toDownload,
                      const std::vector<FeedHistory::NewItem>& toRetry) {
+  std::vector<std::filesystem::path> chosen;
   for (const auto* items : {&toDownload, &toRetry}) {
     for (const auto& [key, item] : *items) {
       std::string title;
       try {
-        if (item) chooseTarget(feedURL, *item, key, items == &toRetry, title);
+        if (!item) continue;
+        if (auto target = chooseTarget(feedURL, *item, key, items == &toRetry, title)) chosen.push_back(*target);
       } catch (const NilObjectException&) {
         // Met again, and reported, when the item's timer hands it to GetLink.
       }
     }
   }
-  recordUnfinished();
+  recordUnfinished(chosen);
 }
 
 void DropChosenDownloads(const std::string& feedURL) {
@@ -342,7 +361,7 @@ void GetLink(const std::string& feedURL, const std::shared_ptr<Dictionary>& item
       bool retry = FeedHistory::FailedTries(*item) > 0;
       target = chooseTarget(feedURL, *item, itemKey, retry, title);
       if (!target) return;
-      recordUnfinished();
+      recordUnfinished({*target});
     }
     title = pendingTargets().at(*target).title;
     make(*target);
@@ -383,29 +402,29 @@ void EndDownloads() {
     if (auto live = download.socket.lock()) live->Disconnect();
     ForgetItem(download.feedURL, download.itemKey);
   }
-  recordUnfinished();
+  clearUnfinished();
 }
 
 void ForgetUnfinishedDownloads() {
   try {
-    auto file = unfinishedRecord();
-    if (!file || !file->Exists()) return;
-    auto record = std::make_shared<Dictionary>();
-    if (XMLDictionary::LoadXML(record, *file)) {
-      auto folder = HistoryFolder();
-      for (const auto& target : record->Keys()) {
-        auto entry = record->Value(target).As<Dictionary>();
-        if (!entry) continue;
-        std::string feedURL = entry->Lookup("feed", "").StringValue();
-        Variant key = entry->Lookup("key", Variant());
-        std::error_code error;
-        if (std::filesystem::exists(std::filesystem::symlink_status(target.StringValue(), error)))
-          FeedHistory::Fetched(*folder, feedURL, key);
-        else
-          ForgetItem(feedURL, key);
+    auto folder = HistoryFolder();
+    for (const auto& file : unfinishedFiles()) {
+      auto record = std::make_shared<Dictionary>();
+      if (XMLDictionary::LoadXML(record, *file)) {
+        for (const auto& target : record->Keys()) {
+          auto entry = record->Value(target).As<Dictionary>();
+          if (!entry) continue;
+          std::string feedURL = entry->Lookup("feed", "").StringValue();
+          Variant key = entry->Lookup("key", Variant());
+          std::error_code error;
+          if (std::filesystem::exists(std::filesystem::symlink_status(target.StringValue(), error)))
+            FeedHistory::Fetched(*folder, feedURL, key);
+          else
+            ForgetItem(feedURL, key);
+        }
       }
+      file->Delete();
     }
-    file->Delete();
   } catch (const RuntimeException& error) {
     Helpers::Log("GurkCore.ForgetUnfinishedDownloads :: The items an earlier run did not finish stay in their histories",
                  error, Helpers::kError);

@@ -99,22 +99,12 @@ std::size_t PendingDownloads();
 // Called by a download socket when its transfer has ended: `completed` when its file is in place.
 void DownloadEnded(const std::filesystem::path& target, bool completed);
 
-// --- Troubles the user is told of ---
-
-// Downloads cannot be written into `folder`: told once per check.
-void DownloadsUnwritable(const std::string& folder, const std::string& reason);
-// The feed histories cannot be saved, so no new item is fetched: told once, by a notification and
-// a line in the status menu, until a history has been saved again.
-void HistoryUnwritable();
-void HistoryWritable();
-// A check begins: what was told once per check may be told again.
-void CheckBegins();
-// Ends the downloads under way; their partial files go, no notice is posted for them, and their
-// items leave their feeds' histories.
+// Ends the chosen downloads and those under way; their partial files go, no notice is posted for
+// them, and their items leave their feeds' histories (a retried item stays, to be tried again).
 void EndDownloads();
-// Takes the items whose downloads an earlier run left unfinished (it was killed) out of their
-// feeds' histories, so that the first check fetches them again; a listed download whose file is in
-// place had completed. Called at start-up.
+// Takes the items whose downloads an earlier run chose and did not finish (it was killed) out of
+// their feeds' histories, so that the first check fetches them again; a listed download whose file
+// is in place had completed (a retried item's failed tries are then cleared). Called at start-up.
 void ForgetUnfinishedDownloads();
 // Removes the partial downloads a killed run left in the downloads folder and in the subfolders of
 // the listed feeds' tags; the user's files and running downloads stay. Called at start-up.
@@ -134,6 +124,17 @@ std::string WithoutControls(const std::string& text);
 std::string ShownText(const std::string& text);
 // The feed's "tag" in the feed list, or the host of its URL when the list does not name it.
 std::string GetFeedTag(const std::shared_ptr<Dictionary>& feeds, const std::string& feedURL);
+
+// --- Troubles the user is told of ---
+
+// Downloads cannot be written into `folder`: told once per check.
+void DownloadsUnwritable(const std::string& folder, const std::string& reason);
+// The feed histories cannot be saved, so no new item is fetched: told once, by a notification and
+// a line in the status menu, until a history has been saved again.
+void HistoryUnwritable();
+void HistoryWritable();
+// A check begins: what was told once per check may be told again.
+void CheckBegins();
 
 // --- Recent items and the status picture ---
 

@@ -2,6 +2,7 @@
 
 #include "app/AppSettings.h"
 #include "app/QelSmartPreferences.h"
+#include "common/Globals.h"
 #include "common/Helpers.h"
 #include "engine/DownloadTimer.h"
 #include "engine/EngineApp.h"
@@ -62,6 +63,14 @@ bool isTorrent(const std::filesystem::path& file) {
 
 }  // namespace
 
+GurkSocket::GurkSocket() {
+  PassNewData = false;
+  long timeOut = AppSettings::Prefs().Value("TimeOut", Globals::kDefaultTimeOut).IntegerValue();
+  if (timeOut <= 0) timeOut = Globals::kDefaultTimeOut;
+  PageSeconds = timeOut;
+  MaximumFileBytes = kMostDownloadBytes;
+}
+
 void GurkSocket::Send(const std::string& method, const std::string& url) {
   url_ = url;
   Net::HTTPSocket::Send(method, url);
@@ -70,6 +79,8 @@ void GurkSocket::Send(const std::string& method, const std::string& url) {
 void GurkSocket::Send(const std::string& method, const std::string& url, const std::filesystem::path& file) {
   url_ = url;
   target_ = file;
+  // A download may take long, but not without bytes for as long as a page may take in all.
+  InactivitySeconds = PageSeconds;
   Net::HTTPSocket::Send(method, url, file);
 }
 

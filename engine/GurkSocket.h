@@ -16,8 +16,12 @@ class GurkSocket : public Net::HTTPSocket {
   // The error number of a missing Internet connection.
   static constexpr int kNotConnected = -1009;
 
-  // The bytes that arrive are counted, not looked at.
-  GurkSocket() { PassNewData = false; }
+  // The most bytes a download may have: far above any real file, so that an endless answer ends.
+  static constexpr std::int64_t kMostDownloadBytes = std::int64_t{1} << 30;
+
+  // The bytes that arrive are counted, not looked at. The setting "TimeOut" (seconds) ends a page
+  // after that long in all, and a download after that long without a byte.
+  GurkSocket();
 
   void Send(const std::string& method, const std::string& url) override;
   void Send(const std::string& method, const std::string& url, const std::filesystem::path& file) override;

@@ -3,6 +3,6 @@
 #include "engine/GurkCore.h"
 #include "platform/objc/CallbackGuard.h"
 
-GurkTimer::GurkTimer() {
+GurkTimer::GurkTimer() : Core::Timer(Clock::Monotonic) {
   Action = [] { objc::guard([] { GurkCore::CheckNow(); }); };
 }

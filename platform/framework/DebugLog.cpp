@@ -6,9 +6,10 @@ namespace {
 
 void systemLog(const std::string& text) { syslog(LOG_USER | LOG_INFO, "%s", text.c_str()); }
 
+// Never destroyed: static objects log as they are destroyed at exit.
 System::LogSink& currentSink() {
-  static System::LogSink sink = systemLog;
-  return sink;
+  static auto* sink = new System::LogSink(systemLog);
+  return *sink;
 }
 
 }  // namespace

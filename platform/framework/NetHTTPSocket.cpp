@@ -28,6 +28,9 @@ void HTTPSocket::send(const std::string& method, const std::string& url, std::op
   Request request;
   request.method = method;
   request.url = url;
+  request.inactivitySeconds = InactivitySeconds;
+  request.overallSeconds = file ? 0 : PageSeconds;
+  request.maximumFileBytes = MaximumFileBytes;
   request.file = std::move(file);
   request.maximumRedirects = MaximumRedirects;
   request.validateCertificates = ValidateCertificates;

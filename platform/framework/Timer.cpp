@@ -7,7 +7,9 @@ namespace {
 constexpr int kShortestRepeat = 1;
 }  // namespace
 
-Timer::Timer() : native_([this] { fired(); }) {}
+Timer::Timer(Clock clock)
+    : native_(clock == Clock::Wall ? decltype(native_)(std::in_place_type<RunLoopTimer>, [this] { fired(); })
+                                   : decltype(native_)(std::in_place_type<MonotonicTimer>, [this] { fired(); })) {}
 
 void Timer::Mode(Modes mode) {
   if (mode == mode_) return;
@@ -25,9 +27,13 @@ void Timer::Reset() {
 }
 
 void Timer::start() {
-  if (mode_ == Modes::Off) return native_.cancel();
-  bool repeats = mode_ == Modes::Multiple;
-  native_.schedule((repeats ? std::max(period_, kShortestRepeat) : period_) / 1000.0, repeats);
+  std::visit(
+      [this](auto& native) {
+        if (mode_ == Modes::Off) return native.cancel();
+        bool repeats = mode_ == Modes::Multiple;
+        native.schedule((repeats ? std::max(period_, kShortestRepeat) : period_) / 1000.0, repeats);
+      },
+      native_);
 }
 
 void Timer::fired() {

@@ -4,15 +4,20 @@
 // that is switched off or destroyed never fires again.
 #pragma once
 
+#include "platform/framework/MonotonicTimer.h"
 #include "platform/framework/RunLoopTimer.h"
 
 #include <functional>
+#include <variant>
 
 class Timer {
  public:
   enum class Modes { Off = 0, Single = 1, Multiple = 2 };
+  // What measures the period: the run loop's wall clock, or the monotonic clock, which setting the
+  // system clock does not move.
+  enum class Clock { Wall, Monotonic };
 
-  Timer();
+  explicit Timer(Clock clock = Clock::Wall);
   virtual ~Timer() = default;
   Timer(const Timer&) = delete;
   Timer& operator=(const Timer&) = delete;
@@ -34,7 +39,7 @@ class Timer {
 
   Modes mode_ = Modes::Off;
   int period_ = 1000;
-  RunLoopTimer native_;
+  std::variant<RunLoopTimer, MonotonicTimer> native_;
 };
 
 namespace Core {

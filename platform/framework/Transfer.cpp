@@ -37,7 +37,8 @@ Transfer::Transfer(const Request& request, Client& client)
       easy_(curl_easy_init()),
       url_(request.url),
       file_(request.file),
-      keepNewData_(request.keepNewData) {
+      keepNewData_(request.keepNewData),
+      maximumFileBytes_(request.maximumFileBytes) {
   if (easy_ == nullptr) throw NetworkException("The transfer could not be made.");
   if (file_) {
     descriptor_ = PartialFile::Make(*file_, temporary_);
@@ -161,6 +162,10 @@ std::size_t Transfer::bodyArrived(char* data, std::size_t size, std::size_t coun
     if (self.descriptor_ < 0 && total > 0) self.content_.reserve(static_cast<std::size_t>(std::min(total, kPageLimit)));
   }
   if (self.descriptor_ >= 0) {
+    if (self.maximumFileBytes_ > 0 && self.received_ + static_cast<std::int64_t>(length) > self.maximumFileBytes_) {
+      self.tooLarge_ = true;
+      return 0;  // curl ends the transfer
+    }
     for (std::size_t written = 0; written < length;) {
       const ssize_t n = write(self.descriptor_, data + written, length - written);
       if (n < 0 && errno == EINTR) continue;

@@ -19,8 +19,9 @@ struct Request {
   std::vector<std::pair<std::string, std::string>> headers;
   std::string content;
   std::optional<std::filesystem::path> file;
-  long inactivitySeconds = 60;  // no byte for this long ends the transfer
-  long overallSeconds = 0;      // 0: no cap on the whole transfer
+  long inactivitySeconds = 60;         // no byte for this long ends the transfer
+  long overallSeconds = 0;             // 0: no cap on the whole transfer
+  std::int64_t maximumFileBytes = 0;   // 0: no cap on a download to a file
   long maximumRedirects = 0;    // 0: redirects are answers
   bool keepSecureScheme = false;  // true: from an https address, redirects go to https only
   bool validateCertificates = true;
@@ -102,6 +103,7 @@ class Transfer {
   std::string content_;
   std::string newData_;
   bool keepNewData_;
+  std::int64_t maximumFileBytes_;
   std::int64_t received_ = 0;
   std::int64_t reported_ = 0;
   std::int64_t total_ = -1;

@@ -192,7 +192,7 @@ TEST(EndToEnd, AFirstCheckKilledAnywhereFetchesEveryItemOnceAtTheNextStart) {
   for (int point = 0; point < kPoints; ++point) {
     SCOPED_TRACE("killed after download request " + std::to_string(1 + point * kFeeds * kItems / kPoints));
     fs::remove_all(support / "History");
-    fs::remove(support / "Unfinished Downloads.plist");
+    fs::remove_all(support / "Unfinished Downloads");
     for (const auto& file : fs::directory_iterator(downloads)) fs::remove(file.path());
     const long asked = downloadsAsked();
     {
@@ -247,6 +247,26 @@ TEST(EndToEnd, ASecondInstanceChecksNoFeedAndQuits) {
                                            [](const std::string& line) { return line.starts_with("GET\t/online"); });
   EXPECT_EQ(tests, 1) << "one connection test: the first instance's";
   EXPECT_EQ(WEXITSTATUS(first.stop()), 0);
+}
+
+// Settings that cannot be written at quit (a folder in the place of their file): the program ends
+// cleanly, its static objects outliving nothing they use.
+TEST(EndToEnd, SettingsThatCannotBeWrittenLeaveACleanExit) {
+  setenv("GULLRAKE_STATUS_BAR", "recorder", 1);
+  testing_support::HttpServer server{R"({"/online": {"body": "<html>online</html>"}})"};
+  app_testing::setAppPreference("ConnectivityTestURL", server.url("/online"));
+  app_testing::setAppPreference("FirstBoot", true);
+  const fs::path file = testing_support::Sandbox::current().defaults() / "com.kestly.gullrake.plist";
+  const fs::path moved = file.string() + ".moved";
+  testing_support::ChildProcess app({GULLRAKE_BUNDLE_DIR "/Gullrake"});
+  EXPECT_EQ(app.readLine(60), "Gullrake started");
+  fs::rename(file, moved);
+  fs::create_directory(file);
+  const int status = app.stop();
+  fs::remove(file);
+  fs::rename(moved, file);
+  ASSERT_TRUE(WIFEXITED(status)) << status;
+  EXPECT_EQ(WEXITSTATUS(status), 0);
 }
 
 // A download a killed run left half done: its hidden partial file is removed at the next start, in

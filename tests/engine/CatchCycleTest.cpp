@@ -148,6 +148,7 @@ class CatchCycle : public testing::Test {
     "/missing.rss": {"status": 404, "body": "<html>not here</html>"},
     "/stalled.rss": {"body": "<rss>", "stall": 90},
     "/dropped.rss": {"drop": true},
+    "/dripping.rss": {"body": "<rss version=\"2.0\"><channel><title>D</title></channel></rss>", "drip": 0.2},
     "/malformed.rss": )" + page("malformed.rss") + R"(,
     "/flaky.rss": )" + page("flaky.rss") + R"(,
     "/flaky/fine.torrent": {"body": "d4:finee"},
@@ -280,6 +281,24 @@ TEST_F(CatchCycle, WithoutAWritableHistoryNothingNewIsFetchedAndTheUserIsToldOnc
     EXPECT_EQ(app.troubles.back(), "") << "the status menu no longer tells it";
   }
   EXPECT_EQ(app.troubles.size(), 4u);
+}
+
+// With "TimeOut" of a second, a feed that sends a byte now and then and a download that stalls both
+// end: the check ends, and the stalled item counts a failed try, to be fetched again.
+TEST_F(CatchCycle, AnEndlessPageAndAStalledDownloadEndAfterTheTimeOut) {
+  setPref("TimeOut", 1);
+  feeds({"/dripping.rss"});
+  check();
+  EXPECT_TRUE(std::ranges::any_of(Helpers::LogMessages(), [](const std::string& line) {
+    return line.find("(-1001)") != std::string::npos && line.find("dripping.rss") != std::string::npos;
+  }));
+  writeFlaky({"stalled"});
+  feeds({"/flaky.rss"});
+  check(2);  // the stalled download's error ends the check again
+  EXPECT_TRUE(files(downloads).empty());
+  EXPECT_EQ(historyTitles("/flaky.rss"), std::vector<std::string>{"stalled"});
+  check();
+  EXPECT_EQ(files(downloads), std::vector<std::string>{"stalled.torrent"});
 }
 
 TEST_F(CatchCycle, ItemsWhoseDownloadsShutdownEndedAreFetchedAgainAtTheNextCheck) {

@@ -233,25 +233,27 @@ TEST_F(GurkCoreTest, AfterAKillOnlyTheDownloadsThatDidNotCompleteAreFetchedAgain
   page->Value("cut", item({{"title", "Cut"}}));
   auto historyFolder = GurkCore::HistoryFolder();
   FeedHistory::CompareHistory(*historyFolder, kFeed, page);
-  const fs::path record = QelSmartPreferences::AppSupportFolder("Gullrake", true)->Child("Unfinished Downloads.plist")->Path();
+  const fs::path record = QelSmartPreferences::AppSupportFolder("Gullrake", true)->Child("Unfinished Downloads")->Path();
   GurkCore::GetLink(kFeed, item({{"title", "Cut"}, {"enclosure", url("/stalled.torrent")}}), "cut");
   GurkCore::GetLink(kFeed, item({{"title", "Done"}, {"enclosure", url("/x.torrent")}}), "done");
   ASSERT_TRUE(engine_testing::runUntil([] { return GurkCore::PendingDownloads() == 1; }));
   ASSERT_TRUE(fs::exists(downloads.Path() / "Done.torrent"));
   // What a kill now leaves: the record as it stands, the histories as they are.
-  const std::string left = contents(record);
+  std::vector<std::pair<fs::path, std::string>> left;
+  for (const auto& file : fs::directory_iterator(record)) left.emplace_back(file.path(), contents(file.path()));
+  ASSERT_EQ(left.size(), 2u) << "one record for each choice";
   auto history = FeedHistory::Stored(*FeedHistory::HistoryFile(*historyFolder, kFeed));
   ASSERT_TRUE(history);
   ASSERT_EQ(history->Count(), 2);
   GurkCore::Shutdown();
-  std::ofstream(record) << left;
+  for (const auto& [file, text] : left) std::ofstream(file) << text;
   ASSERT_TRUE(XMLDictionary::SaveXML(history, *FeedHistory::HistoryFile(*historyFolder, kFeed), true, true));
 
   GurkCore::ForgetUnfinishedDownloads();
   history = FeedHistory::Stored(*FeedHistory::HistoryFile(*historyFolder, kFeed));
   ASSERT_TRUE(history);
   EXPECT_EQ(history->Keys(), std::vector<Variant>{"done"}) << "the completed download stays, its file in place";
-  EXPECT_FALSE(fs::exists(record));
+  EXPECT_TRUE(fs::is_empty(record));
 }
 
 TEST_F(GurkCoreTest, SameNamedDownloadsUnderWayGetTheirOwnFiles) {

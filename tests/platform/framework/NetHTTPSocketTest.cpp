@@ -33,6 +33,7 @@ const char* kRoutes = R"({
   "/slow": {"delay": 0.3, "body": "slow"},
   "/slower": {"delay": 1, "body": "slow"},
   "/drop": {"drop": true},
+  "/drip": {"body": "a page that never seems to end", "drip": 0.2},
   "/secret-a": [{"status": 401, "headers": {"WWW-Authenticate": "Basic realm=\"vault\""}, "body": "denied"},
                 {"body": "welcome"}],
   "/secret-b": [{"status": 401, "headers": {"WWW-Authenticate": "Basic realm=\"vault\""}, "body": "denied"},
@@ -332,6 +333,34 @@ TEST_F(NetHTTPSocketTest, PagesKeptInMemoryEndPastSixteenMegabytes) {
   ASSERT_TRUE(runUntil([&] { return whole->finished(); }, 60));
   EXPECT_EQ(whole->events.back(), "file 200") << "a download into a file has no limit";
   EXPECT_EQ(std::filesystem::file_size(file), static_cast<std::uintmax_t>(kLimit + 1));
+}
+
+// A page that keeps sending a byte now and then ends at its overall limit; a download has none,
+// and ends past its size cap instead, leaving no file.
+TEST_F(NetHTTPSocketTest, PagesEndAtTheirTimeLimitAndDownloadsAtTheirSizeCap) {
+  auto page = std::make_shared<Recorder>();
+  page->PageSeconds = 1;
+  page->Send("GET", server.url("/drip"));
+  ASSERT_TRUE(runUntil([&] { return page->finished(); }, 30));
+  EXPECT_EQ(page->events.back(), "error -1001");
+  EXPECT_LT(page->received, 30) << "it ended before the whole page came";
+
+  const struct {
+    std::string path;
+    std::int64_t cap;
+    std::string last;
+  } cases[] = {{"/big", 1000, "error -1103"}, {"/big", 300000, "file 200"}, {"/drip", 0, "file 200"}};
+  for (const auto& c : cases) {
+    auto socket = std::make_shared<Recorder>();
+    socket->PageSeconds = 1;
+    socket->MaximumFileBytes = c.cap;
+    const auto file = folder / "capped";
+    std::filesystem::remove(file);
+    socket->Send("GET", server.url(c.path), file);
+    ASSERT_TRUE(runUntil([&] { return socket->finished(); }, 30)) << c.path;
+    EXPECT_EQ(socket->events.back(), c.last) << c.path << " " << c.cap;
+    EXPECT_EQ(std::filesystem::exists(file), c.last == "file 200") << c.path << " " << c.cap;
+  }
 }
 
 TEST_F(NetHTTPSocketTest, AuthenticationChallengeAnsweredOrDeclined) {
