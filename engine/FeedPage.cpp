@@ -275,7 +275,12 @@ std::shared_ptr<Dictionary> ProcessFeedItem(const std::shared_ptr<XmlNode>& item
       if (auto first = child->FirstChild()) feedItem->Value(name, withoutMarkers(first->Value()));
     } else if (named(name, "enclosure")) {
       std::string url = child->GetAttribute("url");
-      if (!url.empty()) feedItem->Value(name, withoutMarkers(url));
+      if (url.empty()) continue;
+      feedItem->Value(name, withoutMarkers(url));
+      // The type the feed declares for the enclosure that counts.
+      std::string type = child->GetAttribute("type");
+      if (!type.empty()) feedItem->Value("enclosure_type", type);
+      else if (feedItem->HasKey("enclosure_type")) feedItem->Remove("enclosure_type");
     } else if (named(name, "pubDate")) {
       auto first = child->FirstChild();
       DatePro published;

@@ -117,7 +117,8 @@ Candidates scan(const Dictionary& item) {
   return found;
 }
 
-// The link chosen for an item: a download (with its extension) or a link file's link.
+// The link chosen for an item: a download (with its extension, "" when the URL's name gives no
+// known type) or a link file's link.
 struct Choice {
   std::string linkType;
   std::string link;
@@ -125,13 +126,13 @@ struct Choice {
   std::string extension;
 };
 
-// The extension the URL's name gives, when it is a known type, else `fallback`.
-std::string extensionFor(const std::string& url, const std::string& fallback) {
+// The extension the URL's name gives, when it is a known type, else "".
+std::string extensionFor(const std::string& url) {
   std::string name = GurkCore::FileNameFromURL(url);
   std::size_t dot = name.rfind('.');
-  if (dot == std::string::npos) return fallback;
+  if (dot == std::string::npos) return "";
   std::string extension = name.substr(dot + 1);
-  return knownExtensions().contains(Lowercase(extension)) ? extension : fallback;
+  return knownExtensions().contains(Lowercase(extension)) ? extension : "";
 }
 
 // The first rule that matches: a preferred magnet, the enclosure, a torrent, a magnet, a web link.
@@ -140,9 +141,8 @@ Choice choose(const Dictionary& item, bool preferMagnets) {
   std::string enclosure = item.Lookup("enclosure", "").StringValue();
   if (preferMagnets && !candidates.magnet.empty()) return {"[Magnet] ", candidates.magnet, "", ""};
   if (!enclosure.empty() && !startsWith(enclosure, "magnet:"))
-    return {"[Enclosure] ", "", enclosure, extensionFor(enclosure, "bin")};
-  if (!candidates.torrent.empty())
-    return {"[Torrent] ", "", candidates.torrent, extensionFor(candidates.torrent, "torrent")};
+    return {"[Enclosure] ", "", enclosure, extensionFor(enclosure)};
+  if (!candidates.torrent.empty()) return {"[Torrent] ", "", candidates.torrent, extensionFor(candidates.torrent)};
   if (!candidates.magnet.empty()) return {"[Magnet] ", candidates.magnet, "", ""};
   if (!candidates.webLink.empty()) return {"[WebLink] ", candidates.webLink, "", ""};
   return {};
@@ -201,9 +201,11 @@ struct Fetched {
   const Variant& itemKey;
 };
 
-void startDownload(const std::string& url, const FolderItem& target, const Fetched& item) {
+void startDownload(const std::string& url, const FolderItem& target, const Fetched& item,
+                   std::optional<GurkSocket::Untyped> untyped) {
   auto socket = std::make_shared<GurkSocket>();
   socket->ItemTitle = item.title;
+  socket->TypeUnknown = std::move(untyped);
   addPending(target.Path(), PendingDownload{socket, item.feedURL, item.itemKey});
   try {
     socket->Send("GET", url, target.Path());
@@ -257,8 +259,12 @@ void GetLink(const std::string& feedURL, const std::shared_ptr<Dictionary>& item
     std::string prefix = prefixLinkType ? choice.linkType : "";
     if (setting("PrefixFeedTag", false) && !tag.empty()) prefix += "[" + tag + "] ";
     if (!choice.download.empty()) {
-      startDownload(choice.download, *freeChild(*folder, prefix + title, choice.extension),
-                    {rawTitle, feedURL, itemKey});
+      // Without a known type the file is a ".bin" until what arrives tells its type.
+      std::optional<GurkSocket::Untyped> untyped;
+      if (choice.extension.empty())
+        untyped = GurkSocket::Untyped{prefix + title, item->Lookup("enclosure_type", "").StringValue()};
+      startDownload(choice.download, *freeChild(*folder, prefix + title, untyped ? "bin" : choice.extension),
+                    {rawTitle, feedURL, itemKey}, std::move(untyped));
     } else {
       bool magnet = startsWith(choice.link, "magnet:");
       writeLinkFile(choice.link, *freeChild(*folder, prefix + title, "inetloc"), rawTitle, magnet && autoOpen);
@@ -277,6 +283,18 @@ void NotifyAdded(const std::string& title, const std::string& fileName) {
 }
 
 std::size_t PendingDownloads() { return pendingTargets().size(); }
+
+std::filesystem::path Retyped(const std::filesystem::path& file, const std::string& base, const std::string& extension) {
+  try {
+    auto renamed = freeChild(FolderItem(file.parent_path()), base, extension);
+    std::filesystem::rename(file, renamed->Path());
+    return renamed->Path();
+  } catch (const std::exception& error) {
+    Helpers::Log("GurkCore.Retyped :: " + file.filename().string() + " keeps its name (" + error.what() + ")",
+                 Helpers::kDebug);
+    return file;
+  }
+}
 
 void DownloadEnded(const std::filesystem::path& target, bool completed) {
   auto ended = takePending(target);

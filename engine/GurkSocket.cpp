@@ -4,6 +4,7 @@
 #include "app/QelSmartPreferences.h"
 #include "common/Helpers.h"
 #include "engine/DownloadTimer.h"
+#include "engine/DownloadType.h"
 #include "engine/EngineApp.h"
 #include "engine/FeedHistory.h"
 #include "engine/FeedPage.h"
@@ -96,11 +97,18 @@ void GurkSocket::FileReceived(const std::string&, int status, const std::filesys
                    Helpers::kDebug);
       return;
     }
-    GurkCore::NotifyAdded(ItemTitle, target_.filename().string());
-    if (AppSettings::Prefs().Value("AutoOpen", false).BooleanValue() && isTorrent(file) &&
-        !LaunchWithDefaultApplication(file.string()))
-      Helpers::Log("GurkSocket.FileReceived :: Could not open " + file.filename().string(), Helpers::kDebug);
+    const std::filesystem::path kept = Typed(file);
+    GurkCore::NotifyAdded(ItemTitle, kept.filename().string());
+    if (AppSettings::Prefs().Value("AutoOpen", false).BooleanValue() && isTorrent(kept) &&
+        !LaunchWithDefaultApplication(kept.string()))
+      Helpers::Log("GurkSocket.FileReceived :: Could not open " + kept.filename().string(), Helpers::kDebug);
   });
+}
+
+std::filesystem::path GurkSocket::Typed(const std::filesystem::path& file) {
+  if (!TypeUnknown) return file;
+  std::string extension = DownloadType::ExtensionOf(file, ResponseHeader("Content-Type"), TypeUnknown->declaredType);
+  return extension.empty() ? file : GurkCore::Retyped(file, TypeUnknown->base, extension);
 }
 
 void GurkSocket::PageReceived(const std::string&, int status, const std::string& content) {

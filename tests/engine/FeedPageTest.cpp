@@ -62,17 +62,23 @@ TEST(FeedPageTest, ReadsEnclosuresMarkersAndDates) {
       {"Mon, 01 May 2017 09:04:05 +0200", 1493622245},
       {"Mon, 01 May 2017 09:04:05 GMT", 1493629445},
       {"Mon, 01 May 2017 09:04:05", 1493629445},
+      {"\n        Mon, 01 May 2017 09:04:05 +0200\n      ", 1493622245},
+      {"Mon, 01 May 2017 09:04:05\t+0200", 1493622245},
+      {"2004-07-08 23:56:58.0", 1089331018},
+      {"Mon, 01 May 2017 09:04:05 XYZ", 0},
       {"yesterday", 0},
   };
   for (const auto& c : cases) {
     std::string page = "<rss><channel><item><title>A &lt;![CDATA[b]]&gt; c</title><link> http://x/a\n</link>"
-                       "<enclosure url=\"http://x/1.mp3\"/><enclosure type=\"none\"/><enclosure url=\"http://x/2.mp3\"/>"
+                       "<enclosure url=\"http://x/1.mp3\" type=\"audio/x-first\"/><enclosure type=\"none\"/>"
+                       "<enclosure url=\"http://x/2.mp3\" type=\"audio/mpeg\"/>"
                        "<pubDate>" + c.pubDate + "</pubDate></item></channel></rss>";
     auto items = FeedPage::ProcessPage("http://x/feed", page, "");
     auto item = itemOf(*items, " http://x/a\n");
     ASSERT_TRUE(item) << "the link keeps its white space, and so does its key";
     EXPECT_EQ(text(*item, "title"), "A b c");
     EXPECT_EQ(text(*item, "enclosure"), "http://x/2.mp3");
+    EXPECT_EQ(text(*item, "enclosure_type"), "audio/mpeg") << "the type of the enclosure that counts";
     if (c.unixTime == 0) {
       EXPECT_FALSE(item->HasKey("pubDate")) << c.pubDate;
     } else {

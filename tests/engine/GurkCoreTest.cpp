@@ -30,7 +30,14 @@ const char* kRoutes = R"({
   "/x.torrent": {"body": "d3:abc"},
   "/x.desktop": {"body": "[Desktop Entry]"},
   "/missing.torrent": {"status": 404, "body": "<html>not here</html>"},
-  "/stalled.torrent": {"body": "d3:abc", "stall": 60}
+  "/stalled.torrent": {"body": "d3:abc", "stall": 60},
+  "/download.php": {"body": "d8:announce8:http://t4:infod4:name1:a6:lengthi1eee"},
+  "/torrent/123": {"body": "<binary>", "headers": {"Content-Type": "application/x-bittorrent"}},
+  "/torrent/124": {"body": "d4:infod4:name1:bee", "headers": {"Content-Type": "text/html; charset=utf-8"}},
+  "/episode": {"body": "ID3", "headers": {"Content-Type": "application/octet-stream"}},
+  "/no-info.php": {"body": "d8:announce8:http://te"},
+  "/cut.php": {"body": "d4:infod4:name1:ae"},
+  "/trailing.php": {"body": "d4:infod4:name1:aeeXYZ"}
 })";
 
 const std::string kFeed = "http://feeds.example/rss";
@@ -160,6 +167,37 @@ TEST_F(GurkCoreTest, ChoosesTheLinkAndNamesTheResult) {
   EXPECT_TRUE(std::ranges::any_of(requests, [](const std::string& line) {
     return line.starts_with("GET\t/get.php?id=5");
   }));
+}
+
+TEST_F(GurkCoreTest, ADownloadWhoseAddressNamesNoTypeTakesTheTypeOfWhatArrived) {
+  apply({});
+  const struct {
+    std::string name;
+    std::shared_ptr<Dictionary> item;
+    std::string file;
+  } cases[] = {
+      {"a torrent's bytes", item({{"title", "A"}, {"enclosure", url("/download.php?id=1")}}), "A.torrent"},
+      {"bytes over the enclosure's type",
+       item({{"title", "B"}, {"enclosure", url("/download.php?id=2")}, {"enclosure_type", "audio/mpeg"}}),
+       "B.torrent"},
+      {"bytes over the Content-Type", item({{"title", "C"}, {"enclosure", url("/torrent/124")}}), "C.torrent"},
+      {"the Content-Type", item({{"title", "D"}, {"enclosure", url("/torrent/123")}}), "D.torrent"},
+      {"the enclosure's type", item({{"title", "E"}, {"enclosure", url("/episode")}, {"enclosure_type", "audio/mpeg"}}),
+       "E.mp3"},
+      {"a dictionary without info", item({{"title", "F"}, {"enclosure", url("/no-info.php")}}), "F.bin"},
+      {"a dictionary cut short", item({{"title", "G"}, {"enclosure", url("/cut.php")}}), "G.bin"},
+      {"bytes after the dictionary", item({{"title", "H"}, {"enclosure", url("/trailing.php")}}), "H.bin"},
+      {"an unknown type", item({{"title", "I"}, {"enclosure", url("/episode")}, {"enclosure_type", "x/y"}}), "I.bin"},
+  };
+  for (const auto& c : cases) {
+    getLink(c.item);
+    EXPECT_TRUE(fs::exists(downloads.Path() / c.file)) << c.name;
+    EXPECT_TRUE(announced(c.item->Value("title").StringValue())) << c.name;
+  }
+  EXPECT_EQ(files().size(), std::size(cases)) << "no file is left under its first name";
+  // A taken name is not overwritten.
+  getLink(item({{"title", "A"}, {"enclosure", url("/download.php?id=3")}}));
+  EXPECT_TRUE(fs::exists(downloads.Path() / "A (2).torrent"));
 }
 
 TEST_F(GurkCoreTest, ItemsWithoutAUsableLinkOrAFailedDownloadLeaveNoFileAndNoNotice) {
