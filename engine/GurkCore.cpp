@@ -13,9 +13,11 @@
 #include "platform/framework/Exceptions.h"
 #include "platform/framework/Opener.h"
 #include "platform/framework/PartialFile.h"
+#include "platform/framework/ResolveURL.h"
 #include "platform/framework/TextFunctions.h"
 
 #include <algorithm>
+#include <cctype>
 #include <map>
 #include <optional>
 #include <set>
@@ -135,6 +137,30 @@ std::string extensionFor(const std::string& url) {
   return knownExtensions().contains(Lowercase(extension)) ? extension : "";
 }
 
+// Whether the text begins with a URL scheme ("http:", "magnet:").
+bool hasScheme(const std::string& text) {
+  const std::size_t colon = text.find(':');
+  auto schemeCharacter = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '+' || c == '-' || c == '.'; };
+  return colon != std::string::npos && colon > 0 && std::isalpha(static_cast<unsigned char>(text[0])) &&
+         std::all_of(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(colon), schemeCharacter);
+}
+
+// The item, its "link" and "enclosure" read against the feed's address when they are relative.
+std::shared_ptr<Dictionary> withAbsoluteLinks(const std::shared_ptr<Dictionary>& item, const std::string& feedURL) {
+  std::shared_ptr<Dictionary> resolved = item;
+  for (const char* key : {"link", "enclosure"}) {
+    const Variant value = item->Lookup(key, Variant());
+    if (value.Type() != Variant::TypeString) continue;
+    const std::string reference = Trim(value.StringValue());
+    if (reference.empty() || hasScheme(reference)) continue;
+    const std::string absolute = ResolveURL(feedURL, reference);
+    if (absolute.empty()) continue;
+    if (resolved == item) resolved = item->Clone();
+    resolved->Value(key, absolute);
+  }
+  return resolved;
+}
+
 // The first rule that matches: a preferred magnet, the enclosure, a torrent, a magnet, a web link.
 Choice choose(const Dictionary& item, bool preferMagnets) {
   Candidates candidates = scan(item);
@@ -251,7 +277,7 @@ void GetLink(const std::string& feedURL, const std::shared_ptr<Dictionary>& item
     std::string tag = CleanName(GetFeedTag(CheckFeeds(), feedURL));
     auto folder = targetFolder(*downloads, tag, organize);
 
-    Choice choice = choose(*item, preferMagnets);
+    Choice choice = choose(*withAbsoluteLinks(item, feedURL), preferMagnets);
     if (choice.link.empty() && choice.download.empty()) {
       Helpers::Log("GurkCore.GetLink :: Failed to download or create link", Helpers::kDebug);
       return;

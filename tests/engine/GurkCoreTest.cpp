@@ -200,6 +200,30 @@ TEST_F(GurkCoreTest, ADownloadWhoseAddressNamesNoTypeTakesTheTypeOfWhatArrived) 
   EXPECT_TRUE(fs::exists(downloads.Path() / "A (2).torrent"));
 }
 
+TEST_F(GurkCoreTest, RelativeLinksAreReadAgainstTheFeedsAddress) {
+  apply({});
+  const std::string feed = url("/feeds/rss?passkey=1");
+  const struct {
+    std::shared_ptr<Dictionary> item;
+    std::string file;
+    std::string content;  // the body downloaded, or the link file's URL
+  } cases[] = {
+      {item({{"title", "A"}, {"enclosure", "/one.torrent"}}), "A.torrent", "d8:announce"},
+      {item({{"title", "B"}, {"link", " ../x.torrent"}}), "B.torrent", "d3:abc"},
+      {item({{"title", "C"}, {"enclosure", url("/b.mp3").substr(5)}}), "C.mp3", "audio"},
+      {item({{"title", "D"}, {"link", "page?id=4"}}), "D.inetloc", url("/feeds/page?id=4")},
+  };
+  for (const auto& c : cases) {
+    GurkCore::GetLink(feed, c.item);
+    ASSERT_TRUE(engine_testing::runUntil([] { return GurkCore::PendingDownloads() == 0; }));
+    fs::path file = downloads.Path() / c.file;
+    ASSERT_TRUE(fs::exists(file)) << c.file;
+    if (c.file.ends_with(".inetloc")) EXPECT_EQ(linkOf(file), c.content) << c.file;
+    else EXPECT_EQ(contents(file), c.content) << c.file;
+  }
+  EXPECT_EQ(cases[0].item->Value("enclosure").StringValue(), "/one.torrent") << "the item keeps its link as written";
+}
+
 TEST_F(GurkCoreTest, ItemsWithoutAUsableLinkOrAFailedDownloadLeaveNoFileAndNoNotice) {
   const std::shared_ptr<Dictionary> items[] = {
       item({{"title", "nothing"}, {"description", "no links here"}}),
