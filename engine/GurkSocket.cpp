@@ -120,6 +120,8 @@ void GurkSocket::PageReceived(const std::string&, int status, const std::string&
       if (!successful(status)) {
         Helpers::Log("GurkSocket.PageReceived :: HTTP status " + std::to_string(status) + " for " + feedURL,
                      Helpers::kDebug);
+        // The feed was checked, though its answer is no feed.
+        EngineApp::Current().UpdateLastChecked();
         return;
       }
       malformed = !ProcessPage(content);

@@ -138,6 +138,7 @@ class CatchCycle : public testing::Test {
     "/episodes.json": )" + page("episodes.json") + R"(,
     "/magnets.rss": )" + page("magnets.rss") + R"(,
     "/missing.rss": {"status": 404, "body": "<html>not here</html>"},
+    "/broken.rss": {"status": 500, "body": "<rss><channel><item><link>http://x/1</link></item></channel></rss>"},
     "/stalled.rss": {"body": "<rss>", "stall": 90},
     "/dropped.rss": {"drop": true},
     "/malformed.rss": )" + page("malformed.rss") + R"(,
@@ -267,10 +268,10 @@ TEST_F(CatchCycle, ACheckGoesOnWhileOnlyTheMenuTrackingModeRuns) {
 
 TEST_F(CatchCycle, FailingFeedsEachLeaveTheQueueAndTheCheckEndsOnce) {
   writeFeeds({1}, {1});
-  feeds({"/missing.rss", "/stalled.rss", "/dropped.rss", "/torrents.rss"});
+  feeds({"/missing.rss", "/broken.rss", "/stalled.rss", "/dropped.rss", "/torrents.rss"});
   int ended = app.checksEnded;
   GurkCore::CheckNow();
-  EXPECT_EQ(GurkCore::TheSockets().size(), 4u);
+  EXPECT_EQ(GurkCore::TheSockets().size(), 5u);
   ASSERT_TRUE(runUntil([&] { return app.checksEnded > ended; }, 100));
   runFor(0.5);
   EXPECT_EQ(app.checksEnded, ended + 1);
@@ -278,6 +279,8 @@ TEST_F(CatchCycle, FailingFeedsEachLeaveTheQueueAndTheCheckEndsOnce) {
   auto history = GurkCore::HistoryFolder();
   EXPECT_TRUE(fs::exists(history->Path() / historyName(server.url("/torrents.rss"))));
   EXPECT_FALSE(fs::exists(history->Path() / historyName(server.url("/missing.rss")))) << "an error page is no feed";
+  EXPECT_FALSE(fs::exists(history->Path() / historyName(server.url("/broken.rss"))));
+  EXPECT_EQ(app.lastChecked, 3) << "the feeds that answered, error pages too";
   const auto& log = Helpers::LogMessages();
   EXPECT_TRUE(std::ranges::any_of(log, [](const std::string& line) { return line.ends_with("Finished!"); }));
   EXPECT_TRUE(std::ranges::any_of(log, [](const std::string& line) {
