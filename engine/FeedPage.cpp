@@ -18,6 +18,7 @@
 #include <cctype>
 #include <exception>
 #include <optional>
+#include <set>
 #include <string_view>
 
 namespace {
@@ -78,9 +79,20 @@ std::string charsetOf(const std::string& bytes, const std::string& contentType) 
 
 bool namesUTF8(const std::string& charset) { return charset.empty() || StrComp(charset, "UTF-8") == 0; }
 
+// Whether the charset is one that pages label as Latin-1 or ASCII but write in windows-1252, as
+// browsers read them.
+bool namesLatin1(const std::string& charset) {
+  static const std::set<std::string> labels{"ansi_x3.4-1968", "ascii",      "cp819",      "csisolatin1",
+                                            "ibm819",         "iso-8859-1", "iso-ir-100", "iso8859-1",
+                                            "iso88591",       "iso_8859-1", "iso_8859-1:1987", "l1",
+                                            "latin1",         "us-ascii"};
+  return labels.contains(Lowercase(charset));
+}
+
 std::string decodeBytes(const std::string& bytes, const std::string& charset) {
   if (!namesUTF8(charset)) {
     try {
+      if (namesLatin1(charset)) return TextEncoding::WindowsLatin1.Decode(bytes, true);
       return TextEncoding(charset).Decode(bytes, true);
     } catch (const std::exception&) {
       // An unknown charset: read as UTF-8.
@@ -126,18 +138,19 @@ std::shared_ptr<XmlNode> nextInDocument(const std::shared_ptr<XmlNode>& node) {
   return nullptr;
 }
 
-// The first element "//channel" selects (named channel, in no namespace), found without
-// querying the whole document; without one, the first child of the document's first child.
+// The first element named channel without a prefix (in no namespace, or in a default one such
+// as a page's root may declare), in document order; without one, the first child of the
+// document's first child.
 std::shared_ptr<XmlNode> channelOf(const XmlDocument& document) {
   for (auto node = document.FirstChild(); node; node = nextInDocument(node))
-    if (node->Type() == XmlNodeType::Element && node->Name() == "channel" && node->XQL("self::channel")->Length() > 0)
-      return node;
+    if (node->Type() == XmlNodeType::Element && node->Name() == "channel") return node;
   auto first = document.FirstChild();
   return first ? first->FirstChild() : nullptr;
 }
 
 void readRSS(const std::string& text, Dictionary& items) {
   XmlDocument document;
+  document.SetExpandInternalEntities(true);
   document.LoadXml(text);
   auto channel = channelOf(document);
   if (!channel) return;
