@@ -3,6 +3,7 @@
 #include "app/AppSettings.h"
 #include "app/QelSmartPreferences.h"
 #include "common/Helpers.h"
+#include "common/StringLib.h"
 #include "engine/DownloadTimer.h"
 #include "engine/DownloadType.h"
 #include "engine/EngineApp.h"
@@ -11,6 +12,7 @@
 #include "engine/GurkCore.h"
 #include "platform/framework/Exceptions.h"
 #include "platform/framework/Opener.h"
+#include "platform/framework/RedactURL.h"
 #include "platform/framework/TextFunctions.h"
 #include "platform/objc/CallbackGuard.h"
 
@@ -44,13 +46,25 @@ std::set<std::string>& malformedShown() {
   return feeds;
 }
 
-void showMalformedXML(const std::string& feedURL) {
+// The feed as the user named it, with its address (credentials and query left out).
+std::string feedTitle(const std::string& feedURL) {
+  const std::string address = RedactURL(feedURL);
+  const std::string name = GurkCore::GetFeedNameByHash(StringLib::StringMD5(feedURL));
+  return name.empty() ? address : name + " (" + address + ")";
+}
+
+// What the parser found wrong, with its line.
+std::string reasonOf(const XmlException& error) {
+  return error.Line() > 0 ? "Line " + std::to_string(error.Line()) + ": " + error.Message() : error.Message();
+}
+
+void showMalformedXML(const std::string& feedURL, const std::string& reason) {
   if (!malformedShown().insert(feedURL).second) return;
   struct Shown {
     const std::string& feed;
     ~Shown() { malformedShown().erase(feed); }
   } shown{feedURL};
-  GurkCore::ShowMessage("Could not process feed due to malformed XML\n\n" + feedURL);
+  GurkCore::ShowMessage("Could not process feed due to malformed XML\n\n" + feedTitle(feedURL) + "\n\n" + reason);
 }
 
 // A received file that may be opened: named like a torrent and starting like a bencoded dictionary.
@@ -114,7 +128,7 @@ std::filesystem::path GurkSocket::Typed(const std::filesystem::path& file) {
 void GurkSocket::PageReceived(const std::string&, int status, const std::string& content) {
   objc::guard([&] {
     const std::string feedURL = url_;
-    bool malformed = false;
+    std::optional<std::string> malformed;
     {
       QueueLeaver leave([this] { RemoveFromQue(); });
       if (!successful(status)) {
@@ -124,10 +138,10 @@ void GurkSocket::PageReceived(const std::string&, int status, const std::string&
         EngineApp::Current().UpdateLastChecked();
         return;
       }
-      malformed = !ProcessPage(content);
+      malformed = ProcessPage(content);
     }
     // Shown once the socket has left the queue, so that the check ends whatever the user does.
-    if (malformed) showMalformedXML(feedURL);
+    if (malformed) showMalformedXML(feedURL, *malformed);
   });
 }
 
@@ -136,7 +150,7 @@ void GurkSocket::ReceiveProgress(std::int64_t bytesReceived, std::int64_t totalB
   TheBytesTotal = totalBytes;
 }
 
-bool GurkSocket::ProcessPage(const std::string& content) {
+std::optional<std::string> GurkSocket::ProcessPage(const std::string& content) {
   try {
     auto items = FeedPage::ProcessPage(url_, content, ResponseHeader("Content-Type"));
     auto folder = GurkCore::HistoryFolder();
@@ -146,10 +160,10 @@ bool GurkSocket::ProcessPage(const std::string& content) {
     if (comparison.hasNewItems) app.HasNewItems = true;
     for (const auto& [key, item] : comparison.toDownload) std::make_shared<DownloadTimer>()->Start(url_, item, key);
     app.UpdateLastChecked();
-  } catch (const XmlException&) {
-    return false;
+  } catch (const XmlException& error) {
+    return reasonOf(error);
   }
-  return true;
+  return std::nullopt;
 }
 
 void GurkSocket::RemoveFromQue() {

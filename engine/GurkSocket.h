@@ -46,9 +46,9 @@ class GurkSocket : public Net::HTTPSocket {
   void RemoveFromQue();
   // The received file, renamed after its type when its address named none.
   std::filesystem::path Typed(const std::filesystem::path& file);
-  // Reads the page into the feed's history and refreshes the last-update line; false, with
-  // neither done, when the page is malformed XML.
-  bool ProcessPage(const std::string& content);
+  // Reads the page into the feed's history and refreshes the last-update line; when the page is
+  // malformed XML, neither is done and what the parser found wrong (with its line) is answered.
+  std::optional<std::string> ProcessPage(const std::string& content);
 
   // The address sent: the feed's key in the feed list, whatever redirects followed.
   std::string url_;

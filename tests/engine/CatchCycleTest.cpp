@@ -291,9 +291,10 @@ TEST_F(CatchCycle, FailingFeedsEachLeaveTheQueueAndTheCheckEndsOnce) {
 
 TEST_F(CatchCycle, AMalformedFeedIsShownOnceAtATimeAndTheCheckEndsMeanwhile) {
   writeFeeds({1}, {1});
-  write("malformed.rss", "<?xml version=\"1.0\"?><rss><channel><item><link>" + server.url("/t/1") + "</link>");
+  write("malformed.rss", "<?xml version=\"1.0\"?>\n<rss><channel><item>\n<link>" + server.url("/t/1") + "</link>");
   feeds({"/malformed.rss", "/torrents.rss"});
-  const std::string shown = "Could not process feed due to malformed XML\n\n" + server.url("/malformed.rss");
+  const std::string shown = "Could not process feed due to malformed XML\n\n/malformed.rss (" +
+                            server.url("/malformed.rss") + ")\n\nLine 3: Premature end of data in tag item line 2";
   std::vector<std::string> messages;
   bool endedWhileShown = false;
   GurkCore::SetMessagePresenter([&](const std::string& message) {
@@ -315,6 +316,21 @@ TEST_F(CatchCycle, AMalformedFeedIsShownOnceAtATimeAndTheCheckEndsMeanwhile) {
 
   check();
   EXPECT_EQ(messages, (std::vector<std::string>{shown, shown})) << "once closed, the next check shows it again";
+  GurkCore::SetMessagePresenter(nullptr);
+}
+
+TEST_F(CatchCycle, TheMalformedXMLMessageNamesTheFeedAsTheUserDidWithoutItsQuery) {
+  write("malformed.rss", "<?xml version=\"1.0\"?><rss><channel><title>T &nbsp;</title></channel></rss>");
+  auto entry = std::make_shared<Dictionary>();
+  entry->Value("name", "My tracker");
+  auto list = std::make_shared<Dictionary>();
+  list->Value(server.url("/malformed.rss?passkey=secret"), entry);
+  GurkCore::RSSFeeds(list);
+  std::vector<std::string> messages;
+  GurkCore::SetMessagePresenter([&](const std::string& message) { messages.push_back(message); });
+  check();
+  EXPECT_EQ(messages, std::vector<std::string>{"Could not process feed due to malformed XML\n\nMy tracker (" +
+                                               server.url("/malformed.rss") + ")\n\nLine 1: Entity 'nbsp' not defined"});
   GurkCore::SetMessagePresenter(nullptr);
 }
 
@@ -349,7 +365,8 @@ TEST_F(CatchCycle, TheMalformedXMLMessageIsAModalBox) {
   std::string texts;
   readModalAndPressOK(texts);
   check();
-  EXPECT_NE(texts.find("Could not process feed due to malformed XML\n\n" + server.url("/malformed.rss")),
+  EXPECT_NE(texts.find("Could not process feed due to malformed XML\n\n/malformed.rss (" + server.url("/malformed.rss") +
+                       ")\n\nLine 1: Premature end of data in tag channel line 1"),
             std::string::npos)
       << texts;
 }
