@@ -12,7 +12,6 @@
 #include "platform/framework/TextFunctions.h"
 #include "platform/framework/Utf8.h"
 #include "platform/framework/XmlDocument.h"
-#include "platform/framework/XmlNodeList.h"
 
 #include <algorithm>
 #include <cctype>
