@@ -32,6 +32,7 @@ class App : public Application, public EngineApp {
   // "Pause" while the check timer runs, "Resume" while it is off, after every call.
   void SetTimerStatus() override;
   void UpdateRecentMenu() override;
+  void ShowTrouble(const std::string& text) override;
 
   // The one application object; raises NilObjectException when there is none.
   static App& Current();
@@ -51,6 +52,8 @@ class App : public Application, public EngineApp {
 
   std::shared_ptr<Cocoa::NSMenuItem> MenuLastChecked;
   std::shared_ptr<Cocoa::NSMenuItem> MenuTimerStatus;
+  // The line under "Last Update" that tells what keeps the engine from its work; nil when nothing does.
+  std::shared_ptr<Cocoa::NSMenuItem> MenuTrouble;
   std::shared_ptr<Dictionary> RecentFeeditems;
   std::vector<std::pair<std::string, std::string>> RecentLines;
   // The Recent menu last put in the status menu.

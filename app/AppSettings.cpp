@@ -23,6 +23,7 @@ void AppInitialize() {
   ExperimentalMode = Keyboard::AsyncShiftKey();
   Helpers::SetExperimentalMode(ExperimentalMode);
   NotificationCenter::Register();
+  TellOfUnreadableSettings();
   InitializeTide();
 }
 
@@ -59,6 +60,7 @@ std::string UpdateResultText(int result, bool& shown) {
     case -100: return "Update already in progress";
     case -70: return "This OS is not supported (missing required tools)";
     case -50: return "Aborted (no write permission)";
+    case 404: return "The update information was not found on the server (HTTP status 404)";
   }
   return "UNKNOWN RESULT";
 }

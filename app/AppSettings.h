@@ -25,8 +25,12 @@ extern bool ExperimentalMode;
 // The update checker, made once by InitializeTide.
 extern std::shared_ptr<Tide::UpdateChecker> UpdateChecker;
 
-// Start-up: experimental mode from the Shift key, the notification centre, the update checker.
+// Start-up: experimental mode from the Shift key, the notification centre, an unreadable settings
+// file set aside and told of, the update checker.
 void AppInitialize();
+// Renames the settings file aside when it cannot be read (it is kept, and never written over) and
+// tells the user so in a notification.
+void TellOfUnreadableSettings();
 // Logs `error`, shows it in a new feedback window, then asks whether to quit or continue (quitting
 // when the user says so). Answers True.
 bool HandleError(const RuntimeException& error, const std::string& location);

@@ -1,6 +1,9 @@
 #include "app/AlertExtensions.h"
 #include "app/AppSettings.h"
 #include "app/QelSmartPreferences.h"
+#include "common/Helpers.h"
+#include "common/NotificationCenter.h"
+#include "native/corefoundation/CFPreferences.h"
 #include "platform/framework/ApplicationBundle.h"
 
 QelSmartPreferences& AppSettings::Prefs() {
@@ -16,4 +19,13 @@ QelSmartPreferences& AlertExtensions::Prefs() {
 std::string AppSettings::InfoValue(const std::string& key) {
   std::string own = Prefs().Value(key, "").StringValue();
   return own.empty() ? System::BundleInfoText(key) : own;
+}
+
+void AppSettings::TellOfUnreadableSettings() {
+  const std::string aside = CoreFoundation::CFPreferences::SetAsideUnreadable();
+  if (aside.empty()) return;
+  Helpers::Log("AppSettings :: The settings file could not be read; it is kept as " + aside, Helpers::kError);
+  NotificationCenter::Notify("Settings could not be read", "",
+                             "Gullrake starts with its first settings. The unreadable file is kept as " + aside + ".",
+                             "", "");
 }

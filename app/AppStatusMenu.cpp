@@ -168,6 +168,19 @@ void App::SetTimerStatus() {
   if (MenuTimerStatus) MenuTimerStatus->Title(running ? AppTexts::kPause() : AppTexts::kResume());
 }
 
+void App::ShowTrouble(const std::string& text) {
+  auto menu = GurkStatus ? GurkStatus->Menu() : nullptr;
+  if (!menu) return;
+  if (MenuTrouble) menu->Remove(MenuTrouble);
+  MenuTrouble.reset();
+  if (!text.empty()) {
+    MenuTrouble = plainItem(text);
+    menu->Insert(MenuTrouble, menu->IndexOf(MenuLastChecked) + 1);
+    MenuTrouble->Enabled(false);
+  }
+  GurkStatus->Menu(menu);
+}
+
 std::string App::TimerStatusTitle() const { return MenuTimerStatus ? MenuTimerStatus->Title() : ""; }
 
 void App::ReadRecentItems() {

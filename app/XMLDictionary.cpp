@@ -261,8 +261,13 @@ bool SaveXML(const std::shared_ptr<Dictionary>& dictionary, const FolderItem& fi
   if (text.empty()) return false;
   auto stream = file.CreateBinaryFile();
   if (!stream) return false;
-  stream->Write(text);
-  stream->Close();
+  try {
+    stream->Write(text);
+    stream->Close();
+  } catch (const IOException&) {
+    // The text went to a temporary sibling, removed with the stream: the file is as it was.
+    return false;
+  }
   return true;
 }
 

@@ -33,7 +33,8 @@ using SeenSet = std::unordered_set<const void*>;
 // dictionary raises NilObjectException.
 std::shared_ptr<XmlDocument> ExportXML(const std::shared_ptr<Dictionary>& dictionary, bool plist, bool indent);
 std::string ExportXMLString(const std::shared_ptr<Dictionary>& dictionary, bool plist, bool indent);
-// Replaces the file; false when the text is empty or the file cannot be created.
+// Replaces the file whole; false, with the file as it was, when the text is empty or the file
+// cannot be written (no permission, a full disk).
 bool SaveXML(const std::shared_ptr<Dictionary>& dictionary, const FolderItem& file, bool plist, bool indent);
 void IndentNode(const std::shared_ptr<XmlNode>& node, int level, bool closing);
 void ParseStorage(const Variant& container, const std::shared_ptr<XmlNode>& node, bool plist, bool indent);

@@ -2,6 +2,7 @@
 // shutdown releases what has work to do on the way out.
 #include "app/App.h"
 #include "app/AppSettings.h"
+#include "app/InstanceLock.h"
 #include "engine/GurkCore.h"
 #include "native/appkit/AppKitWrappers.h"
 #include "native/foundation/FoundationWrappers.h"
@@ -16,6 +17,7 @@
 #include "update/UpdateInitiater.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <vector>
 #include <syslog.h>
@@ -39,8 +41,16 @@ int main(int argc, char** argv) {
   Cocoa::RegisterGraphicsWrappers();
   Cocoa::RegisterURLProcessWrappers();
   Cocoa::RegisterTextWrappers();
+  // A second instance on the account would fetch every item the first one fetches.
+  auto support = AppSettings::SupportFolder();
+  InstanceLock instance(support ? support->Path() / "Gullrake.lock" : std::filesystem::path());
+  if (instance.HeldElsewhere()) {
+    announce("Gullrake is running already: this one quits without checking the feeds");
+    closelog();
+    return 0;
+  }
   _InitFileTypes();
-  Tide::KeepLeftoversIn(AppSettings::SupportFolder());
+  Tide::KeepLeftoversIn(support);
   const std::vector<std::string> arguments(argv, argv + argc);
   {
     App app;

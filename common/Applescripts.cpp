@@ -69,10 +69,11 @@ std::string execArgument(const std::string& argument) {
 
 struct Entry {
   std::string name;
-  bool hidden = false;
+  bool disabled = false;
 };
 
-// The Name and Hidden keys of the [Desktop Entry] group; nothing when the file has no name.
+// The Name of the [Desktop Entry] group, and whether it is hidden or switched off by the desktop's
+// own key; nothing when the file has no name.
 std::optional<Entry> readEntry(const fs::path& file) {
   std::ifstream in(file);
   std::string line;
@@ -83,7 +84,9 @@ std::optional<Entry> readEntry(const fs::path& file) {
     if (!line.empty() && line.back() == '\r') line.pop_back();
     if (line.starts_with("[")) inGroup = line == "[Desktop Entry]";
     else if (inGroup && line.starts_with("Name=")) named = true, entry.name = unescapedValue(line.substr(5));
-    else if (inGroup && line.starts_with("Hidden=")) entry.hidden = Trim(line.substr(7)) == "true";
+    else if (inGroup && line.starts_with("Hidden=")) entry.disabled |= Trim(line.substr(7)) == "true";
+    else if (inGroup && line.starts_with("X-GNOME-Autostart-enabled="))
+      entry.disabled |= Trim(line.substr(26)) == "false";
   }
   if (!named) return std::nullopt;
   return entry;
@@ -131,7 +134,7 @@ bool RemoveLogin(const std::string& name) {
 std::vector<std::string> LoginItems() {
   std::vector<std::string> names;
   for (const auto& file : entryFiles())
-    if (auto entry = readEntry(file); entry && !entry->hidden) names.push_back(entry->name);
+    if (auto entry = readEntry(file); entry && !entry->disabled) names.push_back(entry->name);
   return names;
 }
 

@@ -12,7 +12,7 @@ namespace Applescripts {
 bool CreateLogin(const std::string& name, const std::string& path);
 // Deletes every entry whose name equals `name`, ignoring case; false when one remains.
 bool RemoveLogin(const std::string& name);
-// The names of the entries that are not hidden.
+// The names of the entries that are neither hidden nor switched off (X-GNOME-Autostart-enabled=false).
 std::vector<std::string> LoginItems();
 
 }  // namespace Applescripts

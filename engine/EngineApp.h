@@ -4,6 +4,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 namespace Cocoa {
 class NSStatusItem;
@@ -24,6 +25,8 @@ class EngineApp {
   virtual void SetTimerStatus() = 0;
   // Rebuilds the Recent submenu.
   virtual void UpdateRecentMenu() = 0;
+  // Shows what keeps the engine from its work as a line of the status menu; "" removes the line.
+  virtual void ShowTrouble(const std::string& text) = 0;
 
   // The status item; nil until the application has made it.
   std::shared_ptr<Cocoa::NSStatusItem> GurkStatus;

@@ -10,6 +10,7 @@
 #include <cctype>
 #include <ctime>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <optional>
 #include <set>
@@ -117,11 +118,33 @@ bool sameKeys(const Dictionary& a, const Dictionary& b) {
   return true;
 }
 
-void save(const std::shared_ptr<Dictionary>& history, const FolderItem& file, const std::string& feedURL) {
-  if (XMLDictionary::SaveXML(history, file, true, true)) return hold(file, history);
+// The history written whole to `file`; false, with the old file as it was, when it could not be.
+bool save(const std::shared_ptr<Dictionary>& history, const FolderItem& file, const std::string& feedURL) {
+  if (XMLDictionary::SaveXML(history, file, true, true)) {
+    hold(file, history);
+    return true;
+  }
   held().erase(file.Path());
   Helpers::Log("FeedHistory :: Could not save the history of " + feedURL, Helpers::kError);
+  return false;
 }
+
+// Saves the history with its entry `key` changed by `change` (which answers whether it changed
+// anything); false when the history does not hold the entry or cannot be saved.
+bool changeEntry(const FolderItem& historyFolder, const std::string& feedURL, const Variant& key,
+                 const std::function<bool(Dictionary& entry)>& change) {
+  auto file = FeedHistory::HistoryFile(historyFolder, feedURL);
+  auto stored = FeedHistory::Stored(*file);
+  auto entry = stored && stored->HasKey(key) ? stored->Value(key).As<Dictionary>() : nullptr;
+  if (!entry) return false;
+  auto changed = entry->Clone();
+  if (!change(*changed)) return true;
+  auto history = stored->Clone();
+  history->Value(key, changed);
+  return save(history, *file, feedURL);
+}
+
+constexpr const char* kFailures = "failures";
 
 bool isHistoryName(const std::string& name) {
   if (name.size() != 32 + 6 || name.substr(32) != ".plist") return false;
@@ -162,7 +185,7 @@ std::shared_ptr<Dictionary> Stored(const FolderItem& file) {
 }
 
 Comparison CompareHistory(const FolderItem& historyFolder, const std::string& feedURL,
-                          const std::shared_ptr<Dictionary>& items) {
+                          const std::shared_ptr<Dictionary>& items, const ChosenItems& chosen) {
   Comparison result;
   auto file = HistoryFile(historyFolder, feedURL);
   std::shared_ptr<Dictionary> oldHistory;
@@ -187,10 +210,17 @@ Comparison CompareHistory(const FolderItem& historyFolder, const std::string& fe
   }
   for (const auto& key : oldHistory->Keys())
     if (!history->HasKey(key) && history->Count() < kMaxEntries) history->Value(key, oldHistory->Value(key));
+  for (const auto& key : history->Keys()) {
+    auto entry = history->Value(key).As<Dictionary>();
+    int tries = entry ? FailedTries(*entry) : 0;
+    if (tries > 0 && tries < kFetchTries) result.toRetry.push_back({key, entry});
+  }
   // Unchanged, the history stays the one held, so that what was worked out of it still holds.
-  if (sameKeys(*history, *oldHistory)) history = oldHistory;
-  else if (history->Count() > 0) save(history, *file, feedURL);
-  result.history = history;
+  const bool changed = !sameKeys(*history, *oldHistory);
+  if (!changed) history = oldHistory;
+  if (chosen) chosen(result.toDownload, result.toRetry);
+  if (changed && history->Count() > 0) result.saved = save(history, *file, feedURL);
+  result.history = result.saved.value_or(true) ? history : oldHistory;
   return result;
 }
 
@@ -198,6 +228,7 @@ bool Forget(const FolderItem& historyFolder, const std::string& feedURL, const V
   auto file = HistoryFile(historyFolder, feedURL);
   auto stored = Stored(*file);
   if (!stored || !stored->HasKey(key)) return false;
+  if (auto entry = stored->Value(key).As<Dictionary>(); entry && FailedTries(*entry) > 0) return false;
   auto history = stored->Clone();
   history->Remove(key);
   if (history->Count() > 0) {
@@ -208,6 +239,23 @@ bool Forget(const FolderItem& historyFolder, const std::string& feedURL, const V
   }
   return true;
 }
+
+bool Failed(const FolderItem& historyFolder, const std::string& feedURL, const Variant& key) {
+  return changeEntry(historyFolder, feedURL, key, [](Dictionary& entry) {
+    entry.Value(kFailures, FailedTries(entry) + 1);
+    return true;
+  });
+}
+
+bool Fetched(const FolderItem& historyFolder, const std::string& feedURL, const Variant& key) {
+  return changeEntry(historyFolder, feedURL, key, [](Dictionary& entry) {
+    if (FailedTries(entry) == 0) return false;
+    entry.Remove(kFailures);
+    return true;
+  });
+}
+
+int FailedTries(const Dictionary& entry) { return entry.Lookup(kFailures, 0).IntegerValue(); }
 
 void CleanUnusedHistory(const FolderItem& historyFolder, const std::shared_ptr<Dictionary>& feeds) {
   if (!feeds) return;

@@ -34,29 +34,46 @@ const std::set<std::string>& knownExtensions() {
   return extensions;
 }
 
-// A download under way and the history entry of its item.
+// A download or link file chosen for an item, and the history entry of the item. Chosen when
+// the feed's page is compared with its history, made when the item's download timer fires.
 struct PendingDownload {
-  std::weak_ptr<GurkSocket> socket;
   std::string feedURL;
   Variant itemKey;
+  // Whether the item's download failed at an earlier check.
+  bool retry = false;
+  // The download's URL; empty for a link file.
+  std::string download;
+  // Set when the URL names no known type: the download is a ".bin" until what arrives tells it.
+  std::optional<GurkSocket::Untyped> untyped;
+  // The link a link file holds.
+  std::string link;
+  // Whether the link file is opened once written.
+  bool open = false;
+  // The title as the feed gave it, and as it is cleaned for the file name.
+  std::string rawTitle;
+  std::string title;
+  // The download's socket, once it is under way.
+  std::weak_ptr<GurkSocket> socket;
+  bool started = false;
 };
 
-// The downloads under way by their targets: taken, though their files do not exist yet.
+// The chosen downloads and link files by their targets: taken, though their files do not exist yet.
 std::map<std::filesystem::path, PendingDownload>& pendingTargets() {
   static std::map<std::filesystem::path, PendingDownload> targets;
   return targets;
 }
 
-// The record of the items whose downloads are under way, kept in the support folder so that a run
-// that is killed leaves word of the items it did not finish.
+// The record of the items chosen for download and not yet made, kept in the support folder so that
+// a run that is killed leaves word of the items it did not finish.
 std::shared_ptr<FolderItem> unfinishedRecord() {
   auto support = QelSmartPreferences::AppSupportFolder("Gullrake", true);
   return support ? support->Child("Unfinished Downloads.plist") : nullptr;
 }
 
-// Writes the record of the downloads under way that have a history entry; none leaves no file.
-// A download that ends is taken out at the next write: until then its target file, in place when
-// it completed, tells it from one under way.
+// Writes the record of the chosen downloads that have a history entry; none leaves no file. It is
+// written before the histories that list those items, once for every page's choice. A download
+// that ends is taken out at the next write: until then its target file, in place when it
+// completed, tells it from one under way.
 void recordUnfinished() {
   try {
     auto file = unfinishedRecord();
@@ -79,11 +96,6 @@ void recordUnfinished() {
   }
 }
 
-void addPending(const std::filesystem::path& target, PendingDownload download) {
-  pendingTargets().emplace(target, std::move(download));
-  recordUnfinished();
-}
-
 std::optional<PendingDownload> takePending(const std::filesystem::path& target) {
   auto found = pendingTargets().find(target);
   if (found == pendingTargets().end()) return std::nullopt;
@@ -91,6 +103,14 @@ std::optional<PendingDownload> takePending(const std::filesystem::path& target) 
   pendingTargets().erase(found);
   if (pendingTargets().empty()) recordUnfinished();
   return taken;
+}
+
+// The target chosen for the item and not yet made.
+std::optional<std::filesystem::path> chosenTarget(const std::string& feedURL, const Variant& itemKey) {
+  if (itemKey.IsNull()) return std::nullopt;
+  for (const auto& [target, download] : pendingTargets())
+    if (!download.started && download.feedURL == feedURL && download.itemKey == itemKey) return target;
+  return std::nullopt;
 }
 
 bool startsWith(const std::string& text, const std::string& start) { return StrComp(Left(text, Len(start)), start) == 0; }
@@ -220,81 +240,145 @@ void openMagnet(const std::string& link) {
     Helpers::Log("GurkCore.GetLink :: Could not open the magnet link", Helpers::kDebug);
 }
 
-// The item whose download this is: its raw title, its feed and its key in the feed's history.
-struct Fetched {
-  const std::string& title;
-  const std::string& feedURL;
-  const Variant& itemKey;
-};
+// Chooses the item's link and its target, and takes the target; none when the item has no usable
+// link. `title` is set to the cleaned title as soon as it is known.
+std::optional<std::filesystem::path> chooseTarget(const std::string& feedURL, const std::shared_ptr<Dictionary>& item,
+                                                  const Variant& itemKey, bool retry, std::string& title) {
+  auto downloads = GurkCore::DownloadsFolder();
+  if (!downloads) throw NilObjectException("there is no downloads folder");
+  bool preferMagnets = setting("PreferMagnets", false);
+  bool organize = setting("OrganizeByFeedTag", false);
+  bool prefixLinkType = setting("PrefixLinkType", false);
+  bool autoOpen = setting("AutoOpen", false);
+  std::string rawTitle = item->Lookup("title", "").StringValue();
+  title = GurkCore::CleanName(rawTitle);
+  if (title.empty()) title = pageKey(*item);
+  std::string tag = GurkCore::CleanName(GurkCore::GetFeedTag(GurkCore::CheckFeeds(), feedURL));
+  auto folder = targetFolder(*downloads, tag, organize);
 
-void startDownload(const std::string& url, const FolderItem& target, const Fetched& item,
-                   std::optional<GurkSocket::Untyped> untyped) {
-  auto socket = std::make_shared<GurkSocket>();
-  socket->ItemTitle = item.title;
-  socket->TypeUnknown = std::move(untyped);
-  addPending(target.Path(), PendingDownload{socket, item.feedURL, item.itemKey});
-  try {
-    socket->Send("GET", url, target.Path());
-  } catch (const IOException& error) {
-    takePending(target.Path());
-    Helpers::Log("GurkCore.GetLink :: Downloading " + url + " in the foreground", error, Helpers::kDebug);
-    std::shared_ptr<HTTPSocket> blocking;
-    int timeOut = AppSettings::Prefs().Value("TimeOut", Globals::kDefaultTimeOut).IntegerValue();
-    auto file = Globals::DownloadFile(url, target.Parent(), target.Name(), blocking, timeOut);
-    if (file && file->Exists()) GurkCore::NotifyAdded(item.title, target.Name());
-    else GurkCore::ForgetItem(item.feedURL, item.itemKey);
+  Choice choice = choose(*withAbsoluteLinks(item, feedURL), preferMagnets);
+  if (choice.link.empty() && choice.download.empty()) {
+    Helpers::Log("GurkCore.GetLink :: Failed to download or create link", Helpers::kDebug);
+    return std::nullopt;
   }
+  std::string prefix = prefixLinkType ? choice.linkType : "";
+  if (setting("PrefixFeedTag", false) && !tag.empty()) prefix += "[" + tag + "] ";
+  bool download = !choice.download.empty();
+  std::optional<GurkSocket::Untyped> untyped;
+  if (download && choice.extension.empty())
+    untyped = GurkSocket::Untyped{prefix + title, item->Lookup("enclosure_type", "").StringValue()};
+  auto target = freeChild(*folder, prefix + title, !download ? "inetloc" : untyped ? "bin" : choice.extension)->Path();
+  pendingTargets().emplace(target, PendingDownload{.feedURL = feedURL,
+                                                   .itemKey = itemKey,
+                                                   .retry = retry,
+                                                   .download = choice.download,
+                                                   .untyped = std::move(untyped),
+                                                   .link = choice.link,
+                                                   .open = !download && startsWith(choice.link, "magnet:") && autoOpen,
+                                                   .rawTitle = rawTitle,
+                                                   .title = title,
+                                                   .socket = {},
+                                                   .started = false});
+  return target;
 }
 
-void writeLinkFile(const std::string& link, const FolderItem& target, const std::string& title, bool open) {
-  auto record = std::make_shared<Dictionary>();
-  record->Value("URL", link);
-  if (!XMLDictionary::SaveXML(record, target, true, true)) {
-    Helpers::Log("GurkCore.GetLink :: Failed to write the link file " + target.Name(), Helpers::kDebug);
+// Tells the user that a download could not be written, and counts the item's failed try.
+void unwritable(const std::filesystem::path& target, const std::string& reason) {
+  GurkCore::DownloadsUnwritable(target.parent_path().string(), reason);
+  GurkCore::DownloadEnded(target, false);
+}
+
+void startDownload(const std::filesystem::path& target, PendingDownload& chosen) {
+  auto socket = std::make_shared<GurkSocket>();
+  socket->ItemTitle = chosen.rawTitle;
+  socket->TypeUnknown = chosen.untyped;
+  chosen.socket = socket;
+  std::string reason;
+  try {
+    socket->Send("GET", chosen.download, target);
     return;
+  } catch (const IOException& error) {
+    reason = error.Message();
+    Helpers::Log("GurkCore.GetLink :: Downloading " + chosen.download + " in the foreground", error, Helpers::kDebug);
   }
-  if (open) openMagnet(link);
-  GurkCore::NotifyAdded(title, target.Name());
+  // The socket could not write the file: the blocking download tries once more.
+  std::shared_ptr<HTTPSocket> blocking;
+  int timeOut = AppSettings::Prefs().Value("TimeOut", Globals::kDefaultTimeOut).IntegerValue();
+  const std::string title = chosen.rawTitle;
+  try {
+    auto file = Globals::DownloadFile(chosen.download, std::make_shared<FolderItem>(target.parent_path()),
+                                      target.filename().string(), blocking, timeOut);
+    if (file && file->Exists()) {
+      GurkCore::DownloadEnded(target, true);
+      return GurkCore::NotifyAdded(title, target.filename().string());
+    }
+  } catch (const IOException& error) {
+    Helpers::Log("GurkCore.GetLink :: Could not write " + target.string(), error, Helpers::kError);
+  }
+  unwritable(target, reason);
+}
+
+// `chosen` is a copy: its entry leaves the pending downloads once the file is written.
+void writeLinkFile(const std::filesystem::path& target, PendingDownload chosen) {
+  auto record = std::make_shared<Dictionary>();
+  record->Value("URL", chosen.link);
+  if (!XMLDictionary::SaveXML(record, FolderItem(target), true, true)) {
+    Helpers::Log("GurkCore.GetLink :: Failed to write the link file " + target.filename().string(), Helpers::kError);
+    return unwritable(target, "the link file could not be written");
+  }
+  GurkCore::DownloadEnded(target, true);
+  if (chosen.open) openMagnet(chosen.link);
+  GurkCore::NotifyAdded(chosen.rawTitle, target.filename().string());
+}
+
+// Makes the chosen download or link file.
+void make(const std::filesystem::path& target) {
+  auto found = pendingTargets().find(target);
+  if (found == pendingTargets().end()) return;
+  PendingDownload& chosen = found->second;
+  chosen.started = true;
+  if (chosen.download.empty()) writeLinkFile(target, chosen);
+  else startDownload(target, chosen);
 }
 
 }  // namespace
 
 namespace GurkCore {
 
+void ChooseDownloads(const std::string& feedURL, const std::vector<FeedHistory::NewItem>& toDownload,
+                     const std::vector<FeedHistory::NewItem>& toRetry) {
+  for (const auto* items : {&toDownload, &toRetry}) {
+    for (const auto& [key, item] : *items) {
+      std::string title;
+      try {
+        if (item) chooseTarget(feedURL, item, key, items == &toRetry, title);
+      } catch (const NilObjectException&) {
+        // Met again, and reported, when the item's timer hands it to GetLink.
+      }
+    }
+  }
+  recordUnfinished();
+}
+
+void DropChosenDownloads(const std::string& feedURL) {
+  std::erase_if(pendingTargets(), [&](const auto& pending) {
+    return !pending.second.started && pending.second.feedURL == feedURL;
+  });
+}
+
 void GetLink(const std::string& feedURL, const std::shared_ptr<Dictionary>& item, const Variant& itemKey) {
   std::string title;
   try {
-    auto downloads = DownloadsFolder();
-    if (!downloads) throw NilObjectException("there is no downloads folder");
     if (!item) throw NilObjectException("there is no item");
-    bool preferMagnets = setting("PreferMagnets", false);
-    bool organize = setting("OrganizeByFeedTag", false);
-    bool prefixLinkType = setting("PrefixLinkType", false);
-    bool autoOpen = setting("AutoOpen", false);
-    std::string rawTitle = item->Lookup("title", "").StringValue();
-    title = CleanName(rawTitle);
-    if (title.empty()) title = pageKey(*item);
-    std::string tag = CleanName(GetFeedTag(CheckFeeds(), feedURL));
-    auto folder = targetFolder(*downloads, tag, organize);
-
-    Choice choice = choose(*withAbsoluteLinks(item, feedURL), preferMagnets);
-    if (choice.link.empty() && choice.download.empty()) {
-      Helpers::Log("GurkCore.GetLink :: Failed to download or create link", Helpers::kDebug);
-      return;
+    auto target = chosenTarget(feedURL, itemKey);
+    if (!target) {
+      bool retry = FeedHistory::FailedTries(*item) > 0;
+      target = chooseTarget(feedURL, item, itemKey, retry, title);
+      if (!target) return;
+      recordUnfinished();
     }
-    std::string prefix = prefixLinkType ? choice.linkType : "";
-    if (setting("PrefixFeedTag", false) && !tag.empty()) prefix += "[" + tag + "] ";
-    if (!choice.download.empty()) {
-      // Without a known type the file is a ".bin" until what arrives tells its type.
-      std::optional<GurkSocket::Untyped> untyped;
-      if (choice.extension.empty())
-        untyped = GurkSocket::Untyped{prefix + title, item->Lookup("enclosure_type", "").StringValue()};
-      startDownload(choice.download, *freeChild(*folder, prefix + title, untyped ? "bin" : choice.extension),
-                    {rawTitle, feedURL, itemKey}, std::move(untyped));
-    } else {
-      bool magnet = startsWith(choice.link, "magnet:");
-      writeLinkFile(choice.link, *freeChild(*folder, prefix + title, "inetloc"), rawTitle, magnet && autoOpen);
-    }
+    title = pendingTargets().at(*target).title;
+    make(*target);
   } catch (const NilObjectException& error) {
     Helpers::Log("GurkCore.GetLink :: Failed to download item " + title, error, Helpers::kError);
     ShowMessage("Failed to download item\n\n" + title);
@@ -314,6 +398,8 @@ std::filesystem::path Retyped(const std::filesystem::path& file, const std::stri
   try {
     auto renamed = freeChild(FolderItem(file.parent_path()), base, extension);
     std::filesystem::rename(file, renamed->Path());
+    // The record told this download from one under way by its first name, which is gone.
+    if (!pendingTargets().empty()) recordUnfinished();
     return renamed->Path();
   } catch (const std::exception& error) {
     Helpers::Log("GurkCore.Retyped :: " + file.filename().string() + " keeps its name (" + error.what() + ")",
@@ -324,7 +410,18 @@ std::filesystem::path Retyped(const std::filesystem::path& file, const std::stri
 
 void DownloadEnded(const std::filesystem::path& target, bool completed) {
   auto ended = takePending(target);
-  if (ended && !completed) ForgetItem(ended->feedURL, ended->itemKey);
+  if (!ended || ended->itemKey.IsNull()) return;
+  try {
+    auto folder = HistoryFolder();
+    if (!completed && FeedHistory::Failed(*folder, ended->feedURL, ended->itemKey))
+      Helpers::Log("GurkCore.DownloadEnded :: An item of " + ended->feedURL + " did not arrive; a later check tries again",
+                   Helpers::kDebug);
+    else if (completed && ended->retry)
+      FeedHistory::Fetched(*folder, ended->feedURL, ended->itemKey);
+  } catch (const RuntimeException& error) {
+    Helpers::Log("GurkCore.DownloadEnded :: The history of " + ended->feedURL + " does not tell how its download ended",
+                 error, Helpers::kError);
+  }
 }
 
 void EndDownloads() {
@@ -342,11 +439,17 @@ void ForgetUnfinishedDownloads() {
     if (!file || !file->Exists()) return;
     auto record = std::make_shared<Dictionary>();
     if (XMLDictionary::LoadXML(record, *file)) {
+      auto folder = HistoryFolder();
       for (const auto& target : record->Keys()) {
+        auto entry = record->Value(target).As<Dictionary>();
+        if (!entry) continue;
+        std::string feedURL = entry->Lookup("feed", "").StringValue();
+        Variant key = entry->Lookup("key", Variant());
         std::error_code error;
-        if (std::filesystem::exists(std::filesystem::symlink_status(target.StringValue(), error))) continue;
-        if (auto entry = record->Value(target).As<Dictionary>())
-          ForgetItem(entry->Lookup("feed", "").StringValue(), entry->Lookup("key", Variant()));
+        if (std::filesystem::exists(std::filesystem::symlink_status(target.StringValue(), error)))
+          FeedHistory::Fetched(*folder, feedURL, key);
+        else
+          ForgetItem(feedURL, key);
       }
     }
     file->Delete();

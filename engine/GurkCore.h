@@ -3,6 +3,7 @@
 // the status picture.
 #pragma once
 
+#include "engine/FeedHistory.h"
 #include "platform/framework/Dictionary.h"
 #include "platform/framework/FolderItem.h"
 
@@ -28,6 +29,8 @@ namespace GurkCore {
 
 // A new repeating check timer of "CheckInterval" minutes (at least 5), then a check at once.
 void StartTimer();
+// StartTimer now, or once the check under way has ended.
+void StartTimerAfterCheck();
 // Switches the check timer off.
 void PauzeTimer();
 // The connection test, then one request per feed of the list and the clean-up of unused history
@@ -76,9 +79,17 @@ std::shared_ptr<FolderItem> HistoryFolder();
 
 // --- New items ---
 
-// Picks the item's link and downloads it (a download socket, not queued) or writes an ".inetloc"
-// link file for it, in the downloads folder or its tag subfolder, following the settings. A
-// download that does not complete takes the item `itemKey` out of the feed's history again.
+// Chooses the link and the target file of each item a feed's page brought (new items, then those
+// whose downloads failed before) and records them as unfinished, in one write, before the history
+// that lists them is saved: a run killed before their files are in place fetches them again.
+void ChooseDownloads(const std::string& feedURL, const std::vector<FeedHistory::NewItem>& toDownload,
+                     const std::vector<FeedHistory::NewItem>& toRetry);
+// Lets go of the feed's chosen downloads that have not started (its history could not be saved).
+void DropChosenDownloads(const std::string& feedURL);
+// Makes the item's chosen download or link file, or chooses them first: downloads the link (a
+// download socket, not queued) or writes an ".inetloc" link file for it, in the downloads folder
+// or its tag subfolder, following the settings. A download that does not complete counts as a
+// failed try of the item `itemKey` in the feed's history.
 void GetLink(const std::string& feedURL, const std::shared_ptr<Dictionary>& item, const Variant& itemKey = {});
 // Announces that the item `title` has been added: the title as the feed gave it, as ShownText;
 // `fileName` (the file made for it) stands for a title that leaves nothing.
@@ -86,10 +97,22 @@ void NotifyAdded(const std::string& title, const std::string& fileName);
 // The downloads GetLink started that have not ended yet.
 std::size_t PendingDownloads();
 // Renames a downloaded file to the first free name `base` + "." + `extension` (a " (2)" added
-// when taken) in its folder; answers its path, the old one when it cannot be renamed.
+// when taken) in its folder, once its download has ended; answers its path, the old one when it
+// cannot be renamed.
 std::filesystem::path Retyped(const std::filesystem::path& file, const std::string& base, const std::string& extension);
 // Called by a download socket when its transfer has ended: `completed` when its file is in place.
 void DownloadEnded(const std::filesystem::path& target, bool completed);
+
+// --- Troubles the user is told of ---
+
+// Downloads cannot be written into `folder`: told once per check.
+void DownloadsUnwritable(const std::string& folder, const std::string& reason);
+// The feed histories cannot be saved, so no new item is fetched: told once, by a notification and
+// a line in the status menu, until a history has been saved again.
+void HistoryUnwritable();
+void HistoryWritable();
+// A check begins: what was told once per check may be told again.
+void CheckBegins();
 // Ends the downloads under way; their partial files go, no notice is posted for them, and their
 // items leave their feeds' histories.
 void EndDownloads();

@@ -40,6 +40,9 @@ struct CycleState {
   std::shared_ptr<Dictionary> feeds;
   std::optional<TimeZoneHold> zone;
   bool testing = false;
+  // StartTimer once the check under way has ended, from the event loop.
+  bool restartAfterCheck = false;
+  std::shared_ptr<Timer> restart;
   GurkCore::MessagePresenter presenter;
 };
 
@@ -83,6 +86,11 @@ void StartTimer() {
   CheckNow();
 }
 
+void StartTimerAfterCheck() {
+  if (state().sockets.empty()) return StartTimer();
+  state().restartAfterCheck = true;
+}
+
 void PauzeTimer() {
   if (state().timer) state().timer->Mode(Timer::Modes::Off);
 }
@@ -102,6 +110,7 @@ void CheckNow() {
     app.SetTimerStatus();
     return;
   }
+  CheckBegins();
   state().feeds = RSSFeeds();
   if (auto feeds = state().feeds) {
     for (const auto& key : feeds->Keys()) {
@@ -122,8 +131,14 @@ void CleanUnusedHistory() { FeedHistory::CleanUnusedHistory(*HistoryFolder(), Ch
 std::map<std::string, std::shared_ptr<Dictionary>>& CheckedHistories() { return state().histories; }
 
 void CheckEnded() {
-  state().histories.clear();
-  state().zone.reset();
+  CycleState& cycle = state();
+  cycle.histories.clear();
+  cycle.zone.reset();
+  if (!std::exchange(cycle.restartAfterCheck, false)) return;
+  cycle.restart = std::make_shared<Timer>();  // out of the handler of the last request
+  cycle.restart->Period(0);
+  cycle.restart->Action = [] { StartTimer(); };
+  cycle.restart->Mode(Timer::Modes::Single);
 }
 
 std::shared_ptr<Dictionary> CheckFeeds() {
@@ -148,6 +163,8 @@ void Shutdown() {
   for (const auto& timer : cycle.downloadTimers) ForgetItem(timer->TheFeedURL, timer->TheItemKey);
   cycle.downloadTimers.clear();
   cycle.feeds.reset();
+  cycle.restartAfterCheck = false;
+  cycle.restart.reset();
   CheckEnded();
   EndDownloads();
 }

@@ -154,11 +154,21 @@ std::optional<std::string> GurkSocket::ProcessPage(const std::string& content) {
   try {
     auto items = FeedPage::ProcessPage(url_, content, ResponseHeader("Content-Type"));
     auto folder = GurkCore::HistoryFolder();
-    auto comparison = FeedHistory::CompareHistory(*folder, url_, items);
+    auto comparison = FeedHistory::CompareHistory(*folder, url_, items, [this](const auto& fresh, const auto& retried) {
+      GurkCore::ChooseDownloads(url_, fresh, retried);
+    });
     GurkCore::CheckedHistories()[FeedHistory::HistoryFile(*folder, url_)->Name()] = comparison.history;
     EngineApp& app = EngineApp::Current();
-    if (comparison.hasNewItems) app.HasNewItems = true;
-    for (const auto& [key, item] : comparison.toDownload) std::make_shared<DownloadTimer>()->Start(url_, item, key);
+    if (comparison.saved == false) {
+      // Its new items would be new again at every check: none is fetched until the history is saved.
+      GurkCore::DropChosenDownloads(url_);
+      GurkCore::HistoryUnwritable();
+    } else {
+      if (comparison.saved == true) GurkCore::HistoryWritable();
+      if (comparison.hasNewItems) app.HasNewItems = true;
+      for (const auto* chosen : {&comparison.toDownload, &comparison.toRetry})
+        for (const auto& [key, item] : *chosen) std::make_shared<DownloadTimer>()->Start(url_, item, key);
+    }
     app.UpdateLastChecked();
   } catch (const XmlException& error) {
     return reasonOf(error);

@@ -97,7 +97,7 @@ std::string HTTPSSocket::GetRedirectAddress(std::string url, int timeout, int ho
     if (status < 300 || status > 399 || location.empty()) break;
     const std::string next = ResolveURL(Trim(url), location);
     const std::string scheme = URLScheme(next);
-    if (scheme != "http" && scheme != "https") break;
+    if (scheme != "https" && (scheme != "http" || URLScheme(Trim(url)) == "https")) break;  // never less secure
     url = next;
     ++hops;
   }

@@ -34,7 +34,8 @@ class HTTPSSocket : public HTTPSecureSocket {
 
   // Where the chain of redirects from `url` leads, trimmed: HEAD requests of `timeout` seconds
   // each, at most `hopLimit` of them. Only 3xx answers with a Location are followed, relative
-  // ones read against the address that gave them, and only to http or https; a failed request
+  // ones read against the address that gave them, and only to http or https, never from https to
+  // http (the chain ends at the https address); a failed request
   // ends the chain. When the last allowed request still redirects, its target is the answer.
   std::string GetRedirectAddress(std::string url, int timeout, int hopLimit);
 

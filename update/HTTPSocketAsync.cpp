@@ -22,6 +22,7 @@ void HTTPSocketAsync::Get(const std::string& url, const std::shared_ptr<FolderIt
 void HTTPSocketAsync::SetSecure() {
   ValidateCertificates = true;
   MaximumRedirects = kMaximumRedirects;
+  SecureRedirectsOnly = true;  // a redirect may not lower the scheme
   Username.clear();
   Password.clear();
   ClearRequestHeaders();

@@ -14,6 +14,7 @@ class TideException : public RuntimeException {
   TideException(std::string message, std::string source);
 
   const std::vector<std::string>& CallStack() const { return Stack(); }
+  std::shared_ptr<RuntimeException> Clone() const override { return std::make_shared<TideException>(*this); }
 
   static std::string kErrorCantFindLibsFolder(const std::string& language = "");
   static std::string kErrorImproperFunction(const std::string& language = "");

@@ -8,6 +8,8 @@ namespace TideLocale {
 
 inline constexpr LocalizableText kBadDownloadMessage{"TideLocale.kBadDownloadMessage",
     "The downloaded file appears to be corrupted."};
+inline constexpr LocalizableText kBadArchiveMessage{"TideLocale.kBadArchiveMessage",
+    "The downloaded archive is damaged or unsafe, so it was not unpacked."};
 inline constexpr LocalizableText kBinaryInfoInvalidReason{"TideLocale.kBinaryInfoInvalidReason",
     "Binary information is not valid"};
 inline constexpr LocalizableText kCancelButton{"TideLocale.kCancelButton", "&Cancel"};
@@ -19,6 +21,8 @@ inline constexpr LocalizableText kChooseBetweenBitsMessage{"TideLocale.kChooseBe
     "This update is also available as 64-bit. Which would you prefer?"};
 inline constexpr LocalizableText kCurrenlyUsing32bitMessage{"TideLocale.kCurrenlyUsing32bitMessage",
     "You are currently using the 32-bit version."};
+inline constexpr LocalizableText kDownloadTooLargeMessage{"TideLocale.kDownloadTooLargeMessage",
+    "The download was stopped: it is larger than any release could be."};
 inline constexpr LocalizableText kDownloadingMessage{"TideLocale.kDownloadingMessage", "Downloading..."};
 inline constexpr LocalizableText kDryRunMessage{"TideLocale.kDryRunMessage", "(Dry run, not really installing)"};
 inline constexpr LocalizableText kErrorBadUpdateData{"TideLocale.kErrorBadUpdateData",
@@ -28,6 +32,12 @@ inline constexpr LocalizableText kErrorIncorrectPacketMarker{"TideLocale.kErrorI
 inline constexpr LocalizableText kErrorIncorrectPacketSignature{"TideLocale.kErrorIncorrectPacketSignature",
     "The RSA signature of the update packet cannot be verified."};
 inline constexpr LocalizableText kErrorNoUpdateData{"TideLocale.kErrorNoUpdateData", "No update data was available."};
+inline constexpr LocalizableText kErrorServerStatus{"TideLocale.kErrorServerStatus",
+    "The server answered with HTTP status <<Status>>."};
+inline constexpr LocalizableText kErrorUntrustedCertificate{"TideLocale.kErrorUntrustedCertificate",
+    "The server\u2019s certificate is not trusted by this system."};
+inline constexpr LocalizableText kErrorUpdateDataTooLarge{"TideLocale.kErrorUpdateDataTooLarge",
+    "The update information is larger than it may be."};
 inline constexpr LocalizableText kErrorOccurredMessage{"TideLocale.kErrorOccurredMessage",
     "An error has occurred. Would you like to try again now or later?"};
 inline constexpr LocalizableText kExplain64bitMessage{"TideLocale.kExplain64bitMessage",
@@ -38,6 +48,8 @@ inline constexpr LocalizableText kLaterButton{"TideLocale.kLaterButton", "Later"
 inline constexpr LocalizableText kMainNotice{"TideLocale.kMainNotice", "A new version of <<AppName>> is available!"};
 inline constexpr LocalizableText kMissingAppNameReason{"TideLocale.kMissingAppNameReason", "Missing app name"};
 inline constexpr LocalizableText kMissingReason{"TideLocale.kMissingReason", "Missing"};
+inline constexpr LocalizableText kNoApplicationMessage{"TideLocale.kNoApplicationMessage",
+    "The downloaded archive holds no application that could be installed."};
 inline constexpr LocalizableText kNoUpdateInfoMessage{"TideLocale.kNoUpdateInfoMessage", "NO UPDATE INFORMATION"};
 inline constexpr LocalizableText kPaymentRequiredMessage{"TideLocale.kPaymentRequiredMessage",
     "This update is not free and will require payment. Proceed anyway?"};
@@ -51,6 +63,8 @@ inline constexpr LocalizableText kSecondaryNoticeMultiple{"TideLocale.kSecondary
     "You have version <<ThisVersion>> and there are multiple updates available. Install one?"};
 inline constexpr LocalizableText kSecondaryNoticeOne{"TideLocale.kSecondaryNoticeOne",
     "You have version <<ThisVersion>>. Would you like to install version <<NewVersion>>?"};
+inline constexpr LocalizableText kServerStatusMessage{"TideLocale.kServerStatusMessage",
+    "The server did not hand over the update (HTTP status <<Status>>)."};
 inline constexpr LocalizableText kSkipVersionButton{"TideLocale.kSkipVersionButton", "Skip Version"};
 inline constexpr LocalizableText kStopButton{"TideLocale.kStopButton", "Stop"};
 inline constexpr LocalizableText kThisApplication{"TideLocale.kThisApplication", "this application"};

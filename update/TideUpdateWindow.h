@@ -38,6 +38,8 @@ class TideUpdateWindow : public WindowPro {
  public:
   enum class Stage : std::int64_t { ChoosingUpdate = 0, PreparingUpdate = 1, ReadyToInstall = 2, Failed = 3, Cancelled = 4 };
   static constexpr int kTimeoutPeriod = 5000;
+  // Far above any release: a download that grows beyond it is stopped.
+  static constexpr std::int64_t kDownloadLimit = std::int64_t{1} << 30;
 
   TideUpdateWindow();
   ~TideUpdateWindow() override;
@@ -73,6 +75,8 @@ class TideUpdateWindow : public WindowPro {
   std::string AppName();
   void AppName(const std::string& name) { mAppName = name; }
   std::shared_ptr<Tide::UpdateInformation> SelectedUpdate;
+  // The most bytes a download may bring.
+  std::int64_t DownloadLimit = kDownloadLimit;
 
   Stage CurrentStage() const { return mCurrentStage; }
   std::shared_ptr<Tide::UpdateInformation> CurrentUpdate() const { return mCurrentUpdate; }

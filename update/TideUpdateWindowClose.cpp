@@ -43,6 +43,7 @@ void TideUpdateWindow::btnSkipVersion_Action() {
 void TideUpdateWindow::btnCancel_Action() { Cancel(); }
 
 void TideUpdateWindow::Cancel() {
+  const auto keep = weak_from_this().lock();  // closing drops the open windows' hold on this one
   mCurrentStage = Stage::Cancelled;
   SelectedUpdate.reset();
   if (mInitiater) {
@@ -53,13 +54,10 @@ void TideUpdateWindow::Cancel() {
   hsSocket_->Disconnect();
   if (shZipper_->IsRunning()) shZipper_->Close();
   tmrTimeout_->Mode(Timer::Modes::Off);
-  if (Checker && Checker->QuitOnCancelIfRequired && !Checker->DryRun() &&
-      Checker->Result() == Tide::UpdateChecker::RequiredUpdate) {
-    closeWindow();
-    QuitApplication();
-    return;
-  }
+  const bool quit = Checker && Checker->QuitOnCancelIfRequired && !Checker->DryRun() &&
+                    Checker->Result() == Tide::UpdateChecker::RequiredUpdate;
   closeWindow();
+  if (quit) QuitApplication();
 }
 
 void TideUpdateWindow::ShowError(const std::string& message) {
@@ -74,6 +72,7 @@ void TideUpdateWindow::ShowError(const std::string& message) {
 }
 
 void TideUpdateWindow::closeWindow() {
+  const auto keep = weak_from_this().lock();
   closeAllowed_ = true;
   Close();
   closeAllowed_ = false;

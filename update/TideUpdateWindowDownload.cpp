@@ -85,6 +85,17 @@ void TideUpdateWindow::StartDownload() {
 
 void TideUpdateWindow::hsSocket_ReceiveProgress(std::int64_t bytesReceived, std::int64_t totalBytes) {
   if (mCurrentStage == Stage::Cancelled) return;
+  if (bytesReceived > DownloadLimit) {
+    tmrTimeout_->Mode(Timer::Modes::Off);
+    hsSocket_->Disconnect();
+    return ShowError(TideLocale::kDownloadTooLargeMessage());
+  }
+  if (totalBytes <= 0) {  // no length announced: a busy bar that moves with the bytes
+    pbProgress_->Maximum(0);
+    if (bytesReceived > 0) pbProgress_->Step();
+    tmrTimeout_->Reset();
+    return;
+  }
   if (totalBytes > 1000) {
     const std::int64_t divisor = totalBytes / 1000;
     totalBytes /= divisor;
@@ -113,7 +124,8 @@ void TideUpdateWindow::hsSocket_FileReceived(const std::string&, int httpStatus,
   pbProgress_->Maximum(0);  // busy, without measurable progress
   pbProgress_->Value(0);
   tmrTimeout_->Mode(Timer::Modes::Off);
-  if (httpStatus != 200) return ShowError("");
+  if (httpStatus != 200)
+    return ShowError(ReplaceAll(TideLocale::kServerStatusMessage(), "<<Status>>", std::to_string(httpStatus)));
   // The signed record's digest must match before anything is unpacked: an unreadable file or an
   // empty digest on either side counts as a mismatch.
   const std::string digest = Tide::HashOfFile(file);
@@ -129,17 +141,19 @@ void TideUpdateWindow::shZipper_DecompressCompleted(const std::shared_ptr<Folder
                                                     const std::shared_ptr<FolderItem>& containingFolder) {
   if (zipFile) zipFile->Delete();
   if (mCurrentStage == Stage::Cancelled) return;
-  if (!containingFolder || containingFolder->Count() == 0 || !SelectedUpdate) return ShowError("");
+  if (!SelectedUpdate) return ShowError("");
+  const std::string noApplication = TideLocale::kNoApplicationMessage();
+  if (!containingFolder || containingFolder->Count() == 0) return ShowError(noApplication);
   std::shared_ptr<FolderItem> application;
   for (const auto& entry : containingFolder->Items()) {
     const std::string name = entry->Name();
     if (name.empty() || name.front() == '.' || name.front() == '_') continue;
-    if (application) return ShowError("");  // more than one candidate: which one is the application is unknown
+    if (application) return ShowError(noApplication);  // more than one candidate: which is the application is unknown
     application = entry;
   }
-  if (!application || !application->Directory()) return ShowError("");
+  if (!application || !application->Directory()) return ShowError(noApplication);
   const auto executable = application->Child(SelectedBinary->ExecutableName);
-  if (!executable || !executable->Exists() || executable->Directory()) return ShowError("");
+  if (!executable || !executable->Exists() || executable->Directory()) return ShowError(noApplication);
   mInitiater = std::make_shared<Tide::UpdateInitiater>();
   mInitiater->ReplacementAppFolder = application;
   mInitiater->ReplacementExecutableName = SelectedBinary->ExecutableName;
@@ -155,7 +169,7 @@ void TideUpdateWindow::shZipper_DecompressCompleted(const std::shared_ptr<Folder
 }
 
 void TideUpdateWindow::shZipper_Error() {
-  if (mCurrentStage != Stage::Cancelled) ShowError("");
+  if (mCurrentStage != Stage::Cancelled) ShowError(TideLocale::kBadArchiveMessage());
 }
 
 void TideUpdateWindow::InstallAndQuit() {

@@ -2,6 +2,7 @@
 
 #include "common/Helpers.h"
 #include "platform/framework/FolderItem.h"
+#include "platform/framework/HTTPError.h"
 #include "platform/framework/MessageDialog.h"
 #include "platform/framework/TextFunctions.h"
 #include "update/FileHelpers.h"
@@ -31,6 +32,19 @@ bool onPath(const std::string& tool) {
     if (!folder.empty() && access((folder + "/" + tool).c_str(), X_OK) == 0) return true;
   }
   return false;
+}
+
+// Why the request brought no update information, in the user's words; "" when it brought an answer.
+std::string whyNothingCame(const HTTPSSocket& socket) {
+  switch (socket.LastErrorCode()) {
+    case 0: break;
+    case -1202: return TideLocale::kErrorUntrustedCertificate();
+    case -1103: return TideLocale::kErrorUpdateDataTooLarge();
+    default: return Net::MessageForError(socket.LastErrorCode());
+  }
+  const int status = socket.HTTPStatusCode();
+  if (status >= 400) return ReplaceAll(TideLocale::kErrorServerStatus(), "<<Status>>", std::to_string(status));
+  return "";
 }
 
 }  // namespace
@@ -96,7 +110,10 @@ void UpdateChecker::FetchAndProcess() {
       mResult = FeedNotFound;
       return;
     }
-    if (!ProcessRaw(body)) return;
+    const std::string failure = whyNothingCame(socket);
+    const bool again =
+        failure.empty() ? ProcessRaw(body) : HandleError(TideLocale::kErrorNoUpdateData() + " " + failure);
+    if (!again) return;
   }
 }
 
@@ -131,7 +148,7 @@ bool UpdateChecker::UpdateWindowIsOpen() const {
   return isOpen && isOpen();
 }
 
-bool UpdateChecker::OSIsSupported() { return onPath("bash") && onPath("flock") && onPath("unzip"); }
+bool UpdateChecker::OSIsSupported() { return onPath("bash") && onPath("flock"); }
 
 void UpdateChecker::TestUpdate(const std::string& json) {
   if (UpdateWindowIsOpen()) {

@@ -63,7 +63,7 @@ class UpdateChecker : public std::enable_shared_from_this<UpdateChecker> {
 
   int Result() const { return mResult; }
   bool UpdateWindowIsOpen() const;
-  // Whether the installer's tools (bash, flock, unzip) are on the PATH.
+  // Whether the installer's tools (bash, flock) are on the PATH.
   static bool OSIsSupported();
 
   bool Allow32bitTo64bitUpdates = true;

@@ -1,4 +1,3 @@
-#include "common/Helpers.h"
 #include "update/HTTPSocketAsync.h"
 #include "update/TideException.h"
 #include "update/UpdateChecker.h"
@@ -62,8 +61,8 @@ void UpdateChecker::AsyncHTTP_Error(HTTPSocketAsync&, const RuntimeException& er
   const auto keep = shared_from_this();
   LeaveAsyncCheckers();
   const std::string message = error.Message();
-  LastError = std::make_shared<RuntimeException>(error);
-  if (message.empty()) LastError->Message("An exception of type " + Helpers::TypeOfException(error) + " has occurred");
+  LastError = error.Clone();
+  if (message.empty()) LastError->Message("An exception of type " + error.TypeName() + " has occurred");
   if (HandleError(message)) {
     FetchAsync();
     return;

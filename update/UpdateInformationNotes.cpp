@@ -42,7 +42,7 @@ std::string pageText(const std::string& content) {
   }
 }
 
-// The picture in `bytes` (PNG or TIFF), or nil.
+// The picture in `bytes` (PNG, TIFF, JPEG, GIF), or nil.
 std::shared_ptr<Picture> decodePicture(const std::string& bytes) {
   const auto folder = GetTemporaryFolder();
   if (!folder) return nullptr;

@@ -60,8 +60,9 @@ bool UpdateInitiater::RunScript() {
     if (!folder) throw IOException("cannot make a temporary folder");
     if (RunScriptLinux(folder, folder->Child(kLockName))) return true;
   } catch (const std::exception& error) {
-    Helpers::Log(std::string("Tide.UpdateInitiater.RunScript :: Could not complete update - ") + error.what(),
-                 Helpers::kError);
+    const std::string message = std::string("Could not complete update - ") + error.what();
+    Helpers::Log("Tide.UpdateInitiater.RunScript :: " + message, Helpers::kError);
+    MsgBox(message);
   }
   DeleteRecursive(folder);
   return false;
@@ -113,16 +114,16 @@ std::string UpdateInitiater::GetAppVersionForScript() {
 std::shared_ptr<FolderItem> UpdateInitiater::SaveScript(const std::string& text, const std::shared_ptr<FolderItem>& folder) {
   const auto file = folder->Child(kScriptName);
   const auto stream = file ? file->CreateBinaryFile() : nullptr;
-  if (!stream) {
-    Helpers::Log("Tide.UpdateInitiater.SaveScript :: Error writing script file: " + std::to_string(file ? file->LastErrorCode() : 0),
-                 Helpers::kError);
-    return nullptr;
+  int code = file ? file->LastErrorCode() : 0;
+  if (stream) {
+    stream->Write(text);
+    code = stream->LastErrorCode();
+    stream->Close();
   }
-  stream->Write(text);
-  const int code = stream->LastErrorCode();
-  stream->Close();
-  if (code != 0) {
-    Helpers::Log("Tide.UpdateInitiater.SaveScript :: Error writing script file: " + std::to_string(code), Helpers::kError);
+  if (!stream || code != 0) {
+    const std::string message = "Error writing script file: " + std::to_string(code);
+    Helpers::Log("Tide.UpdateInitiater.SaveScript :: " + message, Helpers::kError);
+    MsgBox(message);
     return nullptr;
   }
   file->Permissions(0700);

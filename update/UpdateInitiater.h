@@ -35,7 +35,8 @@ class UpdateInitiater {
   virtual void Cancel();
 
   // Writes and starts the replacement script; True when it was started. Nothing to install (no
-  // folder, or one that is gone) answers False quietly; a failure is logged and answers False.
+  // folder, or one that is gone) answers False quietly; a failure is logged, told in a message box
+  // and answers False.
   bool RunScript();
 
   // The unpacked new application folder; nil when there is nothing to install.
@@ -65,7 +66,7 @@ class UpdateInitiater {
   [[noreturn]] void RunScriptWindows(const std::shared_ptr<FolderItem>& temporaryFolder,
                                      const std::shared_ptr<FolderItem>& pidFile);
   static std::string GetAppVersionForScript();
-  // Writes the script (mode 0700) into `folder`; nil when it cannot be written.
+  // Writes the script (mode 0700) into `folder`; nil, with a message box, when it cannot be written.
   static std::shared_ptr<FolderItem> SaveScript(const std::string& text, const std::shared_ptr<FolderItem>& folder);
 };
 

@@ -1,5 +1,6 @@
 #include "native/appkit/HiddenMenuItems.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <map>
 #include <set>
@@ -28,6 +29,13 @@ std::vector<::id> shownItems(::id menu) {
   return items;
 }
 
+// Forgets the menu's order once none of its items is hidden.
+void forgetOrderIfUnused(::id menu) {
+  for (const auto& [hidden, itsMenu] : menus())
+    if (itsMenu == menu) return;
+  orders().erase(menu);
+}
+
 }  // namespace
 
 bool IsHidden(::id item) { return menus().count(item) != 0; }
@@ -54,9 +62,7 @@ void Show(::id item) {
   menus().erase(found);
   objc::send<void, "insertItem:atIndex:">(menu, item, index);
   objc::send<void, "release">(item);
-  bool othersHidden = false;
-  for (const auto& [hidden, itsMenu] : menus()) othersHidden = othersHidden || itsMenu == menu;
-  if (!othersHidden) orders().erase(menu);
+  forgetOrderIfUnused(menu);
   objc::send<void, "release">(menu);
 }
 
@@ -84,6 +90,51 @@ std::vector<::id> ItemsOf(::id menu) {
   }
   items.insert(items.end(), atEnd.begin(), atEnd.end());
   return items;
+}
+
+::id MenuOf(::id item) {
+  auto hidden = menus().find(item);
+  return hidden != menus().end() ? hidden->second : objc::send<::id, "menu">(item);
+}
+
+::id ParentOf(::id menu) {
+  if (menu == nullptr) return nullptr;
+  auto holds = [menu](::id item) { return objc::send<::id, "submenu">(item) == menu; };
+  if (::id above = objc::send<::id, "supermenu">(menu)) {
+    for (::id item : ItemsOf(above))
+      if (holds(item)) return item;
+  }
+  // A hidden head is out of the menu above, which may then no longer be the submenu's supermenu.
+  for (const auto& [item, itsMenu] : menus())
+    if (holds(item)) return item;
+  return nullptr;
+}
+
+::id Insert(::id menu, std::int64_t index, const std::function<::id(std::int64_t shownIndex)>& insert) {
+  std::vector<::id> items = ItemsOf(menu);
+  const auto before = items.begin() + index;
+  const auto shownIndex = std::count_if(items.begin(), before, [](::id item) { return !IsHidden(item); });
+  ::id inserted = insert(shownIndex);
+  auto order = orders().find(menu);
+  if (order != orders().end() && inserted != nullptr) {
+    items.insert(items.begin() + index, inserted);
+    order->second = std::move(items);
+  }
+  return inserted;
+}
+
+void Remove(::id menu, ::id item) {
+  auto order = orders().find(menu);
+  if (order != orders().end()) std::erase(order->second, item);
+  auto hidden = menus().find(item);
+  if (hidden == menus().end() || hidden->second != menu) {
+    objc::send<void, "removeItem:">(menu, item);
+    return;
+  }
+  menus().erase(hidden);
+  objc::send<void, "release">(item);
+  forgetOrderIfUnused(menu);
+  objc::send<void, "release">(menu);
 }
 
 }  // namespace Cocoa::HiddenMenuItems

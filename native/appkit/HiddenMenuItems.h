@@ -4,6 +4,8 @@
 
 #include "platform/objc/Message.h"
 
+#include <cstdint>
+#include <functional>
 #include <vector>
 
 namespace Cocoa::HiddenMenuItems {
@@ -15,5 +17,14 @@ void Hide(::id item);
 void Show(::id item);
 // The items of `menu` with its hidden ones where they stood, as if they had stayed in it.
 std::vector<::id> ItemsOf(::id menu);
+// The menu that holds the item, or held it when it was hidden; nil for none.
+::id MenuOf(::id item);
+// The item whose submenu is `menu`, hidden or not; nil for none.
+::id ParentOf(::id menu);
+// Inserts an item so that it stands at `index` among ItemsOf(menu): `insert` puts it into the
+// native menu at the index it is given, among the shown items, and answers it.
+::id Insert(::id menu, std::int64_t index, const std::function<::id(std::int64_t shownIndex)>& insert);
+// Takes an item, shown or hidden, out of `menu` for good.
+void Remove(::id menu, ::id item);
 
 }  // namespace Cocoa::HiddenMenuItems

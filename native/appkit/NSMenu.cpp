@@ -10,6 +10,8 @@
 #include "platform/framework/MenuItem.h"
 #include "platform/objc/Strings.h"
 
+#include <algorithm>
+
 namespace Cocoa {
 
 namespace {
@@ -92,35 +94,59 @@ std::shared_ptr<NSMenuItem> NSMenu::HighlightedItem() const {
   return wrapOrNil<NSMenuItem>(sendIfAnswered<::id, "highlightedItem">(Id()));
 }
 
+std::int64_t NSMenu::indexWhere(const std::function<bool(::id)>& matches) const {
+  const auto items = HiddenMenuItems::ItemsOf(Id());
+  const auto found = std::find_if(items.begin(), items.end(), matches);
+  return found == items.end() ? -1 : found - items.begin();
+}
+
 std::int64_t NSMenu::IndexOf(const std::shared_ptr<NSMenuItem>& item) const {
-  return objc::send<std::int64_t, "indexOfItem:">(Id(), idOf(item));
+  ::id wanted = idOf(item);
+  return wanted == nullptr ? -1 : indexWhere([wanted](::id each) { return each == wanted; });
 }
 std::int64_t NSMenu::IndexOfItemWithRepresentedObject(::id object) const {
-  return objc::send<std::int64_t, "indexOfItemWithRepresentedObject:">(Id(), object);
+  return indexWhere([object](::id each) {
+    return objc::send<BOOL, "isEqual:">(objc::send<::id, "representedObject">(each), object) != 0;
+  });
 }
 std::int64_t NSMenu::IndexOfItemWithSubmenu(const std::shared_ptr<NSMenu>& submenu) const {
-  return objc::send<std::int64_t, "indexOfItemWithSubmenu:">(Id(), idOf(submenu));
+  ::id wanted = idOf(submenu);
+  return wanted == nullptr ? -1 : indexWhere([wanted](::id each) { return objc::send<::id, "submenu">(each) == wanted; });
 }
 std::int64_t NSMenu::IndexOfItemWithTag(std::int64_t tag) const {
-  return objc::send<std::int64_t, "indexOfItemWithTag:">(Id(), tag);
+  return indexWhere([tag](::id each) { return objc::send<std::int64_t, "tag">(each) == tag; });
 }
 std::int64_t NSMenu::IndexOfItemWithTarget(::id target, const std::string& action) const {
-  return objc::send<std::int64_t, "indexOfItemWithTarget:andAction:">(Id(), target, objc::selector(action));
+  // No action matches any action of the target.
+  SEL wanted = objc::selector(action);
+  return indexWhere([target, wanted](::id each) {
+    return objc::send<::id, "target">(each) == target &&
+           (wanted == nullptr || sel_isEqual(objc::send<SEL, "action">(each), wanted));
+  });
 }
 std::int64_t NSMenu::IndexOfItemWithTitle(const std::string& title) const {
-  return objc::send<std::int64_t, "indexOfItemWithTitle:">(Id(), objc::string(title));
+  ::id wanted = objc::string(title);
+  return indexWhere([wanted](::id each) {
+    return objc::send<BOOL, "isEqualToString:">(objc::send<::id, "title">(each), wanted) != 0;
+  });
 }
 
 void NSMenu::Insert(const std::shared_ptr<NSMenuItem>& item, std::int64_t index) {
-  checkIndex(index, shownCount());
-  objc::send<void, "insertItem:atIndex:">(Id(), requiredIdOf(item, "Insert"), index);
+  ::id inserted = requiredIdOf(item, "Insert");
+  checkIndex(index, Count());
+  HiddenMenuItems::Insert(Id(), index, [&](std::int64_t shownIndex) {
+    objc::send<void, "insertItem:atIndex:">(Id(), inserted, shownIndex);
+    return inserted;
+  });
 }
 
 std::shared_ptr<NSMenuItem> NSMenu::Insert(const std::string& title, std::int64_t index, const std::string& action,
                                            const std::string& key) {
-  checkIndex(index, shownCount());
-  return wrapOrNil<NSMenuItem>(objc::send<::id, "insertItemWithTitle:action:keyEquivalent:atIndex:">(
-      Id(), objc::string(title), objc::selector(action), objc::string(key), index));
+  checkIndex(index, Count());
+  return wrapOrNil<NSMenuItem>(HiddenMenuItems::Insert(Id(), index, [&](std::int64_t shownIndex) {
+    return objc::send<::id, "insertItemWithTitle:action:keyEquivalent:atIndex:">(
+        Id(), objc::string(title), objc::selector(action), objc::string(key), shownIndex);
+  }));
 }
 
 std::shared_ptr<NSMenuItem> NSMenu::Item(std::int64_t index) const {
@@ -136,15 +162,22 @@ std::vector<std::shared_ptr<NSMenuItem>> NSMenu::Items() const {
 }
 
 std::shared_ptr<NSMenuItem> NSMenu::ItemWithTag(std::int64_t tag) const {
-  return wrapOrNil<NSMenuItem>(objc::send<::id, "itemWithTag:">(Id(), tag));
+  const std::int64_t index = IndexOfItemWithTag(tag);
+  return index < 0 ? nullptr : Item(index);
 }
 std::shared_ptr<NSMenuItem> NSMenu::ItemWithTitle(const std::string& title) const {
-  return wrapOrNil<NSMenuItem>(objc::send<::id, "itemWithTitle:">(Id(), objc::string(title)));
+  const std::int64_t index = IndexOfItemWithTitle(title);
+  return index < 0 ? nullptr : Item(index);
 }
 
 void NSMenu::PerformActionForItemAtIndex(std::int64_t index) {
-  checkIndex(index, shownCount() - 1);
-  objc::send<void, "performActionForItemAtIndex:">(Id(), index);
+  ::id item = Item(index)->Id();
+  if (!HiddenMenuItems::IsHidden(item))
+    return objc::send<void, "performActionForItemAtIndex:">(Id(), objc::send<std::int64_t, "indexOfItem:">(Id(), item));
+  // Out of the native menu while hidden: its action goes as the menu would send it.
+  if (objc::send<BOOL, "isEnabled">(item) == 0) return;
+  objc::send<BOOL, "sendAction:to:from:">(objc::send<::id, "sharedApplication">(objc::cls<"NSApplication">()),
+                                          objc::send<SEL, "action">(item), objc::send<::id, "target">(item), item);
 }
 
 bool NSMenu::PerformKeyEquivalent(const std::shared_ptr<NSEvent>& event) {
@@ -155,18 +188,15 @@ bool NSMenu::PopUpMenuPositioningItem(const std::shared_ptr<NSMenuItem>& item, N
   return sendIfAnswered<BOOL, "popUpMenuPositioningItem:atLocation:inView:">(Id(), idOf(item), location, view) != 0;
 }
 
-void NSMenu::Remove(std::int64_t index) {
-  checkIndex(index, shownCount() - 1);
-  objc::send<void, "removeItemAtIndex:">(Id(), index);
-}
+void NSMenu::Remove(std::int64_t index) { HiddenMenuItems::Remove(Id(), Item(index)->Id()); }
 
 void NSMenu::Remove(const std::shared_ptr<NSMenuItem>& item) {
   if (IndexOf(item) < 0) throw OutOfBoundsException("Remove: the item is not in this menu");
-  objc::send<void, "removeItem:">(Id(), item->Id());
+  HiddenMenuItems::Remove(Id(), item->Id());
 }
 
 void NSMenu::RemoveAll() {
-  for (std::int64_t last = shownCount() - 1; last >= 0; --last) objc::send<void, "removeItemAtIndex:">(Id(), last);
+  for (::id item : HiddenMenuItems::ItemsOf(Id())) HiddenMenuItems::Remove(Id(), item);
 }
 
 void NSMenu::SetAutoEnable(bool value) { AutoenablesItems(value); }
@@ -198,7 +228,6 @@ void NSMenu::AutoenablesItems(bool value) {
 }
 
 std::int64_t NSMenu::Count() const { return static_cast<std::int64_t>(HiddenMenuItems::ItemsOf(Id()).size()); }
-std::int64_t NSMenu::shownCount() const { return objc::send<std::int64_t, "numberOfItems">(Id()); }
 
 std::shared_ptr<NSFont> NSMenu::Font() const { return wrapOrNil<NSFont>(sendIfAnswered<::id, "font">(Id())); }
 void NSMenu::Font(const std::shared_ptr<NSFont>& value) {

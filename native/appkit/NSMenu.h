@@ -43,16 +43,16 @@ class NSMenu : public NSObject {
   void CancelTracking();
   void CancelTrackingWithoutAnimation();
   std::shared_ptr<NSMenuItem> HighlightedItem() const;
-  // The index searches answer -1 when nothing matches.
+  // Every index counts all the menu's items, hidden ones where they stood (GNUstep takes a hidden
+  // item out of the native menu): 0 .. Count for Insert, below Count for the rest; outside,
+  // OutOfBoundsException. The index searches (and ItemWithTag, ItemWithTitle) see hidden items
+  // too and answer -1 when nothing matches.
   std::int64_t IndexOf(const std::shared_ptr<NSMenuItem>& item) const;
   std::int64_t IndexOfItemWithRepresentedObject(::id object) const;
   std::int64_t IndexOfItemWithSubmenu(const std::shared_ptr<NSMenu>& submenu) const;
   std::int64_t IndexOfItemWithTag(std::int64_t tag) const;
   std::int64_t IndexOfItemWithTarget(::id target, const std::string& action) const;
   std::int64_t IndexOfItemWithTitle(const std::string& title) const;
-  // Indexes count the items the menu shows (hidden items are out of it): 0 .. that count for Insert,
-  // below it for the rest; outside, OutOfBoundsException. Count, Item and Items see hidden items
-  // where they stood.
   void Insert(const std::shared_ptr<NSMenuItem>& item, std::int64_t index);
   std::shared_ptr<NSMenuItem> Insert(const std::string& title, std::int64_t index, const std::string& action,
                                      const std::string& key);
@@ -60,6 +60,7 @@ class NSMenu : public NSObject {
   std::vector<std::shared_ptr<NSMenuItem>> Items() const;
   std::shared_ptr<NSMenuItem> ItemWithTag(std::int64_t tag) const;
   std::shared_ptr<NSMenuItem> ItemWithTitle(const std::string& title) const;
+  // A hidden item's action is sent as the menu would send it, when the item is enabled.
   void PerformActionForItemAtIndex(std::int64_t index);
   bool PerformKeyEquivalent(const std::shared_ptr<NSEvent>& event);
   bool PopUpMenuPositioningItem(const std::shared_ptr<NSMenuItem>& item, NSPoint location, ::id view);
@@ -129,7 +130,8 @@ class NSMenu : public NSObject {
   // The native menu's current delegate.
   ::id GetDelegate() const;
   void checkIndex(std::int64_t index, std::int64_t last) const;
-  std::int64_t shownCount() const;
+  // The index among all items, hidden ones included, of the first item that matches; -1 for none.
+  std::int64_t indexWhere(const std::function<bool(::id)>& matches) const;
 
   // Reports the chosen item, then the close; nullptr: the chosen item alone (the menu had closed).
   void HandleDidClose(const std::shared_ptr<NSMenu>& menu);

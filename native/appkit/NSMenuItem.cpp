@@ -43,12 +43,16 @@ std::shared_ptr<NSMenuItem> NSMenuItem::CreateFromMenuItem(const std::shared_ptr
 }
 
 bool NSMenuItem::IsHiddenOrHasHiddenAncestor() const {
-  if (!objc::responds(Id(), objc::sel<"isHiddenOrHasHiddenAncestor">())) return Hidden();
-  return objc::send<BOOL, "isHiddenOrHasHiddenAncestor">(Id()) != 0;
+  if (objc::responds(Id(), objc::sel<"setHidden:">())) return objc::send<BOOL, "isHiddenOrHasHiddenAncestor">(Id()) != 0;
+  for (::id item = Id(); item != nullptr; item = HiddenMenuItems::ParentOf(HiddenMenuItems::MenuOf(item)))
+    if (HiddenMenuItems::IsHidden(item)) return true;
+  return false;
 }
 
 std::shared_ptr<NSMenuItem> NSMenuItem::ParentItem() const {
-  return wrapOrNil<NSMenuItem>(sendIfAnswered<::id, "parentItem">(Id()));
+  if (objc::responds(Id(), objc::sel<"parentItem">())) return wrapOrNil<NSMenuItem>(objc::send<::id, "parentItem">(Id()));
+  ::id menu = HiddenMenuItems::MenuOf(Id());
+  return menu == nullptr ? nullptr : wrapOrNil<NSMenuItem>(HiddenMenuItems::ParentOf(menu));
 }
 
 void NSMenuItem::SetAction(const std::string& action) { Action(action); }

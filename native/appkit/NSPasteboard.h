@@ -66,8 +66,9 @@ class NSPasteboard : public NSObject {
   void ClearContents();
   // Always a wrapper, of nil for a type the pasteboard lacks.
   std::shared_ptr<NSData> DataForType(const std::string& type) const;
-  // -1 for an item that is not on the pasteboard.
-  std::int64_t IndexOf(const std::shared_ptr<NSPasteboardItem>& item) const;
+  // The platform's index cut to its low 32 bits: 4294967295 (its not-found marker, so cut) for an
+  // item that is not on the pasteboard.
+  std::uint32_t IndexOf(const std::shared_ptr<NSPasteboardItem>& item) const;
   std::vector<std::shared_ptr<NSPasteboardItem>> Items() const;
   // The platform's property list, neither retained nor wrapped.
   ::id PropertyList(const std::string& type) const;

@@ -2,6 +2,7 @@
 
 #include "native/appkit/Wrapping.h"
 #include "native/core/Frameworks.h"
+#include "native/core/NativeCall.h"
 #include "native/foundation/NSArray.h"
 #include "native/foundation/NSDictionary.h"
 #include "platform/framework/Exceptions.h"
@@ -119,7 +120,7 @@ void NSToolbar::InsertItemWithItemIdentifierAtIndex(const std::string& identifie
   if (index < 0 || index > count)
     throw OutOfBoundsException("NSToolbar: index " + std::to_string(index) + " is outside 0 .. " +
                                std::to_string(count));
-  objc::send<void, "insertItemWithItemIdentifier:atIndex:">(Id(), objc::string(identifier), index);
+  Cocoa::sendGuarded<void, "insertItemWithItemIdentifier:atIndex:">(Id(), objc::string(identifier), index);
 }
 
 void NSToolbar::RemoveItemAtIndex(std::int64_t index) {
@@ -127,7 +128,7 @@ void NSToolbar::RemoveItemAtIndex(std::int64_t index) {
   if (index < 0 || index >= count)
     throw OutOfBoundsException("NSToolbar: index " + std::to_string(index) + " is outside 0 .. " +
                                std::to_string(count - 1));
-  objc::send<void, "removeItemAtIndex:">(Id(), index);
+  Cocoa::sendGuarded<void, "removeItemAtIndex:">(Id(), index);
 }
 
 void NSToolbar::runCustomizationPalette() { objc::send<void, "runCustomizationPalette:">(Id(), Id()); }

@@ -7,6 +7,7 @@
 #include "native/core/MakeDelegateClass.h"
 #include "native/services/NSNotification.h"
 #include "platform/objc/Strings.h"
+#include "platform/shims/RetiredToolbars.h"
 
 namespace CocoaToolbar {
 
@@ -37,6 +38,7 @@ Class NSToolbar::MakeDelegateClass(const std::string& className, const std::stri
 }
 
 void NSToolbar::SetDelegate() {
+  shims::installRetiredToolbars();
   delegate_id = Initialize(Allocate(DelegateClassID()));
   if (delegate_id == nullptr) return;
   CocoaDelegateMap::Add(delegate_id, this);
@@ -59,11 +61,11 @@ NSToolbar::~NSToolbar() {
   if (delegate_id == nullptr) return;
   // The window may keep the native toolbar and its items: nothing of theirs may lead to the delegate.
   clearTargetsAtDelegate();
-  // GNUstep keeps a toolbar after its window has gone and builds a later toolbar of the same
-  // identifier from its items; taking the delegate away would empty it (a new delegate rebuilds it),
-  // and with it every later toolbar. So the toolbar keeps its items and the delegate object, which
-  // answers nothing without its wrapper and is never released: the toolbar does not retain it.
+  // GNUstep keeps the native toolbar and would keep it in step with later toolbars of its identifier;
+  // retired, it leaves them alone and no longer knows the delegate, which can go.
+  shims::retireToolbar(Id());
   CocoaDelegateMap::Remove(delegate_id);
+  objc::send<void, "release">(delegate_id);
   delegate_id = nullptr;
 }
 

@@ -6,4 +6,5 @@
 class BadSystemException : public RuntimeException {
  public:
   explicit BadSystemException(const std::string& message) : RuntimeException(message) {}
+  std::shared_ptr<RuntimeException> Clone() const override { return std::make_shared<BadSystemException>(*this); }
 };

@@ -18,6 +18,7 @@ class NSException : public RuntimeException {
   const std::string& Domain() const { return domain_; }
   // The whole 64-bit code; the framework's error number keeps only its low 32 bits.
   std::int64_t ErrorNumber() const { return code_; }
+  std::shared_ptr<RuntimeException> Clone() const override { return std::make_shared<NSException>(*this); }
 
  private:
   NSException(::id error, std::int64_t code);

@@ -14,6 +14,7 @@ class OSError : public RuntimeException {
 
   // The whole code; the framework's error number keeps only its low 32 bits.
   std::int64_t ErrorNumber() const { return errorNumber_; }
+  std::shared_ptr<RuntimeException> Clone() const override { return std::make_shared<OSError>(*this); }
 
  private:
   std::int64_t errorNumber_;

@@ -6,4 +6,5 @@
 class durirezuException : public RuntimeException {
  public:
   explicit durirezuException(const std::string& message) : RuntimeException(message, -1) {}
+  std::shared_ptr<RuntimeException> Clone() const override { return std::make_shared<durirezuException>(*this); }
 };

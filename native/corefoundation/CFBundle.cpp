@@ -117,6 +117,7 @@ std::shared_ptr<CFBundle> CFBundle::NewCFBundleFromURL(const CFURL* url) {
 }
 
 std::shared_ptr<CFArray> CFBundle::NewCFBundlesFromFolder(const std::filesystem::path& folder) {
+  if (folder.empty()) return nullptr;  // not the current folder
   id url = nullptr;
   Cocoa::rethrowNative(
       [&] { url = objc::send<id, "fileURLWithPath:">(objc::cls<"NSURL">(), objc::string(folder.string())); });

@@ -71,4 +71,9 @@ bool CFPreferences::Sync() {
 
 bool CFPreferences::Dirty() { return mDirty; }
 
+std::string CFPreferences::SetAsideUnreadable() {
+  if (CurrentApplication() == nullptr) return "";
+  return cf::setAsideUnreadableDomain(CurrentApplication());
+}
+
 }  // namespace CoreFoundation

@@ -25,6 +25,9 @@ class CFPreferences {
   // stays dirty.
   static bool Sync();
   static bool Dirty();
+  // Renames the store's file aside when it cannot be read, so that it is kept and never written
+  // over; answers its new path, "" when it reads (or could not be moved, and is then not written).
+  static std::string SetAsideUnreadable();
 };
 
 }  // namespace CoreFoundation

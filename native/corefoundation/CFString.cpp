@@ -2,8 +2,7 @@
 
 #include "native/corefoundation/CFArray.h"
 #include "platform/cf/CFString.h"
-
-#include <vector>
+#include "platform/objc/Strings.h"
 
 namespace CoreFoundation {
 
@@ -13,11 +12,8 @@ CFString::CFString(const std::string& text)
     : CFString(CFStringCreateWithCString(nullptr, text.c_str(), kCFStringEncodingUTF8), true) {}
 
 std::string CFString::StringValue() const {
-  if (string() == nullptr) return "";
-  const CFIndex size = CFStringGetMaximumSizeForEncoding(Length(), kCFStringEncodingUTF8) + 1;
-  std::vector<char> buffer(static_cast<std::size_t>(size), '\0');
-  if (!CFStringGetCString(string(), buffer.data(), size, kCFStringEncodingUTF8)) return "";
-  return buffer.data();
+  // The native strings' own conversion: a lone surrogate becomes U+FFFD.
+  return objc::text(static_cast<id>(const_cast<void*>(Handle())));
 }
 
 std::int64_t CFString::Length() const { return string() == nullptr ? 0 : CFStringGetLength(string()); }

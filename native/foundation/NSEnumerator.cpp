@@ -1,5 +1,6 @@
 #include "native/foundation/NSEnumerator.h"
 
+#include "native/foundation/Arguments.h"
 #include "native/foundation/NSArray.h"
 
 namespace Cocoa {
@@ -7,7 +8,7 @@ namespace Cocoa {
 ::id NSEnumerator::NextObject() const { return objc::send<::id, "nextObject">(Id()); }
 
 std::shared_ptr<NSArray> NSEnumerator::AllObjects() const {
-  return std::make_shared<NSArray>(objc::send<::id, "allObjects">(Id()), false);
+  return retainedOrNil<NSArray>(objc::send<::id, "allObjects">(Id()));
 }
 
 }  // namespace Cocoa

@@ -16,6 +16,7 @@ class NSEnumerator : public NSObject {
   // The next element's reference, not retained; nil at the end.
   ::id NextObject() const;
   // The elements not yet enumerated.
+  // The objects not yet enumerated; nullptr for no answer (an enumerator wrapper of nil).
   std::shared_ptr<NSArray> AllObjects() const;
 };
 

@@ -82,11 +82,11 @@ bool NSString::CanBeConverted(NSStringEncoding encoding) const {
 }
 
 NSString::NSStringEncoding NSString::FastestEncoding() const {
-  return static_cast<NSStringEncoding>(objc::send<unsigned long, "fastestEncoding">(Id()));
+  return static_cast<NSStringEncoding>(objc::send<objc::NativeEnum, "fastestEncoding">(Id()));
 }
 
 NSString::NSStringEncoding NSString::SmallestEncoding() const {
-  return static_cast<NSStringEncoding>(objc::send<unsigned long, "smallestEncoding">(Id()));
+  return static_cast<NSStringEncoding>(objc::send<objc::NativeEnum, "smallestEncoding">(Id()));
 }
 
 std::uint32_t NSString::LenB(NSStringEncoding encoding) const {

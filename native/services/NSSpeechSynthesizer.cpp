@@ -184,7 +184,7 @@ void NSSpeechSynthesizer::Voice(const std::string& identifier) {
 double NSSpeechSynthesizer::Volume() const { return objc::send<float, "volume">(Id()); }
 
 void NSSpeechSynthesizer::Volume(double value) {
-  if (value < 0.0 || value > 1.0) throw durirezuException("NSSpeechSynthesizer volume must be in range 0.0 to 1.0");
+  if (!(value >= 0.0 && value <= 1.0)) throw durirezuException("NSSpeechSynthesizer volume must be in range 0.0 to 1.0");
   objc::send<void, "setVolume:">(Id(), static_cast<float>(value));
 }
 

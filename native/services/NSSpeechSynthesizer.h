@@ -66,7 +66,7 @@ class NSSpeechSynthesizer : public NSObject {
   std::string Voice() const;
   void Voice(const std::string& identifier);
   double Volume() const;
-  // Outside 0.0 to 1.0 raises durirezuException and sends nothing; NaN passes.
+  // Outside 0.0 to 1.0, or not a number, raises durirezuException and sends nothing.
   void Volume(double value);
 
   // Events, each with at most one handler.

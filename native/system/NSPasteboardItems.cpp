@@ -13,11 +13,9 @@ std::vector<std::shared_ptr<NSPasteboardItem>> NSPasteboard::Items() const {
   return WrappersOf<NSPasteboardItem>(objc::send<::id, "pasteboardItems">(Id()));
 }
 
-std::int64_t NSPasteboard::IndexOf(const std::shared_ptr<NSPasteboardItem>& item) const {
+std::uint32_t NSPasteboard::IndexOf(const std::shared_ptr<NSPasteboardItem>& item) const {
   ClassRef();
-  constexpr unsigned long notFound = 0x7fffffffffffffffUL;
-  const unsigned long index = objc::send<unsigned long, "indexOfPasteboardItem:">(Id(), idOf(item));
-  return index == notFound ? -1 : static_cast<std::int64_t>(index);
+  return static_cast<std::uint32_t>(objc::send<unsigned long, "indexOfPasteboardItem:">(Id(), idOf(item)));
 }
 
 }  // namespace Cocoa

@@ -2,10 +2,11 @@
 
 #include "platform/cf/Bridge.h"
 #include "platform/cf/CFPropertyList.h"
-#include "platform/cf/DefaultsText.h"
+#include "platform/cf/PropertyListXML.h"
 #include "platform/objc/Strings.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <string>
 
 extern "C" id GSDefaultsRootForUser(id userName);
@@ -31,24 +32,35 @@ id domain(CFStringRef applicationID) {
 }
 
 // A deep immutable copy, so that later changes to the caller's containers do not reach the
-// preferences, with its text as the defaults can keep it.
+// preferences.
 id storedCopy(CFPropertyListRef value) {
   CFDataRef bytes = CFPropertyListCreateData(nullptr, value, kCFPropertyListBinaryFormat_v1_0, 0, nullptr);
   if (bytes == nullptr) return nullptr;
   CFPropertyListRef copy = CFPropertyListCreateFromXMLData(nullptr, bytes, kCFPropertyListImmutable, nullptr);
   CFRelease(bytes);
-  return cf::escapedForDefaults(objc::send<id, "autorelease">(cf::object(copy)));
+  return objc::send<id, "autorelease">(cf::object(copy));
 }
 
-id storedKey(CFStringRef key) { return cf::escapedForDefaults(cf::object(key)); }
+// The path of the domain's file.
+id domainFile(CFStringRef applicationID) {
+  id file = objc::send<id, "stringByAppendingPathComponent:">(GSDefaultsRootForUser(NSUserName()),
+                                                              domainName(applicationID));
+  return objc::send<id, "stringByAppendingPathExtension:">(file, objc::string("plist"));
+}
+
+id fileContents(id file) { return objc::send<id, "dictionaryWithContentsOfFile:">(objc::cls<"NSDictionary">(), file); }
+
+// Whether the domain's file is missing, is no file (the write then fails), or reads as a dictionary.
+bool readable(id file) {
+  std::error_code error;
+  return !std::filesystem::is_regular_file(std::filesystem::symlink_status(objc::text(file), error)) ||
+         fileContents(file) != nullptr;
+}
 
 // Whether the domain's file holds the domain as it stands: GNUstep's synchronize can answer YES
 // after it failed to write the database.
 bool fileHolds(CFStringRef applicationID) {
-  id file = objc::send<id, "stringByAppendingPathComponent:">(GSDefaultsRootForUser(NSUserName()),
-                                                              domainName(applicationID));
-  file = objc::send<id, "stringByAppendingPathExtension:">(file, objc::string("plist"));
-  id written = objc::send<id, "dictionaryWithContentsOfFile:">(objc::cls<"NSDictionary">(), file);
+  id written = fileContents(domainFile(applicationID));
   id values = domain(applicationID);
   if (values == nullptr || objc::send<unsigned long, "count">(values) == 0) {
     return written == nullptr || objc::send<unsigned long, "count">(written) == 0;
@@ -62,8 +74,8 @@ extern "C" {
 
 CFPropertyListRef CFPreferencesCopyAppValue(CFStringRef key, CFStringRef applicationID) {
   if (key == nullptr) return nullptr;
-  id stored = objc::send<id, "objectForKey:">(domain(applicationID), storedKey(key));
-  return stored == nullptr ? nullptr : cf::retained(cf::unescapedFromDefaults(stored));
+  id stored = objc::send<id, "objectForKey:">(domain(applicationID), cf::object(key));
+  return stored == nullptr ? nullptr : cf::retained(stored);
 }
 
 void CFPreferencesSetAppValue(CFStringRef key, CFPropertyListRef value, CFStringRef applicationID) {
@@ -78,15 +90,19 @@ void CFPreferencesSetAppValue(CFStringRef key, CFPropertyListRef value, CFString
     id values = objc::send<id, "dictionary">(objc::cls<"NSMutableDictionary">());
     if (id before = domain(applicationID)) objc::send<void, "addEntriesFromDictionary:">(values, before);
     if (stored == nullptr)
-      objc::send<void, "removeObjectForKey:">(values, storedKey(key));
+      objc::send<void, "removeObjectForKey:">(values, cf::object(key));
     else
-      objc::send<void, "setObject:forKey:">(values, stored, storedKey(key));
+      objc::send<void, "setObject:forKey:">(values, stored, cf::object(key));
     objc::send<void, "setPersistentDomain:forName:">(defaults(), values, domainName(applicationID));
   });
 }
 
 Boolean CFPreferencesAppSynchronize(CFStringRef applicationID) {
+  // The defaults' file is XML: characters beyond the Basic Multilingual Plane go in as themselves.
+  cf::installPropertyListWriter();
   return cf::attempt(false, [&] {
+    // A file that could not be read is never written over.
+    if (!readable(domainFile(applicationID)) && cf::setAsideUnreadableDomain(applicationID).empty()) return false;
     // GNUstep writes only domains it knows to be changed: one a failed write left behind is set again.
     id values = domain(applicationID);
     if (values != nullptr && !fileHolds(applicationID)) {
@@ -97,3 +113,23 @@ Boolean CFPreferencesAppSynchronize(CFStringRef applicationID) {
 }
 
 }  // extern "C"
+
+namespace cf {
+
+std::string setAsideUnreadableDomain(CFStringRef applicationID) {
+  return attempt(std::string(), [&] {
+    id file = domainFile(applicationID);
+    if (readable(file)) return std::string();
+    const std::filesystem::path path = objc::text(file);
+    for (int number = 1; number < 100; ++number) {
+      std::filesystem::path aside = path.string() + (number == 1 ? ".bad" : ".bad-" + std::to_string(number));
+      std::error_code error;
+      if (std::filesystem::exists(std::filesystem::symlink_status(aside, error))) continue;
+      std::filesystem::rename(path, aside, error);
+      return error ? std::string() : aside.string();
+    }
+    return std::string();
+  });
+}
+
+}  // namespace cf

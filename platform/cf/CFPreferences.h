@@ -18,3 +18,16 @@ void CFPreferencesSetAppValue(CFStringRef key, CFPropertyListRef value, CFString
 Boolean CFPreferencesAppSynchronize(CFStringRef applicationID);
 
 CF_EXTERN_C_END
+
+#ifdef __cplusplus
+#include <string>
+
+namespace cf {
+
+// Renames the application's domain file to a free name beginning "<file>.bad" when it exists and
+// does not read as a dictionary; answers the new path, "" when there was nothing to set aside or
+// it could not be moved (the domain is then never written over it).
+std::string setAsideUnreadableDomain(CFStringRef applicationID);
+
+}  // namespace cf
+#endif

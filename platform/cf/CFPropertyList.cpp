@@ -3,6 +3,7 @@
 #include "platform/cf/Bridge.h"
 #include "platform/cf/NewError.h"
 #include "platform/cf/PropertyListCheck.h"
+#include "platform/cf/PropertyListXML.h"
 #include "platform/objc/Strings.h"
 
 #include <string>
@@ -45,6 +46,7 @@ id serialise(CFPropertyListRef list, CFPropertyListFormat format, Slot* error) {
     report(error, kPropertyListWriteInvalidError, kUnwritable);
     return nullptr;
   }
+  cf::installPropertyListWriter();
   id failure = nullptr;
   id bytes = cf::attempt(id{}, [&] {
     return objc::send<id, "dataWithPropertyList:format:options:error:">(
@@ -56,9 +58,10 @@ id serialise(CFPropertyListRef list, CFPropertyListFormat format, Slot* error) {
            failure ? objc::text(objc::send<id, "localizedDescription">(failure)) : "The property list was not written.");
     return nullptr;
   }
-  // GNUstep writes some text XML cannot hold as it stands (a NUL) or in an escape its reader refuses
-  // (a U+FFFE ending a longer text): what was written must read back.
-  if (!cf::isReadablePropertyListData(bytes) || parse(bytes, kCFPropertyListImmutable) == nullptr) {
+  // GNUstep writes some text XML cannot hold as it stands (a NUL), in an escape its reader refuses
+  // (a U+FFFE ending a longer text) or reads as another (a backslash before "U"): what was written
+  // must read back as it was.
+  if (!cf::isReadablePropertyListData(bytes) || !cf::sameTexts(cf::object(list), parse(bytes, kCFPropertyListImmutable))) {
     report(error, kPropertyListWriteInvalidError, kUnwritable);
     return nullptr;
   }

@@ -4,6 +4,7 @@
 #include "platform/cf/TypeIds.h"
 #include "platform/objc/Strings.h"
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -48,6 +49,13 @@ std::string unescaped(const std::string& text, const std::string& keep) {
     out += text[i];
   }
   return out;
+}
+
+// Whether the URL's path holds a NUL (%00), which no file system path can: GNUstep's path ends there.
+bool holdsNul(id url) {
+  std::string text = objc::text(objc::send<id, "absoluteString">(url));
+  text.erase(std::min(text.find_first_of("?#"), text.size()));
+  return text.find("%00") != std::string::npos;
 }
 
 }  // namespace
@@ -102,14 +110,26 @@ Boolean CFURLGetFileSystemRepresentation(CFURLRef url, Boolean resolveAgainstBas
   id native = resolveAgainstBase ? objc::send<id, "path">(objc::send<id, "absoluteURL">(object(url)))
                                  : objc::send<id, "relativePath">(object(url));
   const std::string path = objc::text(native);
-  if (path.empty() || static_cast<CFIndex>(path.size()) >= maxBufLen) return false;
+  if (path.empty() || holdsNul(object(url)) || static_cast<CFIndex>(path.size()) >= maxBufLen) return false;
   std::memcpy(buffer, path.c_str(), path.size() + 1);
   return true;
 }
 
+// The port as the URL's text gives it: GNUstep keeps it in 16 bits (99999 came back as 34463). A
+// port beyond 65535 is no port.
 SInt32 CFURLGetPortNumber(CFURLRef url) {
-  id port = objc::send<id, "port">(object(url));
-  return port == nullptr ? -1 : objc::send<int, "intValue">(port);
+  if (objc::send<id, "port">(object(url)) == nullptr) return -1;
+  const std::string text = objc::text(objc::send<id, "absoluteString">(object(url)));
+  const std::size_t start = text.find("//");
+  if (start == std::string::npos) return -1;
+  std::string authority = text.substr(start + 2, text.find_first_of("/?#", start + 2) - start - 2);
+  authority.erase(0, authority.rfind('@') + 1);
+  const std::size_t colon = authority.rfind(':');
+  if (colon == std::string::npos || authority.find(']', colon) != std::string::npos) return -1;
+  const std::string digits = authority.substr(colon + 1);
+  if (digits.empty() || digits.size() > 5 || digits.find_first_not_of("0123456789") != std::string::npos) return -1;
+  const long port = std::stol(digits);
+  return port > 65535 ? -1 : static_cast<SInt32>(port);
 }
 
 CFStringRef CFURLCopyScheme(CFURLRef url) { return copied(objc::send<id, "scheme">(object(url))); }

@@ -5,6 +5,7 @@
 #include "platform/framework/MainMenuPanel.h"
 #include "platform/framework/MenuItem.h"
 #include "platform/framework/Window.h"
+#include "platform/framework/WindowManagerClose.h"
 #include "platform/objc/AutoreleasePool.h"
 #include "platform/objc/CallbackGuard.h"
 #include "platform/objc/DescriptorWatcher.h"
@@ -13,6 +14,7 @@
 #include <cstdio>
 #include <fcntl.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -22,6 +24,33 @@ int signalPipe = -1;
 void requestQuit(int) {
   char byte = 1;
   [[maybe_unused]] ssize_t written = write(signalPipe, &byte, 1);
+}
+
+// SIGTERM and SIGINT (Ctrl+C in a terminal) quit as Quit does.
+void takeSignals(void (*handler)(int)) {
+  for (int signal : {SIGTERM, SIGINT}) std::signal(signal, handler);
+}
+
+IMP platformRunModal = nullptr;
+
+// Modal sessions nest, and stopModal ends only the innermost: a quitting program ends each one
+// as it comes back to it.
+long runModalForWindow(id app, SEL selector, id window) {
+  long answer = reinterpret_cast<long (*)(id, SEL, id)>(reinterpret_cast<void (*)()>(platformRunModal))(app, selector, window);
+  if (current != nullptr && current->Quitting() && objc::send<id, "modalWindow">(app) != nullptr) {
+    objc::send<void, "stopModal">(app);
+    appkit::wakeEventLoop();
+  }
+  return answer;
+}
+
+void endEnclosingModalSessionsOnQuit() {
+  static const bool replaced = [] {
+    Method method = class_getInstanceMethod(objc::cls<"NSApplication">(), objc::sel<"runModalForWindow:">());
+    if (method != nullptr) platformRunModal = method_setImplementation(method, objc::implementation(runModalForWindow));
+    return true;
+  }();
+  (void)replaced;
 }
 
 void registerDefaults() {
@@ -57,6 +86,8 @@ Application::Application() {
   if (current != nullptr) throw UnsupportedOperationException("there is an application already");
   registerDefaults();
   app_ = objc::send<id, "sharedApplication">(objc::cls<"NSApplication">());
+  WindowManagerClose::Take();
+  endEnclosingModalSessionsOnQuit();
   current = this;
   previousHandler_ = objc::setUnhandledHandler([this](std::exception_ptr failure) { handleUnhandled(failure); });
   // After sharedApplication, which installs signal handlers of its own.
@@ -68,12 +99,12 @@ Application::Application() {
       }
       stop();
     });
-    std::signal(SIGTERM, requestQuit);
+    takeSignals(requestQuit);
   }
 }
 
 Application::~Application() {
-  std::signal(SIGTERM, SIG_DFL);
+  takeSignals(SIG_DFL);
   stopWatcher_.reset();
   signalPipe = -1;
   for (int fd : stopPipe_)
@@ -99,6 +130,8 @@ void Application::handleUnhandled(std::exception_ptr failure) {
 void Application::Run() {
   quitting_ = false;
   objc::send<void, "finishLaunching">(app_);
+  // GNUstep's back end takes SIGINT for itself while launching.
+  if (signalPipe >= 0) takeSignals(requestQuit);
   // Launching shows the main menu; it waits for a window of the program to open.
   if (WindowCount() == 0) appkit::showMainMenu(false);
   objc::guard([this] { Event_Open(); });
@@ -112,6 +145,10 @@ void Application::Run() {
       if (auto bar = shownMenuBar()) objc::guard([this, &bar] { UpdateMenus(*bar); });
     objc::guard([this, event] { objc::send<void, "sendEvent:">(app_, event); });
   }
+  // Every open window closes as it would by itself, its own clean-up included.
+  std::vector<std::shared_ptr<Window>> open;
+  for (int i = 0; i < WindowCount(); ++i) open.push_back(WindowAt(i));
+  for (const auto& window : open) objc::guard([&window] { window->Close(); });
   objc::guard([this] { Event_Close(); });
 }
 

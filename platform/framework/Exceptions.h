@@ -6,10 +6,11 @@
 #include <string>
 #include <utility>
 
-#define GULLRAKE_EXCEPTION(Name, Base)  \
-  class Name : public Base {            \
-   public:                              \
-    using Base::Base;                   \
+#define GULLRAKE_EXCEPTION(Name, Base)                                                                    \
+  class Name : public Base {                                                                              \
+   public:                                                                                                \
+    using Base::Base;                                                                                     \
+    std::shared_ptr<RuntimeException> Clone() const override { return std::make_shared<Name>(*this); }    \
   };
 
 GULLRAKE_EXCEPTION(EndException, RuntimeException)
@@ -41,6 +42,7 @@ class XmlException : public RuntimeException {
       : RuntimeException(std::move(message), errorNumber), line_(line) {}
 
   int Line() const { return line_; }
+  std::shared_ptr<RuntimeException> Clone() const override { return std::make_shared<XmlException>(*this); }
 
  private:
   int line_;

@@ -2,8 +2,10 @@
 
 #include "platform/framework/AppKitTypes.h"
 #include "platform/framework/Application.h"
+#include "platform/framework/WindowManagerClose.h"
 #include "platform/objc/NativeException.h"
 
+#include <optional>
 #include <vector>
 
 namespace {
@@ -43,6 +45,10 @@ MessageDialogButton* MessageDialog::ShowModal() {
     shown.push_back(button);
   }
   if (!Title.empty()) objc::send<void, "setTitle:">(objc::send<id, "window">(alert), objc::string(Title));
+  // The window manager's close answers as the Cancel button, or as the only button there is.
+  std::optional<WindowManagerClose> closeAnswer;
+  if (CancelButton.Visible || shown.size() == 1)
+    closeAnswer.emplace(CancelButton.Visible ? CancelButton.Caption : shown.front()->Caption);
   long answer = 0;
   try {
     objc::catchNative([&] { answer = objc::send<long, "runModal">(alert); });
@@ -53,7 +59,9 @@ MessageDialogButton* MessageDialog::ShowModal() {
   objc::send<void, "orderOut:">(objc::send<id, "window">(alert), static_cast<id>(nullptr));
   objc::send<void, "release">(alert);
   long index = answer - kFirstButton;
-  if (index < 0 || index >= static_cast<long>(shown.size())) return shown.empty() ? nullptr : shown.front();
+  // Stopped without a button (the program quits): as cancelled.
+  if (index < 0 || index >= static_cast<long>(shown.size()))
+    return CancelButton.Visible ? &CancelButton : (shown.empty() ? nullptr : shown.front());
   return shown[static_cast<std::size_t>(index)];
 }
 

@@ -31,6 +31,7 @@ void HTTPSocket::send(const std::string& method, const std::string& url, std::op
   request.file = std::move(file);
   request.maximumRedirects = MaximumRedirects;
   request.validateCertificates = ValidateCertificates;
+  request.keepSecureScheme = SecureRedirectsOnly;
   request.keepNewData = PassNewData;
   start(std::move(request), weak_from_this().lock());
 }

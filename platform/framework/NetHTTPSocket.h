@@ -55,6 +55,8 @@ class HTTPSocket : public std::enable_shared_from_this<HTTPSocket>, protected HT
   Handlers On;
   bool ValidateCertificates = true;
   int MaximumRedirects = kDefaultMaximumRedirects;
+  // Whether a redirect from an https address may go only to https (a refused one is error -1002).
+  bool SecureRedirectsOnly = false;
   // Whether ReceiveProgress is handed the bytes that arrived; without, it gets "" and the bytes
   // are not copied for it.
   bool PassNewData = true;

@@ -2,6 +2,8 @@
 
 #include "platform/framework/Exceptions.h"
 #include "platform/framework/Graphics.h"
+#include "platform/objc/AutoreleasePool.h"
+#include "platform/objc/Message.h"
 #include "platform/objc/Strings.h"
 
 #include <cairo.h>
@@ -30,11 +32,46 @@ std::uint32_t* pixelAt(cairo_surface_t* surface, int x, int y) {
   return reinterpret_cast<std::uint32_t*>(row) + x;
 }
 
-bool startsAsTIFF(const std::filesystem::path& file) {
+enum class Format { PNG, TIFF, Other };
+
+Format formatOf(const std::filesystem::path& file) {
   std::ifstream in(file, std::ios::binary);
   char magic[4] = {};
   in.read(magic, sizeof magic);
-  return in && (std::memcmp(magic, "II*\0", 4) == 0 || std::memcmp(magic, "MM\0*", 4) == 0);
+  if (!in) return Format::Other;
+  if (std::memcmp(magic, "\x89PNG", 4) == 0) return Format::PNG;
+  if (std::memcmp(magic, "II*\0", 4) == 0 || std::memcmp(magic, "MM\0*", 4) == 0) return Format::TIFF;
+  return Format::Other;
+}
+
+// The picture of a file in another format that AppKit reads (JPEG, GIF, ...), taken from its bitmap
+// of 8-bit samples (grey or RGB, with or without alpha); nullptr when it cannot be read.
+cairo_surface_t* readWithAppKit(const std::filesystem::path& file) {
+  constexpr unsigned int kAlphaFirst = 1, kAlphaNonpremultiplied = 2;
+  objc::AutoreleasePool pool;
+  id data = objc::send<id, "dataWithContentsOfFile:">(objc::cls<"NSData">(), objc::string(file.string()));
+  id rep = data ? objc::send<id, "imageRepWithData:">(objc::cls<"NSBitmapImageRep">(), data) : nullptr;
+  if (rep == nullptr || objc::send<long, "bitsPerSample">(rep) != 8 || objc::send<BOOL, "isPlanar">(rep)) return nullptr;
+  const long width = objc::send<long, "pixelsWide">(rep), height = objc::send<long, "pixelsHigh">(rep);
+  const long samples = objc::send<long, "samplesPerPixel">(rep), stride = objc::send<long, "bytesPerRow">(rep);
+  const bool alpha = objc::send<BOOL, "hasAlpha">(rep);
+  const unsigned int format = objc::send<unsigned int, "bitmapFormat">(rep);
+  const auto* bytes = objc::send<const std::uint8_t*, "bitmapData">(rep);
+  const long colours = samples - (alpha ? 1 : 0);
+  if (bytes == nullptr || width <= 0 || height <= 0 || (colours != 1 && colours != 3)) return nullptr;
+  cairo_surface_t* surface = checked(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, int(width), int(height)));
+  cairo_surface_flush(surface);
+  for (long y = 0; y < height; ++y)
+    for (long x = 0; x < width; ++x) {
+      const std::uint8_t* p = bytes + y * stride + x * samples;
+      std::uint32_t a = 255;
+      if (alpha) a = (format & kAlphaFirst) ? *p++ : p[colours];
+      std::uint32_t r = p[0], g = colours == 3 ? p[1] : r, b = colours == 3 ? p[2] : r;
+      if (format & kAlphaNonpremultiplied) r = r * a / 255, g = g * a / 255, b = b * a / 255;
+      *pixelAt(surface, int(x), int(y)) = (a << 24) | (r << 16) | (g << 8) | b;
+    }
+  cairo_surface_mark_dirty(surface);
+  return surface;
 }
 
 // libtiff's messages are kept from stderr: a picture that cannot be read is reported by the exception.
@@ -89,7 +126,12 @@ Picture::~Picture() {
 }
 
 std::shared_ptr<Picture> Picture::Open(const std::filesystem::path& file) {
-  cairo_surface_t* loaded = startsAsTIFF(file) ? readTIFF(file) : cairo_image_surface_create_from_png(file.c_str());
+  cairo_surface_t* loaded = nullptr;
+  switch (formatOf(file)) {
+    case Format::PNG: loaded = cairo_image_surface_create_from_png(file.c_str()); break;
+    case Format::TIFF: loaded = readTIFF(file); break;
+    case Format::Other: loaded = readWithAppKit(file); break;
+  }
   if (loaded == nullptr || cairo_surface_status(loaded) != CAIRO_STATUS_SUCCESS) {
     cairo_surface_destroy(loaded);
     throw IOException("cannot read the picture " + file.string());

@@ -20,7 +20,8 @@ class Picture : public Object {
   Picture(const Picture&) = delete;
   Picture& operator=(const Picture&) = delete;
 
-  // Reads a PNG or TIFF file; throws IOException when it cannot.
+  // Reads a PNG, TIFF, JPEG or GIF file (or another format AppKit reads); throws IOException when it
+  // cannot.
   static std::shared_ptr<Picture> Open(const std::filesystem::path& file);
   // The PNG or TIFF picture `name` (with or without its extension) of the application bundle's resources.
   static std::shared_ptr<Picture> Named(const std::string& name);

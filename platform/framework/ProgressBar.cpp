@@ -17,3 +17,5 @@ void ProgressBar::Maximum(double maximum) {
   objc::send<void, "setMaxValue:">(Handle(), maximum);
   objc::send<void, "setIndeterminate:">(Handle(), static_cast<BOOL>(maximum == 0));
 }
+
+void ProgressBar::Step() { objc::send<void, "animate:">(Handle(), static_cast<id>(nullptr)); }

@@ -12,4 +12,6 @@ class ProgressBar : public RectControl {
   void Value(double value);
   double Maximum() const;
   void Maximum(double maximum);
+  // Moves an indeterminate bar on by one step of its animation.
+  void Step();
 };

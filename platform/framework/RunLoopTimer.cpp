@@ -18,7 +18,8 @@ std::unordered_map<id, RunLoopTimer*>& owners() {
 // Native timers, with their targets, whose owners have gone: disarmed and still in this thread's run
 // loop, they serve the next timers made here.
 struct Native {
-  id target, timer;
+  id target;
+  std::array<id, 2> timers;
 };
 std::vector<Native>& spares() {
   // Never destroyed: timers may go after this thread's own objects at exit.
@@ -26,13 +27,23 @@ std::vector<Native>& spares() {
   return *kept;
 }
 
+// The native timer whose firing is being handled on this thread. Once its callback returns, GNUstep
+// moves a repeating timer's fire date on from the date it fired at, so a date set meanwhile is lost.
+thread_local id firing = nullptr;
+
 }  // namespace
 
-void RunLoopTimer::fire(id target, SEL, id) {
-  objc::guard([target] {
+void RunLoopTimer::fire(id target, SEL, id timer) {
+  objc::guard([target, timer] {
     auto found = owners().find(target);
-    if (found == owners().end() || !found->second->armed_) return;
+    if (found == owners().end() || !found->second->armed_ || found->second->timers_[found->second->active_] != timer)
+      return;
     RunLoopTimer& owner = *found->second;
+    const id outer = std::exchange(firing, timer);
+    struct Restore {
+      id outer;
+      ~Restore() { firing = outer; }
+    } restore{outer};
     if (owner.repeats_)
       owner.arm(owner.seconds_);
     else
@@ -51,7 +62,7 @@ RunLoopTimer::RunLoopTimer(std::function<void()> fired) : fired_(std::move(fired
     target_ = objc::send<id, "new">(targetClass);
   } else {
     target_ = spares().back().target;
-    timer_ = spares().back().timer;
+    timers_ = spares().back().timers;
     runLoop_ = runloop::current();
     spares().pop_back();
   }
@@ -60,29 +71,20 @@ RunLoopTimer::RunLoopTimer(std::function<void()> fired) : fired_(std::move(fired
 
 RunLoopTimer::~RunLoopTimer() {
   owners().erase(target_);
-  if (timer_ != nullptr && runLoop_ == runloop::current()) {
-    arm(-1);
-    spares().push_back({target_, timer_});
+  if (timers_[0] != nullptr && runLoop_ == runloop::current()) {
+    disarm();
+    spares().push_back({target_, timers_});
     return;
   }
-  if (timer_ != nullptr) {
-    objc::send<void, "invalidate">(timer_);
-    objc::send<void, "release">(timer_);
+  for (id timer : timers_) {
+    if (timer == nullptr) continue;
+    objc::send<void, "invalidate">(timer);
+    objc::send<void, "release">(timer);
   }
   objc::send<void, "release">(target_);
 }
 
 void RunLoopTimer::schedule(double seconds, bool repeats) {
-  if (timer_ == nullptr) {
-    // Repeating, so that firing never invalidates it; each firing arms it again or not at all.
-    constexpr double kCentury = 3.2e9;
-    timer_ = objc::send<id, "timerWithTimeInterval:target:selector:userInfo:repeats:">(
-        objc::cls<"NSTimer">(), kCentury, target_, objc::sel<"fire:">(), static_cast<id>(nullptr), static_cast<BOOL>(true));
-    objc::send<id, "retain">(timer_);
-    arm(-1);
-    runLoop_ = runloop::current();
-    for (id mode : runloop::servedModes()) objc::send<void, "addTimer:forMode:">(runLoop_, timer_, mode);
-  }
   seconds_ = seconds;
   repeats_ = repeats;
   armed_ = true;
@@ -92,11 +94,39 @@ void RunLoopTimer::schedule(double seconds, bool repeats) {
 void RunLoopTimer::cancel() {
   if (!armed_) return;
   armed_ = false;
-  arm(-1);
+  disarm();
+}
+
+id RunLoopTimer::made() {
+  // Repeating, so that firing never invalidates it; each firing arms it again or not at all.
+  constexpr double kCentury = 3.2e9;
+  id timer = objc::send<id, "timerWithTimeInterval:target:selector:userInfo:repeats:">(
+      objc::cls<"NSTimer">(), kCentury, target_, objc::sel<"fire:">(), static_cast<id>(nullptr), static_cast<BOOL>(true));
+  objc::send<id, "retain">(timer);
+  setDate(timer, -1);
+  runLoop_ = runloop::current();
+  for (id mode : runloop::servedModes()) objc::send<void, "addTimer:forMode:">(runLoop_, timer, mode);
+  return timer;
 }
 
 void RunLoopTimer::arm(double seconds) {
+  if (timers_[active_] == nullptr) timers_[active_] = made();
+  if (timers_[active_] == firing) {
+    // The firing timer's date would be overwritten: the other one takes this arming.
+    setDate(timers_[active_], -1);
+    active_ = 1 - active_;
+    if (timers_[active_] == nullptr) timers_[active_] = made();
+  }
+  setDate(timers_[active_], seconds);
+}
+
+void RunLoopTimer::disarm() {
+  for (id timer : timers_)
+    if (timer != nullptr) setDate(timer, -1);
+}
+
+void RunLoopTimer::setDate(id timer, double seconds) {
   id date = seconds < 0 ? objc::send<id, "distantFuture">(objc::cls<"NSDate">())
                         : objc::send<id, "dateWithTimeIntervalSinceNow:">(objc::cls<"NSDate">(), seconds);
-  objc::send<void, "setFireDate:">(timer_, date);
+  objc::send<void, "setFireDate:">(timer, date);
 }

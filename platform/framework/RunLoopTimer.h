@@ -2,11 +2,14 @@
 // owns its native target; once cancelled or destroyed, nothing calls back. One native timer serves
 // the object's whole life, armed by its fire date, and then the next timers made on its thread:
 // GNUstep keeps an invalidated timer in every mode it was added to until that mode runs, so a new one
-// per start or per timer would pile up in modes seldom run.
+// per start or per timer would pile up in modes seldom run. A timer armed while its native timer is
+// firing (from its own callback, or by repeating) takes a second native timer, made then, and the
+// two take turns.
 #pragma once
 
 #include "platform/objc/Message.h"
 
+#include <array>
 #include <functional>
 
 class RunLoopTimer {
@@ -23,13 +26,19 @@ class RunLoopTimer {
 
  private:
   static void fire(id target, SEL, id timer);
-  // Sets the native timer's next firing `seconds` from now, or never for a negative value.
+  // A new native timer in the served modes of this thread's run loop, disarmed.
+  id made();
+  // Sets the next firing `seconds` from now.
   void arm(double seconds);
+  void disarm();
+  // Sets a native timer's next firing `seconds` from now, or never for a negative value.
+  static void setDate(id timer, double seconds);
 
   std::function<void()> fired_;
   id target_;
-  id timer_ = nullptr;
-  id runLoop_ = nullptr;  // where timer_ is scheduled
+  std::array<id, 2> timers_{};
+  int active_ = 0;  // the one of timers_ that is armed
+  id runLoop_ = nullptr;  // where timers_ are scheduled
   double seconds_ = 0;
   bool armed_ = false;
   bool repeats_ = false;

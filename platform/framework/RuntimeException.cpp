@@ -1,6 +1,7 @@
 #include "platform/framework/RuntimeException.h"
 
 #include <cstdlib>
+#include <cxxabi.h>
 #include <execinfo.h>
 
 namespace {
@@ -20,3 +21,18 @@ std::vector<std::string> recordStack() {
 
 RuntimeException::RuntimeException(std::string message, int errorNumber)
     : message_(std::move(message)), errorNumber_(errorNumber), stack_(recordStack()) {}
+
+std::string RuntimeException::TypeName() const {
+  const char* mangled = typeid(*this).name();
+  int status = 0;
+  char* demangled = abi::__cxa_demangle(mangled, nullptr, nullptr, &status);
+  const std::string cxx = status == 0 ? demangled : mangled;
+  std::free(demangled);
+  std::string name;
+  for (std::size_t at = 0; at < cxx.size(); ++at) {
+    const bool scope = cxx.compare(at, 2, "::") == 0;
+    name += scope ? '.' : cxx[at];
+    at += scope ? 1 : 0;
+  }
+  return name;
+}

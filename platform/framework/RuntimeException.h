@@ -2,6 +2,7 @@
 #pragma once
 
 #include <exception>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -16,6 +17,10 @@ class RuntimeException : public std::exception {
   // One frame text per entry, innermost first.
   const std::vector<std::string>& Stack() const { return stack_; }
   const char* what() const noexcept override { return message_.c_str(); }
+  // A copy of the same kind (each kind overrides it).
+  virtual std::shared_ptr<RuntimeException> Clone() const { return std::make_shared<RuntimeException>(*this); }
+  // The name of the error's kind as the program writes it: "NetworkException", "Tide.TideException".
+  std::string TypeName() const;
 
  protected:
   // Adds `entry` as the outermost frame.

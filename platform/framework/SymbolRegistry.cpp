@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <map>
 #include <string_view>
 #include <utility>
@@ -84,9 +85,13 @@ const ElfW(Sym)* symbolAt(void* address) {
   return static_cast<const ElfW(Sym)*>(entry);
 }
 
+// A variable copied into the executable can share its address with a mark the linker puts at the
+// start of the section (__bss_start, of no type and no size), which the lookup may answer instead.
 bool isPointerVariable(void* address) {
   const auto* symbol = symbolAt(address);
-  return symbol != nullptr && ELF64_ST_TYPE(symbol->st_info) == STT_OBJECT && symbol->st_size == sizeof(void*);
+  if (symbol == nullptr) return false;
+  if (ELF64_ST_TYPE(symbol->st_info) == STT_NOTYPE && symbol->st_size == 0) return true;
+  return ELF64_ST_TYPE(symbol->st_info) == STT_OBJECT && symbol->st_size == sizeof(void*);
 }
 
 bool isFunction(void* address) {
@@ -101,7 +106,12 @@ void SymbolRegistry::Register(const std::string& name, void* address) { standIns
 void SymbolRegistry::Unregister(const std::string& name) { standIns().erase(name); }
 
 bool SymbolRegistry::IsKnownLibrary(const std::string& library) {
-  return std::find(knownLibraries.begin(), knownLibraries.end(), library) != knownLibraries.end();
+  // Framework names are those of folders, and the original platform's folders ignore case.
+  return std::any_of(knownLibraries.begin(), knownLibraries.end(), [&](std::string_view known) {
+    return std::equal(known.begin(), known.end(), library.begin(), library.end(), [](char a, char b) {
+      return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+    });
+  });
 }
 
 void* SymbolRegistry::Find(const std::string& library, const std::string& name) {

@@ -22,6 +22,7 @@ struct Request {
   long inactivitySeconds = 60;  // no byte for this long ends the transfer
   long overallSeconds = 0;      // 0: no cap on the whole transfer
   long maximumRedirects = 0;    // 0: redirects are answers
+  bool keepSecureScheme = false;  // true: from an https address, redirects go to https only
   bool validateCertificates = true;
   std::string name;  // credentials answering an authentication challenge
   std::string password;

@@ -6,6 +6,7 @@
 #include "platform/framework/MainMenuPanel.h"
 #include "platform/framework/MenuItem.h"
 #include "platform/framework/RectControl.h"
+#include "platform/framework/WindowManagerClose.h"
 #include "platform/objc/CallbackGuard.h"
 #include "platform/objc/ClassBuilder.h"
 #include "platform/objc/NativeException.h"
@@ -89,7 +90,7 @@ constexpr unsigned long kDefaultStyle = appkit::kTitled | appkit::kClosable | ap
 }  // namespace
 
 Window::Window() {
-  appkit::application();
+  WindowManagerClose::Take();
   window_ = objc::send<id, "initWithContentRect:styleMask:backing:defer:">(
       appkit::alloc<"NSWindow">(), appkit::Rect{{100, screenHeight() - 100 - 300}, {300, 300}}, kDefaultStyle,
       appkit::kBackingBuffered, appkit::no);
@@ -217,13 +218,23 @@ std::string Window::Title() const { return objc::text(objc::send<id, "title">(wi
 void Window::Title(const std::string& title) { objc::send<void, "setTitle:">(window_, objc::string(title)); }
 
 // GNUstep has no setStyleMask:: the mask is written in place and the display server restyles the window.
+// The restyled window keeps its frame and its frame's size limits, so the content would take the room
+// of a border the new style lacks (a window manager's resize handle): the content and its limits are
+// put back.
 void Window::setStyleBit(unsigned long bit, bool on) {
   Ivar mask = class_getInstanceVariable(objc::cls<"NSWindow">(), "_styleMask");
   if (mask == nullptr) throw UnsupportedOperationException("cannot change the style of a native window");
+  const appkit::Rect content = contentRect(window_);
+  const auto minimum = objc::send<appkit::Size, "contentMinSize">(window_);
+  const auto maximum = objc::send<appkit::Size, "contentMaxSize">(window_);
   auto* bits = reinterpret_cast<unsigned long*>(reinterpret_cast<char*>(window_) + ivar_getOffset(mask));
   *bits = on ? (*bits | bit) : (*bits & ~bit);
   objc::send<void, "stylewindow::">(GSCurrentServer(), static_cast<unsigned>(*bits),
                                     static_cast<int>(objc::send<long, "windowNumber">(window_)));
+  objc::send<void, "setContentMinSize:">(window_, minimum);
+  objc::send<void, "setContentMaxSize:">(window_, maximum);
+  objc::send<void, "setFrame:display:">(
+      window_, objc::send<appkit::Rect, "frameRectForContentRect:">(window_, content), appkit::yes);
 }
 
 bool Window::Resizeable() const { return (objc::send<unsigned long, "styleMask">(window_) & appkit::kResizable) != 0; }

@@ -10,7 +10,10 @@ namespace objc {
 
 // A new autoreleased NSString holding `text` (invalid UTF-8 gives an empty string).
 id string(std::string_view text);
-// The UTF-8 text of an NSString (or of any object's description); "" for nil.
+// The UTF-8 text of an NSString (or of any object's description); "" for nil. A lone surrogate
+// becomes U+FFFD.
 std::string text(id object);
+// UTF-16 units as UTF-8, each lone surrogate as U+FFFD.
+std::string utf8(std::u16string_view units);
 
 }  // namespace objc

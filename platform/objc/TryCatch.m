@@ -5,10 +5,10 @@
 #include <stdlib.h>
 #include <string.h>
 
-static char *copyText(NSString *text) {
-  const char *utf8 = [text UTF8String];
-  return strdup(utf8 ? utf8 : "");
-}
+// A malloc'd UTF-8 copy (Strings.cpp): UTF8String would raise here for a lone surrogate.
+char *gullrake_objc_copy_text(id text);
+
+static char *copyText(NSString *text) { return gullrake_objc_copy_text(text); }
 
 int gullrake_objc_try(void (*body)(void *), void *context, char **name, char **reason) {
   @try {

@@ -2,6 +2,7 @@
 
 #include "platform/shims/ImageCGImage.h"
 #include "platform/shims/ImageTemplate.h"
+#include "platform/shims/RetiredToolbars.h"
 #include "platform/shims/TextShims.h"
 #include "platform/shims/ToolbarLayout.h"
 #include "platform/shims/UserNotification.h"
@@ -163,6 +164,7 @@ void install() {
     installUserNotificationCenter();
     installWorkspaceCenter();
     installToolbarLayout();
+    installRetiredToolbars();
     return true;
   }();
   (void)installed;

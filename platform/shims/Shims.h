@@ -6,7 +6,8 @@
 // of NSImage and its conversions from and to Core Graphics images, the text system's links,
 // vertical fonts and writing direction; the classes NSUserNotification and
 // NSUserNotificationCenter; a workspace notification center that connects to the distributed
-// one only when it posts; and toolbars whose flexible spaces fit their width.
+// one only when it posts; toolbars whose flexible spaces fit their width, and toolbars that leave
+// their identifier's group when their owner goes.
 #pragma once
 
 namespace shims {

@@ -1,6 +1,8 @@
-// NSUserDefaults' URL values, kept as their absolute strings, and forced values (none here).
+// NSUserDefaults' URL values, kept as their absolute strings, forced values (none here), and files
+// that hold characters beyond the Basic Multilingual Plane as themselves.
 #include "platform/system/Installers.h"
 
+#include "platform/cf/PropertyListXML.h"
 #include "platform/system/ShimSupport.h"
 
 namespace systemshims {
@@ -30,6 +32,7 @@ void installDefaults() {
   addMethod(defaults, "URLForKey:", urlForKey, "@@:@");
   addMethod(defaults, "setURL:forKey:", setURLForKey, "v@:@@");
   addMethod(defaults, "objectIsForcedForKey:", objectIsForcedForKey, "C@:@");
+  cf::installPropertyListWriter();
 }
 
 }  // namespace systemshims

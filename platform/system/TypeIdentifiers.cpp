@@ -149,14 +149,22 @@ std::optional<std::string> TypeIdentifiers::TypeOfFile(const std::filesystem::pa
   return std::string("public.data");
 }
 
+// The first extension of the highest weight among the globs of the type's own file, in the order
+// the database gives them there (globs2 holds them in no useful order).
 std::string TypeIdentifiers::PreferredExtension(const std::string& type) const {
-  const std::string mimeType = MimeTypeOf(type);
+  const std::string text = typeFile(MimeTypeOf(type));
   std::string chosen;
   int weight = -1;
-  for (const auto& [extension, glob] : byExtension_) {
-    if (glob.mimeType == mimeType && glob.weight > weight) {
-      chosen = extension;
-      weight = glob.weight;
+  for (std::size_t at = text.find("<glob "); at != std::string::npos; at = text.find("<glob ", at + 1)) {
+    const std::string element = text.substr(at, text.find('>', at) - at);
+    const std::string pattern = attribute(element, "pattern");
+    const std::string given = attribute(element, "weight");
+    const int globWeight = given.empty() ? 50 : std::atoi(given.c_str());
+    if (pattern.size() < 3 || pattern.compare(0, 2, "*.") != 0 || pattern.find_first_of("*?[", 2) != std::string::npos)
+      continue;
+    if (globWeight > weight) {
+      chosen = lower(pattern.substr(2));
+      weight = globWeight;
     }
   }
   return chosen;
@@ -167,12 +175,23 @@ bool TypeIdentifiers::IsValidExtension(const std::string& extension, const std::
   return std::any_of(first, last, [&](const auto& entry) { return ConformsTo(IdentifierOf(entry.second.mimeType), type); });
 }
 
-// The first <comment> without a language in the type's own file.
-std::string TypeIdentifiers::Description(const std::string& type) const {
-  const std::string mimeType = MimeTypeOf(type);
+std::string TypeIdentifiers::typeFile(const std::string& mimeType) const {
   if (mimeType.find("..") != std::string::npos || std::count(mimeType.begin(), mimeType.end(), '/') != 1) return {};
   std::ifstream in(folder_ / (mimeType + ".xml"));
-  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+std::string TypeIdentifiers::attribute(const std::string& element, const std::string& name) {
+  const std::string opening = " " + name + "=\"";
+  const std::size_t start = element.find(opening);
+  if (start == std::string::npos) return {};
+  const std::size_t end = element.find('"', start + opening.size());
+  return end == std::string::npos ? std::string() : element.substr(start + opening.size(), end - start - opening.size());
+}
+
+// The first <comment> without a language in the type's own file.
+std::string TypeIdentifiers::Description(const std::string& type) const {
+  const std::string text = typeFile(MimeTypeOf(type));
   const std::string open = "<comment>";
   const std::size_t start = text.find(open);
   if (start == std::string::npos) return {};

@@ -45,6 +45,11 @@ class TypeIdentifiers {
   std::string canonical(const std::string& mimeType) const;
 
   std::filesystem::path folder_;
+  // The text of the type's own file in the database; "" for none.
+  std::string typeFile(const std::string& mimeType) const;
+  // The value of an attribute in the text of an element; "" for none.
+  static std::string attribute(const std::string& element, const std::string& name);
+
   std::multimap<std::string, Glob> byExtension_;  // lower-case extension
   std::multimap<std::string, std::string> parents_;
   std::multimap<std::string, std::string> aliases_;

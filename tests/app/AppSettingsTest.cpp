@@ -2,15 +2,21 @@
 
 #include "app/QelSmartPreferences.h"
 #include "common/Helpers.h"
+#include "common/NotificationCenter.h"
+#include "platform/objc/Strings.h"
 #include "platform/framework/Application.h"
 #include "platform/framework/ApplicationBundle.h"
 #include "platform/framework/AppVersion.h"
 #include "platform/framework/FolderItem.h"
+#include "platform/framework/JSONItem.h"
 #include "platform/framework/SpecialFolder.h"
 #include "platform/framework/TextArea.h"
 #include "platform/framework/Window.h"
 #include "tests/platform/framework/GuiTesting.h"
+#include "tests/support/Daemons.h"
 #include "tests/support/HttpServer.h"
+#include "tests/support/NotificationServer.h"
+#include "tests/support/Sandbox.h"
 #include "tests/update/UpdateFeed.h"
 #include "ui/feedback/wndFeedback.h"
 #include "update/UpdateChecker.h"
@@ -18,8 +24,29 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 
 namespace {
+
+// A settings file that cannot be read is set aside at start, where it is kept, and the user is told.
+TEST(AppSettings, AnUnreadableSettingsFileIsKeptAsideAndTheUserIsTold) {
+  id process = objc::send<id, "processInfo">(objc::cls<"NSProcessInfo">());
+  const auto file = testing_support::Sandbox::current().defaults() /
+                    (objc::text(objc::send<id, "processName">(process)) + ".plist");
+  testing_support::Daemons bus{testing_support::Daemon::SessionBus};
+  testing_support::NotificationServer server;
+  NotificationCenter::Register();
+  std::ofstream(file, std::ios::binary) << "\x89PNG not settings";
+  AppSettings::TellOfUnreadableSettings();
+  auto call = server.nextCall();
+  EXPECT_EQ(call->Value("summary").StringValue(), "Settings could not be read");
+  EXPECT_NE(call->Value("body").StringValue().find(file.string() + ".bad"), std::string::npos);
+  EXPECT_EQ(testing_support::readFile(file.string() + ".bad"), "\x89PNG not settings");
+  EXPECT_FALSE(std::filesystem::exists(file));
+  AppSettings::TellOfUnreadableSettings();
+  EXPECT_EQ(NotificationCenter::m()->DeliveredNotifications().size(), 1u) << "nothing more to tell";
+}
 
 TEST(AppSettings, VersionTextFollowsTheStage) {
   struct Case {
@@ -53,7 +80,10 @@ TEST(AppSettings, UpdateResultsGiveTheirTextAndBox) {
                                                    {1, "Updates available, but ignored", false},
                                                    {2, "Updates available", false},
                                                    {3, "Required update available", false},
-                                                   {404, "UNKNOWN RESULT", true}}) {
+                                                   {404,
+                                                    "The update information was not found on the server (HTTP status 404)",
+                                                    true},
+                                                   {4, "UNKNOWN RESULT", true}}) {
     bool shown = !c.shown;
     EXPECT_EQ(AppSettings::UpdateResultText(c.result, shown), c.text) << c.result;
     EXPECT_EQ(shown, c.shown) << c.result;

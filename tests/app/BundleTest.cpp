@@ -18,6 +18,11 @@ TEST(Bundle, HoldsInfoWithTheIdentifier) {
   std::stringstream text;
   text << info.rdbuf();
   EXPECT_NE(text.str().find("<string>com.kestly.gullrake</string>"), std::string::npos);
+  // The donation form's query keys in their order, the button's code last; the site's own path.
+  EXPECT_NE(text.str().find("/cgi-bin/webscr?cmd=_donations&amp;business=donations%40kestly.com&amp;lc=GB&amp;"
+                            "item_name=Support%20Gullrake%20development&amp;currency_code=EUR&amp;bn=PP-DonationsBF<"),
+            std::string::npos);
+  EXPECT_NE(text.str().find("<string>https://www.kestly.com/gullrake</string>"), std::string::npos);
 }
 
 TEST(Bundle, StartsAndQuitsCleanlyOnSigterm) {

@@ -1,7 +1,9 @@
 // The real program against feeds on the local server: what two runs leave in the downloads folder.
+#include "app/XMLDictionary.h"
 #include "common/DatePro.h"
 #include "common/StringLib.h"
 #include "platform/framework/Dictionary.h"
+#include "platform/framework/FolderItem.h"
 #include "tests/app/AppDomain.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/HttpServer.h"
@@ -14,6 +16,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <signal.h>
 #include <sys/wait.h>
 #include <thread>
@@ -140,6 +143,110 @@ TEST(EndToEnd, TwoRunsFetchTheFirstCheckSelectionThenOnlyTheNewItems) {
   std::ifstream torrent(downloads / "Torrent 7.torrent");
   std::string content((std::istreambuf_iterator<char>(torrent)), {});
   EXPECT_EQ(content, "d8:announce4:testi7ee");
+}
+
+// A first check of 20 feeds of 20 fresh items, killed at ten points from its first download on,
+// then started again: every item's file is there once and whole, and every history lists its items
+// with no failed try.
+TEST(EndToEnd, AFirstCheckKilledAnywhereFetchesEveryItemOnceAtTheNextStart) {
+  setenv("GULLRAKE_STATUS_BAR", "recorder", 1);
+  constexpr int kFeeds = 20, kItems = 20, kPoints = 10;
+  std::string json = R"({"/online": {"body": "<html>online</html>"})";
+  for (int feed = 0; feed < kFeeds; ++feed) {
+    const std::string name = "feed" + std::to_string(feed);
+    json += R"(, "/)" + name + R"(": {"file": ")" + (pages() / name).string() + R"("})";
+    for (int item = 0; item < kItems; ++item)
+      json += R"(, "/d/)" + std::to_string(feed) + "-" + std::to_string(item) + R"(.torrent": {"body": "d1:)" +
+              std::to_string(item % 10) + R"(e"})";
+  }
+  testing_support::HttpServer server{json + "}"};
+  auto feeds = std::make_shared<Dictionary>();
+  std::vector<std::string> expected;
+  for (int feed = 0; feed < kFeeds; ++feed) {
+    std::string rss = R"(<?xml version="1.0"?><rss version="2.0"><channel><title>F</title>)";
+    for (int item = 0; item < kItems; ++item) {
+      const std::string title = "Item " + std::to_string(feed) + "-" + std::to_string(item);
+      rss += "<item><title>" + title + "</title><link>" +
+             server.url("/d/" + std::to_string(feed) + "-" + std::to_string(item) + ".torrent") + "</link><pubDate>" +
+             DatePro().RFC2822() + "</pubDate></item>";
+      expected.push_back(title + ".torrent");
+    }
+    std::ofstream(pages() / ("feed" + std::to_string(feed))) << rss + "</channel></rss>";
+    auto entry = std::make_shared<Dictionary>();
+    entry->Value("name", "feed " + std::to_string(feed));
+    feeds->Value(server.url("/feed" + std::to_string(feed)), entry);
+  }
+  std::ranges::sort(expected);
+  const fs::path downloads = testing_support::Sandbox::current().makeFolder("downloads");
+  app_testing::setAppPreference("RSSFeeds", Variant(feeds));
+  app_testing::setAppPreference("DownloadsFolder", downloads.string());
+  app_testing::setAppPreference("ConnectivityTestURL", server.url("/online"));
+  app_testing::setAppPreference("FirstBoot", false);
+  app_testing::setAppPreference("ShowNotifications", false);
+  const fs::path support = testing_support::Sandbox::current().dataHome() / "Gullrake";
+  const auto downloadsAsked = [&] {
+    return std::ranges::count_if(server.requests(),
+                                 [](const std::string& line) { return line.starts_with("GET\t/d/"); });
+  };
+
+  for (int point = 0; point < kPoints; ++point) {
+    SCOPED_TRACE("killed after download request " + std::to_string(1 + point * kFeeds * kItems / kPoints));
+    fs::remove_all(support / "History");
+    fs::remove(support / "Unfinished Downloads.plist");
+    for (const auto& file : fs::directory_iterator(downloads)) fs::remove(file.path());
+    const long asked = downloadsAsked();
+    {
+      testing_support::ChildProcess app({GULLRAKE_BUNDLE_DIR "/Gullrake"});
+      EXPECT_EQ(app.readLine(60), "Gullrake started");
+      const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+      while (downloadsAsked() - asked < 1 + point * kFeeds * kItems / kPoints &&
+             std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+      ASSERT_EQ(kill(app.pid(), SIGKILL), 0);
+      ASSERT_TRUE(app.waitForExit(20).has_value());
+    }
+    runUntilDownloaded(downloads, expected);
+    EXPECT_EQ(names(downloads), expected);
+    for (const auto& file : fs::directory_iterator(support / "History")) {
+      auto history = std::make_shared<Dictionary>();
+      ASSERT_TRUE(XMLDictionary::LoadXML(history, FolderItem(file.path())));
+      EXPECT_EQ(history->Count(), kItems);
+      for (const auto& key : history->Keys())
+        EXPECT_FALSE(history->Value(key).As<Dictionary>()->HasKey("failures")) << file.path();
+    }
+  }
+}
+
+// A second instance on the same account finds the first by its lock, checks nothing and quits.
+TEST(EndToEnd, ASecondInstanceChecksNoFeedAndQuits) {
+  setenv("GULLRAKE_STATUS_BAR", "recorder", 1);
+  const fs::path page = pages() / "single";
+  testing_support::HttpServer server{R"({"/online": {"body": "<html>online</html>"}, "/feed": {"file": ")" +
+                                     page.string() + R"("}, "/one.torrent": {"body": "d1:1e"}})"};
+  std::ofstream(page) << "<rss version=\"2.0\"><channel><title>T</title><item><title>One</title><link>" +
+                             server.url("/one.torrent") + "</link></item></channel></rss>";
+  const fs::path downloads = testing_support::Sandbox::current().makeFolder("downloads");
+  auto feeds = std::make_shared<Dictionary>();
+  feeds->Value(server.url("/feed"), std::make_shared<Dictionary>());
+  app_testing::setAppPreference("RSSFeeds", Variant(feeds));
+  app_testing::setAppPreference("DownloadsFolder", downloads.string());
+  app_testing::setAppPreference("ConnectivityTestURL", server.url("/online"));
+  app_testing::setAppPreference("FirstBoot", false);
+  testing_support::ChildProcess first({GULLRAKE_BUNDLE_DIR "/Gullrake"});
+  EXPECT_EQ(first.readLine(60), "Gullrake started");
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+  while (!fs::exists(downloads / "One.torrent") && std::chrono::steady_clock::now() < deadline)
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  ASSERT_TRUE(fs::exists(downloads / "One.torrent"));
+
+  testing_support::ChildProcess second({GULLRAKE_BUNDLE_DIR "/Gullrake"});
+  EXPECT_EQ(second.readLine(60), "Gullrake is running already: this one quits without checking the feeds");
+  EXPECT_EQ(second.waitForExit(30), std::optional<int>(0));
+  EXPECT_EQ(names(downloads), std::vector<std::string>{"One.torrent"});
+  const auto tests = std::ranges::count_if(server.requests(),
+                                           [](const std::string& line) { return line.starts_with("GET\t/online"); });
+  EXPECT_EQ(tests, 1) << "one connection test: the first instance's";
+  EXPECT_EQ(WEXITSTATUS(first.stop()), 0);
 }
 
 // A download a killed run left half done: its hidden partial file is removed at the next start, in

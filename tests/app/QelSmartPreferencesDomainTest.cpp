@@ -8,11 +8,19 @@
 #include "platform/objc/Strings.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/Sandbox.h"
+#include "tests/support/WorldTexts.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <vector>
+
+extern "C" id GSDefaultsRootForUser(id userName);
+extern "C" id NSUserName(void);
 
 namespace {
 
@@ -76,6 +84,10 @@ class SettingsDomain : public testing::Test {
     return lines;
   }
 
+  // The defaults' file of this process's domain.
+  static std::filesystem::path defaultsFile() {
+    return objc::text(GSDefaultsRootForUser(NSUserName())) + "/" + processName() + ".plist";
+  }
 };
 
 TEST_F(SettingsDomain, EveryKindSurvivesARestart) {
@@ -92,6 +104,41 @@ TEST_F(SettingsDomain, EveryKindSurvivesARestart) {
   keys.push_back("Absent");
   expected.push_back("0:");
   EXPECT_EQ(readInAnotherProcess(keys), expected);
+}
+
+// What the reader prints for feeds {link: {name}}.
+std::string described(const Dictionary& feeds) {
+  std::vector<std::pair<std::string, std::string>> entries;
+  for (const Variant& key : feeds.Keys())
+    entries.push_back({key.StringValue(), feeds.Value(key).As<Dictionary>()->Value("name").StringValue()});
+  std::sort(entries.begin(), entries.end());
+  std::string text;
+  for (const auto& [key, name] : entries) text += (text.empty() ? "" : ";") + key + "=9:{name=8:" + name + "}";
+  return "9:{" + text + "}";
+}
+
+// Feed names of every script and emoji, as names and in keys: the settings file holds them as they
+// are, and another process reads them back so, after the first write and after a later one.
+TEST_F(SettingsDomain, NamesOfEveryScriptAndEmojiSurviveEveryWrite) {
+  auto feeds = std::make_shared<Dictionary>();
+  for (const std::string& name : testing_support::worldTexts())
+    feeds->Value("http://feeds.example/" + name, dictionary({{"name", name}}));
+  const std::string title = testing_support::worldTexts().front();
+  for (const char* write : {"first write", "later write"}) {
+    SCOPED_TRACE(write);
+    {
+      QelSmartPreferences store("Gullrake", false);
+      store.Value("Feeds") = Variant(feeds);
+      store.Value("Title") = title;
+    }
+    EXPECT_EQ(readInAnotherProcess({"Feeds", "Title"}), (std::vector<std::string>{described(*feeds), "8:" + title}));
+    std::ifstream file(defaultsFile());
+    const std::string content((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(content.find("\\U"), std::string::npos) << content;
+    for (const std::string& name : testing_support::worldTexts())
+      EXPECT_NE(content.find("<string>" + name + "</string>"), std::string::npos) << name;
+    feeds->Value("http://feeds.example/more", dictionary({{"name", "\xF0\x9F\x8E\xAC more"}}));
+  }
 }
 
 TEST_F(SettingsDomain, ReadsAreCopiesOfTheStoredValues) {

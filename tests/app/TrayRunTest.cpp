@@ -170,11 +170,9 @@ TEST_F(TrayRun, IconShowsItsTipAndMenuAndQuitEndsTheProgram) {
   expectOrderedExit();
 }
 
-// Under a window manager the menu is closed each way a person closes it, and opens again after each.
+// Under the display's window manager the menu is closed each way a person closes it, and opens again
+// after each.
 TEST_F(TrayRun, UnderAWindowManagerEveryWayOfClosingTheMenuEndsItsTracking) {
-  if (!tray_test::onPath("openbox")) GTEST_SKIP() << "openbox is not installed";
-  auto manager = tray_test::startWindowManager(display);
-  ASSERT_NE(manager, nullptr);
   const auto closed = [&] { return waitFor([&] { return tray_test::tallWindow(display, 200) == None; }, 10); };
   const std::vector<std::pair<const char*, std::function<void()>>> ways = {
       {"a click on the desktop", [&] { tray_test::click(display, 300, 300); }},

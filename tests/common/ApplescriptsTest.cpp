@@ -78,9 +78,11 @@ TEST_F(ApplescriptsTest, HostileNamesAndPathsStayQuoted) {
   for (const auto& c : cases) EXPECT_NE(all.find(c.exec), std::string::npos) << c.exec << "\n" << all;
 }
 
-TEST_F(ApplescriptsTest, HiddenEntriesAreNotListedAndFailureIsReported) {
+TEST_F(ApplescriptsTest, HiddenOrSwitchedOffEntriesAreNotListedAndFailureIsReported) {
   fs::create_directories(config / "autostart");
   std::ofstream(config / "autostart/off.desktop") << "[Desktop Entry]\nName=Off\nHidden=true\n";
+  std::ofstream(config / "autostart/disabled.desktop")
+      << "[Desktop Entry]\nName=Disabled\nHidden=false\nX-GNOME-Autostart-enabled=false\n";
   std::ofstream(config / "autostart/other.desktop") << "[Other Group]\nName=Nope\n";
   EXPECT_TRUE(Applescripts::LoginItems().empty());
 

@@ -6,10 +6,12 @@
 #include "app/XMLDictionary.h"
 #include "common/DatePro.h"
 #include "common/Helpers.h"
+#include "common/NotificationCenter.h"
 #include "common/StringLib.h"
 #include "tests/engine/EngineTesting.h"
 #include "tests/platform/framework/GuiTesting.h"
 #include "tests/support/HttpServer.h"
+#include "tests/support/PrivateMount.h"
 #include "tests/support/Sandbox.h"
 
 #include <gtest/gtest.h>
@@ -18,6 +20,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 
 namespace {
 
@@ -128,6 +131,11 @@ class CatchCycle : public testing::Test {
     write("flaky.rss", rss + "</channel></rss>");
   }
   long requestsOf(const std::string& path) const { return std::ranges::count(requestedPaths(), path); }
+  // The notifications delivered so far under `title`.
+  static long notices(const std::string& title) {
+    return std::ranges::count_if(NotificationCenter::m()->DeliveredNotifications(),
+                                 [&](const auto& notification) { return notification->Title() == title; });
+  }
 
   engine_testing::FakeApp app;
   testing_support::HttpServer server{R"({
@@ -148,6 +156,7 @@ class CatchCycle : public testing::Test {
     "/flaky/dropped.torrent": [{"drop": true}, {"body": "d7:droppede"}],
     "/flaky/stalled.torrent": [{"body": "d7:stallede", "stall": 90}, {"body": "d7:stallede"}],
     "/flaky/waiting.torrent": {"body": "d7:waitinge"},
+    "/flaky/lost.torrent": {"status": 404, "body": "<html>gone</html>"},
     "/t/1.torrent": {"body": "d1:1e"}, "/t/2.torrent": {"body": "d1:2e"}, "/t/3.torrent": {"body": "d1:3e"},
     "/t/4.torrent": {"body": "d1:4e"}, "/t/5.torrent": {"body": "d1:5e"}, "/t/6.torrent": {"body": "d1:6e"},
     "/t/7.torrent": {"body": "d1:7e"},
@@ -193,22 +202,85 @@ TEST_F(CatchCycle, TheFirstCheckFetchesWhatTheFirstCheckRuleSelectsAndTheNextOnl
   EXPECT_TRUE(fs::exists(downloads / "Torrent 7.torrent"));
 }
 
-TEST_F(CatchCycle, ItemsWhoseDownloadsFailAreFetchedAgainAtTheNextCheck) {
-  writeFlaky({"fine", "refused", "dropped"});
+TEST_F(CatchCycle, FailedDownloadsAreTriedAtTheNextTwoChecksAndNeverMakeItemsNew) {
+  writeFlaky({"fine", "refused", "dropped", "lost"});
   feeds({"/flaky.rss"});
-  check(2);  // the dropped connection ends the check again; the refused answer does not
+  check(2);  // the dropped connection ends the check again; the refused answers do not
   EXPECT_EQ(files(downloads), std::vector<std::string>{"fine.torrent"});
-  EXPECT_EQ(historyTitles("/flaky.rss"), std::vector<std::string>{"fine"}) << "only the item that arrived";
+  EXPECT_EQ(historyTitles("/flaky.rss"), (std::vector<std::string>{"dropped", "fine", "lost", "refused"}))
+      << "an item whose download failed stays in the history";
+  EXPECT_TRUE(app.HasNewItems);
+  app.HasNewItems = false;  // "Mark as Read"
 
   check();
   EXPECT_EQ(files(downloads), (std::vector<std::string>{"dropped.torrent", "fine.torrent", "refused.torrent"}));
-  EXPECT_EQ(historyTitles("/flaky.rss"), (std::vector<std::string>{"dropped", "fine", "refused"}));
+  check();
+  check();
   EXPECT_EQ(requestsOf("/flaky/fine.torrent"), 1);
   EXPECT_EQ(requestsOf("/flaky/refused.torrent"), 2);
   EXPECT_EQ(requestsOf("/flaky/dropped.torrent"), 2);
+  EXPECT_EQ(requestsOf("/flaky/lost.torrent"), 3) << "tried at the check that found it and at the next two";
+  EXPECT_EQ(historyTitles("/flaky.rss"), (std::vector<std::string>{"dropped", "fine", "lost", "refused"}));
+  EXPECT_FALSE(app.HasNewItems) << "a retry is no new item";
+  EXPECT_FALSE(app.icons.back());
 
   check();
-  EXPECT_EQ(server.requests().size(), 5u + 4u + 2u) << "the third check fetches only its test page and feed";
+  EXPECT_EQ(requestsOf("/flaky/lost.torrent"), 3);
+  EXPECT_EQ(server.requests().size(), 6u + 5 + 3 + 2 + 2) << "the last checks fetch only their test page and feed";
+}
+
+TEST_F(CatchCycle, ADownloadsFolderThatCannotBeWrittenFailsItsItemsOnceToldAndLaterChecksFetchThem) {
+  testing_support::PrivateMount readOnly(downloads);
+  if (!readOnly.mounted()) GTEST_SKIP() << "this process may not mount";
+  writeFlaky({"fine", "waiting"});
+  feeds({"/flaky.rss"});
+  check();
+  check();
+  EXPECT_TRUE(files(downloads).empty());
+  EXPECT_EQ(notices("Downloads failed"), 2) << "once per check";
+  EXPECT_EQ(historyTitles("/flaky.rss"), (std::vector<std::string>{"fine", "waiting"}));
+  app.HasNewItems = false;
+
+  readOnly.unmount();
+  check();
+  EXPECT_EQ(files(downloads), (std::vector<std::string>{"fine.torrent", "waiting.torrent"}));
+  EXPECT_EQ(notices("Downloads failed"), 2);
+  EXPECT_FALSE(app.HasNewItems);
+}
+
+// A history folder that cannot be written, read-only or on a full disk: no new item is fetched, as
+// it would be new again at every check, and the user is told once, until a history is saved.
+TEST_F(CatchCycle, WithoutAWritableHistoryNothingNewIsFetchedAndTheUserIsToldOnce) {
+  const std::vector<int> five{1, 2, 3, 4, 5};
+  writeFeeds(five, five);
+  feeds({"/torrents.rss", "/magnets.rss"});
+  const fs::path history = GurkCore::HistoryFolder()->Path();
+  for (bool full : {false, true}) {
+    SCOPED_TRACE(full ? "a full disk" : "read-only");
+    for (const auto& file : fs::directory_iterator(downloads)) fs::remove(file.path());
+    std::optional<testing_support::PrivateMount> mounted;
+    if (full) mounted.emplace(history, 64 * 1024);
+    else mounted.emplace(history);
+    if (!mounted->mounted()) GTEST_SKIP() << "this process may not mount";
+    if (full) std::ofstream(history / "filler") << std::string(64 * 1024, 'x');
+    const auto told = notices("Feed histories cannot be saved");
+    check();
+    check();
+    EXPECT_TRUE(files(downloads).empty()) << files(downloads).front();
+    EXPECT_EQ(notices("Feed histories cannot be saved"), told + 1);
+    ASSERT_FALSE(app.troubles.empty());
+    EXPECT_EQ(app.troubles.back(), "Not downloading: the histories cannot be saved");
+
+    mounted->unmount();
+    for (const auto& file : fs::directory_iterator(history)) fs::remove(file.path());
+    check();
+    EXPECT_EQ(files(downloads),
+              (std::vector<std::string>{"Magnet 1.inetloc", "Magnet 2.inetloc", "Magnet 3.inetloc", "Magnet 4.inetloc",
+                                        "Torrent 1.torrent", "Torrent 2.torrent", "Torrent 3.torrent",
+                                        "Torrent 4.torrent"}));
+    EXPECT_EQ(app.troubles.back(), "") << "the status menu no longer tells it";
+  }
+  EXPECT_EQ(app.troubles.size(), 4u);
 }
 
 TEST_F(CatchCycle, ItemsWhoseDownloadsShutdownEndedAreFetchedAgainAtTheNextCheck) {
@@ -334,36 +406,11 @@ TEST_F(CatchCycle, TheMalformedXMLMessageNamesTheFeedAsTheUserDidWithoutItsQuery
   GurkCore::SetMessagePresenter(nullptr);
 }
 
-// The texts of the text fields in and below `view`, each followed by a line end.
-std::string textsIn(id view) {
-  std::string texts;
-  if (objc::send<BOOL, "isKindOfClass:">(view, objc::cls<"NSTextField">()))
-    texts += objc::text(objc::send<id, "stringValue">(view)) + "\n";
-  id subviews = objc::send<id, "subviews">(view);
-  for (unsigned long i = 0; i < objc::send<unsigned long, "count">(subviews); ++i)
-    texts += textsIn(objc::send<id, "objectAtIndex:">(subviews, i));
-  return texts;
-}
-
-// Once a modal window is up, takes its texts and presses its OK button; looks again every 0.1 s
-// for up to 10 s.
-void readModalAndPressOK(std::string& texts, int attempts = 100) {
-  gui_testing::after(0.1, [&texts, attempts] {
-    id panel = objc::send<id, "modalWindow">(gui_testing::app());
-    if (panel == nullptr) {
-      if (attempts > 1) readModalAndPressOK(texts, attempts - 1);
-      return;
-    }
-    texts = textsIn(objc::send<id, "contentView">(panel));
-    gui_testing::pressLater("OK");
-  });
-}
-
 TEST_F(CatchCycle, TheMalformedXMLMessageIsAModalBox) {
   write("malformed.rss", "<rss><channel>");
   feeds({"/malformed.rss"});
   std::string texts;
-  readModalAndPressOK(texts);
+  gui_testing::readModalAndPressOK(texts);
   check();
   EXPECT_NE(texts.find("Could not process feed due to malformed XML\n\n/malformed.rss (" + server.url("/malformed.rss") +
                        ")\n\nLine 1: Premature end of data in tag channel line 1"),

@@ -31,12 +31,15 @@ class FakeApp : public EngineApp {
     else GurkCore::StartTimer();
   }
   void UpdateRecentMenu() override { ++checksEnded; }
+  void ShowTrouble(const std::string& text) override { troubles.push_back(text); }
 
   int lastChecked = 0;
   int timerToggles = 0;
   // UpdateRecentMenu runs once at the end of every check.
   int checksEnded = 0;
   std::vector<bool> icons;
+  // Every line the status menu was to show, "" for its removal.
+  std::vector<std::string> troubles;
 };
 
 inline void setPref(const std::string& key, const Variant& value) { AppSettings::Prefs().Value(key) = value; }

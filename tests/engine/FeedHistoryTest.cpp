@@ -4,6 +4,7 @@
 #include "common/DatePro.h"
 #include "common/Helpers.h"
 #include "common/StringLib.h"
+#include "tests/support/PrivateMount.h"
 #include "tests/support/Sandbox.h"
 
 #include <gtest/gtest.h>
@@ -12,6 +13,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 
 namespace {
 
@@ -182,6 +184,56 @@ TEST_F(FeedHistoryTest, AForgottenItemIsNewAgainAndAHistoryLeftEmptyGoes) {
   EXPECT_FALSE(FeedHistory::Forget(folder, kFeed, key(0)));
   std::ifstream in(file);
   EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "<plist><dict><key>unterminated") << "left as it was";
+}
+
+TEST_F(FeedHistoryTest, AFailedDownloadIsTriedAtTheNextTwoChecksThenLeftAsNotDownloaded) {
+  const Variant key = StringLib::StringMD5("http://feeds.example/1");
+  FeedHistory::CompareHistory(folder, kFeed, oldItems(0, 3));
+  for (int tries = 1; tries < FeedHistory::kFetchTries; ++tries) {
+    ASSERT_TRUE(FeedHistory::Failed(folder, kFeed, key));
+    auto comparison = FeedHistory::CompareHistory(folder, kFeed, oldItems(0, 3));
+    EXPECT_EQ(titles(comparison.toRetry), std::vector<std::string>{"t1"}) << tries;
+    EXPECT_TRUE(comparison.toDownload.empty());
+    EXPECT_FALSE(comparison.hasNewItems) << "a retry is no new item";
+    EXPECT_FALSE(FeedHistory::Forget(folder, kFeed, key)) << "a failed item stays, to be tried again";
+  }
+  ASSERT_TRUE(FeedHistory::Failed(folder, kFeed, key));
+  auto comparison = FeedHistory::CompareHistory(folder, kFeed, oldItems(0, 3));
+  EXPECT_TRUE(comparison.toRetry.empty()) << "tried often enough";
+  EXPECT_EQ(FeedHistory::FailedTries(*saved()->Value(key).As<Dictionary>()), FeedHistory::kFetchTries);
+  EXPECT_EQ(saved()->Count(), 3);
+
+  ASSERT_TRUE(FeedHistory::Failed(folder, kFeed, key));
+  EXPECT_TRUE(FeedHistory::Fetched(folder, kFeed, key));
+  EXPECT_EQ(FeedHistory::FailedTries(*saved()->Value(key).As<Dictionary>()), 0) << "its file arrived";
+  EXPECT_TRUE(FeedHistory::CompareHistory(folder, kFeed, oldItems(0, 3)).toRetry.empty());
+  EXPECT_FALSE(FeedHistory::Failed(folder, kFeed, Variant("not held")));
+}
+
+// A history that cannot be written whole leaves the old one as it was, and no other file.
+TEST_F(FeedHistoryTest, AHistoryThatDoesNotFitOnTheDiskLeavesTheOldOne) {
+  testing_support::PrivateMount disk(folder.Path(), 64 * 1024);
+  if (!disk.mounted()) GTEST_SKIP() << "this process may not mount";
+  FeedHistory::CompareHistory(folder, kFeed, oldItems(0, 5));
+  const auto file = FeedHistory::HistoryFile(folder, kFeed)->Path();
+  const std::string before = testing_support::readFile(file);
+  ASSERT_FALSE(before.empty());
+  auto large = page(5, 150, [](int) { return secondsAgo(60); });
+  for (const auto& key : large->Keys())
+    large->Value(key).As<Dictionary>()->Value("description", std::string(1000, 'd'));
+
+  std::vector<FeedHistory::NewItem> chosen;
+  auto comparison = FeedHistory::CompareHistory(folder, kFeed, large, [&](const auto& fresh, const auto&) {
+    chosen = fresh;
+  });
+  EXPECT_EQ(comparison.saved, std::optional<bool>(false));
+  EXPECT_EQ(chosen.size(), 145u) << "told of the items chosen before the save was tried";
+  EXPECT_EQ(testing_support::readFile(file), before);
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(folder.Path())) names.push_back(entry.path().filename().string());
+  EXPECT_EQ(names, std::vector<std::string>{file.filename().string()});
+  ASSERT_TRUE(comparison.history);
+  EXPECT_EQ(comparison.history->Count(), 5) << "the history answered is the one in the file";
 }
 
 TEST_F(FeedHistoryTest, AHistoryChangedByAnotherWriterIsReadAgain) {

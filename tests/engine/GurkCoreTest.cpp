@@ -293,18 +293,21 @@ TEST_F(GurkCoreTest, AfterAKillOnlyTheDownloadsThatDidNotCompleteAreFetchedAgain
   auto page = std::make_shared<Dictionary>();
   page->Value("done", item({{"title", "Done"}}));
   page->Value("cut", item({{"title", "Cut"}}));
+  page->Value("typed", item({{"title", "Typed"}}));
   auto historyFolder = GurkCore::HistoryFolder();
   FeedHistory::CompareHistory(*historyFolder, kFeed, page);
   const fs::path record = QelSmartPreferences::AppSupportFolder("Gullrake", true)->Child("Unfinished Downloads.plist")->Path();
   GurkCore::GetLink(kFeed, item({{"title", "Cut"}, {"enclosure", url("/stalled.torrent")}}), "cut");
   GurkCore::GetLink(kFeed, item({{"title", "Done"}, {"enclosure", url("/x.torrent")}}), "done");
+  GurkCore::GetLink(kFeed, item({{"title", "Typed"}, {"enclosure", url("/download.php?id=4")}}), "typed");
   ASSERT_TRUE(engine_testing::runUntil([] { return GurkCore::PendingDownloads() == 1; }));
   ASSERT_TRUE(fs::exists(downloads.Path() / "Done.torrent"));
+  ASSERT_TRUE(fs::exists(downloads.Path() / "Typed.torrent"));
   // What a kill now leaves: the record as it stands, the histories as they are.
   const std::string left = contents(record);
   auto history = FeedHistory::Stored(*FeedHistory::HistoryFile(*historyFolder, kFeed));
   ASSERT_TRUE(history);
-  ASSERT_EQ(history->Count(), 2);
+  ASSERT_EQ(history->Count(), 3);
   GurkCore::Shutdown();
   std::ofstream(record) << left;
   ASSERT_TRUE(XMLDictionary::SaveXML(history, *FeedHistory::HistoryFile(*historyFolder, kFeed), true, true));
@@ -312,7 +315,8 @@ TEST_F(GurkCoreTest, AfterAKillOnlyTheDownloadsThatDidNotCompleteAreFetchedAgain
   GurkCore::ForgetUnfinishedDownloads();
   history = FeedHistory::Stored(*FeedHistory::HistoryFile(*historyFolder, kFeed));
   ASSERT_TRUE(history);
-  EXPECT_EQ(history->Keys(), std::vector<Variant>{"done"}) << "the completed download stays, its file in place";
+  EXPECT_EQ(history->Keys(), (std::vector<Variant>{"done", "typed"}))
+      << "the completed downloads stay, their files in place, a renamed one too";
   EXPECT_FALSE(fs::exists(record));
 }
 

@@ -51,8 +51,8 @@ TEST(OwnDisplay, BothDisplaysHaveAWindowManager) {
     Display* connection = XOpenDisplay(display.c_str());
     ASSERT_NE(connection, nullptr) << display;
     const Window manager = checkWindow(connection, DefaultRootWindow(connection));
-    EXPECT_NE(manager, None) << display;
-    if (manager != None) EXPECT_EQ(checkWindow(connection, manager), manager) << display;
+    ASSERT_NE(manager, None) << display;
+    EXPECT_EQ(checkWindow(connection, manager), manager) << display;
     XCloseDisplay(connection);
   }
 }

@@ -5,6 +5,7 @@
 #include <atomic>
 #include <cstdlib>
 #include <fstream>
+#include <stdexcept>
 
 namespace testing_support {
 
@@ -34,8 +35,23 @@ HttpServer::HttpServer(const std::string& routes)
       process_({"/usr/bin/python3", scriptPath(), writeRoutes(routes), log_}),
       port_(std::stoi(process_.readLine(30))) {}
 
+HttpServer::HttpServer(const std::string& routes, const std::string& certificate)
+    : scheme_("https"),
+      log_(freshName("requests-")),
+      process_({"/usr/bin/python3", scriptPath(), "--tls", certificate, writeRoutes(routes), log_}),
+      port_(std::stoi(process_.readLine(30))) {}
+
+HttpServer HttpServer::Secure(const std::string& routes) {
+  const std::string pem = freshName("certificate-") + ".pem";
+  const std::string command = "openssl req -x509 -newkey rsa:2048 -nodes -days 2 -subj /CN=127.0.0.1 "
+                              "-addext subjectAltName=IP:127.0.0.1 -keyout '" + pem + "' -out '" + pem + ".crt' "
+                              "2>/dev/null && cat '" + pem + ".crt' >> '" + pem + "'";
+  if (std::system(command.c_str()) != 0) throw std::runtime_error("openssl could not make a certificate");
+  return HttpServer(routes, pem);
+}
+
 std::string HttpServer::url(const std::string& path) const {
-  return "http://127.0.0.1:" + std::to_string(port_) + path;
+  return scheme_ + "://127.0.0.1:" + std::to_string(port_) + path;
 }
 
 std::vector<std::string> HttpServer::requests() const {

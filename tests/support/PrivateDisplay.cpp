@@ -21,10 +21,13 @@ void usePrivateDisplay() {
   if (held == nullptr) throw std::runtime_error("the private X server " + display + " did not come up");
   // Every desktop has a window manager. It ends with this process, and the server after it; it runs
   // its start-up command once it has taken the screen, after messages of its own.
-  static auto* manager = new ChildProcess({"setpriv", "--pdeathsig", "TERM", "openbox", "--sm-disable",
-                                           "--startup", "echo managed"});
-  while (manager->readLine(60) != "managed") {
-  }
+  [[maybe_unused]] static auto* manager = [] {
+    auto* started = new ChildProcess({"setpriv", "--pdeathsig", "TERM", "openbox", "--sm-disable", "--startup",
+                                      "echo managed"});
+    while (started->readLine(60) != "managed") {
+    }
+    return started;
+  }();
 }
 
 }  // namespace testing_support

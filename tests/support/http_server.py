@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Local HTTP server for tests: 127.0.0.1, an ephemeral port, scripted responses.
 
-Usage: http_server.py ROUTES_JSON REQUEST_LOG [LIFETIME_SECONDS]
-Prints the port on the first line of its output, then serves until its standard input
+Usage: http_server.py [--tls PEM] ROUTES_JSON REQUEST_LOG [LIFETIME_SECONDS]
+With --tls it speaks HTTPS with the certificate and key of the PEM file. Prints the port on the first line of its output, then serves until its standard input
 closes (the test is gone) or its lifetime ends.
 
 ROUTES_JSON maps a path (without query) to a response, or to a list of responses taken one
@@ -11,21 +11,28 @@ per request (the last one repeats). A response may have:
   that many bytes of "x"), delay (seconds before answering), stall (seconds to hang after the
   headers), drop (close the connection without an answer), chunked (send the body chunked),
   redirect (a Location; status defaults to 302), drip (seconds between the body's bytes, sent one
-  at a time), hold (the path of a file: the answer waits until it exists, for at most 60 s).
+  at a time), hold (the path of a file: the answer waits until it exists, for at most 60 s),
+  endless (a chunked body of chunks of that many bytes of "x", one every drip seconds, until the
+  client hangs up or the server's lifetime ends).
 Unknown paths answer 404. Each request is appended to REQUEST_LOG as one line:
 METHOD<TAB>PATH<TAB>Header: value<TAB>...
 """
 import json
 import os
+import ssl
 import sys
 import threading
 import time
 from http.server import BaseHTTPRequestHandler, ThreadingHTTPServer
 from urllib.parse import urlsplit
 
-routes = json.load(open(sys.argv[1]))
-log_path = sys.argv[2]
-lifetime = float(sys.argv[3]) if len(sys.argv) > 3 else 300.0
+args = sys.argv[1:]
+tls = None
+if args[:1] == ["--tls"]:
+    tls, args = args[1], args[2:]
+routes = json.load(open(args[0]))
+log_path = args[1]
+lifetime = float(args[2]) if len(args) > 2 else 300.0
 hits = {}
 lock = threading.Lock()
 
@@ -83,7 +90,7 @@ class Handler(BaseHTTPRequestHandler):
             self.send_header(name, value)
         if "redirect" in response:
             self.send_header("Location", response["redirect"])
-        if response.get("chunked"):
+        if response.get("chunked") or response.get("endless"):
             self.send_header("Transfer-Encoding", "chunked")
         else:
             self.send_header("Content-Length", str(len(body)))
@@ -92,7 +99,16 @@ class Handler(BaseHTTPRequestHandler):
         time.sleep(float(response.get("stall", 0)))
         if self.command == "HEAD":
             return
-        if response.get("drip"):
+        if response.get("endless"):
+            piece = b"x" * int(response["endless"])
+            try:
+                while True:
+                    self.wfile.write(b"%x\r\n%s\r\n" % (len(piece), piece))
+                    self.wfile.flush()
+                    time.sleep(float(response.get("drip", 0)))
+            except OSError:
+                self.close_connection = True
+        elif response.get("drip"):
             for byte in body:
                 self.wfile.write(bytes([byte]))
                 self.wfile.flush()
@@ -114,8 +130,14 @@ def watch_parent():
     os._exit(0)
 
 
+# A program under test may open hundreds of connections at once: a short listen queue would drop them.
+ThreadingHTTPServer.request_queue_size = 1024
 server = ThreadingHTTPServer(("127.0.0.1", 0), Handler)
 server.daemon_threads = True
+if tls:
+    context = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
+    context.load_cert_chain(tls)
+    server.socket = context.wrap_socket(server.socket, server_side=True)
 threading.Thread(target=watch_parent, daemon=True).start()
 threading.Timer(lifetime, lambda: os._exit(0)).start()
 print(server.server_address[1], flush=True)

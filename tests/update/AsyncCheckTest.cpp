@@ -1,3 +1,4 @@
+#include "platform/framework/Exceptions.h"
 #include "tests/platform/framework/GuiTesting.h"
 #include "tests/platform/framework/HTTPTestSupport.h"
 #include "tests/update/CheckerTesting.h"
@@ -47,6 +48,7 @@ TEST_F(AsyncCheck, ASocketErrorIsKeptInLastError) {
   EXPECT_EQ(checker->Result(), UpdateChecker::ErrorTryLater);
   ASSERT_TRUE(checker->LastError);
   EXPECT_FALSE(checker->LastError->Message().empty());
+  EXPECT_NE(dynamic_cast<const NetworkException*>(checker->LastError.get()), nullptr) << "kept as the socket's kind";
   checker->UpdateURL = "";
   EXPECT_THROW(checker->ExecuteAsync(), Tide::TideException);
   EXPECT_FALSE(checker->LastError);  // cleared before the address was found blank

@@ -108,6 +108,27 @@ TEST(GetRedirectAddress, StopsWhereNoRedirectLeads) {
   EXPECT_EQ(socket.GetRedirectAddress(http_test::refusedURL() + "feed", 1, 5), http_test::refusedURL() + "feed");
 }
 
+// Answers the https addresses from the plain local server, as if it spoke TLS.
+class PlainForSecure : public Tide::HTTPSSocket {
+ public:
+  InternetHeaders GetHeaders(const std::string& url, int timeout) override {
+    const bool secure = url.rfind("https://", 0) == 0;
+    return Tide::HTTPSSocket::GetHeaders(secure ? "http://" + url.substr(8) : url, timeout);
+  }
+};
+
+TEST(GetRedirectAddress, NeverLeavesHttpsForHttp) {
+  HttpServer target(R"({"/end": {"body": "end"}})");
+  const auto secured = [](const std::string& url) { return "https://" + url.substr(7); };
+  const std::string plainEnd = target.url("/end"), secureEnd = secured(plainEnd);
+  HttpServer routes(R"({"/down": {"redirect": ")" + plainEnd + R"("}, "/up": {"redirect": ")" + secureEnd + R"("}})");
+  PlainForSecure socket;
+  EXPECT_EQ(socket.GetRedirectAddress(secured(routes.url("/down")), 5, 5), secured(routes.url("/down"))) << "lowered";
+  EXPECT_TRUE(target.requests().empty());
+  EXPECT_EQ(socket.GetRedirectAddress(secured(routes.url("/up")), 5, 5), secureEnd) << "https to https";
+  EXPECT_EQ(socket.GetRedirectAddress(routes.url("/up"), 5, 5), secureEnd) << "http to https";
+}
+
 TEST(GetRedirectAddress, CredentialsNeverReachAnotherHost) {
   HttpServer other(R"({"/feed": {"status": 401, "headers": {"WWW-Authenticate": "Basic realm=\"r\""}}})");
   const std::string elsewhere = "http://localhost:" + std::to_string(other.port()) + "/feed";

@@ -47,15 +47,17 @@ TEST(HTTPSocketAsync, ASecondGetDropsTheFirst) {
   EXPECT_EQ(pages[0].content, "second");
 }
 
-TEST(HTTPSocketAsync, EveryRequestValidatesCertificatesAndAsksForAFreshAnswer) {
+TEST(HTTPSocketAsync, EveryRequestValidatesCertificatesKeepsHttpsAndAsksForAFreshAnswer) {
   HttpServer server(R"({"/page": {"body": "text"}})");
   auto socket = std::make_shared<Tide::HTTPSocketAsync>();
   std::vector<Page> pages;
   record(*socket, pages);
   socket->ValidateCertificates = false;
+  socket->SecureRedirectsOnly = false;
   socket->RequestHeader("X-Old", "1");
   socket->Get(server.url("/page"));
   EXPECT_TRUE(socket->ValidateCertificates);
+  EXPECT_TRUE(socket->SecureRedirectsOnly) << "a redirect may not lower the scheme";
   ASSERT_TRUE(http_test::runUntil([&] { return !pages.empty(); }));
   const std::string request = server.requests().at(0);
   EXPECT_NE(request.find("Cache-Control: private, no-cache, max-age=0"), std::string::npos);

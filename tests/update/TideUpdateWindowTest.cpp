@@ -64,10 +64,14 @@ class UpdateWindowTest : public testing::Test {
     WriteFile(work / "bad.zip", tampered);
     MakeZip(work / "slip.zip", {{"Gullrake-2.0/gullrake", "x"}, {"../../escaped.txt", "x"}});
     slipHash_ = Tide::HashOfFile(std::make_shared<FolderItem>(work / "slip.zip"));
+    MakeZip(work / "noapp.zip", {{"_MACOSX/._Gullrake-2.0", "metadata"}, {".hidden", "x"}});
+    noAppHash_ = Tide::HashOfFile(std::make_shared<FolderItem>(work / "noapp.zip"));
     server_ = std::make_unique<testing_support::HttpServer>(
         "{\"/app.zip\": {\"file\": " + JSONQuoted((work / "app.zip").string()) + "}, \"/bad.zip\": {\"file\": " +
         JSONQuoted((work / "bad.zip").string()) + "}, \"/slip.zip\": {\"file\": " + JSONQuoted((work / "slip.zip").string()) +
-        "}, \"/stall\": {\"body\": \"xxxxxxxxxx\", \"stall\": 60}, \"/drip\": {\"size\": 100000, \"drip\": 0.05}}");
+        "}, \"/noapp.zip\": {\"file\": " + JSONQuoted((work / "noapp.zip").string()) +
+        "}, \"/stall\": {\"body\": \"xxxxxxxxxx\", \"stall\": 60}, \"/drip\": {\"size\": 100000, \"drip\": 0.05}"
+        ", \"/endless\": {\"endless\": 65536}, \"/trickle\": {\"endless\": 100, \"drip\": 0.05}}");
     checker_ = std::make_shared<Tide::UpdateChecker>(std::make_shared<FolderItem>(sandbox.makeFolder("support")),
                                                      "Tide_Preferences");
     checker_->AllowedInteraction = Tide::UpdateChecker::InteractionUpdateWindow;
@@ -106,7 +110,7 @@ class UpdateWindowTest : public testing::Test {
   std::unique_ptr<testing_support::HttpServer> server_;
   std::shared_ptr<Tide::UpdateChecker> checker_;
   std::shared_ptr<TestWindow> window_;
-  std::string goodHash_, slipHash_;
+  std::string goodHash_, slipHash_, noAppHash_;
 };
 
 TEST_F(UpdateWindowTest, AFixedWindowWithItsControlsWhereTheyBelongThatRefusesAnOutsideClose) {
@@ -284,13 +288,18 @@ TEST_F(UpdateWindowTest, EveryFailureOfTheRoadEndsInTheWindowWithNothingUnpacked
   struct Case {
     std::string path, hash, shown;
   };
+  const std::string damaged = "The downloaded archive is damaged or unsafe, so it was not unpacked.";
+  const std::string noApplication = "The downloaded archive holds no application that could be installed.";
   for (const Case& c : {Case{"/bad.zip", "", "The downloaded file appears to be corrupted."},
                         Case{"/app.zip", "00112233445566778899AABBCCDDEEFF", "The downloaded file appears to be corrupted."},
-                        Case{"/missing.zip", "", "An error has occurred."},
-                        Case{"/slip.zip", slipHash_, "An error has occurred."},
+                        Case{"/missing.zip", "", "The server did not hand over the update (HTTP status 404)."},
+                        Case{"/slip.zip", slipHash_, damaged},
+                        Case{"/noapp.zip", noAppHash_, noApplication},
+                        Case{"/endless", "", "The download was stopped: it is larger than any release could be."},
                         Case{"/stall", "", "The operation has timed out."}}) {
     SCOPED_TRACE(c.path);
     auto window = open({record("2.0", c.path, c.hash)});
+    window->DownloadLimit = 4 << 20;  // the endless answer passes it within moments
     install();
     EXPECT_EQ(window->CurrentStage(), Stage::Failed);
     EXPECT_EQ(window->lblInstallMessage()->Text(), c.shown);
@@ -300,8 +309,9 @@ TEST_F(UpdateWindowTest, EveryFailureOfTheRoadEndsInTheWindowWithNothingUnpacked
     EXPECT_FALSE(window->btnSkipVersion()->Visible());
     EXPECT_FALSE(window->pbProgress()->Visible());
     EXPECT_FALSE(window->Initiater());
+    if (c.shown == noApplication) ui_testing::screenshot(*window, "update-window-failed.png");
     const fs::path folder = window->DeleteOnCancel().front()->Path();
-    if (c.path != "/slip.zip") {
+    if (c.path != "/slip.zip" && c.path != "/noapp.zip") {
       EXPECT_FALSE(fs::exists(folder / "decompressed")) << "nothing unpacked unverified";
     }
     EXPECT_FALSE(fs::exists(folder.parent_path() / "escaped.txt"));
@@ -329,6 +339,15 @@ TEST_F(UpdateWindowTest, StopDuringADownloadRemovesItsFilesAndLateEventsChangeNo
   EXPECT_EQ(window->pbProgress()->Value(), value);
   EXPECT_EQ(window->CurrentStage(), Stage::Cancelled);
   EXPECT_FALSE(folder->Exists());
+}
+
+TEST_F(UpdateWindowTest, ADownloadOfUnknownLengthShowsABusyBarWhileBytesArrive) {
+  auto window = open({record("2.0", "/trickle")});
+  window->btnOK()->Push();
+  EXPECT_TRUE(gui_testing::pumpUntil([&] { return window->pbProgress()->Maximum() == 0; }))
+      << "maximum " << window->pbProgress()->Maximum();
+  EXPECT_EQ(window->CurrentStage(), Stage::PreparingUpdate);
+  window->btnCancel()->Push();
 }
 
 TEST_F(UpdateWindowTest, AVersionThatMustBePaidForAsksFirst) {
@@ -366,10 +385,12 @@ TEST_F(UpdateWindowTest, RefusingARequiredUpdateQuits) {
   checker_->AllowRedirection = true;
   checker_->Execute();
   ASSERT_EQ(checker_->Result(), Tide::UpdateChecker::RequiredUpdate);
-  auto window = TideUpdateWindow::Implicit();
+  // Only the open windows hold the window, as in the program: closing it frees it.
+  const std::weak_ptr<TideUpdateWindow> window = TideUpdateWindow::Implicit();
+  const auto remindMeLater = window.lock()->btnCancel();
   Application app;
-  window->btnCancel()->Push();  // "Remind Me Later"
-  EXPECT_FALSE(window->IsOpen());
+  remindMeLater->Push();
+  EXPECT_TRUE(window.expired());
   EXPECT_TRUE(app.Quitting());
 }
 

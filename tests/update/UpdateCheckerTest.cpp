@@ -2,6 +2,7 @@
 #include "tests/platform/framework/GuiTesting.h"
 #include "tests/platform/framework/HTTPTestSupport.h"
 #include "tests/update/CheckerTesting.h"
+#include "tests/update/UpdateFixtures.h"
 #include "update/TideException.h"
 
 #include <sys/stat.h>
@@ -88,6 +89,28 @@ TEST_F(Checker, WithoutDialogsADamagedPacketEndsTheCheck) {
   EXPECT_EQ(server.requests().size(), 2u);  // the redirect lookup and one fetch
 }
 
+// What the error dialog explains when no update information came (logged as the dialog shows it).
+TEST_F(Checker, WhenNothingComesTheErrorSaysWhy) {
+  const std::string nothing = "No update data was available. ";
+  HttpServer server(R"({"/broken": {"status": 500, "body": "oops"}, "/huge": {"size": 17000000}})");
+  auto secure = HttpServer::Secure("{" + route("/feed", key_.Packet("[]")) + "}");
+  struct Case {
+    std::string url, explained;
+  };
+  for (const Case& c : {Case{server.url("/broken"), nothing + "The server answered with HTTP status 500."},
+                        Case{server.url("/huge"), nothing + "The update information is larger than it may be."},
+                        Case{secure.url("/feed"), nothing + "The server\u2019s certificate is not trusted by this system."},
+                        Case{http_test::refusedURL() + "feed", nothing + "Could not connect to the server."}}) {
+    auto checker = makeChecker();
+    checker->AllowedInteraction = 0;
+    checker->UpdateURL = c.url;
+    checker->Execute();
+    EXPECT_EQ(checker->Result(), UpdateChecker::ErrorTryLater) << c.url;
+    EXPECT_NE(lastLogged().find("Tide.UpdateChecker: " + c.explained), std::string::npos) << lastLogged();
+  }
+  EXPECT_TRUE(secure.requests().empty()) << "nothing is sent to a server that is not trusted";
+}
+
 TEST_F(Checker, TryAgainFetchesAgainFromTheResolvedAddress) {
   HttpServer server(R"({"/start": {"redirect": "/feed"}, "/feed": [{"body": "damaged"}, {"body": "damaged"}, {"body": )" +
                     update_testing::JSONQuoted(key_.Packet("[" + Record("2.0") + "]")) + "}]}");
@@ -156,13 +179,18 @@ TEST_F(Checker, NeedsToWriteTheBundleAndWhatItHolds) {
 TEST_F(Checker, WithoutTheInstallersToolsThisSystemIsNotSupported) {
   const std::string path = std::getenv("PATH");
   EXPECT_TRUE(UpdateChecker::OSIsSupported());
-  const auto empty = testing_support::Sandbox::current().makeFolder("no-tools");
-  setenv("PATH", empty.c_str(), 1);
+  auto& sandbox = testing_support::Sandbox::current();
+  const auto installerTools = sandbox.makeFolder("installer-tools");
+  for (const char* tool : {"bash", "flock"}) update_testing::WriteFile(installerTools / tool, "#!/bin/sh\n", 0755);
+  setenv("PATH", installerTools.c_str(), 1);
+  const bool supportedWithTheInstallersTools = UpdateChecker::OSIsSupported();
+  setenv("PATH", sandbox.makeFolder("no-tools").c_str(), 1);
   auto checker = makeChecker();
   checker->UpdateURL = "http://127.0.0.1:1/feed";
   checker->Execute();
   const bool supported = UpdateChecker::OSIsSupported();
   setenv("PATH", path.c_str(), 1);
+  EXPECT_TRUE(supportedWithTheInstallersTools) << "bash and flock are all the installer runs by name";
   EXPECT_FALSE(supported);
   EXPECT_EQ(checker->Result(), UpdateChecker::OSNotSupported);
 }

@@ -6,6 +6,7 @@
 #include "platform/framework/ApplicationBundle.h"
 #include "platform/framework/FolderItem.h"
 #include "platform/framework/SpecialFolder.h"
+#include "tests/platform/framework/GuiTesting.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/Sandbox.h"
 #include "tests/update/UpdateFixtures.h"
@@ -226,13 +227,19 @@ TEST_F(SwapTest, NothingStartsWithoutAnUnpackedBuildOrItsExecutable) {
   EXPECT_FALSE(gone.RunScript());
   EXPECT_TRUE(fs::is_empty(temporary)) << "no files for nothing to install";
 
-  for (const char* executable : {"missing", "../Gullrake-2.0/gullrake", "lib"}) {
+  const std::vector<std::string> executables{"missing", "../Gullrake-2.0/gullrake", "lib"};
+  std::vector<std::string> shown(executables.size());
+  for (std::size_t i = 0; i < executables.size(); ++i) {
     UpdateInitiater wrong;
     wrong.ReplacementAppFolder = std::make_shared<FolderItem>(newApp_);
-    wrong.ReplacementExecutableName = executable;
-    EXPECT_FALSE(wrong.RunScript()) << executable;
-    EXPECT_NE(Helpers::LogMessages().back().find("Could not complete update - "), std::string::npos) << executable;
-    EXPECT_TRUE(FindNamed(temporary, UpdateInitiater::kScriptName).empty()) << executable;
+    wrong.ReplacementExecutableName = executables[i];
+    gui_testing::readModalAndPressOK(shown[i]);
+    EXPECT_FALSE(wrong.RunScript()) << executables[i];
+    const std::string told =
+        "Could not complete update - The new application has no executable named \"" + executables[i];
+    EXPECT_NE(shown[i].find(told), std::string::npos) << "the user is told: " << shown[i];
+    EXPECT_NE(Helpers::LogMessages().back().find("Could not complete update - "), std::string::npos) << executables[i];
+    EXPECT_TRUE(FindNamed(temporary, UpdateInitiater::kScriptName).empty()) << executables[i];
   }
   EXPECT_EQ(readFile(bundle_ / "lib/x.txt"), "old");
 }

@@ -13,6 +13,7 @@
 #include "platform/framework/PagePanel.h"
 #include "platform/framework/Separator.h"
 #include "platform/framework/TextFunctions.h"
+#include "platform/framework/Timer.h"
 #include "platform/framework/UpDownArrows.h"
 #include "ui/controls/AddRemoveButton.h"
 #include "ui/controls/CanvasToolbar.h"
@@ -233,6 +234,15 @@ void wndPreferences::Event_ToolbarActions(const std::string& identifier,
   if (page >= 0) PanelFlipper(page, true);
   AppSettings::Prefs().Value(kLastSelection) = identifier;
   WindowPro::Event_ToolbarActions(identifier, item);
+}
+
+void wndPreferences::Event_Open() {
+  WindowPro::Event_Open();
+  if (!AppSettings::Prefs().Value("TUCheckForUpdatesAtStartUp", false).BooleanValue()) return;
+  updateCheck_ = std::make_shared<Timer>();
+  updateCheck_->Period(0);
+  updateCheck_->Action = [] { AppSettings::CheckForUpdates(true); };
+  updateCheck_->Mode(Timer::Modes::Single);
 }
 
 void wndPreferences::Event_Close() {

@@ -26,6 +26,7 @@ class SegmentedControl;
 class Separator;
 class SuperListbox;
 class TextField;
+class Timer;
 class UpDownArrows;
 namespace ccBrowsePath {
 class ccBrowsePath;
@@ -92,6 +93,9 @@ class wndPreferences : public WindowPro {
 
   // Handlers of the window's and the controls' events.
   void Event_Settings() override;
+  // Starts the update check of an opening when "TUCheckForUpdatesAtStartUp" is set; it runs once
+  // the window is on the screen.
+  void Event_Open() override;
   bool Event_ConstructToolbar(const std::shared_ptr<CocoaToolbar::NSToolbar>& toolbar) override;
   void Event_ToolbarActions(const std::string& identifier, const std::shared_ptr<Cocoa::NSMenuItem>& item) override;
   void Event_Close() override;
@@ -124,11 +128,12 @@ class wndPreferences : public WindowPro {
   virtual std::string clipboardText() const;
   virtual bool commandKeyHeld() const;
   virtual bool shiftKeyHeld() const;
-  virtual void openAddress(const std::string& url);
+  // Opens the folder in the file manager.
+  virtual void openFolder(const std::shared_ptr<FolderItem>& folder);
   // The file chosen; empty when cancelled.
   virtual std::filesystem::path chooseExportFile();
   virtual std::filesystem::path chooseImportFile();
-  // Restarts the check timer (unless a check is under way).
+  // Restarts the check timer, once the check under way has ended.
   virtual void restartChecks();
 
  private:
@@ -140,6 +145,8 @@ class wndPreferences : public WindowPro {
   // A field left below the minimum shows and stores the minimum.
   static void applyMinimum(TextField& field);
   static void step(TextField& field, int by);
+  // An http or https address with a host and no blanks or control characters.
+  static bool isWebAddress(const std::string& url);
   // The address of a URL cell as it is stored: without surrounding blanks.
   std::string urlAt(int row) const;
   // The message for the rows, or "" when they can be stored.
@@ -147,4 +154,6 @@ class wndPreferences : public WindowPro {
   void addRow(const std::string& name, const std::string& tag, const std::string& url);
   // Moves the feed's history file to its new address, or tells the user why it stays.
   void keepHistory(const std::string& from, const std::string& to);
+
+  std::shared_ptr<Timer> updateCheck_;
 };

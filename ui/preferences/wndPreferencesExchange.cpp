@@ -1,5 +1,6 @@
 // Exporting the feed list to a property-list file and importing one. A file is outside input: it is
-// read with a size cap, checked whole, and only then merged, so a bad file changes nothing.
+// read with a size cap and checked whole before anything is merged, so a bad file changes nothing;
+// of a good one, the entries without a web address are left out and named.
 #include "ui/preferences/wndPreferences.h"
 
 #include "app/AppSettings.h"
@@ -7,7 +8,6 @@
 #include "app/XMLDictionary.h"
 #include "engine/GurkCore.h"
 #include "native/core/SegmentedControlExtension.h"
-#include "native/core/StringExtension.h"
 #include "native/graphics/NSImage.h"
 #include "platform/framework/Dictionary.h"
 #include "platform/framework/FileType.h"
@@ -36,7 +36,7 @@ std::shared_ptr<Dictionary> dictionaryIn(const Variant& value) {
 }
 
 struct Row {
-  std::string name, tag, url;
+  std::string key, name, tag, url;
 };
 
 // The rows the file holds, or the message that says what is wrong with it.
@@ -64,13 +64,9 @@ std::vector<Row> readFeedsFile(const std::filesystem::path& path, std::string& p
       problem = "Invalid file";
       return {};
     }
-    std::string url = Trim(GurkCore::WithoutControls(entry->Lookup("url", "").StringValue()));
-    if (!StringExtension::StartsWith(url, "http://") && !StringExtension::StartsWith(url, "https://")) {
-      problem = "Invalid file: the entry \"" + key.StringValue() + "\" has no web address.";
-      return {};
-    }
-    rows.push_back({GurkCore::WithoutControls(entry->Lookup("name", "").StringValue()),
-                    GurkCore::WithoutControls(entry->Lookup("tag", "").StringValue()), url});
+    rows.push_back({key.StringValue(), GurkCore::WithoutControls(entry->Lookup("name", "").StringValue()),
+                    GurkCore::WithoutControls(entry->Lookup("tag", "").StringValue()),
+                    Trim(GurkCore::WithoutControls(entry->Lookup("url", "").StringValue()))});
   }
   return rows;
 }
@@ -134,10 +130,14 @@ void wndPreferences::ImportFeeds() {
   std::set<std::string> known;
   for (int row = 0; row < lstFeeds->ListCount(); ++row) known.insert(Lowercase(urlAt(row)));
   int before = lstFeeds->ListCount();
-  for (const Row& row : rows)
-    if (known.insert(Lowercase(row.url)).second) addRow(row.name, row.tag, row.url);
+  std::string refused;
+  for (const Row& row : rows) {
+    if (!isWebAddress(row.url)) refused += (refused.empty() ? "\"" : ", \"") + row.key + "\"";
+    else if (known.insert(Lowercase(row.url)).second) addRow(row.name, row.tag, row.url);
+  }
   if (!SaveList())
     while (lstFeeds->ListCount() > before) lstFeeds->RemoveRow(lstFeeds->ListCount() - 1);
+  if (!refused.empty()) showMessage("These entries have no web address and were not imported: " + refused + ".");
 }
 
 std::filesystem::path wndPreferences::chooseExportFile() {

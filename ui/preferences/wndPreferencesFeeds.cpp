@@ -12,10 +12,10 @@
 #include "platform/framework/DragItem.h"
 #include "platform/framework/FolderItem.h"
 #include "platform/framework/Keyboard.h"
-#include "platform/framework/Opener.h"
 #include "platform/framework/TextFunctions.h"
 #include "ui/controls/AddRemoveButton.h"
 #include "ui/controls/SuperListbox.h"
+#include "ui/controls/ccBrowsePath.h"
 
 #include <any>
 #include <filesystem>
@@ -26,16 +26,6 @@ namespace {
 
 constexpr int kName = 0, kTag = 1, kURL = 2;
 
-// An http or https address with a host and no blanks or control characters.
-bool isWebAddress(const std::string& url) {
-  std::string scheme = StringExtension::StartsWith(url, "http://") ? "http://" : "https://";
-  if (!StringExtension::StartsWith(url, scheme) || url.size() == scheme.size() || url[scheme.size()] == '/')
-    return false;
-  for (unsigned char c : url)
-    if (c <= 0x20 || c == 0x7F) return false;
-  return true;
-}
-
 std::string storedText(const Listbox& list, int row, int column) {
   const std::any tag = list.CellTag(row, column);
   const std::string* text = std::any_cast<std::string>(&tag);
@@ -43,6 +33,15 @@ std::string storedText(const Listbox& list, int row, int column) {
 }
 
 }  // namespace
+
+bool wndPreferences::isWebAddress(const std::string& url) {
+  std::string scheme = StringExtension::StartsWith(url, "http://") ? "http://" : "https://";
+  if (!StringExtension::StartsWith(url, scheme) || url.size() == scheme.size() || url[scheme.size()] == '/')
+    return false;
+  for (unsigned char c : url)
+    if (c <= 0x20 || c == 0x7F) return false;
+  return true;
+}
 
 std::string wndPreferences::urlAt(int row) const { return Trim(lstFeeds->Cell(row, kURL)); }
 
@@ -189,10 +188,12 @@ bool wndPreferences::lstFeeds_KeyDown(const std::string& key) {
     RemoveListItem();
     return true;
   }
-  // Command-Shift-R opens the selected feed's web address, and nothing else.
+  // Command-Shift-R opens the selected feed's tag folder, a folder inside the downloads folder.
   if (shiftKeyHeld() && StrComp(key, "r") == 0) {
-    std::string url = urlAt(lstFeeds->ListIndex());
-    if (isWebAddress(url)) openAddress(url);
+    const auto downloads = ccBrowseDownloadsPath->pFolderItem;
+    const std::string tag = lstFeeds->Cell(lstFeeds->ListIndex(), 1);
+    const auto folder = downloads && downloads->Exists() && !tag.empty() ? downloads->Child(tag) : nullptr;
+    if (folder && folder->Exists()) openFolder(folder);
   }
   return false;
 }
@@ -209,4 +210,4 @@ bool wndPreferences::commandKeyHeld() const { return Keyboard::AsyncCommandKey()
 
 bool wndPreferences::shiftKeyHeld() const { return Keyboard::AsyncShiftKey(); }
 
-void wndPreferences::openAddress(const std::string& url) { ShowFeedURL(url); }
+void wndPreferences::openFolder(const std::shared_ptr<FolderItem>& folder) { folder->Launch(); }

@@ -5,7 +5,6 @@
 #include "app/QelSmartPreferences.h"
 #include "common/Applescripts.h"
 #include "common/ArrayExtensions.h"
-#include "common/Helpers.h"
 #include "engine/GurkCore.h"
 #include "native/core/MacOSFolderItemExtension.h"
 #include "platform/framework/ApplicationBundle.h"
@@ -17,6 +16,7 @@
 #include "ui/controls/ccBrowsePath.h"
 
 #include <cctype>
+#include <utility>
 
 namespace {
 
@@ -61,8 +61,12 @@ void wndPreferences::ccBrowseDownloadsPath_FolderChanged(const std::shared_ptr<F
   GurkCore::DownloadsFolder(folder);
 }
 
+// Showing the entry changes nothing: the box is checked without its Action, which would rewrite it.
 void wndPreferences::chManageLoginItem_Open() {
-  if (ArrayExtensions::Contains(Applescripts::LoginItems(), bundleName())) chManageLoginItem->Value(true);
+  if (!ArrayExtensions::Contains(Applescripts::LoginItems(), bundleName())) return;
+  auto action = std::exchange(chManageLoginItem->Action, nullptr);
+  chManageLoginItem->Value(true);
+  chManageLoginItem->Action = std::move(action);
 }
 
 // The login entry starts the program's executable.
@@ -73,13 +77,6 @@ void wndPreferences::chManageLoginItem_Action() {
   if (!done) showMessage("The program's start at login could not be changed.");
 }
 
-void wndPreferences::restartChecks() {
-  if (!GurkCore::TheSockets().empty()) {
-    Helpers::Log("wndPreferences.Close :: A check is under way; the check timer restarts at the next close",
-                 Helpers::kNotice);
-    return;
-  }
-  GurkCore::StartTimer();
-}
+void wndPreferences::restartChecks() { GurkCore::StartTimerAfterCheck(); }
 
 void wndPreferences::showMessage(const std::string& message) { MsgBox(message); }

@@ -118,7 +118,7 @@ TEST_F(NSMenuItemTest, HiddenItemsLeaveTheirMenuAndComeBackInPlace) {
   EXPECT_TRUE(pause->Hidden());
   EXPECT_TRUE(pause->IsHiddenOrHasHiddenAncestor());
   // Out of the native menu, yet counted and reached where it stood.
-  EXPECT_EQ(menu->IndexOfItemWithTitle("Pause"), -1);
+  EXPECT_EQ(menu->IndexOfItemWithTitle("Pause"), 1);
   EXPECT_EQ(menu->Count(), 3);
   EXPECT_EQ(menu->Item(1)->Id(), pause->Id());
   EXPECT_EQ(menu->Items().at(2)->Title(), "Quit");
@@ -135,6 +135,45 @@ TEST_F(NSMenuItemTest, HiddenItemsLeaveTheirMenuAndComeBackInPlace) {
   menu->Remove(1);
   quit->Hidden(false);
   EXPECT_EQ(menu->IndexOf(quit), 1) << "back at the end of a shorter menu";
+}
+
+// Top > Help (head) > Help menu > More (head) > More menu > Deep: the parent is the item whose
+// submenu holds the item's menu, and hiding shows down the line, a hidden head included.
+TEST_F(NSMenuItemTest, AncestryRunsThroughTheHeadsOfSubmenusHiddenOrNot) {
+  auto top = NSMenu::Make("Top");
+  auto help = NSMenu::Make("Help");
+  auto more = NSMenu::Make("More");
+  auto helpHead = NSMenuItem::Make("Help", 0);
+  auto moreHead = NSMenuItem::Make("More", 0);
+  auto deep = NSMenuItem::Make("Deep", 7);
+  top->Append(NSMenuItem::Make("Quit", 0));
+  top->Append(helpHead);
+  helpHead->Submenu(help);
+  help->Append(moreHead);
+  moreHead->Submenu(more);
+  more->Append(deep);
+  EXPECT_EQ(top->Item(0)->ParentItem(), nullptr);
+  ASSERT_NE(deep->ParentItem(), nullptr);
+  EXPECT_EQ(deep->ParentItem()->Id(), moreHead->Id());
+  ASSERT_NE(moreHead->ParentItem(), nullptr);
+  EXPECT_EQ(moreHead->ParentItem()->Id(), helpHead->Id());
+  EXPECT_FALSE(deep->IsHiddenOrHasHiddenAncestor());
+
+  struct Case {
+    const char* hidden;
+    std::shared_ptr<NSMenuItem> item;
+  };
+  for (const Case& c : {Case{"the item", deep}, Case{"its head", moreHead}, Case{"the head above", helpHead}}) {
+    c.item->Hidden(true);
+    EXPECT_TRUE(deep->IsHiddenOrHasHiddenAncestor()) << c.hidden;
+    EXPECT_EQ(helpHead->IsHiddenOrHasHiddenAncestor(), c.item == helpHead) << c.hidden;
+    ASSERT_NE(deep->ParentItem(), nullptr) << c.hidden;
+    EXPECT_EQ(deep->ParentItem()->Id(), moreHead->Id()) << c.hidden;
+    ASSERT_NE(moreHead->ParentItem(), nullptr) << c.hidden;
+    EXPECT_EQ(moreHead->ParentItem()->Id(), helpHead->Id()) << c.hidden;
+    c.item->Hidden(false);
+    EXPECT_FALSE(deep->IsHiddenOrHasHiddenAncestor()) << c.hidden;
+  }
 }
 
 struct StateImage {

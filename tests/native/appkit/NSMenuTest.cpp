@@ -6,6 +6,7 @@
 #include "platform/objc/AutoreleasePool.h"
 #include "platform/objc/CallbackGuard.h"
 #include "platform/objc/ClassBuilder.h"
+#include "platform/objc/Strings.h"
 #include "tests/native/appkit/StatusMenu.h"
 #include "tests/native/core/Retains.h"
 
@@ -180,6 +181,112 @@ void chosen(::id, SEL, ::id) {}
                                 .registerClass();
   static const ::id target = objc::send<::id, "new">(made);
   return target;
+}
+
+// The titles of the items the native menu holds, hidden ones (out of it) not among them.
+std::vector<std::string> nativeTitles(const NSMenu& menu) {
+  std::vector<std::string> made;
+  ::id items = objc::send<::id, "itemArray">(menu.Id());
+  for (unsigned long i = 0; i < objc::send<unsigned long, "count">(items); ++i)
+    made.push_back(objc::text(objc::send<::id, "title">(objc::send<::id, "objectAtIndex:">(items, i))));
+  return made;
+}
+
+// Hidden items keep their places in every index of the wrapper, and come back to them.
+TEST_F(NSMenuTest, EveryIndexCountsHiddenItemsWhereTheyStand) {
+  using Titles = std::vector<std::string>;
+  struct Case {
+    const char* name;
+    Titles hidden;
+    std::function<void()> change;
+    Titles expected;
+  };
+  const Case cases[] = {
+      {"Remove(1) after a hidden head", {"Open"}, [&] { menu->Remove(1); }, {"Open", "Close"}},
+      {"Remove(0), the hidden head", {"Open"}, [&] { menu->Remove(0); }, {"Save", "Close"}},
+      {"Remove(Count - 1), the hidden last", {"Close"}, [&] { menu->Remove(2); }, {"Open", "Save"}},
+      {"Remove(hidden item)", {"Open"}, [&] { menu->Remove(menu->Item(0)); }, {"Save", "Close"}},
+      {"Insert(item, 1) after a hidden head", {"Open"}, [&] { menu->Insert(appkit_test::item("New"), 1); },
+       {"Open", "New", "Save", "Close"}},
+      {"Insert(title, 0) before a hidden head", {"Open"}, [&] { menu->Insert("New", 0, "", ""); },
+       {"New", "Open", "Save", "Close"}},
+      {"Insert(title, Count) after a hidden last", {"Close"}, [&] { menu->Insert("New", 3, "", ""); },
+       {"Open", "Save", "Close", "New"}},
+      {"Insert(item, 2) between two hidden", {"Save", "Close"}, [&] { menu->Insert(appkit_test::item("New"), 2); },
+       {"Open", "Save", "New", "Close"}},
+      {"RemoveAll with a hidden item", {"Save"}, [&] { menu->RemoveAll(); }, {}},
+  };
+  for (const Case& c : cases) {
+    SetUp();
+    std::vector<std::shared_ptr<NSMenuItem>> hidden;
+    for (const std::string& title : c.hidden) hidden.push_back(menu->ItemWithTitle(title));
+    for (const auto& item : hidden) item->Hidden(true);
+    EXPECT_NO_THROW(c.change()) << c.name;
+    EXPECT_EQ(titles(*menu), c.expected) << c.name;
+    for (const auto& item : hidden) item->Hidden(false);
+    EXPECT_EQ(nativeTitles(*menu), c.expected) << c.name << ": once shown again";
+  }
+}
+
+TEST_F(NSMenuTest, SearchesFindHiddenItemsAtTheirPlaces) {
+  auto open = menu->Item(0);
+  open->Tag(7);
+  open->Target(chooser());
+  open->Action("chosen:");
+  open->RepresentedObject(objc::string("open"));
+  menu->Item(1)->Tag(8);
+  open->Hidden(true);
+  std::vector<std::pair<std::string, std::int64_t>> cases = {
+      {"IndexOf(hidden)", menu->IndexOf(open)},
+      {"IndexOf(shown)", menu->IndexOf(menu->ItemWithTitle("Save")) - 1},
+      {"IndexOfItemWithTitle(hidden)", menu->IndexOfItemWithTitle("Open")},
+      {"IndexOfItemWithTitle(shown)", menu->IndexOfItemWithTitle("Close") - 2},
+      {"IndexOfItemWithTag(hidden)", menu->IndexOfItemWithTag(7)},
+      {"IndexOfItemWithTag(shown)", menu->IndexOfItemWithTag(8) - 1},
+      {"IndexOfItemWithRepresentedObject", menu->IndexOfItemWithRepresentedObject(objc::string("open"))},
+      {"IndexOfItemWithTarget and action", menu->IndexOfItemWithTarget(chooser(), "chosen:")},
+      {"IndexOfItemWithTarget, any action", menu->IndexOfItemWithTarget(chooser(), "")},
+      {"IndexOfItemWithTarget, another action", menu->IndexOfItemWithTarget(chooser(), "other:") + 1},
+  };
+  // GNUstep points a head's target and action at its submenu.
+  auto submenu = NSMenu::Make("Recent");
+  open->Hidden(false);
+  menu->SetSubmenu(submenu, open);
+  open->Hidden(true);
+  cases.push_back({"IndexOfItemWithSubmenu", menu->IndexOfItemWithSubmenu(submenu)});
+  for (const auto& [name, index] : cases) EXPECT_EQ(index, 0) << name;
+  EXPECT_EQ(menu->ItemWithTitle("Open")->Id(), open->Id());
+  EXPECT_EQ(menu->ItemWithTag(7)->Id(), open->Id());
+}
+
+int performed = 0;
+std::string performedBy;
+void perform(::id, SEL, ::id sender) {
+  ++performed;
+  performedBy = objc::text(objc::send<::id, "title">(sender));
+}
+
+TEST_F(NSMenuTest, PerformActionForItemAtIndexReachesTheItemAtThatIndexHiddenOrNot) {
+  static const Class made = objc::ClassBuilder("GRTestMenuPerformer", "NSObject")
+                                .method("perform:", objc::implementation(perform), "v@:@")
+                                .registerClass();
+  ::id target = objc::send<::id, "new">(made);
+  for (const auto& item : menu->Items()) {
+    item->Target(target);
+    item->Action("perform:");
+  }
+  menu->Item(0)->Hidden(true);
+  for (const auto& [index, title] : std::vector<std::pair<int, std::string>>{{1, "Save"}, {2, "Close"}, {0, "Open"}}) {
+    performed = 0;
+    menu->PerformActionForItemAtIndex(index);
+    EXPECT_EQ(performed, 1) << index;
+    EXPECT_EQ(performedBy, title) << index;
+  }
+  menu->Item(0)->Enabled(false);
+  performed = 0;
+  menu->PerformActionForItemAtIndex(0);
+  EXPECT_EQ(performed, 0) << "a disabled hidden item sends nothing";
+  native_test::release(target);
 }
 
 TEST_F(NSMenuTest, DelegateMessagesRaiseEventsWithTheMenuTheyAreAbout) {

@@ -274,7 +274,7 @@ TEST_F(NSToolbarTest, DelegateMessagesReachOnlyTheirOwnToolbar) {
   ::id orphan = objc::send<::id, "retain">(second->DelegateObject());
   ::id secondToolbar = objc::send<::id, "retain">(second->Id());
   second.reset();
-  EXPECT_EQ((objc::send<::id, "delegate">(secondToolbar)), orphan) << "the toolbar keeps its delegate object";
+  EXPECT_EQ((objc::send<::id, "delegate">(secondToolbar)), nullptr) << "the gone wrapper's toolbar leads to no delegate";
   EXPECT_EQ((objc::send<::id, "toolbarDefaultItemIdentifiers:">(orphan, secondToolbar)), nullptr);
   objc::send<void, "printDocument:">(orphan, static_cast<::id>(nullptr));
   EXPECT_TRUE(two.calls.empty());
@@ -714,6 +714,28 @@ TEST_F(NSToolbarTest, ALaterToolbarOfTheSameIdentifierShowsItsOwnItems) {
       << testing::PrintToString(second.shown());
   for (::id view : {second.refresh->Handle(), second.search->Operator_Convert()})
     EXPECT_EQ((objc::send<::id, "window">(view)), second.window->Handle());
+}
+
+// The history window opens again and again in a run: each toolbar of the identifier edits its own
+// items (GNUstep kept the gone ones in step and raised for them), and a gone toolbar's delegate goes.
+TEST_F(NSToolbarTest, EveryLaterToolbarOfAnIdentifierEditsItsItemsAndEachDelegateGoes) {
+  const auto count = static_cast<std::int64_t>(historyOrder().size());
+  for (int opening = 0; opening < 3; ++opening) {
+    SCOPED_TRACE("opening " + std::to_string(opening));
+    ::id delegate = nullptr;
+    {
+      ToolbarWindow w("NSToolbarHistory");
+      w.history();
+      ASSERT_TRUE(gui_testing::pumpUntil([&] { return w.shown() == historyOrder(); }))
+          << testing::PrintToString(identifiersOf(w.toolbar->Items()));
+      EXPECT_NO_THROW(w.toolbar->InsertItemWithItemIdentifierAtIndex(CocoaToolbar::NSToolbarSpaceItemIdentifier(), count));
+      EXPECT_NO_THROW(w.toolbar->RemoveItemAtIndex(count));
+      EXPECT_EQ(identifiersOf(w.toolbar->Items()), historyOrder());
+      delegate = objc::send<::id, "retain">(w.toolbar->DelegateObject());
+    }
+    EXPECT_EQ(retainCount(delegate), 1u) << "the delegate outlived its toolbar";
+    native_test::release(delegate);
+  }
 }
 
 TEST_F(NSToolbarTest, IndexesOutsideTheItemsAreRefused) {

@@ -52,7 +52,7 @@ TEST(StringConstant, OurOwnConstantsComeFirst) {
 
 TEST(RequireFramework, AnswersForTheStandInsAndRaisesForEveryOtherFramework) {
   for (const char* provided : {"CoreFoundation", "Carbon.framework", "Cocoa", "CoreMedia", "CoreFoundation.framework",
-                               "OpenDirectory"})
+                               "OpenDirectory", "opendirectory.framework", "carbon", "COCOA.framework"})
     EXPECT_NO_THROW(Cocoa::RequireFramework(provided)) << provided;
   struct Case {
     const char* name;

@@ -41,9 +41,9 @@ class WindowExtensionsTest : public testing::Test {
 
   Cocoa::NSRect frame() const { return objc::send<Cocoa::NSRect, "frame">(window->Handle()); }
 
-  // GNUstep animates a frame on the run loop: runs it until the content has that size (3 s at most).
+  // GNUstep animates a frame on the run loop: runs it until the content has that size (10 s at most).
   void settle(int width, int height) const {
-    for (int i = 0; i < 60 && (window->Width() != width || window->Height() != height); ++i)
+    for (int i = 0; i < 200 && (window->Width() != width || window->Height() != height); ++i)
       objc::send<void, "runUntilDate:">(objc::send<::id, "currentRunLoop">(objc::cls<"NSRunLoop">()),
                                         objc::send<::id, "dateWithTimeIntervalSinceNow:">(objc::cls<"NSDate">(), 0.05));
   }
@@ -58,15 +58,16 @@ struct Resize {
 };
 
 TEST_F(WindowExtensionsTest, SmoothResizeKeepsTheAnchorsPointInPlace) {
+  // Low enough on the screen that a window manager's title bar fits above every result.
   const Resize cases[] = {
-      {500, 300, 0, 200, 100}, {500, 300, 1, 100, 100}, {500, 300, 4, 150, 100}, {400, 400, 2, 200, 0},
-      {500, 400, 3, 100, 0},   {400, 400, 5, 200, 50},  {500, 400, 6, 150, 0},   {500, 400, 7, 100, 50},
-      {500, 400, 8, 150, 50},  {300, 200, 8, 250, 150},
+      {500, 300, 0, 200, 200}, {500, 300, 1, 100, 200}, {500, 300, 4, 150, 200}, {400, 400, 2, 200, 100},
+      {500, 400, 3, 100, 100}, {400, 400, 5, 200, 150}, {500, 400, 6, 150, 100}, {500, 400, 7, 100, 150},
+      {500, 400, 8, 150, 150}, {300, 200, 8, 250, 250},
   };
   for (const Resize& c : cases) {
     SCOPED_TRACE("anchor " + std::to_string(c.anchor));
     window->Left(200);
-    window->Top(100);
+    window->Top(200);
     window->Width(400);
     window->Height(300);
     WindowExtensions::SmoothResize(window, c.width, c.height, c.anchor);

@@ -97,6 +97,7 @@ TEST(CFBundle, FolderBundlesAndTheirInformation) {
   auto none = CFBundle::NewCFBundlesFromFolder(folder / "absent");
   ASSERT_NE(none, nullptr);
   EXPECT_EQ(none->Count(), 0);
+  EXPECT_EQ(CFBundle::NewCFBundlesFromFolder(""), nullptr) << "an empty name is not the current folder";
 }
 
 TEST(CFBundle, TheApplicationBundleIsKept) {

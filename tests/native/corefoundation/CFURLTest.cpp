@@ -66,6 +66,11 @@ INSTANTIATE_TEST_SUITE_P(
                               "example.com", true},
                     PartsCase{"file:///tmp/x", "file", "", -1, "", "", "", "", true},
                     PartsCase{"mailto:someone@example.com", "mailto", "", -1, "", "", "", "", false},
+                    // Ports out of range are no port; the highest is one.
+                    PartsCase{"http://h:99999/", "http", "h", -1, "", "", "", "h:99999", true},
+                    PartsCase{"http://h:65536/", "http", "h", -1, "", "", "", "h:65536", true},
+                    PartsCase{"http://h:65535/", "http", "h", 65535, "", "", "", "h:65535", true},
+                    PartsCase{"http://[::1]:81/x", "http", "::1", 81, "", "", "", "[::1]:81", true},
                     // Rejected texts leave an empty wrapper.
                     PartsCase{"not a url", "", "", -1, "", "", "", "", false},
                     PartsCase{"%", "", "", -1, "", "", "", "", false}));
@@ -141,6 +146,11 @@ TEST(CFURL, PathGrowsItsBufferAndReportsFailure) {
   EXPECT_FALSE(found);
 
   EXPECT_EQ(CFURL("http://host/a/b").Path(true, found), "");
+  EXPECT_FALSE(found);
+
+  // A NUL would cut the path short where the file system reads it.
+  found = true;
+  EXPECT_EQ(CFURL("file:///tmp/x%00y").Path(true, found), "");
   EXPECT_FALSE(found);
 }
 

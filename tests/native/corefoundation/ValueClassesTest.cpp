@@ -89,6 +89,16 @@ TEST(CFString, AnEmptyWrapperComparesAsTheEmptyText) {
   EXPECT_EQ(CFString("x").Operator_Compare("X"), 0);
 }
 
+// The native strings' reading: a lone surrogate (half of an emoji cut off) reads as U+FFFD.
+TEST(CFString, ALoneSurrogateReadsAsTheReplacementCharacter) {
+  id party = objc::string("\xF0\x9F\x8E\x89 party");
+  id high = objc::send<id, "substringToIndex:">(party, 1UL);
+  id low = objc::send<id, "substringFromIndex:">(party, 1UL);
+  EXPECT_EQ(CFString(high, false).StringValue(), "\xEF\xBF\xBD");
+  EXPECT_EQ(CFString(low, false).StringValue(), "\xEF\xBF\xBD party");
+  EXPECT_EQ(CFString(party, false).StringValue(), "\xF0\x9F\x8E\x89 party");
+}
+
 TEST(CFMutableString, EditsInPlace) {
   CFMutableString fromText("Grüße");
   EXPECT_TRUE(fromText.Equals(CFType::FromHandle(CFString("Grüße").Handle()).get()));

@@ -1,5 +1,7 @@
 // Arrays and dictionaries, and their conversions to and from the framework's values.
 #include "native/foundation/NSDictionary.h"
+#include "native/foundation/NSMutableCharacterSet.h"
+#include "native/foundation/NSSet.h"
 #include "native/foundation/NSMutableIndexSet.h"
 #include "native/foundation/NSMutableString.h"
 #include "native/foundation/NSMutableArray.h"
@@ -25,6 +27,7 @@
 #include <cstring>
 #include <ctime>
 #include <filesystem>
+#include <functional>
 #include <typeinfo>
 
 namespace {
@@ -174,6 +177,28 @@ TEST(NSArray, NativeExceptionsArriveAsTheFrameworksExceptions) {
   EXPECT_THROW(text.Append(std::make_shared<NSString>(Cocoa::NSNumber(std::int64_t{3}).Id(), false)),
                InvalidArgumentException);
   EXPECT_EQ(text.StringValue(), "abc");
+}
+
+TEST(NSSet, NativeExceptionsArriveAsTheFrameworksExceptions) {
+  objc::AutoreleasePool pool;
+  const auto member = Cocoa::NSMutableDictionary::Create();
+  Cocoa::NSSet set(std::vector<std::shared_ptr<Cocoa::NSObject>>{std::make_shared<NSString>(std::string("a"))});
+  Cocoa::NSMutableIndexSet indexes;
+  const std::pair<const char*, std::function<void()>> cases[] = {
+      {"NSSet::Value, an unknown key", [&] { set.Value("noSuchKey"); }},
+      {"NSSet::Value set, a key of the set's own", [&] { set.Value("mark", member); }},
+      {"NSSet::MakeObjectsPerformSelector, an unknown selector", [&] { set.MakeObjectsPerformSelector("noSuchSelector"); }},
+      {"NSSet::MakeObjectsPerformSelector with an object, an unknown selector",
+       [&] { set.MakeObjectsPerformSelector("noSuchSelector:", member); }},
+      {"NSMutableIndexSet::Add, a range past the last index",
+       [&] { indexes.Add(Cocoa::NSMakeRange(0xFFFFFFFFFFFFFFF0ULL, 0x20)); }},
+      {"NSCharacterSet::CharacterSetWithRange beyond U+10FFFF",
+       [] { Cocoa::NSCharacterSet::CharacterSetWithRange(Cocoa::NSMakeRange(0x10FFFF, 5)); }},
+      {"NSMutableCharacterSet::CharacterSetWithRange beyond U+10FFFF",
+       [] { Cocoa::NSMutableCharacterSet::CharacterSetWithRange(Cocoa::NSMakeRange(0x10FFFF, 5)); }},
+  };
+  for (const auto& [name, call] : cases) EXPECT_THROW(call(), RuntimeException) << name;
+  EXPECT_EQ(indexes.Count(), 0);
 }
 
 TEST(NSDictionary, AttributesOfAFile) {
@@ -436,6 +461,7 @@ TEST(NSEnumerator, WalksArraysAndDictionaries) {
   auto partly = array.Enumerator();
   partly->NextObject();
   EXPECT_EQ(partly->AllObjects()->StringValues(), (std::vector<std::string>{"b", "c"}));
+  EXPECT_EQ(Cocoa::NSEnumerator(nullptr, false).AllObjects(), nullptr);
 }
 
 }  // namespace

@@ -4,7 +4,6 @@
 #include "native/foundation/NSNumber.h"
 #include "platform/framework/Exceptions.h"
 #include "platform/objc/AutoreleasePool.h"
-#include "platform/objc/NativeException.h"
 #include "platform/objc/Strings.h"
 
 #include <gtest/gtest.h>
@@ -160,7 +159,7 @@ TEST(NSSet, KeyValueCodingAndPerformingReachEveryMember) {
   EXPECT_EQ(members(NSSet(names->Id(), false)), (Texts{"one", "two"}));
 
   // GNUstep's set takes a written key as its own, not its members'.
-  EXPECT_THROW(objc::catchNative([&] { dictionaries.Value("mark", text("set")); }), objc::NativeException);
+  EXPECT_THROW(dictionaries.Value("mark", text("set")), RuntimeException);
   EXPECT_FALSE(first->HasKey(text("mark")));
 
   dictionaries.MakeObjectsPerformSelector("removeObjectForKey:", text("name"));

@@ -1,6 +1,7 @@
 #include "native/foundation/NSString.h"
 
 #include "native/foundation/FoundationWrappers.h"
+#include "native/foundation/NSArray.h"
 #include "native/foundation/NSCharacterSet.h"
 
 #include "platform/framework/Exceptions.h"
@@ -13,6 +14,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <vector>
 
 namespace {
 
@@ -112,6 +114,14 @@ TEST(NSString, EncodingsAndByteCounts) {
   EXPECT_EQ(std::count(encodings.begin(), encodings.end(), NSString::NSUTF8StringEncoding), 1);
   EXPECT_EQ(std::count(encodings.begin(), encodings.end(), 0), 0);
   EXPECT_FALSE(NSString::LocalizedNameOfStringEncoding(NSString::NSUTF8StringEncoding).empty());
+  // GNUstep declares these answers 4 bytes wide: read wider, they were caught by the type check.
+  for (const char* value : {"plain", "a\xC3\xA9\xE2\x82\xAC"}) {
+    NSString sample{std::string(value)};
+    for (auto encoding : {sample.FastestEncoding(), sample.SmallestEncoding()}) {
+      EXPECT_EQ(std::count(encodings.begin(), encodings.end(), encoding), 1) << value << ": " << encoding;
+      EXPECT_TRUE(sample.CanBeConverted(encoding)) << value << ": " << encoding;
+    }
+  }
 }
 
 TEST(NSString, ReadingTheTextLeavesTheRetainCount) {
@@ -206,6 +216,39 @@ TEST(NSString, LengthsAndCharactersCountUtf16Units) {
   EXPECT_EQ(s->Chars(Cocoa::NSMakeRange(2, 0)), "");
   EXPECT_EQ(empty()->Length(), 0);
   EXPECT_EQ(empty()->Chars(Cocoa::NSMakeRange(0, 0)), "");
+}
+
+// A substring that cuts a surrogate pair holds a lone surrogate: every reading of it gives U+FFFD
+// in its place and nothing raises.
+TEST(NSString, ALoneSurrogateReadsAsTheReplacementCharacter) {
+  objc::AutoreleasePool pool;
+  const auto party = text("\xF0\x9F\x8E\x89 party");
+  const std::string replacement = "\xEF\xBF\xBD";
+  struct Case {
+    const char* reading;
+    std::function<std::string()> read;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {"high half, StringValue", [&] { return party->Left(1)->StringValue(); }, replacement},
+      {"high half, VariantValue", [&] { return party->Left(1)->VariantValue().StringValue(); }, replacement},
+      {"high half, Description", [&] { return party->Left(1)->Description(); }, replacement},
+      {"low half and more, StringValue", [&] { return party->Mid(std::uint32_t{1})->StringValue(); }, replacement + " party"},
+      {"halves in an array, StringValues",
+       [&] {
+         const Cocoa::NSArray halves(std::vector<std::shared_ptr<Cocoa::NSObject>>{party->Left(1), party->Mid(std::uint32_t{1})});
+         std::string joined;
+         for (const std::string& value : halves.StringValues()) joined += value + "|";
+         return joined;
+       },
+       replacement + "|" + replacement + " party|"},
+      {"the pair itself", [&] { return party->Left(2)->StringValue(); }, "\xF0\x9F\x8E\x89"},
+  };
+  for (const Case& c : cases) {
+    std::string read;
+    EXPECT_NO_THROW(read = c.read()) << c.reading;
+    EXPECT_EQ(read, c.expected) << c.reading;
+  }
 }
 
 TEST(NSString, SubstringsAreNewWrappers) {

@@ -15,6 +15,7 @@
 #include "tests/native/menuitems/Screenshot.h"
 #include "tests/platform/framework/FollowingWindows.h"
 #include "tests/platform/framework/GuiTesting.h"
+#include "tests/platform/framework/ServerPlace.h"
 
 #include <gtest/gtest.h>
 
@@ -88,7 +89,12 @@ struct EditingWindow {
     window->AddControl(field);
     window->AddControl(area);
     window->Show();
-    EXPECT_TRUE(gui_testing::pumpUntil([this] { return objc::send<BOOL, "isKeyWindow">(window->Handle()) != 0; }));
+    // The window manager's focus comes after the window is key, and GNUstep then starts the first
+    // field's editing afresh, dropping what it could undo.
+    EXPECT_TRUE(gui_testing::pumpUntil([this] {
+      return objc::send<BOOL, "isKeyWindow">(window->Handle()) != 0 && gui_testing::hasInputFocus(window->Handle());
+    }));
+    gui_testing::pump();
   }
   ~EditingWindow() { window->Close(); }
 

@@ -178,7 +178,7 @@ TEST_F(SpeechSynthesizer, BoundariesAndVolumeAreCheckedBeforeAnythingIsSent) {
     EXPECT_THROW(speech->PauseSpeakingAtBoundary(boundary), OutOfBoundsException);
   }
   speech->Volume(0.25);
-  for (double volume : {1.01, -0.01}) {
+  for (double volume : {1.01, -0.01, std::numeric_limits<double>::quiet_NaN()}) {
     try {
       speech->Volume(volume);
       ADD_FAILURE() << volume << " passed";
@@ -191,7 +191,6 @@ TEST_F(SpeechSynthesizer, BoundariesAndVolumeAreCheckedBeforeAnythingIsSent) {
   EXPECT_EQ(speech->Volume(), 0.0);
   speech->Volume(1.0);
   EXPECT_EQ(speech->Volume(), 1.0);
-  EXPECT_NO_THROW(speech->Volume(std::numeric_limits<double>::quiet_NaN()));
   speech->Rate(180.5);
   EXPECT_EQ(speech->Rate(), 180.5);
   speech->Rate(0.1);

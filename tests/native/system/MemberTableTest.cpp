@@ -210,7 +210,7 @@ TEST(MemberTableTest, PasteboardWrapperAndHandleMembers) {
       {"TypesFilterable", [&] { board->TypesFilterable("test.plist"); }},
       {"WriteObjects", [&] { board->WriteObjects(NSArray::CreateWithObject(std::make_shared<NSString>("x"))); }},
       {"Items", [&] { board->Items(); }},
-      {"IndexOf", [&] { EXPECT_EQ(board->IndexOf(item), -1); }},
+      {"IndexOf", [&] { EXPECT_EQ(board->IndexOf(item), 4294967295U); }},
       {"ChangeCount", [&] { board->ChangeCount(); }},
       {"TypesArray", [&] { board->TypesArray(); }},
       {"ItemsArray", [&] { board->ItemsArray(); }},

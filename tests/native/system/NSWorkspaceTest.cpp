@@ -106,6 +106,11 @@ TEST(NSWorkspaceTest, TypeIdentifiersOfFilesAndExtensions) {
   EXPECT_FALSE(NSWorkspace::UTIConformsTo("public.text", "public.plain-text"));
   EXPECT_FALSE(NSWorkspace::UTIConformsTo("", ""));
   EXPECT_EQ(NSWorkspace::UTIPreferredFilenameExtension("public.png"), "png");
+  // Types with many extensions give the database's first (not the alphabetical first).
+  const std::pair<const char*, const char*> preferred[] = {
+      {"public.plain-text", "txt"}, {"public.jpeg", "jpg"}, {"public.xml", "xml"}, {"public.mpeg-4", "mp4"},
+      {"text/html", "html"}};
+  for (const auto& [type, extension] : preferred) EXPECT_EQ(NSWorkspace::UTIPreferredFilenameExtension(type), extension) << type;
   EXPECT_TRUE(NSWorkspace::IsValidExtension("txt", "public.plain-text"));
   EXPECT_FALSE(NSWorkspace::IsValidExtension("png", "public.plain-text"));
   EXPECT_FALSE(NSWorkspace::UTILocalizedDescription("public.png").empty());

@@ -2,6 +2,7 @@
 #include "tests/support/ChildProcess.h"
 #include "tests/support/Sandbox.h"
 
+#include "platform/cf/CFPreferences.h"
 #include "platform/objc/Strings.h"
 
 #include <gtest/gtest.h>
@@ -190,6 +191,44 @@ TEST(CFPreferences, AFailedSynchronisationIsReported) {
   EXPECT_FALSE(CFPreferencesAppSynchronize(kCFPreferencesCurrentApplication));
   std::filesystem::remove(folder);  // leave the sandbox usable for the tests after this one
   std::filesystem::create_directories(folder);
+}
+
+// A domain file that does not read as a dictionary is kept under a ".bad" name, whether the program
+// sets it aside at start or only writes its settings: it is never written over.
+TEST(CFPreferences, AnUnreadableFileIsKeptAsideAndNeverWrittenOver) {
+  const struct {
+    const char* name;
+    std::string bytes;
+  } cases[] = {
+      {"truncated", R"(<?xml version="1.0" encoding="UTF-8"?><plist version="1.0"><dict><key>RSSFeeds</key><dict>)"},
+      {"junk", "\x89PNG\r\n\x1a\n not settings at all"},
+      {"empty", ""},
+      {"huge", std::string(20 << 20, '<')},
+  };
+  const auto file = domainFile(processName());
+  const auto aside = file.string() + ".bad";
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::remove(aside);
+    std::ofstream(file, std::ios::binary) << c.bytes;
+    CFPreferencesSetAppValue(string("FirstBoot").get(), kCFBooleanFalse, kCFPreferencesCurrentApplication);
+    EXPECT_TRUE(CFPreferencesAppSynchronize(kCFPreferencesCurrentApplication));
+    EXPECT_EQ(testing_support::readFile(aside), c.bytes);
+  }
+
+  // At start the file is set aside before anything is written; an earlier one is kept too.
+  std::ofstream(file, std::ios::binary) << "junk";
+  EXPECT_EQ(cf::setAsideUnreadableDomain(kCFPreferencesCurrentApplication), aside + "-2");
+  EXPECT_EQ(testing_support::readFile(aside + "-2"), "junk");
+  EXPECT_FALSE(std::filesystem::exists(file));
+  EXPECT_EQ(cf::setAsideUnreadableDomain(kCFPreferencesCurrentApplication), "") << "a missing file is no unreadable one";
+  CFPreferencesSetAppValue(string("FirstBoot").get(), kCFBooleanTrue, kCFPreferencesCurrentApplication);
+  ASSERT_TRUE(CFPreferencesAppSynchronize(kCFPreferencesCurrentApplication));
+  auto stored = fileContent(processName());
+  ASSERT_NE(stored, nullptr);
+  EXPECT_EQ(entry(stored.get(), "FirstBoot"), kCFBooleanTrue);
+  EXPECT_EQ(cf::setAsideUnreadableDomain(kCFPreferencesCurrentApplication), "") << "the new file reads";
+  EXPECT_EQ(testing_support::readFile(aside), cases[3].bytes);
 }
 
 }  // namespace

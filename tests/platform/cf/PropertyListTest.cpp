@@ -1,5 +1,6 @@
 #include "tests/platform/cf/Owned.h"
 #include "tests/support/Sandbox.h"
+#include "tests/support/WorldTexts.h"
 
 #include "platform/objc/Strings.h"
 
@@ -170,6 +171,47 @@ TEST(CFPropertyList, XMLDataIsXML) {
   ASSERT_NE(bytes, nullptr);
   std::string xml(reinterpret_cast<const char*>(CFDataGetBytePtr(bytes.get())), CFDataGetLength(bytes.get()));
   EXPECT_NE(xml.find("<string>text</string>"), std::string::npos) << xml;
+}
+
+// Every name as an array entry, a dictionary key and a value, written as XML: the characters
+// stand in the XML as themselves and the tree reads back as it was.
+TEST(CFPropertyList, XMLHoldsEveryCharacterAsItself) {
+  auto root = own(newDictionary());
+  auto names = own(CFArrayCreateMutable(nullptr, 0, &kCFTypeArrayCallBacks));
+  for (const std::string& name : testing_support::worldTexts()) {
+    CFArrayAppendValue(names.get(), string(name).get());
+    set(root.get(), name.c_str(), string(name + " feed").get());
+  }
+  set(root.get(), "names", names.get());
+  CFErrorRef error = nullptr;
+  auto bytes = own(CFPropertyListCreateData(nullptr, root.get(), kCFPropertyListXMLFormat_v1_0, 0, &error));
+  ASSERT_NE(bytes, nullptr);
+  const std::string xml(reinterpret_cast<const char*>(CFDataGetBytePtr(bytes.get())), CFDataGetLength(bytes.get()));
+  EXPECT_EQ(xml.find("\\U"), std::string::npos) << xml;
+  auto parsed = own(CFPropertyListCreateFromXMLData(nullptr, bytes.get(), kCFPropertyListImmutable, nullptr));
+  ASSERT_NE(parsed, nullptr);
+  auto list = static_cast<CFArrayRef>(get(parsed.get(), "names"));
+  ASSERT_EQ(CFArrayGetCount(list), static_cast<CFIndex>(testing_support::worldTexts().size()));
+  for (std::size_t i = 0; i < testing_support::worldTexts().size(); ++i) {
+    const std::string& name = testing_support::worldTexts()[i];
+    EXPECT_NE(xml.find("<string>" + name + "</string>"), std::string::npos) << name;
+    EXPECT_EQ(text(static_cast<CFStringRef>(CFArrayGetValueAtIndex(list, static_cast<CFIndex>(i)))), name);
+    EXPECT_EQ(text(static_cast<CFStringRef>(get(parsed.get(), name.c_str()))), name + " feed") << "under its key";
+  }
+}
+
+// GNUstep writes a backslash as it stands and reads "\\U" and four digits as an escape: a text
+// holding one would come back as another, so it is not written.
+TEST(CFPropertyList, AnXMLWriteThatWouldNotReadBackIsRefused) {
+  for (const char* value : {"\\UD83C\\UDF89 party", "path\\U0041"}) {
+    auto list = own(CFArrayCreateMutable(nullptr, 0, &kCFTypeArrayCallBacks));
+    CFArrayAppendValue(list.get(), string(value).get());
+    CFErrorRef error = nullptr;
+    EXPECT_EQ(own(CFPropertyListCreateData(nullptr, list.get(), kCFPropertyListXMLFormat_v1_0, 0, &error)), nullptr) << value;
+    ASSERT_NE(error, nullptr) << value;
+    CFRelease(error);
+    EXPECT_NE(own(CFPropertyListCreateData(nullptr, list.get(), kCFPropertyListBinaryFormat_v1_0, 0, nullptr)), nullptr) << value;
+  }
 }
 
 TEST(CFPropertyList, TextThatIsNoPropertyListIsRefused) {

@@ -9,7 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <csignal>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -63,6 +65,63 @@ TEST(Application, SigtermDuringAnAlertEndsItAndNoLaterAlertOrModalWindowWaits) {
   app.Close = [&] { events.push_back("Close"); };
   app.Run();
   EXPECT_EQ(events, (std::vector<std::string>{"first ended", "second cancelled", "window ended", "Close"}));
+}
+
+// Two message boxes, the second opened while the first is up, and then the way of quitting: both
+// end, and the program with them, at once.
+TEST(Application, QuitSigtermAndSigintEndStackedMessageBoxesAndTheProgram) {
+  const struct {
+    const char* name;
+    std::function<void(Application&)> quit;
+  } ways[] = {
+      {"Quit", [](Application& app) { app.Quit(); }},
+      {"SIGTERM", [](Application&) { std::raise(SIGTERM); }},
+      {"SIGINT", [](Application&) { std::raise(SIGINT); }},
+  };
+  for (const auto& way : ways) {
+    SCOPED_TRACE(way.name);
+    Application app;
+    std::vector<std::string> events;
+    std::chrono::steady_clock::time_point asked;
+    app.Open = [&] {
+      after(0.1, [&] {
+        after(0.1, [&] {
+          asked = std::chrono::steady_clock::now();
+          way.quit(app);
+        });
+        MessageDialog second;
+        second.ShowModal();
+        events.push_back("second ended");
+      });
+      // Were a box left up, this ends it, late.
+      after(5, [] { gui_testing::pressLater("OK"); });
+      MessageDialog first;
+      first.ShowModal();
+      events.push_back("first ended");
+    };
+    app.Close = [&] { events.push_back("Close"); };
+    app.Run();
+    EXPECT_LT(std::chrono::steady_clock::now() - asked, std::chrono::seconds(2));
+    EXPECT_EQ(events, (std::vector<std::string>{"second ended", "first ended", "Close"}));
+  }
+}
+
+TEST(Application, QuittingClosesEveryOpenWindowBeforeClose) {
+  Application app;
+  std::vector<std::string> events;
+  auto first = std::make_shared<Window>();
+  auto second = std::make_shared<Window>();
+  first->OnClose = [&] { events.push_back("first closed"); };
+  second->OnClose = [&] { events.push_back("second closed"); };
+  app.Open = [&] {
+    first->Show();
+    second->Show();
+    app.Quit();
+  };
+  app.Close = [&] { events.push_back("Close"); };
+  app.Run();
+  EXPECT_EQ(events, (std::vector<std::string>{"second closed", "first closed", "Close"}));
+  EXPECT_EQ(WindowCount(), 0);
 }
 
 struct Failure {

@@ -27,7 +27,7 @@ struct CanvasWindow {
     pump();
   }
   // A point of the canvas (top-left coordinates) in the window's base coordinates.
-  appkit::Point at(int x, int y) const { return {20.0 + x + 0.5, 120.0 - 10 - y - 0.5}; }
+  appkit::Point at(int x, int y) const { return gui_testing::inWindow(window->Handle(), 20.5 + x, 10.5 + y); }
   void send(id event) const { objc::send<void, "sendEvent:">(window->Handle(), event); }
 };
 

@@ -107,7 +107,8 @@ TEST(Controls, EachKindTakesItsFrameAndTheWindowListsThemAll) {
   // Inside the container, relative to its top-left corner.
   EXPECT_EQ(w.inner->Top(), 10);
   appkit::Rect inWindow = objc::send<appkit::Rect, "convertRect:toView:">(
-      w.inner->Handle(), objc::send<appkit::Rect, "bounds">(w.inner->Handle()), static_cast<id>(nullptr));
+      w.inner->Handle(), objc::send<appkit::Rect, "bounds">(w.inner->Handle()),
+      objc::send<id, "contentView">(w.window->Handle()));
   EXPECT_DOUBLE_EQ(inWindow.origin.x, 230);
   EXPECT_DOUBLE_EQ(300 - inWindow.origin.y - inWindow.size.height, 120);
 }

@@ -1,6 +1,7 @@
 #include "platform/framework/Graphics.h"
 
 #include "platform/framework/AppKitTypes.h"
+#include "platform/framework/EncodingFunctions.h"
 #include "platform/framework/Exceptions.h"
 #include "platform/framework/Picture.h"
 #include "tests/support/Sandbox.h"
@@ -10,6 +11,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <set>
 #include <string>
@@ -207,6 +209,57 @@ TEST(Picture, OpensTIFF) {
       EXPECT_NEAR(got.Alpha, want.Alpha, 1) << c.alpha << x;
     }
   }
+}
+
+// An 8x8 JPEG of the colour (200, 40, 120), as libjpeg wrote it at quality 95 (AppKit's own JPEG
+// writer overruns its buffer).
+std::filesystem::path writeJPEG(const std::string& name) {
+  const std::string hex =
+      "ffd8ffdb0043000201010101010201010102020202020403020202020504040304060506060605060606070908060709"
+      "070606080b08090a0a0a0a0a06080b0c0b0a0c090a0a0affdb004301020202020202050303050a0706070a0a0a0a0a0a"
+      "0a0a0a0a0a0a0a0a0a0a0a0a0a0a0a0a0a0a0a0a0a0a0a0a0a0a0a0a0a0a0a0a0a0a0a0a0a0a0a0a0a0a0a0affc00011"
+      "080008000803012200021101031101ffc4001500010100000000000000000000000000000007ffc40014100100000000"
+      "000000000000000000000000ffc4001501010100000000000000000000000000000609ffc40014110100000000000000"
+      "000000000000000000ffda000c03010002110311003f00818068a48fffd9";
+  auto file = testing_support::Sandbox::current().temporary() / name;
+  std::ofstream(file, std::ios::binary) << DecodeHex(hex);
+  return file;
+}
+
+// A 1x1 GIF whose one pixel is palette entry 0, red; with `transparent` that entry is transparent.
+std::filesystem::path writeGIF(const std::string& name, bool transparent) {
+  std::string bytes("GIF89a\x01\x00\x01\x00\x80\x00\x00\xff\x00\x00\x00\x00\x00", 19);
+  if (transparent) bytes += std::string("\x21\xf9\x04\x01\x00\x00\x00\x00", 8);
+  bytes += std::string("\x2c\x00\x00\x00\x00\x01\x00\x01\x00\x00\x02\x02\x44\x01\x00\x3b", 16);
+  auto file = testing_support::Sandbox::current().temporary() / name;
+  std::ofstream(file, std::ios::binary) << bytes;
+  return file;
+}
+
+// Update backgrounds come as JPEG or GIF too; what no reader knows is an error.
+TEST(Picture, OpensJPEGAndGIF) {
+  auto jpeg = Picture::Open(writeJPEG("picture.jpg"));
+  ASSERT_EQ(jpeg->Width(), 8);
+  ASSERT_EQ(jpeg->Height(), 8);
+  for (const auto& [x, y] : {std::pair{0, 0}, std::pair{7, 3}, std::pair{4, 7}}) {
+    const Color got = jpeg->Pixel(x, y);
+    EXPECT_NEAR(got.Red, 200, 6) << "JPEG is lossy";
+    EXPECT_NEAR(got.Green, 40, 6);
+    EXPECT_NEAR(got.Blue, 120, 6);
+    EXPECT_EQ(got.Alpha, 0);
+  }
+  for (const bool transparent : {false, true}) {
+    auto gif = Picture::Open(writeGIF("picture.gif", transparent));
+    ASSERT_EQ(gif->Width(), 1);
+    ASSERT_EQ(gif->Height(), 1);
+    EXPECT_EQ(gif->Pixel(0, 0).Alpha, transparent ? 255 : 0);
+    if (!transparent) {
+      EXPECT_EQ(gif->Pixel(0, 0), kRed);
+    }
+  }
+  auto text = testing_support::Sandbox::current().temporary() / "notes.txt";
+  std::ofstream(text) << "not a picture";
+  EXPECT_THROW(Picture::Open(text), IOException);
 }
 
 TEST(Picture, ABrokenTIFFIsAnIOException) {

@@ -88,6 +88,15 @@ inline id keyEvent(id window, const std::string& characters, unsigned long type 
       static_cast<unsigned short>(0));
 }
 
+// A point of the window's content (top-left coordinates) in the window's base coordinates, which
+// hold the border a window manager puts around the content.
+inline appkit::Point inWindow(id window, double x, double y) {
+  id content = objc::send<id, "contentView">(window);
+  const double height = objc::send<appkit::Rect, "bounds">(content).size.height;
+  return objc::send<appkit::Point, "convertPoint:toView:">(content, appkit::Point{x, height - y},
+                                                            static_cast<id>(nullptr));
+}
+
 // A mouse event at `point` in the window's base coordinates (bottom-left origin).
 inline id mouseEvent(id window, unsigned long type, appkit::Point point, unsigned long modifiers = 0) {
   return objc::send<id, "mouseEventWithType:location:modifierFlags:timestamp:windowNumber:context:eventNumber:clickCount:pressure:">(
@@ -150,5 +159,32 @@ inline void pressLater(const std::string& title, int attempts = 100) {
     appkit::wakeEventLoop();  // as the click of a person would
   });
 }
+
+// The texts of the text fields in and below `view`, each followed by a line end.
+inline std::string textsIn(id view) {
+  std::string texts;
+  if (objc::send<BOOL, "isKindOfClass:">(view, objc::cls<"NSTextField">()))
+    texts += objc::text(objc::send<id, "stringValue">(view)) + "\n";
+  id subviews = objc::send<id, "subviews">(view);
+  for (unsigned long i = 0; i < objc::send<unsigned long, "count">(subviews); ++i)
+    texts += textsIn(objc::send<id, "objectAtIndex:">(subviews, i));
+  return texts;
+}
+
+// Once a modal window is up, takes its texts and presses its button `title`; looks again every
+// 0.1 s for up to 10 s.
+inline void readModalAndPress(std::string& texts, const std::string& title, int attempts = 100) {
+  after(0.1, [&texts, title, attempts] {
+    id panel = objc::send<id, "modalWindow">(app());
+    if (panel == nullptr) {
+      if (attempts > 1) readModalAndPress(texts, title, attempts - 1);
+      return;
+    }
+    texts = textsIn(objc::send<id, "contentView">(panel));
+    pressLater(title);
+  });
+}
+
+inline void readModalAndPressOK(std::string& texts) { readModalAndPress(texts, "OK"); }
 
 }  // namespace gui_testing

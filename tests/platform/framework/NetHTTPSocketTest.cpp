@@ -202,6 +202,25 @@ TEST_F(NetHTTPSocketTest, RedirectLimitIsTheCallers) {
   EXPECT_EQ(socket->ResponseHeader("Location"), "/chain2");
 }
 
+TEST_F(NetHTTPSocketTest, SecureRedirectsOnlyKeepsAnHttpsExchangeOnHttps) {
+  HttpServer secureEnd = HttpServer::Secure(R"({"/ok": {"body": "secure"}})");
+  HttpServer tls = HttpServer::Secure(R"({"/down": {"redirect": ")" + server.url("/ok") + R"("},
+      "/up": {"redirect": ")" + secureEnd.url("/ok") + R"("}})");
+  const auto run = [&](const std::string& url, bool secureOnly) {
+    auto socket = std::make_shared<Recorder>();
+    socket->ValidateCertificates = false;  // the test servers' own certificates
+    socket->SecureRedirectsOnly = secureOnly;
+    socket->Send("GET", url);
+    EXPECT_TRUE(runUntil([&] { return socket->finished(); })) << url;
+    return socket;
+  };
+  const std::size_t before = server.requests().size();
+  EXPECT_EQ(run(tls.url("/down"), true)->error, -1002) << "https to http refused";
+  EXPECT_EQ(server.requests().size(), before) << "the plain server was never asked";
+  EXPECT_EQ(run(tls.url("/up"), true)->content, "secure") << "https to https followed";
+  EXPECT_EQ(run(tls.url("/down"), false)->content, "hello") << "without the rule the redirect is followed";
+}
+
 TEST_F(NetHTTPSocketTest, DownloadsKeepOnlyWholeSuccessfulFiles) {
   struct Case {
     std::string path;

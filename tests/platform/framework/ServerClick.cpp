@@ -1,19 +1,62 @@
 #include "tests/platform/framework/ServerClick.h"
 
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
 
 namespace gui_testing {
 
+namespace {
+
+Display* display() {
+  static Display* connection = XOpenDisplay(nullptr);
+  return connection;
+}
+
+}  // namespace
+
+void serverMove(int x, int y) {
+  if (display() == nullptr) return;
+  XTestFakeMotionEvent(display(), -1, x, y, 0);
+  XFlush(display());
+}
+
 void serverClick(int x, int y) {
-  static Display* display = XOpenDisplay(nullptr);
-  if (display == nullptr) return;
-  XTestFakeMotionEvent(display, -1, x, y, 0);
-  XTestFakeButtonEvent(display, 1, True, 0);
+  if (display() == nullptr) return;
+  XTestFakeMotionEvent(display(), -1, x, y, 0);
+  XTestFakeButtonEvent(display(), 1, True, 0);
   // As a person's press lasts: a release sent together with the press left GNUstep's mouse tracking
   // waiting without end.
-  XTestFakeButtonEvent(display, 1, False, 100);
-  XFlush(display);
+  XTestFakeButtonEvent(display(), 1, False, 100);
+  XFlush(display());
+}
+
+// The server has made the events of the keys once this answers: they reach the window manager
+// before anything the program asks of it afterwards.
+void serverKeys(const std::vector<std::string>& keys) {
+  if (display() == nullptr) return;
+  std::vector<KeyCode> codes;
+  for (const auto& key : keys) codes.push_back(XKeysymToKeycode(display(), XStringToKeysym(key.c_str())));
+  for (KeyCode code : codes) XTestFakeKeyEvent(display(), code, True, 0);
+  for (auto code = codes.rbegin(); code != codes.rend(); ++code) XTestFakeKeyEvent(display(), *code, False, 0);
+  XSync(display(), False);
+}
+
+unsigned long serverActiveWindow() {
+  if (display() == nullptr) return 0;
+  Atom active = XInternAtom(display(), "_NET_ACTIVE_WINDOW", False);
+  Atom type = None;
+  int format = 0;
+  unsigned long count = 0, left = 0;
+  unsigned char* data = nullptr;
+  unsigned long window = 0;
+  if (XGetWindowProperty(display(), DefaultRootWindow(display()), active, 0, 1, False, XA_WINDOW, &type, &format,
+                         &count, &left, &data) == Success &&
+      data != nullptr) {
+    if (count == 1 && format == 32) window = *reinterpret_cast<unsigned long*>(data);
+    XFree(data);
+  }
+  return window;
 }
 
 }  // namespace gui_testing

@@ -1,10 +1,20 @@
-// A click of the first mouse button as the test's X server delivers it, apart from the framework's
+// The mouse and the keyboard as the test's X server delivers them, apart from the framework's
 // headers (X11 names a type Window).
 #pragma once
 
+#include <string>
+#include <vector>
+
 namespace gui_testing {
 
+// Moves the pointer to (x, y) of the root window, top-left origin.
+void serverMove(int x, int y);
 // Moves the pointer to (x, y) of the root window, top-left origin, and presses and releases.
 void serverClick(int x, int y);
+// Presses the keys named (X keysym names, as "Alt_L", "F4") in order and releases them in reverse.
+void serverKeys(const std::vector<std::string>& keys);
+
+// The X window the window manager has made active (_NET_ACTIVE_WINDOW), or 0.
+unsigned long serverActiveWindow();
 
 }  // namespace gui_testing

@@ -228,11 +228,17 @@ TEST(EventLoop, ServesTimersAndWaitsOnceTheApplicationExists) {
   std::vector<std::string> log;
   auto timer = recording(log, "fired", Timer::Modes::Single, 0);
   EXPECT_TRUE(servedByYields(log));
-  auto before = Clock::now();
-  DoEvents(150);
-  auto waited = Clock::now() - before;
-  EXPECT_GE(waited, 100ms);
-  EXPECT_LE(waited, 5s) << "the pass waited past its limit";
+  // A pass ends early when an event comes (the window manager sends some of its own); once they have
+  // been handled, a quiet pass waits for its limit.
+  bool waitedItsLimit = false;
+  for (int pass = 0; pass < 20 && !waitedItsLimit; ++pass) {
+    auto before = Clock::now();
+    DoEvents(150);
+    auto waited = Clock::now() - before;
+    waitedItsLimit = waited >= 100ms;
+    EXPECT_LE(waited, 5s) << "the pass waited past its limit";
+  }
+  EXPECT_TRUE(waitedItsLimit);
 }
 
 }  // namespace

@@ -6,20 +6,20 @@
 #include "platform/framework/MenuItem.h"
 #include "platform/framework/RectControl.h"
 #include "tests/platform/framework/GuiTesting.h"
+#include "tests/platform/framework/ServerPlace.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
 
 using gui_testing::pump;
 
-double screenHeight() {
-  return objc::send<appkit::Rect, "frame">(objc::send<id, "mainScreen">(objc::cls<"NSScreen">())).size.height;
-}
-
+// Where the screen shows the content, once the window manager has framed the window.
 TEST(Window, FrameUsesTopLeftScreenCoordinates) {
   auto window = std::make_shared<Window>();
   window->Left(50);
@@ -27,14 +27,35 @@ TEST(Window, FrameUsesTopLeftScreenCoordinates) {
   window->Width(200);
   window->Height(150);
   window->Show();
-  pump();
-  appkit::Rect native = objc::send<appkit::Rect, "frame">(window->Handle());
-  EXPECT_DOUBLE_EQ(native.origin.x, 50);
-  EXPECT_DOUBLE_EQ(native.origin.y, screenHeight() - 60 - 150);
+  EXPECT_EQ(gui_testing::placeOnServer(window->Handle()), (gui_testing::Place{50, 60, 200, 150}));
   EXPECT_EQ(window->Left(), 50);
   EXPECT_EQ(window->Top(), 60);
   EXPECT_EQ(window->Width(), 200);
   EXPECT_EQ(window->Height(), 150);
+}
+
+// A window manager frames each style apart (no resize handle on a fixed window): the content keeps
+// its place and size, within its limits, whichever button or border is taken away or given before
+// the window shows (as windows set their style).
+TEST(Window, StyleChangesKeepTheContentWhereItIs) {
+  const std::vector<std::pair<const char*, std::function<void(Window&, bool)>>> styles = {
+      {"resizeable", [](Window& w, bool on) { w.Resizeable(on); }},
+      {"close button", [](Window& w, bool on) { w.CloseButton(on); }},
+      {"minimize button", [](Window& w, bool on) { w.MinimizeButton(on); }},
+  };
+  for (const auto& [name, change] : styles) {
+    SCOPED_TRACE(name);
+    auto window = std::make_shared<Window>();
+    window->Left(120);
+    window->Top(140);
+    window->Width(472);
+    window->Height(256);
+    window->MinHeight(256);
+    for (bool on : {false, true, false}) change(*window, on);
+    window->Show();
+    EXPECT_EQ(gui_testing::placeOnServer(window->Handle()), (gui_testing::Place{120, 140, 472, 256}));
+    window->Close();
+  }
 }
 
 TEST(Window, OpenReachesControlsBeforeTheWindowAndCloseCanBeCancelled) {

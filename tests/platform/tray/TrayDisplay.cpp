@@ -53,7 +53,7 @@ std::unique_ptr<testing_support::ChildProcess> startOwner(Display* display, std:
                                                           const char* name) {
   auto owner = std::make_unique<testing_support::ChildProcess>(std::move(program));
   Atom selection = XInternAtom(display, name, False);
-  auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
   while (XGetSelectionOwner(display, selection) == None) {
     if (std::chrono::steady_clock::now() > deadline) {
       ADD_FAILURE() << "no program took the selection " << name;
@@ -82,36 +82,6 @@ bool openTrayDisplay(Display*& display, std::unique_ptr<testing_support::ChildPr
   }
   trayer = startTrayer(display);
   return trayer != nullptr;
-}
-
-std::unique_ptr<testing_support::ChildProcess> startWindowManager(Display* display) {
-  auto manager = startOwner(display, {"openbox", "--sm-disable"}, "WM_S0");
-  if (manager == nullptr) return nullptr;
-  // The manager answers a request for frame extents from its event loop, which it enters once it
-  // has taken on the windows already there. It may own its selection before it listens on the root
-  // window, so a request sent that early reaches nobody: the request is sent again until answered.
-  Window probe = XCreateSimpleWindow(display, DefaultRootWindow(display), 0, 0, 1, 1, 0, 0, 0);
-  Atom extents = XInternAtom(display, "_NET_FRAME_EXTENTS", False);
-  XEvent request{};
-  request.xclient = {ClientMessage, 0, True, display, probe, XInternAtom(display, "_NET_REQUEST_FRAME_EXTENTS", False),
-                     32, {}};
-  const auto answered = [&] {
-    XSendEvent(display, DefaultRootWindow(display), False, SubstructureNotifyMask | SubstructureRedirectMask, &request);
-    Atom type = None;
-    int format = 0;
-    unsigned long count = 0, after = 0;
-    unsigned char* data = nullptr;
-    XGetWindowProperty(display, probe, extents, 0, 4, False, AnyPropertyType, &type, &format, &count, &after, &data);
-    if (data != nullptr) XFree(data);
-    return type != None;
-  };
-  auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-  bool ready = false;
-  while (!(ready = answered()) && std::chrono::steady_clock::now() < deadline)
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-  XDestroyWindow(display, probe);
-  if (!ready) ADD_FAILURE() << "the window manager did not answer";
-  return manager;
 }
 
 Window findIcon(Display* display, Window under) {

@@ -26,9 +26,6 @@ std::unique_ptr<testing_support::ChildProcess> startTrayer(Display* display);
 // The test's own display with trayer running on it; false (and a test failure) when either does not
 // come up.
 bool openTrayDisplay(Display*& display, std::unique_ptr<testing_support::ChildProcess>& trayer);
-// A window manager (openbox) on the display, once it manages the screen; nullptr (and a test
-// failure) when it does not come up.
-std::unique_ptr<testing_support::ChildProcess> startWindowManager(Display* display);
 // A docked icon: a window carrying _XEMBED_INFO that a tray has taken from the root window; the
 // first found below `under`, or None.
 Window findIcon(Display* display, Window under);

@@ -89,7 +89,7 @@ TEST(SuperListboxWindow, ARealPressOnTheRightEdgeDragsTheListWiderAndMovesItsNei
 
   // A point of the list (its own top-left coordinates) in the window's base coordinates.
   auto mouse = [&](unsigned long type, int x, int y) {
-    appkit::Point at{10.0 + x + 0.5, 200.0 - 20 - y - 0.5};
+    const appkit::Point at = gui_testing::inWindow(window->Handle(), 10.5 + x, 20.5 + y);
     objc::send<void, "sendEvent:">(window->Handle(), gui_testing::mouseEvent(window->Handle(), type, at));
   };
   mouse(appkit::kLeftMouseDown, 100, 50);

@@ -171,6 +171,8 @@ TEST_F(WindowProTest, AKeptFrameSurvivesClosingAndANewInstanceAndIsStoredForTheN
   auto third = std::make_shared<KeptWindow>("wndKept");
   third->Show();
   EXPECT_EQ(third->Left(), 170) << "the new instance keeps the frame too";
+  // The whole frame is kept, a window manager's border included.
+  const auto frameLeft = std::to_string(static_cast<int>(objc::send<appkit::Rect, "frame">(third->Handle()).origin.x));
   third->Close();
 
   // The next run reads what the closing wrote out: the user's defaults on disk, and from them the window.
@@ -180,7 +182,7 @@ TEST_F(WindowProTest, AKeptFrameSurvivesClosingAndANewInstanceAndIsStoredForTheN
     std::ifstream in(file.path());
     onDisk += std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   }
-  EXPECT_NE(onDisk.find("170 "), std::string::npos) << onDisk;
+  EXPECT_NE(onDisk.find("<string>" + frameLeft + " "), std::string::npos) << onDisk;
   objc::send<void, "resetStandardUserDefaults">(objc::cls<"NSUserDefaults">());
   {
     objc::AutoreleasePool pool;

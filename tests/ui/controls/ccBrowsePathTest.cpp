@@ -181,7 +181,8 @@ TEST(ccBrowsePath, APressOnThePickerLeavesTheFocusWhereItWas) {
   id focused = firstResponder();
   ASSERT_NE(focused, window->Handle());
   for (unsigned long type : {appkit::kLeftMouseDown, appkit::kLeftMouseUp})  // on the icon's square
-    objc::send<void, "sendEvent:">(window->Handle(), gui_testing::mouseEvent(window->Handle(), type, {20.5, 70 - 19.5}));
+    objc::send<void, "sendEvent:">(window->Handle(), gui_testing::mouseEvent(window->Handle(), type,
+                                                                                          gui_testing::inWindow(window->Handle(), 20.5, 19.5)));
   EXPECT_EQ(firstResponder(), focused);
   picker->SetFocus();
   EXPECT_EQ(firstResponder(), focused);

@@ -33,7 +33,7 @@ struct RatingWindow {
     gui_testing::pump();
   }
   // A point of the control (top-left coordinates, may lie outside it) in the window's base coordinates.
-  appkit::Point at(int x, int y) const { return {40.0 + x + 0.5, 80.0 - 30 - y - 0.5}; }
+  appkit::Point at(int x, int y) const { return gui_testing::inWindow(window->Handle(), 40.5 + x, 30.5 + y); }
   void mouse(unsigned long type, int x, int y = 10) const {
     objc::send<void, "sendEvent:">(window->Handle(), gui_testing::mouseEvent(window->Handle(), type, at(x, y)));
   }

@@ -158,9 +158,9 @@ TEST_F(FeedbackWindow, TheDisclosureShowsTheTabsWithoutMovingAControl) {
   EXPECT_EQ(w->Width(), 600);
   EXPECT_EQ(places(), before);
 
-  // A click on the triangle toggles it (base coordinates count from the bottom edge).
+  // A click on the triangle toggles it.
   auto click = [&] {
-    const appkit::Point at{29.5, w->Height() - 349.5};
+    const appkit::Point at = gui_testing::inWindow(w->Handle(), 29.5, 349.5);
     for (unsigned long type : {appkit::kLeftMouseDown, appkit::kLeftMouseUp})
       objc::send<void, "sendEvent:">(w->Handle(), gui_testing::mouseEvent(w->Handle(), type, at));
   };

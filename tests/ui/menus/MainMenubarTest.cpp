@@ -9,6 +9,8 @@
 #include "platform/framework/Window.h"
 #include "tests/platform/framework/FollowingWindows.h"
 #include "tests/platform/framework/GuiTesting.h"
+#include "tests/platform/framework/ServerClick.h"
+#include "tests/platform/framework/ServerPlace.h"
 #include "ui/menus/HelpMenuItemDebug.h"
 #include "ui/menus/MenuItemAbout.h"
 #include "ui/menus/MenubarRow.h"
@@ -258,6 +260,50 @@ TEST(MainMenubar, WithAWindowKeyTheMenusEnableAndCommandWClosesIt) {
   EXPECT_TRUE((objc::send<BOOL, "isVisible">(menuPanel))) << "the main menu shows while a window is open";
   back->Close();
   EXPECT_FALSE((objc::send<BOOL, "isVisible">(menuPanel))) << "no stray menu panel without a window";
+}
+
+// The middle of the main menu's row `index` in the X server's screen coordinates.
+std::pair<int, int> headOnScreen(id menu, long index) {
+  id representation = objc::send<id, "menuRepresentation">(menu);
+  id panel = objc::send<id, "window">(menu);
+  const appkit::Rect row = objc::send<appkit::Rect, "convertRect:toView:">(
+      representation, objc::send<appkit::Rect, "rectOfItemAtIndex:">(representation, index), static_cast<id>(nullptr));
+  const appkit::Rect frame = objc::send<appkit::Rect, "frame">(panel);
+  const double screen =
+      objc::send<appkit::Rect, "frame">(objc::send<id, "mainScreen">(objc::cls<"NSScreen">())).size.height;
+  return {static_cast<int>(frame.origin.x + row.origin.x + row.size.width / 2),
+          static_cast<int>(screen - (frame.origin.y + row.origin.y + row.size.height / 2))};
+}
+
+// A person clicks each head of the main menu in turn: its submenu shows above every window, the
+// window under the menu included, and a second click puts it away.
+TEST(MainMenubar, ARealClickOnEachHeadShowsItsSubmenuAboveTheWindows) {
+  gui_testing::FollowingWindows following;
+  Application app;
+  auto bar = MainMenubar::Shared();
+  app.MenuBar(bar);
+  auto window = std::make_shared<Window>();
+  window->Title("Under the menus");
+  window->Left(0);
+  window->Top(0);
+  window->Width(900);
+  window->Height(700);
+  window->Show();
+  ASSERT_TRUE(gui_testing::pumpUntil([&] { return objc::send<BOOL, "isKeyWindow">(window->Handle()) != 0; }));
+  ASSERT_TRUE(gui_testing::placeOnServer(window->Handle()));
+  app.UpdateMenus(*bar);
+  id main = bar->SubmenuHandle();
+  ASSERT_TRUE(gui_testing::pumpUntil([&] { return gui_testing::showsOnTop(objc::send<id, "window">(main)); }));
+  for (long head = 0; head < bar->Count(); ++head) {
+    SCOPED_TRACE(bar->Item(static_cast<int>(head))->Name);
+    id submenu = objc::send<id, "window">(bar->Item(static_cast<int>(head))->SubmenuHandle());
+    const auto [x, y] = headOnScreen(main, head);
+    gui_testing::serverClick(x, y);
+    EXPECT_TRUE(gui_testing::pumpUntil([&] { return gui_testing::showsOnTop(submenu); }));
+    gui_testing::serverClick(x, y);
+    EXPECT_TRUE(gui_testing::pumpUntil([&] { return objc::send<BOOL, "isVisible">(submenu) == 0; }));
+  }
+  window->Close();
 }
 
 }  // namespace

@@ -23,6 +23,7 @@ class RecordingApp : public EngineApp {
   void UpdateStatusIcon(bool) override {}
   void SetTimerStatus() override {}
   void UpdateRecentMenu() override { ++recentRebuilds; }
+  void ShowTrouble(const std::string&) override {}
 };
 
 std::shared_ptr<wndDebug> shownDebugWindow() {

@@ -159,27 +159,34 @@ TEST(FeedListEditor, AFeedWhoseAddressChangesKeepsItsHistoryOrTheUserIsTold) {
   w->Close();
 }
 
-TEST(FeedListEditor, CommandShiftROpensTheSelectedFeedsWebAddressOnly) {
+TEST(FeedListEditor, CommandShiftROpensTheSelectedFeedsTagFolderInsideTheDownloadsFolder) {
   storeTwoFeeds();
+  const auto downloads = testing_support::Sandbox::current().makeFolder("tagged downloads");
+  std::filesystem::create_directories(downloads / "shows");
+  std::filesystem::create_directories(downloads.parent_path() / "outside");
+  GurkCore::DownloadsFolder(std::make_shared<FolderItem>(downloads));
   auto w = PreferencesWindow::opened();
-  w->lstFeeds->AddRow("", "", "");  // a row still waiting for its address
+  w->lstFeeds->AddRow("Elsewhere", "../outside", "https://c.example/feed");
+  w->lstFeeds->AddRow("Parent", "..", "https://d.example/feed");
+  w->lstFeeds->AddRow("Films", "films", "https://e.example/feed");  // no such folder yet
   struct Case {
     int selected;
     bool command, shift;
     std::vector<std::string> opened;
   };
-  for (const Case& c : {Case{1, true, true, {"https://b.example/feed"}}, Case{1, true, false, {}},
-                        Case{1, false, true, {}}, Case{2, true, true, {}}, Case{-1, true, true, {}}}) {
-    w->openedAddresses.clear();
+  for (const Case& c : {Case{1, true, true, {(downloads / "shows").string()}}, Case{1, true, false, {}},
+                        Case{1, false, true, {}}, Case{0, true, true, {}}, Case{2, true, true, {}},
+                        Case{3, true, true, {}}, Case{4, true, true, {}}, Case{-1, true, true, {}}}) {
+    w->openedFolders.clear();
     w->lstFeeds->ListIndex(c.selected);
     w->command = c.command;
     w->shift = c.shift;
     EXPECT_FALSE(w->lstFeeds_KeyDown("R")) << "the key is not consumed";
-    EXPECT_EQ(w->openedAddresses, c.opened) << c.selected << c.command << c.shift;
+    EXPECT_EQ(w->openedFolders, c.opened) << c.selected << c.command << c.shift;
   }
   w->lstFeeds->ListIndex(-1);
   EXPECT_FALSE(w->lstFeeds_KeyDown("\x7F")) << "nothing selected: not consumed";
-  EXPECT_EQ(w->lstFeeds->ListCount(), 3);
+  EXPECT_EQ(w->lstFeeds->ListCount(), 5);
   w->Close();
 }
 

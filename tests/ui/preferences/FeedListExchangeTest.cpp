@@ -89,6 +89,25 @@ TEST(FeedListExchange, ImportAppendsNewAddressesOnceAndARoundTripAddsNothing) {
   w->Close();
 }
 
+TEST(FeedListExchange, ImportTakesTheGoodEntriesAndNamesTheRefusedOnesInOneMessage) {
+  auto entry = [](const std::string& key, const std::string& url) {
+    return "<key>" + key + "</key><dict><key>name</key><string>" + key + "</string><key>url</key><string>" + url +
+           "</string></dict>";
+  };
+  auto w = PreferencesWindow::opened();
+  w->importFrom = write("mixed.plist", "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>"
+                                       "<key>Created by Gullrake</key><string>9</string><key>items</key><dict>" +
+                                           entry("Good", "https://good.example/feed") + entry("Ftp", "ftp://x.example/f") +
+                                           entry("Blank", "http://a b.example/f") + entry("Also", "http://also.example/") +
+                                           "</dict></dict></plist>");
+  w->ImportFeeds();
+  EXPECT_EQ(w->rows(), (Rows{{"Good", "", "https://good.example/feed"}, {"Also", "", "http://also.example/"}}));
+  EXPECT_EQ(storedFeeds().size(), 2u);
+  EXPECT_EQ(w->messages,
+            std::vector<std::string>{"These entries have no web address and were not imported: \"Ftp\", \"Blank\"."});
+  w->Close();
+}
+
 struct BadFile {
   std::string name;
   std::string text;
@@ -108,11 +127,11 @@ TEST(FeedListExchange, EachBadFileGivesItsMessageAndLeavesTheListAsItWas) {
        "Invalid file"},
       {"no-url.plist",
        head + created + "<key>items</key><dict><key>0</key><dict><key>name</key><string>N</string></dict></dict></dict></plist>",
-       "Invalid file: the entry \"0\" has no web address."},
+       "These entries have no web address and were not imported: \"0\"."},
       {"file-url.plist",
        head + created +
            "<key>items</key><dict><key>0</key><dict><key>url</key><string>file:///etc/passwd</string></dict></dict></dict></plist>",
-       "Invalid file: the entry \"0\" has no web address."},
+       "These entries have no web address and were not imported: \"0\"."},
       {"entity.plist",
        "<?xml version=\"1.0\"?>\n<!DOCTYPE plist [<!ENTITY x SYSTEM \"file:///etc/hostname\">]>\n<plist version=\"1.0\"><dict>" +
            created + "<key>items</key><dict><key>0</key><dict><key>url</key><string>&x;</string></dict></dict></dict></plist>",

@@ -5,6 +5,7 @@
 #include "ui/preferences/wndPreferences.h"
 
 #include "platform/framework/Dictionary.h"
+#include "platform/framework/FolderItem.h"
 #include "platform/shims/Shims.h"
 #include "ui/controls/SuperListbox.h"
 #include "tests/platform/framework/GuiTesting.h"
@@ -26,7 +27,7 @@ class PreferencesWindow : public wndPreferences {
   }
 
   std::vector<std::string> messages;
-  std::vector<std::string> openedAddresses;
+  std::vector<std::string> openedFolders;
   bool command = false;
   bool shift = false;
   std::filesystem::path exportTo, importFrom;
@@ -43,7 +44,7 @@ class PreferencesWindow : public wndPreferences {
   void showMessage(const std::string& message) override { messages.push_back(message); }
   bool commandKeyHeld() const override { return command; }
   bool shiftKeyHeld() const override { return shift; }
-  void openAddress(const std::string& url) override { openedAddresses.push_back(url); }
+  void openFolder(const std::shared_ptr<FolderItem>& folder) override { openedFolders.push_back(folder->NativePath()); }
   std::filesystem::path chooseExportFile() override { return exportTo; }
   std::filesystem::path chooseImportFile() override { return importFrom; }
   void restartChecks() override { ++restarts; }

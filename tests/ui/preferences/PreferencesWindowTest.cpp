@@ -13,13 +13,17 @@
 #include "platform/framework/PagePanel.h"
 #include "platform/framework/Separator.h"
 #include "platform/objc/Strings.h"
+#include "tests/engine/EngineTesting.h"
+#include "tests/support/HttpServer.h"
 #include "tests/support/Sandbox.h"
 #include "tests/ui/controls/Screenshot.h"
+#include "tests/update/UpdateFeed.h"
 #include "ui/controls/AddRemoveButton.h"
 #include "ui/controls/LabelFor.h"
 #include "ui/controls/PreferenceCheckbox.h"
 #include "ui/controls/PreferenceTextField.h"
 #include "ui/controls/ccBrowsePath.h"
+#include "update/UpdateChecker.h"
 
 #include <gtest/gtest.h>
 
@@ -28,6 +32,7 @@
 #include <fstream>
 #include <optional>
 #include <tuple>
+#include <vector>
 
 namespace {
 
@@ -118,6 +123,75 @@ TEST(PreferencesWindow, OpensOnTheGeneralPageWithTheDesignStateAndStoresNothing)
                           "PreferMagnets", "AutoOpen", "PrefixFeedTag", "CheckInterval", "RecentCount",
                           "LastPrefSelection", "RSSFeeds"})
     EXPECT_TRUE(prefs.Value(key, Variant()).IsNull()) << key;
+}
+
+// The check runs once the window is on the screen, at every new opening, and only when it is on.
+TEST(PreferencesWindow, EachOpeningChecksForUpdatesOnceTheWindowIsUpWhenAutomaticChecksAreOn) {
+  update_testing::UseBundleOfVersion("1.0");
+  const update_testing::SigningKey key;
+  const testing_support::HttpServer feed(R"({"/feed": {"body": )" + update_testing::JSONQuoted(key.Packet("[]")) +
+                                         "}}");
+  auto& prefs = AppSettings::Prefs();
+  prefs.Value("UpdateURL") = feed.url("/feed");
+  prefs.Value("UpdatePublicKey") = key.PublicKeyHex();
+  AppSettings::InitializeTide();
+  const auto checker = AppSettings::UpdateChecker;
+  const auto fetches = [&feed] {
+    const auto lines = feed.requests();
+    return std::count_if(lines.begin(), lines.end(),
+                         [](const std::string& line) { return line.rfind("GET\t", 0) == 0; });
+  };
+
+  PreferencesWindow::opened()->Close();
+  EXPECT_EQ(fetches(), 0) << "no check while the box is off";
+  prefs.Value("TUCheckForUpdatesAtStartUp") = true;
+  for (long opening = 1; opening <= 2; ++opening) {
+    auto w = std::make_shared<PreferencesWindow>();
+    w->Show();
+    EXPECT_EQ(fetches(), opening - 1) << "the window opens without waiting for the check";
+    EXPECT_TRUE(gui_testing::pumpUntil(
+        [&] { return fetches() == opening && checker->Result() == Tide::UpdateChecker::NoUpdates; }))
+        << checker->Result();
+    w->Show();
+    gui_testing::pump();
+    EXPECT_EQ(fetches(), opening) << "bringing the open window to the front checks nothing";
+    w->Close();
+  }
+  for (const char* key : {"UpdateURL", "UpdatePublicKey", "TUCheckForUpdatesAtStartUp"}) prefs.Remove(key);
+  AppSettings::UpdateChecker.reset();
+  System::SetBundleFolder({});
+}
+
+// The window itself, not the test's stand-in: closing it during a check restarts the check timer
+// with the new interval once the check has ended.
+TEST(PreferencesWindow, ClosingDuringACheckAppliesTheNewIntervalWhenTheCheckEnds) {
+  const auto answer = testing_support::Sandbox::current().root() / "answer now";
+  testing_support::HttpServer server(R"({"/online": {"body": "online"}, "/feed": {"hold": )" +
+                                     update_testing::JSONQuoted(answer.string()) +
+                                     R"(, "body": "<rss><channel><title>T</title></channel></rss>"}})");
+  engine_testing::FakeApp app;
+  engine_testing::setPref("ConnectivityTestURL", server.url("/online"));
+  auto feeds = std::make_shared<Dictionary>();
+  auto entry = std::make_shared<Dictionary>();
+  for (const char* key : {"name", "tag", "url"}) entry->Value(key, key == std::string("url") ? server.url("/feed") : "T");
+  feeds->Value(server.url("/feed"), entry);
+  GurkCore::RSSFeeds(feeds);
+  GurkCore::StartTimer();
+  ASSERT_FALSE(GurkCore::TheSockets().empty()) << "the check waits for its feed";
+  const auto during = GurkCore::TheTimer();
+
+  auto w = std::make_shared<wndPreferences>();
+  w->Show();
+  w->edtInterval->Text("45");
+  w->Close();
+  EXPECT_EQ(GurkCore::TheTimer(), during) << "the check under way keeps its timer";
+  EXPECT_EQ(during->Period(), 30 * 60000);
+
+  std::ofstream(answer) << "";
+  ASSERT_TRUE(engine_testing::runUntil([&] { return GurkCore::TheTimer() != during; }));
+  EXPECT_EQ(GurkCore::TheTimer()->Period(), 45 * 60000);
+  EXPECT_TRUE(engine_testing::runUntil([&] { return app.checksEnded == 2; })) << "the restart checks at once";
+  GurkCore::Shutdown();
 }
 
 struct PageCase {
@@ -243,6 +317,17 @@ TEST(PreferencesWindow, TheLoginBoxShowsAndChangesTheLoginEntry) {
   EXPECT_FALSE(std::filesystem::exists(entry));
   EXPECT_TRUE(again->messages.empty());
   again->Close();
+
+  // The user's own entry, switched on or off, is shown as it is and left as it is.
+  const std::string own = "[Desktop Entry]\nType=Application\nName=Gullrake\nExec=/opt/gullrake --quiet\n";
+  for (const auto& [extra, shownChecked] : {std::pair{"", true}, std::pair{"Hidden=true\n", false},
+                                            std::pair{"X-GNOME-Autostart-enabled=false\n", false}}) {
+    std::ofstream(entry) << own + extra;
+    auto w = PreferencesWindow::opened();
+    EXPECT_EQ(w->chManageLoginItem->Value(), shownChecked) << extra;
+    w->Close();
+    EXPECT_EQ(testing_support::readFile(entry), own + extra) << "opening the window rewrote the entry";
+  }
   System::SetBundleFolder({});
 }
 

@@ -1,0 +1,22 @@
+// The lock that tells one running instance of the program from a second one on the same account:
+// an exclusive lock on a file in the program's data folder, held until the process ends (the
+// system lets go of it however the process ends).
+#pragma once
+
+#include <filesystem>
+
+class InstanceLock {
+ public:
+  // Takes the lock on `file` (made when missing), unless another process holds it.
+  explicit InstanceLock(const std::filesystem::path& file);
+  ~InstanceLock();
+  InstanceLock(const InstanceLock&) = delete;
+  InstanceLock& operator=(const InstanceLock&) = delete;
+
+  // Whether another process holds the lock. A file that cannot be opened is held by none.
+  bool HeldElsewhere() const { return heldElsewhere_; }
+
+ private:
+  int descriptor_ = -1;
+  bool heldElsewhere_ = false;
+};

@@ -1,0 +1,114 @@
+#include "tests/platform/framework/ServerPlace.h"
+
+#include "tests/platform/framework/GuiTesting.h"
+
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+
+#include <chrono>
+
+extern "C" id GSCurrentServer(void);
+
+namespace gui_testing {
+
+namespace {
+
+Display* connection() {
+  static Display* display = XOpenDisplay(nullptr);
+  return display;
+}
+
+bool framed(Display* display, Window window) {
+  static const Atom extents = XInternAtom(display, "_NET_FRAME_EXTENTS", False);
+  Atom type = None;
+  int format = 0;
+  unsigned long count = 0, after = 0;
+  unsigned char* data = nullptr;
+  XGetWindowProperty(display, window, extents, 0, 4, False, XA_CARDINAL, &type, &format, &count, &after, &data);
+  if (data != nullptr) XFree(data);
+  return count == 4;
+}
+
+std::optional<Place> shownAt(Display* display, Window window) {
+  XWindowAttributes attributes{};
+  if (!XGetWindowAttributes(display, window, &attributes) || attributes.map_state != IsViewable) return {};
+  int left = 0, top = 0;
+  Window child = 0;
+  XTranslateCoordinates(display, window, DefaultRootWindow(display), 0, 0, &left, &top, &child);
+  return Place{left, top, attributes.width, attributes.height};
+}
+
+// Where GNUstep believes the content is.
+Place believed(id window) {
+  const appkit::Rect frame = objc::send<appkit::Rect, "frame">(window);
+  const appkit::Rect content = objc::send<appkit::Rect, "contentRectForFrameRect:">(window, frame);
+  const double screen =
+      objc::send<appkit::Rect, "frame">(objc::send<id, "mainScreen">(objc::cls<"NSScreen">())).size.height;
+  return {static_cast<int>(content.origin.x), static_cast<int>(screen - content.origin.y - content.size.height),
+          static_cast<int>(content.size.width), static_cast<int>(content.size.height)};
+}
+
+Window xWindowOf(id window) {
+  const int number = static_cast<int>(objc::send<long, "windowNumber">(window));
+  return reinterpret_cast<Window>(objc::send<void*, "windowDevice:">(GSCurrentServer(), number));
+}
+
+// The child of the root that holds `window` (itself, or the window manager's frame around it).
+Window topLevelOf(Display* display, Window window) {
+  for (;;) {
+    Window root = 0, parent = 0, *children = nullptr;
+    unsigned count = 0;
+    if (!XQueryTree(display, window, &root, &parent, &children, &count)) return 0;
+    if (children != nullptr) XFree(children);
+    if (parent == root) return window;
+    window = parent;
+  }
+}
+
+}  // namespace
+
+bool showsOnTop(id window) {
+  Display* display = connection();
+  if (display == nullptr) return false;
+  XFlush(static_cast<Display*>(objc::send<void*, "serverDevice">(GSCurrentServer())));
+  const Window shown = xWindowOf(window);
+  const auto place = shownAt(display, shown);
+  if (!place) return false;
+  const int x = place->left + place->width / 2, y = place->top + place->height / 2;
+  Window root = 0, parent = 0, *children = nullptr;
+  unsigned count = 0;
+  XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count);
+  Window top = 0;  // children come bottom to top
+  for (unsigned i = 0; i < count; ++i) {
+    XWindowAttributes a{};
+    if (XGetWindowAttributes(display, children[i], &a) && a.map_state == IsViewable && x >= a.x &&
+        x < a.x + a.width && y >= a.y && y < a.y + a.height)
+      top = children[i];
+  }
+  if (children != nullptr) XFree(children);
+  return top != 0 && top == topLevelOf(display, shown);
+}
+
+bool hasInputFocus(id window) {
+  Display* display = connection();
+  if (display == nullptr) return false;
+  Window focus = 0;
+  int revert = 0;
+  XGetInputFocus(display, &focus, &revert);
+  return focus == xWindowOf(window);
+}
+
+std::optional<Place> placeOnServer(id window) {
+  Display* display = connection();
+  if (display == nullptr) return {};
+  const Window shown = xWindowOf(window);
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  for (;;) {
+    const auto place = framed(display, shown) ? shownAt(display, shown) : std::nullopt;
+    if (place && *place == believed(window)) return place;
+    if (std::chrono::steady_clock::now() > deadline) return {};
+    pump(0.02);
+  }
+}
+
+}  // namespace gui_testing
