@@ -1,7 +1,6 @@
 #include "common/DateManipulation.h"
 
 #include "common/DigitScan.h"
-#include "common/RegExExtensions.h"
 #include "platform/framework/Exceptions.h"
 #include "platform/framework/TextFunctions.h"
 
@@ -17,41 +16,56 @@ namespace {
 
 struct Clock {
   int hour = 0, minute = 0, second = 0;
+  // What the time word holds after the clock: a zone written against it ("Z", "+02:00").
+  std::string zone;
 };
 
 using DigitScan::Digits;
 using DigitScan::Number;
 
-// H:MM or H:MM:SS; midnight for anything else.
-Clock clockOf(const std::string& word) {
+bool isBlank(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+
+// H:MM or H:MM:SS, the seconds with any fraction (dropped), then perhaps a zone; nothing for
+// anything else.
+std::optional<Clock> clockOf(const std::string& word) {
   const std::size_t hourDigits = Digits(word, 0, 2) ? 2 : 1;
   const std::size_t minutes = hourDigits + 1;
   if (!Digits(word, 0, hourDigits) || word.size() < minutes + 2 || word[hourDigits] != ':' || !Digits(word, minutes, 2))
-    return {};
-  const bool seconds = word.size() == minutes + 5 && word[minutes + 2] == ':' && Digits(word, minutes + 3, 2);
-  if (word.size() != minutes + 2 && !seconds) return {};
-  Clock clock{Number(word, 0, hourDigits), Number(word, minutes, 2), seconds ? Number(word, minutes + 3, 2) : 0};
-  if (clock.hour > 23 || clock.minute > 59 || clock.second > 60) return {};
+    return std::nullopt;
+  std::size_t end = minutes + 2;
+  const bool seconds = word.size() > end && word[end] == ':';
+  if (seconds) {
+    if (!Digits(word, end + 1, 2)) return std::nullopt;
+    end += 3;
+    if (word.size() > end + 1 && word[end] == '.' && Digits(word, end + 1, 1))
+      for (++end; end < word.size() && Digits(word, end, 1);) ++end;
+  }
+  Clock clock{Number(word, 0, hourDigits), Number(word, minutes, 2), seconds ? Number(word, minutes + 3, 2) : 0,
+              word.substr(end)};
+  if (clock.hour > 23 || clock.minute > 59 || clock.second > 60) return std::nullopt;
   clock.second = std::min(clock.second, 59);
   return clock;
 }
 
-// Hours east of UTC of a numeric ("+0200", "-05:30") or named zone; 0 for none or an unknown one;
-// nullopt for a numeric zone beyond a day, which no stored text holds.
+// Hours east of UTC of a numeric ("+0200", "-05:30", "+02") or named zone, 0 for none; nothing
+// for an unknown one or a numeric zone beyond a day, which no stored text holds.
 std::optional<double> offsetOf(const std::string& word) {
+  if (word.empty()) return 0.0;
+  const bool hoursOnly = word.size() == 3;
   const std::size_t minutesAt = word.size() == 6 && word[3] == ':' ? 4 : 3;
-  if ((word.size() == 5 || minutesAt == 4) && (word[0] == '+' || word[0] == '-') && Digits(word, 1, 2) &&
-      Digits(word, minutesAt, 2)) {
+  if ((word.size() == 5 || minutesAt == 4 || hoursOnly) && (word[0] == '+' || word[0] == '-') && Digits(word, 1, 2) &&
+      (hoursOnly || Digits(word, minutesAt, 2))) {
     int hours = Number(word, 1, 2);
-    int minutes = Number(word, minutesAt, 2);
+    int minutes = hoursOnly ? 0 : Number(word, minutesAt, 2);
     if (minutes > 59 || hours * 60 + minutes > 24 * 60) return std::nullopt;
     return (hours + minutes / 60.0) * (word[0] == '-' ? -1 : 1);
   }
   static const struct {
     const char* name;
     double offset;
-  } named[] = {{"GMT", 0},  {"UT", 0},   {"UTC", 0},  {"Z", 0},    {"EST", -5}, {"EDT", -4},
-               {"CST", -6}, {"CDT", -5}, {"MST", -7}, {"MDT", -6}, {"PST", -8}, {"PDT", -7}};
+  } named[] = {{"GMT", 0},  {"UT", 0},   {"UTC", 0},   {"Z", 0},    {"EST", -5}, {"EDT", -4}, {"CST", -6},
+               {"CDT", -5}, {"MST", -7}, {"MDT", -6},  {"PST", -8}, {"PDT", -7}, {"WET", 0},  {"WEST", 1},
+               {"BST", 1},  {"CET", 1},  {"CEST", 2},  {"EET", 2},  {"EEST", 3}, {"MSK", 3},  {"JST", 9}};
   for (const auto& zone : named)
     if (StrComp(word, zone.name) == 0) return zone.offset;
   if (word.size() == 1 && std::isalpha(static_cast<unsigned char>(word[0]))) {
@@ -60,13 +74,7 @@ std::optional<double> offsetOf(const std::string& word) {
     if (letter >= 'K' && letter <= 'M') return letter - 'K' + 10;
     if (letter >= 'N' && letter <= 'Y') return -(letter - 'N' + 1);
   }
-  return 0;
-}
-
-// Whether the text reads "YYYY-MM-DD" ("T" | "t" | " ") "HH:MM" and then no white space.
-bool isStampShaped(const std::string& text) {
-  return DigitScan::StampStart(text) &&
-         std::none_of(text.begin() + 16, text.end(), [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); });
+  return std::nullopt;
 }
 
 // The 1-based place of the three letters at `at` among `names` (three lower-case letters each),
@@ -85,10 +93,26 @@ std::string wordAt(const std::string& text, std::size_t at) {
   return text.substr(at, text.find(' ', at) - at);
 }
 
+// The words of the text between runs of blanks.
+std::vector<std::string> wordsOf(const std::string& text) {
+  std::vector<std::string> words = Split(text, " ");
+  std::erase(words, "");
+  return words;
+}
+
 struct Written {
   int year = 0, month = 0, day = 0;
   std::string timeWord, zoneWord;
+  // Whether anything but a comment in parentheses follows the zone.
+  bool more = false;
 };
+
+// Whether the text from `at` on is empty or a comment in parentheses ("(CEST)").
+bool onlyComment(const std::string& text, std::size_t at) {
+  const std::size_t start = std::min(text.size(), at);
+  const std::size_t first = text.find_first_not_of(' ', start);
+  return first == std::string::npos || (text[first] == '(' && text.back() == ')');
+}
 
 // The form feeds write most, "Www, DD Mmm YYYY HH:MM:SS ZONE" (a one-digit day too), read without
 // splitting the text; false for anything else, which the general reader takes. Days past the 28th
@@ -104,16 +128,14 @@ bool readUsualForm(const std::string& text, Written& written) {
   written.month = nameAt(text, monthAt, "janfebmaraprmayjunjulaugsepoctnovdec");
   written.year = Number(text, yearAt, 4);
   written.timeWord = wordAt(text, timeAt);
-  written.zoneWord = wordAt(text, timeAt + written.timeWord.size() + 1);
-  // A zone of letters, or one that starts with a sign, holds no number the general reader would take.
-  const std::string& zone = written.zoneWord;
-  const bool plainZone = zone.empty() || zone[0] == '+' || zone[0] == '-' ||
-                         std::ranges::all_of(zone, [](char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0; });
-  return written.month != 0 && written.day >= 1 && written.day <= 28 &&
-         written.timeWord.find(':') != std::string::npos && plainZone;
+  const std::size_t zoneAt = std::min(text.find_first_not_of(' ', timeAt + written.timeWord.size()), text.size());
+  if (text.compare(zoneAt, 1, "(") != 0) written.zoneWord = wordAt(text, zoneAt);
+  written.more = !onlyComment(text, zoneAt + written.zoneWord.size());
+  return written.month != 0 && written.day >= 1 && written.day <= 28 && written.timeWord.find(':') != std::string::npos;
 }
 
-// The same parts as the general reader finds them.
+// The same parts as the general reader finds them: the calendar date from the framework's
+// reader, the first word holding ":" as the time and the word after it as the zone.
 bool readAnyForm(const std::string& text, Written& written) {
   written = {};
   std::shared_ptr<Date> day;
@@ -121,11 +143,13 @@ bool readAnyForm(const std::string& text, Written& written) {
   written.year = day->Year();
   written.month = day->Month();
   written.day = day->Day();
-  std::vector<std::string> words = Split(text, " ");
+  std::vector<std::string> words = wordsOf(text);
   for (std::size_t i = 0; i < words.size(); ++i) {
     if (words[i].find(':') == std::string::npos) continue;
     written.timeWord = words[i];
-    if (i + 1 < words.size()) written.zoneWord = words[i + 1];
+    std::size_t next = i + 1;
+    if (next < words.size() && !words[next].starts_with('(')) written.zoneWord = words[next++];
+    written.more = next < words.size() && !(words[next].starts_with('(') && words.back().ends_with(')'));
     break;
   }
   return true;
@@ -143,24 +167,20 @@ void take(DatePro& result, const Date& date) {
 namespace DateManipulation {
 
 bool ParseDateAndTime(const std::string& text, DatePro& result) {
-  const std::string trimmed = Trim(text);
-  if (isStampShaped(trimmed)) {
-    try {
-      DatePro stored(result);
-      stored.ISO8601(trimmed);
-      take(result, stored);
-      return true;
-    } catch (const UnsupportedFormatException&) {
-      auto zone = RegExExtensions::MatchWhole(trimmed, R"(.*\d([+-]\d\d:?\d\d))");
-      if (zone && !offsetOf(zone->SubExpressionString(1))) return false;
-    }
-  }
+  // White space of any kind and length stands between two words.
+  std::string trimmed = Trim(text);
+  std::ranges::replace_if(trimmed, isBlank, ' ');
+  // A stamp "YYYY-MM-DDTHH:MM...": its date and its time as two words.
+  if (DigitScan::StampStart(trimmed)) trimmed[10] = ' ';
   Written written;
-  if (!readUsualForm(text, written) && !readAnyForm(text, written)) return false;
-  Clock clock = clockOf(written.timeWord);
-  std::optional<double> offset = offsetOf(written.zoneWord);
+  if (!readUsualForm(trimmed, written) && !readAnyForm(trimmed, written)) return false;
+  // Without a time word the date is midnight; a time or zone that cannot be read whole leaves the
+  // date unread rather than wrong.
+  std::optional<Clock> clock = written.timeWord.empty() ? Clock{} : clockOf(written.timeWord);
+  if (!clock || written.more || (!clock->zone.empty() && !written.zoneWord.empty())) return false;
+  std::optional<double> offset = offsetOf(clock->zone.empty() ? written.zoneWord : clock->zone);
   if (!offset) return false;
-  take(result, Date(written.year, written.month, written.day, clock.hour, clock.minute, clock.second, *offset));
+  take(result, Date(written.year, written.month, written.day, clock->hour, clock->minute, clock->second, *offset));
   return true;
 }
 

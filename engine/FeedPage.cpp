@@ -12,12 +12,12 @@
 #include "platform/framework/TextFunctions.h"
 #include "platform/framework/Utf8.h"
 #include "platform/framework/XmlDocument.h"
-#include "platform/framework/XmlNodeList.h"
 
 #include <algorithm>
 #include <cctype>
 #include <exception>
 #include <optional>
+#include <set>
 #include <string_view>
 
 namespace {
@@ -78,9 +78,20 @@ std::string charsetOf(const std::string& bytes, const std::string& contentType) 
 
 bool namesUTF8(const std::string& charset) { return charset.empty() || StrComp(charset, "UTF-8") == 0; }
 
+// Whether the charset is one that pages label as Latin-1 or ASCII but write in windows-1252, as
+// browsers read them.
+bool namesLatin1(const std::string& charset) {
+  static const std::set<std::string> labels{"ansi_x3.4-1968", "ascii",      "cp819",      "csisolatin1",
+                                            "ibm819",         "iso-8859-1", "iso-ir-100", "iso8859-1",
+                                            "iso88591",       "iso_8859-1", "iso_8859-1:1987", "l1",
+                                            "latin1",         "us-ascii"};
+  return labels.contains(Lowercase(charset));
+}
+
 std::string decodeBytes(const std::string& bytes, const std::string& charset) {
   if (!namesUTF8(charset)) {
     try {
+      if (namesLatin1(charset)) return TextEncoding::WindowsLatin1.Decode(bytes, true);
       return TextEncoding(charset).Decode(bytes, true);
     } catch (const std::exception&) {
       // An unknown charset: read as UTF-8.
@@ -126,18 +137,19 @@ std::shared_ptr<XmlNode> nextInDocument(const std::shared_ptr<XmlNode>& node) {
   return nullptr;
 }
 
-// The first element "//channel" selects (named channel, in no namespace), found without
-// querying the whole document; without one, the first child of the document's first child.
+// The first element named channel without a prefix (in no namespace, or in a default one such
+// as a page's root may declare), in document order; without one, the first child of the
+// document's first child.
 std::shared_ptr<XmlNode> channelOf(const XmlDocument& document) {
   for (auto node = document.FirstChild(); node; node = nextInDocument(node))
-    if (node->Type() == XmlNodeType::Element && node->Name() == "channel" && node->XQL("self::channel")->Length() > 0)
-      return node;
+    if (node->Type() == XmlNodeType::Element && node->Name() == "channel") return node;
   auto first = document.FirstChild();
   return first ? first->FirstChild() : nullptr;
 }
 
 void readRSS(const std::string& text, Dictionary& items) {
   XmlDocument document;
+  document.SetExpandInternalEntities(true);
   document.LoadXml(text);
   auto channel = channelOf(document);
   if (!channel) return;
@@ -275,7 +287,12 @@ std::shared_ptr<Dictionary> ProcessFeedItem(const std::shared_ptr<XmlNode>& item
       if (auto first = child->FirstChild()) feedItem->Value(name, withoutMarkers(first->Value()));
     } else if (named(name, "enclosure")) {
       std::string url = child->GetAttribute("url");
-      if (!url.empty()) feedItem->Value(name, withoutMarkers(url));
+      if (url.empty()) continue;
+      feedItem->Value(name, withoutMarkers(url));
+      // The type the feed declares for the enclosure that counts.
+      std::string type = child->GetAttribute("type");
+      if (!type.empty()) feedItem->Value("enclosure_type", type);
+      else if (feedItem->HasKey("enclosure_type")) feedItem->Remove("enclosure_type");
     } else if (named(name, "pubDate")) {
       auto first = child->FirstChild();
       DatePro published;

@@ -13,9 +13,11 @@
 #include "platform/framework/Exceptions.h"
 #include "platform/framework/Opener.h"
 #include "platform/framework/PartialFile.h"
+#include "platform/framework/ResolveURL.h"
 #include "platform/framework/TextFunctions.h"
 
 #include <algorithm>
+#include <cctype>
 #include <map>
 #include <optional>
 #include <set>
@@ -41,6 +43,8 @@ struct PendingDownload {
   bool retry = false;
   // The download's URL; empty for a link file.
   std::string download;
+  // Set when the URL names no known type: the download is a ".bin" until what arrives tells it.
+  std::optional<GurkSocket::Untyped> untyped;
   // The link a link file holds.
   std::string link;
   // Whether the link file is opened once written.
@@ -72,7 +76,8 @@ std::shared_ptr<FolderItem> unfinishedRecord() {
 // Records the chosen downloads `targets` that have a history entry, in a file of their own, before
 // the histories that list those items are saved. A download that ends stays recorded until none is
 // pending: until then its target file, in place when it completed, tells it from one under way.
-void recordUnfinished(const std::vector<std::filesystem::path>& targets) {
+// `renamed` is the name the first target's file has taken instead (the type of what arrived).
+void recordUnfinished(const std::vector<std::filesystem::path>& targets, const std::filesystem::path& renamed = {}) {
   static unsigned long batches = 0;
   try {
     auto folder = unfinishedRecord();
@@ -84,7 +89,7 @@ void recordUnfinished(const std::vector<std::filesystem::path>& targets) {
       auto entry = std::make_shared<Dictionary>();
       entry->Value("feed", download.feedURL);
       entry->Value("key", download.itemKey);
-      record->Value(target.string(), entry);
+      record->Value((renamed.empty() ? target : renamed).string(), entry);
     }
     if (record->Count() > 0 && !XMLDictionary::SaveXML(record, *folder->Child(std::to_string(++batches) + ".plist"),
                                                        true, true))
@@ -152,7 +157,8 @@ Candidates scan(const Dictionary& item) {
   return found;
 }
 
-// The link chosen for an item: a download (with its extension) or a link file's link.
+// The link chosen for an item: a download (with its extension, "" when the URL's name gives no
+// known type) or a link file's link.
 struct Choice {
   std::string linkType;
   std::string link;
@@ -160,13 +166,37 @@ struct Choice {
   std::string extension;
 };
 
-// The extension the URL's name gives, when it is a known type, else `fallback`.
-std::string extensionFor(const std::string& url, const std::string& fallback) {
+// The extension the URL's name gives, when it is a known type, else "".
+std::string extensionFor(const std::string& url) {
   std::string name = GurkCore::FileNameFromURL(url);
   std::size_t dot = name.rfind('.');
-  if (dot == std::string::npos) return fallback;
+  if (dot == std::string::npos) return "";
   std::string extension = name.substr(dot + 1);
-  return knownExtensions().contains(Lowercase(extension)) ? extension : fallback;
+  return knownExtensions().contains(Lowercase(extension)) ? extension : "";
+}
+
+// Whether the text begins with a URL scheme ("http:", "magnet:").
+bool hasScheme(const std::string& text) {
+  const std::size_t colon = text.find(':');
+  auto schemeCharacter = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '+' || c == '-' || c == '.'; };
+  return colon != std::string::npos && colon > 0 && std::isalpha(static_cast<unsigned char>(text[0])) &&
+         std::all_of(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(colon), schemeCharacter);
+}
+
+// The item, its "link" and "enclosure" read against the feed's address when they are relative.
+std::shared_ptr<Dictionary> withAbsoluteLinks(const std::shared_ptr<Dictionary>& item, const std::string& feedURL) {
+  std::shared_ptr<Dictionary> resolved = item;
+  for (const char* key : {"link", "enclosure"}) {
+    const Variant value = item->Lookup(key, Variant());
+    if (value.Type() != Variant::TypeString) continue;
+    const std::string reference = Trim(value.StringValue());
+    if (reference.empty() || hasScheme(reference)) continue;
+    const std::string absolute = ResolveURL(feedURL, reference);
+    if (absolute.empty()) continue;
+    if (resolved == item) resolved = item->Clone();
+    resolved->Value(key, absolute);
+  }
+  return resolved;
 }
 
 // The first rule that matches: a preferred magnet, the enclosure, a torrent, a magnet, a web link.
@@ -175,9 +205,8 @@ Choice choose(const Dictionary& item, bool preferMagnets) {
   std::string enclosure = item.Lookup("enclosure", "").StringValue();
   if (preferMagnets && !candidates.magnet.empty()) return {"[Magnet] ", candidates.magnet, "", ""};
   if (!enclosure.empty() && !startsWith(enclosure, "magnet:"))
-    return {"[Enclosure] ", "", enclosure, extensionFor(enclosure, "bin")};
-  if (!candidates.torrent.empty())
-    return {"[Torrent] ", "", candidates.torrent, extensionFor(candidates.torrent, "torrent")};
+    return {"[Enclosure] ", "", enclosure, extensionFor(enclosure)};
+  if (!candidates.torrent.empty()) return {"[Torrent] ", "", candidates.torrent, extensionFor(candidates.torrent)};
   if (!candidates.magnet.empty()) return {"[Magnet] ", candidates.magnet, "", ""};
   if (!candidates.webLink.empty()) return {"[WebLink] ", candidates.webLink, "", ""};
   return {};
@@ -231,7 +260,7 @@ void openMagnet(const std::string& link) {
 
 // Chooses the item's link and its target, and takes the target; none when the item has no usable
 // link. `title` is set to the cleaned title as soon as it is known.
-std::optional<std::filesystem::path> chooseTarget(const std::string& feedURL, const Dictionary& item,
+std::optional<std::filesystem::path> chooseTarget(const std::string& feedURL, const std::shared_ptr<Dictionary>& item,
                                                   const Variant& itemKey, bool retry, std::string& title) {
   auto downloads = GurkCore::DownloadsFolder();
   if (!downloads) throw NilObjectException("there is no downloads folder");
@@ -239,13 +268,13 @@ std::optional<std::filesystem::path> chooseTarget(const std::string& feedURL, co
   bool organize = setting("OrganizeByFeedTag", false);
   bool prefixLinkType = setting("PrefixLinkType", false);
   bool autoOpen = setting("AutoOpen", false);
-  std::string rawTitle = item.Lookup("title", "").StringValue();
+  std::string rawTitle = item->Lookup("title", "").StringValue();
   title = GurkCore::CleanName(rawTitle);
-  if (title.empty()) title = pageKey(item);
+  if (title.empty()) title = pageKey(*item);
   std::string tag = GurkCore::CleanName(GurkCore::GetFeedTag(GurkCore::CheckFeeds(), feedURL));
   auto folder = targetFolder(*downloads, tag, organize);
 
-  Choice choice = choose(item, preferMagnets);
+  Choice choice = choose(*withAbsoluteLinks(item, feedURL), preferMagnets);
   if (choice.link.empty() && choice.download.empty()) {
     Helpers::Log("GurkCore.GetLink :: Failed to download or create link", Helpers::kDebug);
     return std::nullopt;
@@ -253,11 +282,15 @@ std::optional<std::filesystem::path> chooseTarget(const std::string& feedURL, co
   std::string prefix = prefixLinkType ? choice.linkType : "";
   if (setting("PrefixFeedTag", false) && !tag.empty()) prefix += "[" + tag + "] ";
   bool download = !choice.download.empty();
-  auto target = freeChild(*folder, prefix + title, download ? choice.extension : "inetloc")->Path();
+  std::optional<GurkSocket::Untyped> untyped;
+  if (download && choice.extension.empty())
+    untyped = GurkSocket::Untyped{prefix + title, item->Lookup("enclosure_type", "").StringValue()};
+  auto target = freeChild(*folder, prefix + title, !download ? "inetloc" : untyped ? "bin" : choice.extension)->Path();
   pendingTargets().emplace(target, PendingDownload{.feedURL = feedURL,
                                                    .itemKey = itemKey,
                                                    .retry = retry,
                                                    .download = choice.download,
+                                                   .untyped = std::move(untyped),
                                                    .link = choice.link,
                                                    .open = !download && startsWith(choice.link, "magnet:") && autoOpen,
                                                    .rawTitle = rawTitle,
@@ -276,6 +309,7 @@ void unwritable(const std::filesystem::path& target, const std::string& reason) 
 void startDownload(const std::filesystem::path& target, PendingDownload& chosen) {
   auto socket = std::make_shared<GurkSocket>();
   socket->ItemTitle = chosen.rawTitle;
+  socket->TypeUnknown = chosen.untyped;
   chosen.socket = socket;
   std::string reason;
   try {
@@ -337,7 +371,7 @@ void ChooseDownloads(const std::string& feedURL, const std::vector<FeedHistory::
       std::string title;
       try {
         if (!item) continue;
-        if (auto target = chooseTarget(feedURL, *item, key, items == &toRetry, title)) chosen.push_back(*target);
+        if (auto target = chooseTarget(feedURL, item, key, items == &toRetry, title)) chosen.push_back(*target);
       } catch (const NilObjectException&) {
         // Met again, and reported, when the item's timer hands it to GetLink.
       }
@@ -359,7 +393,7 @@ void GetLink(const std::string& feedURL, const std::shared_ptr<Dictionary>& item
     auto target = chosenTarget(feedURL, itemKey);
     if (!target) {
       bool retry = FeedHistory::FailedTries(*item) > 0;
-      target = chooseTarget(feedURL, *item, itemKey, retry, title);
+      target = chooseTarget(feedURL, item, itemKey, retry, title);
       if (!target) return;
       recordUnfinished({*target});
     }
@@ -379,6 +413,20 @@ void NotifyAdded(const std::string& title, const std::string& fileName) {
 }
 
 std::size_t PendingDownloads() { return pendingTargets().size(); }
+
+std::filesystem::path Retyped(const std::filesystem::path& file, const std::string& base, const std::string& extension) {
+  try {
+    auto renamed = freeChild(FolderItem(file.parent_path()), base, extension);
+    std::filesystem::rename(file, renamed->Path());
+    // The record told this download from one under way by its first name, which is gone.
+    if (pendingTargets().contains(file)) recordUnfinished({file}, renamed->Path());
+    return renamed->Path();
+  } catch (const std::exception& error) {
+    Helpers::Log("GurkCore.Retyped :: " + file.filename().string() + " keeps its name (" + error.what() + ")",
+                 Helpers::kDebug);
+    return file;
+  }
+}
 
 void DownloadEnded(const std::filesystem::path& target, bool completed) {
   auto ended = takePending(target);
@@ -408,23 +456,39 @@ void EndDownloads() {
 void ForgetUnfinishedDownloads() {
   try {
     auto folder = HistoryFolder();
-    for (const auto& file : unfinishedFiles()) {
+    // An item is recorded under each name its file had (a download renamed to the type of what
+    // arrived): it arrived when any of them is in place.
+    struct Recorded {
+      std::string feedURL;
+      Variant key;
+      bool arrived;
+    };
+    std::vector<Recorded> recorded;
+    const auto files = unfinishedFiles();
+    for (const auto& file : files) {
       auto record = std::make_shared<Dictionary>();
-      if (XMLDictionary::LoadXML(record, *file)) {
-        for (const auto& target : record->Keys()) {
-          auto entry = record->Value(target).As<Dictionary>();
-          if (!entry) continue;
-          std::string feedURL = entry->Lookup("feed", "").StringValue();
-          Variant key = entry->Lookup("key", Variant());
-          std::error_code error;
-          if (std::filesystem::exists(std::filesystem::symlink_status(target.StringValue(), error)))
-            FeedHistory::Fetched(*folder, feedURL, key);
-          else
-            ForgetItem(feedURL, key);
-        }
+      if (!XMLDictionary::LoadXML(record, *file)) continue;
+      for (const auto& target : record->Keys()) {
+        auto entry = record->Value(target).As<Dictionary>();
+        if (!entry) continue;
+        std::string feedURL = entry->Lookup("feed", "").StringValue();
+        Variant key = entry->Lookup("key", Variant());
+        std::error_code error;
+        const bool arrived = std::filesystem::exists(std::filesystem::symlink_status(target.StringValue(), error));
+        auto same = std::ranges::find_if(recorded, [&](const Recorded& r) { return r.feedURL == feedURL && r.key == key; });
+        if (same == recorded.end())
+          recorded.push_back({feedURL, key, arrived});
+        else
+          same->arrived = same->arrived || arrived;
       }
-      file->Delete();
     }
+    for (const auto& item : recorded) {
+      if (item.arrived)
+        FeedHistory::Fetched(*folder, item.feedURL, item.key);
+      else
+        ForgetItem(item.feedURL, item.key);
+    }
+    for (const auto& file : files) file->Delete();
   } catch (const RuntimeException& error) {
     Helpers::Log("GurkCore.ForgetUnfinishedDownloads :: The items an earlier run did not finish stay in their histories",
                  error, Helpers::kError);

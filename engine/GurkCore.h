@@ -96,6 +96,10 @@ void GetLink(const std::string& feedURL, const std::shared_ptr<Dictionary>& item
 void NotifyAdded(const std::string& title, const std::string& fileName);
 // The downloads GetLink started that have not ended yet.
 std::size_t PendingDownloads();
+// Renames a downloaded file to the first free name `base` + "." + `extension` (a " (2)" added
+// when taken) in its folder, once its download has ended; answers its path, the old one when it
+// cannot be renamed.
+std::filesystem::path Retyped(const std::filesystem::path& file, const std::string& base, const std::string& extension);
 // Called by a download socket when its transfer has ended: `completed` when its file is in place.
 void DownloadEnded(const std::filesystem::path& target, bool completed);
 

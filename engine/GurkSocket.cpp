@@ -4,13 +4,16 @@
 #include "app/QelSmartPreferences.h"
 #include "common/Globals.h"
 #include "common/Helpers.h"
+#include "common/StringLib.h"
 #include "engine/DownloadTimer.h"
+#include "engine/DownloadType.h"
 #include "engine/EngineApp.h"
 #include "engine/FeedHistory.h"
 #include "engine/FeedPage.h"
 #include "engine/GurkCore.h"
 #include "platform/framework/Exceptions.h"
 #include "platform/framework/Opener.h"
+#include "platform/framework/RedactURL.h"
 #include "platform/framework/TextFunctions.h"
 #include "platform/objc/CallbackGuard.h"
 
@@ -44,13 +47,25 @@ std::set<std::string>& malformedShown() {
   return feeds;
 }
 
-void showMalformedXML(const std::string& feedURL) {
+// The feed as the user named it, with its address (credentials and query left out).
+std::string feedTitle(const std::string& feedURL) {
+  const std::string address = RedactURL(feedURL);
+  const std::string name = GurkCore::GetFeedNameByHash(StringLib::StringMD5(feedURL));
+  return name.empty() ? address : name + " (" + address + ")";
+}
+
+// What the parser found wrong, with its line.
+std::string reasonOf(const XmlException& error) {
+  return error.Line() > 0 ? "Line " + std::to_string(error.Line()) + ": " + error.Message() : error.Message();
+}
+
+void showMalformedXML(const std::string& feedURL, const std::string& reason) {
   if (!malformedShown().insert(feedURL).second) return;
   struct Shown {
     const std::string& feed;
     ~Shown() { malformedShown().erase(feed); }
   } shown{feedURL};
-  GurkCore::ShowMessage("Could not process feed due to malformed XML\n\n" + feedURL);
+  GurkCore::ShowMessage("Could not process feed due to malformed XML\n\n" + feedTitle(feedURL) + "\n\n" + reason);
 }
 
 // A received file that may be opened: named like a torrent and starting like a bencoded dictionary.
@@ -100,6 +115,8 @@ void GurkSocket::FileReceived(const std::string&, int status, const std::filesys
   objc::guard([&] {
     std::error_code error;
     const bool arrived = successful(status) && std::filesystem::is_regular_file(file, error);
+    // Renamed while the download still counts as pending, so that its record follows the new name.
+    const std::filesystem::path kept = arrived ? Typed(file) : file;
     GurkCore::DownloadEnded(target_, arrived);
     if (!arrived) {
       Helpers::Log("GurkSocket.FileReceived :: Failed to download " + url_ + " (HTTP status " +
@@ -107,28 +124,36 @@ void GurkSocket::FileReceived(const std::string&, int status, const std::filesys
                    Helpers::kDebug);
       return;
     }
-    GurkCore::NotifyAdded(ItemTitle, target_.filename().string());
-    if (AppSettings::Prefs().Value("AutoOpen", false).BooleanValue() && isTorrent(file) &&
-        !LaunchWithDefaultApplication(file.string()))
-      Helpers::Log("GurkSocket.FileReceived :: Could not open " + file.filename().string(), Helpers::kDebug);
+    GurkCore::NotifyAdded(ItemTitle, kept.filename().string());
+    if (AppSettings::Prefs().Value("AutoOpen", false).BooleanValue() && isTorrent(kept) &&
+        !LaunchWithDefaultApplication(kept.string()))
+      Helpers::Log("GurkSocket.FileReceived :: Could not open " + kept.filename().string(), Helpers::kDebug);
   });
+}
+
+std::filesystem::path GurkSocket::Typed(const std::filesystem::path& file) {
+  if (!TypeUnknown) return file;
+  std::string extension = DownloadType::ExtensionOf(file, ResponseHeader("Content-Type"), TypeUnknown->declaredType);
+  return extension.empty() ? file : GurkCore::Retyped(file, TypeUnknown->base, extension);
 }
 
 void GurkSocket::PageReceived(const std::string&, int status, const std::string& content) {
   objc::guard([&] {
     const std::string feedURL = url_;
-    bool malformed = false;
+    std::optional<std::string> malformed;
     {
       QueueLeaver leave([this] { RemoveFromQue(); });
       if (!successful(status)) {
         Helpers::Log("GurkSocket.PageReceived :: HTTP status " + std::to_string(status) + " for " + feedURL,
                      Helpers::kDebug);
+        // The feed was checked, though its answer is no feed.
+        EngineApp::Current().UpdateLastChecked();
         return;
       }
-      malformed = !ProcessPage(content);
+      malformed = ProcessPage(content);
     }
     // Shown once the socket has left the queue, so that the check ends whatever the user does.
-    if (malformed) showMalformedXML(feedURL);
+    if (malformed) showMalformedXML(feedURL, *malformed);
   });
 }
 
@@ -137,7 +162,7 @@ void GurkSocket::ReceiveProgress(std::int64_t bytesReceived, std::int64_t totalB
   TheBytesTotal = totalBytes;
 }
 
-bool GurkSocket::ProcessPage(const std::string& content) {
+std::optional<std::string> GurkSocket::ProcessPage(const std::string& content) {
   try {
     auto items = FeedPage::ProcessPage(url_, content, ResponseHeader("Content-Type"));
     auto folder = GurkCore::HistoryFolder();
@@ -157,10 +182,10 @@ bool GurkSocket::ProcessPage(const std::string& content) {
         for (const auto& [key, item] : *chosen) std::make_shared<DownloadTimer>()->Start(url_, item, key);
     }
     app.UpdateLastChecked();
-  } catch (const XmlException&) {
-    return false;
+  } catch (const XmlException& error) {
+    return reasonOf(error);
   }
-  return true;
+  return std::nullopt;
 }
 
 void GurkSocket::RemoveFromQue() {

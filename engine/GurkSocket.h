@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 class GurkSocket : public Net::HTTPSocket {
@@ -26,8 +27,16 @@ class GurkSocket : public Net::HTTPSocket {
   void Send(const std::string& method, const std::string& url) override;
   void Send(const std::string& method, const std::string& url, const std::filesystem::path& file) override;
 
+  // A download whose address names no known type: its file takes the name `base` with the
+  // extension of what arrived, or of `declaredType` (the type the feed gave it).
+  struct Untyped {
+    std::string base;
+    std::string declaredType;
+  };
+
   // The raw title of the item a download socket fetches.
   std::string ItemTitle;
+  std::optional<Untyped> TypeUnknown;
   std::int64_t TheBytesReceived = 0;
   std::int64_t TheBytesTotal = 0;
 
@@ -39,9 +48,11 @@ class GurkSocket : public Net::HTTPSocket {
 
  private:
   void RemoveFromQue();
-  // Reads the page into the feed's history and refreshes the last-update line; false, with
-  // neither done, when the page is malformed XML.
-  bool ProcessPage(const std::string& content);
+  // The received file, renamed after its type when its address named none.
+  std::filesystem::path Typed(const std::filesystem::path& file);
+  // Reads the page into the feed's history and refreshes the last-update line; when the page is
+  // malformed XML, neither is done and what the parser found wrong (with its line) is answered.
+  std::optional<std::string> ProcessPage(const std::string& content);
 
   // The address sent: the feed's key in the feed list, whatever redirects followed.
   std::string url_;

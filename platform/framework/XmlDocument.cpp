@@ -3,11 +3,13 @@
 #include "platform/framework/Exceptions.h"
 #include "platform/framework/XmlDocumentData.h"
 
+#include <libxml/entities.h>
 #include <libxml/hash.h>
 #include <libxml/parser.h>
 #include <libxml/parserInternals.h>
 
 #include <fstream>
+#include <map>
 #include <sstream>
 
 namespace {
@@ -36,11 +38,91 @@ std::string trimmed(const char* text) {
   return result;
 }
 
+// The most text the entity references of a document may stand for, all together; beyond it the
+// document is refused as an entity bomb (the parser's own check lets through expansions that
+// take it seconds).
+constexpr std::size_t kMaxExpansion = 256 * 1024;
+// Entities that refer to entities deeper than this are refused as well.
+constexpr int kMaxEntityDepth = 16;
+
 bool declaresEntities(xmlDocPtr document) {
   xmlDtdPtr subset = document->intSubset;
   if (subset == nullptr) return false;
   return xmlHashSize(static_cast<xmlHashTablePtr>(subset->entities)) > 0 ||
          xmlHashSize(static_cast<xmlHashTablePtr>(subset->pentities)) > 0;
+}
+
+// Whether the document declares only general entities whose text it holds itself.
+bool onlyInternalEntities(xmlDocPtr document) {
+  xmlDtdPtr subset = document->intSubset;
+  if (xmlHashSize(static_cast<xmlHashTablePtr>(subset->pentities)) > 0) return false;
+  bool internal = true;
+  xmlHashScan(
+      static_cast<xmlHashTablePtr>(subset->entities),
+      [](void* entity, void* all, const xmlChar*) {
+        if (static_cast<xmlEntityPtr>(entity)->etype != XML_INTERNAL_GENERAL_ENTITY) *static_cast<bool*>(all) = false;
+      },
+      &internal);
+  return internal;
+}
+
+// The length of the text the entity references of a document stand for, counted up to a little
+// beyond kMaxExpansion without expanding anything.
+class Expansion {
+ public:
+  explicit Expansion(xmlDocPtr document) : document_(document) {}
+
+  std::size_t OfTree(xmlNodePtr node) {
+    std::size_t total = 0;
+    for (; node != nullptr && total <= kMaxExpansion; node = node->next) {
+      if (node->type == XML_ENTITY_REF_NODE) total += of(xmlGetDocEntity(document_, node->name), 0);
+      if (node->type != XML_ELEMENT_NODE) continue;
+      for (xmlAttrPtr attribute = node->properties; attribute != nullptr; attribute = attribute->next)
+        total += OfTree(attribute->children);
+      total += OfTree(node->children);
+    }
+    return total;
+  }
+
+ private:
+  std::size_t of(xmlEntityPtr entity, int depth) {
+    if (entity == nullptr || entity->content == nullptr) return 0;
+    if (depth > kMaxEntityDepth) return kMaxExpansion + 1;
+    if (auto known = lengths_.find(entity); known != lengths_.end()) return known->second;
+    const std::string content = reinterpret_cast<const char*>(entity->content);
+    std::size_t length = content.size();
+    for (std::size_t at = content.find('&'); at != std::string::npos && length <= kMaxExpansion;
+         at = content.find('&', at + 1)) {
+      const std::size_t end = content.find(';', at);
+      if (end == std::string::npos) break;
+      const std::string name = content.substr(at + 1, end - at - 1);
+      if (xmlEntityPtr referred = xmlGetDocEntity(document_, xmlText(name)); referred != nullptr)
+        length += of(referred, depth + 1);
+    }
+    return lengths_[entity] = length;
+  }
+
+  xmlDocPtr document_;
+  std::map<xmlEntityPtr, std::size_t> lengths_;
+};
+
+// Joins each run of text nodes side by side into its first, as replaced references leave them.
+void joinAdjacentText(xmlNodePtr parent) {
+  for (xmlNodePtr child = parent->children; child != nullptr; child = child->next) {
+    if (child->type == XML_ELEMENT_NODE) joinAdjacentText(child);
+    if (child->type != XML_TEXT_NODE || child->next == nullptr || child->next->type != XML_TEXT_NODE) continue;
+    std::string text;
+    for (xmlNodePtr part = child; part != nullptr && part->type == XML_TEXT_NODE;) {
+      if (part->content != nullptr) text += reinterpret_cast<const char*>(part->content);
+      xmlNodePtr next = part->next;
+      if (part != child) {
+        xmlUnlinkNode(part);
+        xmlFreeNode(part);
+      }
+      part = next;
+    }
+    xmlNodeSetContentLen(child, xmlText(text), static_cast<int>(text.size()));
+  }
 }
 
 // `options` adds to kParseOptions.
@@ -58,10 +140,22 @@ xmlDocPtr parse(const std::string& text, int options) {
     if (error == nullptr) throw XmlException("The XML text could not be parsed");
     throw XmlException(trimmed(error->message), error->line, error->code);
   }
-  if (declaresEntities(document)) {
-    xmlFreeDoc(document);
-    throw XmlException("Entity declarations are not supported");
-  }
+  return document;
+}
+
+// The document of the text; one that declares entities is refused, unless `expandInternal` and
+// they are general entities of its own whose references stand for no more than kMaxExpansion:
+// the document is then read again with the references replaced.
+xmlDocPtr parse(const std::string& text, int options, bool expandInternal) {
+  xmlDocPtr document = parse(text, options);
+  if (!declaresEntities(document)) return document;
+  const bool expandable = expandInternal && onlyInternalEntities(document);
+  const bool bounded = expandable && Expansion(document).OfTree(xmlDocGetRootElement(document)) <= kMaxExpansion;
+  xmlFreeDoc(document);
+  if (!expandable) throw XmlException("Entity declarations are not supported");
+  if (!bounded) throw XmlException("Entities expand to more than " + std::to_string(kMaxExpansion / 1024) + " KB");
+  document = parse(text, options | XML_PARSE_NOENT);
+  joinAdjacentText(reinterpret_cast<xmlNodePtr>(document));
   return document;
 }
 
@@ -101,7 +195,7 @@ XmlDocument::XmlDocument() : XmlNode(XmlDocumentData::handle(xmlNewDoc(BAD_CAST 
 void XmlDocument::LoadXml(const std::string& text) {
   // Without white space kept, the parser leaves out the blank text it can tell apart (it is never
   // made and freed again) and the pass after it takes out the rest.
-  xmlDocPtr document = parse(text, preserveWhitespace_ ? 0 : XML_PARSE_NOBLANKS);
+  xmlDocPtr document = parse(text, preserveWhitespace_ ? 0 : XML_PARSE_NOBLANKS, expandInternalEntities_);
   if (!preserveWhitespace_) dropWhitespaceText(reinterpret_cast<xmlNodePtr>(document));
   replaceDocument(XmlDocumentData::handle(document));
 }

@@ -1,5 +1,6 @@
 // An XML document: parses untrusted text safely (no network, no DTD loading, no entity
-// declarations, no XInclude, limited nesting), builds and serialises trees.
+// declarations unless internal ones are asked for, no XInclude, limited nesting), builds and
+// serialises trees.
 #pragma once
 
 #include "platform/framework/XmlNode.h"
@@ -22,6 +23,11 @@ class XmlDocument : public XmlNode {
 
   bool PreserveWhitespace() const { return preserveWhitespace_; }
   void SetPreserveWhitespace(bool preserve) { preserveWhitespace_ = preserve; }
+  // Whether a document that declares general entities of its own (none external, no parameter
+  // entities) is read with its references replaced, when they stand for at most 256 KB of text;
+  // off, any entity declaration is refused.
+  bool ExpandInternalEntities() const { return expandInternalEntities_; }
+  void SetExpandInternalEntities(bool expand) { expandInternalEntities_ = expand; }
 
   std::shared_ptr<XmlNode> DocumentElement() const;
   std::shared_ptr<XmlNode> CreateElement(const std::string& name);
@@ -36,4 +42,5 @@ class XmlDocument : public XmlNode {
  private:
   std::shared_ptr<XmlNode> adopt(void* node);
   bool preserveWhitespace_ = false;
+  bool expandInternalEntities_ = false;
 };

@@ -146,6 +146,7 @@ class CatchCycle : public testing::Test {
     "/episodes.json": )" + page("episodes.json") + R"(,
     "/magnets.rss": )" + page("magnets.rss") + R"(,
     "/missing.rss": {"status": 404, "body": "<html>not here</html>"},
+    "/broken.rss": {"status": 500, "body": "<rss><channel><item><link>http://x/1</link></item></channel></rss>"},
     "/stalled.rss": {"body": "<rss>", "stall": 90},
     "/dropped.rss": {"drop": true},
     "/dripping.rss": {"body": "<rss version=\"2.0\"><channel><title>D</title></channel></rss>", "drip": 0.2},
@@ -358,10 +359,10 @@ TEST_F(CatchCycle, ACheckGoesOnWhileOnlyTheMenuTrackingModeRuns) {
 
 TEST_F(CatchCycle, FailingFeedsEachLeaveTheQueueAndTheCheckEndsOnce) {
   writeFeeds({1}, {1});
-  feeds({"/missing.rss", "/stalled.rss", "/dropped.rss", "/torrents.rss"});
+  feeds({"/missing.rss", "/broken.rss", "/stalled.rss", "/dropped.rss", "/torrents.rss"});
   int ended = app.checksEnded;
   GurkCore::CheckNow();
-  EXPECT_EQ(GurkCore::TheSockets().size(), 4u);
+  EXPECT_EQ(GurkCore::TheSockets().size(), 5u);
   ASSERT_TRUE(runUntil([&] { return app.checksEnded > ended; }, 100));
   runFor(0.5);
   EXPECT_EQ(app.checksEnded, ended + 1);
@@ -369,6 +370,8 @@ TEST_F(CatchCycle, FailingFeedsEachLeaveTheQueueAndTheCheckEndsOnce) {
   auto history = GurkCore::HistoryFolder();
   EXPECT_TRUE(fs::exists(history->Path() / historyName(server.url("/torrents.rss"))));
   EXPECT_FALSE(fs::exists(history->Path() / historyName(server.url("/missing.rss")))) << "an error page is no feed";
+  EXPECT_FALSE(fs::exists(history->Path() / historyName(server.url("/broken.rss"))));
+  EXPECT_EQ(app.lastChecked, 3) << "the feeds that answered, error pages too";
   const auto& log = Helpers::LogMessages();
   EXPECT_TRUE(std::ranges::any_of(log, [](const std::string& line) { return line.ends_with("Finished!"); }));
   EXPECT_TRUE(std::ranges::any_of(log, [](const std::string& line) {
@@ -379,9 +382,10 @@ TEST_F(CatchCycle, FailingFeedsEachLeaveTheQueueAndTheCheckEndsOnce) {
 
 TEST_F(CatchCycle, AMalformedFeedIsShownOnceAtATimeAndTheCheckEndsMeanwhile) {
   writeFeeds({1}, {1});
-  write("malformed.rss", "<?xml version=\"1.0\"?><rss><channel><item><link>" + server.url("/t/1") + "</link>");
+  write("malformed.rss", "<?xml version=\"1.0\"?>\n<rss><channel><item>\n<link>" + server.url("/t/1") + "</link>");
   feeds({"/malformed.rss", "/torrents.rss"});
-  const std::string shown = "Could not process feed due to malformed XML\n\n" + server.url("/malformed.rss");
+  const std::string shown = "Could not process feed due to malformed XML\n\n/malformed.rss (" +
+                            server.url("/malformed.rss") + ")\n\nLine 3: Premature end of data in tag item line 2";
   std::vector<std::string> messages;
   bool endedWhileShown = false;
   GurkCore::SetMessagePresenter([&](const std::string& message) {
@@ -406,13 +410,29 @@ TEST_F(CatchCycle, AMalformedFeedIsShownOnceAtATimeAndTheCheckEndsMeanwhile) {
   GurkCore::SetMessagePresenter(nullptr);
 }
 
+TEST_F(CatchCycle, TheMalformedXMLMessageNamesTheFeedAsTheUserDidWithoutItsQuery) {
+  write("malformed.rss", "<?xml version=\"1.0\"?><rss><channel><title>T &nbsp;</title></channel></rss>");
+  auto entry = std::make_shared<Dictionary>();
+  entry->Value("name", "My tracker");
+  auto list = std::make_shared<Dictionary>();
+  list->Value(server.url("/malformed.rss?passkey=secret"), entry);
+  GurkCore::RSSFeeds(list);
+  std::vector<std::string> messages;
+  GurkCore::SetMessagePresenter([&](const std::string& message) { messages.push_back(message); });
+  check();
+  EXPECT_EQ(messages, std::vector<std::string>{"Could not process feed due to malformed XML\n\nMy tracker (" +
+                                               server.url("/malformed.rss") + ")\n\nLine 1: Entity 'nbsp' not defined"});
+  GurkCore::SetMessagePresenter(nullptr);
+}
+
 TEST_F(CatchCycle, TheMalformedXMLMessageIsAModalBox) {
   write("malformed.rss", "<rss><channel>");
   feeds({"/malformed.rss"});
   std::string texts;
   gui_testing::readModalAndPressOK(texts);
   check();
-  EXPECT_NE(texts.find("Could not process feed due to malformed XML\n\n" + server.url("/malformed.rss")),
+  EXPECT_NE(texts.find("Could not process feed due to malformed XML\n\n/malformed.rss (" + server.url("/malformed.rss") +
+                       ")\n\nLine 1: Premature end of data in tag channel line 1"),
             std::string::npos)
       << texts;
 }

@@ -62,17 +62,23 @@ TEST(FeedPageTest, ReadsEnclosuresMarkersAndDates) {
       {"Mon, 01 May 2017 09:04:05 +0200", 1493622245},
       {"Mon, 01 May 2017 09:04:05 GMT", 1493629445},
       {"Mon, 01 May 2017 09:04:05", 1493629445},
+      {"\n        Mon, 01 May 2017 09:04:05 +0200\n      ", 1493622245},
+      {"Mon, 01 May 2017 09:04:05\t+0200", 1493622245},
+      {"2004-07-08 23:56:58.0", 1089331018},
+      {"Mon, 01 May 2017 09:04:05 XYZ", 0},
       {"yesterday", 0},
   };
   for (const auto& c : cases) {
     std::string page = "<rss><channel><item><title>A &lt;![CDATA[b]]&gt; c</title><link> http://x/a\n</link>"
-                       "<enclosure url=\"http://x/1.mp3\"/><enclosure type=\"none\"/><enclosure url=\"http://x/2.mp3\"/>"
+                       "<enclosure url=\"http://x/1.mp3\" type=\"audio/x-first\"/><enclosure type=\"none\"/>"
+                       "<enclosure url=\"http://x/2.mp3\" type=\"audio/mpeg\"/>"
                        "<pubDate>" + c.pubDate + "</pubDate></item></channel></rss>";
     auto items = FeedPage::ProcessPage("http://x/feed", page, "");
     auto item = itemOf(*items, " http://x/a\n");
     ASSERT_TRUE(item) << "the link keeps its white space, and so does its key";
     EXPECT_EQ(text(*item, "title"), "A b c");
     EXPECT_EQ(text(*item, "enclosure"), "http://x/2.mp3");
+    EXPECT_EQ(text(*item, "enclosure_type"), "audio/mpeg") << "the type of the enclosure that counts";
     if (c.unixTime == 0) {
       EXPECT_FALSE(item->HasKey("pubDate")) << c.pubDate;
     } else {
@@ -94,6 +100,10 @@ TEST(FeedPageTest, DecodesPagesByTheirCharset) {
       {"windows1252.rss", "application/rss+xml; charset=\"windows-1252\"", "http://feeds.example/w",
        "\u201cQuoted\u201d \u20ac"},
       {"windows1252.rss", "text/xml", "http://feeds.example/w", "\ufffdQuoted\ufffd \ufffd"},
+      // Pages labelled Latin-1 or ASCII are written in windows-1252.
+      {"windows1252.rss", "text/xml; charset=ISO-8859-1", "http://feeds.example/w", "\u201cQuoted\u201d \u20ac"},
+      {"windows1252.rss", "text/xml; charset=latin1", "http://feeds.example/w", "\u201cQuoted\u201d \u20ac"},
+      {"windows1252.rss", "text/xml; charset=US-ASCII", "http://feeds.example/w", "\u201cQuoted\u201d \u20ac"},
   };
   for (const auto& c : cases) {
     auto items = FeedPage::ProcessPage("http://feeds.example/rss", fixture(c.file), c.contentType);
@@ -117,6 +127,8 @@ TEST(FeedPageTest, ValidUTF8BytesAreDecodedByTheCharsetTheyName) {
       {"<?xml version=\"1.0\" encoding=\"UTF-8\"?>" + rss, "text/xml; charset=ISO-8859-1", utf8},
       {"<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>" + rss, "text/xml", latin1},
       {"<?xml version='1.0' encoding='utf-8'?>" + rss, "text/xml", utf8},
+      {"<?xml version=\"1.0\" encoding=\"iso-8859-1\"?>" + ReplaceAll(rss, "caf\xC3\xA9", "\x93" "caf\xE9\x94 \x96"),
+       "text/xml", "\u201ccaf\u00e9\u201d \u2013"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.page.substr(0, 40) + " / " + c.contentType);
@@ -247,7 +259,7 @@ TEST(FeedPageTest, WithoutAChannelTheFirstChildOfTheRootStandsInForIt) {
   EXPECT_EQ(FeedPage::ProcessPage("http://x/feed", "<rss/>", "")->Count(), 0) << "a root without children";
 }
 
-TEST(FeedPageTest, TheFirstChannelInDocumentOrderOutsideAnyNamespaceIsRead) {
+TEST(FeedPageTest, TheFirstUnprefixedChannelInDocumentOrderIsRead) {
   auto item = [](int n) { return "<item><link>http://x/" + std::to_string(n) + "</link></item>"; };
   const struct {
     std::string name;
@@ -257,7 +269,11 @@ TEST(FeedPageTest, TheFirstChannelInDocumentOrderOutsideAnyNamespaceIsRead) {
       {"nested before a later one", "<rss><head><channel>" + item(1) + "</channel></head><channel>" + item(2) + "</channel></rss>", {1}},
       {"the root itself", "<channel>" + item(1) + "</channel>", {1}},
       {"after comments", "<!-- c --><rss><!-- d --><channel>" + item(3) + "</channel></rss>", {3}},
-      {"a default namespace's is none", "<rdf xmlns=\"urn:x\"><info/><channel>" + item(1) + "</channel></rdf>", {}},
+      {"in the root's default namespace",
+       "<rss version=\"2.0\" xmlns=\"http://www.w3.org/2005/Atom\"><channel><title>t</title>" + item(1) +
+           item(2) + "</channel></rss>",
+       {1, 2}},
+      {"in a default namespace after another element", "<rdf xmlns=\"urn:x\"><info/><channel>" + item(1) + "</channel></rdf>", {1}},
       {"a prefixed one is none", "<rss xmlns:x=\"urn:x\"><info/><x:channel>" + item(1) + "</x:channel></rss>", {}},
       {"a plain one after a prefixed one",
        "<rdf xmlns:a=\"urn:a\"><a:channel>" + item(1) + "</a:channel><x><channel>" + item(2) + "</channel></x></rdf>", {2}},
@@ -284,6 +300,22 @@ TEST(FeedPageTest, AHostileFeedFetchesAndReadsNothing) {
   }
   EXPECT_TRUE(server.requests().empty());
   for (const auto& line : Helpers::LogMessages()) EXPECT_EQ(line.find("secret"), std::string::npos) << line;
+}
+
+TEST(FeedPageTest, EntitiesThePageDeclaresItselfAreExpanded) {
+  const std::string page = "<?xml version=\"1.0\"?>\n<!DOCTYPE rss [\n  <!ENTITY nbsp \"&#160;\">\n"
+                           "  <!ENTITY site \"http://feeds.example\">\n]>\n<rss version=\"2.0\"><channel><item>"
+                           "<title>One&nbsp;Two</title><link>&site;/1</link><enclosure url=\"&site;/1.torrent\"/>"
+                           "</item></channel></rss>";
+  auto item = itemOf(*FeedPage::ProcessPage("http://feeds.example/rss", page, "text/xml"), "http://feeds.example/1");
+  ASSERT_TRUE(item);
+  EXPECT_EQ(text(*item, "title"), "One\u00a0Two");
+  EXPECT_EQ(text(*item, "enclosure"), "http://feeds.example/1.torrent");
+  std::string bomb = "<?xml version=\"1.0\"?><!DOCTYPE rss [<!ENTITY a \"" + std::string(1000, 'a') +
+                     "\">]><rss><channel><item><link>http://x/1</link><title>";
+  for (int i = 0; i < 1000; ++i) bomb += "&a;";
+  EXPECT_THROW(FeedPage::ProcessPage("http://feeds.example/rss", bomb + "</title></item></channel></rss>", ""),
+               XmlException);
 }
 
 TEST(FeedPageTest, AHugePageIsReadWhole) {

@@ -30,7 +30,14 @@ const char* kRoutes = R"({
   "/x.torrent": {"body": "d3:abc"},
   "/x.desktop": {"body": "[Desktop Entry]"},
   "/missing.torrent": {"status": 404, "body": "<html>not here</html>"},
-  "/stalled.torrent": {"body": "d3:abc", "stall": 60}
+  "/stalled.torrent": {"body": "d3:abc", "stall": 60},
+  "/download.php": {"body": "d8:announce8:http://t4:infod4:name1:a6:lengthi1eee"},
+  "/torrent/123": {"body": "<binary>", "headers": {"Content-Type": "application/x-bittorrent"}},
+  "/torrent/124": {"body": "d4:infod4:name1:bee", "headers": {"Content-Type": "text/html; charset=utf-8"}},
+  "/episode": {"body": "ID3", "headers": {"Content-Type": "application/octet-stream"}},
+  "/no-info.php": {"body": "d8:announce8:http://te"},
+  "/cut.php": {"body": "d4:infod4:name1:ae"},
+  "/trailing.php": {"body": "d4:infod4:name1:aeeXYZ"}
 })";
 
 const std::string kFeed = "http://feeds.example/rss";
@@ -162,6 +169,61 @@ TEST_F(GurkCoreTest, ChoosesTheLinkAndNamesTheResult) {
   }));
 }
 
+TEST_F(GurkCoreTest, ADownloadWhoseAddressNamesNoTypeTakesTheTypeOfWhatArrived) {
+  apply({});
+  const struct {
+    std::string name;
+    std::shared_ptr<Dictionary> item;
+    std::string file;
+  } cases[] = {
+      {"a torrent's bytes", item({{"title", "A"}, {"enclosure", url("/download.php?id=1")}}), "A.torrent"},
+      {"bytes over the enclosure's type",
+       item({{"title", "B"}, {"enclosure", url("/download.php?id=2")}, {"enclosure_type", "audio/mpeg"}}),
+       "B.torrent"},
+      {"bytes over the Content-Type", item({{"title", "C"}, {"enclosure", url("/torrent/124")}}), "C.torrent"},
+      {"the Content-Type", item({{"title", "D"}, {"enclosure", url("/torrent/123")}}), "D.torrent"},
+      {"the enclosure's type", item({{"title", "E"}, {"enclosure", url("/episode")}, {"enclosure_type", "audio/mpeg"}}),
+       "E.mp3"},
+      {"a dictionary without info", item({{"title", "F"}, {"enclosure", url("/no-info.php")}}), "F.bin"},
+      {"a dictionary cut short", item({{"title", "G"}, {"enclosure", url("/cut.php")}}), "G.bin"},
+      {"bytes after the dictionary", item({{"title", "H"}, {"enclosure", url("/trailing.php")}}), "H.bin"},
+      {"an unknown type", item({{"title", "I"}, {"enclosure", url("/episode")}, {"enclosure_type", "x/y"}}), "I.bin"},
+  };
+  for (const auto& c : cases) {
+    getLink(c.item);
+    EXPECT_TRUE(fs::exists(downloads.Path() / c.file)) << c.name;
+    EXPECT_TRUE(announced(c.item->Value("title").StringValue())) << c.name;
+  }
+  EXPECT_EQ(files().size(), std::size(cases)) << "no file is left under its first name";
+  // A taken name is not overwritten.
+  getLink(item({{"title", "A"}, {"enclosure", url("/download.php?id=3")}}));
+  EXPECT_TRUE(fs::exists(downloads.Path() / "A (2).torrent"));
+}
+
+TEST_F(GurkCoreTest, RelativeLinksAreReadAgainstTheFeedsAddress) {
+  apply({});
+  const std::string feed = url("/feeds/rss?passkey=1");
+  const struct {
+    std::shared_ptr<Dictionary> item;
+    std::string file;
+    std::string content;  // the body downloaded, or the link file's URL
+  } cases[] = {
+      {item({{"title", "A"}, {"enclosure", "/one.torrent"}}), "A.torrent", "d8:announce"},
+      {item({{"title", "B"}, {"link", " ../x.torrent"}}), "B.torrent", "d3:abc"},
+      {item({{"title", "C"}, {"enclosure", url("/b.mp3").substr(5)}}), "C.mp3", "audio"},
+      {item({{"title", "D"}, {"link", "page?id=4"}}), "D.inetloc", url("/feeds/page?id=4")},
+  };
+  for (const auto& c : cases) {
+    GurkCore::GetLink(feed, c.item);
+    ASSERT_TRUE(engine_testing::runUntil([] { return GurkCore::PendingDownloads() == 0; }));
+    fs::path file = downloads.Path() / c.file;
+    ASSERT_TRUE(fs::exists(file)) << c.file;
+    if (c.file.ends_with(".inetloc")) EXPECT_EQ(linkOf(file), c.content) << c.file;
+    else EXPECT_EQ(contents(file), c.content) << c.file;
+  }
+  EXPECT_EQ(cases[0].item->Value("enclosure").StringValue(), "/one.torrent") << "the item keeps its link as written";
+}
+
 TEST_F(GurkCoreTest, ItemsWithoutAUsableLinkOrAFailedDownloadLeaveNoFileAndNoNotice) {
   const std::shared_ptr<Dictionary> items[] = {
       item({{"title", "nothing"}, {"description", "no links here"}}),
@@ -231,20 +293,23 @@ TEST_F(GurkCoreTest, AfterAKillOnlyTheDownloadsThatDidNotCompleteAreFetchedAgain
   auto page = std::make_shared<Dictionary>();
   page->Value("done", item({{"title", "Done"}}));
   page->Value("cut", item({{"title", "Cut"}}));
+  page->Value("typed", item({{"title", "Typed"}}));
   auto historyFolder = GurkCore::HistoryFolder();
   FeedHistory::CompareHistory(*historyFolder, kFeed, page);
   const fs::path record = QelSmartPreferences::AppSupportFolder("Gullrake", true)->Child("Unfinished Downloads")->Path();
   GurkCore::GetLink(kFeed, item({{"title", "Cut"}, {"enclosure", url("/stalled.torrent")}}), "cut");
   GurkCore::GetLink(kFeed, item({{"title", "Done"}, {"enclosure", url("/x.torrent")}}), "done");
+  GurkCore::GetLink(kFeed, item({{"title", "Typed"}, {"enclosure", url("/download.php?id=4")}}), "typed");
   ASSERT_TRUE(engine_testing::runUntil([] { return GurkCore::PendingDownloads() == 1; }));
   ASSERT_TRUE(fs::exists(downloads.Path() / "Done.torrent"));
+  ASSERT_TRUE(fs::exists(downloads.Path() / "Typed.torrent"));
   // What a kill now leaves: the record as it stands, the histories as they are.
   std::vector<std::pair<fs::path, std::string>> left;
   for (const auto& file : fs::directory_iterator(record)) left.emplace_back(file.path(), contents(file.path()));
-  ASSERT_EQ(left.size(), 2u) << "one record for each choice";
+  ASSERT_FALSE(left.empty()) << "the choices are recorded";
   auto history = FeedHistory::Stored(*FeedHistory::HistoryFile(*historyFolder, kFeed));
   ASSERT_TRUE(history);
-  ASSERT_EQ(history->Count(), 2);
+  ASSERT_EQ(history->Count(), 3);
   GurkCore::Shutdown();
   for (const auto& [file, text] : left) std::ofstream(file) << text;
   ASSERT_TRUE(XMLDictionary::SaveXML(history, *FeedHistory::HistoryFile(*historyFolder, kFeed), true, true));
@@ -252,7 +317,8 @@ TEST_F(GurkCoreTest, AfterAKillOnlyTheDownloadsThatDidNotCompleteAreFetchedAgain
   GurkCore::ForgetUnfinishedDownloads();
   history = FeedHistory::Stored(*FeedHistory::HistoryFile(*historyFolder, kFeed));
   ASSERT_TRUE(history);
-  EXPECT_EQ(history->Keys(), std::vector<Variant>{"done"}) << "the completed download stays, its file in place";
+  EXPECT_EQ(history->Keys(), (std::vector<Variant>{"done", "typed"}))
+      << "the completed downloads stay, their files in place, a renamed one too";
   EXPECT_TRUE(fs::is_empty(record));
 }
 

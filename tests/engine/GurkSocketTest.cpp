@@ -106,7 +106,8 @@ TEST_F(GurkSocketTest, ReceivedTorrentsAreOpenedOnlyWhenTheyAreTorrents) {
     "/good.torrent": {"body": "d8:announce"},
     "/fake.torrent": {"body": "<html>"},
     "/missing.torrent": {"status": 404, "body": "d8:announce"},
-    "/b.mp3": {"body": "d mp3"}
+    "/b.mp3": {"body": "d mp3"},
+    "/download.php": {"body": "d4:infod4:name1:jee"}
   })");
   auto entry = [](const std::string& title, const std::string& key, const std::string& link) {
     auto item = std::make_shared<Dictionary>();
@@ -125,6 +126,7 @@ TEST_F(GurkSocketTest, ReceivedTorrentsAreOpenedOnlyWhenTheyAreTorrents) {
       {entry("D", "enclosure", server.url("/missing.torrent")), true, ""},
       {entry("E", "enclosure", server.url("/b.mp3")), true, ""},
       {entry("F", "enclosure", server.url("/good.torrent") + "#.desktop"), true, (downloads / "F.torrent").string()},
+      {entry("J", "enclosure", server.url("/download.php?id=7")), true, (downloads / "J.torrent").string()},
       {entry("G", "magnetURI", "magnet:?xt=urn:btih:abc"), true, "magnet:?xt=urn:btih:abc"},
       {entry("H", "magnetURI", "magnet:?xt=urn:btih:abc"), false, ""},
       {entry("I", "link", "http://x/page"), true, ""},

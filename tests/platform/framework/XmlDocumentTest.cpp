@@ -12,9 +12,10 @@
 
 namespace {
 
-std::shared_ptr<XmlDocument> load(const std::string& text, bool preserveWhitespace = false) {
+std::shared_ptr<XmlDocument> load(const std::string& text, bool preserveWhitespace = false, bool expandEntities = false) {
   auto document = std::make_shared<XmlDocument>();
   document->SetPreserveWhitespace(preserveWhitespace);
+  document->SetExpandInternalEntities(expandEntities);
   document->LoadXml(text);
   return document;
 }
@@ -25,6 +26,14 @@ std::filesystem::path writeFile(const std::string& name, const std::string& cont
   return path;
 }
 
+// A document whose entity of `length` letters is referred to `references` times.
+std::string repeated(std::size_t length, int references) {
+  std::string text = "<!DOCTYPE r [<!ENTITY e \"" + std::string(length, 'x') + "\">]><r>";
+  for (int i = 0; i < references; ++i) text += "&e;";
+  return text + "</r>";
+}
+
+// Each is refused whether or not the document's own entities are expanded.
 TEST(XmlDocument, RefusesHostileDocumentsWithoutReadingAnythingElse) {
   auto secret = writeFile("secret.txt", "TOP-SECRET-CONTENT");
   testing_support::HttpServer server(R"({"/evil.dtd": {"body": "<!ATTLIST r injected CDATA \"FROM-DTD\">"}})");
@@ -49,12 +58,28 @@ TEST(XmlDocument, RefusesHostileDocumentsWithoutReadingAnythingElse) {
        "<!DOCTYPE r [<!ENTITY % p SYSTEM \"file://" + secret.string() + "\"> %p;]><r>text</r>"},
       {"billion laughs", laughs},
       {"nesting beyond the limit", deep},
+      {"an internal entity beside an external one",
+       "<!DOCTYPE r [<!ENTITY a \"a\"><!ENTITY x SYSTEM \"file://" + secret.string() + "\">]><r>&a;</r>"},
+      {"internal parameter entity", "<!DOCTYPE r [<!ENTITY % p \"<!ENTITY a 'a'>\"> %p;]><r>&a;</r>"},
+      {"many references to a long entity", repeated(1000, 300)},
+      {"very many references to a short one", repeated(3, 100000)},
+      {"entities of entities",
+       "<!DOCTYPE r [<!ENTITY a \"" + std::string(1000, 'a') + "\"><!ENTITY b \"&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;\">"
+       "<!ENTITY c \"&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;\">]><r>&c;&c;&c;</r>"},
+      {"a loop", "<!DOCTYPE r [<!ENTITY a \"&b;\"><!ENTITY b \"&a;\">]><r>&a;</r>"},
   };
   for (const auto& test : cases) {
-    SCOPED_TRACE(test.name);
-    auto started = std::chrono::steady_clock::now();
-    EXPECT_THROW(load(test.text), XmlException);
-    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(2));
+    for (bool expand : {false, true}) {
+      SCOPED_TRACE(std::string(test.name) + (expand ? ", expanding" : ""));
+      auto started = std::chrono::steady_clock::now();
+      try {
+        load(test.text, false, expand);
+        ADD_FAILURE() << "accepted";
+      } catch (const XmlException& error) {
+        EXPECT_EQ(error.Message().find("TOP-SECRET"), std::string::npos);
+      }
+      EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(2));
+    }
   }
 
   const char* accepted[] = {
@@ -67,6 +92,17 @@ TEST(XmlDocument, RefusesHostileDocumentsWithoutReadingAnythingElse) {
   auto document = load("<!DOCTYPE r SYSTEM \"" + server.url("/evil.dtd") + "\"><r/>");
   EXPECT_EQ(document->DocumentElement()->GetAttribute("injected"), "");
   EXPECT_TRUE(server.requests().empty());
+}
+
+TEST(XmlDocument, ExpandsItsOwnEntitiesOnlyWhenAskedAndWithinBounds) {
+  const std::string own = "<!DOCTYPE r [<!ENTITY name \"Caf&#233;\"><!ENTITY both \"&name; &amp; more\">]>"
+                          "<r a=\"&name;\"><t>x &both; y</t></r>";
+  EXPECT_THROW(load(own), XmlException) << "declarations are refused unless asked for";
+  auto root = load(own, false, true)->DocumentElement();
+  EXPECT_EQ(root->GetAttribute("a"), "Caf\u00e9");
+  ASSERT_EQ(root->FirstChild()->ChildCount(), 1);
+  EXPECT_EQ(root->FirstChild()->FirstChild()->Value(), "x Caf\u00e9 & more y");
+  EXPECT_EQ(load(repeated(10, 20000), false, true)->DocumentElement()->FirstChild()->Value().size(), 200000u);
 }
 
 TEST(XmlDocument, MalformedTextRaisesWithLineAndMessage) {
