@@ -4,6 +4,8 @@
 #include "platform/objc/Message.h"
 #include "platform/objc/Strings.h"
 
+#include <string>
+
 namespace appkit {
 
 struct Point {
@@ -55,6 +57,9 @@ inline id application() { return objc::send<id, "sharedApplication">(objc::cls<"
 // seen only when the loop wakes. Posts an application event and stirs a descriptor the run loop
 // watches in every mode (a timer alone does not end a wait, and GNUstep polls on after it fires).
 void wakeEventLoop();
+
+// The button titled `caption` among `view` and its subviews, depth first, or nil.
+id buttonTitled(id view, const std::string& caption);
 
 // Ends a menu's tracking loop, choosing nothing: it ends at a mouse-up, and this one is off every window.
 inline void endMenuTracking() {

@@ -1,6 +1,7 @@
 #include "platform/framework/Application.h"
 
 #include "platform/framework/AppKitTypes.h"
+#include "platform/framework/CommandKey.h"
 #include "platform/framework/Exceptions.h"
 #include "platform/framework/MainMenuPanel.h"
 #include "platform/framework/MenuItem.h"
@@ -54,6 +55,7 @@ void endEnclosingModalSessionsOnQuit() {
 }
 
 void registerDefaults() {
+  appkit::registerCommandKeyDefaults();
   id yes = objc::send<id, "numberWithBool:">(objc::cls<"NSNumber">(), appkit::yes);
   id keys[] = {objc::string("GSSuppressAppIcon"), objc::string("NSMenuInterfaceStyle")};
   id values[] = {yes, objc::string("NSNextStepInterfaceStyle")};
@@ -87,6 +89,7 @@ Application::Application() {
   registerDefaults();
   app_ = objc::send<id, "sharedApplication">(objc::cls<"NSApplication">());
   WindowManagerClose::Take();
+  appkit::labelShortcutsAsLinux();
   endEnclosingModalSessionsOnQuit();
   current = this;
   previousHandler_ = objc::setUnhandledHandler([this](std::exception_ptr failure) { handleUnhandled(failure); });

@@ -117,6 +117,7 @@ void Window::Show() {
   if (!open_) {
     auto self = weak_from_this().lock();
     if (!self) throw UnsupportedOperationException("a window must be held by a shared_ptr to open");
+    place();
     open_ = true;
     openWindows().insert(openWindows().begin(), self);
     for (auto& control : std::vector(controls_)) control->Event_Open();
@@ -124,6 +125,20 @@ void Window::Show() {
   }
   bringToFront(this);
   objc::send<void, "makeKeyAndOrderFront:">(window_, static_cast<id>(nullptr));
+}
+
+void Window::place() {
+  if (Placement == PlacementDefault) return;
+  id parent = WindowCount() > 0 ? WindowAt(0)->Handle() : nullptr;
+  id screen = parent != nullptr ? objc::send<id, "screen">(parent) : nullptr;
+  if (screen == nullptr || Placement == PlacementMainScreen)
+    screen = objc::send<id, "mainScreen">(objc::cls<"NSScreen">());
+  appkit::Rect around = objc::send<appkit::Rect, "visibleFrame">(screen);
+  if (Placement == PlacementParent && parent != nullptr) around = objc::send<appkit::Rect, "frame">(parent);
+  appkit::Rect frame = objc::send<appkit::Rect, "frame">(window_);
+  appkit::Point origin{std::round(around.origin.x + (around.size.width - frame.size.width) / 2),
+                       std::round(around.origin.y + (around.size.height - frame.size.height) / 2)};
+  objc::send<void, "setFrameOrigin:">(window_, origin);
 }
 
 void Window::ShowModal() {

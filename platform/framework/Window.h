@@ -21,6 +21,12 @@ class Window : public std::enable_shared_from_this<Window> {
   Window(const Window&) = delete;
   Window& operator=(const Window&) = delete;
 
+  // Where the first Show (or the first after a Close) puts the window.
+  enum Placements { PlacementDefault = 0, PlacementParent = 1, PlacementMainScreen = 2, PlacementParentScreen = 3 };
+  // PlacementDefault keeps the window's own position; the others centre it on the frontmost open
+  // window, on the main screen, or on the screen of the frontmost open window.
+  int Placement = PlacementDefault;
+
   // The first Show (or the first after a Close) raises Open: the controls' first, then the window's.
   void Show();
   // Shows the window and handles events until it closes.
@@ -117,6 +123,7 @@ class Window : public std::enable_shared_from_this<Window> {
 
  private:
   void setStyleBit(unsigned long bit, bool on);
+  void place();
   void setContentFrame(int left, int top, int width, int height);
   void installMenuBar();
 

@@ -33,16 +33,6 @@ std::vector<const std::string*>& answers() {
   return captions;
 }
 
-id buttonTitled(id view, const std::string& caption) {
-  if (objc::send<BOOL, "isKindOfClass:">(view, objc::cls<"NSButton">()) &&
-      objc::text(objc::send<id, "title">(view)) == caption)
-    return view;
-  id subviews = objc::send<id, "subviews">(view);
-  for (unsigned long i = 0; i < objc::send<unsigned long, "count">(subviews); ++i)
-    if (id found = buttonTitled(objc::send<id, "objectAtIndex:">(subviews, i), caption)) return found;
-  return nullptr;
-}
-
 void listDeleteWindow(Display* display, ::Window window) {
   static const Atom deleteWindow = XInternAtom(display, "WM_DELETE_WINDOW", False);
   std::vector<Atom> protocols;
@@ -70,7 +60,7 @@ void closeRequested(id window) {
   }
   id content = objc::send<id, "contentView">(window);
   for (auto caption = answers().rbegin(); caption != answers().rend(); ++caption) {
-    if (id button = buttonTitled(content, **caption)) {
+    if (id button = appkit::buttonTitled(content, **caption)) {
       objc::send<void, "performClick:">(button, static_cast<id>(nullptr));
       appkit::wakeEventLoop();
       return;
@@ -122,4 +112,14 @@ void WindowManagerClose::Take() {
     return true;
   }();
   (void)taken;
+}
+
+id appkit::buttonTitled(id view, const std::string& caption) {
+  if (objc::send<BOOL, "isKindOfClass:">(view, objc::cls<"NSButton">()) &&
+      objc::text(objc::send<id, "title">(view)) == caption)
+    return view;
+  id subviews = objc::send<id, "subviews">(view);
+  for (unsigned long i = 0; i < objc::send<unsigned long, "count">(subviews); ++i)
+    if (id found = buttonTitled(objc::send<id, "objectAtIndex:">(subviews, i), caption)) return found;
+  return nullptr;
 }

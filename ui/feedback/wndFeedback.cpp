@@ -53,6 +53,7 @@ void wndFeedback::Layout() {
   Height(kExpandedHeight);
   Resizeable(false);
   CloseButton(true);
+  Placement = PlacementParentScreen;
   MinimizeButton(true);
   if (auto screen = Cocoa::NSScreen::MainScreen()) {
     auto frame = screen->Frame();

@@ -74,6 +74,7 @@ void wndHistory::Layout() {
   MaxHeight(32000);
   Resizeable(true);
   CloseButton(true);
+  Placement = PlacementParentScreen;
   MinimizeButton(true);
   // A kept frame replaces this when the window opens.
   Cocoa::NSWindow(Handle(), false).Center();

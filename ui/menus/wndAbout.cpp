@@ -61,6 +61,7 @@ void wndAbout::Layout() {
   MaxHeight(32000);
   Resizeable(false);
   CloseButton(true);
+  Placement = PlacementParentScreen;
   MinimizeButton(false);
 }
 

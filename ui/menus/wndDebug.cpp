@@ -32,6 +32,7 @@ void wndDebug::Layout() {
   MaxHeight(32000);
   Resizeable(true);
   CloseButton(true);
+  Placement = PlacementParentScreen;
   MinimizeButton(true);
 }
 

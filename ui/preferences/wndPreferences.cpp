@@ -96,6 +96,7 @@ void wndPreferences::Layout() {
   MaxWidth(32000);
   MaxHeight(32000);
   CloseButton(true);
+  Placement = PlacementParentScreen;
   Resizeable(false);
 }
 

@@ -6,6 +6,8 @@
 #include "platform/framework/PushButton.h"
 #include "platform/framework/Window.h"
 #include "tests/platform/framework/GuiTesting.h"
+#include "tests/platform/framework/ServerClick.h"
+#include "tests/platform/framework/ServerFocus.h"
 
 #include <gtest/gtest.h>
 
@@ -122,6 +124,66 @@ TEST(Application, QuittingClosesEveryOpenWindowBeforeClose) {
   app.Run();
   EXPECT_EQ(events, (std::vector<std::string>{"second closed", "first closed", "Close"}));
   EXPECT_EQ(WindowCount(), 0);
+}
+
+// Pressed on the X server, Ctrl+W chooses the menu item whose shortcut is W. The menu labels the
+// shortcuts the desktop's way.
+TEST(Application, ControlIsTheCommandKeyAndShortcutsSayCtrl) {
+  Application app;
+  auto bar = std::make_shared<MenuItem>("");
+  auto file = std::make_shared<MenuItem>("File");
+  auto close = std::make_shared<MenuItem>("Close");
+  close->KeyboardShortcut("W");
+  auto other = std::make_shared<MenuItem>("Other");
+  other->KeyboardShortcut("Alt+W");
+  auto quit = std::make_shared<MenuItem>("Quit");
+  quit->KeyboardShortcut("Shift+Q");
+  std::vector<std::string> chosen;
+  for (const auto& item : {close, other}) {
+    item->Action = [&, item] {
+      chosen.push_back(item->Text());
+      app.Quit();
+      return true;
+    };
+  }
+  file->Append(close);
+  file->Append(other);
+  file->Append(quit);
+  bar->Append(file);
+  app.MenuBar(bar);
+  auto window = std::make_shared<Window>();
+  // A click into the window gives it the keyboard; the keys go to the program's own loop, which
+  // makes the menus ready for a shortcut.
+  std::function<void()> pressOnceFocused = [&] {
+    if (!gui_testing::serverFocused(window->Handle())) return after(0.05, pressOnceFocused);
+    gui_testing::serverKeys({"Control_L", "w"});
+  };
+  std::function<void()> clickIntoWindow = [&] {
+    // Once the window manager has taken the window on.
+    if (gui_testing::serverActiveWindow() != gui_testing::serverWindow(window->Handle()))
+      return after(0.05, clickIntoWindow);
+    appkit::Rect frame = objc::send<appkit::Rect, "frame">(window->Handle());
+    appkit::Rect screen = objc::send<appkit::Rect, "frame">(objc::send<id, "screen">(window->Handle()));
+    gui_testing::serverClick(static_cast<int>(frame.origin.x + frame.size.width / 2),
+                             static_cast<int>(screen.size.height - frame.origin.y - frame.size.height / 2));
+    after(0.05, pressOnceFocused);
+  };
+  app.Open = [&] {
+    window->Show();
+    objc::send<void, "activateIgnoringOtherApps:">(app.Handle(), appkit::yes);
+    after(0.05, clickIntoWindow);
+    after(20, [&] { app.Quit(); });
+  };
+  app.Run();
+  EXPECT_EQ(chosen, (std::vector<std::string>{"Close"}));
+  id menu = file->SubmenuHandle();
+  id cells = objc::send<id, "menuRepresentation">(menu);
+  auto label = [&](long index) {
+    return objc::text(objc::send<id, "_keyEquivalentString">(objc::send<id, "menuItemCellForItemAtIndex:">(cells, index)));
+  };
+  EXPECT_EQ(label(0), "Ctrl+W");
+  EXPECT_EQ(label(1), "Ctrl+Alt+W");
+  EXPECT_EQ(label(2), "Ctrl+Shift+Q");
 }
 
 struct Failure {

@@ -135,15 +135,7 @@ class Capture {
 };
 
 // The button titled `title` among the subviews of `view`, depth first.
-inline id findButton(id view, const std::string& title) {
-  if (objc::send<BOOL, "isKindOfClass:">(view, objc::cls<"NSButton">()) &&
-      objc::text(objc::send<id, "title">(view)) == title)
-    return view;
-  id subviews = objc::send<id, "subviews">(view);
-  for (unsigned long i = 0; i < objc::send<unsigned long, "count">(subviews); ++i)
-    if (id found = findButton(objc::send<id, "objectAtIndex:">(subviews, i), title)) return found;
-  return nullptr;
-}
+inline id findButton(id view, const std::string& title) { return appkit::buttonTitled(view, title); }
 
 // Presses `title` in the modal window once it is up, looking again every 0.1 s for up to 10 s.
 inline void pressLater(const std::string& title, int attempts = 100) {

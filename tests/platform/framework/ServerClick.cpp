@@ -59,4 +59,12 @@ unsigned long serverActiveWindow() {
   return window;
 }
 
+unsigned long serverFocusWindow() {
+  if (display() == nullptr) return 0;
+  ::Window window = None;
+  int revertTo = 0;
+  XGetInputFocus(display(), &window, &revertTo);
+  return window;
+}
+
 }  // namespace gui_testing

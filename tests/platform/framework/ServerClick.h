@@ -16,5 +16,7 @@ void serverKeys(const std::vector<std::string>& keys);
 
 // The X window the window manager has made active (_NET_ACTIVE_WINDOW), or 0.
 unsigned long serverActiveWindow();
+// The X window that has the keyboard.
+unsigned long serverFocusWindow();
 
 }  // namespace gui_testing

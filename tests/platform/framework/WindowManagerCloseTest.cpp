@@ -4,6 +4,7 @@
 #include "platform/framework/Window.h"
 #include "tests/platform/framework/GuiTesting.h"
 #include "tests/platform/framework/ServerClick.h"
+#include "tests/platform/framework/ServerFocus.h"
 
 #include <gtest/gtest.h>
 
@@ -19,21 +20,14 @@ namespace {
 using gui_testing::after;
 using gui_testing::pumpUntil;
 
-extern "C" id GSCurrentServer(void);
-
-// Key, and the window the window manager acts on.
-bool isKey(id window) {
-  if (window == nullptr || objc::send<BOOL, "isKeyWindow">(window) == 0) return false;
-  void* device = objc::send<void*, "windowDevice:">(GSCurrentServer(), static_cast<int>(objc::send<long, "windowNumber">(window)));
-  return reinterpret_cast<unsigned long>(device) == gui_testing::serverActiveWindow();
-}
+using gui_testing::serverActive;
 
 void closeThroughWindowManager() { gui_testing::serverKeys({"Alt_L", "F4"}); }
 
 // Runs `body` once `window()` is the key window, looking every 0.05 s, also inside a modal loop.
 void whenKey(std::function<id()> window, std::function<void()> body, int attempts = 200) {
   after(0.05, [window, body, attempts] {
-    if (isKey(window())) return body();
+    if (serverActive(window())) return body();
     if (attempts > 1) return whenKey(window, body, attempts - 1);
     ADD_FAILURE() << "the window never became key";
     objc::send<void, "stopModal">(gui_testing::app());
@@ -50,7 +44,7 @@ std::shared_ptr<Window> shownWindow(bool closeBox, int left) {
   window->Height(150);
   window->Show();
   objc::send<void, "activateIgnoringOtherApps:">(gui_testing::app(), appkit::yes);
-  EXPECT_TRUE(pumpUntil([&] { return isKey(window->Handle()); }));
+  EXPECT_TRUE(pumpUntil([&] { return serverActive(window->Handle()); }));
   return window;
 }
 
@@ -95,7 +89,7 @@ TEST(WindowManagerClose, AWindowWithoutACloseBoxIgnoresIt) {
   // The window manager takes the keys in order: the request on the window without a close box is
   // sent before the other window is activated, and the next Alt+F4 closes that one.
   other->Show();
-  ASSERT_TRUE(pumpUntil([&] { return isKey(other->Handle()); }));
+  ASSERT_TRUE(pumpUntil([&] { return serverActive(other->Handle()); }));
   closeThroughWindowManager();
   ASSERT_TRUE(pumpUntil([&] { return !other->IsOpen(); }));
   EXPECT_TRUE(window->IsOpen());

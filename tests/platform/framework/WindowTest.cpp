@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <string>
 #include <utility>
@@ -54,6 +55,52 @@ TEST(Window, StyleChangesKeepTheContentWhereItIs) {
     for (bool on : {false, true, false}) change(*window, on);
     window->Show();
     EXPECT_EQ(gui_testing::placeOnServer(window->Handle()), (gui_testing::Place{120, 140, 472, 256}));
+    window->Close();
+  }
+}
+
+double screenHeight() {
+  return objc::send<appkit::Rect, "frame">(objc::send<id, "mainScreen">(objc::cls<"NSScreen">())).size.height;
+}
+
+// The middle of a native frame, bottom-left origin.
+appkit::Point middle(appkit::Rect r) { return {r.origin.x + r.size.width / 2, r.origin.y + r.size.height / 2}; }
+
+// Where the window opens, as the window manager leaves it: within a few points (its frame's border
+// and title bar) of the middle its placement names.
+TEST(Window, OpensWhereItsPlacementSays) {
+  auto parent = std::make_shared<Window>();
+  parent->Left(40);
+  parent->Top(50);
+  parent->Width(400);
+  parent->Height(300);
+  parent->Show();
+  appkit::Rect screen = objc::send<appkit::Rect, "visibleFrame">(objc::send<id, "mainScreen">(objc::cls<"NSScreen">()));
+  const struct {
+    const char* name;
+    int placement;
+    std::function<appkit::Point()> expected;
+  } cases[] = {
+      {"default", Window::PlacementDefault, [] { return appkit::Point{100 + 100, screenHeight() - 100 - 75}; }},
+      {"parent", Window::PlacementParent, [&] { return middle(objc::send<appkit::Rect, "frame">(parent->Handle())); }},
+      {"main screen", Window::PlacementMainScreen, [&] { return middle(screen); }},
+      {"parent's screen", Window::PlacementParentScreen, [&] { return middle(screen); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto window = std::make_shared<Window>();
+    window->Width(200);
+    window->Height(150);
+    window->Left(100);
+    window->Top(100);
+    window->Placement = c.placement;
+    window->Show();
+    auto near = [&] {
+      appkit::Point at = middle(objc::send<appkit::Rect, "frame">(window->Handle()));
+      appkit::Point expected = c.expected();
+      return std::abs(at.x - expected.x) <= 8 && std::abs(at.y - expected.y) <= 8;
+    };
+    EXPECT_TRUE(gui_testing::pumpUntil(near));
     window->Close();
   }
 }
