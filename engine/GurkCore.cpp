@@ -18,6 +18,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <optional>
 #include <set>
@@ -52,6 +54,8 @@ struct PendingDownload {
   // The title as the feed gave it, and as it is cleaned for the file name.
   std::string rawTitle;
   std::string title;
+  // The file name without its extension, before a " (2)" is added when it is taken.
+  std::string base;
   // The download's socket, once it is under way.
   std::weak_ptr<GurkSocket> socket;
   bool started = false;
@@ -225,15 +229,54 @@ std::string fitted(const std::string& base, const std::string& tail) {
   return base.substr(0, keep) + tail;
 }
 
+// The child of `folder` named `base` + "." + `extension`, with " (`number`)" added from the second.
+std::shared_ptr<FolderItem> numbered(const FolderItem& folder, const std::string& base, const std::string& extension,
+                                     int number) {
+  std::string suffix = number == 1 ? "" : " (" + std::to_string(number) + ")";
+  return folder.Child(fitted(base, suffix + "." + extension));
+}
+
 // A child of `folder` named `base` + "." + `extension` that is not taken yet.
 std::shared_ptr<FolderItem> freeChild(const FolderItem& folder, const std::string& base, const std::string& extension) {
   for (int number = 1; number < 1000; ++number) {
-    std::string suffix = number == 1 ? "" : " (" + std::to_string(number) + ")";
-    auto child = folder.Child(fitted(base, suffix + "." + extension));
+    auto child = numbered(folder, base, extension, number);
     if (!child) break;
     if (!child->Exists() && !pendingTargets().contains(child->Path())) return child;
   }
   throw NilObjectException("no free name for " + base);
+}
+
+// The names freeChild gives `base` + "." + `extension` in turn that are taken, up to `own` and
+// beyond it as far as they are taken.
+std::vector<std::filesystem::path> takenNames(const FolderItem& folder, const std::string& base,
+                                              const std::string& extension, const std::filesystem::path& own) {
+  std::vector<std::filesystem::path> names;
+  bool pastOwn = false;
+  for (int number = 1; number < 1000; ++number) {
+    auto child = numbered(folder, base, extension, number);
+    if (!child) break;
+    pastOwn = pastOwn || child->Path() == own;
+    if (child->Exists() || pendingTargets().contains(child->Path()))
+      names.push_back(child->Path());
+    else if (pastOwn)
+      break;
+  }
+  return names;
+}
+
+// Whether both are plain files (no links) that hold the same bytes.
+bool sameBytes(const std::filesystem::path& one, const std::filesystem::path& other) {
+  std::error_code error;
+  auto plain = [&](const std::filesystem::path& file) {
+    return std::filesystem::symlink_status(file, error).type() == std::filesystem::file_type::regular;
+  };
+  if (!plain(one) || !plain(other) ||
+      std::filesystem::file_size(one, error) != std::filesystem::file_size(other, error) || error)
+    return false;
+  std::ifstream first(one, std::ios::binary);
+  std::ifstream second(other, std::ios::binary);
+  return first && second &&
+         std::equal(std::istreambuf_iterator<char>(first), {}, std::istreambuf_iterator<char>(second), {});
 }
 
 // The subfolder of a cleaned feed tag; nil when the tag names none.
@@ -295,6 +338,7 @@ std::optional<std::filesystem::path> chooseTarget(const std::string& feedURL, co
                                                    .open = !download && startsWith(choice.link, "magnet:") && autoOpen,
                                                    .rawTitle = rawTitle,
                                                    .title = title,
+                                                   .base = prefix + title,
                                                    .socket = {},
                                                    .started = false});
   return target;
@@ -327,8 +371,10 @@ void startDownload(const std::filesystem::path& target, PendingDownload& chosen)
     auto file = Globals::DownloadFile(chosen.download, std::make_shared<FolderItem>(target.parent_path()),
                                       target.filename().string(), blocking, timeOut);
     if (file && file->Exists()) {
+      const bool copy = GurkCore::RemovedAsCopy(target, file->Path());
       GurkCore::DownloadEnded(target, true);
-      return GurkCore::NotifyAdded(title, target.filename().string());
+      if (!copy) GurkCore::NotifyAdded(title, target.filename().string());
+      return;
     }
   } catch (const IOException& error) {
     Helpers::Log("GurkCore.GetLink :: Could not write " + target.string(), error, Helpers::kError);
@@ -344,7 +390,9 @@ void writeLinkFile(const std::filesystem::path& target, PendingDownload chosen) 
     Helpers::Log("GurkCore.GetLink :: Failed to write the link file " + target.filename().string(), Helpers::kError);
     return unwritable(target, "the link file could not be written");
   }
+  const bool copy = GurkCore::RemovedAsCopy(target, target);
   GurkCore::DownloadEnded(target, true);
+  if (copy) return;
   if (chosen.open) openMagnet(chosen.link);
   GurkCore::NotifyAdded(chosen.rawTitle, target.filename().string());
 }
@@ -426,6 +474,25 @@ std::filesystem::path Retyped(const std::filesystem::path& file, const std::stri
                  Helpers::kDebug);
     return file;
   }
+}
+
+bool RemovedAsCopy(const std::filesystem::path& target, const std::filesystem::path& file) {
+  auto pending = pendingTargets().find(target);
+  if (pending == pendingTargets().end() || file.extension().empty()) return false;
+  auto names = takenNames(FolderItem(file.parent_path()), pending->second.base, file.extension().string().substr(1), file);
+  auto own = std::ranges::find(names, file);
+  for (auto name = names.begin(); name != names.end(); ++name) {
+    if (*name == file || pendingTargets().contains(*name) || !sameBytes(*name, file)) continue;
+    // Of two equal files, the one under the later name goes.
+    const std::filesystem::path copy = name < own ? file : *name;
+    std::error_code error;
+    if (!std::filesystem::remove(copy, error)) continue;
+    Helpers::Log("GurkCore.RemovedAsCopy :: " + copy.filename().string() + " was already there as " +
+                     (copy == file ? *name : file).filename().string(),
+                 Helpers::kDebug);
+    if (copy == file) return true;
+  }
+  return false;
 }
 
 void DownloadEnded(const std::filesystem::path& target, bool completed) {

@@ -100,6 +100,11 @@ std::size_t PendingDownloads();
 // when taken) in its folder, once its download has ended; answers its path, the old one when it
 // cannot be renamed.
 std::filesystem::path Retyped(const std::filesystem::path& file, const std::string& base, const std::string& extension);
+// Called when the file of the download or link file chosen as `target` is in place at `file`:
+// when a file of the same name without a " (N)" (or with another one) holds the same bytes, the
+// copy under the later name is removed; answers whether that was `file`. The item counts as
+// downloaded all the same.
+bool RemovedAsCopy(const std::filesystem::path& target, const std::filesystem::path& file);
 // Called by a download socket when its transfer has ended: `completed` when its file is in place.
 void DownloadEnded(const std::filesystem::path& target, bool completed);
 

@@ -117,6 +117,7 @@ void GurkSocket::FileReceived(const std::string&, int status, const std::filesys
     const bool arrived = successful(status) && std::filesystem::is_regular_file(file, error);
     // Renamed while the download still counts as pending, so that its record follows the new name.
     const std::filesystem::path kept = arrived ? Typed(file) : file;
+    const bool copy = arrived && GurkCore::RemovedAsCopy(target_, kept);
     GurkCore::DownloadEnded(target_, arrived);
     if (!arrived) {
       Helpers::Log("GurkSocket.FileReceived :: Failed to download " + url_ + " (HTTP status " +
@@ -124,6 +125,7 @@ void GurkSocket::FileReceived(const std::string&, int status, const std::filesys
                    Helpers::kDebug);
       return;
     }
+    if (copy) return;
     GurkCore::NotifyAdded(ItemTitle, kept.filename().string());
     if (AppSettings::Prefs().Value("AutoOpen", false).BooleanValue() && isTorrent(kept) &&
         !LaunchWithDefaultApplication(kept.string()))

@@ -218,6 +218,56 @@ TEST(EndToEnd, AFirstCheckKilledAnywhereFetchesEveryItemOnceAtTheNextStart) {
 }
 
 // A second instance on the same account finds the first by its lock, checks nothing and quits.
+TEST(EndToEnd, AReleaseTwoFeedsCarryIsOneFileAndAFailingDownloadIsTriedAtTheNextTwoStarts) {
+  setenv("GULLRAKE_STATUS_BAR", "recorder", 1);
+  setenv("GULLRAKE_OPENER", "/bin/true", 1);
+  const fs::path first = pages() / "same-a";
+  const fs::path second = pages() / "same-b";
+  testing_support::HttpServer server{R"({"/online": {"body": "<html>online</html>"}, "/a": {"file": ")" +
+                                     first.string() + R"("}, "/b": {"file": ")" + second.string() + R"("},
+    "/a/release.torrent": {"body": "d7:releasee"}, "/b/release.torrent": {"body": "d7:releasee"},
+    "/b/broken.torrent": {"status": 404, "body": "<html>gone</html>"}})"};
+  const auto item = [&](const std::string& title, const std::string& path) {
+    return "<item><title>" + title + "</title><link>" + server.url(path) + "</link></item>";
+  };
+  std::ofstream(first) << "<rss version=\"2.0\"><channel><title>A</title>" + item("Release", "/a/release.torrent") +
+                              "</channel></rss>";
+  std::ofstream(second) << "<rss version=\"2.0\"><channel><title>B</title>" + item("Release", "/b/release.torrent") +
+                               item("Broken", "/b/broken.torrent") + "</channel></rss>";
+  const fs::path downloads = testing_support::Sandbox::current().makeFolder("downloads");
+  auto feeds = std::make_shared<Dictionary>();
+  for (const char* feed : {"/a", "/b"}) {
+    auto entry = std::make_shared<Dictionary>();
+    entry->Value("name", feed);
+    feeds->Value(server.url(feed), entry);
+  }
+  app_testing::setAppPreference("RSSFeeds", Variant(feeds));
+  app_testing::setAppPreference("DownloadsFolder", downloads.string());
+  app_testing::setAppPreference("ConnectivityTestURL", server.url("/online"));
+  app_testing::setAppPreference("FirstBoot", false);
+  const auto requestsOf = [&](const std::string& path) {
+    return std::ranges::count_if(server.requests(), [&](const std::string& line) {
+      return line.substr(4, line.find('\t', 4) - 4) == path;
+    });
+  };
+
+  // Each start checks the feeds once.
+  for (long run = 1; run <= 4; ++run) {
+    const long tries = std::min(run, 3L);
+    testing_support::ChildProcess app({GULLRAKE_BUNDLE_DIR "/Gullrake"});
+    EXPECT_EQ(app.readLine(60), "Gullrake started");
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while ((requestsOf("/b") < run || requestsOf("/b/broken.torrent") < tries || names(downloads).empty()) &&
+           std::chrono::steady_clock::now() < deadline)
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    std::this_thread::sleep_for(std::chrono::seconds(2));  // nothing more is fetched
+    EXPECT_EQ(WEXITSTATUS(app.stop()), 0);
+    EXPECT_EQ(names(downloads), std::vector<std::string>{"Release.torrent"}) << "start " << run;
+    EXPECT_EQ(requestsOf("/b/broken.torrent"), tries) << "start " << run;
+  }
+  EXPECT_EQ(requestsOf("/a/release.torrent") + requestsOf("/b/release.torrent"), 2);
+}
+
 TEST(EndToEnd, ASecondInstanceChecksNoFeedAndQuits) {
   setenv("GULLRAKE_STATUS_BAR", "recorder", 1);
   const fs::path page = pages() / "single";

@@ -20,6 +20,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <optional>
 
 namespace {
@@ -158,6 +159,11 @@ class CatchCycle : public testing::Test {
     "/flaky/stalled.torrent": [{"body": "d7:stallede", "stall": 90}, {"body": "d7:stallede"}],
     "/flaky/waiting.torrent": {"body": "d7:waitinge"},
     "/flaky/lost.torrent": {"status": 404, "body": "<html>gone</html>"},
+    "/same-a.rss": )" + page("same-a.rss") + R"(, "/same-b.rss": )" + page("same-b.rss") + R"(,
+    "/same-c.rss": )" + page("same-c.rss") + R"(,
+    "/same/a/release.torrent": {"body": "d7:releasee"}, "/same/b/release.torrent": {"body": "d7:releasee"},
+    "/same/c/release.torrent": {"body": "d5:othere"},
+    "/same/a/get.php": {"body": "d4:infod1:ai1eee"}, "/same/b/get.php": {"body": "d4:infod1:ai1eee"},
     "/t/1.torrent": {"body": "d1:1e"}, "/t/2.torrent": {"body": "d1:2e"}, "/t/3.torrent": {"body": "d1:3e"},
     "/t/4.torrent": {"body": "d1:4e"}, "/t/5.torrent": {"body": "d1:5e"}, "/t/6.torrent": {"body": "d1:6e"},
     "/t/7.torrent": {"body": "d1:7e"},
@@ -228,6 +234,58 @@ TEST_F(CatchCycle, FailedDownloadsAreTriedAtTheNextTwoChecksAndNeverMakeItemsNew
   check();
   EXPECT_EQ(requestsOf("/flaky/lost.torrent"), 3);
   EXPECT_EQ(server.requests().size(), 6u + 5 + 3 + 2 + 2) << "the last checks fetch only their test page and feed";
+}
+
+TEST_F(CatchCycle, AReleaseSeveralFeedsCarryIsOneFileAndAnotherItemOfItsTitleStillGetsANumber) {
+  // Feeds a and b carry one release as a torrent, as a script download that turns out to be one,
+  // and as a magnet; feed c carries other items of the same titles.
+  auto feedPage = [&](const std::string& feed, const std::string& magnet, bool script) {
+    std::string rss = "<?xml version=\"1.0\"?><rss version=\"2.0\"><channel><title>" + feed + "</title>";
+    rss += "<item><title>Release</title><link>" + server.url("/same/" + feed + "/release.torrent") + "</link></item>";
+    rss += "<item><title>Magnet</title><link>" + server.url("/same/" + feed + "/m") + "</link><magnetURI>magnet:?xt=urn:btih:" +
+           magnet + "</magnetURI></item>";
+    if (script)
+      rss += "<item><title>Script</title><link>" + server.url("/same/" + feed + "/s") + "</link><enclosure url=\"" +
+             server.url("/same/" + feed + "/get.php") + "?id=1\" type=\"application/x-bittorrent\"/></item>";
+    write("same-" + feed + ".rss", rss + "</channel></rss>");
+  };
+  feedPage("a", "same", true);
+  feedPage("b", "same", true);
+  feedPage("c", "other", false);
+  feeds({"/same-a.rss", "/same-b.rss"});
+  check();
+  EXPECT_EQ(files(downloads), (std::vector<std::string>{"Magnet.inetloc", "Release.torrent", "Script.torrent"}));
+  feeds({"/same-a.rss", "/same-b.rss", "/same-c.rss"});
+  const std::vector<std::string> expected{"Magnet (2).inetloc", "Magnet.inetloc", "Release (2).torrent",
+                                          "Release.torrent", "Script.torrent"};
+  auto contents = [&](const std::string& first, const std::string& second) {
+    std::vector<std::string> texts;
+    for (const auto& name : {first, second}) {
+      std::ifstream in(downloads / name);
+      texts.emplace_back(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    std::ranges::sort(texts);
+    return texts;
+  };
+  check();
+  EXPECT_EQ(files(downloads), expected) << "the other items take the next names";
+  EXPECT_EQ(contents("Release.torrent", "Release (2).torrent"), (std::vector<std::string>{"d5:othere", "d7:releasee"}));
+  EXPECT_NE(contents("Magnet.inetloc", "Magnet (2).inetloc")[0], contents("Magnet.inetloc", "Magnet (2).inetloc")[1]);
+  EXPECT_EQ(requestsOf("/same/a/release.torrent"), 1);
+  EXPECT_EQ(requestsOf("/same/b/release.torrent"), 1);
+
+  // With the histories set aside (or the feeds removed and added again) every item is new once more.
+  for (const auto& feed : {"/same-a.rss", "/same-b.rss", "/same-c.rss"})
+    fs::remove(GurkCore::HistoryFolder()->Path() / historyName(server.url(feed)));
+  check();
+  EXPECT_EQ(files(downloads), expected) << "what is already there is not kept twice";
+  EXPECT_EQ(requestsOf("/same/a/release.torrent"), 2);
+  EXPECT_EQ(requestsOf("/same/c/release.torrent"), 2);
+  EXPECT_EQ(historyTitles("/same-a.rss"), (std::vector<std::string>{"Magnet", "Release", "Script"}));
+
+  check();
+  EXPECT_EQ(requestsOf("/same/a/release.torrent"), 2) << "a removed copy counts as downloaded, not as failed";
+  EXPECT_EQ(requestsOf("/same/b/get.php?id=1"), 2);
 }
 
 TEST_F(CatchCycle, ADownloadsFolderThatCannotBeWrittenFailsItsItemsOnceToldAndLaterChecksFetchThem) {

@@ -28,6 +28,7 @@ const char* kRoutes = R"({
   "/b.mp3": {"body": "audio"},
   "/get.php": {"body": "php"},
   "/x.torrent": {"body": "d3:abc"},
+  "/y.torrent": {"body": "d3:xyz"},
   "/x.desktop": {"body": "[Desktop Entry]"},
   "/missing.torrent": {"status": 404, "body": "<html>not here</html>"},
   "/stalled.torrent": {"body": "d3:abc", "stall": 60},
@@ -195,9 +196,13 @@ TEST_F(GurkCoreTest, ADownloadWhoseAddressNamesNoTypeTakesTheTypeOfWhatArrived) 
     EXPECT_TRUE(announced(c.item->Value("title").StringValue())) << c.name;
   }
   EXPECT_EQ(files().size(), std::size(cases)) << "no file is left under its first name";
-  // A taken name is not overwritten.
+  // A taken name is not overwritten: another torrent of the title takes the next name, the same
+  // torrent again none.
+  getLink(item({{"title", "A"}, {"enclosure", url("/torrent/124")}}));
+  EXPECT_EQ(contents(downloads.Path() / "A (2).torrent"), "d4:infod4:name1:bee");
   getLink(item({{"title", "A"}, {"enclosure", url("/download.php?id=3")}}));
-  EXPECT_TRUE(fs::exists(downloads.Path() / "A (2).torrent"));
+  EXPECT_EQ(contents(downloads.Path() / "A.torrent"), "d8:announce8:http://t4:infod4:name1:a6:lengthi1eee");
+  EXPECT_EQ(files().size(), std::size(cases) + 1) << "the same torrent again leaves no file";
 }
 
 TEST_F(GurkCoreTest, RelativeLinksAreReadAgainstTheFeedsAddress) {
@@ -328,9 +333,10 @@ TEST_F(GurkCoreTest, SameNamedDownloadsUnderWayGetTheirOwnFiles) {
   GurkCore::GetLink(kFeed, item({{"title", "Same"}, {"enclosure", url("/x.torrent")}}));
   GurkCore::GetLink(kFeed, item({{"title", "Same"}, {"enclosure", url("/one.torrent")}}));
   wait();
-  GurkCore::GetLink(kFeed, item({{"title", "Same"}, {"enclosure", url("/x.torrent")}}));
+  GurkCore::GetLink(kFeed, item({{"title", "Same"}, {"enclosure", url("/y.torrent")}}));
   wait();
   EXPECT_EQ(files(), (std::vector<std::string>{"Same (2).torrent", "Same (3).torrent", "Same.torrent"}));
+  EXPECT_EQ(contents(downloads.Path() / "Same (3).torrent"), "d3:xyz");
   EXPECT_EQ(contents(downloads.Path() / "Same.torrent"), "d3:abc");
   EXPECT_EQ(contents(downloads.Path() / "Same (2).torrent"), "d8:announce");
 }
@@ -367,7 +373,9 @@ TEST_F(GurkCoreTest, NamesFromFeedContentStayInsideTheirFolder) {
   apply(organize);
   for (const auto& c : cases) {
     tag(c.tag);
-    getLink(item({{"title", c.title}, {"link", "http://x/page"}}));
+    // One id, so that the titles that clean to nothing give one name; links of their own, so that
+    // the link files differ.
+    getLink(item({{"title", c.title}, {"id", "http://x/page"}, {"link", "http://x/page#" + c.file}}));
     EXPECT_TRUE(fs::exists(downloads.Path() / c.file)) << c.file;
   }
   EXPECT_EQ(files().size(), std::size(cases));
