@@ -6,6 +6,7 @@
 #include "platform/framework/MainMenuPanel.h"
 #include "platform/framework/MenuItem.h"
 #include "platform/framework/RectControl.h"
+#include "platform/framework/ServerTime.h"
 #include "platform/framework/WindowManagerClose.h"
 #include "platform/objc/CallbackGuard.h"
 #include "platform/objc/ClassBuilder.h"
@@ -124,6 +125,7 @@ void Window::Show() {
     Event_Open();
   }
   bringToFront(this);
+  appkit::takeFocusFromNow();
   objc::send<void, "makeKeyAndOrderFront:">(window_, static_cast<id>(nullptr));
 }
 

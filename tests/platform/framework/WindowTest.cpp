@@ -59,6 +59,24 @@ TEST(Window, StyleChangesKeepTheContentWhereItIs) {
   }
 }
 
+// A window shown after another has closed takes the keyboard: the window manager moved the focus
+// meanwhile, later than the last event the program read.
+TEST(Window, EachWindowShownTakesTheKeyboard) {
+  for (int shown = 0; shown < 4; ++shown) {
+    SCOPED_TRACE("window " + std::to_string(shown));
+    auto window = std::make_shared<Window>();
+    window->Left(100 + 40 * shown);
+    window->Top(120);
+    window->Width(300);
+    window->Height(200);
+    window->Show();
+    EXPECT_TRUE(gui_testing::pumpUntil([&] {
+      return objc::send<BOOL, "isKeyWindow">(window->Handle()) != 0 && gui_testing::hasInputFocus(window->Handle());
+    }));
+    window->Close();
+  }
+}
+
 double screenHeight() {
   return objc::send<appkit::Rect, "frame">(objc::send<id, "mainScreen">(objc::cls<"NSScreen">())).size.height;
 }
