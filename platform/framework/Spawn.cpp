@@ -95,10 +95,8 @@ void restoreDefaultSignals() {
   int status = 0;
   while (waitpid(program, &status, 0) < 0 && errno == EINTR) {
   }
-  if (WIFSIGNALED(status)) {
-    signal(WTERMSIG(status), SIG_DFL);
-    kill(getpid(), WTERMSIG(status));
-  }
+  // Its dispositions are the defaults: the same signal ends the stand-in as it ended the program.
+  if (WIFSIGNALED(status)) kill(getpid(), WTERMSIG(status));
   _exit(WIFEXITED(status) ? WEXITSTATUS(status) : 127);
 }
 

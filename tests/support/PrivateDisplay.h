@@ -1,6 +1,6 @@
-// An X server of the test process's own (Xvfb), made its display: tests that move the pointer, hold
-// keys, take the input focus or own the tray selection cannot disturb, or be disturbed by, tests
-// running beside them.
+// An X server of the test process's own (Xvfb) under a window manager (openbox), made its display:
+// tests that move the pointer, hold keys, take the input focus or own the tray selection cannot
+// disturb, or be disturbed by, tests running beside them.
 #pragma once
 
 namespace testing_support {

@@ -1,13 +1,12 @@
 #include "tests/platform/framework/ServerPlace.h"
 
 #include "tests/platform/framework/GuiTesting.h"
+#include "tests/platform/framework/ServerFocus.h"
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 
 #include <chrono>
-
-extern "C" id GSCurrentServer(void);
 
 namespace gui_testing {
 
@@ -48,11 +47,6 @@ Place believed(id window) {
           static_cast<int>(content.size.width), static_cast<int>(content.size.height)};
 }
 
-Window xWindowOf(id window) {
-  const int number = static_cast<int>(objc::send<long, "windowNumber">(window));
-  return reinterpret_cast<Window>(objc::send<void*, "windowDevice:">(GSCurrentServer(), number));
-}
-
 // The child of the root that holds `window` (itself, or the window manager's frame around it).
 Window topLevelOf(Display* display, Window window) {
   for (;;) {
@@ -71,7 +65,7 @@ bool showsOnTop(id window) {
   Display* display = connection();
   if (display == nullptr) return false;
   XFlush(static_cast<Display*>(objc::send<void*, "serverDevice">(GSCurrentServer())));
-  const Window shown = xWindowOf(window);
+  const Window shown = static_cast<Window>(serverWindow(window));
   const auto place = shownAt(display, shown);
   if (!place) return false;
   const int x = place->left + place->width / 2, y = place->top + place->height / 2;
@@ -95,13 +89,13 @@ bool hasInputFocus(id window) {
   Window focus = 0;
   int revert = 0;
   XGetInputFocus(display, &focus, &revert);
-  return focus == xWindowOf(window);
+  return focus == static_cast<Window>(serverWindow(window));
 }
 
 std::optional<Place> placeOnServer(id window) {
   Display* display = connection();
   if (display == nullptr) return {};
-  const Window shown = xWindowOf(window);
+  const Window shown = static_cast<Window>(serverWindow(window));
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
   for (;;) {
     const auto place = framed(display, shown) ? shownAt(display, shown) : std::nullopt;
