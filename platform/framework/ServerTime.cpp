@@ -1,10 +1,10 @@
 #include "platform/framework/ServerTime.h"
 
-#include "platform/objc/Message.h"
-
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <poll.h>
 
+#include <chrono>
 #include <cstdlib>
 
 extern "C" id GSCurrentServer(void);
@@ -24,21 +24,82 @@ struct Clock {
   }
 };
 
-}  // namespace
+Clock& clock() {
+  static Clock* made = new Clock;
+  return *made;
+}
 
+// The server's time now.
 unsigned long serverTimeNow() {
-  static Clock* clock = new Clock;
-  if (clock->display == nullptr) return CurrentTime;
-  XChangeProperty(clock->display, clock->window, clock->stamp, XA_STRING, 8, PropModeAppend, nullptr, 0);
+  Clock& c = clock();
+  XChangeProperty(c.display, c.window, c.stamp, XA_STRING, 8, PropModeAppend, nullptr, 0);
   XEvent event;
-  XWindowEvent(clock->display, clock->window, PropertyChangeMask, &event);
+  XWindowEvent(c.display, c.window, PropertyChangeMask, &event);
   return event.xproperty.time;
 }
 
-void takeFocusFromNow() {
+// Stamps GNUstep's next requests with the server's time now: a window made key next asks for the
+// focus as of now.
+void takeFocusFromNow(id server) {
+  if (objc::responds(server, objc::sel<"setLastTime:">())) objc::send<void, "setLastTime:">(server, serverTimeNow());
+}
+
+bool viewable(Display* display, ::Window window) {
+  XWindowAttributes attributes{};
+  return XGetWindowAttributes(display, window, &attributes) != 0 && attributes.map_state == IsViewable;
+}
+
+// Waits for the window's first visibility event, reading the connection up to the deadline.
+bool awaitVisible(Display* display, ::Window window) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(1);
+  for (;;) {
+    XEvent event;
+    while (XCheckTypedWindowEvent(display, window, VisibilityNotify, &event))
+      if (event.xvisibility.state != VisibilityFullyObscured) return true;
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+    if (left.count() <= 0) return false;
+    pollfd readable{ConnectionNumber(display), POLLIN, 0};
+    poll(&readable, 1, static_cast<int>(left.count()));
+  }
+}
+
+int refusedRequest(Display*, XErrorEvent*) { return 0; }
+
+// The focus for a window that may close meanwhile: a refused request is no error.
+void focus(Display* display, ::Window window) {
+  XSync(display, False);
+  auto previous = XSetErrorHandler(refusedRequest);
+  XSetInputFocus(display, window, RevertToParent, serverTimeNow());
+  XSync(display, False);
+  XSetErrorHandler(previous);
+}
+
+}  // namespace
+
+void showWithFocus(id window, const std::function<void()>& show) {
+  Clock& c = clock();
   id server = GSCurrentServer();
-  if (server != nullptr && objc::responds(server, objc::sel<"setLastTime:">()))
-    objc::send<void, "setLastTime:">(server, serverTimeNow());
+  if (c.display == nullptr || server == nullptr || !objc::responds(server, objc::sel<"windowDevice:">())) {
+    show();
+    return;
+  }
+  const int number = static_cast<int>(objc::send<long, "windowNumber">(window));
+  const auto shown = reinterpret_cast<::Window>(objc::send<void*, "windowDevice:">(server, number));
+  const bool mapping = shown != 0 && !viewable(c.display, shown);
+  if (mapping) {
+    XSelectInput(c.display, shown, VisibilityChangeMask);
+    XSync(c.display, False);
+  }
+  takeFocusFromNow(server);
+  show();
+  if (!mapping) return;
+  XFlush(static_cast<Display*>(objc::send<void*, "serverDevice">(server)));
+  const bool visible = awaitVisible(c.display, shown);
+  XSelectInput(c.display, shown, NoEventMask);
+  ::Window focused = 0;
+  int revert = 0;
+  XGetInputFocus(c.display, &focused, &revert);
+  if (visible && focused != shown && objc::send<BOOL, "isVisible">(window)) focus(c.display, shown);
 }
 
 }  // namespace appkit

@@ -1,15 +1,19 @@
-// The X server's time now. The server orders focus changes by time and ignores one stamped earlier
-// than the last: GNUstep stamps its own with the time of the last event it read, which is older than
-// a change made elsewhere since (a click on the tray, the window manager's focus), so a window it
-// opens then never gets the keyboard.
+// The X server's time, and focus requests stamped with it. The server orders focus changes by time
+// and ignores one stamped earlier than the last: GNUstep stamps its own with the time of the last
+// event it read, which is older than a change made elsewhere since (a click on the tray, the window
+// manager's focus), so a window it opens then never gets the keyboard.
 #pragma once
+
+#include "platform/objc/Message.h"
+
+#include <functional>
 
 namespace appkit {
 
-// The server's time now (0, the current time, without a display).
-unsigned long serverTimeNow();
-
-// Stamps GNUstep's next requests with the server's time now: a window made key next takes the focus.
-void takeFocusFromNow();
+// Runs `show` (which maps `window` and makes it key), waits until the window manager has put the
+// window on the screen (at most a second) and gives it the keyboard if it has not got it: GNUstep
+// asks for the focus before the window can take it, and the window manager may move the focus
+// meanwhile (to its own window, as another window closed).
+void showWithFocus(id window, const std::function<void()>& show);
 
 }  // namespace appkit

@@ -125,8 +125,7 @@ void Window::Show() {
     Event_Open();
   }
   bringToFront(this);
-  appkit::takeFocusFromNow();
-  objc::send<void, "makeKeyAndOrderFront:">(window_, static_cast<id>(nullptr));
+  appkit::showWithFocus(window_, [this] { objc::send<void, "makeKeyAndOrderFront:">(window_, static_cast<id>(nullptr)); });
 }
 
 void Window::place() {
