@@ -8,9 +8,12 @@
 #include "tests/support/HttpServer.h"
 #include "tests/support/Sandbox.h"
 
+#include <X11/Xatom.h>
+#include <cairo.h>
 #include <sys/wait.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -89,6 +92,39 @@ std::vector<std::string> execArguments(const std::string& exec) {
   return arguments;
 }
 
+// Whether the window manager's icon of `window` (_NET_WM_ICON: width, height, then ARGB pixels) is the
+// picture in `file`: the same size, and the same colour where the picture is opaque.
+::testing::AssertionResult showsIcon(Display* display, Window window, const fs::path& file) {
+  cairo_surface_t* picture = cairo_image_surface_create_from_png(file.c_str());
+  const int width = cairo_image_surface_get_width(picture), height = cairo_image_surface_get_height(picture);
+  Atom type = None;
+  int format = 0;
+  unsigned long count = 0, after = 0;
+  unsigned char* data = nullptr;
+  XGetWindowProperty(display, window, XInternAtom(display, "_NET_WM_ICON", False), 0, 2 + width * height, False,
+                     AnyPropertyType, &type, &format, &count, &after, &data);
+  const auto* icon = reinterpret_cast<const unsigned long*>(data);
+  auto result = ::testing::AssertionSuccess();
+  if (format != 32 || count < 2 || icon[0] != static_cast<unsigned long>(width) ||
+      icon[1] != static_cast<unsigned long>(height) || count < 2 + static_cast<unsigned long>(width * height)) {
+    result = ::testing::AssertionFailure() << "an icon of " << (count >= 2 ? icon[0] : 0) << "x"
+                                           << (count >= 2 ? icon[1] : 0) << ", not " << width << "x" << height;
+  } else {
+    const auto* pixels = reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(picture));
+    const int stride = cairo_image_surface_get_stride(picture) / 4;
+    for (int y = 0; y < height && result; ++y)
+      for (int x = 0; x < width && result; ++x)
+        // Each value is a long of which the low 32 bits count.
+        if (const std::uint32_t pixel = pixels[y * stride + x], shown = static_cast<std::uint32_t>(icon[2 + y * width + x]);
+            pixel >> 24 == 0xff && shown != pixel)
+          result = ::testing::AssertionFailure() << "another colour at " << x << "," << y << ": " << std::hex << shown
+                                                 << " for " << pixel;
+  }
+  if (data != nullptr) XFree(data);
+  cairo_surface_destroy(picture);
+  return result;
+}
+
 // Every file and folder below `folder`, relative to it.
 std::vector<std::string> contents(const fs::path& folder) {
   std::vector<std::string> names;
@@ -138,7 +174,10 @@ TEST(Install, TheInstalledEntryStartsTheInstalledProgramAndUninstallLeavesThePre
              tray_test::pixelAt(display, window, shape.width / 2, shape.height / 2).red > 0x80;
     }, 60);
     tray_test::screenshot(display, "gullrake-installed-first-start.png");
-    EXPECT_TRUE(preferences) << "the first start opens Preferences";
+    ASSERT_TRUE(preferences) << "the first start opens Preferences";
+    EXPECT_TRUE(showsIcon(display, tray_test::titledWindow(display, root, "Preferences"),
+                          prefix / "share/icons/hicolor/256x256/apps" / (entry["Icon"] + ".png")))
+        << "the title bar and the task list show the program's own icon";
     const int status = app.stop();
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
   }
