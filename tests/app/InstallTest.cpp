@@ -188,14 +188,15 @@ TEST(Install, TheInstalledEntryStartsTheInstalledProgramAndUninstallLeavesThePre
   EXPECT_EQ(contents(prefix), std::vector<std::string>{});
 }
 
-// Uninstall takes away the bundle whole, files an update brought in included, and leaves alone what
-// was under the prefix before the install.
+// Uninstall takes away the bundle whole, files an update brought in included, and the folders the
+// first of two installs made, and leaves alone what was under the prefix before.
 TEST(Install, UninstallTakesTheUpdatedBundleAndLeavesTheUsersFiles) {
   const fs::path prefix = testing_support::Sandbox::current().makeFolder("prefix");
   fs::create_directories(prefix / "share/applications");
   std::ofstream(prefix / "share/applications/other.desktop") << "[Desktop Entry]\n";
   fs::create_directories(prefix / "share/icons");
   const auto before = contents(prefix);
+  ASSERT_EQ(install(prefix), 0);
   ASSERT_EQ(install(prefix), 0);
   std::ofstream(prefix / "lib/gullrake/Gullrake.app/Resources/brought-by-an-update.png") << "png";
 
