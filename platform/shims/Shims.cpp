@@ -1,5 +1,6 @@
 #include "platform/shims/Shims.h"
 
+#include "platform/shims/DisabledTemplates.h"
 #include "platform/shims/ImageCGImage.h"
 #include "platform/shims/ImageRepresentations.h"
 #include "platform/shims/ImageTemplate.h"
@@ -166,6 +167,7 @@ void install() {
     installUserNotificationCenter();
     installWorkspaceCenter();
     installToolbarLayout();
+    installDisabledTemplates();
     installRetiredToolbars();
     return true;
   }();

@@ -17,7 +17,6 @@ struct Rect {
 constexpr unsigned long kCompositeSourceOver = 2;
 constexpr unsigned kAlphaFirst = 1;
 constexpr unsigned kAlphaNonpremultiplied = 2;
-constexpr std::uint8_t kForeground = 0xee;
 
 // Where an image of `image` points goes in a square of `size` pixels: scaled to fit, centred.
 Rect fitted(Size image, int size) {
@@ -30,7 +29,7 @@ std::uint8_t premultiplied(unsigned value, unsigned alpha) { return static_cast<
 
 }  // namespace
 
-cairo_surface_t* IconPicture::render(id image, int size, bool asTemplate) {
+cairo_surface_t* IconPicture::render(id image, int size, bool asTemplate, Rgb foreground) {
   if (image == nullptr || size <= 0) return nullptr;
   Size natural = objc::send<Size, "size">(image);
   if (natural.width <= 0 || natural.height <= 0) return nullptr;
@@ -47,7 +46,7 @@ cairo_surface_t* IconPicture::render(id image, int size, bool asTemplate) {
   cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, size, size);
   copyPixels(bitmap, surface);
   objc::send<void, "release">(bitmap);
-  if (asTemplate) recolour(surface);
+  if (asTemplate) recolour(surface, foreground);
   cairo_surface_mark_dirty(surface);
   return surface;
 }
@@ -82,15 +81,16 @@ void IconPicture::copyPixels(id bitmap, cairo_surface_t* surface) {
   }
 }
 
-void IconPicture::recolour(cairo_surface_t* surface) {
+void IconPicture::recolour(cairo_surface_t* surface, Rgb foreground) {
   int stride = cairo_image_surface_get_stride(surface);
   unsigned char* data = cairo_image_surface_get_data(surface);
   for (int y = 0; y < cairo_image_surface_get_height(surface); ++y) {
     auto* row = reinterpret_cast<std::uint32_t*>(data + y * stride);
     for (int x = 0; x < cairo_image_surface_get_width(surface); ++x) {
       unsigned a = row[x] >> 24;
-      unsigned c = premultiplied(kForeground, a);
-      row[x] = (a << 24) | (c << 16) | (c << 8) | c;
+      unsigned r = premultiplied(foreground.red, a), g = premultiplied(foreground.green, a),
+               b = premultiplied(foreground.blue, a);
+      row[x] = (a << 24) | (r << 16) | (g << 8) | b;
     }
   }
 }

@@ -5,17 +5,23 @@
 
 #include <cairo.h>
 
+#include <cstdint>
+
 namespace tray {
+
+struct Rgb {
+  std::uint8_t red, green, blue;
+};
 
 class IconPicture {
  public:
   // A new ARGB32 surface of `size` x `size` pixels with `image` drawn centred and scaled to fit; a template
-  // image keeps its alpha and takes a light foreground colour. nullptr for a nil or empty image.
-  static cairo_surface_t* render(id image, int size, bool asTemplate);
+  // image keeps its alpha and takes the colour `foreground`. nullptr for a nil or empty image.
+  static cairo_surface_t* render(id image, int size, bool asTemplate, Rgb foreground);
 
  private:
   static void copyPixels(id bitmap, cairo_surface_t* surface);
-  static void recolour(cairo_surface_t* surface);
+  static void recolour(cairo_surface_t* surface, Rgb foreground);
 };
 
 }  // namespace tray

@@ -4,6 +4,7 @@
 #include "platform/tray/BackEnd.h"
 #include "platform/tray/IconPicture.h"
 #include "platform/tray/MenuPopUp.h"
+#include "platform/tray/TrayColours.h"
 
 #include <X11/Xatom.h>
 #include <X11/Xutil.h>
@@ -48,6 +49,7 @@ TrayIcon::~TrayIcon() {
 }
 
 void TrayIcon::dock(Window host) {
+  host_ = host;
   XEvent message{};
   message.xclient.type = ClientMessage;
   message.xclient.window = host;
@@ -64,7 +66,9 @@ void TrayIcon::draw() {
   XClearWindow(display_, window_);
   int size = std::min(width_, height_);
   id image = objc::send<id, "image">(item_);
-  cairo_surface_t* picture = IconPicture::render(image, size, BackEnd::isTemplate(image));
+  const bool asTemplate = BackEnd::isTemplate(image);
+  const Rgb foreground = asTemplate ? TrayColours::foreground(display_, host_, window_) : Rgb{};
+  cairo_surface_t* picture = IconPicture::render(image, size, asTemplate, foreground);
   if (picture != nullptr) {
     cairo_surface_t* target =
         cairo_xlib_surface_create(display_, window_, DefaultVisual(display_, DefaultScreen(display_)), width_, height_);

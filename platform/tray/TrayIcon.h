@@ -38,6 +38,7 @@ class TrayIcon {
   const TrayAtoms& atoms_;
   id item_;  // not owned: the item removes its icon before it goes
   Window window_;
+  Window host_ = None;  // the tray host that was asked to embed the icon
   TrayToolTip toolTip_;
   int width_ = 0;
   int height_ = 0;

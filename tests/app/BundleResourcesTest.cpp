@@ -37,7 +37,7 @@ TEST_F(BundleResources, TheBundleHoldsEveryPictureAsAPNG) {
     const char* name;
     int size;
   } pictures[] = {{"rakefeed", 32},      {"rakebutton", 32},      {"import", 32},        {"export", 32},
-                  {"toolicon_link", 28}, {"toolicon_magnet", 28}, {"toolicon_file", 28}, {"appicon", 256}};
+                  {"toolicon_link", 16}, {"toolicon_magnet", 16}, {"toolicon_file", 16}, {"appicon", 256}};
   for (const auto& picture : pictures) {
     SCOPED_TRACE(picture.name);
     auto file = BundlePictures::PictureFile(picture.name);

@@ -27,14 +27,7 @@
 
 namespace {
 
-bool waitFor(const std::function<bool()>& done, double seconds = 30) {
-  auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-  while (!done()) {
-    if (std::chrono::steady_clock::now() > deadline) return false;
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-  }
-  return true;
-}
+using tray_test::waitFor;
 
 // The program docked in a tray on a display of the test's own.
 class TrayRun : public testing::Test {

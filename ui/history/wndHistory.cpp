@@ -26,7 +26,7 @@ namespace {
 constexpr int kBottomBar = 24;
 
 std::shared_ptr<PushButton> toolbarButton(int left, int tabIndex, bool enabled) {
-  auto button = placed(std::make_shared<PushButton>(), left, -98, 24, 20, tabIndex);
+  auto button = placed(std::make_shared<PushButton>(), left, -98, 32, 24, tabIndex);
   button->Enabled(enabled);
   return button;
 }
@@ -201,9 +201,8 @@ void wndHistory::Event_ToolbarActions(const std::string& identifier, const std::
   WindowPro::Event_ToolbarActions(identifier, item);
 }
 
-void wndHistory::giveLook(const std::shared_ptr<PushButton>& button, const std::shared_ptr<Cocoa::NSImage>& image,
-                          double width, double height) {
-  button->Width(28);
+void wndHistory::giveLook(const std::shared_ptr<PushButton>& button, const std::shared_ptr<Cocoa::NSImage>& image) {
+  button->Width(32);
   PushButtonExtension::BezelStyle(button, ControlExtension::NSBezelStyle::TexturedRounded);
   if (!image) return;
   PushButtonExtension::Image(button, image);
@@ -211,21 +210,22 @@ void wndHistory::giveLook(const std::shared_ptr<PushButton>& button, const std::
   auto held = PushButtonExtension::Image(button);
   if (held->Id() == nullptr) return;
   if (held->RespondsToSelector("setTemplate:")) held->Template(true);
-  PushButtonExtension::Image(button)->Size(Cocoa::NSMakeSize(width, height));
+  // Symbolic pictures of a current desktop's toolbar: 16 pixels square.
+  PushButtonExtension::Image(button)->Size(Cocoa::NSMakeSize(16, 16));
 }
 
 void wndHistory::btnRefreshFeeds_Open() {
-  giveLook(btnRefreshFeeds, bundleImage(Cocoa::NSImage::RefreshTemplate(), "NSRefreshTemplate"), 10, 14);
+  giveLook(btnRefreshFeeds, bundleImage(Cocoa::NSImage::RefreshTemplate(), "NSRefreshTemplate"));
 }
 void wndHistory::btnMagnet_Open() {
-  giveLook(btnMagnet, Cocoa::NSImage::CreateFromPicture(BundlePictures::toolicon_magnet()), 14, 14);
+  giveLook(btnMagnet, Cocoa::NSImage::CreateFromPicture(BundlePictures::toolicon_magnet()));
 }
 void wndHistory::btnFile_Open() {
-  giveLook(btnFile, Cocoa::NSImage::CreateFromPicture(BundlePictures::toolicon_file()), 14, 14);
+  giveLook(btnFile, Cocoa::NSImage::CreateFromPicture(BundlePictures::toolicon_file()));
 }
 void wndHistory::btnWebLink_Open() {
-  giveLook(btnWebLink, Cocoa::NSImage::CreateFromPicture(BundlePictures::toolicon_link()), 14, 14);
+  giveLook(btnWebLink, Cocoa::NSImage::CreateFromPicture(BundlePictures::toolicon_link()));
 }
 void wndHistory::btnShowBrowser_Open() {
-  giveLook(btnShowBrowser, bundleImage(Cocoa::NSImage::LoadByName("toolicon_layout"), "toolicon_layout"), 14, 14);
+  giveLook(btnShowBrowser, bundleImage(Cocoa::NSImage::LoadByName("toolicon_layout"), "toolicon_layout"));
 }

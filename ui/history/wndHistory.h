@@ -174,8 +174,7 @@ class wndHistory : public WindowPro {
   void showPage(const std::string& url);
   // Width, bezel, image (made a template and sized) of a toolbar button; a missing image leaves
   // the button without one.
-  static void giveLook(const std::shared_ptr<PushButton>& button, const std::shared_ptr<Cocoa::NSImage>& image,
-                       double width, double height);
+  static void giveLook(const std::shared_ptr<PushButton>& button, const std::shared_ptr<Cocoa::NSImage>& image);
 
   template <class T>
   std::shared_ptr<T> menuItem(const char* name, std::optional<std::int64_t> index = std::nullopt) const;

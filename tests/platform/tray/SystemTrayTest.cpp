@@ -10,6 +10,7 @@
 #include "tests/support/ChildProcess.h"
 
 #include <X11/Xlib.h>
+#include <X11/Xatom.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
 #include <sys/timerfd.h>
@@ -21,7 +22,9 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <string>
 #include <thread>
+#include <vector>
 
 extern "C" id NSDefaultRunLoopMode;
 
@@ -117,8 +120,8 @@ class SystemTrayTest : public testing::Test {
     if (display) XCloseDisplay(display);
   }
 
-  void startTrayer() {
-    trayer = tray_test::startTrayer(display);
+  void startTrayer(const std::string& tint = "0x202020") {
+    trayer = tray_test::startTrayer(display, tint);
     ASSERT_NE(trayer, nullptr);
   }
 
@@ -280,6 +283,44 @@ TEST_F(SystemTrayTest, IconDocksAgainWhenTheTrayRestarts) {
   EXPECT_TRUE(waitFor([&] { return findIcon(root) == None; }));
   ASSERT_NO_FATAL_FAILURE(startTrayer());
   EXPECT_TRUE(waitFor([&] { return showsRed(255); }));
+}
+
+// A template picture is drawn in the colour the tray announces, else in one that stands out from the
+// tray behind it.
+TEST_F(SystemTrayTest, TemplatesTakeTheTraysForegroundOrAColourThatStandsOutFromIt) {
+  struct TrayCase {
+    const char* name;
+    const char* tint;
+    std::vector<unsigned long> announced;  // _NET_SYSTEM_TRAY_COLORS, 16 bits a channel
+    Pixel shown;
+  };
+  for (const TrayCase& c : {TrayCase{"light tray", "0xf0f0f0", {}, {0x24, 0x24, 0x24}},
+                            TrayCase{"dark tray announcing red", "0x202020",
+                                     {0xffff, 0, 0, 0xffff, 0, 0, 0xffff, 0xffff, 0, 0, 0xffff, 0},
+                                     {0xff, 0, 0}}}) {
+    SCOPED_TRACE(c.name);
+    trayer->stop();
+    ASSERT_TRUE(waitFor([&] { return findIcon(root) == None; }));
+    ASSERT_NO_FATAL_FAILURE(startTrayer(c.tint));
+    if (!c.announced.empty())
+      XChangeProperty(display, XGetSelectionOwner(display, XInternAtom(display, "_NET_SYSTEM_TRAY_S0", False)),
+                      XInternAtom(display, "_NET_SYSTEM_TRAY_COLORS", False), XA_CARDINAL, 32, PropModeReplace,
+                      reinterpret_cast<const unsigned char*>(c.announced.data()), static_cast<int>(c.announced.size()));
+    XSync(display, False);
+    objc::send<void, "setImage:">(item, halfImage(templateImageClass(), 0x80, 0x80, 0x80));
+    const auto upper = [&] {
+      Window icon = findIcon(root);
+      XWindowAttributes attributes{};
+      if (icon == None || !XGetWindowAttributes(display, icon, &attributes)) return Pixel{-1, -1, -1};
+      return pixelAt(icon, attributes.width / 2, attributes.height / 4);
+    };
+    const auto near = [](Pixel a, Pixel b) {
+      return std::abs(a.red - b.red) < 8 && std::abs(a.green - b.green) < 8 && std::abs(a.blue - b.blue) < 8;
+    };
+    EXPECT_TRUE(waitFor([&] { return near(upper(), c.shown); }, 10))
+        << upper().red << "," << upper().green << "," << upper().blue;
+    screenshot(std::string("gullrake-tray-template-") + c.tint + ".png");
+  }
 }
 
 class SystemTrayWithoutHostTest : public SystemTrayTest {

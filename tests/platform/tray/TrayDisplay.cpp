@@ -19,6 +19,15 @@
 
 namespace tray_test {
 
+bool waitFor(const std::function<bool()>& done, double seconds) {
+  auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+  while (!done()) {
+    if (std::chrono::steady_clock::now() > deadline) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  return true;
+}
+
 bool onPath(const std::string& program) {
   const char* path = std::getenv("PATH");
   std::string rest = path ? path : "";
@@ -66,11 +75,11 @@ std::unique_ptr<testing_support::ChildProcess> startOwner(Display* display, std:
 
 }  // namespace
 
-std::unique_ptr<testing_support::ChildProcess> startTrayer(Display* display) {
+std::unique_ptr<testing_support::ChildProcess> startTrayer(Display* display, const std::string& tint) {
   return startOwner(display,
                     {"trayer", "--edge", "bottom", "--align", "right", "--widthtype", "pixel", "--width", "120",
                      "--height", "32", "--SetDockType", "false", "--SetPartialStrut", "false", "--transparent", "true",
-                     "--alpha", "0", "--tint", "0x202020"},
+                     "--alpha", "0", "--tint", tint},
                     "_NET_SYSTEM_TRAY_S0");
 }
 
@@ -129,6 +138,25 @@ Window tallWindow(Display* display, int minimumHeight) {
     XWindowAttributes a;
     if (XGetWindowAttributes(display, children[i], &a) && a.map_state == IsViewable && a.height >= minimumHeight)
       found = children[i];
+  }
+  if (children) XFree(children);
+  return found;
+}
+
+Window titledWindow(Display* display, Window under, const std::string& title) {
+  Window rootReturn, parent, *children = nullptr;
+  unsigned count = 0;
+  if (!XQueryTree(display, under, &rootReturn, &parent, &children, &count)) return None;
+  Window found = None;
+  for (unsigned i = 0; i < count && found == None; ++i) {
+    XWindowAttributes a;
+    XTextProperty name{};
+    if (XGetWindowAttributes(display, children[i], &a) && a.map_state == IsViewable &&
+        XGetWMName(display, children[i], &name) && name.value != nullptr &&
+        std::string(reinterpret_cast<const char*>(name.value), name.nitems) == title)
+      found = children[i];
+    if (name.value != nullptr) XFree(name.value);
+    if (found == None) found = titledWindow(display, children[i], title);
   }
   if (children) XFree(children);
   return found;

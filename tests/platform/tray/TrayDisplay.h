@@ -6,6 +6,7 @@
 
 #include <X11/Xlib.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -15,14 +16,16 @@ struct Pixel {
   int red, green, blue;
 };
 
+// Polls `done` until it holds; false when `seconds` pass first.
+bool waitFor(const std::function<bool()>& done, double seconds = 30);
 // Whether `program` is an executable on PATH.
 bool onPath(const std::string& program);
 // The test's own X server made the display, with the real tray rather than the recorder, and a
 // connection to it (nullptr when there is none).
 Display* openPrivateDisplay();
-// A trayer process at the bottom right of the display, once it owns the tray selection; nullptr
-// (and a test failure) when it does not come up.
-std::unique_ptr<testing_support::ChildProcess> startTrayer(Display* display);
+// A trayer process at the bottom right of the display, its background the colour `tint` (0xRRGGBB), once
+// it owns the tray selection; nullptr (and a test failure) when it does not come up.
+std::unique_ptr<testing_support::ChildProcess> startTrayer(Display* display, const std::string& tint = "0x202020");
 // The test's own display with trayer running on it; false (and a test failure) when either does not
 // come up.
 bool openTrayDisplay(Display*& display, std::unique_ptr<testing_support::ChildProcess>& trayer);
@@ -34,6 +37,8 @@ Window findIcon(Display* display, Window under);
 Window clientPopup(Display* display, Window icon, int minimumHeight = 0);
 // The last mapped top-level window at least `minimumHeight` high (a menu); None when there is none.
 Window tallWindow(Display* display, int minimumHeight);
+// A viewable window titled `title` anywhere below `under` (framed by a window manager or not), or None.
+Window titledWindow(Display* display, Window under, const std::string& title);
 // The pixel at (x, y) of `window`; {-1, -1, -1} outside it or when the window has gone.
 Pixel pixelAt(Display* display, Window window, int x, int y);
 // The whole screen as a PNG in the sandbox (and in GULLRAKE_SCREENSHOT_DIR when that is set).

@@ -92,31 +92,39 @@ TEST(HistoryWindow, TheToolbarButtonsHaveTheirWidthBezelAndTemplatePicture) {
   auto w = HistoryWindow::opened();
   struct Look {
     std::shared_ptr<PushButton> button;
-    double width, height;
+    bool enabled;  // with no history, only refresh and the browser switch
   };
-  const std::vector<Look> looks{{w->btnRefreshFeeds, 10, 14}, {w->btnMagnet, 14, 14}, {w->btnFile, 14, 14},
-                                {w->btnWebLink, 14, 14}, {w->btnShowBrowser, 14, 14}};
+  const std::vector<Look> looks{{w->btnRefreshFeeds, true}, {w->btnMagnet, false}, {w->btnFile, false},
+                                {w->btnWebLink, false}, {w->btnShowBrowser, true}};
   for (int width : {600, 800, 600}) {
     resize(*w, width, 400);
     for (const Look& look : looks) {
       const std::string name = look.button->Name + " at " + std::to_string(width);
-      EXPECT_EQ(look.button->Width(), 28) << name;
-      EXPECT_EQ(look.button->Height(), 20) << name;
+      EXPECT_EQ(look.button->Width(), 32) << name;
+      EXPECT_EQ(look.button->Height(), 24) << name;
+      ASSERT_EQ(look.button->Enabled(), look.enabled) << name;
       EXPECT_EQ((objc::send<objc::NativeEnum, "bezelStyle">(look.button->Handle())), 11u) << name;
       auto image = PushButtonExtension::Image(look.button);
       if (image->Id() == nullptr) {
         ADD_FAILURE() << name << " has its picture";
         continue;
       }
-      EXPECT_EQ(image->Size().width, look.width) << name;
-      EXPECT_EQ(image->Size().height, look.height) << name;
+      EXPECT_EQ(image->Size().width, 16) << name;
+      EXPECT_EQ(image->Size().height, 16) << name;
       EXPECT_TRUE(image->Template()) << name;
-      // The picture is drawn: dark ink at the middle of the pill.
+      // The picture is drawn at the middle of the button: dark ink when enabled; when disabled, ink
+      // clearly dimmed (at most 40 % of the button's own lightness darker) yet still seen.
       gui_testing::Capture shot(look.button->Handle());
-      int dark = 0;
+      int darkest = 255, lightest = 0;
       for (int y = shot.height() / 2 - 5; y <= shot.height() / 2 + 5; ++y)
-        for (int x = shot.width() / 2 - 5; x <= shot.width() / 2 + 5; ++x) dark += shot.at(x, y).Red < 110;
-      EXPECT_GT(dark, 0) << name;
+        for (int x = shot.width() / 2 - 5; x <= shot.width() / 2 + 5; ++x)
+          darkest = std::min(darkest, int{shot.at(x, y).Red}), lightest = std::max(lightest, int{shot.at(x, y).Red});
+      if (look.enabled) {
+        EXPECT_LT(darkest, 110) << name;
+      } else {
+        EXPECT_GE(darkest, lightest * 6 / 10) << name << " is not clearly dimmed";
+        EXPECT_LT(darkest, lightest - 20) << name << " shows no picture";
+      }
     }
     appkit::Rect field = objc::send<appkit::Rect, "convertRect:toView:">(
         w->srchField->id(), objc::send<appkit::Rect, "bounds">(w->srchField->id()), static_cast<id>(nullptr));
@@ -228,12 +236,12 @@ TEST(HistoryWindow, TheToolbarHoldsTheButtonsAndTheSearchFieldAsIconsWithTheirTi
   };
   const std::string flexible = CocoaToolbar::NSToolbarFlexibleSpaceItemIdentifier();
   const std::vector<Item> expected{
-      {"btnRefreshFeeds", "Refresh", "Refresh", "Refresh", 28, 20},
-      {"btnMagnet", "Magnet", "Open Magnet Link", "Open Magnet Link", 28, 20},
-      {"btnFile", "Torrent", "Download File", "Download File", 28, 20},
-      {"btnWebLink", "Web Link", "Open Web Link", "Open Web Link", 28, 20},
+      {"btnRefreshFeeds", "Refresh", "Refresh", "Refresh", 32, 24},
+      {"btnMagnet", "Magnet", "Open Magnet Link", "Open Magnet Link", 32, 24},
+      {"btnFile", "Torrent", "Download File", "Download File", 32, 24},
+      {"btnWebLink", "Web Link", "Open Web Link", "Open Web Link", 32, 24},
       {flexible, "", "", "", 0, 0},
-      {"btnShowBrowser", "Show Browser", "Show Browser", "Show Browser", 28, 20},
+      {"btnShowBrowser", "Show Browser", "Show Browser", "Show Browser", 32, 24},
       {"srchField", "Search", "Search", "Search", 150, 24},
   };
   id items = objc::send<id, "items">(toolbar);

@@ -1,0 +1,20 @@
+# Runs first at install: notes each folder under the prefix that the install is about to make, so that
+# uninstall takes those away and leaves every folder that was there before. A folder an earlier
+# install made stays noted.
+set(GULLRAKE_RECORD "${CMAKE_INSTALL_PREFIX}/lib/gullrake/installed.txt")
+set(GULLRAKE_MADE_FOLDERS)
+if(EXISTS "${GULLRAKE_RECORD}")
+  file(STRINGS "${GULLRAKE_RECORD}" GULLRAKE_MADE_FOLDERS REGEX "^folder ")
+  list(TRANSFORM GULLRAKE_MADE_FOLDERS REPLACE "^folder " "")
+endif()
+foreach(folder IN LISTS GULLRAKE_INSTALL_FOLDERS)
+  set(path "${CMAKE_INSTALL_PREFIX}")
+  string(REPLACE "/" ";" parts "${folder}")
+  foreach(part IN LISTS parts)
+    string(APPEND path "/${part}")
+    if(NOT EXISTS "${path}")
+      list(APPEND GULLRAKE_MADE_FOLDERS "${path}")
+    endif()
+  endforeach()
+endforeach()
+list(REMOVE_DUPLICATES GULLRAKE_MADE_FOLDERS)
