@@ -147,6 +147,12 @@ std::unique_ptr<BenchServer>& server() {
   return instance;
 }
 
+// A page at the transfer cap whose items lead to the server.
+const std::string& capFeed() {
+  static const std::string page = bench::RSSPage(server()->url(""), 1, kCapItems, kAgeDays);
+  return page;
+}
+
 // A feed of 50 MB, past what a transfer takes.
 std::shared_ptr<const std::string> largePage() {
   static const auto page = std::make_shared<const std::string>(bench::RSSPage(kPageBase, 1, 88000, kAgeDays));
@@ -161,7 +167,7 @@ BenchServer::Response serve(const std::string& path) {
   if (path == "/online") return {200, "text/html", online};
   if (path.starts_with("/d/")) return {200, "application/x-bittorrent", torrent};
   if (path == "/large") return {200, "application/rss+xml; charset=utf-8", largePage()};
-  if (path == "/cap") return {200, "application/rss+xml; charset=utf-8", {std::shared_ptr<void>(), &capRSS()}};
+  if (path == "/cap") return {200, "application/rss+xml; charset=utf-8", {std::shared_ptr<void>(), &capFeed()}};
   if (!path.starts_with("/feed/")) return {};
   const int feed = std::atoi(path.c_str() + 6);
   return {200, "application/rss+xml; charset=utf-8",
@@ -275,20 +281,25 @@ void BM_LargeFeedCheck(benchmark::State& state) {
 }
 
 // A check of one feed whose page is at the transfer cap and whose history, written before as a
-// check of it would have, is read from its file as at a start and found unchanged: the memory the
-// check takes at its peak and keeps after it, beyond what was resident before.
+// check of it would have, is read from its file as at a start: the page's newest item is new, so
+// that the history is written again. The memory the check takes at its peak and keeps after it,
+// beyond what was resident before.
 void BM_LargeHistoryCheck(benchmark::State& state) {
   const fs::path history = GurkCore::HistoryFolder()->Path();
   emptyFolder(history);
+  emptyFolder(downloads());
   const std::string url = server()->url("/cap");
   listFeeds(std::vector<std::string>{"/cap"});
   auto file = FeedHistory::HistoryFile(*GurkCore::HistoryFolder(), url);
   {
-    auto items = FeedPage::ProcessPage(url, capRSS(), "application/rss+xml");
+    auto items = FeedPage::ProcessPage(url, capFeed(), "application/rss+xml");
+    items->Remove(items->Key(0));
     for (const auto& item : items->Values()) item.As<Dictionary>()->Value("downloaded", DatePro().ISO8601());
     if (!XMLDictionary::SaveXML(items, *file, true, true)) return state.SkipWithError("The history was not written");
   }
+  const double written = static_cast<double>(fs::file_size(file->Path())) / 1e6;
   double peak = 0, kept = 0, cpu = 0;
+  long files = 0;
   for (auto _ : state) {
     malloc_trim(0);
     const double before = statusMB("VmRSS"), cpuStart = processCPU();
@@ -297,8 +308,10 @@ void BM_LargeHistoryCheck(benchmark::State& state) {
     cpu += processCPU() - cpuStart;
     peak = std::max(peak, statusMB("VmHWM") - before);
     kept = std::max(kept, statusMB("VmRSS") - before);
+    files = std::distance(fs::directory_iterator(downloads()), fs::directory_iterator());
   }
-  state.counters["history_MB"] = static_cast<double>(fs::file_size(file->Path())) / 1e6;
+  state.counters["history_MB"] = written;
+  state.counters["downloads"] = static_cast<double>(files);
   state.counters["peak_MB"] = peak;
   state.counters["kept_MB"] = kept;
   state.counters["cpu_s"] = cpu / static_cast<double>(state.iterations());
