@@ -261,7 +261,8 @@ std::shared_ptr<XmlDocument> ExportXML(const std::shared_ptr<Dictionary>& dictio
 }
 
 std::string ExportXMLString(const std::shared_ptr<Dictionary>& dictionary, bool plist, bool indent) {
-  std::string text = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>" + XmlMarkup::Of(*ExportXML(dictionary, plist, indent));
+  std::string text = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>";
+  XmlMarkup::Append(*ExportXML(dictionary, plist, indent), text);
   const std::size_t firstLineEnd = text.find(kLineEnd);
   text.insert(firstLineEnd == std::string::npos ? text.size() : firstLineEnd + 1,
               std::string(plist ? kPlistDoctype : kXmldictDoctype) + kLineEnd);
