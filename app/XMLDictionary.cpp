@@ -230,6 +230,18 @@ bool readValue(const std::shared_ptr<XmlNode>& element, const Variant& container
   return true;
 }
 
+// The document of the text, its white space kept; nil when the text is not well-formed.
+std::unique_ptr<XmlDocument> parsed(const std::string& text) {
+  auto document = std::make_unique<XmlDocument>();
+  document->SetPreserveWhitespace(true);
+  try {
+    document->LoadXml(text);
+  } catch (const XmlException&) {
+    return nullptr;
+  }
+  return document;
+}
+
 }  // namespace
 
 namespace XMLDictionary {
@@ -249,7 +261,8 @@ std::shared_ptr<XmlDocument> ExportXML(const std::shared_ptr<Dictionary>& dictio
 }
 
 std::string ExportXMLString(const std::shared_ptr<Dictionary>& dictionary, bool plist, bool indent) {
-  std::string text = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>" + XmlMarkup::Of(*ExportXML(dictionary, plist, indent));
+  std::string text = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>";
+  XmlMarkup::Append(*ExportXML(dictionary, plist, indent), text);
   const std::size_t firstLineEnd = text.find(kLineEnd);
   text.insert(firstLineEnd == std::string::npos ? text.size() : firstLineEnd + 1,
               std::string(plist ? kPlistDoctype : kXmldictDoctype) + kLineEnd);
@@ -291,20 +304,15 @@ void ParseStorage(const Variant& container, const std::shared_ptr<XmlNode>& node
 bool LoadXML(const std::shared_ptr<Dictionary>& target, const FolderItem& file) {
   auto stream = file.OpenAsTextFile();
   if (!stream) return false;
-  const std::string text = stream->ReadAll();
+  // The text goes once it is parsed, before the entries are made.
+  auto document = parsed(stream->ReadAll());
   stream->Close();
-  return LoadXML(target, text);
+  return document && LoadXML(target, *document);
 }
 
 bool LoadXML(const std::shared_ptr<Dictionary>& target, const std::string& text) {
-  XmlDocument document;
-  document.SetPreserveWhitespace(true);
-  try {
-    document.LoadXml(text);
-  } catch (const XmlException&) {
-    return false;
-  }
-  return LoadXML(target, document);
+  auto document = parsed(text);
+  return document && LoadXML(target, *document);
 }
 
 bool LoadXML(const std::shared_ptr<Dictionary>& target, const XmlDocument& document) {

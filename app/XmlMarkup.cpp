@@ -13,8 +13,7 @@ bool isXmlChar(char32_t c) {
 
 // Carriage returns and, in attributes, quotes, tabs and line feeds as references: the parser
 // would otherwise normalise them away.
-std::string escaped(const std::string& text, bool attribute) {
-  std::string out;
+void appendEscaped(const std::string& text, bool attribute, std::string& out) {
   for (char c : text) {
     switch (c) {
       case '&': out += "&amp;"; break;
@@ -27,40 +26,41 @@ std::string escaped(const std::string& text, bool attribute) {
       default: out += c;
     }
   }
-  return out;
 }
 
-std::string attributes(const XmlNode& element) {
-  std::string out;
-  if (element.AttributeCount() == 0) return out;
+void appendAttributes(const XmlNode& element, std::string& out) {
+  if (element.AttributeCount() == 0) return;
   auto list = element.XQL("@*");
   for (int i = 0; i < list->Length(); ++i) {
     auto attribute = list->Item(i);
-    out += " " + attribute->Name() + "=\"" + escaped(attribute->Value(), true) + "\"";
+    out += " " + attribute->Name() + "=\"";
+    appendEscaped(attribute->Value(), true, out);
+    out += '"';
   }
-  return out;
 }
 
 }  // namespace
 
 namespace XmlMarkup {
 
-std::string Of(const XmlNode& node) {
+void Append(const XmlNode& node, std::string& out) {
   switch (node.Type()) {
-    case XmlNodeType::Text: return escaped(node.Value(), false);
-    case XmlNodeType::Element: {
-      std::string start = "<" + node.Name() + attributes(node);
-      if (node.ChildCount() == 0) return start + "/>";
-      std::string out = start + ">";
-      for (auto child = node.FirstChild(); child; child = child->NextSibling()) out += Of(*child);
-      return out + "</" + node.Name() + ">";
-    }
-    case XmlNodeType::Document: {
-      std::string out;
-      for (auto child = node.FirstChild(); child; child = child->NextSibling()) out += Of(*child);
-      return out;
-    }
-    default: return node.ToString();
+    case XmlNodeType::Text: return appendEscaped(node.Value(), false, out);
+    case XmlNodeType::Element:
+      out += "<" + node.Name();
+      appendAttributes(node, out);
+      if (node.ChildCount() == 0) {
+        out += "/>";
+        return;
+      }
+      out += '>';
+      for (auto child = node.FirstChild(); child; child = child->NextSibling()) Append(*child, out);
+      out += "</" + node.Name() + ">";
+      return;
+    case XmlNodeType::Document:
+      for (auto child = node.FirstChild(); child; child = child->NextSibling()) Append(*child, out);
+      return;
+    default: out += node.ToString();
   }
 }
 

@@ -184,6 +184,8 @@ std::shared_ptr<Dictionary> Stored(const FolderItem& file) {
   return history;
 }
 
+void Release() { held().clear(); }
+
 Comparison CompareHistory(const FolderItem& historyFolder, const std::string& feedURL,
                           const std::shared_ptr<Dictionary>& items, const ChosenItems& chosen) {
   Comparison result;

@@ -54,6 +54,9 @@ std::shared_ptr<FolderItem> HistoryFile(const FolderItem& historyFolder, const s
 // be read. The dictionary is shared with every caller: it is never to be changed.
 std::shared_ptr<Dictionary> Stored(const FolderItem& file);
 
+// Lets go of every history held since it was read or written: the next use reads its file again.
+void Release();
+
 // Compares a page's item set with the feed's history, stamps new items "downloaded", keeps older
 // entries up to kMaxEntries and saves the history when it changed (after telling `chosen`). A
 // history that cannot be read is renamed aside (".bad") and the feed is then treated as seen for

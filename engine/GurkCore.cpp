@@ -509,6 +509,7 @@ void DownloadEnded(const std::filesystem::path& target, bool completed) {
     Helpers::Log("GurkCore.DownloadEnded :: The history of " + ended->feedURL + " does not tell how its download ended",
                  error, Helpers::kError);
   }
+  ReleaseWhenIdle();
 }
 
 void EndDownloads() {

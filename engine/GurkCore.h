@@ -54,6 +54,9 @@ std::map<std::string, std::shared_ptr<Dictionary>>& CheckedHistories();
 // Called when the last feed request of a check has ended: lets go of the histories it held and
 // of its hold on the time zone, read once per check.
 void CheckEnded();
+// Once no feed request, download timer or download is under way: lets go of every history read or
+// written (the next check reads its file again) and gives the memory back to the system.
+void ReleaseWhenIdle();
 // The feed list as the running check read it (while its requests or download timers are under
 // way), else read afresh.
 std::shared_ptr<Dictionary> CheckFeeds();
@@ -150,6 +153,8 @@ void CheckBegins();
 // The newest dated history entries, at most "RecentCount", newest first, keyed by link: records
 // of "title", "link", "date" (a DatePro in the local offset) and "feedname". Never nil.
 std::shared_ptr<Dictionary> GatherArticlesChronologically();
+// Lets go of the histories the last recent items were made of: the next call reads them again.
+void ForgetRecentSources();
 // The display name of the feed whose URL has this MD5 text; "" for none.
 std::string GetFeedNameByHash(const std::string& hash);
 // The status item's picture: "import" when new items wait, else "rakebutton".

@@ -10,6 +10,7 @@
 #include "engine/GurkCore.h"
 #include "engine/GurkSocket.h"
 #include "engine/GurkTimer.h"
+#include "platform/framework/FreeMemory.h"
 #include "platform/framework/HTTPSocket.h"
 #include "platform/framework/MessageDialog.h"
 #include "platform/framework/TextFunctions.h"
@@ -134,11 +135,20 @@ void CheckEnded() {
   CycleState& cycle = state();
   cycle.histories.clear();
   cycle.zone.reset();
+  ReleaseWhenIdle();
   if (!std::exchange(cycle.restartAfterCheck, false)) return;
   cycle.restart = std::make_shared<Timer>();  // out of the handler of the last request
   cycle.restart->Period(0);
   cycle.restart->Action = [] { StartTimer(); };
   cycle.restart->Mode(Timer::Modes::Single);
+}
+
+void ReleaseWhenIdle() {
+  const CycleState& cycle = state();
+  if (!cycle.sockets.empty() || !cycle.downloadTimers.empty() || PendingDownloads() > 0) return;
+  FeedHistory::Release();
+  ForgetRecentSources();
+  ReturnFreeMemory();
 }
 
 std::shared_ptr<Dictionary> CheckFeeds() {

@@ -124,6 +124,17 @@ std::vector<Dated> datedEntries(const std::vector<Found>& all) {
   return dated;
 }
 
+// The last result, kept while its sources stay the same.
+struct LastRecent {
+  Sources sources;
+  std::shared_ptr<Dictionary> recent;
+};
+
+LastRecent& last() {
+  static LastRecent kept;
+  return kept;
+}
+
 }  // namespace
 
 namespace GurkCore {
@@ -131,11 +142,8 @@ namespace GurkCore {
 std::shared_ptr<Dictionary> GatherArticlesChronologically() {
   TimeZoneHold zone;
   std::int64_t count = std::max<std::int64_t>(static_cast<std::int64_t>(Val(AppSettings::Prefs().Value("RecentCount", 30).StringValue())), 0);
-  // The last result, kept while its sources stay the same.
-  static Sources lastSources;
-  static std::shared_ptr<Dictionary> lastRecent;
   Sources now = sources(count);
-  if (lastRecent && now == lastSources) return lastRecent->Clone();
+  if (last().recent && now == last().sources) return last().recent->Clone();
   const std::vector<Found> all = allEntries(now);
   std::vector<Dated> dated = datedEntries(all);
   auto recent = std::make_shared<Dictionary>();
@@ -150,10 +158,11 @@ std::shared_ptr<Dictionary> GatherArticlesChronologically() {
     record->Value("feedname", it->found->feedName);
     recent->Value(link, record);
   }
-  lastSources = std::move(now);
-  lastRecent = recent;
+  last() = {std::move(now), recent};
   return recent->Clone();
 }
+
+void ForgetRecentSources() { last() = {}; }
 
 std::string GetFeedNameByHash(const std::string& hash) {
   auto names = namesByHash(RSSFeeds());

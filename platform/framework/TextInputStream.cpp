@@ -5,6 +5,8 @@
 
 #include <unistd.h>
 
+#include <utility>
+
 std::shared_ptr<TextInputStream> TextInputStream::Open(const FolderItem& file) {
   return std::make_shared<TextInputStream>(openForReading(file.Path()));
 }
@@ -31,10 +33,10 @@ bool TextInputStream::fill() {
 std::string TextInputStream::ReadAll() {
   while (fill()) {
   }
-  std::string rest = buffer_.substr(position_);
-  buffer_.clear();
+  // Handed over whole, so that no copy of a large file and no buffer of its size stays behind.
+  buffer_.erase(0, position_);
   position_ = 0;
-  return rest;
+  return std::exchange(buffer_, {});
 }
 
 std::string TextInputStream::ReadLine() {

@@ -5,6 +5,9 @@
 #include "app/App.h"
 #include "app/AppSettings.h"
 #include "app/QelSmartPreferences.h"
+#include "app/XMLDictionary.h"
+#include "common/DatePro.h"
+#include "engine/FeedHistory.h"
 #include "engine/FeedPage.h"
 #include "engine/GurkCore.h"
 #include "native/appkit/AppKitWrappers.h"
@@ -28,8 +31,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <map>
-#include <mutex>
 
 namespace {
 
@@ -141,19 +142,15 @@ BENCHMARK(BM_PageJSONNlohmann)->Arg(50)->Arg(500)->Arg(5000)->Unit(benchmark::kM
 
 // --- Checks ---
 
-// The feed pages and the files their items lead to, made once per feed.
-class Feeds {
- public:
-  BenchServer::Response operator()(const std::string& path);
-
- private:
-  std::mutex mutex_;
-  std::map<int, std::shared_ptr<const std::string>> pages_;
-};
-
 std::unique_ptr<BenchServer>& server() {
   static std::unique_ptr<BenchServer> instance;
   return instance;
+}
+
+// A page at the transfer cap whose items lead to the server.
+const std::string& capFeed() {
+  static const std::string page = bench::RSSPage(server()->url(""), 1, kCapItems, kAgeDays);
+  return page;
 }
 
 // A feed of 50 MB, past what a transfer takes.
@@ -162,18 +159,19 @@ std::shared_ptr<const std::string> largePage() {
   return page;
 }
 
-BenchServer::Response Feeds::operator()(const std::string& path) {
+// The feed pages, made for each request so that the server keeps none in the memory measured,
+// and the files their items lead to.
+BenchServer::Response serve(const std::string& path) {
   static const auto online = std::make_shared<const std::string>("<html>online</html>");
   static const auto torrent = std::make_shared<const std::string>("d8:announce9:benchmarke");
   if (path == "/online") return {200, "text/html", online};
   if (path.starts_with("/d/")) return {200, "application/x-bittorrent", torrent};
   if (path == "/large") return {200, "application/rss+xml; charset=utf-8", largePage()};
+  if (path == "/cap") return {200, "application/rss+xml; charset=utf-8", {std::shared_ptr<void>(), &capFeed()}};
   if (!path.starts_with("/feed/")) return {};
   const int feed = std::atoi(path.c_str() + 6);
-  std::lock_guard lock(mutex_);
-  auto& page = pages_[feed];
-  if (!page) page = std::make_shared<const std::string>(bench::RSSPage(server()->url(""), feed, kItemsPerFeed, kAgeDays));
-  return {200, "application/rss+xml; charset=utf-8", page};
+  return {200, "application/rss+xml; charset=utf-8",
+          std::make_shared<const std::string>(bench::RSSPage(server()->url(""), feed, kItemsPerFeed, kAgeDays))};
 }
 
 double processCPU() {
@@ -282,6 +280,43 @@ void BM_LargeFeedCheck(benchmark::State& state) {
   state.counters["histories"] = static_cast<double>(std::distance(fs::directory_iterator(history), fs::directory_iterator()));
 }
 
+// A check of one feed whose page is at the transfer cap and whose history, written before as a
+// check of it would have, is read from its file as at a start: the page's newest item is new, so
+// that the history is written again. The memory the check takes at its peak and keeps after it,
+// beyond what was resident before.
+void BM_LargeHistoryCheck(benchmark::State& state) {
+  const fs::path history = GurkCore::HistoryFolder()->Path();
+  emptyFolder(history);
+  emptyFolder(downloads());
+  const std::string url = server()->url("/cap");
+  listFeeds(std::vector<std::string>{"/cap"});
+  auto file = FeedHistory::HistoryFile(*GurkCore::HistoryFolder(), url);
+  {
+    auto items = FeedPage::ProcessPage(url, capFeed(), "application/rss+xml");
+    items->Remove(items->Key(0));
+    for (const auto& item : items->Values()) item.As<Dictionary>()->Value("downloaded", DatePro().ISO8601());
+    if (!XMLDictionary::SaveXML(items, *file, true, true)) return state.SkipWithError("The history was not written");
+  }
+  const double written = static_cast<double>(fs::file_size(file->Path())) / 1e6;
+  double peak = 0, kept = 0, cpu = 0;
+  long files = 0;
+  for (auto _ : state) {
+    malloc_trim(0);
+    const double before = statusMB("VmRSS"), cpuStart = processCPU();
+    resetPeak();
+    checkAndWait();
+    cpu += processCPU() - cpuStart;
+    peak = std::max(peak, statusMB("VmHWM") - before);
+    kept = std::max(kept, statusMB("VmRSS") - before);
+    files = std::distance(fs::directory_iterator(downloads()), fs::directory_iterator());
+  }
+  state.counters["history_MB"] = written;
+  state.counters["downloads"] = static_cast<double>(files);
+  state.counters["peak_MB"] = peak;
+  state.counters["kept_MB"] = kept;
+  state.counters["cpu_s"] = cpu / static_cast<double>(state.iterations());
+}
+
 void registerChecks() {
   benchmark::RegisterBenchmark("BM_LargeFeedCheck", BM_LargeFeedCheck)->Iterations(1)->Unit(benchmark::kMillisecond);
   for (int feeds : {10, 100, 500})
@@ -291,6 +326,8 @@ void registerChecks() {
           ->Iterations(feeds == 500 ? 1 : 3)
           ->UseManualTime()
           ->Unit(benchmark::kMillisecond);
+  // Last: the memory it leaves resident would count in the checks after it.
+  benchmark::RegisterBenchmark("BM_LargeHistoryCheck", BM_LargeHistoryCheck)->Iterations(1)->Unit(benchmark::kMillisecond);
 }
 
 }  // namespace
@@ -306,8 +343,7 @@ int main(int argc, char** argv) {
   System::SetBundleFolder(GULLRAKE_BUNDLE_DIR);
   benchmark::Initialize(&argc, argv);
 
-  Feeds feeds;
-  server() = std::make_unique<BenchServer>([&feeds](const std::string& path) { return feeds(path); });
+  server() = std::make_unique<BenchServer>(serve);
   auto& prefs = AppSettings::Prefs();
   prefs.Value("ConnectivityTestURL") = server()->url("/online");
   prefs.Value("FirstBoot") = false;

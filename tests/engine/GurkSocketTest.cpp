@@ -3,6 +3,7 @@
 #include "common/Helpers.h"
 #include "platform/framework/Exceptions.h"
 #include "platform/framework/Opener.h"
+#include "engine/FeedHistory.h"
 #include "engine/GurkCore.h"
 #include "tests/engine/EngineTesting.h"
 #include "tests/platform/framework/HTTPTestSupport.h"
@@ -161,6 +162,36 @@ TEST_F(GurkSocketTest, ADownloadThatFailsWithNothingQueuedEndsTheCheckAgain) {
   ASSERT_TRUE(runUntil([] { return GurkCore::PendingDownloads() == 0; }));
   EXPECT_EQ(app.checksEnded, 1);
   EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(GurkSocketTest, NothingHoldsAHistoryOnceTheCheckAndItsDownloadsHaveEnded) {
+  const std::string feed = "http://feeds.example/rss";
+  auto folder = GurkCore::HistoryFolder();
+  const auto file = FeedHistory::HistoryFile(*folder, feed);
+  for (const bool download : {false, true}) {
+    SCOPED_TRACE(download ? "a download ends after the check" : "nothing to download");
+    auto item = std::make_shared<Dictionary>();
+    item->Value("title", "refused");
+    item->Value("enclosure", http_test::refusedURL() + "a.torrent");
+    auto items = std::make_shared<Dictionary>();
+    items->Value(download ? "b" : "a", item);
+    std::weak_ptr<Dictionary> compared;
+    {
+      auto comparison = FeedHistory::CompareHistory(*folder, feed, items);
+      ASSERT_EQ(comparison.saved, true);
+      compared = comparison.history;
+      GurkCore::CheckedHistories()[file->Name()] = comparison.history;
+    }
+    EXPECT_EQ(GurkCore::GatherArticlesChronologically()->Count(), 0) << "no dated entry";
+    if (download) GurkCore::GetLink(feed, item, "b");
+    GurkCore::CheckEnded();
+    ASSERT_TRUE(runUntil([] { return GurkCore::PendingDownloads() == 0; }));
+    EXPECT_TRUE(compared.expired());
+  }
+  auto stored = FeedHistory::Stored(*file);
+  ASSERT_TRUE(stored);
+  EXPECT_EQ(stored->Count(), 2);
+  EXPECT_EQ(FeedHistory::FailedTries(*stored->Value("b").As<Dictionary>()), 1) << "read again from its file";
 }
 
 }  // namespace
