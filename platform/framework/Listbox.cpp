@@ -4,11 +4,11 @@
 #include "platform/framework/ControlTarget.h"
 #include "platform/framework/EventView.h"
 #include "platform/framework/Exceptions.h"
+#include "platform/framework/TextFunctions.h"
 #include "platform/framework/ViewGraphics.h"
 #include "platform/objc/CallbackGuard.h"
 
 #include <algorithm>
-#include <cctype>
 #include <sstream>
 #include <utility>
 
@@ -354,12 +354,9 @@ int Listbox::compareRows(int row1, int row2) {
   if (Event_CompareRows(row1, row2, sortedColumn_, result)) return result;
   const std::string& a = rows_[static_cast<std::size_t>(row1)].cells[static_cast<std::size_t>(sortedColumn_)];
   const std::string& b = rows_[static_cast<std::size_t>(row2)].cells[static_cast<std::size_t>(sortedColumn_)];
-  auto folded = [](unsigned char c) { return std::tolower(c); };
-  auto [ia, ib] = std::mismatch(a.begin(), a.end(), b.begin(), b.end(),
-                                [&](char x, char y) { return folded(x) == folded(y); });
-  if (ia == a.end()) return ib == b.end() ? a.compare(b) : -1;
-  if (ib == b.end()) return 1;
-  return folded(*ia) < folded(*ib) ? -1 : 1;
+  // Texts that differ only in letter case keep one order: by their bytes.
+  const int order = StrComp(a, b);
+  return order != 0 ? order : StrComp(a, b, 0);
 }
 
 // The order of rows [begin, end): each row with the deeper-indented rows after it moves as one.

@@ -340,6 +340,16 @@ TEST(ListboxSort, OrdersByTheSortedColumnsTextInItsDirection) {
   }
 }
 
+// Accented names sort beside their base letter; names that differ only in case keep one order.
+TEST(ListboxSort, AccentedTextSortsBesideItsBaseLetter) {
+  Listbox list;
+  for (const char* name : {"zeta", "Ärger", "Øre", "alpha", "ärger", "Zeta", "Eclair", "école"}) list.AddRow(name);
+  list.SortedColumn(0);
+  list.Sort();
+  EXPECT_EQ(column(list, 0),
+            (std::vector<std::string>{"alpha", "Ärger", "ärger", "Eclair", "école", "Øre", "Zeta", "zeta"}));
+}
+
 TEST(ListboxSort, SelectionAndTagsMoveWithTheirRows) {
   Listbox list;
   fill(list);
