@@ -2,8 +2,43 @@
 
 #include "platform/framework/AppKitTypes.h"
 #include "platform/framework/ControlTarget.h"
+#include "platform/objc/CallbackGuard.h"
+#include "platform/objc/ClassBuilder.h"
+
+namespace {
+
+void checkSpelling(id editor, bool check) {
+  if (editor != nullptr && objc::responds(editor, objc::sel<"setContinuousSpellCheckingEnabled:">()))
+    objc::send<void, "setContinuousSpellCheckingEnabled:">(editor, static_cast<BOOL>(check));
+}
+
+// A window's fields share one field editor: each field's cell gives it the field's spelling check
+// whenever the field's editing starts.
+id setUpFieldEditorAttributes(id self, SEL s, id editor) {
+  id prepared = objc::sendSuper<id>(self, s, editor);
+  objc::guard([&] {
+    if (auto* field = dynamic_cast<TextField*>(RectControl::FromHandle(objc::send<id, "controlView">(self))))
+      checkSpelling(prepared, field->AutomaticallyCheckSpelling());
+  });
+  return prepared;
+}
+
+Class fieldCellClass() {
+  static const Class made = objc::ClassBuilder("GRTextFieldCell", "NSTextFieldCell")
+                                .method("setUpFieldEditorAttributes:", objc::implementation(setUpFieldEditorAttributes),
+                                        "@@:@")
+                                .registerClass();
+  return made;
+}
+
+}  // namespace
 
 TextField::TextField(const std::string& text) : RectControl(NewControlView(objc::cls<"NSTextField">(), 100, 22)) {
+  // The cell the field made, with its settings, becomes one of the class above (it adds no state).
+  // GNUstep gives a cell its control view only once it draws: the field editor may come first.
+  id cell = objc::send<id, "cell">(Handle());
+  object_setClass(cell, fieldCellClass());
+  objc::send<void, "setControlView:">(cell, Handle());
   objc::send<void, "setDelegate:">(Handle(), ControlTarget());
   objc::send<void, "setStringValue:">(Handle(), objc::string(text));
   // Edits in the field editor can be undone (GNUstep's default is off), so Undo and Redo follow them.
@@ -28,3 +63,9 @@ std::string TextField::CueText() const {
 void TextField::CueText(const std::string& text) {
   objc::send<void, "setPlaceholderString:">(objc::send<id, "cell">(Handle()), objc::string(text));
 }
+
+void TextField::AutomaticallyCheckSpelling(bool check) {
+  checkSpelling_ = check;
+  checkSpelling(objc::send<id, "currentEditor">(Handle()), check);
+}
+

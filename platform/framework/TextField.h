@@ -19,6 +19,10 @@ class TextField : public RectControl {
   std::string CueText() const;
   void CueText(const std::string& text);
 
+  // Whether misspelt words are marked while the field is edited; off at first.
+  bool AutomaticallyCheckSpelling() const { return checkSpelling_; }
+  void AutomaticallyCheckSpelling(bool check);
+
   std::function<void()> TextChange;
   std::function<void()> Action;
   virtual void Event_TextChange() {
@@ -30,4 +34,7 @@ class TextField : public RectControl {
   }
   void nativeTextChanged() override { Event_TextChange(); }
   void nativeAction() override { Event_Action(); }
+
+ private:
+  bool checkSpelling_ = false;
 };
