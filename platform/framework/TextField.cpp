@@ -2,8 +2,11 @@
 
 #include "platform/framework/AppKitTypes.h"
 #include "platform/framework/ControlTarget.h"
+#include "platform/framework/TextFunctions.h"
 #include "platform/objc/CallbackGuard.h"
 #include "platform/objc/ClassBuilder.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -41,6 +44,7 @@ TextField::TextField(const std::string& text) : RectControl(NewControlView(objc:
   objc::send<void, "setControlView:">(cell, Handle());
   objc::send<void, "setDelegate:">(Handle(), ControlTarget());
   objc::send<void, "setStringValue:">(Handle(), objc::string(text));
+  length_ = Len(text);
   // Edits in the field editor can be undone (GNUstep's default is off), so Undo and Redo follow them.
   objc::send<void, "setAllowsUndo:">(objc::send<id, "cell">(Handle()), appkit::yes);
 }
@@ -50,6 +54,7 @@ std::string TextField::Text() const { return objc::text(objc::send<id, "stringVa
 
 void TextField::Text(const std::string& text) {
   objc::send<void, "setStringValue:">(Handle(), objc::string(text));
+  length_ = Len(text);
   Event_TextChange();
 }
 
@@ -69,3 +74,25 @@ void TextField::AutomaticallyCheckSpelling(bool check) {
   checkSpelling(objc::send<id, "currentEditor">(Handle()), check);
 }
 
+void TextField::nativeTextChanged() {
+  dropBeyondLimit();
+  length_ = Len(Text());
+  Event_TextChange();
+}
+
+// The characters just typed before the insertion point go, as many as exceed the limit.
+void TextField::dropBeyondLimit() {
+  id editor = objc::send<id, "currentEditor">(Handle());
+  if (LimitText <= 0 || editor == nullptr) return;
+  id typed = objc::send<id, "string">(editor);
+  const std::string text = objc::text(typed);
+  const std::int64_t excess = std::min(Len(text) - LimitText, Len(text) - length_);
+  if (excess <= 0) return;
+  const auto caret = objc::send<appkit::Range, "selectedRange">(editor).location;
+  const std::int64_t at = Len(objc::text(objc::send<id, "substringToIndex:">(typed, caret)));
+  const std::int64_t kept = std::max<std::int64_t>(at - excess, 0);
+  const std::string before = ::Left(text, kept);
+  objc::send<void, "setString:">(editor, objc::string(before + ::Mid(text, at + 1)));
+  const auto newCaret = objc::send<unsigned long, "length">(objc::string(before));
+  objc::send<void, "setSelectedRange:">(editor, appkit::Range{newCaret, 0});
+}

@@ -354,6 +354,49 @@ TEST(Controls, EachTextKeepsItsOwnSpellingCheck) {
   EXPECT_TRUE(spelling(w.area->TextView()));
 }
 
+// Typing stops at LimitText characters wherever the insertion point is; code may set a longer text.
+TEST(Controls, TypingKeepsAFieldWithinItsLimit) {
+  TestWindow w;
+  std::vector<std::string> seen;
+  w.field->TextChange = [&] { seen.push_back(w.field->Text()); };
+  auto type = [&](const std::string& keys) {
+    for (char key : keys)
+      objc::catchNative([&] {
+        objc::send<void, "sendEvent:">(w.window->Handle(), gui_testing::keyEvent(w.window->Handle(), std::string(1, key)));
+      });
+    pump();
+  };
+  auto caretAt = [&](unsigned long at) {
+    objc::send<void, "setSelectedRange:">(objc::send<id, "currentEditor">(w.field->Handle()), appkit::Range{at, 0});
+  };
+  w.field->LimitText = 3;
+  w.field->Text("");
+  w.field->SetFocus();
+  type("abcd");
+  EXPECT_EQ(w.field->Text(), "abc");
+  EXPECT_EQ(seen.back(), "abc") << "TextChange sees the kept text";
+  caretAt(1);
+  type("x");
+  EXPECT_EQ(w.field->Text(), "abc") << "a character typed inside is refused too";
+  caretAt(3);
+  objc::send<void, "deleteBackward:">(objc::send<id, "currentEditor">(w.field->Handle()), static_cast<id>(nullptr));
+  type("yz");
+  EXPECT_EQ(w.field->Text(), "aby");
+
+  w.field->Text("longer than three");
+  EXPECT_EQ(w.field->Text(), "longer than three");
+  w.field->SetFocus();
+  caretAt(6);
+  type("s");
+  EXPECT_EQ(w.field->Text(), "longer than three") << "typing adds nothing, and cuts nothing";
+
+  w.field->LimitText = 0;
+  w.field->Text("");
+  w.field->SetFocus();
+  type("0123456789");
+  EXPECT_EQ(w.field->Text(), "0123456789") << "0: no limit";
+}
+
 // The controls of a tab page count from the corner of the panel's parent, like its other controls,
 // whichever tab shows, and they lie where those coordinates say.
 TEST(Controls, ATabPagesControlsAnswerInThePanelsParentCoordinates) {
