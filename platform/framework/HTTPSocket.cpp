@@ -41,6 +41,18 @@ std::string HTTPSocket::SendRequest(const std::string& method, const std::string
   return wait(method, url, std::nullopt, timeout) ? std::move(blockingContent_) : std::string();
 }
 
+void HTTPSocket::Post(const std::string& url) { send("POST", url, std::nullopt); }
+
+void HTTPSocket::Post(const std::string& url, const std::filesystem::path& file) { send("POST", url, file); }
+
+std::string HTTPSocket::Post(const std::string& url, int timeout) {
+  return wait("POST", url, std::nullopt, timeout) ? std::move(blockingContent_) : std::string();
+}
+
+bool HTTPSocket::Post(const std::string& url, const std::filesystem::path& file, int timeout) {
+  return wait("POST", url, file, timeout);
+}
+
 Net::Request HTTPSocket::request(const std::string& method, const std::string& url,
                                  std::optional<std::filesystem::path> file) const {
   Net::Request made;

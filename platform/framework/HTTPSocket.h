@@ -59,6 +59,17 @@ class HTTPSocket : public std::enable_shared_from_this<HTTPSocket>, protected Ne
                            int timeout);
   virtual std::string SendRequest(const std::string& method, const std::string& url, int timeout);
 
+  // POST of the request content, in the four forms of Get. Not virtual: a subclass's preparation
+  // of its other requests does not reach them.
+  void Post(const std::string& url);
+  void Post(const std::string& url, const std::filesystem::path& file);
+  std::string Post(const std::string& url, int timeout);
+  bool Post(const std::string& url, const std::filesystem::path& file, int timeout);
+  // The body of the requests that follow, with its Content-Type.
+  void SetRequestContent(const std::string& content, const std::string& mimeType) {
+    setRequestContent(content, mimeType);
+  }
+
   void SetRequestHeader(const std::string& name, const std::string& value) { setRequestHeader(name, value); }
   void ClearRequestHeaders() { clearRequestHeaders(); }
   // Drops the exchange in progress; it reports nothing more.

@@ -4,11 +4,11 @@
 #include "platform/framework/ControlTarget.h"
 #include "platform/framework/EventView.h"
 #include "platform/framework/Exceptions.h"
+#include "platform/framework/TextFunctions.h"
 #include "platform/framework/ViewGraphics.h"
 #include "platform/objc/CallbackGuard.h"
 
 #include <algorithm>
-#include <cctype>
 #include <sstream>
 #include <utility>
 
@@ -21,6 +21,7 @@ constexpr Color kBackground{255, 255, 255, 0};
 constexpr Color kText{0, 0, 0, 0};
 constexpr Color kSelectedText{255, 255, 255, 0};
 constexpr Color kHeading{225, 225, 225, 0};
+constexpr Color kPressedHeading{200, 200, 200, 0};
 constexpr char kUp = 30, kDown = 31;
 
 id makeScrollView() {
@@ -44,8 +45,8 @@ std::vector<std::string> split(const std::string& text) {
 // is more: rows that fit need no scrolling, and a click below the last row still reaches the list.
 void fitRows(const Listbox& list) {
   appkit::Size visible = objc::send<appkit::Size, "contentSize">(list.Handle());
-  const int heading = list.HasHeading ? list.RowHeight() : 0;
-  double height = std::max<double>(heading + double(list.ListCount()) * list.RowHeight(), visible.height);
+  const int heading = list.HasHeading ? list.DefaultRowHeight() : 0;
+  double height = std::max<double>(heading + double(list.ListCount()) * list.DefaultRowHeight(), visible.height);
   appkit::Size size{visible.width, height};
   appkit::Size now = objc::send<appkit::Rect, "frame">(list.DocumentView()).size;
   if (now.width != size.width || now.height != size.height)
@@ -107,6 +108,7 @@ void Listbox::ColumnCount(int count) {
     r.cellTags.resize(static_cast<std::size_t>(count));
   }
   if (sortedColumn_ >= count) sortedColumn_ = -1;
+  if (headingIndex_ >= count) headingIndex_ = -1;
   contentChanged();
 }
 
@@ -354,12 +356,9 @@ int Listbox::compareRows(int row1, int row2) {
   if (Event_CompareRows(row1, row2, sortedColumn_, result)) return result;
   const std::string& a = rows_[static_cast<std::size_t>(row1)].cells[static_cast<std::size_t>(sortedColumn_)];
   const std::string& b = rows_[static_cast<std::size_t>(row2)].cells[static_cast<std::size_t>(sortedColumn_)];
-  auto folded = [](unsigned char c) { return std::tolower(c); };
-  auto [ia, ib] = std::mismatch(a.begin(), a.end(), b.begin(), b.end(),
-                                [&](char x, char y) { return folded(x) == folded(y); });
-  if (ia == a.end()) return ib == b.end() ? a.compare(b) : -1;
-  if (ib == b.end()) return 1;
-  return folded(*ia) < folded(*ib) ? -1 : 1;
+  // Texts that differ only in letter case keep one order: by their bytes.
+  const int order = StrComp(a, b);
+  return order != 0 ? order : StrComp(a, b, 0);
 }
 
 // The order of rows [begin, end): each row with the deeper-indented rows after it moves as one.
@@ -452,10 +451,17 @@ void Listbox::clickHeading(int column) {
   if (Event_HeaderPressed(column) || ColumnSortDirection(column) == SortNone) return;
   if (column == sortedColumn_) ColumnSortDirection(column, -ColumnSortDirection(column));
   sortedColumn_ = column;
+  headingIndex_ = column;
   Sort();
 }
 
-void Listbox::RowHeight(int height) {
+void Listbox::HeadingIndex(int column) {
+  if (column < -1 || column >= columnCount_) throw OutOfBoundsException("column out of range");
+  headingIndex_ = column;
+  Invalidate();
+}
+
+void Listbox::DefaultRowHeight(int height) {
   if (height < 1) throw OutOfBoundsException("row height must be positive");
   rowHeight_ = height;
   contentChanged();
@@ -529,10 +535,11 @@ void Listbox::clickRow(int row, int column, int x, int y) {
   constexpr unsigned long kChoosing = appkit::kShiftKeyMask | appkit::kCommandKeyMask | appkit::kControlKeyMask;
   if (r.selected && SelCount() == 1 && !(modifiers & kChoosing) && ColumnType(column) == TypeEditable)
     return EditCell(row, column);
-  if (SelectionType == SelectionMultiple && (modifiers & (appkit::kShiftKeyMask | appkit::kCommandKeyMask)))
-    Selected(row, !r.selected);
-  else
-    selectOnly(row);
+  const unsigned long toggling =
+      SelectionType == SelectionMultiple ? appkit::kShiftKeyMask | appkit::kCommandKeyMask : appkit::kCommandKeyMask;
+  if (!(modifiers & toggling)) selectOnly(row);
+  else if (!r.selected) Selected(row, true);
+  else if (!RequiresSelection || SelCount() > 1) Selected(row, false);
   if (event && objc::send<long, "clickCount">(event) == 2) Event_DoubleClick();
 }
 
@@ -556,6 +563,7 @@ void Listbox::nativeMouseDown(int x, int y, bool contextual) {
   if (contextual || Tracking()) return;
   int row = RowFromY(visibleY), column = ColumnFromX(x);
   if (HasHeading && visibleY >= 0 && visibleY < headingHeight() && column >= 0) return clickHeading(column);
+  if (row < 0 && visibleY >= headingHeight() && !RequiresSelection) return selectOnly(-1);
   if (row < 0 || column < 0) return;
   clickRow(row, column, x - cellLeft(column), visibleY - headingHeight() - (row * rowHeight_ - visibleTop()));
 }
@@ -606,12 +614,16 @@ void Listbox::paintSortMark(Graphics& g, int x, int middle, int direction) {
 void Listbox::paintHeading(Graphics& g, int top) {
   g.ForeColor = kHeading;
   g.FillRect(0, top, g.Width(), headingHeight());
-  g.ForeColor = kText;
   int baseline = static_cast<int>(top + (headingHeight() + g.TextAscent()) / 2) - 1;
   for (int c = 0, left = 0; c < columnCount_; left += ColumnWidth(c), ++c) {
+    if (c == headingIndex_) {
+      g.ForeColor = kPressedHeading;
+      g.FillRect(left, top, ColumnWidth(c), headingHeight());
+    }
+    g.ForeColor = kText;
     g.DrawString(Heading(c), left + kTextInset, baseline);
     g.DrawLine(left + ColumnWidth(c) - 1, top, left + ColumnWidth(c) - 1, top + headingHeight() - 1);
-    if (c == sortedColumn_) paintSortMark(g, left + ColumnWidth(c) - 10, top + headingHeight() / 2, ColumnSortDirection(c));
+    if (c == headingIndex_) paintSortMark(g, left + ColumnWidth(c) - 10, top + headingHeight() / 2, ColumnSortDirection(c));
   }
 }
 

@@ -60,6 +60,9 @@ class Listbox : public RectControl {
   bool Selected(int row) const;
   void Selected(int row, bool selected);
   int SelCount() const;
+  // When set, the user cannot take away the last selected row (code still can); otherwise a
+  // click below the rows, or a Ctrl-click on the only selected row, leaves none selected.
+  bool RequiresSelection = false;
 
   bool RowIsFolder(int row) const;
   // Expanding raises ExpandRow (rows added meanwhile become the folder's children); collapsing
@@ -68,8 +71,9 @@ class Listbox : public RectControl {
   void Expanded(int row, bool expanded);
   bool Hierarchical = true;
 
-  int RowHeight() const { return rowHeight_; }
-  void RowHeight(int height);
+  // The height of every row and of the heading, in points.
+  int DefaultRowHeight() const { return rowHeight_; }
+  void DefaultRowHeight(int height);
   // The first row shown.
   int ScrollPosition() const;
   void ScrollPosition(int row);
@@ -89,6 +93,10 @@ class Listbox : public RectControl {
   void SortedColumn(int column);
   int ColumnSortDirection(int column) const;
   void ColumnSortDirection(int column, int direction);
+  // The heading drawn pressed, with the sorted direction's mark; -1: none. A heading click that
+  // sorts presses its heading; OutOfBoundsException outside -1 ... ColumnCount - 1.
+  int HeadingIndex() const { return headingIndex_; }
+  void HeadingIndex(int column);
   // Orders the rows by the sorted column: CompareRows decides where it answers True, otherwise the
   // cells' texts, letter case aside. A folder's rows stay under it, sorted among themselves.
   void Sort();
@@ -196,6 +204,7 @@ class Listbox : public RectControl {
   std::vector<Row> rows_;
   int lastIndex_ = -1;
   int sortedColumn_ = -1;
+  int headingIndex_ = -1;
   std::vector<int> sortDirections_;
   std::vector<int> columnTypes_;
   id editor_ = nullptr;

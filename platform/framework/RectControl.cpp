@@ -67,18 +67,21 @@ int rounded(double v) { return static_cast<int>(std::lround(v)); }
 
 }  // namespace
 
-int RectControl::Left() const { return rounded(objc::send<appkit::Rect, "frame">(view_).origin.x); }
+int RectControl::Left() const { return rounded(objc::send<appkit::Rect, "frame">(view_).origin.x) + offset().left; }
 int RectControl::Width() const { return rounded(objc::send<appkit::Rect, "frame">(view_).size.width); }
 int RectControl::Height() const { return rounded(objc::send<appkit::Rect, "frame">(view_).size.height); }
 
 // Outside a parent (or in a flipped one) the frame's origin holds Left and Top as they are.
 int RectControl::Top() const {
   appkit::Rect frame = objc::send<appkit::Rect, "frame">(view_);
-  if (parentFlipped(view_)) return rounded(frame.origin.y);
-  return rounded(parentHeight() - frame.origin.y - frame.size.height);
+  const double top = parentFlipped(view_) ? frame.origin.y : parentHeight() - frame.origin.y - frame.size.height;
+  return rounded(top) + offset().top;
 }
 
 void RectControl::SetBounds(int left, int top, int width, int height) {
+  const Offset by = offset();
+  left -= by.left;
+  top -= by.top;
   double y = parentFlipped(view_) ? top : parentHeight() - top - height;
   objc::send<void, "setFrame:">(view_, appkit::Rect{{double(left), y}, {double(width), double(height)}});
   objc::send<void, "setNeedsDisplay:">(view_, appkit::yes);
@@ -89,9 +92,10 @@ void RectControl::Top(int top) { SetBounds(Left(), top, Width(), Height()); }
 void RectControl::Width(int width) { SetBounds(Left(), Top(), width, Height()); }
 void RectControl::Height(int height) { SetBounds(Left(), Top(), Width(), height); }
 
-void RectControl::placeIn(id parentView) {
+void RectControl::placeIn(id parentView, std::function<Offset()> offset) {
   int left = Left(), top = Top(), width = Width(), height = Height();
   objc::send<void, "addSubview:">(parentView, view_);
+  offset_ = std::move(offset);
   SetBounds(left, top, width, height);
 }
 

@@ -1,5 +1,6 @@
 // A control with a rectangle: it owns one NSView. Left, Top, Width and Height are integer points
-// with a top-left origin, relative to the parent (the window's content or a container); the locks
+// with a top-left origin, relative to the parent (the window's content or a container; a tab
+// panel's pages count as the panel's parent); the locks
 // become the view's autoresizing mask.
 #pragma once
 
@@ -67,8 +68,14 @@ class RectControl : public Control {
   // The control owning a native view (its own, or one it registered), or nullptr.
   static RectControl* FromHandle(id view);
 
-  // Places the view in `parent` (an NSView), converting the top-left frame kept so far.
-  void placeIn(id parentView);
+  // Where a parent view's top-left corner lies in the coordinates the control answers in.
+  struct Offset {
+    int left = 0, top = 0;
+  };
+  // Places the view in `parent` (an NSView), converting the top-left frame kept so far. Left and
+  // Top count from the parent's corner, or from the point `offset` puts it at (a tab page's
+  // controls count in the coordinates of the tab panel's parent).
+  void placeIn(id parentView, std::function<Offset()> offset = {});
 
   // Events. A Boolean event without a handler answers False.
   std::function<bool(int x, int y)> MouseDown;
@@ -149,9 +156,11 @@ class RectControl : public Control {
  private:
   void applyMask();
   double parentHeight() const;
+  Offset offset() const { return offset_ ? offset_() : Offset{}; }
 
   id view_;
   std::vector<id> extraHandles_;
+  std::function<Offset()> offset_;
   bool enabled_ = true;
   bool tracking_ = false;
   bool acceptsText_ = false;

@@ -4,6 +4,8 @@
 #include "platform/framework/Exceptions.h"
 #include "platform/framework/Window.h"
 
+#include <cmath>
+
 namespace {
 
 id makeTabView() {
@@ -57,17 +59,17 @@ void TabPanel::Append(int tab, const std::shared_ptr<RectControl>& control) {
   if (control->Window() != nullptr || objc::send<id, "superview">(control->Handle()) != nullptr)
     throw InvalidParentException("the control has a parent already");
   id page = pages_[static_cast<std::size_t>(tab)];
-  appkit::Rect content = objc::send<appkit::Rect, "contentRect">(Handle());
-  objc::send<void, "setFrame:">(page, content);
-  const bool flipped = objc::send<BOOL, "isFlipped">(Handle()) != 0;
-  const double pageTop = flipped ? content.origin.y : Height() - content.origin.y - content.size.height;
-  const int left = control->Left() - Left() - static_cast<int>(content.origin.x);
-  const int top = control->Top() - Top() - static_cast<int>(pageTop);
-  const int width = control->Width(), height = control->Height();
-  control->placeIn(page);
-  control->SetBounds(left, top, width, height);
+  objc::send<void, "setFrame:">(page, objc::send<appkit::Rect, "contentRect">(Handle()));
+  control->placeIn(page, [this] { return pageCorner(); });
   children_.push_back(control);
   if (Window() != nullptr) Window()->registerControl(control);
+}
+
+RectControl::Offset TabPanel::pageCorner() const {
+  const appkit::Rect content = objc::send<appkit::Rect, "contentRect">(Handle());
+  const bool flipped = objc::send<BOOL, "isFlipped">(Handle()) != 0;
+  const double top = flipped ? content.origin.y : Height() - content.origin.y - content.size.height;
+  return {Left() + static_cast<int>(std::lround(content.origin.x)), Top() + static_cast<int>(std::lround(top))};
 }
 
 void TabPanel::attachToWindow(::Window* window) {

@@ -1,6 +1,7 @@
 // A tab panel over NSTabView: one tab per caption, each with a page that shows while its tab is
-// chosen (by a click on the tab or by Value). Controls appended to a page are placed in the panel's
-// parent coordinates, as the window's other controls are, and join the window's controls.
+// chosen (by a click on the tab or by Value). Controls appended to a page are placed, and answer
+// Left and Top, in the panel's parent coordinates, as the window's other controls are, and join
+// the window's controls.
 #pragma once
 
 #include "platform/framework/RectControl.h"
@@ -29,6 +30,8 @@ class TabPanel : public RectControl {
 
  private:
   void checkTab(int tab) const;
+  // Where the pages' top-left corner lies in the panel's parent.
+  Offset pageCorner() const;
 
   std::vector<id> pages_;
   std::vector<std::shared_ptr<RectControl>> children_;

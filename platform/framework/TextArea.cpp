@@ -41,6 +41,13 @@ void TextArea::StyledTextRTF(const std::string& rtf) {
 bool TextArea::ReadOnly() const { return objc::send<BOOL, "isEditable">(textView_) == 0; }
 void TextArea::ReadOnly(bool readOnly) { objc::send<void, "setEditable:">(textView_, static_cast<BOOL>(!readOnly)); }
 
+bool TextArea::AutomaticallyCheckSpelling() const {
+  return objc::send<BOOL, "isContinuousSpellCheckingEnabled">(textView_) != 0;
+}
+void TextArea::AutomaticallyCheckSpelling(bool check) {
+  objc::send<void, "setContinuousSpellCheckingEnabled:">(textView_, static_cast<BOOL>(check));
+}
+
 void TextArea::applyEnabled(bool enabled) {
   objc::send<void, "setEditable:">(textView_, static_cast<BOOL>(enabled));
   objc::send<void, "setSelectable:">(textView_, static_cast<BOOL>(enabled));

@@ -18,6 +18,10 @@ class TextArea : public RectControl {
   void StyledTextRTF(const std::string& rtf);
   bool ReadOnly() const;
   void ReadOnly(bool readOnly);
+  // Whether misspelt words are marked while typing; off at first.
+  bool AutomaticallyCheckSpelling() const;
+  void AutomaticallyCheckSpelling(bool check);
+
   // The NSTextView inside the scroll view.
   id TextView() const { return textView_; }
 

@@ -3,6 +3,7 @@
 
 #include "platform/framework/RectControl.h"
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -19,6 +20,14 @@ class TextField : public RectControl {
   std::string CueText() const;
   void CueText(const std::string& text);
 
+  // Whether misspelt words are marked while the field is edited; off at first.
+  bool AutomaticallyCheckSpelling() const { return checkSpelling_; }
+  void AutomaticallyCheckSpelling(bool check);
+
+  // The most characters typing may leave in the field; 0: no limit. Typed or pasted characters
+  // beyond it are dropped; text set by code is not cut.
+  int LimitText = 0;
+
   std::function<void()> TextChange;
   std::function<void()> Action;
   virtual void Event_TextChange() {
@@ -28,6 +37,13 @@ class TextField : public RectControl {
   virtual void Event_Action() {
     if (Action) Action();
   }
-  void nativeTextChanged() override { Event_TextChange(); }
+  void nativeTextChanged() override;
   void nativeAction() override { Event_Action(); }
+
+ private:
+  void dropBeyondLimit();
+
+  bool checkSpelling_ = false;
+  // The text's length at its last change.
+  std::int64_t length_ = 0;
 };

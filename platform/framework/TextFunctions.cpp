@@ -139,7 +139,7 @@ std::string Trim(const std::string& text) {
 }
 
 std::string Uppercase(const std::string& text) { return utf8::Encode(mapCase(utf8::Decode(text), utf8::Upper)); }
-std::string Lowercase(const std::string& text) { return utf8::FoldedText(text); }
+std::string Lowercase(const std::string& text) { return utf8::Encode(mapCase(utf8::Decode(text), utf8::Lower)); }
 
 std::string Titlecase(const std::string& text) {
   std::u32string chars = utf8::Decode(text);
@@ -164,6 +164,6 @@ std::uint32_t Asc(const std::string& text) {
 }
 
 int StrComp(const std::string& a, const std::string& b, int mode) {
-  const int order = mode == 0 ? a.compare(b) : utf8::FoldedText(a).compare(utf8::FoldedText(b));
-  return (order > 0) - (order < 0);
+  if (mode == 0) return (a > b) - (a < b);
+  return utf8::Collate(utf8::FoldedText(a), utf8::FoldedText(b));
 }

@@ -1,5 +1,5 @@
 // The framework's text functions over UTF-8 text. Positions and lengths count characters
-// (code points) and start at 1; comparisons ignore letter case (Unicode lower-case mapping)
+// (code points) and start at 1; comparisons ignore letter case (Unicode case folding)
 // unless the function says otherwise. Functions ending in B work on bytes, case-sensitively.
 #pragma once
 
@@ -71,5 +71,6 @@ std::string Chr(std::uint32_t codePoint);
 // The code point of the first character, 0 for the empty text.
 std::uint32_t Asc(const std::string& text);
 
-// -1, 0 or 1. Mode 0 compares bytes; mode 1 (the default) compares text without regard to case.
+// -1, 0 or 1. Mode 0 compares bytes; mode 1 (the default) compares text without regard to case,
+// in the order of the Unicode collation (utf8::Collate): accented letters beside their base letter.
 int StrComp(const std::string& a, const std::string& b, int mode = 1);

@@ -4,6 +4,9 @@
 #include <clocale>
 #include <cwctype>
 #include <locale.h>
+#include <memory>
+#include <unicode/ucol.h>
+#include <unicode/uchar.h>
 
 namespace utf8 {
 namespace {
@@ -132,7 +135,8 @@ std::string_view TrimSpaces(std::string_view text) {
 
 std::u32string Fold(std::string_view text) {
   std::u32string folded = Decode(text);
-  for (char32_t& c : folded) c = Lower(c);
+  // Lower case first: folding alone keeps "İ" apart from "i".
+  for (char32_t& c : folded) c = static_cast<char32_t>(u_foldCase(static_cast<UChar32>(Lower(c)), U_FOLD_CASE_DEFAULT));
   return folded;
 }
 
@@ -142,6 +146,24 @@ std::string FoldedText(std::string_view text) {
   for (char& c : folded)
     if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
   return folded;
+}
+
+int Collate(std::string_view a, std::string_view b) {
+  struct Close {
+    void operator()(UCollator* collator) const { ucol_close(collator); }
+  };
+  thread_local const std::unique_ptr<UCollator, Close> root = [] {
+    UErrorCode status = U_ZERO_ERROR;
+    std::unique_ptr<UCollator, Close> opened(ucol_open("", &status));
+    return U_SUCCESS(status) ? std::move(opened) : nullptr;
+  }();
+  UErrorCode status = U_ZERO_ERROR;
+  const UCollationResult order =
+      root ? ucol_strcollUTF8(root.get(), a.data(), static_cast<int32_t>(a.size()), b.data(),
+                              static_cast<int32_t>(b.size()), &status)
+           : UCOL_EQUAL;
+  if (root && U_SUCCESS(status) && order != UCOL_EQUAL) return order == UCOL_LESS ? -1 : 1;
+  return (a > b) - (a < b);
 }
 
 }  // namespace utf8

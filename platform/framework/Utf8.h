@@ -26,10 +26,15 @@ bool IsSpace(char32_t codePoint);
 // Valid UTF-8 text without the white space (IsSpace) at its ends.
 std::string_view TrimSpaces(std::string_view validText);
 bool IsAlphanumeric(char32_t codePoint);
-// The code points of `text` mapped to lower case: the form in which text compares without
-// regard to letter case. Each code point maps to one, so positions are kept.
+// The code points of `text` in lower case, then case-folded ("İ" and "i" alike, "Σ", "σ" and "ς"
+// alike): the form in which text compares without regard to letter case. Each code point maps to
+// one, so positions are kept.
 std::u32string Fold(std::string_view text);
 // Fold's result as UTF-8; ASCII text maps without being decoded.
 std::string FoldedText(std::string_view text);
+// -1, 0 or 1: the order of the texts in the Unicode collation of the root locale, the same on every
+// machine whatever its locale ("Ärger" before "zeta"); texts that collate alike are ordered by
+// their code points, so only equal texts answer 0.
+int Collate(std::string_view a, std::string_view b);
 
 }  // namespace utf8

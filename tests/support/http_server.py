@@ -72,8 +72,7 @@ class Handler(BaseHTTPRequestHandler):
     def answer(self):
         self.record()
         length = int(self.headers.get("Content-Length") or 0)
-        if length:
-            self.rfile.read(length)
+        received = self.rfile.read(length) if length else b""
         response = next_response(urlsplit(self.path).path)
         time.sleep(float(response.get("delay", 0)))
         if "hold" in response:
@@ -84,7 +83,7 @@ class Handler(BaseHTTPRequestHandler):
             self.close_connection = True
             return
         status = int(response.get("status", 302 if "redirect" in response else 200))
-        body = body_of(response)
+        body = received if response.get("echo") else body_of(response)
         self.send_response(status)
         for name, value in response.get("headers", {}).items():
             self.send_header(name, value)

@@ -20,6 +20,20 @@ TEST(HTTPSSocket, AsksForAnUncachedAnswer) {
   EXPECT_TRUE(sent(server.requests()[0], "Pragma: no-cache"));
 }
 
+// Post is the base's: it sends the content without the preparation of the other requests.
+TEST(HTTPSSocket, PostIsSentWithoutThePreparation) {
+  HttpServer server(R"({"/feed": {"echo": true}})");
+  Tide::HTTPSSocket socket;
+  socket.SetRequestContent("report", "text/plain");
+  EXPECT_EQ(socket.Post(server.url("/feed"), 5), "report");
+  ASSERT_EQ(server.requests().size(), 1u);
+  EXPECT_FALSE(sent(server.requests()[0], "Pragma")) << server.requests()[0];
+  EXPECT_FALSE(sent(server.requests()[0], "Cache-Control")) << server.requests()[0];
+  EXPECT_FALSE(socket.Secure);
+  EXPECT_EQ(socket.Get(server.url("/feed"), 5), "report") << "the content goes with every request";
+  EXPECT_TRUE(sent(server.requests()[1], "Pragma: no-cache"));
+}
+
 TEST(HTTPSSocket, ChoosesTLSFromTheScheme) {
   struct Case {
     const char* url;

@@ -162,6 +162,6 @@ void SuperListbox::Event_CollapseRow(int row) {
     int indent = RowIndent(row);
     while (row + 1 < ListCount() && RowIndent(row + 1) > indent) RemoveRow(row + 1);
   }
-  if (RowHeight() >= 0 && ListCount() * RowHeight() < Height()) ScrollPosition(0);
+  if (DefaultRowHeight() >= 0 && ListCount() * DefaultRowHeight() < Height()) ScrollPosition(0);
   Listbox::Event_CollapseRow(row);
 }

@@ -2,7 +2,6 @@
 
 #include "app/AppSettings.h"
 #include "app/Keywords.h"
-#include "native/appkit/NSScreen.h"
 #include "platform/framework/CheckBox.h"
 #include "platform/framework/DisclosureTriangle.h"
 #include "platform/framework/Exceptions.h"
@@ -55,11 +54,6 @@ void wndFeedback::Layout() {
   CloseButton(true);
   Placement = PlacementParentScreen;
   MinimizeButton(true);
-  if (auto screen = Cocoa::NSScreen::MainScreen()) {
-    auto frame = screen->Frame();
-    Left(static_cast<int>(frame.size.width - kWidth) / 2);
-    Top(static_cast<int>(frame.size.height - kExpandedHeight) / 2);
-  }
 }
 
 void wndFeedback::CreateControls() { _CreateControls0(); }
@@ -84,9 +78,11 @@ void wndFeedback::_CreateControls0() {
 
   edtEmail_ = placed(std::make_shared<TextField>(), 160, 160, 200, 22, 4);
   edtEmail_->CueText("name@example.org");
+  edtEmail_->AutomaticallyCheckSpelling(false);
   AddControl(edtEmail_);
 
   edtDescription_ = placed(std::make_shared<TextArea>(), 160, 194, 420, 100, 5);
+  edtDescription_->AutomaticallyCheckSpelling(true);
   AddControl(edtDescription_);
 
   chkSendSystemProfile_ = placed(std::make_shared<CheckBox>(kSendAnonymousSystemProfile()), 160, 306, 288, 20, 6);

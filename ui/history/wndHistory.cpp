@@ -35,7 +35,7 @@ std::shared_ptr<SuperListbox> list(int left, int width, int columns, int rowHeig
   auto made = placed(std::make_shared<SuperListbox>(), left, -1, width, 378, tabIndex);
   made->LockBottom(true);
   made->ColumnCount(columns);
-  made->RowHeight(rowHeight);
+  made->DefaultRowHeight(rowHeight);
   made->Hierarchical = false;
   made->AlternatingRowColors = true;
   return made;

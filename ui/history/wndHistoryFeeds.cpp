@@ -35,15 +35,8 @@ std::string feedKeyOf(const SuperListbox& list, int row) {
   return key ? *key : "";
 }
 
-// The row text of a history file: the name of its feed, "" for a feed entry without one, and the
-// file's own name when no listed feed has its key (a feed removed since, until the next check
-// deletes the file).
-std::string feedName(const std::shared_ptr<Dictionary>& feeds, const Dictionary& urlByKey, const FolderItem& file,
-                     const std::string& key) {
-  if (!urlByKey.HasKey(key)) {
-    Helpers::Log("wndHistory.lstFeeds_Open :: No listed feed has the history file " + file.Name(), Helpers::kDebug);
-    return file.Name();
-  }
+// The row text of a listed feed's history: the feed's name, "" for a feed entry without one.
+std::string feedName(const std::shared_ptr<Dictionary>& feeds, const Dictionary& urlByKey, const std::string& key) {
   auto entry = dictionaryOf(feeds->Lookup(urlByKey.Value(key), Variant()));
   return entry ? entry->Lookup("name", "").StringValue() : "";
 }
@@ -64,7 +57,12 @@ void wndHistory::lstFeeds_Open() {
     for (const Variant& url : feeds->Keys()) urlByKey.Value(StringLib::StringMD5(url.StringValue()), url);
   for (const auto& file : files) {
     std::string key = MacOSFolderItemExtension::NameNoExtension(file);
-    lstFeeds->AddRow(feedName(feeds, urlByKey, *file, key));
+    // A feed removed since its last check has no name to show; the next check deletes its file.
+    if (!urlByKey.HasKey(key)) {
+      Helpers::Log("wndHistory.lstFeeds_Open :: No listed feed has the history file " + file->Name(), Helpers::kDebug);
+      continue;
+    }
+    lstFeeds->AddRow(feedName(feeds, urlByKey, key));
     lstFeeds->RowTag(lstFeeds->LastIndex(), key);
   }
   lstFeeds->SortedColumn(0);

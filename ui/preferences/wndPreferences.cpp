@@ -62,6 +62,9 @@ std::shared_ptr<PreferenceCheckbox> bound(const std::string& caption, const std:
 std::shared_ptr<PreferenceTextField> numberField(const std::string& key, int left, int top) {
   auto field = placed(std::make_shared<PreferenceTextField>("30"), left, top, 32, 22);
   field->DefaultsName = key;
+  // Three digits at most (edtInterval_TextChange keeps them), and no further limit.
+  field->LimitText = 0;
+  field->AutomaticallyCheckSpelling(false);
   return field;
 }
 
@@ -115,7 +118,9 @@ void wndPreferences::CreateControls() {
   for (int column = 0; column < 3 && column < static_cast<int>(headings.size()); ++column)
     lstFeeds->Heading(column, headings[static_cast<std::size_t>(column)]);
   lstFeeds->SelectionType = Listbox::SelectionMultiple;
-  lstFeeds->RowHeight(24);
+  lstFeeds->DefaultRowHeight(24);
+  lstFeeds->RequiresSelection = false;
+  lstFeeds->HeadingIndex(-1);
   lstFeeds->Hierarchical = false;
   lstFeeds->AlternatingRowColors = true;
   btnAddRemove = buttonPair(placed(std::make_shared<AddRemoveButton>(), 20, 182, 48, 24), "+", "-");

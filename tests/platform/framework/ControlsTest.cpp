@@ -8,6 +8,7 @@
 #include "platform/framework/PushButton.h"
 #include "platform/framework/SegmentedControl.h"
 #include "platform/framework/Separator.h"
+#include "platform/framework/TabPanel.h"
 #include "platform/framework/TextArea.h"
 #include "platform/framework/TextField.h"
 #include "platform/framework/UpDownArrows.h"
@@ -20,6 +21,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -322,6 +325,114 @@ TEST(Controls, AContainerTakesTheFocusTabsAndItsBackColourOnlyWhenSetTo) {
   gui_testing::Capture filled(w.container->Handle());
   EXPECT_NE(plain.at(185, 75), (Color{200, 30, 30, 0}));
   EXPECT_EQ(filled.at(185, 75), (Color{200, 30, 30, 0}));
+}
+
+// A window's fields share one field editor; each field brings its own spelling check to it.
+TEST(Controls, EachTextKeepsItsOwnSpellingCheck) {
+  TestWindow w;
+  auto second = std::make_shared<TextField>("second");
+  second->SetBounds(80, 240, 100, 22);
+  w.window->AddControl(second);
+  auto spelling = [](id editor) { return objc::send<BOOL, "isContinuousSpellCheckingEnabled">(editor) != 0; };
+  EXPECT_FALSE(w.field->AutomaticallyCheckSpelling());
+  EXPECT_FALSE(w.area->AutomaticallyCheckSpelling());
+  w.field->AutomaticallyCheckSpelling(true);
+  for (int round = 0; round < 2; ++round) {
+    for (const auto& [field, checked] : {std::pair{w.field, true}, {second, false}}) {
+      field->SetFocus();
+      id editor = objc::send<id, "currentEditor">(field->Handle());
+      ASSERT_NE(editor, nullptr) << field->Text();
+      EXPECT_EQ(spelling(editor), checked) << field->Text() << ", round " << round;
+    }
+  }
+  w.field->SetFocus();
+  w.field->AutomaticallyCheckSpelling(false);
+  EXPECT_FALSE(spelling(objc::send<id, "currentEditor">(w.field->Handle()))) << "a field being edited follows at once";
+
+  w.area->AutomaticallyCheckSpelling(true);
+  EXPECT_TRUE(w.area->AutomaticallyCheckSpelling());
+  EXPECT_TRUE(spelling(w.area->TextView()));
+}
+
+// Typing stops at LimitText characters wherever the insertion point is; code may set a longer text.
+TEST(Controls, TypingKeepsAFieldWithinItsLimit) {
+  TestWindow w;
+  std::vector<std::string> seen;
+  w.field->TextChange = [&] { seen.push_back(w.field->Text()); };
+  auto type = [&](const std::string& keys) {
+    for (char key : keys)
+      objc::catchNative([&] {
+        objc::send<void, "sendEvent:">(w.window->Handle(), gui_testing::keyEvent(w.window->Handle(), std::string(1, key)));
+      });
+    pump();
+  };
+  auto caretAt = [&](unsigned long at) {
+    objc::send<void, "setSelectedRange:">(objc::send<id, "currentEditor">(w.field->Handle()), appkit::Range{at, 0});
+  };
+  w.field->LimitText = 3;
+  w.field->Text("");
+  w.field->SetFocus();
+  type("abcd");
+  EXPECT_EQ(w.field->Text(), "abc");
+  EXPECT_EQ(seen.back(), "abc") << "TextChange sees the kept text";
+  caretAt(1);
+  type("x");
+  EXPECT_EQ(w.field->Text(), "abc") << "a character typed inside is refused too";
+  caretAt(3);
+  objc::send<void, "deleteBackward:">(objc::send<id, "currentEditor">(w.field->Handle()), static_cast<id>(nullptr));
+  type("yz");
+  EXPECT_EQ(w.field->Text(), "aby");
+
+  w.field->Text("longer than three");
+  EXPECT_EQ(w.field->Text(), "longer than three");
+  w.field->SetFocus();
+  caretAt(6);
+  type("s");
+  EXPECT_EQ(w.field->Text(), "longer than three") << "typing adds nothing, and cuts nothing";
+
+  w.field->LimitText = 0;
+  w.field->Text("");
+  w.field->SetFocus();
+  type("0123456789");
+  EXPECT_EQ(w.field->Text(), "0123456789") << "0: no limit";
+}
+
+// The controls of a tab page count from the corner of the panel's parent, like its other controls,
+// whichever tab shows, and they lie where those coordinates say.
+TEST(Controls, ATabPagesControlsAnswerInThePanelsParentCoordinates) {
+  TestWindow w;
+  auto tabs = std::make_shared<TabPanel>(std::vector<std::string>{"One", "Two"});
+  tabs->SetBounds(220, 20, 190, 200);
+  w.window->AddControl(tabs);
+  auto first = std::make_shared<Label>("first"), second = std::make_shared<Label>("second");
+  first->SetBounds(240, 70, 100, 20);
+  second->SetBounds(250, 90, 120, 30);
+  tabs->Append(0, first);
+  tabs->Append(1, second);
+  id content = objc::send<id, "contentView">(w.window->Handle());
+  auto shownAt = [&](const Label& label) {
+    appkit::Rect r = objc::send<appkit::Rect, "convertRect:toView:">(
+        label.Handle(), objc::send<appkit::Rect, "bounds">(label.Handle()), content);
+    return std::array<int, 2>{static_cast<int>(std::lround(r.origin.x)),
+                              static_cast<int>(std::lround(300 - r.origin.y - r.size.height))};
+  };
+  for (int tab : {0, 1, 0}) {
+    tabs->Value(tab);
+    pump();
+    EXPECT_EQ(first->Left(), 240) << tab;
+    EXPECT_EQ(first->Top(), 70) << tab;
+    EXPECT_EQ(second->Left(), 250) << tab;
+    EXPECT_EQ(second->Top(), 90) << tab;
+    EXPECT_EQ(second->Width(), 120) << tab;
+  }
+  EXPECT_EQ(shownAt(*first), (std::array<int, 2>{240, 70}));
+  second->Top(100);
+  second->Left(260);
+  tabs->Value(1);
+  pump();
+  EXPECT_EQ(shownAt(*second), (std::array<int, 2>{260, 100}));
+  EXPECT_EQ(second->Top(), 100);
+  EXPECT_EQ(second->Left(), 260);
 }
 
 TEST(Controls, AScreenshotOfTheTestWindowIsWritten) {

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <stdexcept>
 
@@ -22,6 +23,7 @@ using testing_support::Sandbox;
 
 const char* kRoutes = R"({
   "/ok": {"body": "hello", "headers": {"X-Test": "yes"}},
+  "/echo": {"echo": true},
   "/missing": {"status": 404, "body": "no such page"},
   "/big": {"size": 300000},
   "/chain1": {"redirect": "/chain2"},
@@ -172,6 +174,42 @@ TEST_F(HTTPSocketTest, RequestHeadersAreSentUntilCleared) {
   socket.ClearRequestHeaders();
   socket.Get(server.url("/ok"), 5);
   EXPECT_EQ(server.requests().back().find("Pragma"), std::string::npos);
+}
+
+// Each form of Post sends the request content with its type; the answer arrives as Get's does.
+TEST_F(HTTPSocketTest, PostSendsTheRequestContentInEachForm) {
+  auto socket = std::make_shared<HTTPSocket>();
+  socket->SetRequestContent("name=x&value=1", "application/x-www-form-urlencoded");
+  EXPECT_EQ(socket->Post(server.url("/echo"), 5), "name=x&value=1");
+  EXPECT_EQ(socket->HTTPStatusCode(), 200);
+  const std::string first = server.requests().back();
+  EXPECT_EQ(first.rfind("POST\t/echo", 0), 0u) << first;
+  EXPECT_NE(first.find("Content-Type: application/x-www-form-urlencoded"), std::string::npos) << first;
+  EXPECT_NE(first.find("Content-Length: 14"), std::string::npos) << first;
+
+  socket->SetRequestContent("{\"a\": 1}", "application/json");
+  const auto file = folder / "answer";
+  EXPECT_TRUE(socket->Post(server.url("/echo"), file, 5));
+  std::ifstream in(file);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "{\"a\": 1}");
+  EXPECT_FALSE(socket->Post(server.url("/missing"), folder / "missing", 5)) << "a 404 leaves no file";
+  EXPECT_FALSE(std::filesystem::exists(folder / "missing"));
+  EXPECT_EQ(socket->Post(http_test::refusedURL(), 5), "");
+  EXPECT_EQ(socket->LastErrorCode(), -1004);
+
+  std::vector<std::string> events;
+  socket->On.PageReceived = [&](HTTPSocket&, const std::string&, int status, const InternetHeaders&,
+                                const std::string& content) { events.push_back(std::to_string(status) + " " + content); };
+  socket->On.DownloadComplete = [&](HTTPSocket&, const std::string&, int status, const InternetHeaders&,
+                                    const std::filesystem::path& to) {
+    events.push_back(std::to_string(status) + " file " + std::to_string(std::filesystem::file_size(to)));
+  };
+  socket->Post(server.url("/echo"));
+  ASSERT_TRUE(runUntil([&] { return events.size() == 1; }));
+  socket->Post(server.url("/echo"), folder / "later");
+  ASSERT_TRUE(runUntil([&] { return events.size() == 2; }));
+  EXPECT_EQ(events, (std::vector<std::string>{"200 {\"a\": 1}", "200 file 8"}));
+  EXPECT_EQ(server.requests().back().rfind("POST\t/echo", 0), 0u);
 }
 
 TEST_F(HTTPSocketTest, GetHeadersSendsAHeadRequest) {

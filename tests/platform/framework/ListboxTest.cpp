@@ -180,7 +180,7 @@ TEST(Listbox, TheRowsFillTheListAtEverySizeAndScrollOnlyWhenTheyDoNotFit) {
     const appkit::Size rows = objc::send<appkit::Rect, "frame">(list->DocumentView()).size;
     const std::string name = std::to_string(c.rows) + " rows at " + std::to_string(c.height);
     EXPECT_EQ(rows.width, visible.width) << name;
-    if (c.scrolls) EXPECT_EQ(rows.height, c.rows * list->RowHeight()) << name;
+    if (c.scrolls) EXPECT_EQ(rows.height, c.rows * list->DefaultRowHeight()) << name;
     else EXPECT_EQ(rows.height, visible.height) << name;
   }
   window->Close();
@@ -208,14 +208,14 @@ struct ShownList {
   }
   // A click at a point of the list's visible rows (top-left coordinates), as the window delivers it.
   // The release waits in the queue, for a tracking loop that the press might start.
-  void click(int x, int y, int clicks = 1) const {
+  void click(int x, int y, int clicks = 1, unsigned long modifiers = 0) const {
     id document = list->DocumentView();
     double top = objc::send<appkit::Rect, "visibleRect">(document).origin.y;
     appkit::Point at = objc::send<appkit::Point, "convertPoint:toView:">(document, appkit::Point{x + 0.5, top + y + 0.5},
                                                                          static_cast<id>(nullptr));
     auto event = [&](unsigned long type) {
       return objc::send<id, "mouseEventWithType:location:modifierFlags:timestamp:windowNumber:context:eventNumber:clickCount:pressure:">(
-          objc::cls<"NSEvent">(), type, at, 0UL, 0.0, objc::send<long, "windowNumber">(window->Handle()),
+          objc::cls<"NSEvent">(), type, at, modifiers, 0.0, objc::send<long, "windowNumber">(window->Handle()),
           static_cast<id>(nullptr), 0L, static_cast<long>(clicks), 1.0f);
     };
     objc::send<void, "postEvent:atStart:">(gui_testing::app(), event(2 /* left up */), appkit::no);
@@ -273,6 +273,69 @@ TEST(Listbox, ClicksSelectReportCellsAndToggleFolders) {
   s.list->ScrollPosition(10);
   s.click(30, 5);
   EXPECT_EQ(s.list->ListIndex(), 10);
+}
+
+// Clicks below the rows and Ctrl-clicks on the only selected row leave none selected, unless the
+// list requires a selection; code may always leave none.
+TEST(Listbox, TheUserLeavesNoRowSelectedUnlessTheListRequiresOne) {
+  ShownList s;
+  s.list->DeleteAllRows();
+  for (const char* name : {"one", "two", "three"}) s.list->AddRow(name, "");
+  constexpr int kBelowTheRows = 150, kRowOne = 25;
+  for (bool required : {false, true}) {
+    SCOPED_TRACE(required ? "required" : "not required");
+    s.list->RequiresSelection = required;
+    s.list->SelectionType = Listbox::SelectionSingle;
+    s.list->ListIndex(1);
+    s.click(30, kBelowTheRows);
+    EXPECT_EQ(s.list->ListIndex(), required ? 1 : -1);
+    s.list->ListIndex(1);
+    s.click(30, kRowOne, 1, appkit::kCommandKeyMask);
+    EXPECT_EQ(s.list->ListIndex(), required ? 1 : -1);
+    s.click(30, 5, 1, appkit::kCommandKeyMask);
+    EXPECT_EQ(s.list->ListIndex(), 0) << "a Ctrl-click on another row chooses it";
+
+    s.list->SelectionType = Listbox::SelectionMultiple;
+    s.list->Selected(1, true);
+    s.click(30, 5, 1, appkit::kCommandKeyMask);
+    EXPECT_EQ(s.list->SelCount(), 1) << "one of two may go";
+    s.click(30, kRowOne, 1, appkit::kShiftKeyMask);
+    EXPECT_EQ(s.list->SelCount(), required ? 1 : 0);
+    s.list->ListIndex(-1);
+    EXPECT_EQ(s.list->ListIndex(), -1);
+  }
+}
+
+// Rows and the heading take the row height; the pressed heading is drawn darker, with its mark.
+TEST(Listbox, RowsTakeTheRowHeightAndThePressedHeadingShows) {
+  ShownList s;
+  s.list->HasHeading = true;
+  s.list->DefaultRowHeight(24);
+  EXPECT_EQ(s.list->RowFromY(23), -1) << "the heading";
+  EXPECT_EQ(s.list->RowFromY(24), 0);
+  EXPECT_EQ(s.list->RowFromY(47), 0);
+  EXPECT_EQ(s.list->RowFromY(48), 1);
+  EXPECT_THROW(s.list->DefaultRowHeight(0), OutOfBoundsException);
+
+  auto headingAt = [&](int x) { return gui_testing::Capture(s.list->DocumentView()).at(x, 8); };
+  const Color plain = headingAt(200);
+  EXPECT_EQ(s.list->HeadingIndex(), -1);
+  s.list->HeadingIndex(1);
+  EXPECT_NE(headingAt(200), plain);
+  EXPECT_EQ(headingAt(60), plain) << "only the pressed heading";
+  s.list->HeadingIndex(-1);
+  EXPECT_EQ(headingAt(200), plain);
+  EXPECT_THROW(s.list->HeadingIndex(2), OutOfBoundsException);
+  EXPECT_THROW(s.list->HeadingIndex(-2), OutOfBoundsException);
+  s.list->SortedColumn(1);
+  s.list->Sort();
+  EXPECT_EQ(s.list->HeadingIndex(), -1) << "sorting by code presses no heading";
+  s.click(60, 5);
+  EXPECT_EQ(s.list->HeadingIndex(), 0) << "a heading click that sorts presses its heading";
+  EXPECT_EQ(s.list->SortedColumn(), 0);
+  s.list->HeadingIndex(1);
+  s.list->ColumnCount(1);
+  EXPECT_EQ(s.list->HeadingIndex(), -1) << "its column is gone";
 }
 
 TEST(Listbox, CellBackgroundPaintGetsEachCellAndTheHighlightStays) {
@@ -338,6 +401,16 @@ TEST(ListboxSort, OrdersByTheSortedColumnsTextInItsDirection) {
     list.Sort();
     EXPECT_EQ(column(list, 0), c.names) << c.column << " " << c.direction;
   }
+}
+
+// Accented names sort beside their base letter; names that differ only in case keep one order.
+TEST(ListboxSort, AccentedTextSortsBesideItsBaseLetter) {
+  Listbox list;
+  for (const char* name : {"zeta", "Ärger", "Øre", "alpha", "ärger", "Zeta", "Eclair", "école"}) list.AddRow(name);
+  list.SortedColumn(0);
+  list.Sort();
+  EXPECT_EQ(column(list, 0),
+            (std::vector<std::string>{"alpha", "Ärger", "ärger", "Eclair", "école", "Øre", "Zeta", "zeta"}));
 }
 
 TEST(ListboxSort, SelectionAndTagsMoveWithTheirRows) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
+
 namespace {
 
 TEST(TextFunctions, PositionsCountCharactersFromOne) {
@@ -51,9 +53,34 @@ TEST(TextFunctions, ComparisonsFoldCaseBeyondAscii) {
   EXPECT_EQ(StrComp("Ä", "ä", 0), -1);
   EXPECT_EQ(StrComp("apple", "Banana"), -1);
   EXPECT_EQ(StrComp("b", "A"), 1);
+  EXPECT_EQ(StrComp("ΟΔΟΣ", "οδος"), 0) << "a final sigma folds as a sigma";
   EXPECT_EQ(Uppercase("äöü ωπ ж"), "ÄÖÜ ΩΠ Ж");
   EXPECT_EQ(Lowercase("ÄÖÜ ΩΠ Ж"), "äöü ωπ ж");
   EXPECT_EQ(Titlecase("élan VITAL o'neil"), "Élan Vital O'neil");
+}
+
+// Accented letters sort beside their base letter, not after "z" as their code points would; the
+// order is the same in any locale.
+TEST(TextFunctions, TextComparesInTheOrderOfTheUnicodeCollation) {
+  const struct {
+    const char *a, *b;
+    int text, bytes;
+  } cases[] = {
+      {"Ärger", "zeta", -1, 1},   {"ärger", "Zeta", -1, 1}, {"École", "ecrire", -1, 1}, {"Øre", "Pit", -1, 1},
+      {"ab", "äb", -1, -1},       {"äc", "ab", 1, 1},       {"Straße", "Strasse", 1, 1}, {"жук", "Яма", -1, 1},
+      {"10", "9", -1, -1},        {"über", "ÜBER", 0, 1},   {"", "a", -1, -1},
+  };
+  const char* locale = std::setlocale(LC_ALL, nullptr);
+  const std::string saved = locale ? locale : "C";
+  for (const char* in : {"C", "C.UTF-8"}) {
+    std::setlocale(LC_ALL, in);
+    for (const auto& c : cases) {
+      EXPECT_EQ(StrComp(c.a, c.b), c.text) << c.a << " / " << c.b << " in " << in;
+      EXPECT_EQ(StrComp(c.b, c.a), -c.text) << c.b << " / " << c.a << " in " << in;
+      EXPECT_EQ(StrComp(c.a, c.b, 0), c.bytes) << c.a << " / " << c.b << " in " << in;
+    }
+  }
+  std::setlocale(LC_ALL, saved.c_str());
 }
 
 TEST(TextFunctions, ReplaceMatchesWithoutRegardToCase) {

@@ -125,7 +125,7 @@ TEST(SuperListboxRows, ACollapseScrollsToTheTopOnlyWhenTheRowsLeftAreShorterThan
   for (const auto& [rowsLeft, topAfter] : std::vector<std::pair<int, int>>{{5, 2}, {4, 0}}) {
     SuperListbox list;
     list.Hierarchical = false;
-    list.SetBounds(0, 0, 200, 5 * list.RowHeight());
+    list.SetBounds(0, 0, 200, 5 * list.DefaultRowHeight());
     list.AddFolder("feeds");
     for (int i = 1; i < rowsLeft; ++i) list.AddRow("row " + std::to_string(i));
     list.ExpandRow = [&](int) {

@@ -111,6 +111,14 @@ TEST_F(FeedbackWindow, AFreshFormIsCollapsedFeedbackWithTheProfileBoxChecked) {
   EXPECT_EQ(w->tabLog()->Caption(1), "Error");
   EXPECT_EQ(w->edtErrorLog()->Text(), "");
   EXPECT_TRUE(w->pInfoError.empty());
+  EXPECT_FALSE(w->edtEmail()->AutomaticallyCheckSpelling());
+  EXPECT_TRUE(w->edtDescription()->AutomaticallyCheckSpelling());
+  EXPECT_FALSE(w->edtSystemSettings()->AutomaticallyCheckSpelling());
+  // The tab pages' texts answer in the window's coordinates, as the other controls do.
+  for (const auto& area : {w->edtSystemSettings(), w->edtErrorLog()}) {
+    EXPECT_EQ((std::array<int, 4>{area->Left(), area->Top(), area->Width(), area->Height()}),
+              (std::array<int, 4>{40, 416, 520, 117}));
+  }
   ui_testing::screenshot(*w, "feedback-collapsed.png");
   w->Close();
 }

@@ -2,14 +2,12 @@
 // the refresh button checks the feeds and lists the chosen one's items again.
 #include "tests/ui/history/HistoryWindow.h"
 
-#include "common/StringLib.h"
 #include "engine/GurkCore.h"
 #include "engine/GurkSocket.h"
 #include "platform/framework/FolderItem.h"
 #include "platform/framework/Label.h"
 #include "platform/framework/MenuItem.h"
 #include "platform/framework/PushButton.h"
-#include "platform/framework/TextFunctions.h"
 #include "tests/platform/framework/GuiTesting.h"
 
 #include <gtest/gtest.h>
@@ -62,7 +60,6 @@ struct FillCase {
 
 // One window per process: each case is a test of its own.
 std::vector<FillCase> fillCases() {
-  const std::string staleName = StringLib::StringMD5(kGamma) + ".plist";
   return {
       {"an empty folder", [] {}, {}, {}},
       {"two feeds of one name", [] {
@@ -75,9 +72,14 @@ std::vector<FillCase> fillCases() {
          history_testing::listFeed(kAlpha, "Alpha");
          history_testing::writeHistory(kAlpha, {{{"title", "kept"}}});
          history_testing::writeHistory(kGamma, {{{"title", "stale"}}});
-       }, {"Alpha", staleName}, {}},
-      {"no feed list stored", [] { history_testing::writeHistory(kGamma, {{{"title", "stale"}}}); },
-       {staleName}, {{"stale", "", "", "", ""}}},
+       }, {"Alpha"}, {{"kept", "", "", "", ""}}},
+      {"no feed list stored", [] { history_testing::writeHistory(kGamma, {{{"title", "stale"}}}); }, {}, {}},
+      {"accented names", [] {
+         history_testing::listFeed(kAlpha, "zeta");
+         history_testing::listFeed(kBeta, "Ärger");
+         history_testing::writeHistory(kAlpha, {{{"title", "z1"}}});
+         history_testing::writeHistory(kBeta, {{{"title", "ä1"}}});
+       }, {"Ärger", "zeta"}, {{"ä1", "", "", "", ""}}},
       {"a feed entry without a name", [] {
          auto feeds = std::make_shared<Dictionary>();
          feeds->Value(kAlpha, std::make_shared<Dictionary>());
@@ -94,13 +96,7 @@ TEST_P(FeedListFill, FillsFromWhateverTheHistoryFolderAndTheFeedListHold) {
     const FillCase c = fillCases().at(GetParam());
     c.arrange();
     auto w = HistoryWindow::opened();
-    // The sort ignores case: a file name of hexadecimal digits may come before "Alpha" or after it.
-    auto rows = w->feeds();
-    auto expected = c.rows;
-    for (auto* list : {&rows, &expected})
-      std::sort(list->begin(), list->end(), [](const std::string& a, const std::string& b) { return StrComp(a, b) < 0; });
-    EXPECT_EQ(rows, w->feeds()) << c.what << ": sorted";
-    EXPECT_EQ(rows, expected) << c.what;
+    EXPECT_EQ(w->feeds(), c.rows) << c.what;
     EXPECT_EQ(w->lstFeeds->ListIndex(), c.rows.empty() ? -1 : 0) << c.what;
     if (!c.firstItems.empty()) {
       EXPECT_EQ(w->items(), c.firstItems) << c.what;
@@ -121,7 +117,7 @@ TEST_P(FeedListFill, FillsFromWhateverTheHistoryFolderAndTheFeedListHold) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(FeedList, FeedListFill, testing::Range<std::size_t>(0, 5));
+INSTANTIATE_TEST_SUITE_P(FeedList, FeedListFill, testing::Range<std::size_t>(0, 6));
 
 TEST(FeedList, DeclinesAContextualMenu) {
   history_testing::listFeed(kAlpha, "Alpha");

@@ -348,7 +348,7 @@ TEST(HistoryWindow, RowsShowTheTitleWithTheDateInBlueAndTheSelectedRowInBold) {
   gui_testing::pump();
   ui_testing::screenshot(*w, "history-feed-and-items.png");
 
-  const int rowHeight = w->lstFeedItems->RowHeight();
+  const int rowHeight = w->lstFeedItems->DefaultRowHeight();
   gui_testing::Capture selectedSecond(w->lstFeedItems->DocumentView());
   Band first{selectedSecond, 0, rowHeight}, second{selectedSecond, rowHeight, rowHeight};
   const int split = selectedSecond.width() / 2;

@@ -96,7 +96,8 @@ TEST(ItemList, CountsOneEntryAsItemsAndAnEmptyHistoryAsNone) {
 TEST(ItemList, TheSearchKeepsTitlesHoldingTheTextIgnoringCase) {
   history_testing::listFeed(kAlpha, "Alpha");
   history_testing::writeHistory(kAlpha, {{{"title", "ubuntu release"}}, {{"title", "Debian News"}},
-                                         {{"title", "debian"}}, {{"link", "http://alpha.example/untitled"}}});
+                                         {{"title", "debian"}}, {{"link", "http://alpha.example/untitled"}},
+                                         {{"title", "ÜBER ALLES"}}, {{"title", "ΟΔΟΣ"}}});
   auto w = HistoryWindow::opened();
   auto titles = [&] {
     std::vector<std::string> shown;
@@ -111,7 +112,9 @@ TEST(ItemList, TheSearchKeepsTitlesHoldingTheTextIgnoringCase) {
                               SearchCase{"debian ", {"Debian News"}},
                               SearchCase{" release", {"ubuntu release"}},
                               SearchCase{"nothing", {}},
-                              SearchCase{"", {"ubuntu release", "Debian News", "debian", ""}}}) {
+                              SearchCase{"über", {"ÜBER ALLES"}},
+                              SearchCase{"οδος", {"ΟΔΟΣ"}},
+                              SearchCase{"", {"ubuntu release", "Debian News", "debian", "", "ÜBER ALLES", "ΟΔΟΣ"}}}) {
     w->search(c.text);
     EXPECT_EQ(titles(), c.titles) << "\"" << c.text << "\"";
     EXPECT_EQ(w->lblFeedItemCount->Text(), std::to_string(c.titles.size()) + " Items") << c.text;
