@@ -4,6 +4,7 @@
 #include "native/appkit/NSEvent.h"
 #include "native/appkit/NSMenu.h"
 #include "native/appkit/NSWindow.h"
+#include "native/appkit/Unsupported.h"
 #include "native/appkit/Wrapping.h"
 #include "native/core/ClassNames.h"
 #include "native/core/Frameworks.h"
@@ -213,10 +214,10 @@ void NSApplication::ActivationPolicy(std::int64_t value) {
   sendIfAnswered<void, "setActivationPolicy:">(Id(), value);
 }
 std::shared_ptr<NSMenu> NSApplication::HelpMenu() const {
-  return wrapOrNil<NSMenu>(sendIfAnswered<::id, "helpMenu">(Id()));
+  return wrapOrNil<NSMenu>(sendSupported<::id, "NSApplication", "helpMenu">(Id()));
 }
 void NSApplication::HelpMenu(const std::shared_ptr<NSMenu>& value) {
-  if (Carbon::IsSnowLeopard()) sendIfAnswered<void, "setHelpMenu:">(Id(), idOf(value));
+  if (Carbon::IsSnowLeopard()) sendSupported<void, "NSApplication", "setHelpMenu:">(Id(), idOf(value));
 }
 std::shared_ptr<NSImage> NSApplication::IconImage() const {
   return wrapOrNil<NSImage>(sendIfAnswered<::id, "applicationIconImage">(Id()));

@@ -4,6 +4,8 @@
 #include "native/appkit/NSEvent.h"
 #include "native/text/NSFont.h"
 #include "native/appkit/NSMenuItem.h"
+#include "native/appkit/Unsupported.h"
+#include "platform/shims/AppKitSetters.h"
 #include "native/appkit/Wrapping.h"
 #include "native/core/ClassNames.h"
 #include "native/core/NotificationObserver.h"
@@ -206,7 +208,10 @@ void NSMenu::SetSubmenu(const std::shared_ptr<NSMenu>& submenu, const std::share
   objc::send<void, "setSubmenu:forItem:">(Id(), idOf(submenu), item->Id());
 }
 
-NSSize NSMenu::Size() const { return sendIfAnswered<NSSize, "size">(Id()); }
+NSSize NSMenu::Size() const {
+  shims::installAppKitSetters();
+  return objc::send<NSSize, "size">(Id());
+}
 
 std::shared_ptr<NSMenu> NSMenu::Supermenu() const { return wrapOrNil<NSMenu>(objc::send<::id, "supermenu">(Id())); }
 void NSMenu::Supermenu(const std::shared_ptr<NSMenu>& value) {
@@ -229,9 +234,13 @@ void NSMenu::AutoenablesItems(bool value) {
 
 std::int64_t NSMenu::Count() const { return static_cast<std::int64_t>(HiddenMenuItems::ItemsOf(Id()).size()); }
 
-std::shared_ptr<NSFont> NSMenu::Font() const { return wrapOrNil<NSFont>(sendIfAnswered<::id, "font">(Id())); }
+std::shared_ptr<NSFont> NSMenu::Font() const {
+  shims::installAppKitSetters();
+  return wrapOrNil<NSFont>(objc::send<::id, "font">(Id()));
+}
 void NSMenu::Font(const std::shared_ptr<NSFont>& value) {
-  sendIfAnswered<void, "setFont:">(Id(), requiredIdOf(value, "Font"));
+  shims::installAppKitSetters();
+  objc::send<void, "setFont:">(Id(), requiredIdOf(value, "Font"));
 }
 
 bool NSMenu::IsTornOff() const { return objc::send<BOOL, "isTornOff">(Id()) != 0; }
@@ -241,12 +250,12 @@ double NSMenu::MenuBarHeight() const { return objc::send<float, "menuBarHeight">
 ::id NSMenu::MenuDelegate() const { return objc::send<::id, "delegate">(Id()); }
 void NSMenu::MenuDelegate(::id value) { objc::send<void, "setDelegate:">(Id(), value); }
 
-double NSMenu::MinimumWidth() const { return sendIfAnswered<double, "minimumWidth">(Id()); }
-void NSMenu::MinimumWidth(double value) { sendIfAnswered<void, "setMinimumWidth:">(Id(), value); }
+double NSMenu::MinimumWidth() const { return sendSupported<double, "NSMenu", "minimumWidth">(Id()); }
+void NSMenu::MinimumWidth(double value) { sendSupported<void, "NSMenu", "setMinimumWidth:">(Id(), value); }
 
-bool NSMenu::ShowsStateColumn() const { return sendIfAnswered<BOOL, "showsStateColumn">(Id()) != 0; }
+bool NSMenu::ShowsStateColumn() const { return sendSupported<BOOL, "NSMenu", "showsStateColumn">(Id()) != 0; }
 void NSMenu::ShowsStateColumn(bool value) {
-  sendIfAnswered<void, "setShowsStateColumn:">(Id(), static_cast<BOOL>(value));
+  sendSupported<void, "NSMenu", "setShowsStateColumn:">(Id(), static_cast<BOOL>(value));
 }
 
 std::string NSMenu::Title() const { return objc::text(objc::send<::id, "title">(Id())); }

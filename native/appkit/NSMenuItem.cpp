@@ -2,6 +2,7 @@
 
 #include "native/appkit/HiddenMenuItems.h"
 #include "native/appkit/NSMenu.h"
+#include "native/appkit/Unsupported.h"
 #include "native/appkit/Wrapping.h"
 #include "native/core/ClassNames.h"
 #include "native/graphics/NSImage.h"
@@ -149,7 +150,7 @@ void NSMenuItem::Title(const std::string& value) { objc::send<void, "setTitle:">
 std::string NSMenuItem::ToolTip() const { return objc::text(objc::send<::id, "toolTip">(Id())); }
 void NSMenuItem::ToolTip(const std::string& value) { objc::send<void, "setToolTip:">(Id(), objc::string(value)); }
 
-::id NSMenuItem::View() const { return sendIfAnswered<::id, "view">(Id()); }
-void NSMenuItem::View(::id value) { sendIfAnswered<void, "setView:">(Id(), value); }
+::id NSMenuItem::View() const { return sendSupported<::id, "NSMenuItem", "view">(Id()); }
+void NSMenuItem::View(::id value) { sendSupported<void, "NSMenuItem", "setView:">(Id(), value); }
 
 }  // namespace Cocoa

@@ -13,6 +13,7 @@
 #include "native/foundation/NSDictionary.h"
 #include "native/graphics/NSColor.h"
 #include "native/graphics/NSColorspace.h"
+#include "platform/shims/AppKitSetters.h"
 #include "native/graphics/NSImage.h"
 #include "native/services/NSURL.h"
 #include "platform/framework/Exceptions.h"
@@ -357,7 +358,8 @@ std::uint32_t NSWindow::StyleMask() const {
   return static_cast<std::uint32_t>(objc::send<std::uint64_t, "styleMask">(Id()));
 }
 void NSWindow::StyleMask(std::uint32_t value) {
-  sendIfAnswered<void, "setStyleMask:">(Id(), static_cast<std::uint64_t>(value));
+  shims::installAppKitSetters();
+  objc::send<void, "setStyleMask:">(Id(), static_cast<std::uint64_t>(value));
 }
 std::string NSWindow::Title() const { return readText<"title">(Id()); }
 void NSWindow::Title(const std::string& value) { writeText<"setTitle:">(Id(), value); }

@@ -1,36 +1,11 @@
-// Conversions shared by the AppKit wrappers: wrappers to the references they hold, and answers of
-// native messages to new wrappers.
+// Conversions shared by the AppKit wrappers, besides the general ones.
 #pragma once
 
-#include "native/core/NSObject.h"
-#include "platform/framework/Exceptions.h"
+#include "native/core/Wrapping.h"
 
 #include <cstdint>
-#include <memory>
-#include <string>
 
 namespace Cocoa {
-
-// The reference of an optional argument: nil for nullptr.
-inline ::id idOf(const std::shared_ptr<NSObject>& wrapper) { return wrapper == nullptr ? nullptr : wrapper->Id(); }
-
-// The reference of an argument the member requires; NilObjectException for nullptr.
-inline ::id requiredIdOf(const std::shared_ptr<NSObject>& wrapper, const std::string& member) {
-  if (wrapper == nullptr) throw NilObjectException(member + ": the argument is Nil");
-  return wrapper->Id();
-}
-
-// A new wrapper (retaining) of a native answer, nullptr for nil.
-template <class Wrapper>
-std::shared_ptr<Wrapper> wrapOrNil(::id answer) {
-  return answer == nullptr ? nullptr : std::make_shared<Wrapper>(answer, false);
-}
-
-// A new wrapper (retaining) of a native answer, also around nil.
-template <class Wrapper>
-std::shared_ptr<Wrapper> wrapAlways(::id answer) {
-  return std::make_shared<Wrapper>(answer, false);
-}
 
 // A window-ordering mode of the platform's numbering (above 1, below -1, out 0) as GNUstep numbers it.
 template <class Mode>

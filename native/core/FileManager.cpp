@@ -36,6 +36,11 @@ std::optional<std::filesystem::path> GetFolderItemFromFSRef(const std::shared_pt
   return ref->FolderItem();
 }
 
+std::shared_ptr<FSRef> nullFSRef() {
+  static const auto none = std::make_shared<FSRef>();
+  return none;
+}
+
 std::shared_ptr<FSRef> GetFSRefFromFolderItem(const std::filesystem::path& item) {
   if (item.empty()) return std::make_shared<FSRef>(std::nullopt);
   return std::make_shared<FSRef>(Carbon::FileReferenceTable::Token(item));

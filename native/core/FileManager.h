@@ -59,6 +59,8 @@ std::optional<std::filesystem::path> GetFolderItemFromPOSIXPath(const std::strin
 
 // The file a reference stands for; nothing for one that names no file. nullptr raises NilObjectException.
 std::optional<std::filesystem::path> GetFolderItemFromFSRef(const std::shared_ptr<FSRef>& ref);
+// The reference of 80 zero bytes, naming no file: one object for the whole process.
+std::shared_ptr<FSRef> nullFSRef();
 // The reference of a file; an empty path gives a reference whose IsValid is false.
 std::shared_ptr<FSRef> GetFSRefFromFolderItem(const std::filesystem::path& item);
 // An FSSpec with parent id 1 names a volume: the start-up volume's root for its reference

@@ -41,4 +41,6 @@ std::shared_ptr<Picture> Icon(const std::shared_ptr<FolderItem>& item, int size)
   return image->MakePicture();
 }
 
+void RevealInFinder(const std::shared_ptr<FolderItem>& item) { Cocoa::NSWorkspace::SelectFile(item); }
+
 }  // namespace MacOSFolderItemExtension

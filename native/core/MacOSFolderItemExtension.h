@@ -1,4 +1,5 @@
-// The file-name extension of a file item, its name without it, and its icon.
+// The file-name extension of a file item, its name without it, its icon, and showing it in the file
+// manager.
 #pragma once
 
 #include "platform/framework/FolderItem.h"
@@ -17,5 +18,8 @@ std::string Extension(const std::shared_ptr<FolderItem>& item);
 std::string NameNoExtension(const std::shared_ptr<FolderItem>& item);
 // The platform's icon of the file as a picture of size x size points; nullptr when there is none.
 std::shared_ptr<Picture> Icon(const std::shared_ptr<FolderItem>& item, int size);
+// Opens the file manager with the item selected (or its folder, where the file manager cannot select);
+// nothing for nullptr. A failure is not reported.
+void RevealInFinder(const std::shared_ptr<FolderItem>& item);
 
 }  // namespace MacOSFolderItemExtension

@@ -12,6 +12,7 @@
 #include "native/foundation/NSMutableString.h"
 #include "native/foundation/NSNull.h"
 #include "native/foundation/NSNumber.h"
+#include "native/foundation/NSFileHandle.h"
 #include "native/foundation/NSPipe.h"
 #include "native/foundation/NSRunLoop.h"
 #include "native/foundation/NSString.h"
@@ -31,6 +32,7 @@ void RegisterFoundationWrappers() {
     RegisterWrapper<NSValue>("NSValue");
     RegisterWrapper<NSRunLoop>("NSRunLoop");
     RegisterWrapper<NSPipe>("NSPipe");
+    RegisterWrapper<NSFileHandle>("NSFileHandle");
     RegisterWrapper<NSNumber>("NSNumber");
     RegisterWrapper<NSNull>("NSNull");
     RegisterWrapper<NSArray>("NSArray");

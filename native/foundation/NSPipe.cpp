@@ -7,12 +7,12 @@ namespace Cocoa {
 
 std::shared_ptr<NSPipe> NSPipe::NewPipe() { return retainedOrNil<NSPipe>(objc::send<::id, "pipe">(NSClassFromString("NSPipe"))); }
 
-std::shared_ptr<NSObject> NSPipe::ReadHandle() const {
-  return std::make_shared<NSObject>(objc::send<::id, "fileHandleForReading">(Id()), false);
+std::shared_ptr<NSFileHandle> NSPipe::ReadHandle() const {
+  return std::make_shared<NSFileHandle>(objc::send<::id, "fileHandleForReading">(Id()), false);
 }
 
-std::shared_ptr<NSObject> NSPipe::WriteHandle() const {
-  return std::make_shared<NSObject>(objc::send<::id, "fileHandleForWriting">(Id()), false);
+std::shared_ptr<NSFileHandle> NSPipe::WriteHandle() const {
+  return std::make_shared<NSFileHandle>(objc::send<::id, "fileHandleForWriting">(Id()), false);
 }
 
 }  // namespace Cocoa

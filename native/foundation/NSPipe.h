@@ -1,7 +1,7 @@
 // A native pipe and its two file handles.
 #pragma once
 
-#include "native/core/NSObject.h"
+#include "native/foundation/NSFileHandle.h"
 
 #include <memory>
 
@@ -15,8 +15,8 @@ class NSPipe : public NSObject {
   static std::shared_ptr<NSPipe> NewPipe();
 
   // The reading and writing ends, each in a new wrapper holding its own retain; never nullptr.
-  std::shared_ptr<NSObject> ReadHandle() const;
-  std::shared_ptr<NSObject> WriteHandle() const;
+  std::shared_ptr<NSFileHandle> ReadHandle() const;
+  std::shared_ptr<NSFileHandle> WriteHandle() const;
 };
 
 }  // namespace Cocoa

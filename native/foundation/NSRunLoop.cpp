@@ -45,8 +45,8 @@ void NSRunLoop::CancelPerformSelectors(const std::shared_ptr<NSObject>& target) 
   objc::send<void, "cancelPerformSelectorsWithTarget:">(Id(), optionalId(target));
 }
 
-std::shared_ptr<NSObject> NSRunLoop::CFRunLoop() const {
-  return std::make_shared<NSObject>(objc::send<::id, "getCFRunLoop">(Id()), false);
+std::shared_ptr<CoreFoundation::CFRunLoop> NSRunLoop::CFRunLoop() const {
+  return std::make_shared<CoreFoundation::CFRunLoop>(objc::send<::id, "getCFRunLoop">(Id()), false);
 }
 
 std::string NSRunLoop::CurrentMode() const { return objc::text(objc::send<::id, "currentMode">(Id())); }

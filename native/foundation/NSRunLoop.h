@@ -1,6 +1,7 @@
 // A native run loop: the calling thread's or the main thread's.
 #pragma once
 
+#include "native/corefoundation/CFRunLoop.h"
 #include "native/foundation/NSDate.h"
 #include "native/foundation/NSPort.h"
 #include "native/foundation/NSTimer.h"
@@ -31,7 +32,7 @@ class NSRunLoop : public NSObject {
                              const std::shared_ptr<NSObject>& argument);
   void CancelPerformSelectors(const std::shared_ptr<NSObject>& target);
   // The Core Foundation run loop underneath, never nullptr; on this platform the run loop itself.
-  std::shared_ptr<NSObject> CFRunLoop() const;
+  std::shared_ptr<CoreFoundation::CFRunLoop> CFRunLoop() const;
   std::string CurrentMode() const;
   // nullptr when the mode has no limit date.
   std::shared_ptr<NSDate> LimitDate(const std::string& mode);

@@ -6,11 +6,22 @@
 #include "native/graphics/CGContextGraphicsPort.h"
 #include "native/graphics/CIContext.h"
 #include "native/graphics/NSBitmapImageRep.h"
+#include "platform/framework/Exceptions.h"
 #include "platform/framework/Window.h"
+#include "platform/shims/TargetContexts.h"
+
+extern id NSApp;
 
 namespace Cocoa {
 
 namespace {
+
+// GNUstep makes no context before the application object (it waits for ever); with it, the contexts
+// made here land their drawing.
+void needApplication() {
+  if (NSApp == nullptr) throw UnsupportedOperationException("NSGraphicsContext: no application object yet.");
+  shims::installTargetContexts();
+}
 
 std::shared_ptr<CoreGraphics::CGContextGraphicsPort> portFor(Graphics* graphics) {
   return graphics == nullptr ? nullptr : std::make_shared<CoreGraphics::CGContextGraphicsPort>(graphics);
@@ -18,6 +29,7 @@ std::shared_ptr<CoreGraphics::CGContextGraphicsPort> portFor(Graphics* graphics)
 
 ::id contextWithPort(Class classObject, const CoreGraphics::CGContextGraphicsPort* port, bool flipped) {
   if (port == nullptr) return nullptr;
+  needApplication();
   return objc::send<::id, "graphicsContextWithGraphicsPort:flipped:">(classObject, const_cast<void*>(port->Reference()),
                                                                        static_cast<BOOL>(flipped));
 }
@@ -49,6 +61,7 @@ std::shared_ptr<NSGraphicsContext> NSGraphicsContext::CreateWithAttributes(const
 std::shared_ptr<NSGraphicsContext> NSGraphicsContext::CreateWithBitmapImageRep(const std::shared_ptr<NSBitmapImageRep>& bitmap) {
   ::id reference = idOf(bitmap);
   if (reference == nullptr) return nullptr;
+  needApplication();
   return wrapOrNil<NSGraphicsContext>(objc::send<::id, "graphicsContextWithBitmapImageRep:">(ClassRef(), reference));
 }
 std::shared_ptr<NSGraphicsContext> NSGraphicsContext::CreateWithGraphicsPort(Graphics* graphics, bool flipped) {
@@ -58,6 +71,7 @@ std::shared_ptr<NSGraphicsContext> NSGraphicsContext::CreateWithGraphicsPort(Gra
 }
 std::shared_ptr<NSGraphicsContext> NSGraphicsContext::CreateWithGraphicsPort(void* context, bool flipped) {
   if (context == nullptr) return nullptr;
+  needApplication();
   return wrapOrNil<NSGraphicsContext>(
       objc::send<::id, "graphicsContextWithGraphicsPort:flipped:">(ClassRef(), context, static_cast<BOOL>(flipped)));
 }
@@ -68,9 +82,10 @@ std::shared_ptr<NSGraphicsContext> NSGraphicsContext::CreateWithWindow(const Win
   return windowContext(window == nullptr ? nullptr : window->Handle());
 }
 
-// GNUstep's contexts of bitmaps and Core Graphics contexts crash when flushed (they have no display).
+// A context of no window writes a bitmap's pixels back.
 void NSGraphicsContext::Flush() {
-  if (DrawingToScreen()) objc::send<void, "flushGraphics">(Id());
+  if (Id() != nullptr) shims::installTargetContexts();
+  objc::send<void, "flushGraphics">(Id());
 }
 void NSGraphicsContext::SaveState() { objc::send<void, "saveGraphicsState">(Id()); }
 void NSGraphicsContext::RestoreState() { objc::send<void, "restoreGraphicsState">(Id()); }

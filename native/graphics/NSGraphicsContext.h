@@ -29,8 +29,9 @@ class NSGraphicsContext : public NSObject {
   enum class NSImageInterpolation : std::int64_t { Default = 0, None = 1, Low = 2, High = 3 };
 
   using NSObject::NSObject;
-  // A context over the Core Graphics context of `graphics`; a wrapper of nil, sending nothing, for
-  // nullptr.
+  // A context over the Core Graphics context of `graphics`, drawing on its surface; a wrapper of nil,
+  // sending nothing, for nullptr. The Graphics, bitmap and Core Graphics forms throw
+  // UnsupportedOperationException before the application object exists.
   explicit NSGraphicsContext(Graphics* graphics);
   NSGraphicsContext(Graphics* graphics, bool flipped);
 
@@ -44,7 +45,8 @@ class NSGraphicsContext : public NSObject {
   static std::shared_ptr<NSGraphicsContext> CreateWithWindow(const std::shared_ptr<NSObject>& window);
   static std::shared_ptr<NSGraphicsContext> CreateWithWindow(const Window* window);
 
-  // Sends the drawing to the screen; does nothing on a context that is not a window's.
+  // Sends the drawing to the screen; a bitmap's context writes its pixels back to the bitmap (as it
+  // does when it stops being current and when it goes).
   void Flush();
   // Push and pop the graphics state of this context, or (the Current forms) of the current one.
   void SaveState();

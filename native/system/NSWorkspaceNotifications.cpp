@@ -1,5 +1,5 @@
 // The observing workspace: each notification of the workspace centre becomes one event, its
-// payload read from the user information (an empty payload when there is none).
+// payload read from the user information (NilObjectException for a payload without any).
 #include "native/appkit/NSWorkspace.h"
 
 #include "native/core/NotificationObserver.h"
@@ -112,6 +112,8 @@ void NSWorkspace::handle_NSWorkspaceNotification(const std::shared_ptr<NSNotific
     return;
   }
   ::id userInfo = objc::send<::id, "userInfo">(notification->Id());
+  if (row->payload != Payload::None && userInfo == nullptr)
+    throw NilObjectException("NSWorkspace: " + name + " carries no user information");
   switch (row->payload) {
     case Payload::None:
       raise(this->*(row->plain), notification);

@@ -3,7 +3,6 @@
 #include "native/appkit/NSPasteboard.h"
 #include "native/core/WrapperFactory.h"
 #include "native/system/NSBundle.h"
-#include "native/system/NSFileHandle.h"
 #include "native/system/NSHost.h"
 #include "native/system/NSPasteboardItem.h"
 #include "native/system/NSPrinter.h"
@@ -19,7 +18,6 @@ void RegisterSystemWrappers() {
   static const bool registered = [] {
     systemshims::install();
     RegisterWrapper<NSBundle>("NSBundle");
-    RegisterWrapper<NSFileHandle>("NSFileHandle");
     RegisterWrapper<NSHost>("NSHost");
     RegisterWrapper<NSPasteboard>("NSPasteboard");
     RegisterWrapper<NSPasteboardItem>("NSPasteboardItem");

@@ -2,24 +2,17 @@
 
 #include "platform/framework/AppKitTypes.h"
 #include "platform/framework/Exceptions.h"
+#include "platform/objc/InstanceVariable.h"
 
 #include <cairo.h>
 
 namespace {
 
-template <class T>
-T* instanceVariable(id object, const char* name) {
-  if (object == nullptr) return nullptr;
-  Ivar variable = class_getInstanceVariable(object_getClass(object), name);
-  if (variable == nullptr) return nullptr;
-  return reinterpret_cast<T*>(reinterpret_cast<char*>(object) + ivar_getOffset(variable));
-}
-
 // GNUstep's cairo back end: CairoContext's gstate is a CairoGState holding the cairo_t in _ct.
 cairo_t* currentCairoContext() {
   id context = objc::send<id, "currentContext">(objc::cls<"NSGraphicsContext">());
-  id* gstate = instanceVariable<id>(context, "gstate");
-  cairo_t** ct = gstate ? instanceVariable<cairo_t*>(*gstate, "_ct") : nullptr;
+  id* gstate = objc::instanceVariable<id>(context, "gstate");
+  cairo_t** ct = gstate ? objc::instanceVariable<cairo_t*>(*gstate, "_ct") : nullptr;
   if (ct == nullptr || *ct == nullptr) throw UnsupportedOperationException("no cairo context to draw on");
   return *ct;
 }

@@ -8,6 +8,7 @@
 #include "platform/framework/RectControl.h"
 #include "platform/framework/ServerTime.h"
 #include "platform/framework/WindowManagerClose.h"
+#include "platform/framework/WindowStyle.h"
 #include "platform/objc/CallbackGuard.h"
 #include "platform/objc/ClassBuilder.h"
 #include "platform/objc/NativeException.h"
@@ -16,8 +17,6 @@
 #include <cmath>
 #include <unordered_map>
 #include <utility>
-
-extern "C" id GSCurrentServer(void);
 
 namespace {
 
@@ -233,24 +232,9 @@ void Window::Height(int height) { setContentFrame(Left(), Top(), Width(), height
 std::string Window::Title() const { return objc::text(objc::send<id, "title">(window_)); }
 void Window::Title(const std::string& title) { objc::send<void, "setTitle:">(window_, objc::string(title)); }
 
-// GNUstep has no setStyleMask:: the mask is written in place and the display server restyles the window.
-// The restyled window keeps its frame and its frame's size limits, so the content would take the room
-// of a border the new style lacks (a window manager's resize handle): the content and its limits are
-// put back.
 void Window::setStyleBit(unsigned long bit, bool on) {
-  Ivar mask = class_getInstanceVariable(objc::cls<"NSWindow">(), "_styleMask");
-  if (mask == nullptr) throw UnsupportedOperationException("cannot change the style of a native window");
-  const appkit::Rect content = contentRect(window_);
-  const auto minimum = objc::send<appkit::Size, "contentMinSize">(window_);
-  const auto maximum = objc::send<appkit::Size, "contentMaxSize">(window_);
-  auto* bits = reinterpret_cast<unsigned long*>(reinterpret_cast<char*>(window_) + ivar_getOffset(mask));
-  *bits = on ? (*bits | bit) : (*bits & ~bit);
-  objc::send<void, "stylewindow::">(GSCurrentServer(), static_cast<unsigned>(*bits),
-                                    static_cast<int>(objc::send<long, "windowNumber">(window_)));
-  objc::send<void, "setContentMinSize:">(window_, minimum);
-  objc::send<void, "setContentMaxSize:">(window_, maximum);
-  objc::send<void, "setFrame:display:">(
-      window_, objc::send<appkit::Rect, "frameRectForContentRect:">(window_, content), appkit::yes);
+  const auto bits = objc::send<unsigned long, "styleMask">(window_);
+  appkit::setStyleMask(window_, on ? (bits | bit) : (bits & ~bit));
 }
 
 bool Window::Resizeable() const { return (objc::send<unsigned long, "styleMask">(window_) & appkit::kResizable) != 0; }

@@ -71,6 +71,12 @@ IMP implementation(R (*function)(id, SEL, A...)) {
   return reinterpret_cast<IMP>(reinterpret_cast<void (*)()>(function));
 }
 
+// Calls a method's implementation as it was before a replacement, with the exact function type.
+template <class R, class... A>
+R callImplementation(IMP imp, id self, SEL s, A... args) {
+  return reinterpret_cast<R (*)(id, SEL, A...)>(reinterpret_cast<void (*)()>(imp))(self, s, args...);
+}
+
 // Whether `receiver` answers `s`.
 bool responds(id receiver, SEL s);
 

@@ -13,10 +13,13 @@
 #include <espeak-ng/speak_lib.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <limits>
 #include <memory>
 #include <set>
 #include <string>
@@ -174,21 +177,53 @@ const espeak_VOICE* findVoice(const std::string& identifier) {
   return nullptr;
 }
 
+struct VoiceLanguage {
+  int priority;  // the lower, the more the voice is meant for the language
+  std::string name;
+};
+
 // A voice's languages: each a priority byte and a name, the list ended by a zero priority.
-std::vector<std::string> languagesOf(const espeak_VOICE& voice) {
-  std::vector<std::string> languages;
+std::vector<VoiceLanguage> languagesOf(const espeak_VOICE& voice) {
+  std::vector<VoiceLanguage> languages;
   for (const char* entry = voice.languages; entry != nullptr && *entry != 0; entry += std::strlen(entry + 1) + 2)
-    languages.emplace_back(entry + 1);
+    languages.push_back({static_cast<unsigned char>(*entry), entry + 1});
   return languages;
 }
 
-// The first voice that speaks plain "en".
+// The desktop's language as a voice language ("de", "pt-br"): the first of LC_ALL, LC_MESSAGES and
+// LANG that is set, without its encoding and modifier; "en" for none, C and POSIX.
+std::string desktopLanguage() {
+  for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+    const char* value = std::getenv(variable);
+    if (value == nullptr || *value == '\0') continue;
+    std::string tag(value);
+    tag.erase(std::min(tag.find('.'), tag.find('@')));
+    if (tag.empty() || tag == "C" || tag == "POSIX") return "en";
+    for (char& c : tag) c = c == '_' ? '-' : static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return tag;
+  }
+  return "en";
+}
+
+// The voice meant most for exactly that language; "" for none.
+std::string voiceFor(const std::string& language) {
+  std::string best;
+  int bestPriority = std::numeric_limits<int>::max();
+  for (const espeak_VOICE** voice = espeak()->listVoices(nullptr); voice != nullptr && *voice != nullptr; ++voice)
+    for (const auto& [priority, name] : languagesOf(**voice))
+      if (name == language && priority < bestPriority) {
+        best = voiceIdentifier(**voice);
+        bestPriority = priority;
+      }
+  return best;
+}
+
+// The voice of the desktop's language, else of its main language, else English.
 std::string defaultVoiceIdentifier() {
   if (!engineReady()) return {};
-  for (const espeak_VOICE** voice = espeak()->listVoices(nullptr); voice != nullptr && *voice != nullptr; ++voice) {
-    const auto languages = languagesOf(**voice);
-    if (std::find(languages.begin(), languages.end(), "en") != languages.end()) return voiceIdentifier(**voice);
-  }
+  const std::string language = desktopLanguage();
+  for (const std::string& wanted : {language, language.substr(0, language.find('-')), std::string("en")})
+    if (std::string voice = voiceFor(wanted); !voice.empty()) return voice;
   return {};
 }
 
@@ -451,7 +486,7 @@ id attributesForVoice(id, SEL, id identifier) {
     const espeak_VOICE* voice = findVoice(objc::text(identifier));
     if (voice == nullptr) return nullptr;
     const auto languages = languagesOf(*voice);
-    std::string language = languages.empty() ? "" : languages.front();
+    std::string language = languages.empty() ? "" : languages.front().name;
     std::string locale = language;
     std::replace(locale.begin(), locale.end(), '-', '_');
     const char* gender = voice->gender == 1 ? "VoiceGenderMale" : voice->gender == 2 ? "VoiceGenderFemale" : "VoiceGenderNeuter";

@@ -52,38 +52,85 @@ id bitmapOfSurface(cairo_surface_t* surface) {
   return bitmap;
 }
 
+namespace {
+
+// A meshed 8-bit bitmap's layout; no pixels for any other kind.
+struct Layout {
+  explicit Layout(id bitmap)
+      : width(objc::send<std::int64_t, "pixelsWide">(bitmap)),
+        height(objc::send<std::int64_t, "pixelsHigh">(bitmap)),
+        samples(objc::send<std::int64_t, "samplesPerPixel">(bitmap)),
+        bytesPerRow(objc::send<std::int64_t, "bytesPerRow">(bitmap)),
+        data(objc::send<unsigned char*, "bitmapData">(bitmap)) {
+    const bool alpha = objc::send<BOOL, "hasAlpha">(bitmap) != 0;
+    const auto format = objc::send<std::uint32_t, "bitmapFormat">(bitmap);
+    if (width <= 0 || height <= 0 || objc::send<BOOL, "isPlanar">(bitmap) ||
+        objc::send<std::int64_t, "bitsPerSample">(bitmap) != 8 || samples < 1 || samples > 4 ||
+        objc::send<std::int64_t, "bitsPerPixel">(bitmap) != samples * 8)
+      data = nullptr;
+    colours = static_cast<int>(samples) - (alpha ? 1 : 0);
+    first = alpha && (format & alphaFirst) ? 1 : 0;
+    alphaAt = alpha ? (first ? 0 : colours) : -1;
+    // Premultiplied samples (or opaque ones) are taken as they are.
+    stored = !alpha || (format & alphaNonpremultiplied) == 0;
+  }
+
+  unsigned char* pixel(std::int64_t x, std::int64_t y) const { return data + y * bytesPerRow + x * samples; }
+
+  std::int64_t width, height, samples, bytesPerRow;
+  unsigned char* data;
+  int colours = 0, first = 0, alphaAt = -1;
+  bool stored = true;
+};
+
+}  // namespace
+
 cairo_surface_t* surfaceOfBitmap(id bitmap) {
-  const auto width = objc::send<std::int64_t, "pixelsWide">(bitmap);
-  const auto height = objc::send<std::int64_t, "pixelsHigh">(bitmap);
-  const auto samples = objc::send<std::int64_t, "samplesPerPixel">(bitmap);
-  const bool alpha = objc::send<BOOL, "hasAlpha">(bitmap) != 0;
-  const auto format = objc::send<std::uint32_t, "bitmapFormat">(bitmap);
-  const auto bytesPerRow = objc::send<std::int64_t, "bytesPerRow">(bitmap);
-  const unsigned char* data = objc::send<unsigned char*, "bitmapData">(bitmap);
-  if (width <= 0 || height <= 0 || data == nullptr || objc::send<BOOL, "isPlanar">(bitmap) ||
-      objc::send<std::int64_t, "bitsPerSample">(bitmap) != 8 || samples < 1 || samples > 4 ||
-      objc::send<std::int64_t, "bitsPerPixel">(bitmap) != samples * 8)
-    return nullptr;
-  const int colours = static_cast<int>(samples) - (alpha ? 1 : 0);
-  const int first = alpha && (format & alphaFirst) ? 1 : 0;
-  // Premultiplied samples (or opaque ones) are taken as they are.
-  const bool stored = !alpha || (format & alphaNonpremultiplied) == 0;
-  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, static_cast<int>(width), static_cast<int>(height));
-  for (int y = 0; y < height; ++y) {
+  const Layout layout(bitmap);
+  if (layout.data == nullptr) return nullptr;
+  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, static_cast<int>(layout.width),
+                                                        static_cast<int>(layout.height));
+  for (int y = 0; y < layout.height; ++y) {
     std::uint32_t* target = row(surface, y);
-    for (int x = 0; x < width; ++x) {
-      const unsigned char* pixel = data + y * bytesPerRow + x * samples;
-      const unsigned opacity = alpha ? pixel[first ? 0 : colours] : 255;
+    for (int x = 0; x < layout.width; ++x) {
+      const unsigned char* pixel = layout.pixel(x, y);
+      const unsigned opacity = layout.alphaAt >= 0 ? pixel[layout.alphaAt] : 255;
       std::uint32_t argb = opacity << 24;
       for (int c = 0; c < 3; ++c) {
-        const unsigned value = pixel[first + (colours >= 3 ? c : 0)];
-        argb |= (stored ? std::min(value, opacity) : premultiplied(value, opacity)) << (16 - 8 * c);
+        const unsigned value = pixel[layout.first + (layout.colours >= 3 ? c : 0)];
+        argb |= (layout.stored ? std::min(value, opacity) : premultiplied(value, opacity)) << (16 - 8 * c);
       }
       target[x] = argb;
     }
   }
   cairo_surface_mark_dirty(surface);
   return surface;
+}
+
+void copySurfaceToBitmap(cairo_surface_t* surface, id bitmap) {
+  const Layout layout(bitmap);
+  cairo_surface_flush(surface);
+  if (layout.data == nullptr || cairo_image_surface_get_width(surface) != layout.width ||
+      cairo_image_surface_get_height(surface) != layout.height)
+    return;
+  for (int y = 0; y < layout.height; ++y) {
+    const std::uint32_t* source = row(surface, y);
+    for (int x = 0; x < layout.width; ++x) {
+      const std::uint32_t argb = source[x];
+      const unsigned opacity = argb >> 24;
+      unsigned channel[3];
+      for (int c = 0; c < 3; ++c) {
+        const unsigned value = (argb >> (16 - 8 * c)) & 0xff;
+        channel[c] = layout.stored || layout.alphaAt < 0 ? value : unpremultiplied(value, opacity);
+      }
+      unsigned char* pixel = layout.pixel(x, y);
+      if (layout.colours >= 3)
+        for (int c = 0; c < 3; ++c) pixel[layout.first + c] = static_cast<unsigned char>(channel[c]);
+      else
+        pixel[layout.first] = static_cast<unsigned char>((channel[0] * 299 + channel[1] * 587 + channel[2] * 114 + 500) / 1000);
+      if (layout.alphaAt >= 0) pixel[layout.alphaAt] = static_cast<unsigned char>(opacity);
+    }
+  }
 }
 
 id bitmapRepresentationOf(id image) {

@@ -13,6 +13,9 @@ id bitmapOfSurface(cairo_surface_t* surface);
 // A new surface (+1) of a meshed 8-bit bitmap (grey or RGB, with or without alpha, first or last,
 // premultiplied or not); nullptr for any other kind.
 cairo_surface_t* surfaceOfBitmap(id bitmap);
+// Writes the surface's pixels into a bitmap of its size and of a kind `surfaceOfBitmap` takes; nothing
+// for any other.
+void copySurfaceToBitmap(cairo_surface_t* surface, id bitmap);
 // The image's first bitmap representation, or one made of its TIFF form; nil for none.
 id bitmapRepresentationOf(id image);
 

@@ -1,5 +1,6 @@
 #include "platform/shims/Shims.h"
 
+#include "platform/shims/AppKitSetters.h"
 #include "platform/shims/DisabledTemplates.h"
 #include "platform/shims/ImageCGImage.h"
 #include "platform/shims/ImageRepresentations.h"
@@ -159,6 +160,7 @@ void install() {
       installAbbreviations(timeZone);
       add(object_getClass(objc::asId(timeZone)), "timeZoneDataVersion", timeZoneDataVersion, "@@:");
     }
+    installAppKitSetters();
     installImageTemplate();
     installImageCGImage();
     installImageRepresentations();

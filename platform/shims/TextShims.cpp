@@ -4,6 +4,7 @@
 #include "platform/framework/SymbolRegistry.h"
 #include "platform/objc/CallbackGuard.h"
 #include "platform/objc/Message.h"
+#include "platform/shims/AddMethod.h"
 #include "platform/objc/Strings.h"
 
 #include <string>
@@ -133,14 +134,6 @@ void replace(const char* className, const char* name, R (*function)(id, SEL, A..
   Class target = objc::lookUpClass(className);
   if (target == nullptr) return;
   class_replaceMethod(target, objc::selector(name), objc::implementation(function), types);
-}
-
-template <class R, class... A>
-void add(const char* className, const char* name, R (*function)(id, SEL, A...), const char* types) {
-  Class target = objc::lookUpClass(className);
-  SEL selector = objc::selector(name);
-  if (target == nullptr || class_getInstanceMethod(target, selector) != nullptr) return;
-  class_addMethod(target, selector, objc::implementation(function), types);
 }
 
 }  // namespace

@@ -74,12 +74,20 @@ TEST_F(NSMenuTest, AFrameworkMenuItemBecomesAMenuOfItsDirectChildren) {
   EXPECT_TRUE(made->Item(1)->Separator());
 }
 
-TEST_F(NSMenuTest, TheMenuFontIsNilWhereThePlatformKeepsNoneAndNilIsRefused) {
-  auto font = std::make_shared<Cocoa::NSFont>(objc::send<::id, "systemFontOfSize:">(objc::cls<"NSFont">(), 0.0), false);
+TEST_F(NSMenuTest, TheMenuFontIsTheFontItsItemsAreSizedInAndNilIsRefused) {
+  auto font = [](double size) {
+    return std::make_shared<Cocoa::NSFont>(objc::send<::id, "systemFontOfSize:">(objc::cls<"NSFont">(), size), false);
+  };
   EXPECT_THROW(menu->Font(nullptr), NilObjectException);
-  menu->Font(font);
-  // GNUstep's menus keep no font of their own: the answer is Nil, and nothing was sent.
-  EXPECT_EQ(menu->Font(), nullptr);
+  menu->Font(font(10));
+  ASSERT_NE(menu->Font(), nullptr);
+  EXPECT_EQ(menu->Font()->PointSize(), 10);
+  const Cocoa::NSSize small = menu->Size();
+  EXPECT_GT(small.width, 0);
+  EXPECT_GT(small.height, 0);
+  menu->Font(font(30));
+  EXPECT_EQ(menu->Font()->PointSize(), 30);
+  EXPECT_GT(menu->Size().height, small.height);
 }
 
 TEST_F(NSMenuTest, IndexesOutsideTheMenuRaiseTheFrameworksError) {

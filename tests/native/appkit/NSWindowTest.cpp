@@ -234,8 +234,8 @@ TEST_F(NSWindowTest, HUDStyleFollowsTheFrameworkWindowsButtons) {
     framework->CloseButton(c.closeButton);
     framework->Show();
     NSWindow wrapper(framework);
-    // GNUstep cannot change a style mask: nothing is sent, nothing raises.
     EXPECT_NO_THROW(wrapper.MakeHUDWindow());
+    EXPECT_EQ(wrapper.StyleMask(), c.style);
     object_setClass(wrapper.Id(), recordingWindowClass());
     sent().clear();
     wrapper.MakeHUDWindow();
@@ -244,6 +244,16 @@ TEST_F(NSWindowTest, HUDStyleFollowsTheFrameworkWindowsButtons) {
     framework->Close();
   }
   EXPECT_THROW(window->MakeHUDWindow(), NilObjectException);
+}
+
+TEST_F(NSWindowTest, AStyleMaskSetIsTheStyleReadAndKeepsTheContentRectangle) {
+  const NSRect content = window->ContentRect(window->Frame());
+  for (std::uint32_t style : {1u, 1u | 2u, 0u, 1u | 4u | 8u, kTitledClosableResizable}) {
+    SCOPED_TRACE(style);
+    window->StyleMask(style);
+    EXPECT_EQ(window->StyleMask(), style);
+    EXPECT_TRUE(sameRect(window->ContentRect(window->Frame()), content));
+  }
 }
 
 TEST_F(NSWindowTest, TransparencyMovesTheAlphaIntoTheBackground) {

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <fstream>
 #include <vector>
 
@@ -39,6 +41,12 @@ TEST(FileManager, FilesAndReferencesConvertBothWays) {
 
   auto none = GetFSRefFromFolderItem("");
   EXPECT_FALSE(none->IsValid()) << "no file is not the application's folder";
+
+  const auto zero = nullFSRef();
+  ASSERT_TRUE(zero->IsValid());
+  EXPECT_EQ(nullFSRef(), zero) << "one object for the process";
+  EXPECT_TRUE(std::ranges::all_of(*zero->Operator_Convert(), [](std::uint8_t b) { return b == 0; }));
+  EXPECT_FALSE(GetFolderItemFromFSRef(zero));
   EXPECT_FALSE(GetFolderItemFromFSRef(none));
   EXPECT_THROW(GetFolderItemFromFSRef(nullptr), NilObjectException);
 }

@@ -4,6 +4,7 @@
 #include "native/corefoundation/CFArrayExtension.h"
 #include "native/corefoundation/CFDictionary.h"
 #include "native/corefoundation/CFString.h"
+#include "native/corefoundation/CarbonBundle.h"
 #include "platform/cf/CoreFoundation.h"
 #include "platform/framework/Exceptions.h"
 #include "tests/support/Sandbox.h"
@@ -46,6 +47,19 @@ TEST(CFBundle, SystemBundlesAnswerTheirSymbols) {
   CFString exported(CFConstant("kCFStreamPropertyAppendToFile"), true);
   EXPECT_EQ(exported.Handle(), kCFStreamPropertyAppendToFile);
   EXPECT_EQ(CFString(CFConstant("NoSuchConstant"), true).StringValue(), "");
+}
+
+TEST(CFBundle, TheCarbonBundleIsANewWrapperOfTheCarbonFrameworkEachTime) {
+  auto first = Carbon::Bundle();
+  auto second = Carbon::Bundle();
+  ASSERT_NE(first, nullptr);
+  ASSERT_NE(second, nullptr);
+  EXPECT_NE(first, second);
+  EXPECT_EQ(first->Handle(), second->Handle());
+  EXPECT_EQ(first->Identifier(), "com.apple.Carbon");
+  auto null = first->DataPointerNotRetained("kCFNull");
+  ASSERT_NE(null, nullptr);
+  EXPECT_EQ(*static_cast<const CFNullRef*>(null), kCFNull);
 }
 
 TEST(CFBundle, AnEmptyWrapperAnswersNothing) {

@@ -32,10 +32,11 @@ TEST(NSPipe, HandsOutBothEndsEachWithItsOwnRetain) {
   auto writer = pipe->WriteHandle();
   EXPECT_NE(writer->Id(), first->Id());
   pipe.reset();
-  objc::send<void, "writeData:">(writer->Id(), Cocoa::NSData(std::string("through")).Id());
-  objc::send<void, "closeFile">(writer->Id());
-  Cocoa::NSData read(objc::send<::id, "readDataToEndOfFile">(first->Id()), false);
-  EXPECT_EQ(read.StringValue(), "through");
+  // The ends are file handles of their own kind, each with its descriptor.
+  EXPECT_NE(writer->FileDescriptor(), first->FileDescriptor());
+  writer->Write(std::make_shared<Cocoa::NSData>(std::string("through")));
+  writer->Close();
+  EXPECT_EQ(first->ReadAll()->StringValue(), "through");
 }
 
 TEST(NSPipe, AWrapperOfNilGivesHandlesOfNil) {

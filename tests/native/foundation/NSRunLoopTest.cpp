@@ -47,7 +47,8 @@ TEST_F(NSRunLoopTest, EveryCallGivesItsOwnWrapperOfTheOneLoop) {
   const unsigned long before = native_test::retainCount(loop);
   const auto underneath = second->CFRunLoop();
   ASSERT_NE(underneath, nullptr);
-  EXPECT_EQ(underneath->Id(), loop);
+  EXPECT_EQ(underneath->Handle(), loop);
+  EXPECT_EQ(underneath->Handle(), CoreFoundation::CFRunLoop::Current()->Handle());
   EXPECT_EQ(native_test::retainCount(loop), before + 1);
 }
 

@@ -5,6 +5,7 @@
 #include "native/graphics/NSBitmapImageRep.h"
 #include "native/graphics/NSColor.h"
 #include "native/graphics/NSGraphicsContext.h"
+#include "platform/framework/Exceptions.h"
 #include "platform/framework/Graphics.h"
 #include "platform/objc/AutoreleasePool.h"
 #include "tests/native/graphics/Drawing.h"
@@ -14,6 +15,8 @@
 #include <functional>
 #include <utility>
 #include <vector>
+
+extern ::id NSApp;
 
 namespace {
 
@@ -94,6 +97,85 @@ TEST_F(NSGraphicsContextTest, AGraphicsObjectGivesAContextFlippedAsAsked) {
   auto byPort = NSGraphicsContext::CreateWithGraphicsPort(created->GraphicsPort(), false);
   ASSERT_NE(byPort, nullptr);
   EXPECT_EQ(byPort->GraphicsPort(), created->GraphicsPort());
+}
+
+// Fills the 2 × 1 rectangle at the context's origin red, with the context current in between.
+void fillCornerRed(const std::shared_ptr<NSGraphicsContext>& context) {
+  NSGraphicsContext::SaveCurrentState();
+  NSGraphicsContext::CurrentContext(context);
+  Cocoa::NSColor(Color{255, 0, 0, 0}, 1.0).SetFillColor();
+  Cocoa::NSBezierPath::FillRect({{0, 0}, {2, 1}});
+  NSGraphicsContext::RestoreCurrentState();
+}
+
+TEST_F(NSGraphicsContextTest, DrawingThroughAContextOfAGraphicsLandsOnItsPicture) {
+  using Make = std::function<std::shared_ptr<NSGraphicsContext>(Graphics&)>;
+  const std::vector<std::pair<const char*, Make>> kinds = {
+      {"Constructor", [](Graphics& g) { return std::make_shared<NSGraphicsContext>(&g); }},
+      {"Constructor flipped", [](Graphics& g) { return std::make_shared<NSGraphicsContext>(&g, true); }},
+      {"CreateWithGraphicsPort", [](Graphics& g) { return NSGraphicsContext::CreateWithGraphicsPort(&g, false); }},
+  };
+  for (const auto& [name, make] : kinds) {
+    SCOPED_TRACE(name);
+    Picture picture(6, 4);
+    const Color before = picture.Pixel(5, 0);
+    fillCornerRed(make(picture.Graphics()));
+    // The origin is the bottom left: the fill covers the last row's first two pixels.
+    for (int x : {0, 1}) EXPECT_EQ(picture.Pixel(x, 3), (Color{255, 0, 0, 0})) << x;
+    EXPECT_EQ(picture.Pixel(2, 3), before);
+    EXPECT_EQ(picture.Pixel(0, 2), before);
+    EXPECT_EQ(picture.Pixel(5, 0), before);
+  }
+}
+
+TEST_F(NSGraphicsContextTest, ACoreGraphicsContextsNativeContextDrawsWhereItDoes) {
+  Picture picture(6, 4);
+  auto own = NSGraphicsContext::CreateWithGraphicsPort(&picture.Graphics(), false);
+  auto byPort = NSGraphicsContext::CreateWithGraphicsPort(own->GraphicsPort(), false);
+  ASSERT_NE(byPort, nullptr);
+  fillCornerRed(byPort);
+  EXPECT_EQ(picture.Pixel(0, 3), (Color{255, 0, 0, 0}));
+}
+
+TEST_F(NSGraphicsContextTest, ABitmapsContextGivesItsPixelsBackWhenItIsLeftFlushedOrGone) {
+  auto bitmap = smallBitmap();
+  auto red = [&](int x, int y) {
+    const unsigned char* pixel = objc::send<unsigned char*, "bitmapData">(bitmap->Id()) +
+                                 y * objc::send<std::int64_t, "bytesPerRow">(bitmap->Id()) + x * 4;
+    return std::vector<int>(pixel, pixel + 4) == std::vector<int>{255, 0, 0, 255};
+  };
+  // The bitmap's first row is its top: the fill lands on its last row.
+  fillCornerRed(NSGraphicsContext::CreateWithBitmapImageRep(bitmap));
+  EXPECT_TRUE(red(0, 3));
+  EXPECT_TRUE(red(1, 3));
+  EXPECT_FALSE(red(2, 3));
+  EXPECT_FALSE(red(0, 2));
+
+  auto context = NSGraphicsContext::CreateWithBitmapImageRep(bitmap);
+  EXPECT_FALSE(context->DrawingToScreen());
+  NSGraphicsContext::CurrentContext(context);
+  Cocoa::NSColor(Color{255, 0, 0, 0}, 1.0).SetFillColor();
+  Cocoa::NSBezierPath::FillRect({{3, 3}, {1, 1}});
+  context->Flush();
+  EXPECT_TRUE(red(3, 0)) << "flushed";
+  Cocoa::NSBezierPath::FillRect({{2, 3}, {1, 1}});
+  NSGraphicsContext::CurrentContext(nullptr);
+  context.reset();
+  EXPECT_TRUE(red(2, 0)) << "gone";
+}
+
+TEST_F(NSGraphicsContextTest, NoContextIsMadeBeforeTheApplicationObject) {
+  Picture picture(4, 4);
+  auto port = NSGraphicsContext::CreateWithGraphicsPort(&picture.Graphics(), false);
+  ASSERT_NE(port, nullptr);
+  auto bitmap = smallBitmap();
+  ::id application = NSApp;
+  NSApp = nullptr;
+  EXPECT_THROW(NSGraphicsContext(&picture.Graphics()), UnsupportedOperationException);
+  EXPECT_THROW(NSGraphicsContext::CreateWithGraphicsPort(&picture.Graphics(), false), UnsupportedOperationException);
+  EXPECT_THROW(NSGraphicsContext::CreateWithGraphicsPort(port->GraphicsPort(), false), UnsupportedOperationException);
+  EXPECT_THROW(NSGraphicsContext::CreateWithBitmapImageRep(bitmap), UnsupportedOperationException);
+  NSApp = application;
 }
 
 TEST_F(NSGraphicsContextTest, NoGraphicsGivesNoContextAndSendsNothing) {
@@ -177,6 +259,7 @@ TEST_F(NSGraphicsContextTest, FlushingAContextOfNoWindowDoesNothing) {
   EXPECT_FALSE(bitmap->DrawingToScreen());
   // GNUstep flushes these to a display they do not have, and crashes.
   port.Flush();
+  if (auto attributed = NSGraphicsContext::CreateWithAttributes(nullptr)) attributed->Flush();
   bitmap->Flush();
 }
 

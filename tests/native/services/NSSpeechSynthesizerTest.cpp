@@ -88,6 +88,29 @@ TEST_F(SpeechSynthesizer, VoicesAreListedWithTheirAttributesAndAnEnglishDefault)
   EXPECT_EQ(NSSpeechSynthesizer::Create()->Voice(), standard);
 }
 
+TEST_F(SpeechSynthesizer, TheDefaultVoiceSpeaksTheDesktopsLanguage) {
+  struct Case {
+    const char* lcAll;
+    const char* lang;
+    const char* language;  // the default voice's first language
+  };
+  const Case cases[] = {
+      {"", "de_DE.UTF-8", "de"},       {"", "pt_BR.UTF-8", "pt-br"}, {"", "en_US.UTF-8", "en-us"},
+      {"", "en_GB.UTF-8", "en-gb"},    {"", "fr_CA.UTF-8@euro", "fr-fr"}, {"", "C.UTF-8", "en-gb"},
+      {"it_IT.UTF-8", "de_DE", "it"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.lcAll) + " " + c.lang);
+    setenv("LC_ALL", c.lcAll, 1);
+    setenv("LANG", c.lang, 1);
+    auto attributes = NSSpeechSynthesizer::AttributesForVoice(NSSpeechSynthesizer::DefaultVoice());
+    ASSERT_NE(attributes, nullptr);
+    EXPECT_EQ(attributes->Operator_Convert()->Value("VoiceLanguage").StringValue(), c.language);
+  }
+  unsetenv("LC_ALL");
+  setenv("LANG", "C.UTF-8", 1);
+}
+
 TEST_F(SpeechSynthesizer, SpeakingToAFileWritesAWavOfTheSpeechAndReportsEachWord) {
   Heard heard;
   auto speech = listening(heard);

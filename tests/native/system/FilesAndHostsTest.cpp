@@ -2,7 +2,7 @@
 #include "native/foundation/NSDictionary.h"
 #include "native/foundation/NSError.h"
 #include "native/services/NSURL.h"
-#include "native/system/NSFileHandle.h"
+#include "native/foundation/NSFileHandle.h"
 #include "native/system/NSFileWrapper.h"
 #include "native/system/NSHost.h"
 #include "platform/framework/Exceptions.h"

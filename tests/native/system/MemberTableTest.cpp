@@ -11,7 +11,7 @@
 #include "native/graphics/NSImage.h"
 #include "native/services/NSURL.h"
 #include "native/system/NSBundle.h"
-#include "native/system/NSFileHandle.h"
+#include "native/foundation/NSFileHandle.h"
 #include "native/system/NSFileWrapper.h"
 #include "native/system/NSHost.h"
 #include "native/system/NSPasteboardItem.h"

@@ -7,6 +7,7 @@
 #include "native/system/NSRunningApplication.h"
 #include "platform/framework/Exceptions.h"
 #include "platform/framework/FolderItem.h"
+#include "platform/objc/CallbackGuard.h"
 #include "platform/objc/Strings.h"
 #include "tests/support/Sandbox.h"
 
@@ -14,7 +15,10 @@
 
 #include <filesystem>
 #include <functional>
+#include <exception>
 #include <fstream>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -131,35 +135,35 @@ void post(const char* name, ::id userInfo) {
                                                             ::id{nullptr}, userInfo);
 }
 
-TEST(NSWorkspaceTest, NotificationsWithoutUserInformationGiveAnEmptyPayload) {
+TEST(NSWorkspaceTest, NotificationsWithAPayloadButNoUserInformationRaiseAndRaiseNoEvent) {
   auto observing = std::make_shared<NSWorkspace>();
-  int launched = 0, mounted = 0, other = 0, operations = 0;
-  observing->NSWorkspaceDidLaunchApplicationNotification = [&](const auto& notification, const auto& application) {
-    ++launched;
-    EXPECT_EQ(notification->Name(), "NSWorkspaceDidLaunchApplicationNotification");
-    ASSERT_NE(application, nullptr);
-    EXPECT_EQ(application->Id(), nullptr);
-    EXPECT_EQ(application->ProcessIdentifier(), 0);
-  };
-  observing->NSWorkspaceDidMountNotification = [&](const auto&, const auto& url, const std::string& name) {
-    ++mounted;
-    EXPECT_EQ(url->Id(), nullptr);
-    EXPECT_EQ(name, "");
-  };
-  observing->NSWorkspaceDidPerformFileOperationNotification = [&](const auto&, std::int64_t number) {
-    ++operations;
-    EXPECT_EQ(number, 0);
-  };
+  int events = 0, other = 0;
+  std::vector<std::string> failures;
+  const auto previous = objc::setUnhandledHandler([&](std::exception_ptr failure) {
+    try {
+      std::rethrow_exception(failure);
+    } catch (const NilObjectException& e) {
+      failures.push_back(e.Message());
+    } catch (...) {
+      failures.push_back("another kind");
+    }
+  });
+  observing->NSWorkspaceDidLaunchApplicationNotification = [&](const auto&, const auto&) { ++events; };
+  observing->NSWorkspaceDidMountNotification = [&](const auto&, const auto&, const std::string&) { ++events; };
+  observing->NSWorkspaceDidRenameVolumeNotification = [&](const auto&, const auto&, const std::string&, const auto&,
+                                                          const std::string&) { ++events; };
+  observing->NSWorkspaceDidPerformFileOperationNotification = [&](const auto&, std::int64_t) { ++events; };
   observing->NSWorkspaceOtherNotification = [&](const auto&) { ++other; };
-
-  for (const char* name : {"NSWorkspaceDidLaunchApplicationNotification", "NSWorkspaceDidMountNotification",
-                           "NSWorkspaceDidPerformFileOperationNotification", "NSWorkspaceSomethingElse"})
-    post(name, nullptr);
-  runUntil([&] { return launched + mounted + operations + other == 4; });
-  EXPECT_EQ(launched, 1);
-  EXPECT_EQ(mounted, 1);
-  EXPECT_EQ(operations, 1);
+  const char* withPayload[] = {"NSWorkspaceDidLaunchApplicationNotification", "NSWorkspaceDidMountNotification",
+                               "NSWorkspaceDidRenameVolumeNotification", "NSWorkspaceDidPerformFileOperationNotification"};
+  for (const char* name : withPayload) post(name, nullptr);
+  post("NSWorkspaceSomethingElse", nullptr);
+  runUntil([&] { return failures.size() + events + other == 5; });
+  objc::setUnhandledHandler(previous);
+  EXPECT_EQ(events, 0);
   EXPECT_EQ(other, 1);
+  ASSERT_EQ(failures.size(), 4u);
+  for (std::size_t i = 0; i < failures.size(); ++i) EXPECT_NE(failures[i].find(withPayload[i]), std::string::npos) << failures[i];
 }
 
 TEST(NSWorkspaceTest, VolumePayloadAndGlobalMode) {

@@ -1,7 +1,7 @@
-#include "native/system/NSFileHandle.h"
+#include "native/foundation/NSFileHandle.h"
 
-#include "native/appkit/Wrapping.h"
 #include "native/core/ClassNames.h"
+#include "native/core/Wrapping.h"
 #include "native/core/NativeCall.h"
 #include "native/foundation/NSData.h"
 #include "platform/framework/Exceptions.h"

@@ -1,0 +1,7 @@
+#include "native/corefoundation/CarbonBundle.h"
+
+namespace Carbon {
+
+std::shared_ptr<CoreFoundation::CFBundle> Bundle() { return CoreFoundation::CFBundle::NewCFBundleFromID("com.apple.Carbon"); }
+
+}  // namespace Carbon
