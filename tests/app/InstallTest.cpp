@@ -168,14 +168,14 @@ TEST(Install, TheInstalledEntryStartsTheInstalledProgramAndUninstallLeavesThePre
     EXPECT_TRUE(tray_test::waitFor([&] { return tray_test::findIcon(display, root) != None; }, 60)) << "the icon docks";
     // Shown and drawn: the middle of the window is the light window background.
     const bool preferences = tray_test::waitFor([&] {
-      const Window window = tray_test::titledWindow(display, root, "Preferences");
+      const Window window = tray_test::namedWindow(display, "Preferences");
       XWindowAttributes shape{};
       return window != None && XGetWindowAttributes(display, window, &shape) &&
              tray_test::pixelAt(display, window, shape.width / 2, shape.height / 2).red > 0x80;
     }, 60);
     tray_test::screenshot(display, "gullrake-installed-first-start.png");
     ASSERT_TRUE(preferences) << "the first start opens Preferences";
-    EXPECT_TRUE(showsIcon(display, tray_test::titledWindow(display, root, "Preferences"),
+    EXPECT_TRUE(showsIcon(display, tray_test::namedWindow(display, "Preferences"),
                           prefix / "share/icons/hicolor/256x256/apps" / (entry["Icon"] + ".png")))
         << "the title bar and the task list show the program's own icon";
     const int status = app.stop();

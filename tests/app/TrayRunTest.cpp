@@ -2,7 +2,9 @@
 // opens the status menu on a click, and Quit in that menu ends it.
 #include <gtest/gtest.h>  // before Xlib, whose None macro it would otherwise meet
 
+#include "app/XMLDictionary.h"
 #include "platform/framework/Dictionary.h"
+#include "platform/framework/FolderItem.h"
 #include "tests/app/AppDomain.h"
 #include "tests/platform/tray/TrayDisplay.h"
 #include "tests/support/ChildProcess.h"
@@ -127,10 +129,10 @@ class TrayRunWithAFeed : public TrayRun {
     app_testing::setAppPreference("RSSFeeds", Variant(feeds));
     app_testing::setAppPreference("DownloadsFolder", downloads.string());
   }
-  bool requested(const std::string& path) const {
-    return std::ranges::any_of(feedServer.requests(), [&](const std::string& line) {
-      return line.starts_with("GET\t" + path + "\t");
-    });
+  bool requested(const std::string& path) const { return requests(path) > 0; }
+  long requests(const std::string& path) const {
+    return std::ranges::count_if(feedServer.requests(),
+                                 [&](const std::string& line) { return line.starts_with("GET\t" + path + "\t"); });
   }
 
   const std::filesystem::path folder = testing_support::Sandbox::current().makeFolder("feed");
@@ -138,7 +140,66 @@ class TrayRunWithAFeed : public TrayRun {
   const std::filesystem::path gate = folder / "gate";
   const std::filesystem::path downloads = testing_support::Sandbox::current().makeFolder("downloads");
   testing_support::HttpServer feedServer{R"({"/feed.rss": {"file": ")" + page.string() + R"(", "hold": ")" +
-                                         gate.string() + R"("}, "/item.torrent": {"body": "d4:iteme"}})"};
+                                         gate.string() + R"("}, "/item.torrent": {"body": "d4:iteme"},
+                                         "/broken.torrent": {"status": 404, "body": "gone"}})"};
+};
+
+// The feed has a second item whose download always fails.
+class TrayRunWithAFailingItem : public TrayRunWithAFeed {
+ protected:
+  void configure() override {
+    TrayRunWithAFeed::configure();
+    std::ofstream(page) << "<rss version=\"2.0\"><channel><title>F</title><item><title>Item</title><link>" +
+                               feedServer.url("/item.torrent") + "</link></item><item><title>Broken</title><link>" +
+                               feedServer.url("/broken.torrent") + "</link></item></channel></rss>";
+  }
+  // The failed tries the history records for the failing item; 0 before it has one.
+  int failedTries() const {
+    const auto folder = testing_support::Sandbox::current().dataHome() / "Gullrake/History";
+    if (!std::filesystem::is_directory(folder)) return 0;
+    for (const auto& file : std::filesystem::directory_iterator(folder)) {
+      auto history = std::make_shared<Dictionary>();
+      if (!XMLDictionary::LoadXML(history, FolderItem(file.path()))) continue;
+      for (const auto& key : history->Keys())
+        if (auto entry = history->Value(key).As<Dictionary>(); entry && entry->HasKey("failures"))
+          return static_cast<int>(entry->Value("failures").IntegerValue());
+    }
+    return 0;
+  }
+  // The icon's pixels once it is drawn: more than one colour, the same at two looks in a row.
+  std::vector<tray_test::Pixel> iconPixels() {
+    XWindowAttributes shape{};
+    XGetWindowAttributes(display, icon, &shape);
+    const auto look = [&] { return tray_test::pixelsIn(display, icon, 0, 0, shape.width, shape.height); };
+    std::vector<tray_test::Pixel> seen;
+    waitFor([&] {
+      auto last = std::exchange(seen, look());
+      return seen == last && std::ranges::any_of(seen, [&](const tray_test::Pixel& p) { return p != seen.front(); });
+    });
+    return seen;
+  }
+  // Opens the menu and chooses row `index` of its fourteen, which lie below the menu's title, all
+  // of one height.
+  void choose(int index) {
+    Window menu = openMenu();
+    ASSERT_NE(menu, None);
+    quitRow(menu);  // drawn and placed
+    XWindowAttributes shape{};
+    XGetWindowAttributes(display, menu, &shape);
+    const Window root = DefaultRootWindow(display);
+    int x = 0, y = 0;
+    Window child;
+    XTranslateCoordinates(display, menu, root, 0, 0, &x, &y, &child);
+    x += shape.width * 3 / 4;
+    const auto column = tray_test::pixelsIn(display, root, x, y, 1, shape.height);
+    const auto light = [&](std::size_t at) { return at < column.size() && column[at].red > 0x80; };
+    std::size_t top = 0;  // the first row starts where the light runs on, below the title's frame
+    while (top < column.size() && !(light(top) && light(top + 1) && light(top + 2) && light(top + 3))) ++top;
+    const double row = static_cast<double>(shape.height - static_cast<int>(top)) / 14;
+    ASSERT_TRUE(tray_test::clickWhenHighlighted(display, x, y + static_cast<int>(top + (index + 0.5) * row)))
+        << "row " << index << " was not highlighted";
+    ASSERT_TRUE(waitFor([&] { return tray_test::tallWindow(display, 200) == None; })) << "the menu stays";
+  }
 };
 
 TEST_F(TrayRun, IconShowsItsTipAndMenuAndQuitEndsTheProgram) {
@@ -216,6 +277,41 @@ TEST_F(TrayRunWithAFeed, ACheckCompletesWhileTheStatusMenuIsOpen) {
   EXPECT_TRUE(requested("/item.torrent"));
   tray_test::screenshot(display, "gullrake-status-menu-during-check.png");
   EXPECT_NE(tray_test::tallWindow(display, 200), None) << "while the menu stayed open";
+  ASSERT_EQ(kill(app->pid(), SIGTERM), 0);
+  expectOrderedExit();
+}
+
+// The icon shows new items after a check that downloaded one, and the idle picture after Mark as
+// Read; a later check that only tries the failing download again leaves it idle.
+TEST_F(TrayRunWithAFailingItem, MarkAsReadClearsTheNewItemsIconAndARetryLeavesItClear) {
+  constexpr int kCheckNow = 0, kMarkAsRead = 6;
+  ASSERT_TRUE(waitFor([&] { return requested("/feed.rss"); })) << "the first check waits for its page";
+  const auto checking = iconPixels();
+  std::ofstream(gate) << "answer now";
+  ASSERT_TRUE(waitFor([&] { return std::filesystem::exists(downloads / "Item.torrent") && failedTries() == 1; }));
+  std::vector<tray_test::Pixel> fresh;
+  ASSERT_TRUE(waitFor([&] { return (fresh = iconPixels()) != checking; })) << "the check did not end";
+  tray_test::screenshot(display, "gullrake-tray-new-items.png");
+
+  choose(kMarkAsRead);
+  std::vector<tray_test::Pixel> read;
+  EXPECT_TRUE(waitFor([&] { return (read = iconPixels()) != fresh; })) << "Mark as Read left the new-items icon";
+  EXPECT_NE(read, checking);
+  tray_test::screenshot(display, "gullrake-tray-read.png");
+
+  choose(kCheckNow);
+  ASSERT_TRUE(waitFor([&] { return requests("/feed.rss") == 2 && failedTries() == 2; }))
+      << "the second check did not try the failing download again";
+  // The retry's failure is handled; a menu opened and closed after it comes after any drawing of the
+  // icon that the check or the failure asked for.
+  const Window menu = openMenu();
+  ASSERT_NE(menu, None);
+  drawnRow(menu, false);
+  tray_test::click(display, 300, 300);
+  ASSERT_TRUE(waitFor([&] { return tray_test::tallWindow(display, 200) == None; }));
+  EXPECT_TRUE(waitFor([&] { return iconPixels() == read; })) << "the retry showed new items";
+  tray_test::screenshot(display, "gullrake-tray-after-retry.png");
+  EXPECT_EQ(requests("/item.torrent"), 1);
   ASSERT_EQ(kill(app->pid(), SIGTERM), 0);
   expectOrderedExit();
 }

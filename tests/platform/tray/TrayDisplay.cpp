@@ -143,35 +143,73 @@ Window tallWindow(Display* display, int minimumHeight) {
   return found;
 }
 
-Window titledWindow(Display* display, Window under, const std::string& title) {
-  Window rootReturn, parent, *children = nullptr;
-  unsigned count = 0;
-  if (!XQueryTree(display, under, &rootReturn, &parent, &children, &count)) return None;
-  Window found = None;
-  for (unsigned i = 0; i < count && found == None; ++i) {
-    XWindowAttributes a;
-    XTextProperty name{};
-    if (XGetWindowAttributes(display, children[i], &a) && a.map_state == IsViewable &&
-        XGetWMName(display, children[i], &name) && name.value != nullptr &&
-        std::string(reinterpret_cast<const char*>(name.value), name.nitems) == title)
-      found = children[i];
-    if (name.value != nullptr) XFree(name.value);
-    if (found == None) found = titledWindow(display, children[i], title);
+namespace {
+
+// The window's title: its UTF-8 _NET_WM_NAME, else its WM_NAME; "" without either.
+std::string titleOf(Display* display, Window window) {
+  static const Atom name = XInternAtom(display, "_NET_WM_NAME", False);
+  static const Atom utf8 = XInternAtom(display, "UTF8_STRING", False);
+  Atom type = None;
+  int format = 0;
+  unsigned long count = 0, after = 0;
+  unsigned char* data = nullptr;
+  std::string title;
+  if (XGetWindowProperty(display, window, name, 0, 1024, False, utf8, &type, &format, &count, &after, &data) ==
+          Success &&
+      data != nullptr) {
+    title.assign(reinterpret_cast<char*>(data), count);
+    XFree(data);
   }
-  if (children) XFree(children);
-  return found;
+  char* plain = nullptr;
+  if (title.empty() && XFetchName(display, window, &plain) && plain != nullptr) {
+    title = plain;
+    XFree(plain);
+  }
+  return title;
+}
+
+}  // namespace
+
+Window namedWindow(Display* display, const std::string& title) {
+  std::vector<Window> pending{DefaultRootWindow(display)};
+  while (!pending.empty()) {
+    const Window window = pending.back();
+    pending.pop_back();
+    XWindowAttributes a{};
+    if (window != DefaultRootWindow(display) &&
+        (!XGetWindowAttributes(display, window, &a) || a.map_state != IsViewable))
+      continue;
+    if (titleOf(display, window) == title) return window;
+    Window rootReturn, parent, *children = nullptr;
+    unsigned count = 0;
+    if (!XQueryTree(display, window, &rootReturn, &parent, &children, &count)) continue;
+    pending.insert(pending.end(), children, children + count);
+    if (children) XFree(children);
+  }
+  return None;
+}
+
+std::vector<Pixel> pixelsIn(Display* display, Window window, int x, int y, int width, int height) {
+  XWindowAttributes shape{};
+  if (!XGetWindowAttributes(display, window, &shape) || x < 0 || y < 0 || width <= 0 || height <= 0 ||
+      x + width > shape.width || y + height > shape.height)
+    return {};
+  XImage* image = XGetImage(display, window, x, y, width, height, AllPlanes, ZPixmap);
+  if (image == nullptr) return {};
+  std::vector<Pixel> pixels;
+  for (int row = 0; row < height; ++row)
+    for (int column = 0; column < width; ++column) {
+      const unsigned long value = XGetPixel(image, column, row);
+      pixels.push_back({static_cast<int>((value >> 16) & 0xff), static_cast<int>((value >> 8) & 0xff),
+                        static_cast<int>(value & 0xff)});
+    }
+  XDestroyImage(image);
+  return pixels;
 }
 
 Pixel pixelAt(Display* display, Window window, int x, int y) {
-  XWindowAttributes shape{};
-  if (!XGetWindowAttributes(display, window, &shape) || x < 0 || y < 0 || x >= shape.width || y >= shape.height)
-    return {-1, -1, -1};
-  XImage* image = XGetImage(display, window, x, y, 1, 1, AllPlanes, ZPixmap);
-  if (image == nullptr) return {-1, -1, -1};
-  unsigned long value = XGetPixel(image, 0, 0);
-  XDestroyImage(image);
-  return {static_cast<int>((value >> 16) & 0xff), static_cast<int>((value >> 8) & 0xff),
-          static_cast<int>(value & 0xff)};
+  const auto pixels = pixelsIn(display, window, x, y, 1, 1);
+  return pixels.empty() ? Pixel{-1, -1, -1} : pixels.front();
 }
 
 void screenshot(Display* display, const std::string& name) {
@@ -203,8 +241,6 @@ void pressAndRelease(Display* display) {
   XFlush(display);
 }
 
-bool samePixel(Pixel a, Pixel b) { return a.red == b.red && a.green == b.green && a.blue == b.blue; }
-
 }  // namespace
 
 void click(Display* display, int x, int y) {
@@ -218,7 +254,7 @@ bool clickWhenHighlighted(Display* display, int x, int y, double seconds) {
   XTestFakeMotionEvent(display, -1, x, y, 0);
   XFlush(display);
   auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-  while (samePixel(pixelAt(display, root, x, y), before)) {
+  while (pixelAt(display, root, x, y) == before) {
     if (std::chrono::steady_clock::now() > deadline) return false;
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
   }

@@ -1,5 +1,5 @@
-// X11 helpers of the tests that look at a system tray: the tray host, docked icons, pixels,
-// screenshots and clicks.
+// X11 helpers of the tests that look at a system tray or at another process's windows: the tray
+// host, docked icons, windows by title, pixels, screenshots and clicks.
 #pragma once
 
 #include "tests/support/ChildProcess.h"
@@ -9,11 +9,13 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace tray_test {
 
 struct Pixel {
   int red, green, blue;
+  bool operator==(const Pixel&) const = default;
 };
 
 // Polls `done` until it holds; false when `seconds` pass first.
@@ -37,10 +39,14 @@ Window findIcon(Display* display, Window under);
 Window clientPopup(Display* display, Window icon, int minimumHeight = 0);
 // The last mapped top-level window at least `minimumHeight` high (a menu); None when there is none.
 Window tallWindow(Display* display, int minimumHeight);
-// A viewable window titled `title` anywhere below `under` (framed by a window manager or not), or None.
-Window titledWindow(Display* display, Window under, const std::string& title);
+// A mapped window whose title (_NET_WM_NAME, else WM_NAME) is `title`, the first found; None when
+// there is none.
+Window namedWindow(Display* display, const std::string& title);
 // The pixel at (x, y) of `window`; {-1, -1, -1} outside it or when the window has gone.
 Pixel pixelAt(Display* display, Window window, int x, int y);
+// The pixels of the rectangle at (x, y) of `window`, row by row; none when it does not lie inside
+// the window or the window has gone.
+std::vector<Pixel> pixelsIn(Display* display, Window window, int x, int y, int width, int height);
 // The whole screen as a PNG in the sandbox (and in GULLRAKE_SCREENSHOT_DIR when that is set).
 void screenshot(Display* display, const std::string& name);
 // A click of the first button at (x, y) of the root window.
