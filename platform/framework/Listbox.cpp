@@ -461,10 +461,6 @@ void Listbox::RowHeight(int height) {
   contentChanged();
 }
 
-void Listbox::SetFocus() {
-  if (id window = objc::send<id, "window">(document_)) objc::send<BOOL, "makeFirstResponder:">(window, document_);
-}
-
 // Geometry ---------------------------------------------------------------------------------------
 
 int Listbox::headingHeight() const { return HasHeading ? rowHeight_ : 0; }

@@ -149,7 +149,7 @@ class Listbox : public RectControl {
   void nativeMouseMoved(int x, int y) override;
   bool nativeKeyDown(const std::string& key) override;
   // Focuses the rows.
-  void SetFocus() override;
+  id keyView() const override { return document_; }
   // The editor's action: its edit ended.
   void nativeAction() override;
 
