@@ -32,6 +32,8 @@ void NSSearchField::Event_Open() {
     if (id() == nullptr) return;
     SetDelegate();
     objc::send<void, "setScrollable:">(Cell(), YES);
+    // Typing can be undone, as in every other field (GNUstep's default is off).
+    objc::send<void, "setAllowsUndo:">(Cell(), YES);
   }
   ::Canvas::Event_Open();
 }

@@ -23,6 +23,12 @@ void textChanged(id, SEL, id notification) {
   withOwner(objc::send<id, "object">(notification), [](RectControl& c) { c.nativeTextChanged(); });
 }
 
+// Text fields post controlTextDidEndEditing:, text views textDidEndEditing:, however the keyboard
+// leaves them (Return, Tab, a click elsewhere).
+void editingEnded(id, SEL, id notification) {
+  withOwner(objc::send<id, "object">(notification), [](RectControl& c) { c.Event_LostFocus(); });
+}
+
 // After the platform's layout, a text document is at least as high as the visible part and no
 // higher while its text fits: its minimum height is otherwise the visible height it was made with.
 void tile(id self, SEL s) {
@@ -54,6 +60,8 @@ id ControlTarget() {
           .method("action:", objc::implementation(action), "v@:@")
           .method("controlTextDidChange:", objc::implementation(textChanged), "v@:@")
           .method("textDidChange:", objc::implementation(textChanged), "v@:@")
+          .method("controlTextDidEndEditing:", objc::implementation(editingEnded), "v@:@")
+          .method("textDidEndEditing:", objc::implementation(editingEnded), "v@:@")
           .registerClass());
   return made;
 }

@@ -33,6 +33,6 @@ namespace Keyboard {
 bool AsyncShiftKey() { return anyHeld({XK_Shift_L, XK_Shift_R}); }
 bool AsyncControlKey() { return anyHeld({XK_Control_L, XK_Control_R}); }
 bool AsyncAltKey() { return anyHeld({XK_Alt_L, XK_Alt_R}); }
-bool AsyncCommandKey() { return anyHeld({XK_Super_L, XK_Super_R}); }
+bool AsyncCommandKey() { return AsyncControlKey(); }
 
 }  // namespace Keyboard

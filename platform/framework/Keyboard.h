@@ -8,7 +8,7 @@ bool AsyncControlKey();
 // The Alt key (the Option key of other keyboards).
 bool AsyncAltKey();
 inline bool AsyncOptionKey() { return AsyncAltKey(); }
-// The Super key (the Command key of other keyboards).
+// The command key: Control, as on every Linux desktop (the Command key of other keyboards).
 bool AsyncCommandKey();
 
 }  // namespace Keyboard

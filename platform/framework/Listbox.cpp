@@ -5,8 +5,10 @@
 #include "platform/framework/EventView.h"
 #include "platform/framework/Exceptions.h"
 #include "platform/framework/TextFunctions.h"
+#include "platform/framework/Timer.h"
 #include "platform/framework/ViewGraphics.h"
 #include "platform/objc/CallbackGuard.h"
+#include "platform/objc/ClassBuilder.h"
 
 #include <algorithm>
 #include <sstream>
@@ -23,6 +25,22 @@ constexpr Color kSelectedText{255, 255, 255, 0};
 constexpr Color kHeading{225, 225, 225, 0};
 constexpr Color kPressedHeading{200, 200, 200, 0};
 constexpr char kUp = 30, kDown = 31;
+
+// The cell editor's keys that the list answers itself.
+BOOL editorCommand(id, SEL, id editor, id, SEL command) {
+  return objc::guard(appkit::no, [editor, command] {
+    auto* list = dynamic_cast<Listbox*>(RectControl::FromHandle(editor));
+    return static_cast<BOOL>(list != nullptr && list->nativeEditorCommand(sel_getName(command)));
+  });
+}
+
+id cellEditorDelegate() {
+  static id made = objc::send<id, "new">(
+      objc::ClassBuilder("GRCellEditorDelegate", "NSObject")
+          .method("control:textView:doCommandBySelector:", objc::implementation(editorCommand), "C@:@@:")
+          .registerClass());
+  return made;
+}
 
 id makeScrollView() {
   id scroll = NewScrollView(200, 150);
@@ -88,6 +106,8 @@ Listbox::Listbox() : RectControl(makeScrollView()) {
   objc::send<void, "setCopiesOnScroll:">(objc::send<id, "contentView">(Handle()), appkit::no);
   registerHandle(document_);
 }
+
+Listbox::~Listbox() = default;
 
 // Model ------------------------------------------------------------------------------------------
 
@@ -421,6 +441,7 @@ void Listbox::EditCell(int row, int column) {
   objc::send<void, "setFrameOrigin:">(editor_, appkit::Point{double(cellLeft(column)), double(headingHeight() + row * rowHeight_)});
   objc::send<void, "setStringValue:">(editor_, objc::string(Cell(row, column)));
   objc::send<void, "setSendsActionOnEndEditing:">(objc::send<id, "cell">(editor_), appkit::yes);
+  objc::send<void, "setDelegate:">(editor_, cellEditorDelegate());
   objc::send<void, "addSubview:">(document_, editor_);
   registerHandle(editor_);
   if (id window = objc::send<id, "window">(document_)) objc::send<BOOL, "makeFirstResponder:">(window, editor_);
@@ -447,6 +468,37 @@ void Listbox::nativeAction() {
   Event_CellAction(row, column);
 }
 
+// Tab and Shift+Tab move the edit to the next and the previous editable cell; Escape drops it.
+bool Listbox::nativeEditorCommand(const std::string& command) {
+  if (editor_ == nullptr) return false;
+  if (command == "insertTab:" || command == "insertBacktab:") {
+    editNextCell(command == "insertTab:" ? 1 : -1);
+    return true;
+  }
+  if (command != "cancelOperation:" && command != "complete:") return false;
+  id window = objc::send<id, "window">(document_);
+  closeEditor();
+  if (window != nullptr) objc::send<BOOL, "makeFirstResponder:">(window, document_);
+  return true;
+}
+
+// The next edit starts on the next pass: the field editor ends the current one after the command.
+void Listbox::editNextCell(int step) {
+  const int row = editingRow_, column = editingColumn_;
+  nativeAction();  // its CellAction may change the rows
+  nextEdit_ = std::make_unique<Timer>();
+  nextEdit_->Period(0);
+  nextEdit_->Action = [this, row, column, step] {
+    const int columns = std::max(ColumnCount(), 1);
+    for (int cell = row * columns + column + step; cell >= 0 && cell < ListCount() * columns; cell += step) {
+      if (ColumnType(cell % columns) != TypeEditable) continue;
+      EditCell(cell / columns, cell % columns);
+      return;
+    }
+  };
+  nextEdit_->Mode(Timer::Modes::Single);
+}
+
 void Listbox::clickHeading(int column) {
   if (Event_HeaderPressed(column) || ColumnSortDirection(column) == SortNone) return;
   if (column == sortedColumn_) ColumnSortDirection(column, -ColumnSortDirection(column));
@@ -465,10 +517,6 @@ void Listbox::DefaultRowHeight(int height) {
   if (height < 1) throw OutOfBoundsException("row height must be positive");
   rowHeight_ = height;
   contentChanged();
-}
-
-void Listbox::SetFocus() {
-  if (id window = objc::send<id, "window">(document_)) objc::send<BOOL, "makeFirstResponder:">(window, document_);
 }
 
 // Geometry ---------------------------------------------------------------------------------------

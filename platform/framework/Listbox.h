@@ -8,8 +8,11 @@
 
 #include <any>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
+
+class Timer;
 
 class Listbox : public RectControl {
  public:
@@ -18,6 +21,7 @@ class Listbox : public RectControl {
   enum CellTypes { TypeDefault = 0, TypeNormal = 1, TypeEditable = 3 };
 
   Listbox();
+  ~Listbox() override;
   std::string typeName() const override { return "Listbox"; }
 
   int ColumnCount() const { return columnCount_; }
@@ -157,9 +161,11 @@ class Listbox : public RectControl {
   void nativeMouseMoved(int x, int y) override;
   bool nativeKeyDown(const std::string& key) override;
   // Focuses the rows.
-  void SetFocus() override;
+  id keyView() const override { return document_; }
   // The editor's action: its edit ended.
   void nativeAction() override;
+  // A command of the editor's keys ("insertTab:"); whether the list carried it out.
+  bool nativeEditorCommand(const std::string& command);
 
   // The flipped document view inside the scroll view.
   id DocumentView() const { return document_; }
@@ -190,6 +196,8 @@ class Listbox : public RectControl {
   void clickRow(int row, int column, int x, int y);
   void clickHeading(int column);
   void closeEditor();
+  // Ends the edit and edits the next editable cell in `step`'s direction, row by row.
+  void editNextCell(int step);
   int cellLeft(int column) const;
   int compareRows(int row1, int row2);
   std::vector<int> sortedRows(int begin, int end, int direction);
@@ -209,6 +217,7 @@ class Listbox : public RectControl {
   std::vector<int> columnTypes_;
   id editor_ = nullptr;
   int editingRow_ = -1, editingColumn_ = -1;
+  std::unique_ptr<Timer> nextEdit_;
   int rowHeight_ = 20;
   // While ExpandRow runs: where the folder's next child goes, and its indent.
   int expandingAt_ = -1;

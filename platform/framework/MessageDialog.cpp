@@ -1,5 +1,6 @@
 #include "platform/framework/MessageDialog.h"
 
+#include "platform/framework/AlertLayout.h"
 #include "platform/framework/AppKitTypes.h"
 #include "platform/framework/Application.h"
 #include "platform/framework/WindowManagerClose.h"
@@ -34,6 +35,7 @@ MessageDialogButton* MessageDialog::ShowModal() {
   if (Application* current = Application::Current(); current != nullptr && current->Quitting())
     return CancelButton.Visible ? &CancelButton : nullptr;
   appkit::application();
+  appkit::wrapAlertTexts();
   id alert = objc::send<id, "init">(appkit::alloc<"NSAlert">());
   objc::send<void, "setMessageText:">(alert, objc::string(Message));
   objc::send<void, "setInformativeText:">(alert, objc::string(Explanation));
@@ -67,7 +69,10 @@ MessageDialogButton* MessageDialog::ShowModal() {
 
 int MsgBox(const std::string& message) {
   MessageDialog dialog;
-  dialog.Message = message;
+  // The first paragraph is the box's message, in bold; the paragraphs after it explain.
+  const std::size_t paragraph = message.find("\n\n");
+  dialog.Message = message.substr(0, paragraph);
+  if (paragraph != std::string::npos) dialog.Explanation = message.substr(paragraph + 2);
   dialog.ShowModal();
   return 1;
 }

@@ -29,5 +29,6 @@ class MessageDialog {
   MessageDialogButton* ShowModal();
 };
 
-// A note with an OK button; answers 1 when it is closed.
+// A note with an OK button; answers 1 when it is closed. Its first paragraph (up to a blank line) is
+// the note's message, the rest its explanation.
 int MsgBox(const std::string& message);

@@ -1,9 +1,35 @@
 #include "platform/framework/PushButton.h"
 
+#include "platform/framework/AppKitTypes.h"
 #include "platform/framework/ControlTarget.h"
+#include "platform/objc/CallbackGuard.h"
+#include "platform/objc/ClassBuilder.h"
 #include "platform/objc/Strings.h"
 
 namespace {
+
+// Whether the window's keyboard is in a multi-line text that can be edited.
+bool editingMultiLineText(id button) {
+  id responder = objc::send<id, "firstResponder">(objc::send<id, "window">(button));
+  return responder != nullptr && objc::send<BOOL, "isKindOfClass:">(responder, objc::cls<"NSTextView">()) &&
+         objc::send<BOOL, "isEditable">(responder) && !objc::send<BOOL, "isFieldEditor">(responder);
+}
+
+// The default button answers Return, except in a multi-line text, where Return makes a line end.
+BOOL performKeyEquivalent(id button, SEL selector, id event) {
+  return objc::guard(appkit::no, [button, selector, event] {
+    const bool returnKey = objc::text(objc::send<id, "charactersIgnoringModifiers">(event)) == "\r";
+    if (returnKey && editingMultiLineText(button)) return appkit::no;
+    return objc::sendSuper<BOOL>(button, selector, event);
+  });
+}
+
+Class buttonClass() {
+  static Class made = objc::ClassBuilder("GRPushButton", "NSButton")
+                          .method("performKeyEquivalent:", objc::implementation(performKeyEquivalent), "C@:@")
+                          .registerClass();
+  return made;
+}
 
 // A key equivalent pressed without modifiers.
 void plainKey(id button, const char* key) {
@@ -13,7 +39,7 @@ void plainKey(id button, const char* key) {
 
 }  // namespace
 
-PushButton::PushButton(const std::string& caption) : RectControl(NewControlView(objc::cls<"NSButton">(), 80, 24)) {
+PushButton::PushButton(const std::string& caption) : RectControl(NewControlView(buttonClass(), 80, 24)) {
   Caption(caption);
 }
 

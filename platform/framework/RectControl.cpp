@@ -162,7 +162,7 @@ void RectControl::Refresh(bool) {
 
 void RectControl::SetFocus() {
   id window = objc::send<id, "window">(view_);
-  objc::send<BOOL, "makeFirstResponder:">(window, view_);
+  objc::send<BOOL, "makeFirstResponder:">(window, keyView());
 }
 
 // The toolkit's own view takes the drop: the one registered for events when there is one.

@@ -57,8 +57,10 @@ class RectControl : public Control {
   // Marks the view for redrawing; Refresh redraws at once.
   void Invalidate();
   void Refresh(bool eraseBackground = true);
-  // Makes the view the window's first responder.
+  // Makes the key view the window's first responder.
   virtual void SetFocus();
+  // The native view that takes the keyboard: the view itself, or the one it scrolls.
+  virtual id keyView() const { return view_; }
   // Lets text be dropped on the control; DropObject receives it.
   void AcceptTextDrop();
   bool AcceptsTextDrop() const { return acceptsText_; }

@@ -24,6 +24,7 @@ class TextArea : public RectControl {
 
   // The NSTextView inside the scroll view.
   id TextView() const { return textView_; }
+  id keyView() const override { return textView_; }
 
   std::function<void()> TextChange;
   virtual void Event_TextChange() {

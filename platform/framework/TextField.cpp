@@ -34,6 +34,35 @@ Class fieldCellClass() {
   return made;
 }
 
+IMP platformDrawInterior = nullptr;
+
+// GNUstep keeps a text field's cue text but never draws it: an empty field that is not being edited
+// shows it in the disabled text colour.
+void drawInterior(id cell, SEL selector, appkit::Rect frame, id view) {
+  objc::guard([&] {
+    reinterpret_cast<void (*)(id, SEL, appkit::Rect, id)>(reinterpret_cast<void (*)()>(platformDrawInterior))(
+        cell, selector, frame, view);
+    id cue = objc::send<id, "placeholderString">(cell);
+    const bool editing = view != nullptr && objc::send<BOOL, "respondsToSelector:">(view, objc::sel<"currentEditor">()) &&
+                         objc::send<id, "currentEditor">(view) != nullptr;
+    if (cue == nullptr || editing || !objc::text(objc::send<id, "stringValue">(cell)).empty()) return;
+    id keys[] = {objc::string("NSFont"), objc::string("NSColor")};
+    id values[] = {objc::send<id, "font">(cell), objc::send<id, "disabledControlTextColor">(objc::cls<"NSColor">())};
+    id styles = objc::send<id, "dictionaryWithObjects:forKeys:count:">(objc::cls<"NSDictionary">(), values, keys, 2UL);
+    objc::send<void, "drawInRect:withAttributes:">(cue, objc::send<appkit::Rect, "titleRectForBounds:">(cell, frame),
+                                                   styles);
+  });
+}
+
+void drawCueTexts() {
+  static const bool replaced = [] {
+    Method method = class_getInstanceMethod(objc::cls<"NSTextFieldCell">(), objc::sel<"drawInteriorWithFrame:inView:">());
+    if (method != nullptr) platformDrawInterior = method_setImplementation(method, objc::implementation(drawInterior));
+    return true;
+  }();
+  (void)replaced;
+}
+
 }  // namespace
 
 TextField::TextField(const std::string& text) : RectControl(NewControlView(objc::cls<"NSTextField">(), 100, 22)) {
@@ -47,6 +76,7 @@ TextField::TextField(const std::string& text) : RectControl(NewControlView(objc:
   length_ = Len(text);
   // Edits in the field editor can be undone (GNUstep's default is off), so Undo and Redo follow them.
   objc::send<void, "setAllowsUndo:">(objc::send<id, "cell">(Handle()), appkit::yes);
+  drawCueTexts();
 }
 
 // While the field is edited, its text is the field editor's.

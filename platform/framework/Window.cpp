@@ -125,6 +125,7 @@ void Window::Show() {
   }
   bringToFront(this);
   appkit::showWithFocus(window_, [this] { objc::send<void, "makeKeyAndOrderFront:">(window_, static_cast<id>(nullptr)); });
+  linkKeyViews();
 }
 
 void Window::place() {
@@ -139,6 +140,18 @@ void Window::place() {
   appkit::Point origin{std::round(around.origin.x + (around.size.width - frame.size.width) / 2),
                        std::round(around.origin.y + (around.size.height - frame.size.height) / 2)};
   objc::send<void, "setFrameOrigin:">(window_, origin);
+}
+
+// Tab and Shift+Tab go through the controls that are tab stops in the order of their TabIndex;
+// GNUstep skips those that cannot take the keyboard (labels, disabled or hidden controls). It links
+// every view by its place itself when the window comes to the front, so this follows that.
+void Window::linkKeyViews() {
+  std::vector<RectControl*> stops;
+  for (const auto& control : controls_)
+    if (auto* rect = dynamic_cast<RectControl*>(control.get()); rect != nullptr && rect->TabStop) stops.push_back(rect);
+  std::stable_sort(stops.begin(), stops.end(), [](auto* a, auto* b) { return a->TabIndex < b->TabIndex; });
+  for (std::size_t i = 0; i < stops.size(); ++i)
+    objc::send<void, "setNextKeyView:">(stops[i]->keyView(), stops[(i + 1) % stops.size()]->keyView());
 }
 
 void Window::ShowModal() {

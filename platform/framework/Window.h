@@ -124,6 +124,7 @@ class Window : public std::enable_shared_from_this<Window> {
  private:
   void setStyleBit(unsigned long bit, bool on);
   void place();
+  void linkKeyViews();
   void setContentFrame(int left, int top, int width, int height);
   void installMenuBar();
 

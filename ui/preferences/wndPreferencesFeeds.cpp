@@ -89,16 +89,13 @@ void wndPreferences::addRow(const std::string& name, const std::string& tag, con
   for (int column = kName; column <= kURL; ++column) lstFeeds->CellTag(lstFeeds->LastIndex(), column, std::string());
 }
 
+// A web address on the clipboard that is not listed yet becomes a row; otherwise an empty row waits
+// for one to be typed.
 void wndPreferences::AddListItem() {
   std::string text = Trim(clipboardText());
-  if (isWebAddress(text)) {
-    for (int row = 0; row < lstFeeds->ListCount(); ++row) {
-      if (StrComp(urlAt(row), text) == 0) {
-        lstFeeds->ListIndex(row);
-        showMessage("The feed \"" + text + "\" is in the list already.");
-        return;
-      }
-    }
+  bool listed = false;
+  for (int row = 0; row < lstFeeds->ListCount() && !listed; ++row) listed = StrComp(urlAt(row), text) == 0;
+  if (isWebAddress(text) && !listed) {
     addRow(MiscMethods::URLHost(text, false), "", text);
     SaveList();
     lstFeeds->EditCell(lstFeeds->LastIndex(), kName);

@@ -9,36 +9,43 @@
 
 #include <cstdlib>
 #include <functional>
+#include <iterator>
+#include <vector>
 
 namespace {
 
 TEST(Keyboard, ReadsTheModifiersHeldOnTheXServer) {
   Display* display = XOpenDisplay(nullptr);
   ASSERT_NE(display, nullptr);
+  const std::function<bool()> readers[] = {Keyboard::AsyncShiftKey, Keyboard::AsyncControlKey,
+                                            Keyboard::AsyncAltKey, Keyboard::AsyncOptionKey,
+                                            Keyboard::AsyncCommandKey};
+  // Which readers answer true while the key is held; Control is the command key, Super is none.
   const struct {
     KeySym key;
-    std::function<bool()> held;
-  } modifiers[] = {
-      {XK_Shift_L, Keyboard::AsyncShiftKey},
-      {XK_Control_R, Keyboard::AsyncControlKey},
-      {XK_Alt_L, Keyboard::AsyncAltKey},
-      {XK_Alt_L, Keyboard::AsyncOptionKey},
-      {XK_Super_L, Keyboard::AsyncCommandKey},
+    std::vector<bool> held;
+  } keys[] = {
+      {XK_Shift_L, {true, false, false, false, false}},   {XK_Control_L, {false, true, false, false, true}},
+      {XK_Control_R, {false, true, false, false, true}},  {XK_Alt_L, {false, false, true, true, false}},
+      {XK_Alt_R, {false, false, true, true, false}},      {XK_Super_L, {false, false, false, false, false}},
   };
-  for (const auto& modifier : modifiers) {
-    SCOPED_TRACE(XKeysymToString(modifier.key));
-    KeyCode code = XKeysymToKeycode(display, modifier.key);
+  auto heldNow = [&readers] {
+    std::vector<bool> held;
+    for (const auto& reader : readers) held.push_back(reader());
+    return held;
+  };
+  const std::vector<bool> none(std::size(readers), false);
+  for (const auto& key : keys) {
+    SCOPED_TRACE(XKeysymToString(key.key));
+    KeyCode code = XKeysymToKeycode(display, key.key);
     ASSERT_NE(code, 0);
-    EXPECT_FALSE(modifier.held());
+    EXPECT_EQ(heldNow(), none);
     XTestFakeKeyEvent(display, code, True, CurrentTime);
     XSync(display, False);
-    EXPECT_TRUE(modifier.held());
-    int others = 0;
-    for (const auto& other : modifiers) others += other.held() ? 1 : 0;
-    EXPECT_EQ(others, modifier.key == XK_Alt_L ? 2 : 1);
+    EXPECT_EQ(heldNow(), key.held);
     XTestFakeKeyEvent(display, code, False, CurrentTime);
     XSync(display, False);
-    EXPECT_FALSE(modifier.held());
+    EXPECT_EQ(heldNow(), none);
   }
   XCloseDisplay(display);
 }

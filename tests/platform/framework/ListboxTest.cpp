@@ -642,6 +642,34 @@ TEST(ListboxEdit, TheFocusGoingElsewhereEndsTheEditToo) {
   EXPECT_EQ((objc::send<id, "firstResponder">(e.window->Handle())), other->DocumentView());  // left where it went
 }
 
+// Tab stores the edit and edits the next editable cell, row by row, Shift+Tab the one before;
+// Escape drops the edit and keeps the cell as it was.
+TEST(ListboxEdit, TabMovesTheEditToTheNextCellAndEscapeCancelsIt) {
+  EditedList e;
+  e.list->ColumnType(0, Listbox::TypeEditable);
+  auto edited = [&] {
+    id editor = e.list->ActiveCellEditor();
+    return editor == nullptr ? std::string("none") : objc::text(objc::send<id, "stringValue">(editor));
+  };
+  auto backTab = [&] {
+    objc::send<void, "sendEvent:">(e.window->Handle(), gui_testing::keyEvent(e.window->Handle(), "\x19", appkit::kKeyDown,
+                                                                           appkit::kShiftKeyMask));
+  };
+  e.list->EditCell(0, 1);
+  e.type("a\t");
+  EXPECT_TRUE(gui_testing::pumpUntil([&] { return edited() == "Other"; })) << edited();
+  EXPECT_EQ(e.actions, std::vector<std::string>{"0:1 a"});
+  e.type("b");
+  backTab();
+  EXPECT_TRUE(gui_testing::pumpUntil([&] { return edited() == "a"; })) << edited();
+  EXPECT_EQ(e.actions, (std::vector<std::string>{"0:1 a", "1:0 b"}));
+  e.type("z\x1b");
+  EXPECT_EQ(edited(), "none");
+  EXPECT_EQ(e.list->Cell(0, 1), "a");
+  EXPECT_EQ(e.actions.size(), 2u);
+  EXPECT_EQ((objc::send<id, "firstResponder">(e.window->Handle())), e.list->DocumentView());
+}
+
 TEST(ListboxEdit, AClickOnAnEditableCellOfTheSelectedRowEdits) {
   EditedList e;
   e.click(130, 5);  // row 0, column 1: selects

@@ -1,9 +1,19 @@
 #include "platform/framework/MessageDialog.h"
 
+#include "platform/framework/Picture.h"
 #include "tests/platform/framework/GuiTesting.h"
+#include "tests/platform/framework/ServerFocus.h"
+#include "tests/platform/framework/ServerPlace.h"
+#include "tests/support/Sandbox.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -53,5 +63,125 @@ TEST(MessageDialog, MsgBoxHasOneButton) {
   gui_testing::pressLater("OK");
   EXPECT_EQ(MsgBox("Done."), 1);
 }
+
+// The text field of `view` (depth first) that shows `text`, or nil.
+id fieldShowing(id view, const std::string& text) {
+  if (objc::send<BOOL, "isKindOfClass:">(view, objc::cls<"NSTextField">()) &&
+      objc::text(objc::send<id, "stringValue">(view)) == text)
+    return view;
+  id views = objc::send<id, "subviews">(view);
+  for (unsigned long i = 0, n = objc::send<unsigned long, "count">(views); i < n; ++i)
+    if (id found = fieldShowing(objc::send<id, "objectAtIndex:">(views, i), text)) return found;
+  return nullptr;
+}
+
+// The fewest lines the words of `field` need at its width: each paragraph's width on one line, cut
+// into pieces of the field's width (an empty line between paragraphs may be lower than a line).
+int linesNeeded(id field) {
+  id font = objc::send<id, "font">(field);
+  id attributes = objc::send<id, "dictionaryWithObject:forKey:">(objc::cls<"NSDictionary">(), font,
+                                                                 objc::string("NSFont"));
+  const double width = objc::send<appkit::Rect, "frame">(field).size.width;
+  std::istringstream paragraphs(objc::text(objc::send<id, "stringValue">(field)));
+  int lines = 0;
+  for (std::string paragraph; std::getline(paragraphs, paragraph);) {
+    if (paragraph.empty()) continue;
+    const double length = objc::send<appkit::Size, "sizeWithAttributes:">(objc::string(paragraph), attributes).width;
+    lines += static_cast<int>(std::ceil(length / width));
+  }
+  return lines;
+}
+
+double lineHeight(id field) {
+  id font = objc::send<id, "font">(field);
+  return objc::send<double, "ascender">(font) - objc::send<double, "descender">(font);
+}
+
+bool inside(const appkit::Rect& inner, const appkit::Rect& outer) {
+  return inner.origin.x >= outer.origin.x && inner.origin.y >= outer.origin.y &&
+         inner.origin.x + inner.size.width <= outer.origin.x + outer.size.width &&
+         inner.origin.y + inner.size.height <= outer.origin.y + outer.size.height;
+}
+
+bool overlap(const appkit::Rect& a, const appkit::Rect& b) {
+  return a.origin.x < b.origin.x + b.size.width && b.origin.x < a.origin.x + a.size.width &&
+         a.origin.y < b.origin.y + b.size.height && b.origin.y < a.origin.y + a.size.height;
+}
+
+void saveShot(id view, const std::string& name) {
+  gui_testing::Capture shot(view);
+  Picture picture(shot.width(), shot.height(), 32);
+  for (int y = 0; y < shot.height(); ++y)
+    for (int x = 0; x < shot.width(); ++x) picture.Pixel(x, y, shot.at(x, y));
+  const auto path = testing_support::Sandbox::current().root() / name;
+  picture.Save(path);
+  if (const char* keep = std::getenv("GULLRAKE_SCREENSHOT_DIR"))
+    std::filesystem::copy_file(path, std::filesystem::path(keep) / path.filename(),
+                               std::filesystem::copy_options::overwrite_existing);
+}
+
+// Runs `body` with the modal window once the window manager has framed it and made it active, looking every 0.1 s.
+void whenShown(std::function<void(id)> body, int attempts = 100) {
+  gui_testing::after(0.1, [body, attempts] {
+    id panel = objc::send<id, "modalWindow">(gui_testing::app());
+    if (panel != nullptr && gui_testing::serverActive(panel) && gui_testing::placeOnServer(panel)) return body(panel);
+    if (attempts > 1) return whenShown(body, attempts - 1);
+    ADD_FAILURE() << "no modal window was shown";
+    objc::send<void, "stopModal">(gui_testing::app());
+    appkit::wakeEventLoop();
+  });
+}
+
+struct Note {
+  std::string name, note, message, explanation;
+};
+
+class NoteText : public testing::TestWithParam<Note> {};
+
+// A note's message and explanation each show whole, wrapped inside the box, apart from each other
+// and from the button, which a real click then presses. A note's first paragraph is its message.
+TEST_P(NoteText, ShowsWholeWrappedAndTheBoxGrowsToFitIt) {
+  const Note& c = GetParam();
+  bool checked = false;
+  whenShown([&](id panel) {
+    checked = true;
+    id content = objc::send<id, "contentView">(panel);
+    const appkit::Rect box = objc::send<appkit::Rect, "bounds">(content);
+    EXPECT_EQ(objc::text(objc::send<id, "title">(panel)).find(c.explanation.empty() ? c.message : c.explanation),
+              std::string::npos);
+    id button = gui_testing::findButton(content, "OK");
+    ASSERT_NE(button, nullptr);
+    std::vector<appkit::Rect> parts{objc::send<appkit::Rect, "frame">(button)};
+    for (const std::string& text : {c.message, c.explanation}) {
+      if (text.empty()) continue;
+      id field = fieldShowing(content, text);
+      if (field == nullptr) {
+        ADD_FAILURE() << "no field shows " << text;
+        continue;
+      }
+      const appkit::Rect frame = objc::send<appkit::Rect, "frame">(field);
+      EXPECT_TRUE(inside(frame, box)) << frame.origin.x << "," << frame.origin.y << " " << frame.size.width << "x"
+                                      << frame.size.height << " in " << box.size.width << "x" << box.size.height;
+      EXPECT_GE(frame.size.height, linesNeeded(field) * lineHeight(field));
+      for (const auto& other : parts) EXPECT_FALSE(overlap(frame, other));
+      parts.push_back(frame);
+    }
+    saveShot(content, "note-" + c.name + ".png");
+    gui_testing::serverClickOn(button);
+  });
+  objc::send<void, "activateIgnoringOtherApps:">(gui_testing::app(), appkit::yes);
+  EXPECT_EQ(MsgBox(c.note), 1);
+  EXPECT_TRUE(checked);
+}
+
+const std::string sentence = "The address of the feed has been copied to the clipboard, ready to paste anywhere. ";
+const std::string reason = "line 3: Opening and ending tag mismatch: item line 2 and channel, " + sentence;
+
+INSTANTIATE_TEST_SUITE_P(
+    MessageDialog, NoteText,
+    testing::Values(Note{"Long", sentence + sentence + sentence, sentence + sentence + sentence, ""},
+                    Note{"Paragraphs", "Could not process feed due to malformed XML\n\nNightly builds\n\n" + reason,
+                         "Could not process feed due to malformed XML", "Nightly builds\n\n" + reason}),
+    [](const testing::TestParamInfo<Note>& info) { return info.param.name; });
 
 }  // namespace

@@ -1,6 +1,8 @@
-// Whether the window manager has given a window the keyboard, as the test's X server reports it.
+// Whether the window manager has given a window the keyboard, as the test's X server reports it, and
+// real clicks on a view.
 #pragma once
 
+#include "platform/framework/AppKitTypes.h"
 #include "platform/objc/Message.h"
 #include "tests/platform/framework/ServerClick.h"
 
@@ -22,6 +24,21 @@ inline bool serverActive(id window) {
 // window active once it has offered it the focus, before the window has taken it.)
 inline bool serverFocused(id window) {
   return window != nullptr && objc::send<BOOL, "isKeyWindow">(window) != 0 && serverWindow(window) == serverFocusWindow();
+}
+
+}  // namespace gui_testing
+
+namespace gui_testing {
+
+// Clicks the middle of `view` through the test's X server.
+inline void serverClickOn(id view) {
+  const appkit::Rect bounds = objc::send<appkit::Rect, "bounds">(view);
+  const appkit::Point middle{bounds.origin.x + bounds.size.width / 2, bounds.origin.y + bounds.size.height / 2};
+  id window = objc::send<id, "window">(view);
+  const appkit::Point inWindow = objc::send<appkit::Point, "convertPoint:toView:">(view, middle, static_cast<id>(nullptr));
+  const appkit::Point onScreen = objc::send<appkit::Point, "convertBaseToScreen:">(window, inWindow);
+  const appkit::Rect screen = objc::send<appkit::Rect, "frame">(objc::send<id, "screen">(window));
+  serverClick(static_cast<int>(onScreen.x), static_cast<int>(screen.size.height - onScreen.y));
 }
 
 }  // namespace gui_testing

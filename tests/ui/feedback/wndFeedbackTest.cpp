@@ -17,6 +17,8 @@
 #include "sysinfo/MacSystemProfiler.h"
 #include "tests/platform/framework/FollowingWindows.h"
 #include "tests/platform/framework/GuiTesting.h"
+#include "tests/platform/framework/ServerClick.h"
+#include "tests/platform/framework/ServerFocus.h"
 #include "tests/support/Sandbox.h"
 #include "tests/sysinfo/ProfileFixtures.h"
 #include "tests/ui/controls/Screenshot.h"
@@ -245,6 +247,38 @@ TEST_F(FeedbackWindow, ReturnSendsTheReportAsAMailLinkAndClosesTheWindow) {
   EXPECT_EQ(link.find("Machine%20Info"), std::string::npos) << "the profile box was off";
   EXPECT_EQ(link.find("Stars"), std::string::npos) << "no rating for a support request";
   EXPECT_NE(link.find("Automatic%20Updates"), std::string::npos);
+}
+
+// Typed through the X server: into Email, Tab into Description, where Return makes a line
+// end; back in Email, Return sends the report. The empty Email field shows its cue text.
+TEST_F(FeedbackWindow, RealKeysTabIntoTheDescriptionWhereReturnEndsALineAndOutsideItSends) {
+  const auto opened = recordingOpener();
+  auto w = shown();
+  ASSERT_TRUE(gui_testing::pumpUntil([&] { return gui_testing::serverFocused(w->Handle()); }));
+  w->edtDescription()->SetFocus();
+  ui_testing::screenshot(*w, "feedback-cue.png");
+  gui_testing::Capture cue(w->edtEmail()->Handle());
+  int inked = 0;  // dark pixels inside the field's border
+  for (int y = 4; y < cue.height() - 4; ++y)
+    for (int x = 4; x < cue.width() - 4; ++x) inked += cue.at(x, y).Red < 160 ? 1 : 0;
+  EXPECT_GT(inked, 20) << "no cue text drawn";
+
+  auto type = [](const std::string& keys) {
+    for (char key : keys) gui_testing::serverKeys({key == '\t' ? "Tab" : key == '\r' ? "Return" : std::string(1, key)});
+  };
+  w->edtEmail()->SetFocus();
+  type("me");
+  ASSERT_TRUE(gui_testing::pumpUntil([&] { return w->edtEmail()->Text() == "me"; })) << w->edtEmail()->Text();
+  type("\tx\ry");
+  EXPECT_TRUE(gui_testing::pumpUntil([&] { return w->edtDescription()->Text() == "x\ny"; }))
+      << w->edtDescription()->Text();
+  EXPECT_TRUE(w->IsOpen());
+  EXPECT_FALSE(std::filesystem::exists(opened));
+
+  w->edtEmail()->SetFocus();
+  type("\r");
+  ASSERT_TRUE(gui_testing::pumpUntil([&] { return std::filesystem::exists(opened); }));
+  EXPECT_NE(contentsOf(opened).find("x%0D%0Ay"), std::string::npos) << contentsOf(opened);
 }
 
 TEST_F(FeedbackWindow, WithoutAMailProgramTheReportGoesToTheClipboardAndTheWindowStays) {

@@ -300,6 +300,26 @@ TEST(HistoryWindow, TypingInTheSearchFieldFiltersTheItemsAtEveryKeystroke) {
   w->Close();
 }
 
+// What is typed in the search field can be undone: Edit > Undo has something to undo.
+TEST(HistoryWindow, TypingInTheSearchFieldCanBeUndone) {
+  history_testing::listFeed(kFeed, "Feed");
+  history_testing::writeHistory(kFeed, {{{"title", "Debian news"}}, {{"title", "Ubuntu"}}});
+  auto w = HistoryWindow::opened();
+  w->srchField->SetFocus();
+  gui_testing::pump();
+  for (const char* key : {"d", "e"}) {
+    objc::catchNative([&] { objc::send<void, "sendEvent:">(w->Handle(), gui_testing::keyEvent(w->Handle(), key)); });
+  }
+  ASSERT_TRUE(gui_testing::pumpUntil([&] { return w->srchField->StringValue() == "de"; })) << w->srchField->StringValue();
+  id editor = objc::send<id, "firstResponder">(w->Handle());
+  id undo = objc::send<id, "undoManager">(editor);
+  ASSERT_NE(undo, nullptr);
+  EXPECT_TRUE((objc::send<BOOL, "canUndo">(undo)));
+  objc::send<void, "undo">(undo);
+  EXPECT_TRUE(gui_testing::pumpUntil([&] { return w->srchField->StringValue().empty(); })) << w->srchField->StringValue();
+  w->Close();
+}
+
 // Inked pixels of a row's band: those that differ clearly from the row's background at its right end,
 // past the date.
 struct Band {

@@ -75,6 +75,21 @@ TEST(FeedListEditor, AFeedAddedFromTheClipboardIsStoredForTheEngineAndRemovingSt
   w->Close();
 }
 
+// "+" with a listed address on the clipboard adds an empty row to type into, and says nothing.
+TEST(FeedListEditor, PlusWithAListedAddressOnTheClipboardAddsAnEmptyRowToTypeInto) {
+  testing_support::Daemons daemons{testing_support::Daemon::Pasteboard};
+  storeTwoFeeds();
+  auto w = PreferencesWindow::opened();
+  Clipboard().Text(" HTTPS://A.EXAMPLE/FEED\n");
+  w->btnAddRemove->Event_Action(0);
+  EXPECT_EQ(w->rows(), (Rows{{"Alpha", "", "https://a.example/feed"}, {"Bravo", "shows", "https://b.example/feed"},
+                             {"", "", ""}}));
+  EXPECT_NE(w->lstFeeds->ActiveCellEditor(), nullptr);
+  EXPECT_EQ(w->messages, std::vector<std::string>{});
+  EXPECT_EQ(storedFeeds().size(), 2u);
+  w->Close();
+}
+
 TEST(FeedListEditor, WithoutAWebAddressOnTheClipboardAnEmptyRowWaitsForOneAndIsNotStored) {
   testing_support::Daemons daemons{testing_support::Daemon::Pasteboard};
   auto w = PreferencesWindow::opened();

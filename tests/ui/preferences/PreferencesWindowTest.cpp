@@ -239,6 +239,24 @@ TEST(PreferencesWindow, ToolbarItemsSwitchPagesKeepingTheTopEdgeAndTheChoiceIsRe
   w->Close();
 }
 
+// Left for another control (as Tab or a click elsewhere does), a number below the minimum takes it,
+// as with Return.
+TEST(PreferencesWindow, ANumberLeftForAnotherControlTakesTheMinimum) {
+  auto w = PreferencesWindow::opened();
+  auto& prefs = AppSettings::Prefs();
+  for (const auto& [field, key] : {std::pair{w->edtInterval, "CheckInterval"}, std::pair{w->edtRecentCount, "RecentCount"}}) {
+    SCOPED_TRACE(key);
+    field->SetFocus();
+    ASSERT_NE((objc::send<id, "currentEditor">(field->Handle())), nullptr);
+    field->Text("3");
+    EXPECT_EQ(prefs.Value(key, 0).IntegerValue(), 3) << "stored as typed";
+    w->lstFeeds->SetFocus();
+    EXPECT_EQ(field->Text(), "5");
+    EXPECT_EQ(prefs.Value(key, 0).IntegerValue(), 5);
+  }
+  w->Close();
+}
+
 // Typing passes through every value; the minimum applies when editing ends.
 TEST(PreferencesWindow, NumberFieldsKeepThreeDigitsAndTheMinimumAppliesWhenEditingEnds) {
   auto w = PreferencesWindow::opened();

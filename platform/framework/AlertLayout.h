@@ -1,0 +1,11 @@
+// GNUstep lays out an alert's message on one line, cut off at the panel's edge, and its window
+// keeps the height of that line. Once installed, every alert wraps its message and its explanation
+// to the panel's width and grows to show both whole.
+#pragma once
+
+namespace appkit {
+
+// Replaces GNUstep's alert layout; later calls do nothing.
+void wrapAlertTexts();
+
+}  // namespace appkit
