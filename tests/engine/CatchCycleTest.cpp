@@ -489,7 +489,8 @@ TEST_F(CatchCycle, TheMalformedXMLMessageIsAModalBox) {
   std::string texts;
   gui_testing::readModalAndPressOK(texts);
   check();
-  EXPECT_NE(texts.find("Could not process feed due to malformed XML\n\n/malformed.rss (" + server.url("/malformed.rss") +
+  // The box's message, then its explanation below it: a text field each.
+  EXPECT_NE(texts.find("Could not process feed due to malformed XML\n/malformed.rss (" + server.url("/malformed.rss") +
                        ")\n\nLine 1: Premature end of data in tag channel line 1"),
             std::string::npos)
       << texts;
