@@ -111,12 +111,14 @@ TEST(HistoryWindow, TheToolbarButtonsHaveTheirWidthBezelAndTemplatePicture) {
       EXPECT_EQ(image->Size().width, look.width) << name;
       EXPECT_EQ(image->Size().height, look.height) << name;
       EXPECT_TRUE(image->Template()) << name;
-      // The picture is drawn: dark ink at the middle of the pill.
+      // The picture is drawn: ink well darker than the pill at the middle of the pill (a disabled
+      // button's ink is dimmed, not gone).
       gui_testing::Capture shot(look.button->Handle());
-      int dark = 0;
+      const int pill = shot.at(3, shot.height() / 2).Red;
+      int ink = 0;
       for (int y = shot.height() / 2 - 5; y <= shot.height() / 2 + 5; ++y)
-        for (int x = shot.width() / 2 - 5; x <= shot.width() / 2 + 5; ++x) dark += shot.at(x, y).Red < 110;
-      EXPECT_GT(dark, 0) << name;
+        for (int x = shot.width() / 2 - 5; x <= shot.width() / 2 + 5; ++x) ink += shot.at(x, y).Red < pill - 60;
+      EXPECT_GT(ink, 0) << name;
     }
     appkit::Rect field = objc::send<appkit::Rect, "convertRect:toView:">(
         w->srchField->id(), objc::send<appkit::Rect, "bounds">(w->srchField->id()), static_cast<id>(nullptr));
