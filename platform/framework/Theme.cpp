@@ -117,6 +117,17 @@ double separatorHeight(id, SEL) { return kSeparatorHeight; }
 // Menu items are flat, no bevel round each one.
 BOOL drawsMenuItemBorder(id, SEL, id, unsigned, BOOL) { return appkit::no; }
 
+// A scroller has an arrow at each end and a plain knob.
+BOOL arrowsAtOneEnd(id, SEL, id) { return appkit::no; }
+id plainKnob(id self, SEL selector, BOOL horizontal) {
+  return objc::guard<id>(nullptr, [&] {
+    id cell = objc::sendSuper<id>(self, selector, horizontal);
+    objc::send<void, "setImage:">(cell, static_cast<id>(nullptr));
+    objc::send<void, "setTitle:">(cell, objc::string(""));
+    return cell;
+  });
+}
+
 // The inherited method's encoding, so GNUstep calls ours with the arguments it declares.
 std::string typesOf(const char* selector) {
   Method inherited = class_getInstanceMethod(objc::cls<"GSTheme">(), objc::selector(selector));
@@ -136,6 +147,8 @@ Class themeClass() {
     add("drawSeparatorItemForMenuItemCell:withFrame:inView:isHorizontal:", objc::implementation(drawSeparatorItem));
     add("menuSeparatorHeight", objc::implementation(separatorHeight));
     add("drawsBorderForMenuItemCell:state:isHorizontal:", objc::implementation(drawsMenuItemBorder));
+    add("scrollerArrowsSameEndForScroller:", objc::implementation(arrowsAtOneEnd));
+    add("cellForScrollerKnob:", objc::implementation(plainKnob));
     return builder.registerClass();
   }();
   return made;

@@ -93,6 +93,30 @@ TEST(Theme, SetsTheFontSizeAndPutsScrollersOnTheRight) {
   objc::send<void, "release">(scrollView);
 }
 
+// An arrow at each end, a knob with nothing on it.
+TEST(Theme, AScrollerHasAnArrowAtEachEndAndAPlainKnob) {
+  gui_testing::app();
+  id scroller = objc::send<id, "initWithFrame:">(appkit::alloc<"NSScroller">(), appkit::Rect{{0, 0}, {15, 200}});
+  objc::send<void, "setEnabled:">(scroller, appkit::yes);
+  objc::send<void, "setKnobProportion:">(scroller, 0.5);
+  objc::send<void, "setDoubleValue:">(scroller, 0.0);
+  constexpr unsigned long kKnob = 2, kDecrementLine = 4, kIncrementLine = 5;
+  appkit::Rect up = objc::send<appkit::Rect, "rectForPart:">(scroller, kDecrementLine);
+  appkit::Rect down = objc::send<appkit::Rect, "rectForPart:">(scroller, kIncrementLine);
+  ASSERT_GT(up.size.height, 0);
+  EXPECT_GT(std::abs(up.origin.y - down.origin.y), 100);
+
+  Shown shown(scroller, {60, 240});
+  gui_testing::Capture pixels(scroller);
+  appkit::Rect knob = objc::send<appkit::Rect, "rectForPart:">(scroller, kKnob);
+  const bool flipped = objc::send<BOOL, "isFlipped">(scroller) != 0;
+  const int middle = static_cast<int>(knob.origin.y + knob.size.height / 2);
+  for (int y = middle - 4; y <= middle + 4; ++y)
+    for (int x = 4; x <= 10; ++x)
+      EXPECT_TRUE(sameColor(pixels.at(x, flipped ? y : 199 - y), paletteColor("controlColor"))) << x << ", " << y;
+  objc::send<void, "release">(scroller);
+}
+
 // Pushed and disabled buttons keep the shape and change the fill.
 TEST(Theme, ButtonsAreFlatAndRounded) {
   gui_testing::app();
