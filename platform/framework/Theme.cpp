@@ -117,6 +117,9 @@ double separatorHeight(id, SEL) { return kSeparatorHeight; }
 // Menu items are flat, no bevel round each one.
 BOOL drawsMenuItemBorder(id, SEL, id, unsigned, BOOL) { return appkit::no; }
 
+// Menus have no title strip.
+Class noTitleView(id, SEL, id) { return nullptr; }
+
 // A scroller has an arrow at each end and a plain knob.
 BOOL arrowsAtOneEnd(id, SEL, id) { return appkit::no; }
 id plainKnob(id self, SEL selector, BOOL horizontal) {
@@ -148,6 +151,7 @@ Class themeClass() {
     add("menuSeparatorHeight", objc::implementation(separatorHeight));
     add("drawsBorderForMenuItemCell:state:isHorizontal:", objc::implementation(drawsMenuItemBorder));
     add("scrollerArrowsSameEndForScroller:", objc::implementation(arrowsAtOneEnd));
+    add("titleViewClassForMenuView:", objc::implementation(noTitleView));
     add("cellForScrollerKnob:", objc::implementation(plainKnob));
     return builder.registerClass();
   }();

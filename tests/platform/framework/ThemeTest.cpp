@@ -181,7 +181,7 @@ TEST(Theme, FieldsAreWhiteInARoundedBorder) {
   objc::send<void, "release">(field);
 }
 
-TEST(Theme, AMenuSeparatorIsAThinRule) {
+TEST(Theme, AMenuHasNoTitleStripAndAThinRuleForASeparator) {
   gui_testing::app();
   id menu = objc::send<id, "initWithTitle:">(appkit::alloc<"NSMenu">(), objc::string("Menu"));
   objc::send<id, "addItemWithTitle:action:keyEquivalent:">(menu, objc::string("First"), objc::sel<"terminate:">(),
@@ -209,6 +209,13 @@ TEST(Theme, AMenuSeparatorIsAThinRule) {
                           paletteColor(at == middle ? "menuSeparatorColor" : "menuItemBackgroundColor")))
         << "row " << y << " of the separator";
   }
+  // The menu's window holds the items alone: its top rows are the first item's background.
+  id content = objc::send<id, "contentView">(objc::send<id, "window">(menu));
+  const double contentHeight = objc::send<appkit::Rect, "frame">(content).size.height;
+  EXPECT_EQ(contentHeight, height);
+  gui_testing::Capture whole(content);
+  for (int y = 1; y < 3; ++y)
+    EXPECT_TRUE(sameColor(whole.at(whole.width() - 4, y), paletteColor("menuItemBackgroundColor"))) << "row " << y;
   objc::send<void, "close">(menu);
   objc::send<void, "release">(menu);
 }
