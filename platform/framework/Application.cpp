@@ -1,10 +1,12 @@
 #include "platform/framework/Application.h"
 
 #include "platform/framework/AppKitTypes.h"
+#include "platform/framework/ApplicationBundle.h"
 #include "platform/framework/CommandKey.h"
 #include "platform/framework/Exceptions.h"
 #include "platform/framework/MainMenuPanel.h"
 #include "platform/framework/MenuItem.h"
+#include "platform/framework/Theme.h"
 #include "platform/framework/Window.h"
 #include "platform/framework/WindowManagerClose.h"
 #include "platform/objc/AutoreleasePool.h"
@@ -14,6 +16,7 @@
 #include <csignal>
 #include <cstdio>
 #include <fcntl.h>
+#include <string>
 #include <unistd.h>
 #include <vector>
 
@@ -56,6 +59,8 @@ void endEnclosingModalSessionsOnQuit() {
 
 void registerDefaults() {
   appkit::registerCommandKeyDefaults();
+  if (std::string theme = System::BundleInfoText("GSTheme"); !theme.empty())
+    appkit::useTheme(System::ResourcesFolder() / theme);
   id yes = objc::send<id, "numberWithBool:">(objc::cls<"NSNumber">(), appkit::yes);
   id keys[] = {objc::string("GSSuppressAppIcon"), objc::string("NSMenuInterfaceStyle")};
   id values[] = {yes, objc::string("NSNextStepInterfaceStyle")};

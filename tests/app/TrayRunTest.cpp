@@ -98,7 +98,7 @@ class TrayRun : public testing::Test {
     }, 10);
     if (!drawn) tray_test::screenshot(display, "gullrake-status-menu-undrawn.png");
     EXPECT_TRUE(drawn) << "no light row at " << row().first << "," << row().second;
-    EXPECT_GT(shape.height, 14 * 18) << "fourteen rows";
+    EXPECT_GT(shape.height, 10 * 18 + 4 * 8) << "ten items and four separators";
     return row();
   }
   // The program has run its ordered shutdown and ended with status 0.

@@ -1,6 +1,8 @@
 // The main of every test executable: each test process runs in its own sandbox (and, where
-// GULLRAKE_OWN_DISPLAY is set, on an X server of its own) with GNUstep started; an exception that reaches the unhandled-exception handler fails the test, and so does
-// a message sent with types other than those the answering method declares.
+// GULLRAKE_OWN_DISPLAY is set, on an X server of its own) with GNUstep started in the program's
+// look; an exception that reaches the unhandled-exception handler fails the test, and so does a
+// message sent with types other than those the answering method declares.
+#include "platform/framework/Theme.h"
 #include "platform/objc/CallbackGuard.h"
 #include "platform/objc/Process.h"
 #include "platform/objc/SendTypes.h"
@@ -34,6 +36,7 @@ int main(int argc, char** argv) {
   objc::initialiseProcess(argc, argv);
   objc::setUnhandledHandler(failTest);
   objc::checkSentTypes(failSend);
+  appkit::useTheme(GULLRAKE_BUNDLE_DIR "/Resources/Gullrake.theme");
   testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }

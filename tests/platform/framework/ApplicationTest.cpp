@@ -1,4 +1,5 @@
 #include "platform/framework/Application.h"
+#include "platform/framework/ApplicationBundle.h"
 
 #include "platform/framework/Exceptions.h"
 #include "platform/framework/MenuItem.h"
@@ -8,11 +9,14 @@
 #include "tests/platform/framework/GuiTesting.h"
 #include "tests/platform/framework/ServerClick.h"
 #include "tests/platform/framework/ServerFocus.h"
+#include "tests/support/Sandbox.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <csignal>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -273,6 +277,21 @@ TEST(Application, RegistersItsDefaults) {
   EXPECT_TRUE(suppressed);
   EXPECT_EQ(objc::text(objc::send<id, "stringForKey:">(defaults, objc::string("NSMenuInterfaceStyle"))),
             "NSNextStepInterfaceStyle");
+}
+
+// The bundle names its theme; the application selects the theme of its own bundle.
+TEST(Application, SelectsTheThemeItsBundleNames) {
+  const auto bundle = testing_support::Sandbox::current().root() / "Other.app";
+  std::filesystem::create_directories(bundle / "Resources/Other.theme");
+  std::ofstream(bundle / "Resources/Info-gnustep.plist") << "{ GSTheme = \"Other.theme\"; }";
+  System::SetBundleFolder(bundle);
+  id defaults = objc::send<id, "standardUserDefaults">(objc::cls<"NSUserDefaults">());
+  {
+    Application app;
+    EXPECT_EQ(objc::text(objc::send<id, "stringForKey:">(defaults, objc::string("GSTheme"))),
+              (bundle / "Resources/Other.theme").string());
+  }
+  System::SetBundleFolder({});
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 // The scrolled controls (lists, text areas, HTML viewers) show a scroller only while their document
-// does not fit: GNUstep draws an empty scroller as a solid dark column.
+// does not fit: the scroller is a column of the control's height that is not the document's white.
 #include "platform/framework/HTMLViewer.h"
 #include "platform/framework/Listbox.h"
 #include "platform/framework/TextArea.h"
@@ -8,21 +8,25 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
 
 namespace {
 
-// The columns of the view that are dark over at least half their height, its border aside: the
-// scroller's slot.
-int darkColumns(id view) {
+// The columns of the view that are not white over at least half their height, its border aside:
+// the scroller's slot and knob.
+int scrollerColumns(id view) {
   gui_testing::Capture shot(view);
   int columns = 0;
   for (int x = 1; x < shot.width() - 1; ++x) {
-    int dark = 0;
-    for (int y = 0; y < shot.height(); ++y) dark += shot.at(x, y).Red < 160;
-    columns += dark * 2 >= shot.height();
+    int tinted = 0;
+    for (int y = 0; y < shot.height(); ++y) {
+      const Color pixel = shot.at(x, y);
+      tinted += std::min({pixel.Red, pixel.Green, pixel.Blue}) < 250;
+    }
+    columns += tinted * 2 >= shot.height();
   }
   return columns;
 }
@@ -75,9 +79,9 @@ TEST(ScrolledViews, AnEmptyOrFittingViewShowsNoScrollerAndAnOverflowingOneDoes) 
     window->AddControl(control);
     window->Show();
     gui_testing::pump();
-    const int dark = darkColumns(control->Handle());
-    if (c.scroller) EXPECT_GE(dark, 8) << c.name << ": its scroller shows";
-    else EXPECT_EQ(dark, 0) << c.name;
+    const int scroller = scrollerColumns(control->Handle());
+    if (c.scroller) EXPECT_GE(scroller, 8) << c.name << ": its scroller shows";
+    else EXPECT_EQ(scroller, 0) << c.name;
     window->Close();
   }
 }

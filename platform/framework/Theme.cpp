@@ -1,0 +1,195 @@
+#include "platform/framework/Theme.h"
+
+#include "platform/framework/AppKitTypes.h"
+#include "platform/objc/CallbackGuard.h"
+#include "platform/objc/ClassBuilder.h"
+
+#include <cmath>
+#include <sstream>
+#include <string>
+
+namespace {
+
+constexpr double kCornerRadius = 4;
+constexpr double kSeparatorHeight = 9;
+
+// GNUstep's control states, in its order.
+enum ControlState : unsigned { kNormal, kFirstResponder, kDisabled, kHighlightedFirstResponder, kHighlighted,
+                               kSelectedFirstResponder, kSelected };
+// Bezel styles whose look is a shape of their own (disclosure triangles, round and help buttons).
+constexpr int kDisclosure = 5, kCircular = 7, kHelp = 9, kRoundedDisclosure = 14;
+
+std::string& themePath() {
+  static std::string path;
+  return path;
+}
+
+id colorNamed(const char* name) {
+  return objc::send<id, "colorWithCatalogName:colorName:">(objc::cls<"NSColor">(), objc::string("System"),
+                                                             objc::string(name));
+}
+
+// The bundle's palette: colour names to "red green blue" in 0-255.
+id palette(id theme) {
+  id bundle = objc::send<id, "bundle">(theme);
+  id file = objc::send<id, "pathForResource:ofType:">(bundle, objc::string("Palette"), objc::string("plist"));
+  return file == nullptr ? nullptr
+                         : objc::send<id, "dictionaryWithContentsOfFile:">(objc::cls<"NSDictionary">(), file);
+}
+
+id colorOf(id components) {
+  std::istringstream in(objc::text(components));
+  double red = 0, green = 0, blue = 0;
+  in >> red >> green >> blue;
+  return objc::send<id, "colorWithCalibratedRed:green:blue:alpha:">(objc::cls<"NSColor">(), red / 255, green / 255,
+                                                                    blue / 255, 1.0);
+}
+
+id colors(id self, SEL selector) {
+  return objc::guard<id>(nullptr, [&]() -> id {
+    static id list = nullptr;
+    if (list != nullptr) return list;
+    id entries = palette(self);
+    if (entries == nullptr) return objc::sendSuper<id>(self, selector);
+    list = objc::send<id, "initWithName:">(appkit::alloc<"NSColorList">(), objc::string("System"));
+    id keys = objc::send<id, "allKeys">(entries);
+    for (unsigned long i = 0, n = objc::send<unsigned long, "count">(keys); i < n; ++i) {
+      id key = objc::send<id, "objectAtIndex:">(keys, i);
+      objc::send<void, "setColor:forKey:">(list, colorOf(objc::send<id, "objectForKey:">(entries, key)), key);
+    }
+    return list;
+  });
+}
+
+// Menu and other element colours come by name; the palette answers for the normal state.
+id themeColorNamed(id self, SEL selector, id name, unsigned state) {
+  return objc::guard<id>(nullptr, [&]() -> id {
+    id list = objc::send<id, "colors">(self);
+    id color = state == kNormal && name != nullptr ? objc::send<id, "colorWithKey:">(list, name) : nullptr;
+    return color != nullptr ? color : objc::sendSuper<id>(self, selector, name, state);
+  });
+}
+
+void fillAndStroke(appkit::Rect frame, id fill, id stroke) {
+  appkit::Rect edge{{frame.origin.x + 0.5, frame.origin.y + 0.5}, {frame.size.width - 1, frame.size.height - 1}};
+  id path = objc::send<id, "bezierPathWithRoundedRect:xRadius:yRadius:">(objc::cls<"NSBezierPath">(), edge,
+                                                                         kCornerRadius, kCornerRadius);
+  objc::send<void, "setLineWidth:">(path, 1.0);
+  objc::send<void, "set">(fill);
+  objc::send<void, "fill">(path);
+  objc::send<void, "set">(stroke);
+  objc::send<void, "stroke">(path);
+}
+
+void drawButton(id self, SEL selector, appkit::Rect frame, id cell, id view, int style, unsigned state) {
+  objc::guard([&] {
+    if (style == kDisclosure || style == kCircular || style == kHelp || style == kRoundedDisclosure)
+      return objc::sendSuper<void>(self, selector, frame, cell, view, style, state);
+    switch (state) {
+      case kDisabled: return fillAndStroke(frame, colorNamed("windowBackgroundColor"), colorNamed("gridColor"));
+      case kHighlighted:
+      case kHighlightedFirstResponder:
+      case kSelected:
+      case kSelectedFirstResponder:
+        return fillAndStroke(frame, colorNamed("secondarySelectedControlColor"), colorNamed("controlDarkShadowColor"));
+      default: return fillAndStroke(frame, colorNamed("controlColor"), colorNamed("controlShadowColor"));
+    }
+  });
+}
+
+// A field's bezel: white inside a grey rounded border; the text goes one pixel in.
+appkit::Rect drawFieldBezel(id, SEL, appkit::Rect border, appkit::Rect) {
+  return objc::guard<appkit::Rect>(border, [&] {
+    fillAndStroke(border, colorNamed("textBackgroundColor"), colorNamed("controlShadowColor"));
+    return appkit::Rect{{border.origin.x + 1, border.origin.y + 1}, {border.size.width - 2, border.size.height - 2}};
+  });
+}
+
+void drawSeparatorItem(id self, SEL, id, appkit::Rect frame, id, BOOL) {
+  objc::guard([&] {
+    objc::send<void, "set">(objc::send<id, "colorNamed:state:">(self, objc::string("menuSeparatorColor"), 0U));
+    appkit::Rect rule{{frame.origin.x, frame.origin.y + std::floor(frame.size.height / 2)}, {frame.size.width, 1}};
+    objc::send<void, "fillRect:">(objc::cls<"NSBezierPath">(), rule);
+  });
+}
+
+double separatorHeight(id, SEL) { return kSeparatorHeight; }
+// Menu items are flat, no bevel round each one.
+BOOL drawsMenuItemBorder(id, SEL, id, unsigned, BOOL) { return appkit::no; }
+
+// Menus have no title strip.
+Class noTitleView(id, SEL, id) { return nullptr; }
+
+// A scroller has an arrow at each end and a plain knob.
+BOOL arrowsAtOneEnd(id, SEL, id) { return appkit::no; }
+id plainKnob(id self, SEL selector, BOOL horizontal) {
+  return objc::guard<id>(nullptr, [&] {
+    id cell = objc::sendSuper<id>(self, selector, horizontal);
+    objc::send<void, "setImage:">(cell, static_cast<id>(nullptr));
+    objc::send<void, "setTitle:">(cell, objc::string(""));
+    return cell;
+  });
+}
+
+// The inherited method's encoding, so GNUstep calls ours with the arguments it declares.
+std::string typesOf(const char* selector) {
+  Method inherited = class_getInstanceMethod(objc::cls<"GSTheme">(), objc::selector(selector));
+  return inherited == nullptr ? std::string() : method_getTypeEncoding(inherited);
+}
+
+Class themeClass() {
+  static const Class made = [] {
+    objc::ClassBuilder builder("GullrakeTheme", "GSTheme");
+    auto add = [&](const char* selector, IMP implementation) {
+      builder.method(selector, implementation, typesOf(selector));
+    };
+    add("colors", objc::implementation(colors));
+    add("colorNamed:state:", objc::implementation(themeColorNamed));
+    add("drawButton:in:view:style:state:", objc::implementation(drawButton));
+    add("drawWhiteBezel:withClip:", objc::implementation(drawFieldBezel));
+    add("drawSeparatorItemForMenuItemCell:withFrame:inView:isHorizontal:", objc::implementation(drawSeparatorItem));
+    add("menuSeparatorHeight", objc::implementation(separatorHeight));
+    add("drawsBorderForMenuItemCell:state:isHorizontal:", objc::implementation(drawsMenuItemBorder));
+    add("scrollerArrowsSameEndForScroller:", objc::implementation(arrowsAtOneEnd));
+    add("titleViewClassForMenuView:", objc::implementation(noTitleView));
+    add("cellForScrollerKnob:", objc::implementation(plainKnob));
+    return builder.registerClass();
+  }();
+  return made;
+}
+
+IMP platformLoadTheme = nullptr;
+
+// GNUstep makes a theme of a bundle without code a plain GSTheme: ours becomes our class.
+id loadThemeNamed(id self, SEL selector, id name) {
+  return objc::guard<id>(nullptr, [&]() -> id {
+    // GNUstep names a theme by its path without the extension.
+    if (std::filesystem::path(objc::text(name)).replace_extension() != std::filesystem::path(themePath()).replace_extension())
+      return reinterpret_cast<id (*)(id, SEL, id)>(reinterpret_cast<void (*)()>(platformLoadTheme))(self, selector,
+                                                                                                    name);
+    id bundle = objc::send<id, "bundleWithPath:">(objc::cls<"NSBundle">(), objc::string(themePath()));
+    id theme = objc::send<id, "initWithBundle:">(objc::send<id, "alloc">(themeClass()), bundle);
+    return objc::send<id, "autorelease">(theme);
+  });
+}
+
+}  // namespace
+
+namespace appkit {
+
+void useTheme(const std::filesystem::path& bundle) {
+  std::error_code failed;
+  if (!std::filesystem::is_directory(bundle, failed)) return;
+  static const bool replaced = [] {
+    Method method = class_getClassMethod(objc::cls<"GSTheme">(), objc::sel<"loadThemeNamed:">());
+    if (method != nullptr) platformLoadTheme = method_setImplementation(method, objc::implementation(loadThemeNamed));
+    return true;
+  }();
+  (void)replaced;
+  themePath() = bundle.string();
+  id defaults = objc::send<id, "dictionaryWithObject:forKey:">(objc::cls<"NSDictionary">(),
+                                                               objc::string(themePath()), objc::string("GSTheme"));
+  objc::send<void, "registerDefaults:">(objc::send<id, "standardUserDefaults">(objc::cls<"NSUserDefaults">()), defaults);
+}
+
+}  // namespace appkit

@@ -1,0 +1,223 @@
+// The program's look as GNUstep draws it with the bundle's theme, which every test process uses.
+#include "platform/framework/AppKitTypes.h"
+#include "platform/framework/Color.h"
+#include "platform/framework/Theme.h"
+#include "platform/objc/Strings.h"
+#include "tests/platform/framework/GuiTesting.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <sstream>
+#include <string>
+
+namespace {
+
+const std::string kBundle = GULLRAKE_BUNDLE_DIR "/Resources/Gullrake.theme";
+
+id defaults() { return objc::send<id, "standardUserDefaults">(objc::cls<"NSUserDefaults">()); }
+
+// The colour the bundle's palette gives `name`, read from the bundle itself.
+Color paletteColor(const std::string& name) {
+  id palette = objc::send<id, "dictionaryWithContentsOfFile:">(objc::cls<"NSDictionary">(),
+                                                               objc::string(kBundle + "/Resources/Palette.plist"));
+  std::istringstream in(objc::text(objc::send<id, "objectForKey:">(palette, objc::string(name))));
+  int red = -1, green = -1, blue = -1;
+  in >> red >> green >> blue;
+  EXPECT_GE(blue, 0) << name << " is not in the palette";
+  return {static_cast<std::uint8_t>(red), static_cast<std::uint8_t>(green), static_cast<std::uint8_t>(blue), 0};
+}
+
+::testing::AssertionResult sameColor(const Color& seen, const Color& expected) {
+  if (seen.Red == expected.Red && seen.Green == expected.Green && seen.Blue == expected.Blue)
+    return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << "seen " << int(seen.Red) << " " << int(seen.Green) << " " << int(seen.Blue)
+                                       << ", expected " << int(expected.Red) << " " << int(expected.Green) << " "
+                                       << int(expected.Blue);
+}
+
+// A borderless window on screen whose content view holds `view` at (10, 10).
+struct Shown {
+  id window;
+  explicit Shown(id view, appkit::Size size = {220, 120}) {
+    window = objc::send<id, "initWithContentRect:styleMask:backing:defer:">(
+        appkit::alloc<"NSWindow">(), appkit::Rect{{100, 100}, size}, 0UL, appkit::kBackingBuffered, appkit::no);
+    objc::send<void, "setReleasedWhenClosed:">(window, appkit::no);
+    if (view != nullptr) {
+      objc::send<void, "setFrameOrigin:">(view, appkit::Point{10, 10});
+      objc::send<void, "addSubview:">(objc::send<id, "contentView">(window), view);
+    }
+    objc::send<void, "orderFront:">(window, static_cast<id>(nullptr));
+    gui_testing::pump();
+  }
+  ~Shown() {
+    objc::send<void, "close">(window);
+    objc::send<void, "release">(window);
+  }
+};
+
+TEST(Theme, IsTheBundlesOwnThemeAndPalette) {
+  gui_testing::app();
+  id theme = objc::send<id, "theme">(objc::cls<"GSTheme">());
+  EXPECT_STREQ(object_getClassName(theme), "GullrakeTheme");
+  EXPECT_EQ(objc::text(objc::send<id, "bundlePath">(objc::send<id, "bundle">(theme))), kBundle);
+  // A folder with no bundle changes nothing.
+  appkit::useTheme("/nonexistent/Other.theme");
+  EXPECT_EQ(objc::text(objc::send<id, "stringForKey:">(defaults(), objc::string("GSTheme"))), kBundle);
+
+  Shown shown(nullptr);
+  gui_testing::Capture content(objc::send<id, "contentView">(shown.window));
+  EXPECT_TRUE(sameColor(content.at(5, 5), paletteColor("windowBackgroundColor")));
+}
+
+TEST(Theme, SetsTheFontSizeAndPutsScrollersOnTheRight) {
+  gui_testing::app();
+  id info = objc::send<id, "dictionaryWithContentsOfFile:">(objc::cls<"NSDictionary">(),
+                                                            objc::string(kBundle + "/Resources/Info-gnustep.plist"));
+  id domain = objc::send<id, "objectForKey:">(info, objc::string("GSThemeDomain"));
+  double size = objc::send<double, "doubleValue">(objc::send<id, "objectForKey:">(domain, objc::string("NSFontSize")));
+  EXPECT_GT(size, 0);
+  for (const char* font : {"systemFontOfSize:", "userFontOfSize:", "menuFontOfSize:"}) {
+    id made = objc::send<id>(objc::asId(objc::cls<"NSFont">()), objc::selector(font), 0.0);
+    double madeSize = objc::send<double, "pointSize">(made);
+    EXPECT_EQ(madeSize, size) << font;
+  }
+
+  id scrollView = objc::send<id, "initWithFrame:">(appkit::alloc<"NSScrollView">(), appkit::Rect{{0, 0}, {200, 100}});
+  objc::send<void, "setHasVerticalScroller:">(scrollView, appkit::yes);
+  objc::send<void, "tile">(scrollView);
+  appkit::Rect scroller = objc::send<appkit::Rect, "frame">(objc::send<id, "verticalScroller">(scrollView));
+  appkit::Rect clip = objc::send<appkit::Rect, "frame">(objc::send<id, "contentView">(scrollView));
+  EXPECT_GE(scroller.origin.x, clip.origin.x + clip.size.width);
+  EXPECT_LE(scroller.origin.x + scroller.size.width, 200);
+  objc::send<void, "release">(scrollView);
+}
+
+// An arrow at each end, a knob with nothing on it.
+TEST(Theme, AScrollerHasAnArrowAtEachEndAndAPlainKnob) {
+  gui_testing::app();
+  id scroller = objc::send<id, "initWithFrame:">(appkit::alloc<"NSScroller">(), appkit::Rect{{0, 0}, {15, 200}});
+  objc::send<void, "setEnabled:">(scroller, appkit::yes);
+  objc::send<void, "setKnobProportion:">(scroller, 0.5);
+  objc::send<void, "setDoubleValue:">(scroller, 0.0);
+  constexpr unsigned long kKnob = 2, kDecrementLine = 4, kIncrementLine = 5;
+  appkit::Rect up = objc::send<appkit::Rect, "rectForPart:">(scroller, kDecrementLine);
+  appkit::Rect down = objc::send<appkit::Rect, "rectForPart:">(scroller, kIncrementLine);
+  ASSERT_GT(up.size.height, 0);
+  EXPECT_GT(std::abs(up.origin.y - down.origin.y), 100);
+
+  Shown shown(scroller, {60, 240});
+  gui_testing::Capture pixels(scroller);
+  appkit::Rect knob = objc::send<appkit::Rect, "rectForPart:">(scroller, kKnob);
+  const bool flipped = objc::send<BOOL, "isFlipped">(scroller) != 0;
+  const int middle = static_cast<int>(knob.origin.y + knob.size.height / 2);
+  for (int y = middle - 4; y <= middle + 4; ++y)
+    for (int x = 4; x <= 10; ++x)
+      EXPECT_TRUE(sameColor(pixels.at(x, flipped ? y : 199 - y), paletteColor("controlColor"))) << x << ", " << y;
+  objc::send<void, "release">(scroller);
+}
+
+// Pushed and disabled buttons keep the shape and change the fill.
+TEST(Theme, ButtonsAreFlatAndRounded) {
+  gui_testing::app();
+  struct Case {
+    const char* state;
+    bool enabled, highlighted;
+    const char* fill;
+    const char* border;
+  } cases[] = {
+      {"normal", true, false, "controlColor", "controlShadowColor"},
+      {"pushed", true, true, "secondarySelectedControlColor", "controlDarkShadowColor"},
+      {"disabled", false, false, "windowBackgroundColor", "gridColor"},
+  };
+  for (const Case& c : cases) {
+    id button = objc::send<id, "initWithFrame:">(appkit::alloc<"NSButton">(), appkit::Rect{{0, 0}, {120, 32}});
+    objc::send<void, "setTitle:">(button, objc::string(""));
+    objc::send<void, "setBezelStyle:">(button, static_cast<objc::NativeEnum>(1));  // rounded
+    objc::send<void, "setEnabled:">(button, static_cast<BOOL>(c.enabled));
+    objc::send<void, "highlight:">(button, static_cast<BOOL>(c.highlighted));
+    Shown shown(button);
+    gui_testing::Capture pixels(button);
+    ASSERT_EQ(pixels.width(), 120) << c.state;
+    EXPECT_TRUE(sameColor(pixels.at(0, 0), paletteColor("windowBackgroundColor"))) << c.state << ": corner";
+    EXPECT_TRUE(sameColor(pixels.at(60, 0), paletteColor(c.border))) << c.state << ": top edge";
+    EXPECT_TRUE(sameColor(pixels.at(0, 16), paletteColor(c.border))) << c.state << ": left edge";
+    EXPECT_TRUE(sameColor(pixels.at(60, 16), paletteColor(c.fill))) << c.state << ": inside";
+    EXPECT_TRUE(sameColor(pixels.at(60, 4), paletteColor(c.fill))) << c.state << ": no bevel";
+    objc::send<void, "release">(button);
+  }
+}
+
+// The bundle's pictures of check boxes and radio buttons: white when off, the selection blue when on.
+TEST(Theme, CheckBoxesAndRadioButtonsAreTheBundlesPictures) {
+  gui_testing::app();
+  constexpr objc::NativeEnum kSwitchButton = 3, kRadioButton = 4;
+  for (objc::NativeEnum type : {kSwitchButton, kRadioButton})
+    for (bool on : {false, true}) {
+      id button = objc::send<id, "initWithFrame:">(appkit::alloc<"NSButton">(), appkit::Rect{{0, 0}, {20, 20}});
+      objc::send<void, "setButtonType:">(button, type);
+      objc::send<void, "setTitle:">(button, objc::string(""));
+      objc::send<void, "setImagePosition:">(button, 1UL);  // the picture alone
+      objc::send<void, "setState:">(button, on ? 1L : 0L);
+      Shown shown(button);
+      gui_testing::Capture pixels(button);
+      EXPECT_TRUE(sameColor(pixels.at(pixels.width() / 2 - 3, pixels.height() / 2 - 3),
+                            paletteColor(on ? "selectedControlColor" : "textBackgroundColor")))
+          << (type == kSwitchButton ? "check box " : "radio button ") << (on ? "on" : "off");
+      objc::send<void, "release">(button);
+    }
+}
+
+TEST(Theme, FieldsAreWhiteInARoundedBorder) {
+  gui_testing::app();
+  id field = objc::send<id, "initWithFrame:">(appkit::alloc<"NSTextField">(), appkit::Rect{{0, 0}, {120, 24}});
+  objc::send<void, "setBezeled:">(field, appkit::yes);
+  Shown shown(field);
+  gui_testing::Capture pixels(field);
+  EXPECT_TRUE(sameColor(pixels.at(0, 0), paletteColor("windowBackgroundColor")));
+  EXPECT_TRUE(sameColor(pixels.at(60, 0), paletteColor("controlShadowColor")));
+  EXPECT_TRUE(sameColor(pixels.at(60, 23), paletteColor("controlShadowColor")));
+  EXPECT_TRUE(sameColor(pixels.at(60, 2), paletteColor("textBackgroundColor")));
+  objc::send<void, "release">(field);
+}
+
+TEST(Theme, AMenuHasNoTitleStripAndAThinRuleForASeparator) {
+  gui_testing::app();
+  id menu = objc::send<id, "initWithTitle:">(appkit::alloc<"NSMenu">(), objc::string("Menu"));
+  objc::send<id, "addItemWithTitle:action:keyEquivalent:">(menu, objc::string("First"), objc::sel<"terminate:">(),
+                                                          objc::string(""));
+  objc::send<void, "addItem:">(menu, objc::send<id, "separatorItem">(objc::cls<"NSMenuItem">()));
+  objc::send<id, "addItemWithTitle:action:keyEquivalent:">(menu, objc::string("Second"), objc::sel<"terminate:">(),
+                                                          objc::string(""));
+  objc::send<void, "display">(menu);
+  gui_testing::pump();
+  id view = objc::send<id, "menuRepresentation">(menu);
+  appkit::Rect item = objc::send<appkit::Rect, "rectOfItemAtIndex:">(view, 0L);
+  appkit::Rect separator = objc::send<appkit::Rect, "rectOfItemAtIndex:">(view, 1L);
+  EXPECT_LT(separator.size.height, item.size.height / 2);
+
+  gui_testing::Capture pixels(view);
+  const bool flipped = objc::send<BOOL, "isFlipped">(view) != 0;
+  const double height = objc::send<appkit::Rect, "bounds">(view).size.height;
+  auto row = [&](double y) { return static_cast<int>(flipped ? y : height - 1 - y); };
+  const int x = static_cast<int>(separator.origin.x + separator.size.width / 2);
+  const double middle = separator.origin.y + std::floor(separator.size.height / 2);
+  // One rule across the middle, nothing else: no bevel round the item.
+  for (int y = 0; y < static_cast<int>(separator.size.height); ++y) {
+    const double at = separator.origin.y + y;
+    EXPECT_TRUE(sameColor(pixels.at(x, row(at)),
+                          paletteColor(at == middle ? "menuSeparatorColor" : "menuItemBackgroundColor")))
+        << "row " << y << " of the separator";
+  }
+  // The menu's window holds the items alone: its top rows are the first item's background.
+  id content = objc::send<id, "contentView">(objc::send<id, "window">(menu));
+  const double contentHeight = objc::send<appkit::Rect, "frame">(content).size.height;
+  EXPECT_EQ(contentHeight, height);
+  gui_testing::Capture whole(content);
+  for (int y = 1; y < 3; ++y)
+    EXPECT_TRUE(sameColor(whole.at(whole.width() - 4, y), paletteColor("menuItemBackgroundColor"))) << "row " << y;
+  objc::send<void, "close">(menu);
+  objc::send<void, "release">(menu);
+}
+
+}  // namespace
