@@ -105,14 +105,21 @@ class StatusMenuInTrayTest : public testing::Test {
     tray_test::click(display, iconX + 4, iconY + 4);
     ASSERT_TRUE(gui_testing::pumpUntil([&] { return saw(topEvents, "close"); })) << testing::PrintToString(topEvents);
   }
-  // A step that points at row `index` of `menu` once it shows and `ready` holds.
-  std::function<bool()> pointAt(const std::shared_ptr<NSMenu>& shown, long index, std::function<bool()> ready) {
-    return [this, shown, index, ready] {
+  // A step that points at row `index` of `shown` once it shows and `ready` holds, and is taken once
+  // `reached` holds. GNUstep shows a submenu before it moves it beside its menu: the row is pointed
+  // at again wherever it has gone.
+  std::function<bool()> pointAt(const std::shared_ptr<NSMenu>& shown, long index, std::function<bool()> ready,
+                                std::function<bool()> reached) {
+    return [this, shown, index, ready, reached, pointed = std::pair<int, int>{-1, -1}]() mutable {
+      if (reached()) return true;
       if (!ready() || objc::send<BOOL, "isVisible">(objc::send<::id, "window">(shown->Id())) == 0) return false;
-      const auto [x, y] = rowCentre(shown->Id(), index);
-      XTestFakeMotionEvent(display, -1, x, y, 0);
-      XFlush(display);
-      return true;
+      const auto centre = rowCentre(shown->Id(), index);
+      if (centre != pointed) {
+        XTestFakeMotionEvent(display, -1, centre.first, centre.second, 0);
+        XFlush(display);
+        pointed = centre;
+      }
+      return false;
     };
   }
 
@@ -139,14 +146,16 @@ class StatusMenuInTrayTest : public testing::Test {
 TEST_F(StatusMenuInTrayTest, OpeningPointingChoosingAndClosingRaiseTheMenusEvents) {
   // Point at "Pause" (row 3), then at "Check Now" (row 0), each once the row before was reported.
   bool shot = false;
-  clickIconThen({pointAt(menu.top, 3, [&] { return saw(topEvents, "open"); }),
-                 pointAt(menu.top, 0,
-                         [&] {
-                           if (!saw(topEvents, "highlight Pause")) return false;
-                           if (!shot) tray_test::screenshot(display, "status-menu-highlighted.png"), shot = true;
-                           return true;
-                         }),
-                 [&] { return saw(topEvents, "highlight Check Now"); }});
+  clickIconThen({pointAt(
+                     menu.top, 3, [&] { return saw(topEvents, "open"); },
+                     [&] { return saw(topEvents, "highlight Pause"); }),
+                 pointAt(
+                     menu.top, 0,
+                     [&] {
+                       if (!shot) tray_test::screenshot(display, "status-menu-highlighted.png"), shot = true;
+                       return true;
+                     },
+                     [&] { return saw(topEvents, "highlight Check Now"); })});
 
   // Opened first and closed last; the choice reached the status item's handler and, at the close,
   // the menu's MenuAction; Pause was only pointed at.
@@ -163,9 +172,12 @@ TEST_F(StatusMenuInTrayTest, OpeningPointingChoosingAndClosingRaiseTheMenusEvent
 
 TEST_F(StatusMenuInTrayTest, ASubmenuReportsItsOwnOpeningChoiceAndClosing) {
   // "Recent" (row 5) opens its submenu; its second link ("two") is chosen.
-  clickIconThen({pointAt(menu.top, 5, [&] { return saw(topEvents, "open"); }),
-                 pointAt(menu.recent, 1, [&] { return saw(recentEvents, "open"); }),
-                 [&] { return saw(recentEvents, "highlight two"); }});
+  clickIconThen({pointAt(
+                     menu.top, 5, [&] { return saw(topEvents, "open"); },
+                     [&] { return saw(topEvents, "highlight Recent"); }),
+                 pointAt(
+                     menu.recent, 1, [&] { return saw(recentEvents, "open"); },
+                     [&] { return saw(recentEvents, "highlight two"); })});
   EXPECT_TRUE(gui_testing::pumpUntil([&] { return saw(recentEvents, "close"); })) << testing::PrintToString(recentEvents);
   EXPECT_EQ(chosen, (std::vector<std::string>{"two"}));
   // GNUstep closes the submenu before it sends the choice, which is then reported at once.
