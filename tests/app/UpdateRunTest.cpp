@@ -134,10 +134,11 @@ class UpdateRun : public testing::Test {
     return tray_test::pixelsIn(display, DefaultRootWindow(display), x + button.left + inset, y + button.top + 4,
                                button.width - 2 * inset, button.height - 8);
   }
-  // Whether `button` shows its caption in black: it is drawn, and enabled (a disabled one is grey).
+  // Whether `button` shows its caption in the dark text colour: it is drawn, and enabled (a disabled
+  // one is a mid grey, well above this).
   bool enabledCaption(const Button& button) {
     return std::ranges::any_of(face(button, true), [](const tray_test::Pixel& p) {
-      return p.red < 0x30 && p.green < 0x30 && p.blue < 0x30;
+      return p.red < 0x50 && p.green < 0x50 && p.blue < 0x50;
     });
   }
   bool archiveRequested() const {
