@@ -95,7 +95,11 @@ void showWithFocus(id window, const std::function<void()>& show) {
   if (!mapping) return;
   XFlush(static_cast<Display*>(objc::send<void*, "serverDevice">(server)));
   const bool visible = awaitVisible(c.display, shown);
+  // The visibility events still to come or still queued would stay on the connection for good.
   XSelectInput(c.display, shown, NoEventMask);
+  XSync(c.display, False);
+  for (XEvent stale; XCheckTypedWindowEvent(c.display, shown, VisibilityNotify, &stale);) {
+  }
   ::Window focused = 0;
   int revert = 0;
   XGetInputFocus(c.display, &focused, &revert);
