@@ -50,13 +50,16 @@ id alloc() {
   return objc::send<id, "alloc">(objc::cls<N>());
 }
 
-// NSApp, made on first use (windows and menus need it).
-inline id application() { return objc::send<id, "sharedApplication">(objc::cls<"NSApplication">()); }
+// NSApp, made on first use (windows and menus need it), with its display server's queued events
+// served at once (QueuedEvents.h).
+id application();
 
 // Ends the current wait for an event, also a modal one: a stop made from a timer or a watcher is
 // seen only when the loop wakes. Posts an application event and stirs a descriptor the run loop
 // watches in every mode (a timer alone does not end a wait, and GNUstep polls on after it fires).
 void wakeEventLoop();
+// Ends the run loop's current wait, posting nothing.
+void wakeRunLoop();
 
 // The button titled `caption` among `view` and its subviews, depth first, or nil.
 id buttonTitled(id view, const std::string& caption);

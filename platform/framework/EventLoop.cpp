@@ -1,6 +1,7 @@
 #include "platform/framework/EventLoop.h"
 
 #include "platform/framework/AppKitTypes.h"
+#include "platform/framework/QueuedEvents.h"
 #include "platform/framework/RunLoop.h"
 #include "platform/objc/AutoreleasePool.h"
 #include "platform/objc/DescriptorWatcher.h"
@@ -43,14 +44,25 @@ class Waker {
 
 }  // namespace
 
+id appkit::application() {
+  id shared = objc::send<id, "sharedApplication">(objc::cls<"NSApplication">());
+  static const bool served = (serveQueuedEvents(), true);
+  (void)served;
+  return shared;
+}
+
 // The waker lives as long as the process: the run loop may watch it until the end.
-void appkit::wakeEventLoop() {
+void appkit::wakeRunLoop() {
   static const Waker* waker = new Waker;
+  waker->wake();
+}
+
+void appkit::wakeEventLoop() {
   id event = objc::send<id, "otherEventWithType:location:modifierFlags:timestamp:windowNumber:context:subtype:data1:data2:">(
       objc::cls<"NSEvent">(), kApplicationDefined, Point{}, 0UL, 0.0, 0L, static_cast<id>(nullptr),
       static_cast<short>(0), 0L, 0L);
   objc::send<void, "postEvent:atStart:">(application(), event, no);
-  waker->wake();
+  wakeRunLoop();
 }
 
 void DoEvents(int maximumWaitMilliseconds) {

@@ -3,6 +3,8 @@
 #include "platform/framework/AlertLayout.h"
 #include "platform/framework/AppKitTypes.h"
 #include "platform/framework/Application.h"
+#include "platform/framework/RunLoopTimer.h"
+#include "platform/framework/ServerTime.h"
 #include "platform/framework/WindowManagerClose.h"
 #include "platform/objc/NativeException.h"
 
@@ -20,6 +22,17 @@ unsigned long alertStyle(int icon) {
     case MessageDialog::GraphicStop: return 2;
     case MessageDialog::GraphicCaution: return 0;
     default: return 1;
+  }
+}
+
+// Return and Enter press the default button and Escape the Cancel button: GNUstep's panel gives its
+// buttons no keys, and makes them anew as it opens.
+void giveKeys(id panel, const std::vector<MessageDialogButton*>& shown) {
+  for (MessageDialogButton* button : shown) {
+    id native = appkit::buttonTitled(objc::send<id, "contentView">(panel), button->Caption);
+    if (native == nullptr) continue;
+    if (button->Default) objc::send<void, "setDefaultButtonCell:">(panel, objc::send<id, "cell">(native));
+    if (button->Cancel) objc::send<void, "setKeyEquivalent:">(native, objc::string("\x1b"));
   }
 }
 
@@ -51,6 +64,15 @@ MessageDialogButton* MessageDialog::ShowModal() {
   std::optional<WindowManagerClose> closeAnswer;
   if (CancelButton.Visible || shown.size() == 1)
     closeAnswer.emplace(CancelButton.Visible ? CancelButton.Caption : shown.front()->Caption);
+  // Opened from the tray, the box must take the keyboard from the program that has it.
+  appkit::ShowingWatch watch(objc::send<id, "window">(alert));
+  RunLoopTimer opened([&] {
+    id panel = objc::send<id, "modalWindow">(appkit::application());
+    if (panel == nullptr) return;
+    giveKeys(panel, shown);
+    watch.focusOnceShown();
+  });
+  opened.schedule(0, false);
   long answer = 0;
   try {
     objc::catchNative([&] { answer = objc::send<long, "runModal">(alert); });

@@ -76,34 +76,50 @@ void focus(Display* display, ::Window window) {
 
 }  // namespace
 
-void showWithFocus(id window, const std::function<void()>& show) {
+ShowingWatch::ShowingWatch(id window) : window_(window) {
   Clock& c = clock();
   id server = GSCurrentServer();
-  if (c.display == nullptr || server == nullptr || !objc::responds(server, objc::sel<"windowDevice:">())) {
-    show();
-    return;
-  }
+  if (c.display == nullptr || server == nullptr || !objc::responds(server, objc::sel<"windowDevice:">())) return;
   const int number = static_cast<int>(objc::send<long, "windowNumber">(window));
   const auto shown = reinterpret_cast<::Window>(objc::send<void*, "windowDevice:">(server, number));
-  const bool mapping = shown != 0 && !viewable(c.display, shown);
-  if (mapping) {
-    XSelectInput(c.display, shown, VisibilityChangeMask);
-    XSync(c.display, False);
-  }
   takeFocusFromNow(server);
-  show();
-  if (!mapping) return;
-  XFlush(static_cast<Display*>(objc::send<void*, "serverDevice">(server)));
-  const bool visible = awaitVisible(c.display, shown);
-  // The visibility events still to come or still queued would stay on the connection for good.
-  XSelectInput(c.display, shown, NoEventMask);
+  if (shown == 0 || viewable(c.display, shown)) return;
+  XSelectInput(c.display, shown, VisibilityChangeMask);
   XSync(c.display, False);
-  for (XEvent stale; XCheckTypedWindowEvent(c.display, shown, VisibilityNotify, &stale);) {
+  watched_ = shown;
+}
+
+ShowingWatch::~ShowingWatch() { stop(); }
+
+bool ShowingWatch::stop() {
+  if (watched_ == 0) return false;
+  Clock& c = clock();
+  XFlush(static_cast<Display*>(objc::send<void*, "serverDevice">(GSCurrentServer())));
+  const bool visible = awaitVisible(c.display, watched_);
+  // The visibility events still to come or still queued would stay on the connection for good.
+  XSelectInput(c.display, watched_, NoEventMask);
+  XSync(c.display, False);
+  for (XEvent stale; XCheckTypedWindowEvent(c.display, watched_, VisibilityNotify, &stale);) {
   }
+  const unsigned long shown = watched_;
+  watched_ = 0;
+  return visible && shown != 0;
+}
+
+void ShowingWatch::focusOnceShown() {
+  const unsigned long shown = watched_;
+  if (!stop()) return;
+  Clock& c = clock();
   ::Window focused = 0;
   int revert = 0;
   XGetInputFocus(c.display, &focused, &revert);
-  if (visible && focused != shown && objc::send<BOOL, "isVisible">(window)) focus(c.display, shown);
+  if (focused != shown && objc::send<BOOL, "isVisible">(window_)) focus(c.display, shown);
+}
+
+void showWithFocus(id window, const std::function<void()>& show) {
+  ShowingWatch watch(window);
+  show();
+  watch.focusOnceShown();
 }
 
 }  // namespace appkit

@@ -10,6 +10,27 @@
 
 namespace appkit {
 
+// Watches a window about to be shown: stamps GNUstep's next focus request with the server's time
+// now, and notes when the window manager has put it on the screen.
+class ShowingWatch {
+ public:
+  explicit ShowingWatch(id window);
+  ~ShowingWatch();
+  ShowingWatch(const ShowingWatch&) = delete;
+  ShowingWatch& operator=(const ShowingWatch&) = delete;
+
+  // Once the window has been asked to show: waits until it is on the screen (at most a second) and
+  // gives it the keyboard if it has not got it. Does nothing a second time.
+  void focusOnceShown();
+
+ private:
+  // Ends the watch; answers whether the window came on the screen.
+  bool stop();
+
+  id window_;
+  unsigned long watched_ = 0;
+};
+
 // Runs `show` (which maps `window` and makes it key), waits until the window manager has put the
 // window on the screen (at most a second) and gives it the keyboard if it has not got it: GNUstep
 // asks for the focus before the window can take it, and the window manager may move the focus

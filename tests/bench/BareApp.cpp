@@ -12,7 +12,7 @@ int main(int argc, char** argv) {
   id defaults = objc::send<id, "dictionaryWithObjects:forKeys:count:">(objc::cls<"NSDictionary">(), values, keys, 2UL);
   objc::send<void, "registerDefaults:">(objc::send<id, "standardUserDefaults">(objc::cls<"NSUserDefaults">()), defaults);
 
-  id app = appkit::application();
+  id app = objc::send<id, "sharedApplication">(objc::cls<"NSApplication">());
   id window = objc::send<id, "initWithContentRect:styleMask:backing:defer:">(
       appkit::alloc<"NSWindow">(), appkit::Rect{{100, 100}, {300, 200}}, appkit::kTitled, appkit::kBackingBuffered,
       appkit::no);

@@ -49,6 +49,20 @@ inline bool pumpUntil(const std::function<bool()>& done) {
   return true;
 }
 
+// Handles events until `done` holds, each wait for an event lasting until the 20 s ceiling: an event
+// left waiting in a queue by the loop ends none of them, and the wait fails.
+inline bool waitUntil(const std::function<bool()>& done) {
+  objc::AutoreleasePool pool;
+  id ceiling = objc::send<id, "dateWithTimeIntervalSinceNow:">(objc::cls<"NSDate">(), 20.0);
+  while (!done()) {
+    id event = objc::send<id, "nextEventMatchingMask:untilDate:inMode:dequeue:">(app(), ~0UL, ceiling,
+                                                                                NSDefaultRunLoopMode, appkit::yes);
+    if (event == nullptr) return false;
+    objc::send<void, "sendEvent:">(app(), event);
+  }
+  return true;
+}
+
 inline std::unordered_map<id, std::function<void()>>& timerBodies() {
   static std::unordered_map<id, std::function<void()>> bodies;
   return bodies;
@@ -149,6 +163,19 @@ inline void pressLater(const std::string& title, int attempts = 100) {
     }
     objc::send<void, "performClick:">(button, static_cast<id>(nullptr));
     appkit::wakeEventLoop();  // as the click of a person would
+  });
+}
+
+// Once the modal window is up and `ready(panel)` holds, runs `act` (looking every 0.05 s, up to 20 s);
+// if it never holds, the test fails and the modal loop ends.
+inline void whenModal(std::function<bool(id)> ready, std::function<void()> act, int attempts = 400) {
+  after(0.05, [ready, act, attempts] {
+    id panel = objc::send<id, "modalWindow">(app());
+    if (panel != nullptr && ready(panel)) return act();
+    if (attempts > 1) return whenModal(ready, act, attempts - 1);
+    ADD_FAILURE() << "the modal window was never ready";
+    objc::send<void, "stopModal">(app());
+    appkit::wakeEventLoop();
   });
 }
 

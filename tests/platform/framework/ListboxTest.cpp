@@ -4,6 +4,7 @@
 #include "platform/framework/Exceptions.h"
 #include "platform/framework/Window.h"
 #include "tests/platform/framework/GuiTesting.h"
+#include "tests/platform/framework/ServerClick.h"
 
 #include <gtest/gtest.h>
 
@@ -223,6 +224,31 @@ struct ShownList {
     pump(0.02);
   }
 };
+
+// A click that comes while the program is busy (here: inside a timer, after a pointer move) selects
+// its row in the same wait for events, 100 move-then-click pairs in a row, alternately on two rows.
+TEST(Listbox, EachRealClickAfterAMoveSelectsItsRowWithoutWaitingForAnotherEvent) {
+  ShownList s;
+  objc::send<void, "finishLaunching">(gui_testing::app());
+  id document = s.list->DocumentView();
+  const double screenHeight =
+      objc::send<appkit::Rect, "frame">(objc::send<id, "screen">(s.window->Handle())).size.height;
+  auto onScreen = [&](int row) {
+    const appkit::Point inWindow = objc::send<appkit::Point, "convertPoint:toView:">(
+        document, appkit::Point{130, row * 20.0 + 10}, static_cast<id>(nullptr));
+    const appkit::Point at = objc::send<appkit::Point, "convertBaseToScreen:">(s.window->Handle(), inWindow);
+    return std::pair<int, int>{static_cast<int>(at.x), static_cast<int>(screenHeight - at.y)};
+  };
+  for (int pair = 0; pair < 100; ++pair) {
+    const int row = pair % 2 == 0 ? 2 : 5;
+    const auto [x, y] = onScreen(row);
+    gui_testing::after(0, [x, y] {
+      gui_testing::serverMove(x, y - 4);
+      gui_testing::serverClick(x, y);
+    });
+    ASSERT_TRUE(gui_testing::waitUntil([&] { return s.list->ListIndex() == row; })) << "pair " << pair;
+  }
+}
 
 TEST(Listbox, KeysMoveTheSelectionUnlessKeyDownTakesThem) {
   ShownList s;

@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -31,6 +32,42 @@ MessageDialogButton* answerTo(MessageDialog& dialog, const std::string& press) {
   dialog.AlternateActionButton.Visible = true;
   gui_testing::pressLater(press);
   return dialog.ShowModal();
+}
+
+// Opened while another program has the keyboard (as from the tray), a box takes it: Return presses
+// its default button and Escape its Cancel button, sent through the X server. (Keys reach a window
+// once the application has finished launching, as the program's has.)
+TEST(MessageDialog, ABoxTakesTheKeyboardAndAnswersReturnAndEscape) {
+  objc::send<void, "finishLaunching">(gui_testing::app());
+  const struct {
+    const char* key;
+    const char* answer;
+  } cases[] = {{"Return", "Send"}, {"Escape", "Later"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.key);
+    const unsigned long other = gui_testing::serverShowOtherWindow(600, 400);
+    ASSERT_TRUE(gui_testing::pumpUntil([&] { return gui_testing::serverFocusWindow() == other; }));
+    MessageDialog dialog;
+    dialog.Message = "Send the report?";
+    dialog.ActionButton.Caption = "Send";
+    dialog.CancelButton.Caption = "Later";
+    dialog.CancelButton.Visible = true;
+    auto answered = std::make_shared<bool>(false);
+    gui_testing::whenModal([](id panel) { return gui_testing::serverFocused(panel); }, [&c, answered] {
+      gui_testing::serverKeys({c.key});
+      gui_testing::after(20, [answered] {
+        if (*answered) return;
+        ADD_FAILURE() << "the key was not answered";
+        objc::send<void, "stopModal">(gui_testing::app());
+        appkit::wakeEventLoop();
+      });
+    });
+    MessageDialogButton* answer = dialog.ShowModal();
+    *answered = true;
+    gui_testing::serverCloseOtherWindow(other);
+    ASSERT_NE(answer, nullptr);
+    EXPECT_EQ(answer->Caption, c.answer);
+  }
 }
 
 TEST(MessageDialog, ShowModalAnswersTheActionButton) {

@@ -67,4 +67,18 @@ unsigned long serverFocusWindow() {
   return window;
 }
 
+unsigned long serverShowOtherWindow(int x, int y) {
+  if (display() == nullptr) return 0;
+  ::Window window = XCreateSimpleWindow(display(), DefaultRootWindow(display()), x, y, 200, 100, 0, 0, 0xffffff);
+  XMapWindow(display(), window);
+  XSync(display(), False);
+  return window;
+}
+
+void serverCloseOtherWindow(unsigned long window) {
+  if (display() == nullptr || window == 0) return;
+  XDestroyWindow(display(), window);
+  XSync(display(), False);
+}
+
 }  // namespace gui_testing

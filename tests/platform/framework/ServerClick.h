@@ -14,6 +14,11 @@ void serverClick(int x, int y);
 // Presses the keys named (X keysym names, as "Alt_L", "F4") in order and releases them in reverse.
 void serverKeys(const std::vector<std::string>& keys);
 
+// Shows a window of another X client at (x, y) and answers it: another program's window.
+unsigned long serverShowOtherWindow(int x, int y);
+// Closes a window `serverShowOtherWindow` showed.
+void serverCloseOtherWindow(unsigned long window);
+
 // The X window the window manager has made active (_NET_ACTIVE_WINDOW), or 0.
 unsigned long serverActiveWindow();
 // The X window that has the keyboard.

@@ -1,0 +1,14 @@
+// Events the display server reads are handled at once. GNUstep's X source reads the connection while
+// the run loop asks whether it may block; the loop then runs the source, which queues the events,
+// and waits again in the same pass: the queued events wait for the next input (the pointer moved by
+// a pixel, a key, a timer), seconds or forever. A click or key that came while the program was busy
+// was the one that waited.
+#pragma once
+
+namespace appkit {
+
+// Once the application object exists: every pass of the run loop that queues events from the X
+// connection ends its wait, so the queue is looked at next.
+void serveQueuedEvents();
+
+}  // namespace appkit
