@@ -9,18 +9,21 @@
 #include "platform/framework/FolderItem.h"
 #include "platform/framework/MemoryBlock.h"
 #include "platform/framework/TextFunctions.h"
-#include "platform/framework/TextInputStream.h"
 #include "platform/framework/XmlDocument.h"
+#include "platform/framework/XmlReader.h"
 
 #include <cmath>
 #include <ctime>
+#include <exception>
+#include <functional>
 #include <limits>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
 namespace {
 
-constexpr const char* kLineEnd = "\n";
+constexpr const char* kDeclaration = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
 constexpr int kBase64LineLength = 45;
 constexpr double kSecondsFrom1904To1970 = 2082844800;
 constexpr const char* kPlistDoctype =
@@ -95,42 +98,95 @@ Variant fileItem(const std::string& saveInfo) {
 
 std::string colorText(Color color) { return "#" + Variant(color).StringValue().substr(2); }
 
-// Writes a container at `depth` (the root dictionary is 1) into `node`.
-void fill(const Variant& container, const std::shared_ptr<XmlNode>& node, XMLDictionary::SeenSet& seen, int level,
-          int depth, bool plist);
+// Text handed to the file whenever this much has gathered.
+constexpr std::size_t kFlushSize = 1 << 16;
 
-class Writer {
+// Writes a document's text in the order it reads: the layout is that of the tree in which the
+// indentation of each node is a text node before it and, for the containers, data and file
+// elements, one more as its last child; an element without children is an empty-element tag.
+class TextWriter {
  public:
-  Writer(XmlDocument& document, XMLDictionary::SeenSet& seen, int depth, bool plist)
-      : document_(document), seen_(seen), depth_(depth), plist_(plist) {}
+  // `flush` takes what has gathered, when there is one; otherwise the whole text stays in Text().
+  TextWriter(bool plist, bool indent, std::function<void(std::string&)> flush)
+      : plist_(plist), level_(indent ? 1 : -1000), flush_(std::move(flush)) {}
 
-  std::shared_ptr<XmlNode> element(const std::string& name) { return document_.CreateElement(name); }
+  void Document(const std::shared_ptr<Dictionary>& dictionary) {
+    const bool rootArray = plist_ && isRootArray(*dictionary);
+    out_ += kDeclaration;
+    out_ += plist_ ? kPlistDoctype : kXmldictDoctype;
+    out_ += rootArray ? "\n\n" : "\n";
+    out_ += plist_ ? "<plist version=\"1.0\">" : "<xmldict version=\"1.1\">";
+    if (plist_ && !rootArray) out_ += "\n<dict>";
+    fill(dictionary, level_, 1);
+    if (plist_ && !rootArray) out_ += "\n</dict>";
+    out_ += rootArray ? "\n\n" : "\n";
+    out_ += plist_ ? "</plist>\n" : "</xmldict>\n";
+  }
 
-  std::shared_ptr<XmlNode> textElement(const std::string& name, const std::string& text) {
-    auto node = element(name);
-    node->AppendChild(document_.CreateTextNode(XmlMarkup::ValidText(text)));
-    return node;
+  std::string& Text() { return out_; }
+
+ private:
+  void indent(int level) {
+    if (level < 0) return;
+    out_ += '\n';
+    out_.append(static_cast<std::size_t>(level), '\t');
+  }
+
+  void tag(const char* name, const char* end = ">") {
+    out_ += '<';
+    out_ += name;
+    out_ += end;
+  }
+
+  void endTag(const char* name) {
+    out_ += "</";
+    out_ += name;
+    out_ += '>';
+  }
+
+  void emptyElement(const char* name) { tag(name, "/>"); }
+
+  void textElement(const char* name, const std::string& text) {
+    tag(name);
+    XmlMarkup::AppendText(XmlMarkup::ValidText(text), out_);
+    endTag(name);
   }
 
   // The Base64 lines, each at the level of the element's own tags.
-  std::shared_ptr<XmlNode> base64Element(const std::string& name, const std::string& bytes, int level) {
-    auto node = element(name);
-    for (const std::string& line : Split(EncodeBase64(bytes, kBase64LineLength), "\r\n")) {
-      if (line.empty()) continue;
-      XMLDictionary::IndentNode(node->AppendChild(document_.CreateTextNode(line)), level, false);
+  void base64Element(const char* name, const std::string& bytes, int level) {
+    std::vector<std::string> lines;
+    for (std::string& line : Split(EncodeBase64(bytes, kBase64LineLength), "\r\n"))
+      if (!line.empty()) lines.push_back(std::move(line));
+    if (level < 0 && lines.empty()) return emptyElement(name);
+    tag(name);
+    for (const std::string& line : lines) {
+      indent(level);
+      out_ += line;
     }
-    return node;
+    indent(level);
+    endTag(name);
   }
 
-  // The element of one value; `level` is the level of the entry that holds it.
-  std::shared_ptr<XmlNode> valueElement(const Variant& value, int level) {
-    if (value.IsArray() || asDictionary(value)) {
-      auto node = element(value.IsArray() ? "array" : "dict");
-      fill(value, node, seen_, level + 1, depth_ + 1, plist_);
-      return node;
+  // A container held by an entry at `level`, itself at `depth`.
+  void containerElement(const Variant& container, int level, int depth) {
+    const char* name = container.IsArray() ? "array" : "dict";
+    const bool filled = XMLDictionary::StorageCount(container) > 0 && !seen_.contains(identity(container));
+    if (level < 0 && !filled) {
+      emptyElement(name);
+      fill(container, level + 1, depth);  // refuses it when it is too deep
+      return;
     }
+    tag(name);
+    fill(container, level + 1, depth);
+    indent(level);
+    endTag(name);
+  }
+
+  // The element of one value held by an entry at `level`, in a container at `depth`.
+  void valueElement(const Variant& value, int level, int depth) {
+    if (value.IsArray() || asDictionary(value)) return containerElement(value, level, depth + 1);
     switch (value.Type()) {
-      case Variant::TypeBoolean: return element(value.BooleanValue() ? "true" : "false");
+      case Variant::TypeBoolean: return emptyElement(value.BooleanValue() ? "true" : "false");
       case Variant::TypeInt32:
       case Variant::TypeInt64: return textElement("integer", Str(value.Int64Value()));
       case Variant::TypeDouble: return textElement("real", Str(value.DoubleValue()));
@@ -144,102 +200,228 @@ class Writer {
         if (auto item = value.As<FolderItem>(); item && !plist_) return base64Element("file", item->SaveInfo(), level);
         break;
     }
-    return element(plist_ ? "false" : "null");
+    emptyElement(plist_ ? "false" : "null");
+  }
+
+  // The entries of a container at `depth` (the root dictionary is 1), each at `level`.
+  void fill(const Variant& container, int level, int depth) {
+    if (depth > XMLDictionary::MaxNesting)
+      throw UnsupportedFormatException("XMLDictionary: a value is nested deeper than " +
+                                       std::to_string(XMLDictionary::MaxNesting) + " containers");
+    if (!seen_.insert(identity(container)).second) return;
+    auto dictionary = asDictionary(container);
+    const bool skipKey = dictionary && isRootArray(*dictionary);
+    const std::int64_t count = XMLDictionary::StorageCount(container);
+    for (std::int64_t i = 0; i < count; ++i) {
+      const Variant key = XMLDictionary::StorageKey(container, i);
+      if (!key.IsNull() && !skipKey) {
+        indent(level);
+        textElement("key", key.StringValue());
+      }
+      indent(level);
+      valueElement(XMLDictionary::StorageValue(container, i), level, depth);
+      if (flush_ && out_.size() >= kFlushSize) flush_(out_);
+    }
+  }
+
+  bool plist_;
+  int level_;
+  std::function<void(std::string&)> flush_;
+  std::string out_;
+  std::unordered_set<const void*> seen_;
+};
+
+bool isContainer(std::string_view name) { return name == "dict" || name == "array"; }
+
+// A document refused for containers nested deeper than MaxNesting.
+struct TooDeep {};
+
+// Reads a document's entries from a reader into a dictionary of their own, as the walk of its
+// tree would store them into the target; Merge then stores them into the target. A value that
+// does not convert is remembered and its error raised by Merge, once the whole document has been
+// read.
+class DocumentReader {
+ public:
+  explicit DocumentReader(XmlReader& reader) : reader_(reader) {}
+
+  // The entries into `entries`; false when the root is refused. XmlException when the text is not
+  // well-formed.
+  bool Read(const std::shared_ptr<Dictionary>& entries) {
+    do {
+      next();
+    } while (reader_.Kind() != XmlReader::Node::StartTag);
+    const bool empty = reader_.IsEmptyElement();
+    const double version = Val(reader_.Attribute("version"));
+    try {
+      if (reader_.Name() == "plist") {
+        if (version > 1.0 || empty || !readTop(entries)) return false;
+      } else {
+        if (version > 1.1) return false;
+        if (!empty) readChildren(entries, isContainer(reader_.Name()) ? 1 : 0);
+      }
+    } catch (const TooDeep&) {
+      return false;
+    }
+    while (reader_.Read()) {
+    }
+    return true;
+  }
+
+  // Stores the entries into the target (nothing to do when they were read into it): a dictionary
+  // merges into one the target holds under its key unless, in the document, it followed another
+  // value under that key. Raises the error of a value that did not convert.
+  void Merge(const std::shared_ptr<Dictionary>& entries, const std::shared_ptr<Dictionary>& target) {
+    if (deferred_) std::rethrow_exception(deferred_);
+    if (entries != target && target) merge(*entries, target);
   }
 
  private:
-  XmlDocument& document_;
-  XMLDictionary::SeenSet& seen_;
-  int depth_;
-  bool plist_;
+  void merge(const Dictionary& entries, const std::shared_ptr<Dictionary>& target) {
+    for (std::int64_t i = 0; i < entries.Count(); ++i) {
+      const Variant key = entries.Key(i);
+      const Variant value = entries.Value(key);
+      auto read = asDictionary(value);
+      auto held = asDictionary(XMLDictionary::StorageByKey(target, key));
+      if (read && held && !replacing_.contains(read.get())) merge(*read, held);
+      else target->Value(key, value);
+    }
+  }
+
+  void next() {
+    if (!reader_.Read()) throw XmlException("The document ends early");
+  }
+
+  // The plist root's first element, a dict or an array; false for any other.
+  bool readTop(const std::shared_ptr<Dictionary>& entries) {
+    do {
+      next();
+      if (reader_.Kind() == XmlReader::Node::EndTag) return false;
+    } while (reader_.Kind() != XmlReader::Node::StartTag);
+    if (reader_.Name() == "dict") {
+      if (!reader_.IsEmptyElement()) readChildren(entries, 1);
+      return true;
+    }
+    if (reader_.Name() != "array") return false;
+    Variant value;
+    readValue(entries, "cfarray", value, 0);
+    XMLDictionary::StoreValue("cfarray", value, entries);
+    return true;
+  }
+
+  // The children of the element the reader is on, a container at `depth`, up to its end tag.
+  void readChildren(const Variant& container, int depth) {
+    Variant key;
+    for (next(); reader_.Kind() != XmlReader::Node::EndTag; next()) {
+      if (reader_.Kind() != XmlReader::Node::StartTag) continue;
+      if (reader_.Name() == "key" && key.IsNull()) {
+        key = contents(depth, true);
+        continue;
+      }
+      Variant value;
+      if (readValue(container, key, value, depth)) XMLDictionary::StoreValue(key, value, container);
+      key = nullptr;
+    }
+  }
+
+  // The dictionary a "dict" element under `key` fills: the one the container holds there, or a
+  // new one that replaces what it holds there.
+  std::shared_ptr<Dictionary> dictionaryFor(const Variant& container, const Variant& key) {
+    if (auto held = asDictionary(XMLDictionary::StorageByKey(container, key))) return held;
+    auto dictionary = std::make_shared<Dictionary>();
+    auto parent = asDictionary(container);
+    if (parent && !key.IsNull() && parent->HasKey(key)) replacing_.insert(dictionary.get());
+    return dictionary;
+  }
+
+  // The value of the element the reader is on, in a container at `depth`; the reader ends on its
+  // last node. False for an element of no known kind.
+  bool readValue(const Variant& container, const Variant& key, Variant& value, int depth) {
+    const std::string name(reader_.Name());
+    if (isContainer(name)) {
+      if (depth + 1 > XMLDictionary::MaxNesting) throw TooDeep{};
+      if (name == "dict") value = dictionaryFor(container, key);
+      else value = std::make_shared<VariantArray>(VariantArray{Variant::TypeVariant, {}});
+      if (!reader_.IsEmptyElement()) readChildren(value, depth + 1);
+      return true;
+    }
+    const bool leaf = name == "null" || name == "true" || name == "false";
+    const std::string text = contents(depth, !leaf);
+    if (leaf) {
+      if (name == "null") value = nullptr;
+      else value = name == "true";
+      return true;
+    }
+    try {
+      if (name == "integer") value = readInteger(text);
+      else if (name == "real") value = Val(text);
+      else if (name == "date") value = readDate(text);
+      else if (name == "string") value = text;
+      else if (name == "data") value = std::make_shared<MemoryBlock>(DecodeBase64(text));
+      else if (name == "file") value = fileItem(DecodeBase64(text));
+      else if (name == "color") value = readColor(text);
+      else return false;
+    } catch (...) {
+      if (!deferred_) deferred_ = std::current_exception();
+    }
+    return true;
+  }
+
+  // The contents of the element the reader is on, in a container at `depth`: text as it is, any
+  // other child as its markup ("" unless `collect`). The reader ends on its last node.
+  std::string contents(int depth, bool collect) {
+    std::string text;
+    if (reader_.IsEmptyElement()) return text;
+    // Whether each element open below it is a container.
+    std::vector<bool> open;
+    for (next(); reader_.Kind() != XmlReader::Node::EndTag || !open.empty(); next()) {
+      const bool child = open.empty();
+      switch (reader_.Kind()) {
+        case XmlReader::Node::EndTag:
+          if (open.back()) --depth;
+          open.pop_back();
+          break;
+        case XmlReader::Node::Text:
+          if (collect && child) text += reader_.Text();
+          break;
+        case XmlReader::Node::StartTag: {
+          if (collect && child) text += reader_.OuterXml();
+          const bool container = isContainer(reader_.Name());
+          if (container && ++depth > XMLDictionary::MaxNesting) throw TooDeep{};
+          if (!reader_.IsEmptyElement()) open.push_back(container);
+          else if (container) --depth;
+          break;
+        }
+        case XmlReader::Node::Other:
+          if (collect && child) text += reader_.OuterXml();
+          break;
+      }
+    }
+    return text;
+  }
+
+  XmlReader& reader_;
+  std::unordered_set<const Dictionary*> replacing_;
+  std::exception_ptr deferred_;
 };
 
-bool closesOnOwnLine(const std::string& name) {
-  return name == "dict" || name == "array" || name == "data" || name == "file";
-}
-
-void fill(const Variant& container, const std::shared_ptr<XmlNode>& node, XMLDictionary::SeenSet& seen, int level,
-          int depth, bool plist) {
-  if (depth > XMLDictionary::MaxNesting)
-    throw UnsupportedFormatException("XMLDictionary: a value is nested deeper than " +
-                                     std::to_string(XMLDictionary::MaxNesting) + " containers");
-  if (!seen.insert(identity(container)).second) return;
-  Writer writer(*node->OwnerDocument(), seen, depth, plist);
-  auto dictionary = asDictionary(container);
-  const bool skipKey = dictionary && isRootArray(*dictionary);
-  const std::int64_t count = XMLDictionary::StorageCount(container);
-  for (std::int64_t i = 0; i < count; ++i) {
-    const Variant key = XMLDictionary::StorageKey(container, i);
-    if (!key.IsNull() && !skipKey)
-      XMLDictionary::IndentNode(node->AppendChild(writer.textElement("key", key.StringValue())), level, false);
-    auto element = node->AppendChild(writer.valueElement(XMLDictionary::StorageValue(container, i), level));
-    XMLDictionary::IndentNode(element, level, closesOnOwnLine(element->Name()));
-  }
-}
-
-// The deepest nesting of containers below `root`, counted without recursion.
-int containerDepth(const std::shared_ptr<XmlNode>& root) {
-  int deepest = 0;
-  std::vector<std::pair<std::shared_ptr<XmlNode>, int>> pending = {{root, 0}};
-  while (!pending.empty()) {
-    auto [node, depth] = std::move(pending.back());
-    pending.pop_back();
-    if (node->Type() != XmlNodeType::Element) continue;
-    if (node->Name() == "dict" || node->Name() == "array") deepest = std::max(deepest, ++depth);
-    if (deepest > XMLDictionary::MaxNesting) break;
-    for (auto child = node->FirstChild(); child; child = child->NextSibling()) pending.emplace_back(child, depth);
-  }
-  return deepest;
-}
-
-bool versionAtMost(const XmlNode& root, double highest) { return Val(root.GetAttribute("version")) <= highest; }
-
-std::shared_ptr<XmlNode> firstElementChild(const XmlNode& node) {
-  for (auto child = node.FirstChild(); child; child = child->NextSibling())
-    if (child->Type() == XmlNodeType::Element) return child;
-  return nullptr;
-}
-
-// The value of one element; false for an element of no known kind.
-bool readValue(const std::shared_ptr<XmlNode>& element, const Variant& container, const Variant& key, Variant& value) {
-  const std::string name = element->Name();
-  if (name == "dict") {
-    auto dictionary = asDictionary(XMLDictionary::StorageByKey(container, key));
-    if (!dictionary) dictionary = std::make_shared<Dictionary>();
-    XMLDictionary::ParseXML(element, dictionary, false);
-    value = dictionary;
-  } else if (name == "array") {
-    auto array = std::make_shared<VariantArray>(VariantArray{Variant::TypeVariant, {}});
-    XMLDictionary::ParseXML(element, array, false);
-    value = array;
-  } else if (name == "null") {
-    value = nullptr;
-  } else if (name == "true" || name == "false") {
-    value = name == "true";
-  } else {
-    const std::string contents = XMLDictionary::NodeContents(*element);
-    if (name == "integer") value = readInteger(contents);
-    else if (name == "real") value = Val(contents);
-    else if (name == "date") value = readDate(contents);
-    else if (name == "string") value = contents;
-    else if (name == "data") value = std::make_shared<MemoryBlock>(DecodeBase64(contents));
-    else if (name == "file") value = fileItem(DecodeBase64(contents));
-    else if (name == "color") value = readColor(contents);
-    else return false;
-  }
-  return true;
-}
-
-// The document of the text, its white space kept; nil when the text is not well-formed.
-std::unique_ptr<XmlDocument> parsed(const std::string& text) {
-  auto document = std::make_unique<XmlDocument>();
-  document->SetPreserveWhitespace(true);
+// Reads the document into the target through entries of its own, or straight into an empty
+// target, emptied again when the document is refused or a value does not convert.
+bool load(const std::shared_ptr<Dictionary>& target, XmlReader& reader) {
+  const bool direct = target && target->Count() == 0;
+  auto entries = direct ? target : std::make_shared<Dictionary>();
+  DocumentReader document(reader);
   try {
-    document->LoadXml(text);
+    if (document.Read(entries)) {
+      document.Merge(entries, target);
+      return true;
+    }
   } catch (const XmlException&) {
-    return nullptr;
+  } catch (...) {
+    if (direct) target->Clear();
+    throw;
   }
-  return document;
+  if (direct) target->Clear();
+  return false;
 }
 
 }  // namespace
@@ -247,35 +429,30 @@ std::unique_ptr<XmlDocument> parsed(const std::string& text) {
 namespace XMLDictionary {
 
 std::shared_ptr<XmlDocument> ExportXML(const std::shared_ptr<Dictionary>& dictionary, bool plist, bool indent) {
-  if (!dictionary) throw NilObjectException("The dictionary is nil");
   auto document = std::make_shared<XmlDocument>();
-  auto root = document->AppendChild(document->CreateElement(plist ? "plist" : "xmldict"));
-  root->SetAttribute("version", plist ? "1.0" : "1.1");
-  auto container = root;
-  if (plist && !isRootArray(*dictionary)) container = root->AppendChild(document->CreateElement("dict"));
-  ParseStorage(dictionary, container, plist, indent);
-  IndentNode(root, 0, true);
-  if (plist) IndentNode(container, 0, true);
-  document->AppendChild(document->CreateTextNode(kLineEnd));
+  document->SetPreserveWhitespace(true);
+  document->LoadXml(ExportXMLString(dictionary, plist, indent));
   return document;
 }
 
 std::string ExportXMLString(const std::shared_ptr<Dictionary>& dictionary, bool plist, bool indent) {
-  std::string text = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>";
-  XmlMarkup::Append(*ExportXML(dictionary, plist, indent), text);
-  const std::size_t firstLineEnd = text.find(kLineEnd);
-  text.insert(firstLineEnd == std::string::npos ? text.size() : firstLineEnd + 1,
-              std::string(plist ? kPlistDoctype : kXmldictDoctype) + kLineEnd);
-  return text;
+  if (!dictionary) throw NilObjectException("The dictionary is nil");
+  TextWriter writer(plist, indent, nullptr);
+  writer.Document(dictionary);
+  return std::move(writer.Text());
 }
 
 bool SaveXML(const std::shared_ptr<Dictionary>& dictionary, const FolderItem& file, bool plist, bool indent) {
-  const std::string text = ExportXMLString(dictionary, plist, indent);
-  if (text.empty()) return false;
+  if (!dictionary) throw NilObjectException("The dictionary is nil");
   auto stream = file.CreateBinaryFile();
   if (!stream) return false;
-  try {
+  TextWriter writer(plist, indent, [&stream](std::string& text) {
     stream->Write(text);
+    text.clear();
+  });
+  try {
+    writer.Document(dictionary);
+    stream->Write(writer.Text());
     stream->Close();
   } catch (const IOException&) {
     // The text went to a temporary sibling, removed with the stream: the file is as it was.
@@ -284,76 +461,29 @@ bool SaveXML(const std::shared_ptr<Dictionary>& dictionary, const FolderItem& fi
   return true;
 }
 
-void IndentNode(const std::shared_ptr<XmlNode>& node, int level, bool closing) {
-  if (level < 0) return;
-  auto document = node->OwnerDocument();
-  const std::string text = kLineEnd + std::string(static_cast<std::size_t>(level), '\t');
-  node->Parent()->Insert(document->CreateTextNode(text), node);
-  if (closing) node->AppendChild(document->CreateTextNode(text));
-}
-
-void ParseStorage(const Variant& container, const std::shared_ptr<XmlNode>& node, bool plist, bool indent) {
-  SeenSet seen;
-  ParseStorage(container, node, seen, indent ? 1 : -1000, plist);
-}
-
-void ParseStorage(const Variant& container, const std::shared_ptr<XmlNode>& node, SeenSet& seen, int level, bool plist) {
-  fill(container, node, seen, level, 1, plist);
-}
-
 bool LoadXML(const std::shared_ptr<Dictionary>& target, const FolderItem& file) {
-  auto stream = file.OpenAsTextFile();
-  if (!stream) return false;
-  // The text goes once it is parsed, before the entries are made.
-  auto document = parsed(stream->ReadAll());
-  stream->Close();
-  return document && LoadXML(target, *document);
+  std::unique_ptr<XmlReader> reader;
+  try {
+    reader = std::make_unique<XmlReader>(file.Path());
+  } catch (const IOException&) {
+    return false;
+  }
+  return load(target, *reader);
 }
 
 bool LoadXML(const std::shared_ptr<Dictionary>& target, const std::string& text) {
-  auto document = parsed(text);
-  return document && LoadXML(target, *document);
+  std::unique_ptr<XmlReader> reader;
+  try {
+    reader = std::make_unique<XmlReader>(text);
+  } catch (const XmlException&) {
+    return false;
+  }
+  return load(target, *reader);
 }
 
 bool LoadXML(const std::shared_ptr<Dictionary>& target, const XmlDocument& document) {
   auto root = document.DocumentElement();
-  if (!root) return false;
-  if (root->Name() == "plist") {
-    auto top = firstElementChild(*root);
-    if (!top || (top->Name() != "dict" && top->Name() != "array") || !versionAtMost(*root, 1.0)) return false;
-    if (containerDepth(top) > MaxNesting) return false;
-    ParseXML(top, target, true);
-    return true;
-  }
-  if (!versionAtMost(*root, 1.1) || containerDepth(root) > MaxNesting) return false;
-  ParseXML(root, target, false);
-  return true;
-}
-
-void ParseXML(const std::shared_ptr<XmlNode>& node, const Variant& container, bool top) {
-  Variant key;
-  std::shared_ptr<XmlNode> visit = node->FirstChild();
-  if (top && node->Name() != "dict") {
-    visit = node;
-    key = "cf" + node->Name();
-  }
-  for (; visit; visit = visit->NextSibling()) {
-    if (visit->Type() != XmlNodeType::Element) continue;
-    if (visit->Name() == "key" && key.IsNull()) {
-      key = NodeContents(*visit);
-      continue;
-    }
-    Variant value;
-    if (readValue(visit, container, key, value)) StoreValue(key, value, container);
-    key = nullptr;
-  }
-}
-
-std::string NodeContents(const XmlNode& node) {
-  std::string contents;
-  for (auto child = node.FirstChild(); child; child = child->NextSibling())
-    contents += child->Type() == XmlNodeType::Text ? child->Value() : child->ToString();
-  return contents;
+  return root && LoadXML(target, root->ToString());
 }
 
 std::int64_t StorageCount(const Variant& container) {

@@ -158,6 +158,65 @@ TEST_F(XMLDictionaryReader, MergesIntoTheTarget) {
   EXPECT_EQ(list->Items[0].StringValue(), "new");
 }
 
+// A dictionary read under a key the document gave another value before is a new one; others
+// merge into the target's, however often the key comes.
+TEST_F(XMLDictionaryReader, ADictionaryAfterAnotherValueUnderItsKeyReplacesTheTargets) {
+  auto inner = std::make_shared<Dictionary>();
+  inner->Value("kept", 1);
+  auto twice = std::make_shared<Dictionary>();
+  twice->Value("kept", 1);
+  target_->Value("inner", inner);
+  target_->Value("twice", twice);
+  ASSERT_TRUE(XMLDictionary::LoadXML(
+      target_, plist("<dict><key>inner</key><string>s</string><key>inner</key><dict><key>added</key><true/></dict>"
+                     "<key>twice</key><dict><key>first</key><true/></dict>"
+                     "<key>twice</key><dict><key>second</key><true/></dict></dict>")));
+  auto read = target_->Value("inner").As<Dictionary>();
+  ASSERT_TRUE(read);
+  EXPECT_NE(read, inner);
+  EXPECT_EQ(keysOf(*read), "added;");
+  EXPECT_EQ(keysOf(*inner), "kept;");
+  EXPECT_EQ(target_->Value("twice").As<Dictionary>(), twice);
+  EXPECT_EQ(keysOf(*twice), "kept;first;second;");
+}
+
+// A document that fails part way, for its text, its nesting or a value, leaves an empty target
+// empty and a filled one as it was, its dictionaries included.
+TEST_F(XMLDictionaryReader, LosesNothingWhenADocumentFailsPartWay) {
+  const std::string merged = "<dict><key>inner</key><dict><key>added</key><true/></dict><key>a</key><string>x</string>";
+  const std::string badColour = "<key>c</key><color>#FFFFFFFFFFFFFFFF</color>";
+  const struct {
+    const char* what;
+    std::string text;
+    bool raises;
+  } cases[] = {
+      {"cut short", plist(merged + "<key>b</key><string>z"), false},
+      {"nested too deep after", plist(merged + "<key>deep</key>" + nested(XMLDictionary::MaxNesting) + "</dict>"), false},
+      {"nested too deep in a string", plist(merged + "<key>s</key><string>" + nested(XMLDictionary::MaxNesting) +
+                                            "</string></dict>"),
+       false},
+      {"a bad value, then cut short", plist(merged + badColour), false},
+      {"a bad value", plist(merged + badColour + "</dict>"), true},
+      {"a second root", plist(merged + "</dict>") + "<plist/>", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto inner = std::make_shared<Dictionary>();
+    inner->Value("kept", 1);
+    auto filled = std::make_shared<Dictionary>();
+    filled->Value("inner", inner);
+    filled->Value("b", "y");
+    for (const auto& target : {std::make_shared<Dictionary>(), filled}) {
+      const std::string before = keysOf(*target);
+      if (c.raises) EXPECT_THROW(XMLDictionary::LoadXML(target, c.text), UnsupportedFormatException);
+      else EXPECT_FALSE(XMLDictionary::LoadXML(target, c.text));
+      EXPECT_EQ(keysOf(*target), before);
+    }
+    EXPECT_EQ(keysOf(*inner), "kept;");
+    EXPECT_EQ(filled->Value("b").StringValue(), "y");
+  }
+}
+
 TEST_F(XMLDictionaryReader, HoldsARootArrayUnderCfarrayAndDropsValuesWithoutKeys) {
   ASSERT_TRUE(XMLDictionary::LoadXML(target_, plist("<array><string>a</string><string>b</string></array>")));
   auto list = target_->Value("cfarray").ArrayValue();
@@ -203,6 +262,52 @@ TEST_F(XMLDictionaryReader, ReadsBackWhatTheWriterWrote) {
   ASSERT_TRUE(XMLDictionary::LoadXML(back, XMLDictionary::ExportXMLString(rootArray, true, false)));
   EXPECT_EQ(keysOf(*back), "cfarray;");
   EXPECT_EQ(back->Value("cfarray").ArrayValue()->Items.size(), 2u);
+}
+
+// Each kind of value, written to a file in each dialect and layout, reads back as it was.
+TEST_F(XMLDictionaryReader, ReadsBackEveryKindFromAFile) {
+  auto nestedItems = std::make_shared<Dictionary>();
+  nestedItems->Value("inside", std::make_shared<VariantArray>(VariantArray{Variant::TypeVariant, {true, 2, "three"}}));
+  const struct {
+    const char* key;
+    Variant value;
+    bool plistOnly;  // the property-list dialect writes nil and colours as false
+  } values[] = {
+      {"yes", true, false},
+      {"no", false, false},
+      {"small", -7, false},
+      {"large", std::int64_t{1} << 40, false},
+      {"real", 0.1, false},
+      {"empty", "", false},
+      {"spaced", "  two\n\tlines  ", false},
+      {"bytes", std::make_shared<MemoryBlock>(std::string(100, '\x7F')), false},
+      {"no bytes", std::make_shared<MemoryBlock>(std::string()), false},
+      {"empty dict", std::make_shared<Dictionary>(), false},
+      {"empty array", std::make_shared<VariantArray>(VariantArray{Variant::TypeVariant, {}}), false},
+      {"nested", nestedItems, false},
+      {"nil", nullptr, true},
+      {"tint", Color::FromHex(0x123456), true},
+  };
+  const auto folder = testing_support::Sandbox::current().makeFolder("kinds");
+  for (bool plist : {true, false}) {
+    for (bool indent : {true, false}) {
+      SCOPED_TRACE(std::string(plist ? "plist" : "xmldict") + (indent ? ", indented" : ""));
+      auto source = std::make_shared<Dictionary>();
+      for (const auto& v : values)
+        if (!(plist && v.plistOnly)) source->Value(v.key, v.value);
+      const FolderItem file(folder / "Kinds.plist");
+      ASSERT_TRUE(XMLDictionary::SaveXML(source, file, plist, indent));
+      auto back = std::make_shared<Dictionary>();
+      ASSERT_TRUE(XMLDictionary::LoadXML(back, file));
+      EXPECT_EQ(keysOf(*back), keysOf(*source));
+      EXPECT_EQ(XMLDictionary::ExportXMLString(back, plist, indent), XMLDictionary::ExportXMLString(source, plist, indent));
+      for (const auto& v : values) {
+        if (plist && v.plistOnly) continue;
+        SCOPED_TRACE(v.key);
+        EXPECT_EQ(back->Value(v.key).Type(), v.value.Type());
+      }
+    }
+  }
 }
 
 TEST_F(XMLDictionaryReader, ReadsFileReferencesBackToTheirItemsOrNil) {

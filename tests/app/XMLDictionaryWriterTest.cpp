@@ -195,4 +195,24 @@ TEST_F(XMLDictionaryWriter, SaveReplacesTheWholeFileAndReportsAFileItCannotCreat
   EXPECT_FALSE(XMLDictionary::SaveXML(dictionary({}), FolderItem(folder / "missing" / "Link.plist"), true, true));
 }
 
+// Far larger than what the writer gathers before it hands text to the file.
+TEST_F(XMLDictionaryWriter, SavesALargeDictionaryAsItsText) {
+  auto large = dictionary({});
+  for (int i = 0; i < 3000; ++i)
+    large->Value("item " + std::to_string(i),
+                 dictionary({{"title", std::string(100, static_cast<char>('a' + i % 26))}, {"bytes", bytes(i % 50)}}));
+  const auto file = FolderItem(testing_support::Sandbox::current().makeFolder("large") / "Large.plist");
+  for (bool indent : {true, false}) {
+    SCOPED_TRACE(indent ? "indented" : "unindented");
+    ASSERT_TRUE(XMLDictionary::SaveXML(large, file, true, indent));
+    const std::string text = XMLDictionary::ExportXMLString(large, true, indent);
+    EXPECT_GT(text.size(), 600000u);
+    EXPECT_TRUE(fileText(file.Path()) == text);
+    auto back = std::make_shared<Dictionary>();
+    ASSERT_TRUE(XMLDictionary::LoadXML(back, file));
+    EXPECT_EQ(back->Count(), 3000);
+    EXPECT_EQ(back->Value("item 2999").As<Dictionary>()->Value("bytes").As<MemoryBlock>()->Size(), 49u);
+  }
+}
+
 }  // namespace
