@@ -48,6 +48,8 @@ XmlReader::XmlReader(const std::filesystem::path& file) : descriptor_(open(file.
 
 XmlReader::~XmlReader() {
   xmlFreeTextReader(native(reader_));
+  // Once asked for, the document is left to its caller to free.
+  xmlFreeDoc(static_cast<xmlDocPtr>(document_));
   if (descriptor_ >= 0) close(descriptor_);
 }
 
@@ -62,10 +64,9 @@ bool XmlReader::Read() {
   if (status == 0) return false;
   kind_ = kindOf(xmlTextReaderNodeType(native(reader_)));
   // The internal subset is complete once the root element starts.
-  if (!entitiesChecked_ && kind_ == Node::StartTag) {
-    entitiesChecked_ = true;
-    if (declaresEntities(xmlTextReaderCurrentDoc(native(reader_))))
-      throw XmlException("Entity declarations are not supported");
+  if (document_ == nullptr && kind_ == Node::StartTag) {
+    document_ = xmlTextReaderCurrentDoc(native(reader_));
+    if (declaresEntities(static_cast<xmlDocPtr>(document_))) throw XmlException("Entity declarations are not supported");
   }
   return true;
 }

@@ -40,5 +40,6 @@ class XmlReader {
   void* reader_;
   int descriptor_ = -1;
   Node kind_ = Node::Other;
-  bool entitiesChecked_ = false;
+  // The document being read, once its internal subset has been checked.
+  void* document_ = nullptr;
 };
