@@ -18,12 +18,14 @@
 #include <functional>
 #include <limits>
 #include <unordered_set>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 namespace {
 
-constexpr const char* kDeclaration = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
+constexpr const char* kLineEnd = "\n";
+constexpr const char* kDeclaration = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>";
 constexpr int kBase64LineLength = 45;
 constexpr double kSecondsFrom1904To1970 = 2082844800;
 constexpr const char* kPlistDoctype =
@@ -98,12 +100,114 @@ Variant fileItem(const std::string& saveInfo) {
 
 std::string colorText(Color color) { return "#" + Variant(color).StringValue().substr(2); }
 
+const char* rootName(bool plist) { return plist ? "plist" : "xmldict"; }
+const char* rootVersion(bool plist) { return plist ? "1.0" : "1.1"; }
+const char* doctype(bool plist) { return plist ? kPlistDoctype : kXmldictDoctype; }
+
+bool isContainerValue(const Variant& value) { return value.IsArray() || asDictionary(value); }
+
+bool closesOnOwnLine(std::string_view name) {
+  return name == "dict" || name == "array" || name == "data" || name == "file";
+}
+
+// A line end and `level` tabs.
+std::string indentation(int level) { return kLineEnd + std::string(static_cast<std::size_t>(level), '\t'); }
+
+std::vector<std::string> base64Lines(const std::string& bytes) {
+  std::vector<std::string> lines;
+  for (std::string& line : Split(EncodeBase64(bytes, kBase64LineLength), "\r\n"))
+    if (!line.empty()) lines.push_back(std::move(line));
+  return lines;
+}
+
+// An element other than a container: its name and what it holds.
+struct Leaf {
+  enum class Content { None, Text, Base64 };
+  const char* name;
+  Content content = Content::None;
+  // The text, or the bytes whose Base64 lines the element holds.
+  std::string text;
+};
+
+// The element of a value that is not a container.
+Leaf leafOf(const Variant& value, bool plist) {
+  using Content = Leaf::Content;
+  switch (value.Type()) {
+    case Variant::TypeBoolean: return {value.BooleanValue() ? "true" : "false", Content::None, {}};
+    case Variant::TypeInt32:
+    case Variant::TypeInt64: return {"integer", Content::Text, Str(value.Int64Value())};
+    case Variant::TypeDouble: return {"real", Content::Text, Str(value.DoubleValue())};
+    case Variant::TypeDate: return {"date", Content::Text, dateText(*value.DateValue(), plist)};
+    case Variant::TypeString: return {"string", Content::Text, value.StringValue()};
+    case Variant::TypeColor:
+      if (!plist) return {"color", Content::Text, colorText(value.ColorValue())};
+      break;
+    case Variant::TypeObject:
+      if (auto block = value.As<MemoryBlock>()) return {"data", Content::Base64, block->ToString()};
+      if (auto item = value.As<FolderItem>(); item && !plist) return {"file", Content::Base64, item->SaveInfo()};
+      break;
+  }
+  return {plist ? "false" : "null", Content::None, {}};
+}
+
+Leaf keyLeaf(const Variant& key) { return {"key", Leaf::Content::Text, key.StringValue()}; }
+
+// Calls `entry(key, value)` for each entry of a container at `depth` (the root dictionary is 1),
+// the key nil where no key element is written; calls it for none when the container was met
+// before.
+template <typename Entry>
+void forEachEntry(const Variant& container, XMLDictionary::SeenSet& seen, int depth, Entry entry) {
+  if (depth > XMLDictionary::MaxNesting)
+    throw UnsupportedFormatException("XMLDictionary: a value is nested deeper than " +
+                                     std::to_string(XMLDictionary::MaxNesting) + " containers");
+  if (!seen.insert(identity(container)).second) return;
+  auto dictionary = asDictionary(container);
+  const bool skipKey = dictionary && isRootArray(*dictionary);
+  const std::int64_t count = XMLDictionary::StorageCount(container);
+  for (std::int64_t i = 0; i < count; ++i)
+    entry(skipKey ? Variant() : XMLDictionary::StorageKey(container, i), XMLDictionary::StorageValue(container, i));
+}
+
+// Writes a container at `depth` into `node`.
+void fill(const Variant& container, const std::shared_ptr<XmlNode>& node, XMLDictionary::SeenSet& seen, int level,
+          int depth, bool plist);
+
+// The element of a leaf whose entry is at `level`: its Base64 lines sit there too, at the level of
+// the element's own tags.
+std::shared_ptr<XmlNode> leafElement(XmlDocument& document, const Leaf& leaf, int level) {
+  auto node = document.CreateElement(leaf.name);
+  if (leaf.content == Leaf::Content::Text) node->AppendChild(document.CreateTextNode(XmlMarkup::ValidText(leaf.text)));
+  if (leaf.content == Leaf::Content::Base64)
+    for (const std::string& line : base64Lines(leaf.text))
+      XMLDictionary::IndentNode(node->AppendChild(document.CreateTextNode(line)), level, false);
+  return node;
+}
+
+// The element of one value held by an entry at `level`, in a container at `depth`.
+std::shared_ptr<XmlNode> valueElement(XmlDocument& document, const Variant& value, XMLDictionary::SeenSet& seen,
+                                      int level, int depth, bool plist) {
+  if (!isContainerValue(value)) return leafElement(document, leafOf(value, plist), level);
+  auto node = document.CreateElement(value.IsArray() ? "array" : "dict");
+  fill(value, node, seen, level + 1, depth + 1, plist);
+  return node;
+}
+
+void fill(const Variant& container, const std::shared_ptr<XmlNode>& node, XMLDictionary::SeenSet& seen, int level,
+          int depth, bool plist) {
+  auto document = node->OwnerDocument();
+  forEachEntry(container, seen, depth, [&](const Variant& key, const Variant& value) {
+    if (!key.IsNull())
+      XMLDictionary::IndentNode(node->AppendChild(leafElement(*document, keyLeaf(key), level)), level, false);
+    auto element = node->AppendChild(valueElement(*document, value, seen, level, depth, plist));
+    XMLDictionary::IndentNode(element, level, closesOnOwnLine(element->Name()));
+  });
+}
+
 // Text handed to the file whenever this much has gathered.
 constexpr std::size_t kFlushSize = 1 << 16;
 
-// Writes a document's text in the order it reads: the layout is that of the tree in which the
-// indentation of each node is a text node before it and, for the containers, data and file
-// elements, one more as its last child; an element without children is an empty-element tag.
+// Writes a document's text in the order it reads, without its tree: the text of the tree
+// ExportXML builds, as XmlMarkup writes it.
 class TextWriter {
  public:
   // `flush` takes what has gathered, when there is one; otherwise the whole text stays in Text().
@@ -112,59 +216,63 @@ class TextWriter {
 
   void Document(const std::shared_ptr<Dictionary>& dictionary) {
     const bool rootArray = plist_ && isRootArray(*dictionary);
+    const bool rootDict = plist_ && !rootArray;
     out_ += kDeclaration;
-    out_ += plist_ ? kPlistDoctype : kXmldictDoctype;
-    out_ += rootArray ? "\n\n" : "\n";
-    out_ += plist_ ? "<plist version=\"1.0\">" : "<xmldict version=\"1.1\">";
-    if (plist_ && !rootArray) out_ += "\n<dict>";
+    out_ += kLineEnd;
+    out_ += doctype(plist_);
+    out_ += kLineEnd;
+    if (rootArray) indent(0);
+    out_ += std::string("<") + rootName(plist_) + " version=\"" + rootVersion(plist_) + "\">";
+    if (rootDict) startTag("dict", 0);
     fill(dictionary, level_, 1);
-    if (plist_ && !rootArray) out_ += "\n</dict>";
-    out_ += rootArray ? "\n\n" : "\n";
-    out_ += plist_ ? "</plist>\n" : "</xmldict>\n";
+    if (rootDict) endTag("dict", 0);
+    if (rootArray) indent(0);
+    endTag(rootName(plist_), 0);
+    out_ += kLineEnd;
   }
 
   std::string& Text() { return out_; }
 
  private:
   void indent(int level) {
-    if (level < 0) return;
-    out_ += '\n';
-    out_.append(static_cast<std::size_t>(level), '\t');
+    if (level >= 0) out_ += indentation(level);
   }
 
-  void tag(const char* name, const char* end = ">") {
+  // A start tag on a line of its own at `level`.
+  void startTag(const char* name, int level) {
+    indent(level);
     out_ += '<';
     out_ += name;
-    out_ += end;
+    out_ += '>';
   }
 
-  void endTag(const char* name) {
+  // An end tag on a line of its own at `level`.
+  void endTag(const char* name, int level) {
+    indent(level);
     out_ += "</";
     out_ += name;
     out_ += '>';
   }
 
-  void emptyElement(const char* name) { tag(name, "/>"); }
-
-  void textElement(const char* name, const std::string& text) {
-    tag(name);
-    XmlMarkup::AppendText(XmlMarkup::ValidText(text), out_);
-    endTag(name);
+  void emptyElement(const char* name) {
+    out_ += '<';
+    out_ += name;
+    out_ += "/>";
   }
 
-  // The Base64 lines, each at the level of the element's own tags.
-  void base64Element(const char* name, const std::string& bytes, int level) {
+  // An element without children is an empty-element tag, as XmlMarkup writes it.
+  void leafElement(const Leaf& leaf, int level) {
+    const bool closing = closesOnOwnLine(leaf.name);
     std::vector<std::string> lines;
-    for (std::string& line : Split(EncodeBase64(bytes, kBase64LineLength), "\r\n"))
-      if (!line.empty()) lines.push_back(std::move(line));
-    if (level < 0 && lines.empty()) return emptyElement(name);
-    tag(name);
+    if (leaf.content == Leaf::Content::Base64) lines = base64Lines(leaf.text);
+    if (leaf.content == Leaf::Content::None || (level < 0 && lines.empty() && closing)) return emptyElement(leaf.name);
+    startTag(leaf.name, -1);
+    if (leaf.content == Leaf::Content::Text) XmlMarkup::AppendText(XmlMarkup::ValidText(leaf.text), out_);
     for (const std::string& line : lines) {
       indent(level);
       out_ += line;
     }
-    indent(level);
-    endTag(name);
+    endTag(leaf.name, closing ? level : -1);
   }
 
   // A container held by an entry at `level`, itself at `depth`.
@@ -176,62 +284,96 @@ class TextWriter {
       fill(container, level + 1, depth);  // refuses it when it is too deep
       return;
     }
-    tag(name);
+    startTag(name, -1);
     fill(container, level + 1, depth);
-    indent(level);
-    endTag(name);
+    endTag(name, level);
   }
 
-  // The element of one value held by an entry at `level`, in a container at `depth`.
-  void valueElement(const Variant& value, int level, int depth) {
-    if (value.IsArray() || asDictionary(value)) return containerElement(value, level, depth + 1);
-    switch (value.Type()) {
-      case Variant::TypeBoolean: return emptyElement(value.BooleanValue() ? "true" : "false");
-      case Variant::TypeInt32:
-      case Variant::TypeInt64: return textElement("integer", Str(value.Int64Value()));
-      case Variant::TypeDouble: return textElement("real", Str(value.DoubleValue()));
-      case Variant::TypeDate: return textElement("date", dateText(*value.DateValue(), plist_));
-      case Variant::TypeString: return textElement("string", value.StringValue());
-      case Variant::TypeColor:
-        if (!plist_) return textElement("color", colorText(value.ColorValue()));
-        break;
-      case Variant::TypeObject:
-        if (auto block = value.As<MemoryBlock>()) return base64Element("data", block->ToString(), level);
-        if (auto item = value.As<FolderItem>(); item && !plist_) return base64Element("file", item->SaveInfo(), level);
-        break;
-    }
-    emptyElement(plist_ ? "false" : "null");
-  }
-
-  // The entries of a container at `depth` (the root dictionary is 1), each at `level`.
+  // The entries of a container at `depth`, each at `level`.
   void fill(const Variant& container, int level, int depth) {
-    if (depth > XMLDictionary::MaxNesting)
-      throw UnsupportedFormatException("XMLDictionary: a value is nested deeper than " +
-                                       std::to_string(XMLDictionary::MaxNesting) + " containers");
-    if (!seen_.insert(identity(container)).second) return;
-    auto dictionary = asDictionary(container);
-    const bool skipKey = dictionary && isRootArray(*dictionary);
-    const std::int64_t count = XMLDictionary::StorageCount(container);
-    for (std::int64_t i = 0; i < count; ++i) {
-      const Variant key = XMLDictionary::StorageKey(container, i);
-      if (!key.IsNull() && !skipKey) {
+    forEachEntry(container, seen_, depth, [&](const Variant& key, const Variant& value) {
+      if (!key.IsNull()) {
         indent(level);
-        textElement("key", key.StringValue());
+        leafElement(keyLeaf(key), level);
       }
       indent(level);
-      valueElement(XMLDictionary::StorageValue(container, i), level, depth);
+      if (isContainerValue(value)) containerElement(value, level, depth + 1);
+      else leafElement(leafOf(value, plist_), level);
       if (flush_ && out_.size() >= kFlushSize) flush_(out_);
-    }
+    });
   }
 
   bool plist_;
   int level_;
   std::function<void(std::string&)> flush_;
   std::string out_;
-  std::unordered_set<const void*> seen_;
+  XMLDictionary::SeenSet seen_;
 };
 
 bool isContainer(std::string_view name) { return name == "dict" || name == "array"; }
+
+// The elements whose name alone gives their value.
+bool isFlag(std::string_view name) { return name == "null" || name == "true" || name == "false"; }
+
+// The value of an element other than a container, from its name and contents; false for an
+// element of no known kind.
+bool leafValue(std::string_view name, const std::string& contents, Variant& value) {
+  if (name == "null") value = nullptr;
+  else if (name == "true" || name == "false") value = name == "true";
+  else if (name == "integer") value = readInteger(contents);
+  else if (name == "real") value = Val(contents);
+  else if (name == "date") value = readDate(contents);
+  else if (name == "string") value = contents;
+  else if (name == "data") value = std::make_shared<MemoryBlock>(DecodeBase64(contents));
+  else if (name == "file") value = fileItem(DecodeBase64(contents));
+  else if (name == "color") value = readColor(contents);
+  else return false;
+  return true;
+}
+
+// The highest version of the dialect whose root element has this name.
+double highestVersion(std::string_view root) { return root == "plist" ? 1.0 : 1.1; }
+
+// The deepest nesting of containers below `root`, counted without recursion.
+int containerDepth(const std::shared_ptr<XmlNode>& root) {
+  int deepest = 0;
+  std::vector<std::pair<std::shared_ptr<XmlNode>, int>> pending = {{root, 0}};
+  while (!pending.empty()) {
+    auto [node, depth] = std::move(pending.back());
+    pending.pop_back();
+    if (node->Type() != XmlNodeType::Element) continue;
+    if (isContainer(node->Name())) deepest = std::max(deepest, ++depth);
+    if (deepest > XMLDictionary::MaxNesting) break;
+    for (auto child = node->FirstChild(); child; child = child->NextSibling()) pending.emplace_back(child, depth);
+  }
+  return deepest;
+}
+
+bool versionAccepted(const XmlNode& root) { return Val(root.GetAttribute("version")) <= highestVersion(root.Name()); }
+
+std::shared_ptr<XmlNode> firstElementChild(const XmlNode& node) {
+  for (auto child = node.FirstChild(); child; child = child->NextSibling())
+    if (child->Type() == XmlNodeType::Element) return child;
+  return nullptr;
+}
+
+// The value of one element of a tree; false for an element of no known kind.
+bool readValue(const std::shared_ptr<XmlNode>& element, const Variant& container, const Variant& key, Variant& value) {
+  const std::string name = element->Name();
+  if (name == "dict") {
+    auto dictionary = asDictionary(XMLDictionary::StorageByKey(container, key));
+    if (!dictionary) dictionary = std::make_shared<Dictionary>();
+    XMLDictionary::ParseXML(element, dictionary, false);
+    value = dictionary;
+  } else if (name == "array") {
+    auto array = std::make_shared<VariantArray>(VariantArray{Variant::TypeVariant, {}});
+    XMLDictionary::ParseXML(element, array, false);
+    value = array;
+  } else {
+    return leafValue(name, isFlag(name) ? std::string() : XMLDictionary::NodeContents(*element), value);
+  }
+  return true;
+}
 
 // A document refused for containers nested deeper than MaxNesting.
 struct TooDeep {};
@@ -251,13 +393,13 @@ class DocumentReader {
       next();
     } while (reader_.Kind() != XmlReader::Node::StartTag);
     const bool empty = reader_.IsEmptyElement();
-    const double version = Val(reader_.Attribute("version"));
+    const std::string name(reader_.Name());
+    if (Val(reader_.Attribute("version")) > highestVersion(name)) return false;
     try {
-      if (reader_.Name() == "plist") {
-        if (version > 1.0 || empty || !readTop(entries)) return false;
-      } else {
-        if (version > 1.1) return false;
-        if (!empty) readChildren(entries, isContainer(reader_.Name()) ? 1 : 0);
+      if (name == "plist") {
+        if (empty || !readTop(entries)) return false;
+      } else if (!empty) {
+        readChildren(entries, isContainer(name) ? 1 : 0);
       }
     } catch (const TooDeep&) {
       return false;
@@ -344,22 +486,9 @@ class DocumentReader {
       if (!reader_.IsEmptyElement()) readChildren(value, depth + 1);
       return true;
     }
-    const bool leaf = name == "null" || name == "true" || name == "false";
-    const std::string text = contents(depth, !leaf);
-    if (leaf) {
-      if (name == "null") value = nullptr;
-      else value = name == "true";
-      return true;
-    }
+    const std::string text = contents(depth, !isFlag(name));
     try {
-      if (name == "integer") value = readInteger(text);
-      else if (name == "real") value = Val(text);
-      else if (name == "date") value = readDate(text);
-      else if (name == "string") value = text;
-      else if (name == "data") value = std::make_shared<MemoryBlock>(DecodeBase64(text));
-      else if (name == "file") value = fileItem(DecodeBase64(text));
-      else if (name == "color") value = readColor(text);
-      else return false;
+      return leafValue(name, text, value);
     } catch (...) {
       if (!deferred_) deferred_ = std::current_exception();
     }
@@ -429,17 +558,25 @@ bool load(const std::shared_ptr<Dictionary>& target, XmlReader& reader) {
 namespace XMLDictionary {
 
 std::shared_ptr<XmlDocument> ExportXML(const std::shared_ptr<Dictionary>& dictionary, bool plist, bool indent) {
+  if (!dictionary) throw NilObjectException("The dictionary is nil");
   auto document = std::make_shared<XmlDocument>();
-  document->SetPreserveWhitespace(true);
-  document->LoadXml(ExportXMLString(dictionary, plist, indent));
+  auto root = document->AppendChild(document->CreateElement(rootName(plist)));
+  root->SetAttribute("version", rootVersion(plist));
+  auto container = root;
+  if (plist && !isRootArray(*dictionary)) container = root->AppendChild(document->CreateElement("dict"));
+  ParseStorage(dictionary, container, plist, indent);
+  IndentNode(root, 0, true);
+  if (plist) IndentNode(container, 0, true);
+  document->AppendChild(document->CreateTextNode(kLineEnd));
   return document;
 }
 
 std::string ExportXMLString(const std::shared_ptr<Dictionary>& dictionary, bool plist, bool indent) {
-  if (!dictionary) throw NilObjectException("The dictionary is nil");
-  TextWriter writer(plist, indent, nullptr);
-  writer.Document(dictionary);
-  return std::move(writer.Text());
+  std::string text = kDeclaration;
+  XmlMarkup::Append(*ExportXML(dictionary, plist, indent), text);
+  const std::size_t firstLineEnd = text.find(kLineEnd);
+  text.insert(firstLineEnd == std::string::npos ? text.size() : firstLineEnd + 1, std::string(doctype(plist)) + kLineEnd);
+  return text;
 }
 
 bool SaveXML(const std::shared_ptr<Dictionary>& dictionary, const FolderItem& file, bool plist, bool indent) {
@@ -459,6 +596,23 @@ bool SaveXML(const std::shared_ptr<Dictionary>& dictionary, const FolderItem& fi
     return false;
   }
   return true;
+}
+
+void IndentNode(const std::shared_ptr<XmlNode>& node, int level, bool closing) {
+  if (level < 0) return;
+  auto document = node->OwnerDocument();
+  const std::string text = indentation(level);
+  node->Parent()->Insert(document->CreateTextNode(text), node);
+  if (closing) node->AppendChild(document->CreateTextNode(text));
+}
+
+void ParseStorage(const Variant& container, const std::shared_ptr<XmlNode>& node, bool plist, bool indent) {
+  SeenSet seen;
+  ParseStorage(container, node, seen, indent ? 1 : -1000, plist);
+}
+
+void ParseStorage(const Variant& container, const std::shared_ptr<XmlNode>& node, SeenSet& seen, int level, bool plist) {
+  fill(container, node, seen, level, 1, plist);
 }
 
 bool LoadXML(const std::shared_ptr<Dictionary>& target, const FolderItem& file) {
@@ -483,7 +637,42 @@ bool LoadXML(const std::shared_ptr<Dictionary>& target, const std::string& text)
 
 bool LoadXML(const std::shared_ptr<Dictionary>& target, const XmlDocument& document) {
   auto root = document.DocumentElement();
-  return root && LoadXML(target, root->ToString());
+  if (!root || !versionAccepted(*root)) return false;
+  if (root->Name() == "plist") {
+    auto top = firstElementChild(*root);
+    if (!top || !isContainer(top->Name()) || containerDepth(top) > MaxNesting) return false;
+    ParseXML(top, target, true);
+    return true;
+  }
+  if (containerDepth(root) > MaxNesting) return false;
+  ParseXML(root, target, false);
+  return true;
+}
+
+void ParseXML(const std::shared_ptr<XmlNode>& node, const Variant& container, bool top) {
+  Variant key;
+  std::shared_ptr<XmlNode> visit = node->FirstChild();
+  if (top && node->Name() != "dict") {
+    visit = node;
+    key = "cf" + node->Name();
+  }
+  for (; visit; visit = visit->NextSibling()) {
+    if (visit->Type() != XmlNodeType::Element) continue;
+    if (visit->Name() == "key" && key.IsNull()) {
+      key = NodeContents(*visit);
+      continue;
+    }
+    Variant value;
+    if (readValue(visit, container, key, value)) StoreValue(key, value, container);
+    key = nullptr;
+  }
+}
+
+std::string NodeContents(const XmlNode& node) {
+  std::string contents;
+  for (auto child = node.FirstChild(); child; child = child->NextSibling())
+    contents += child->Type() == XmlNodeType::Text ? child->Value() : child->ToString();
+  return contents;
 }
 
 std::int64_t StorageCount(const Variant& container) {
