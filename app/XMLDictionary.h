@@ -30,11 +30,13 @@ inline constexpr int MaxNesting = 100;
 using SeenSet = std::unordered_set<const void*>;
 
 // Writer. `plist` chooses the property-list dialect, `indent` the indented layout. A nil
-// dictionary raises NilObjectException.
+// dictionary raises NilObjectException. ExportXML builds the document tree, ExportXMLString
+// serialises it.
 std::shared_ptr<XmlDocument> ExportXML(const std::shared_ptr<Dictionary>& dictionary, bool plist, bool indent);
 std::string ExportXMLString(const std::shared_ptr<Dictionary>& dictionary, bool plist, bool indent);
-// Replaces the file whole; false, with the file as it was, when the text is empty or the file
-// cannot be written (no permission, a full disk).
+// Replaces the file whole with the text ExportXMLString gives, written straight into the file's
+// replacement as it is made, without a tree; false, with the file as it was, when the file cannot
+// be written (no permission, a full disk).
 bool SaveXML(const std::shared_ptr<Dictionary>& dictionary, const FolderItem& file, bool plist, bool indent);
 void IndentNode(const std::shared_ptr<XmlNode>& node, int level, bool closing);
 void ParseStorage(const Variant& container, const std::shared_ptr<XmlNode>& node, bool plist, bool indent);
@@ -42,6 +44,9 @@ void ParseStorage(const Variant& container, const std::shared_ptr<XmlNode>& node
 
 // Reader: merges the document's entries into `target`; false when the file cannot be opened, the
 // text is not well-formed, or the root or its nesting is refused (the target is then unchanged).
+// A file or a text is read as it is parsed, without its tree; a value that does not convert
+// raises its error once the whole document has been read, the target unchanged. A document is
+// walked with ParseXML, which stores each value as it reads it.
 bool LoadXML(const std::shared_ptr<Dictionary>& target, const FolderItem& file);
 bool LoadXML(const std::shared_ptr<Dictionary>& target, const std::string& text);
 bool LoadXML(const std::shared_ptr<Dictionary>& target, const XmlDocument& document);

@@ -45,7 +45,7 @@ namespace XmlMarkup {
 
 void Append(const XmlNode& node, std::string& out) {
   switch (node.Type()) {
-    case XmlNodeType::Text: return appendEscaped(node.Value(), false, out);
+    case XmlNodeType::Text: return AppendText(node.Value(), out);
     case XmlNodeType::Element:
       out += "<" + node.Name();
       appendAttributes(node, out);
@@ -63,6 +63,8 @@ void Append(const XmlNode& node, std::string& out) {
     default: out += node.ToString();
   }
 }
+
+void AppendText(const std::string& text, std::string& out) { appendEscaped(text, false, out); }
 
 std::string ValidText(const std::string& text) {
   std::u32string points = utf8::Decode(text);

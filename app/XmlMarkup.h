@@ -11,6 +11,8 @@ namespace XmlMarkup {
 // Adds the markup of the node and its descendants to `out`: a large document is written into one
 // text, never copied.
 void Append(const XmlNode& node, std::string& out);
+// Adds the text, escaped as the content of an element, to `out`.
+void AppendText(const std::string& text, std::string& out);
 // Text with every character that XML 1.0 cannot carry (control characters, surrogates, U+FFFE,
 // U+FFFF, invalid UTF-8) replaced by U+FFFD.
 std::string ValidText(const std::string& text);

@@ -1,6 +1,7 @@
 #include "platform/framework/XmlDocument.h"
 
 #include "platform/framework/Exceptions.h"
+#include "platform/framework/ExternalEntitiesRefused.h"
 #include "platform/framework/XmlDocumentData.h"
 
 #include <libxml/entities.h>
@@ -14,43 +15,12 @@
 
 namespace {
 
-// No network, no DTD loading or validation, no entity substitution, no XInclude; libxml2's
-// default nesting limit applies because XML_PARSE_HUGE is never set.
-constexpr int kParseOptions = XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING;
-
-xmlParserInputPtr refuseExternalEntity(const char*, const char*, xmlParserCtxtPtr) { return nullptr; }
-
-// Nothing outside the text is ever read while parsing, whatever the document names.
-class ExternalEntitiesRefused {
- public:
-  ExternalEntitiesRefused() : previous_(xmlGetExternalEntityLoader()) { xmlSetExternalEntityLoader(refuseExternalEntity); }
-  ~ExternalEntitiesRefused() { xmlSetExternalEntityLoader(previous_); }
-  ExternalEntitiesRefused(const ExternalEntitiesRefused&) = delete;
-  ExternalEntitiesRefused& operator=(const ExternalEntitiesRefused&) = delete;
-
- private:
-  xmlExternalEntityLoader previous_;
-};
-
-std::string trimmed(const char* text) {
-  std::string result = text != nullptr ? text : "";
-  while (!result.empty() && (result.back() == '\n' || result.back() == ' ')) result.pop_back();
-  return result;
-}
-
 // The most text the entity references of a document may stand for, all together; beyond it the
 // document is refused as an entity bomb (the parser's own check lets through expansions that
 // take it seconds).
 constexpr std::size_t kMaxExpansion = 256 * 1024;
 // Entities that refer to entities deeper than this are refused as well.
 constexpr int kMaxEntityDepth = 16;
-
-bool declaresEntities(xmlDocPtr document) {
-  xmlDtdPtr subset = document->intSubset;
-  if (subset == nullptr) return false;
-  return xmlHashSize(static_cast<xmlHashTablePtr>(subset->entities)) > 0 ||
-         xmlHashSize(static_cast<xmlHashTablePtr>(subset->pentities)) > 0;
-}
 
 // Whether the document declares only general entities whose text it holds itself.
 bool onlyInternalEntities(xmlDocPtr document) {
@@ -125,7 +95,7 @@ void joinAdjacentText(xmlNodePtr parent) {
   }
 }
 
-// `options` adds to kParseOptions.
+// `options` adds to kXmlParseOptions.
 xmlDocPtr parse(const std::string& text, int options) {
   std::unique_ptr<xmlParserCtxt, decltype(&xmlFreeParserCtxt)> context(xmlNewParserCtxt(), xmlFreeParserCtxt);
   if (context == nullptr) throw OutOfMemoryException("No memory for the XML parser");
@@ -133,13 +103,9 @@ xmlDocPtr parse(const std::string& text, int options) {
   {
     ExternalEntitiesRefused refused;
     document = xmlCtxtReadMemory(context.get(), text.data(), static_cast<int>(text.size()), nullptr, nullptr,
-                                  kParseOptions | options);
+                                  kXmlParseOptions | options);
   }
-  if (document == nullptr) {
-    xmlErrorPtr error = xmlCtxtGetLastError(context.get());
-    if (error == nullptr) throw XmlException("The XML text could not be parsed");
-    throw XmlException(trimmed(error->message), error->line, error->code);
-  }
+  if (document == nullptr) throw parseError(xmlCtxtGetLastError(context.get()));
   return document;
 }
 

@@ -7,6 +7,8 @@
 #include "platform/framework/XmlElement.h"
 #include "platform/framework/XmlTextNode.h"
 
+#include <libxml/hash.h>
+
 namespace {
 
 XmlNode* objectOf(xmlNodePtr node) { return static_cast<XmlNode*>(node->_private); }
@@ -56,4 +58,18 @@ std::string takeXmlString(xmlChar* text) {
   std::string result(reinterpret_cast<const char*>(text));
   xmlFree(text);
   return result;
+}
+
+bool declaresEntities(xmlDocPtr document) {
+  xmlDtdPtr subset = document->intSubset;
+  if (subset == nullptr) return false;
+  return xmlHashSize(static_cast<xmlHashTablePtr>(subset->entities)) > 0 ||
+         xmlHashSize(static_cast<xmlHashTablePtr>(subset->pentities)) > 0;
+}
+
+XmlException parseError(const xmlError* error) {
+  if (error == nullptr || error->message == nullptr) return XmlException("The XML text could not be parsed");
+  std::string message = error->message;
+  while (!message.empty() && (message.back() == '\n' || message.back() == ' ')) message.pop_back();
+  return XmlException(message, error->line, error->code);
 }

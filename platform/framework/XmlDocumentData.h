@@ -3,8 +3,10 @@
 // lives; the object clears it when it goes.
 #pragma once
 
+#include "platform/framework/Exceptions.h"
 #include "platform/framework/XmlNode.h"
 
+#include <libxml/parser.h>
 #include <libxml/tree.h>
 
 #include <memory>
@@ -36,3 +38,13 @@ inline xmlNodePtr nativeNode(void* node) { return static_cast<xmlNodePtr>(node);
 inline const xmlChar* xmlText(const std::string& text) { return reinterpret_cast<const xmlChar*>(text.c_str()); }
 // Takes ownership of a libxml2 string.
 std::string takeXmlString(xmlChar* text);
+
+// No network, no DTD loading or validation, no entity substitution, no XInclude; libxml2's
+// default nesting limit applies because XML_PARSE_HUGE is never set.
+inline constexpr int kXmlParseOptions = XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING;
+// Whether the document's internal subset declares entities of any kind.
+bool declaresEntities(xmlDocPtr document);
+// The exception for a parse that failed with `error` (nil when libxml2 recorded none).
+XmlException parseError(const xmlError* error);
+// The markup of the node and its descendants, without XML declaration, in UTF-8.
+std::string markupOf(xmlNodePtr node);

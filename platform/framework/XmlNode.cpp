@@ -271,18 +271,7 @@ int XmlNode::AttributeCount() const {
   return count;
 }
 
-std::string XmlNode::ToString() const {
-  xmlBufferPtr buffer = xmlBufferCreate();
-  xmlSaveCtxtPtr save = xmlSaveToBuffer(buffer, "UTF-8", XML_SAVE_NO_DECL | XML_SAVE_AS_XML);
-  {
-    EscapedNamespaces escaped(nativeNode(node_));
-    xmlSaveTree(save, nativeNode(node_));
-  }
-  xmlSaveClose(save);
-  std::string text(reinterpret_cast<const char*>(xmlBufferContent(buffer)), xmlBufferLength(buffer));
-  xmlBufferFree(buffer);
-  return text;
-}
+std::string XmlNode::ToString() const { return markupOf(nativeNode(node_)); }
 
 std::shared_ptr<XmlNodeList> XmlNode::XQL(const std::string& query) const {
   std::unique_ptr<xmlXPathContext, decltype(&xmlXPathFreeContext)> context(xmlXPathNewContext(data_->document), xmlXPathFreeContext);
@@ -298,4 +287,17 @@ std::shared_ptr<XmlNodeList> XmlNode::XQL(const std::string& query) const {
       if (node->type != XML_NAMESPACE_DECL) nodes.push_back(wrap(node));
     }
   return std::make_shared<XmlNodeList>(std::move(nodes));
+}
+
+std::string markupOf(xmlNodePtr node) {
+  xmlBufferPtr buffer = xmlBufferCreate();
+  xmlSaveCtxtPtr save = xmlSaveToBuffer(buffer, "UTF-8", XML_SAVE_NO_DECL | XML_SAVE_AS_XML);
+  {
+    EscapedNamespaces escaped(node);
+    xmlSaveTree(save, node);
+  }
+  xmlSaveClose(save);
+  std::string text(reinterpret_cast<const char*>(xmlBufferContent(buffer)), xmlBufferLength(buffer));
+  xmlBufferFree(buffer);
+  return text;
 }

@@ -6,6 +6,7 @@
 #include "platform/framework/Exceptions.h"
 #include "platform/framework/FolderItem.h"
 #include "platform/framework/MemoryBlock.h"
+#include "platform/framework/XmlDocument.h"
 #include "tests/support/HttpServer.h"
 #include "tests/support/Sandbox.h"
 
@@ -158,6 +159,65 @@ TEST_F(XMLDictionaryReader, MergesIntoTheTarget) {
   EXPECT_EQ(list->Items[0].StringValue(), "new");
 }
 
+// A dictionary read under a key the document gave another value before is a new one; others
+// merge into the target's, however often the key comes.
+TEST_F(XMLDictionaryReader, ADictionaryAfterAnotherValueUnderItsKeyReplacesTheTargets) {
+  auto inner = std::make_shared<Dictionary>();
+  inner->Value("kept", 1);
+  auto twice = std::make_shared<Dictionary>();
+  twice->Value("kept", 1);
+  target_->Value("inner", inner);
+  target_->Value("twice", twice);
+  ASSERT_TRUE(XMLDictionary::LoadXML(
+      target_, plist("<dict><key>inner</key><string>s</string><key>inner</key><dict><key>added</key><true/></dict>"
+                     "<key>twice</key><dict><key>first</key><true/></dict>"
+                     "<key>twice</key><dict><key>second</key><true/></dict></dict>")));
+  auto read = target_->Value("inner").As<Dictionary>();
+  ASSERT_TRUE(read);
+  EXPECT_NE(read, inner);
+  EXPECT_EQ(keysOf(*read), "added;");
+  EXPECT_EQ(keysOf(*inner), "kept;");
+  EXPECT_EQ(target_->Value("twice").As<Dictionary>(), twice);
+  EXPECT_EQ(keysOf(*twice), "kept;first;second;");
+}
+
+// A document that fails part way, for its text, its nesting or a value, leaves an empty target
+// empty and a filled one as it was, its dictionaries included.
+TEST_F(XMLDictionaryReader, LosesNothingWhenADocumentFailsPartWay) {
+  const std::string merged = "<dict><key>inner</key><dict><key>added</key><true/></dict><key>a</key><string>x</string>";
+  const std::string badColour = "<key>c</key><color>#FFFFFFFFFFFFFFFF</color>";
+  const struct {
+    const char* what;
+    std::string text;
+    bool raises;
+  } cases[] = {
+      {"cut short", plist(merged + "<key>b</key><string>z"), false},
+      {"nested too deep after", plist(merged + "<key>deep</key>" + nested(XMLDictionary::MaxNesting) + "</dict>"), false},
+      {"nested too deep in a string", plist(merged + "<key>s</key><string>" + nested(XMLDictionary::MaxNesting) +
+                                            "</string></dict>"),
+       false},
+      {"a bad value, then cut short", plist(merged + badColour), false},
+      {"a bad value", plist(merged + badColour + "</dict>"), true},
+      {"a second root", plist(merged + "</dict>") + "<plist/>", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto inner = std::make_shared<Dictionary>();
+    inner->Value("kept", 1);
+    auto filled = std::make_shared<Dictionary>();
+    filled->Value("inner", inner);
+    filled->Value("b", "y");
+    for (const auto& target : {std::make_shared<Dictionary>(), filled}) {
+      const std::string before = keysOf(*target);
+      if (c.raises) EXPECT_THROW(XMLDictionary::LoadXML(target, c.text), UnsupportedFormatException);
+      else EXPECT_FALSE(XMLDictionary::LoadXML(target, c.text));
+      EXPECT_EQ(keysOf(*target), before);
+    }
+    EXPECT_EQ(keysOf(*inner), "kept;");
+    EXPECT_EQ(filled->Value("b").StringValue(), "y");
+  }
+}
+
 TEST_F(XMLDictionaryReader, HoldsARootArrayUnderCfarrayAndDropsValuesWithoutKeys) {
   ASSERT_TRUE(XMLDictionary::LoadXML(target_, plist("<array><string>a</string><string>b</string></array>")));
   auto list = target_->Value("cfarray").ArrayValue();
@@ -203,6 +263,52 @@ TEST_F(XMLDictionaryReader, ReadsBackWhatTheWriterWrote) {
   ASSERT_TRUE(XMLDictionary::LoadXML(back, XMLDictionary::ExportXMLString(rootArray, true, false)));
   EXPECT_EQ(keysOf(*back), "cfarray;");
   EXPECT_EQ(back->Value("cfarray").ArrayValue()->Items.size(), 2u);
+}
+
+// Each kind of value, written to a file in each dialect and layout, reads back as it was.
+TEST_F(XMLDictionaryReader, ReadsBackEveryKindFromAFile) {
+  auto nestedItems = std::make_shared<Dictionary>();
+  nestedItems->Value("inside", std::make_shared<VariantArray>(VariantArray{Variant::TypeVariant, {true, 2, "three"}}));
+  const struct {
+    const char* key;
+    Variant value;
+    bool plistOnly;  // the property-list dialect writes nil and colours as false
+  } values[] = {
+      {"yes", true, false},
+      {"no", false, false},
+      {"small", -7, false},
+      {"large", std::int64_t{1} << 40, false},
+      {"real", 0.1, false},
+      {"empty", "", false},
+      {"spaced", "  two\n\tlines  ", false},
+      {"bytes", std::make_shared<MemoryBlock>(std::string(100, '\x7F')), false},
+      {"no bytes", std::make_shared<MemoryBlock>(std::string()), false},
+      {"empty dict", std::make_shared<Dictionary>(), false},
+      {"empty array", std::make_shared<VariantArray>(VariantArray{Variant::TypeVariant, {}}), false},
+      {"nested", nestedItems, false},
+      {"nil", nullptr, true},
+      {"tint", Color::FromHex(0x123456), true},
+  };
+  const auto folder = testing_support::Sandbox::current().makeFolder("kinds");
+  for (bool plist : {true, false}) {
+    for (bool indent : {true, false}) {
+      SCOPED_TRACE(std::string(plist ? "plist" : "xmldict") + (indent ? ", indented" : ""));
+      auto source = std::make_shared<Dictionary>();
+      for (const auto& v : values)
+        if (!(plist && v.plistOnly)) source->Value(v.key, v.value);
+      const FolderItem file(folder / "Kinds.plist");
+      ASSERT_TRUE(XMLDictionary::SaveXML(source, file, plist, indent));
+      auto back = std::make_shared<Dictionary>();
+      ASSERT_TRUE(XMLDictionary::LoadXML(back, file));
+      EXPECT_EQ(keysOf(*back), keysOf(*source));
+      EXPECT_EQ(XMLDictionary::ExportXMLString(back, plist, indent), XMLDictionary::ExportXMLString(source, plist, indent));
+      for (const auto& v : values) {
+        if (plist && v.plistOnly) continue;
+        SCOPED_TRACE(v.key);
+        EXPECT_EQ(back->Value(v.key).Type(), v.value.Type());
+      }
+    }
+  }
 }
 
 TEST_F(XMLDictionaryReader, ReadsFileReferencesBackToTheirItemsOrNil) {
@@ -268,6 +374,99 @@ TEST_F(XMLDictionaryReader, NeverFetchesOrExpandsWhatADocumentNames) {
     }
   }
   EXPECT_TRUE(server.requests().empty());
+}
+
+// The tree of a text, its white space kept, as LoadXML's callers parse it.
+std::shared_ptr<XmlDocument> parsedDocument(const std::string& text) {
+  auto document = std::make_shared<XmlDocument>();
+  document->SetPreserveWhitespace(true);
+  document->LoadXml(text);
+  return document;
+}
+
+// A parsed document walked with ParseXML stores what reading its text node by node stores, into
+// an empty target and into a filled one.
+TEST_F(XMLDictionaryReader, WalksADocumentAsItReadsItsText) {
+  const std::string kinds =
+      "<dict>\n\t<key>i</key><integer>-3.7</integer><key>r</key><real>2.5e3</real>"
+      "<key>z</key><date>2024-05-01T11:45:00Z</date><key>l</key><date>2024-01-15 12:00:00</date>"
+      "<key>s</key><string> a<![CDATA[<b>]]><!--c--><i>d</i>&amp;\r\n </string><key>e</key><string/>"
+      "<key>t</key><true/><key>f</key><false></false><key>d</key><data>\n\tAAEC\n\tAw==\n\t</data>"
+      "<key>inner</key><dict><key>added</key><array><integer>1</integer><dict/><array/></array></dict>"
+      "<key>u</key><unknown>x</unknown><string>orphan</string><key>k1</key><key>k2</key><string>lost</string>"
+      "<key>b</key><string>replaced</string></dict>";
+  const struct {
+    const char* what;
+    std::string text;
+    bool accepted;
+  } cases[] = {
+      {"every kind", plist(kinds), true},
+      {"a root array", plist("<!-- first --><array><string>a</string><dict><key>k</key><true/></dict></array>"), true},
+      {"no version", kDeclaration + "<plist><dict><key>a</key><string>x</string></dict></plist>", true},
+      {"xmldict", kDeclaration + "<xmldict version=\"1.1\"><key>n</key><null/><key>c</key><color>#FF0000</color>"
+                                 "<key>inner</key><dict><key>more</key><integer>2</integer></dict></xmldict>",
+       true},
+      {"the deepest nesting", plist(nested(XMLDictionary::MaxNesting)), true},
+      {"nested too deep", plist(nested(XMLDictionary::MaxNesting + 1)), false},
+      {"a later plist version", kDeclaration + "<plist version=\"1.1\"><dict/></plist>", false},
+      {"a string for a root", plist("<string>x</string>"), false},
+      {"no element in the root", plist("  <!-- none -->  "), false},
+      {"a later xmldict version", kDeclaration + "<xmldict version=\"1.2\"><key>a</key><string>x</string></xmldict>",
+       false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto document = parsedDocument(c.text);
+    for (bool filled : {false, true}) {
+      std::shared_ptr<Dictionary> targets[2];
+      for (auto& target : targets) {
+        target = std::make_shared<Dictionary>();
+        if (!filled) continue;
+        auto inner = std::make_shared<Dictionary>();
+        inner->Value("kept", 1);
+        target->Value("inner", inner);
+        target->Value("b", "y");
+      }
+      const std::string before = XMLDictionary::ExportXMLString(targets[0], false, false);
+      EXPECT_EQ(XMLDictionary::LoadXML(targets[0], c.text), c.accepted);
+      EXPECT_EQ(XMLDictionary::LoadXML(targets[1], *document), c.accepted);
+      const std::string read = XMLDictionary::ExportXMLString(targets[0], false, false);
+      EXPECT_EQ(XMLDictionary::ExportXMLString(targets[1], false, false), read);
+      EXPECT_EQ(read != before, c.accepted);
+    }
+  }
+}
+
+TEST_F(XMLDictionaryReader, TakesAnElementsContentsAndWalksItsChildrenOrItself) {
+  auto document = parsedDocument(kDeclaration + "<string>a <![CDATA[<b>]]><!--c--><i>d<j/></i>&amp;&#13;</string>");
+  EXPECT_EQ(XMLDictionary::NodeContents(*document->DocumentElement()), "a <![CDATA[<b>]]><!--c--><i>d<j/></i>&\r");
+
+  auto list = parsedDocument(kDeclaration + "<array><key>k</key><string>a</string><string>b</string></array>");
+  auto root = list->DocumentElement();
+  const struct {
+    const char* what;
+    bool top;
+    Variant container;
+    std::string keys;
+    std::size_t items;
+  } cases[] = {
+      {"at the top, into a dictionary", true, std::make_shared<Dictionary>(), "cfarray;", 0},
+      {"inside, into a dictionary", false, std::make_shared<Dictionary>(), "k;", 0},
+      {"inside, into an array", false, std::make_shared<VariantArray>(VariantArray{Variant::TypeVariant, {}}), "", 2},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    XMLDictionary::ParseXML(root, c.container, c.top);
+    if (c.container.IsArray()) {
+      ASSERT_EQ(c.container.ArrayValue()->Items.size(), c.items);
+      EXPECT_EQ(c.container.ArrayValue()->Items[1].StringValue(), "b");
+      continue;
+    }
+    auto dictionary = c.container.As<Dictionary>();
+    EXPECT_EQ(keysOf(*dictionary), c.keys);
+    if (c.top) EXPECT_EQ(dictionary->Value("cfarray").ArrayValue()->Items.size(), 2u);
+    else EXPECT_EQ(dictionary->Value("k").StringValue(), "a");
+  }
 }
 
 }  // namespace

@@ -6,7 +6,9 @@
 #include "platform/framework/Exceptions.h"
 #include "platform/framework/FolderItem.h"
 #include "platform/framework/MemoryBlock.h"
+#include "platform/framework/Object.h"
 #include "platform/framework/TextFunctions.h"
+#include "platform/framework/XmlDocument.h"
 #include "tests/support/Sandbox.h"
 
 #include <gtest/gtest.h>
@@ -43,6 +45,9 @@ Variant bytes(std::size_t count) {
   for (std::size_t i = 0; i < count; ++i) block->Byte(i, static_cast<std::uint8_t>(i));
   return block;
 }
+
+// An object of a class that has no element of its own.
+class Unsupported : public Object {};
 
 class XMLDictionaryWriter : public testing::Test {
  protected:
@@ -193,6 +198,114 @@ TEST_F(XMLDictionaryWriter, SaveReplacesTheWholeFileAndReportsAFileItCannotCreat
   EXPECT_EQ(fileText(file.Path()), golden("link.plist"));
 
   EXPECT_FALSE(XMLDictionary::SaveXML(dictionary({}), FolderItem(folder / "missing" / "Link.plist"), true, true));
+}
+
+// Far larger than what the writer gathers before it hands text to the file.
+TEST_F(XMLDictionaryWriter, SavesALargeDictionaryAsItsText) {
+  auto large = dictionary({});
+  for (int i = 0; i < 3000; ++i)
+    large->Value("item " + std::to_string(i),
+                 dictionary({{"title", std::string(100, static_cast<char>('a' + i % 26))}, {"bytes", bytes(i % 50)}}));
+  const auto file = FolderItem(testing_support::Sandbox::current().makeFolder("large") / "Large.plist");
+  for (bool indent : {true, false}) {
+    SCOPED_TRACE(indent ? "indented" : "unindented");
+    ASSERT_TRUE(XMLDictionary::SaveXML(large, file, true, indent));
+    const std::string text = XMLDictionary::ExportXMLString(large, true, indent);
+    EXPECT_GT(text.size(), 600000u);
+    EXPECT_TRUE(fileText(file.Path()) == text);
+    auto back = std::make_shared<Dictionary>();
+    ASSERT_TRUE(XMLDictionary::LoadXML(back, file));
+    EXPECT_EQ(back->Count(), 3000);
+    EXPECT_EQ(back->Value("item 2999").As<Dictionary>()->Value("bytes").As<MemoryBlock>()->Size(), 49u);
+  }
+}
+
+// What IndentNode and ParseStorage make of a tree, as its markup.
+TEST_F(XMLDictionaryWriter, IndentsAndFillsTheNodesOfATree) {
+  auto entries = dictionary({{"k", "v"}, {"n", array({1})}});
+  const struct {
+    const char* what;
+    std::function<void(const std::shared_ptr<XmlNode>&)> apply;
+    const char* markup;
+  } cases[] = {
+      {"indent below 0", [](const auto& node) { XMLDictionary::IndentNode(node, -1, true); }, "<a><b/></a>"},
+      {"indent at 0", [](const auto& node) { XMLDictionary::IndentNode(node, 0, false); }, "<a>\n<b/></a>"},
+      {"indent at 2, closing", [](const auto& node) { XMLDictionary::IndentNode(node, 2, true); },
+       "<a>\n\t\t<b>\n\t\t</b></a>"},
+      {"filled, indented", [&](const auto& node) { XMLDictionary::ParseStorage(entries, node, true, true); },
+       "<a><b>\n\t<key>k</key>\n\t<string>v</string>\n\t<key>n</key>\n\t<array>\n\t\t<integer>1</integer>\n\t</array>"
+       "</b></a>"},
+      {"filled, unindented", [&](const auto& node) { XMLDictionary::ParseStorage(entries, node, false, false); },
+       "<a><b><key>k</key><string>v</string><key>n</key><array><integer>1</integer></array></b></a>"},
+      {"filled at level 0",
+       [&](const auto& node) {
+         XMLDictionary::SeenSet seen;
+         XMLDictionary::ParseStorage(entries, node, seen, 0, true);
+       },
+       "<a><b>\n<key>k</key>\n<string>v</string>\n<key>n</key>\n<array>\n\t<integer>1</integer>\n</array></b></a>"},
+      {"filled once seen",
+       [&](const auto& node) {
+         XMLDictionary::SeenSet seen = {entries.get()};
+         XMLDictionary::ParseStorage(entries, node, seen, 1, true);
+       },
+       "<a><b/></a>"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto document = std::make_shared<XmlDocument>();
+    auto root = document->AppendChild(document->CreateElement("a"));
+    c.apply(root->AppendChild(document->CreateElement("b")));
+    EXPECT_EQ(root->ToString(), c.markup);
+  }
+}
+
+// SaveXML writes its text as it makes it; the file must be the text of ExportXML's tree, byte
+// for byte, for every kind of value, in each dialect and layout.
+TEST_F(XMLDictionaryWriter, SavesTheTextOfTheTreeByteForByte) {
+  auto shared = dictionary({{"k", "v"}});
+  auto cyclic = dictionary({{"k", "v"}});
+  cyclic->Value("self", cyclic);
+  const struct {
+    const char* what;
+    std::shared_ptr<Dictionary> entries;
+  } cases[] = {
+      {"empty", dictionary({})},
+      {"every kind",
+       dictionary({{"yes", true},
+                   {"no", false},
+                   {"small", -7},
+                   {"large", std::int64_t{-5000000000}},
+                   {"real", 0.1},
+                   {"when", std::make_shared<Date>(2024, 5, 1, 13, 45, 0, 2.0)},
+                   {"text", "a<b & \"c\"\x08" "d]]>\r\n\t\xC3\xA9"},
+                   {"no text", ""},
+                   {"nothing", nullptr},
+                   {"tint", Color::FromHex(0x123456)},
+                   {"folder", Variant(std::make_shared<FolderItem>("/srv/feeds/Downloads"))},
+                   {"other", Variant(std::make_shared<Unsupported>())},
+                   {"bytes", bytes(100)},
+                   {"a line of bytes", bytes(33)},
+                   {"no bytes", bytes(0)},
+                   {"empty dict", dictionary({})},
+                   {"empty array", array({})},
+                   {"typed", std::make_shared<VariantArray>(VariantArray{Variant::TypeString, {"p", "q"}})},
+                   {"nested", dictionary({{"list", array({1, dictionary({{"deep", bytes(50)}}), array({})})}})},
+                   {"wrapped", dictionary({{"cfarray", array({"y"})}})},
+                   {7, "seven"}})},
+      {"root array", dictionary({{"cfarray", array({1, dictionary({{"k", bytes(3)}}), array({})})}})},
+      {"shared and cyclic", dictionary({{"first", shared}, {"second", shared}, {"cyclic", cyclic}})},
+  };
+  const auto file = FolderItem(testing_support::Sandbox::current().makeFolder("both ways") / "Both.plist");
+  for (const auto& c : cases) {
+    for (bool plist : {true, false}) {
+      for (bool indent : {true, false}) {
+        SCOPED_TRACE(std::string(c.what) + (plist ? ", plist" : ", xmldict") + (indent ? ", indented" : ""));
+        ASSERT_TRUE(XMLDictionary::SaveXML(c.entries, file, plist, indent));
+        EXPECT_EQ(fileText(file.Path()), XMLDictionary::ExportXMLString(c.entries, plist, indent));
+      }
+    }
+  }
+  cyclic->Remove("self");
 }
 
 }  // namespace

@@ -280,6 +280,49 @@ void BM_LargeFeedCheck(benchmark::State& state) {
   state.counters["histories"] = static_cast<double>(std::distance(fs::directory_iterator(history), fs::directory_iterator()));
 }
 
+// The history of the feed at the cap as a check of it writes it, but for the page's newest item;
+// nil when it could not be written.
+std::shared_ptr<FolderItem> writeLargeHistory(const std::string& url) {
+  auto file = FeedHistory::HistoryFile(*GurkCore::HistoryFolder(), url);
+  auto items = FeedPage::ProcessPage(url, capFeed(), "application/rss+xml");
+  items->Remove(items->Key(0));
+  for (const auto& item : items->Values()) item.As<Dictionary>()->Value("downloaded", DatePro().ISO8601());
+  return XMLDictionary::SaveXML(items, *file, true, true) ? file : nullptr;
+}
+
+// That history's file alone, read and written again: the memory each takes at its peak and what
+// the dictionary read holds, beyond what was resident before.
+void BM_LargeHistoryFile(benchmark::State& state) {
+  emptyFolder(GurkCore::HistoryFolder()->Path());
+  auto file = writeLargeHistory(server()->url("/cap"));
+  if (!file) return state.SkipWithError("The history was not written");
+  double readPeak = 0, writePeak = 0, held = 0, readCPU = 0, writeCPU = 0;
+  for (auto _ : state) {
+    malloc_trim(0);
+    const double before = statusMB("VmRSS");
+    resetPeak();
+    double cpuStart = processCPU();
+    auto history = std::make_shared<Dictionary>();
+    if (!XMLDictionary::LoadXML(history, *file)) return state.SkipWithError("The history was not read");
+    readCPU += processCPU() - cpuStart;
+    readPeak = std::max(readPeak, statusMB("VmHWM") - before);
+    const double loaded = statusMB("VmRSS");
+    held = std::max(held, loaded - before);
+    resetPeak();
+    cpuStart = processCPU();
+    if (!XMLDictionary::SaveXML(history, *file, true, true)) return state.SkipWithError("The history was not saved");
+    writeCPU += processCPU() - cpuStart;
+    writePeak = std::max(writePeak, statusMB("VmHWM") - loaded);
+  }
+  const double runs = static_cast<double>(state.iterations());
+  state.counters["history_MB"] = static_cast<double>(fs::file_size(file->Path())) / 1e6;
+  state.counters["read_peak_MB"] = readPeak;
+  state.counters["held_MB"] = held;
+  state.counters["write_peak_MB"] = writePeak;
+  state.counters["read_cpu_s"] = readCPU / runs;
+  state.counters["write_cpu_s"] = writeCPU / runs;
+}
+
 // A check of one feed whose page is at the transfer cap and whose history, written before as a
 // check of it would have, is read from its file as at a start: the page's newest item is new, so
 // that the history is written again. The memory the check takes at its peak and keeps after it,
@@ -290,13 +333,8 @@ void BM_LargeHistoryCheck(benchmark::State& state) {
   emptyFolder(downloads());
   const std::string url = server()->url("/cap");
   listFeeds(std::vector<std::string>{"/cap"});
-  auto file = FeedHistory::HistoryFile(*GurkCore::HistoryFolder(), url);
-  {
-    auto items = FeedPage::ProcessPage(url, capFeed(), "application/rss+xml");
-    items->Remove(items->Key(0));
-    for (const auto& item : items->Values()) item.As<Dictionary>()->Value("downloaded", DatePro().ISO8601());
-    if (!XMLDictionary::SaveXML(items, *file, true, true)) return state.SkipWithError("The history was not written");
-  }
+  auto file = writeLargeHistory(url);
+  if (!file) return state.SkipWithError("The history was not written");
   const double written = static_cast<double>(fs::file_size(file->Path())) / 1e6;
   double peak = 0, kept = 0, cpu = 0;
   long files = 0;
@@ -326,6 +364,7 @@ void registerChecks() {
           ->Iterations(feeds == 500 ? 1 : 3)
           ->UseManualTime()
           ->Unit(benchmark::kMillisecond);
+  benchmark::RegisterBenchmark("BM_LargeHistoryFile", BM_LargeHistoryFile)->Iterations(3)->Unit(benchmark::kMillisecond);
   // Last: the memory it leaves resident would count in the checks after it.
   benchmark::RegisterBenchmark("BM_LargeHistoryCheck", BM_LargeHistoryCheck)->Iterations(1)->Unit(benchmark::kMillisecond);
 }

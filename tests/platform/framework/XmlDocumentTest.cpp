@@ -2,12 +2,14 @@
 
 #include "platform/framework/Exceptions.h"
 #include "platform/framework/XmlNodeList.h"
+#include "platform/framework/XmlReader.h"
 #include "tests/support/HttpServer.h"
 #include "tests/support/Sandbox.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <functional>
 #include <fstream>
 
 namespace {
@@ -80,6 +82,15 @@ TEST(XmlDocument, RefusesHostileDocumentsWithoutReadingAnythingElse) {
       }
       EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(2));
     }
+    SCOPED_TRACE(std::string(test.name) + ", read node by node");
+    try {
+      XmlReader reader(test.text);
+      while (reader.Read()) {
+      }
+      ADD_FAILURE() << "accepted";
+    } catch (const XmlException& error) {
+      EXPECT_EQ(error.Message().find("TOP-SECRET"), std::string::npos);
+    }
   }
 
   const char* accepted[] = {
@@ -87,10 +98,20 @@ TEST(XmlDocument, RefusesHostileDocumentsWithoutReadingAnythingElse) {
       "<plist version=\"1.0\"><dict/></plist>",
       "<!DOCTYPE r [<!ELEMENT r ANY>]><r>&amp;&#233;</r>",
   };
-  for (const char* text : accepted) EXPECT_NO_THROW(load(text)) << text;
+  for (const char* text : accepted) {
+    EXPECT_NO_THROW(load(text)) << text;
+    const std::string whole = text;
+    XmlReader reader(whole);
+    EXPECT_NO_THROW(while (reader.Read()) {}) << text;
+  }
 
-  auto document = load("<!DOCTYPE r SYSTEM \"" + server.url("/evil.dtd") + "\"><r/>");
+  const std::string external = "<!DOCTYPE r SYSTEM \"" + server.url("/evil.dtd") + "\"><r/>";
+  auto document = load(external);
   EXPECT_EQ(document->DocumentElement()->GetAttribute("injected"), "");
+  XmlReader reader(external);
+  while (reader.Read() && reader.Kind() != XmlReader::Node::StartTag) {
+  }
+  EXPECT_EQ(reader.Attribute("injected"), "");
   EXPECT_TRUE(server.requests().empty());
 }
 
@@ -105,6 +126,7 @@ TEST(XmlDocument, ExpandsItsOwnEntitiesOnlyWhenAskedAndWithinBounds) {
   EXPECT_EQ(load(repeated(10, 20000), false, true)->DocumentElement()->FirstChild()->Value().size(), 200000u);
 }
 
+// Parsed whole and read node by node alike.
 TEST(XmlDocument, MalformedTextRaisesWithLineAndMessage) {
   const struct {
     const char* text;
@@ -114,15 +136,26 @@ TEST(XmlDocument, MalformedTextRaisesWithLineAndMessage) {
       {"<a>\n\n\n<b x='1' x='2'/></a>", 4},
       {"", 1},
       {"just text", 1},
+      {"<a>\n<b>text", 2},
+  };
+  const std::function<void(const std::string&)> parsers[] = {
+      [](const std::string& text) { load(text); },
+      [](const std::string& text) {
+        XmlReader reader(text);
+        while (reader.Read()) {
+        }
+      },
   };
   for (const auto& test : cases) {
-    SCOPED_TRACE(test.text);
-    try {
-      load(test.text);
-      ADD_FAILURE() << "no exception";
-    } catch (const XmlException& e) {
-      EXPECT_EQ(e.Line(), test.line);
-      EXPECT_FALSE(e.Message().empty());
+    for (const auto& parse : parsers) {
+      SCOPED_TRACE(test.text);
+      try {
+        parse(test.text);
+        ADD_FAILURE() << "no exception";
+      } catch (const XmlException& e) {
+        EXPECT_EQ(e.Line(), test.line);
+        EXPECT_FALSE(e.Message().empty());
+      }
     }
   }
 }
