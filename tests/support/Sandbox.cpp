@@ -56,7 +56,9 @@ Sandbox::Sandbox() {
   std::ofstream config(root_ / "GNUstep.conf");
   config << "GNUSTEP_USER_CONFIG_FILE=" << (root_ / "no-user-config").string() << "\n"
          << "GNUSTEP_USER_DIR=" << (root_ / "gnustep").string() << "\n"
-         << "GNUSTEP_USER_DEFAULTS_DIR=" << defaults().string() << "\n";
+         << "GNUSTEP_USER_DEFAULTS_DIR=" << defaults().string() << "\n"
+         // Relative, the user's library folder would lie in the account's real home.
+         << "GNUSTEP_USER_DIR_LIBRARY=" << (root_ / "gnustep/Library").string() << "\n";
   config.close();
 
   setVariable("HOME", home());
