@@ -18,22 +18,22 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The "Frameworks" folder of the user's library folder, the first the platform searches; it lies in
-// the test's sandbox.
-fs::path userFrameworks() {
+// The "Frameworks" folder of the machine's library folder, which the platform searches after the
+// user's; it lies in the test's sandbox.
+fs::path localFrameworks() {
   using SearchPaths = id (*)(unsigned long, unsigned long, BOOL);
   auto search = reinterpret_cast<SearchPaths>(
       SymbolRegistry::Function("Cocoa.framework", "NSSearchPathForDirectoriesInDomains"));
-  const fs::path library = objc::text(objc::send<id, "objectAtIndex:">(search(5, 1, 1), 0ul));
-  if (library.string().rfind(testing_support::Sandbox::current().root().string() + "/", 0) != 0)
-    throw std::runtime_error("the user's library folder " + library.string() + " is outside the sandbox");
+  const fs::path library = objc::text(objc::send<id, "objectAtIndex:">(search(5, 2, 1), 0ul));
+  if (library != testing_support::Sandbox::current().localLibrary())
+    throw std::runtime_error("the machine's library folder " + library.string() + " is not the sandbox's");
   return library / "Frameworks";
 }
 
-// Lays out <name>.framework in the user's frameworks folder as GNUstep reads a framework: its code
+// Lays out <name>.framework in the machine's frameworks folder as GNUstep reads a framework: its code
 // under Versions/Current and its information under Resources.
 fs::path layOutFramework(const std::string& name, const fs::path& code) {
-  const fs::path framework = userFrameworks() / (name + ".framework");
+  const fs::path framework = localFrameworks() / (name + ".framework");
   fs::create_directories(framework / "Versions/A/Resources");
   fs::copy_file(code, framework / "Versions/A" / name);
   fs::create_directory_symlink("A", framework / "Versions/Current");
@@ -63,7 +63,7 @@ TEST(LoadFramework, LoadsAFrameworkOfALibraryFolderAndRecordsEachLoad) {
 }
 
 TEST(LoadFramework, CodeThatDoesNotLoadRaisesThePlatformsErrorAndIsNotRecorded) {
-  const fs::path notCode = userFrameworks().parent_path() / "not-code";
+  const fs::path notCode = localFrameworks().parent_path() / "not-code";
   fs::create_directories(notCode.parent_path());
   std::ofstream(notCode) << "this is no library";
   layOutFramework("Broken", notCode);
