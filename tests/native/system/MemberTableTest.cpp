@@ -58,6 +58,8 @@ TEST(MemberTableTest, BundleMembers) {
       {"LoadFromClass", [] { NSBundle::LoadFromClass("NSObject"); }},
       {"LoadFromIdentifier", [] { NSBundle::LoadFromIdentifier("no.such.bundle"); }},
       {"LoadFromURL", [&] { NSBundle::LoadFromURL(main->BundleURL()); }},
+      {"LoadFromPath", [&] { EXPECT_EQ(NSBundle::LoadFromPath(main->BundlePath())->Id(), main->Id()); }},
+      {"LoadFromFile", [&] { EXPECT_EQ(NSBundle::LoadFromFile(main->BundleDirectory())->Id(), main->Id()); }},
       {"IsLoaded", [&] { main->IsLoaded(); }},
       {"PreflightAndReturnError", [&] { main->PreflightAndReturnError(error); }},
       {"LoadClass", [&] { main->LoadClass("NSObject"); }},
@@ -201,6 +203,7 @@ TEST(MemberTableTest, PasteboardWrapperAndHandleMembers) {
   sendEach({
       {"GeneralPasteboard", [] { NSPasteboard::GeneralPasteboard(); }},
       {"Named pasteboards", [] { NSPasteboard::FindPboard(), NSPasteboard::FontPboard(), NSPasteboard::NSGeneralPboard(); }},
+      {"More named pasteboards", [] { NSPasteboard::DragPboard(), NSPasteboard::RulerPboard(); }},
       {"Filtering pasteboard", [&] { NSPasteboard::GetPasteboard(board); }},
       {"Type names", [] { NSPasteboard::NSPasteboardTypeString(), NSPasteboard::NSPasteboardTypePNG(); }},
       {"CanReadItem", [&] { board->CanReadItem({"public.utf8-plain-text"}); }},
