@@ -2,6 +2,7 @@
 
 #include "native/appkit/Wrapping.h"
 #include "native/core/Frameworks.h"
+#include "native/core/NativeCall.h"
 #include "native/foundation/NSDictionary.h"
 #include "native/foundation/NSSet.h"
 #include "native/graphics/NSAffineTransform.h"
@@ -43,7 +44,8 @@ std::shared_ptr<NSFontDescriptor> NSFontDescriptor::FontDescriptorWithFamily(con
 
 std::shared_ptr<NSFontDescriptor> NSFontDescriptor::FontDescriptorWithMatrix(
     const std::shared_ptr<NSAffineTransform>& matrix) const {
-  return descriptor(objc::send<::id, "fontDescriptorWithMatrix:">(Id(), idOf(matrix)));
+  // GNUstep raises for a nil matrix.
+  return descriptor(sendGuarded<::id, "fontDescriptorWithMatrix:">(Id(), idOf(matrix)));
 }
 
 std::shared_ptr<NSFontDescriptor> NSFontDescriptor::FontDescriptorWithSize(double size) const {

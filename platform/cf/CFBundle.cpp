@@ -52,6 +52,12 @@ bool isFolder(id path) {
   return objc::send<BOOL, "fileExistsAtPath:isDirectory:">(files, path, &folder) != 0 && folder != 0;
 }
 
+// A symbol of a real bundle's own executable, once it is loaded.
+void* executableSymbol(CFBundleRef bundle, CFStringRef name, bool data) {
+  id path = objc::send<id, "executablePath">(cf::object(bundle));
+  return path == nullptr ? nullptr : cf::librarySymbol(objc::text(path), objc::text(cf::object(name)), data);
+}
+
 }  // namespace
 
 namespace cf {
@@ -146,11 +152,13 @@ Boolean CFBundleLoadExecutableAndReturnError(CFBundleRef bundle, CFErrorRef* err
 
 void* CFBundleGetFunctionPointerForName(CFBundleRef bundle, CFStringRef name) {
   if (bundle == nullptr || name == nullptr) return nullptr;
+  if (!isSystem(bundle)) return executableSymbol(bundle, name, false);
   return cf::functionSymbol(objc::text(cf::object(name)));
 }
 
 void* CFBundleGetDataPointerForName(CFBundleRef bundle, CFStringRef name) {
   if (bundle == nullptr || name == nullptr) return nullptr;
+  if (!isSystem(bundle)) return executableSymbol(bundle, name, true);
   return cf::dataSymbol(objc::text(cf::object(name)));
 }
 

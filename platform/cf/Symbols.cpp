@@ -3,6 +3,9 @@
 #include "platform/cf/CoreFoundation.h"
 
 #include <dlfcn.h>
+#include <link.h>
+
+#include <cstring>
 #include <map>
 
 namespace cf {
@@ -265,6 +268,24 @@ void* functionSymbol(const std::string& name) { return find(functions(), name); 
 void* dataSymbol(const std::string& name) {
   auto alias = aliases().find(name);
   return find(constants(), alias == aliases().end() ? name : alias->second);
+}
+
+void* librarySymbol(const std::string& library, const std::string& name, bool data) {
+  void* handle = dlopen(library.c_str(), RTLD_LAZY | RTLD_NOLOAD);
+  if (handle == nullptr) return nullptr;
+  void* address = name.empty() ? nullptr : dlsym(handle, name.c_str());
+  // dlsym also searches the library's dependencies: keep only what the library defines itself.
+  link_map* own = nullptr;
+  Dl_info info{};
+  ElfW(Sym)* symbol = nullptr;
+  if (address != nullptr &&
+      (dlinfo(handle, RTLD_DI_LINKMAP, &own) != 0 ||
+       dladdr1(address, &info, reinterpret_cast<void**>(&symbol), RTLD_DL_SYMENT) == 0 || symbol == nullptr ||
+       std::strcmp(info.dli_fname, own->l_name) != 0 ||
+       (ELF64_ST_TYPE(symbol->st_info) == STT_OBJECT) != data))
+    address = nullptr;
+  dlclose(handle);
+  return address;
 }
 
 }  // namespace cf

@@ -60,8 +60,12 @@ R send(Class receiver, SEL s, A... args) {
   return send<R>(asId(receiver), s, args...);
 }
 
+template <Name N, class R, class... A>
+inline const SendSiteRecord sendSite{N.text, signatureOf<R, A...>()};
+
 template <class R, Name N, class Receiver, class... A>
 R send(Receiver receiver, A... args) {
+  static_cast<void>(&sendSite<N, R, A...>);
   return send<R>(receiver, sel<N>(), args...);
 }
 

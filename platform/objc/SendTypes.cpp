@@ -13,6 +13,8 @@ SendFaultReporter sendFaultReporter = nullptr;
 
 namespace {
 
+const SendSite* firstSite = nullptr;
+
 const char* skipQualifiers(const char* encoding) {
   while (*encoding != '\0' && std::strchr("rnNoORVA", *encoding) != nullptr) ++encoding;
   return encoding;
@@ -89,6 +91,12 @@ TypeShape declaredResult(id receiver, SEL s) {
   Encoding encoding(method_copyReturnType(method), &std::free);
   return declaredShape(encoding.get());
 }
+
+SendSiteRecord::SendSiteRecord(const char* selector, Signature signature) : site{selector, signature, firstSite} {
+  firstSite = &site;
+}
+
+const SendSite* sendSites() { return firstSite; }
 
 void checkSentTypes(SendFaultReporter reporter) { sendFaultReporter = reporter; }
 

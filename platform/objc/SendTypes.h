@@ -63,6 +63,21 @@ TypeShape declaredResult(id receiver, SEL s);
 using SendFaultReporter = void (*)(const std::string& fault);
 void checkSentTypes(SendFaultReporter reporter);
 
+// A message the program sends by name with one signature: each such pair in the program is recorded
+// as the program starts, so every send can be checked against the runtime without being sent.
+struct SendSite {
+  const char* selector;
+  Signature signature;
+  const SendSite* next;
+};
+// The first of the recorded sites; the rest follow through `next`.
+const SendSite* sendSites();
+// Records one site; made once per selector and signature by `send`.
+struct SendSiteRecord {
+  SendSiteRecord(const char* selector, Signature signature);
+  SendSite site;
+};
+
 // Called by `send` for each message while checking is on.
 void checkSend(id receiver, SEL s, const Signature& signature);
 extern SendFaultReporter sendFaultReporter;

@@ -49,14 +49,16 @@ Sandbox::Sandbox() {
   if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("cannot make the test sandbox");
   root_ = pattern;
   for (auto sub : {"home/.local/share", "home/.config", "home/.cache", "home/Documents", "tmp", "run",
-                   "gnustep/Defaults", "gnustep/Library"})
+                   "gnustep/Defaults", "gnustep/Library", "gnustep/Local/Library"})
     std::filesystem::create_directories(root_ / sub);
   std::filesystem::permissions(root_ / "run", std::filesystem::perms::owner_all);
 
   std::ofstream config(root_ / "GNUstep.conf");
   config << "GNUSTEP_USER_CONFIG_FILE=" << (root_ / "no-user-config").string() << "\n"
          << "GNUSTEP_USER_DIR=" << (root_ / "gnustep").string() << "\n"
-         << "GNUSTEP_USER_DEFAULTS_DIR=" << defaults().string() << "\n";
+         << "GNUSTEP_USER_DEFAULTS_DIR=" << defaults().string() << "\n"
+         // The machine's library folder, where a test may lay out what the platform searches for.
+         << "GNUSTEP_LOCAL_LIBRARY=" << localLibrary().string() << "\n";
   config.close();
 
   setVariable("HOME", home());

@@ -24,6 +24,7 @@ class Sandbox {
   std::filesystem::path documents() const { return root_ / "home/Documents"; }
   std::filesystem::path temporary() const { return root_ / "tmp"; }
   std::filesystem::path defaults() const { return root_ / "gnustep/Defaults"; }
+  std::filesystem::path localLibrary() const { return root_ / "gnustep/Local/Library"; }
   // The pids of the processes named `command` (a GNUstep daemon) started with this sandbox's
   // configuration: a daemon of another process or user does not count.
   std::vector<int> processes(const std::string& command) const;

@@ -42,6 +42,16 @@ TEST_F(NSMenuItemTest, ValuesPassUnchangedBothWays) {
   native_test::release(target);
 }
 
+TEST_F(NSMenuItemTest, ModifierMaskAlternateAndHighlightKeepTheirValues) {
+  auto item = NSMenuItem::Make("Quit", 0);
+  const std::uint64_t controlShift = (1u << 18) | (1u << 17);
+  item->KeyEquivalentModifierMask(controlShift);
+  EXPECT_EQ(item->KeyEquivalentModifierMask(), controlShift);
+  item->Alternate(true);
+  EXPECT_TRUE(item->Alternate());
+  EXPECT_FALSE(item->Highlighted()) << "an item of no open menu";
+}
+
 TEST_F(NSMenuItemTest, EmptyTextsGiveNoActionAndEmptyValues) {
   auto item = NSMenuItem::Make("", "", "");
   EXPECT_EQ(item->Action(), "");

@@ -1,4 +1,5 @@
 #include "native/appkit/NSMenu.h"
+#include "native/appkit/NSEvent.h"
 #include "native/appkit/NSMenuItem.h"
 #include "native/text/NSFont.h"
 #include "platform/framework/Exceptions.h"
@@ -380,6 +381,33 @@ TEST_F(NSMenuTest, ReplacedDelegateEndsTheEvents) {
   menu->MenuDelegate(nullptr);
   menu->Update();
   EXPECT_EQ(updates, 1);
+}
+
+// The members no other test sends. PopUpMenuPositioningItem is left out: it runs the menu's
+// tracking loop until a click ends it.
+TEST_F(NSMenuTest, TheRemainingMembersAnswerAsTheMenuStands) {
+  for (bool value : {true, false}) {
+    menu->SetAutoEnable(value);
+    EXPECT_EQ(menu->AutoenablesItems(), value);
+  }
+  menu->AllowsContextMenuPlugIns(true);
+  EXPECT_FALSE(menu->AllowsContextMenuPlugIns()) << "GNUstep's menus take no plug-ins";
+  menu->CancelTracking();
+  menu->CancelTrackingWithoutAnimation();
+  EXPECT_EQ(menu->HighlightedItem(), nullptr);
+  EXPECT_FALSE(menu->IsTornOff());
+  EXPECT_GT(menu->MenuBarHeight(), 0);
+  const bool visible = NSMenu::MenuBarVisible();
+  NSMenu::MenuBarVisible(visible);
+  EXPECT_EQ(NSMenu::MenuBarVisible(), visible);
+
+  ::id characters = objc::string("z");
+  ::id keyDown = objc::send<::id, "keyEventWithType:location:modifierFlags:timestamp:windowNumber:context:characters:"
+                                  "charactersIgnoringModifiers:isARepeat:keyCode:">(
+      objc::cls<"NSEvent">(), std::int64_t{10}, Cocoa::NSPoint{0, 0}, std::uint64_t{0}, 0.0, std::int64_t{0},
+      static_cast<::id>(nullptr), characters, characters, static_cast<BOOL>(0), static_cast<unsigned short>(52));
+  EXPECT_FALSE(menu->PerformKeyEquivalent(std::make_shared<Cocoa::NSEvent>(keyDown, false)))
+      << "no item has the key z";
 }
 
 }  // namespace

@@ -182,6 +182,16 @@ TEST_F(StatusItemTest, AttributedTitleAndViewReadBackAndNilIsHandledPerMember) {
   EXPECT_EQ(status->View(), nullptr);
 }
 
+// PopUpStatusItemMenu is left out: it runs the menu's tracking loop until a click ends it.
+TEST_F(StatusItemTest, DoubleActionActionMaskAndBackgroundAnswer) {
+  const SEL twice = objc::selector("statusDoubleClicked:");
+  status->DoubleAction(twice);
+  EXPECT_TRUE(sel_isEqual(status->DoubleAction(), twice));
+  status->SendActionOn(1 << 1);
+  EXPECT_EQ(status->SendActionOn(1 << 2), 1 << 1) << "the mask before is answered";
+  status->DrawStatusBarBackground(Cocoa::NSRect{{0, 0}, {22, 22}}, true);
+}
+
 TEST_F(StatusItemTest, HiddenItemsAreWiredWithTheirMenuAndComeBackInOrder) {
   const std::vector<std::string> before = [&] {
     std::vector<std::string> made;

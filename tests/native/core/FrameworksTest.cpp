@@ -2,13 +2,101 @@
 
 #include "native/core/CMTime.h"
 #include "native/core/MacOSError.h"
+#include "native/corefoundation/CFBundle.h"
 #include "platform/framework/Exceptions.h"
 #include "platform/framework/SymbolRegistry.h"
 #include "platform/objc/Strings.h"
+#include "tests/support/Sandbox.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <stdexcept>
+
 namespace {
+
+namespace fs = std::filesystem;
+
+// The "Frameworks" folder of the machine's library folder, which the platform searches after the
+// user's; it lies in the test's sandbox.
+fs::path localFrameworks() {
+  using SearchPaths = id (*)(unsigned long, unsigned long, BOOL);
+  auto search = reinterpret_cast<SearchPaths>(
+      SymbolRegistry::Function("Cocoa.framework", "NSSearchPathForDirectoriesInDomains"));
+  const fs::path library = objc::text(objc::send<id, "objectAtIndex:">(search(5, 2, 1), 0ul));
+  if (library != testing_support::Sandbox::current().localLibrary())
+    throw std::runtime_error("the machine's library folder " + library.string() + " is not the sandbox's");
+  return library / "Frameworks";
+}
+
+// Lays out <name>.framework in the machine's frameworks folder as GNUstep reads a framework: its code
+// under Versions/Current and its information under Resources.
+fs::path layOutFramework(const std::string& name, const fs::path& code) {
+  const fs::path framework = localFrameworks() / (name + ".framework");
+  fs::create_directories(framework / "Versions/A/Resources");
+  fs::copy_file(code, framework / "Versions/A" / name);
+  fs::create_directory_symlink("A", framework / "Versions/Current");
+  fs::create_directory_symlink("Versions/Current/Resources", framework / "Resources");
+  std::ofstream(framework / "Resources/Info-gnustep.plist") << "{ NSExecutable = " << name << "; }";
+  return framework;
+}
+
+fs::path layOutProbe() { return layOutFramework("Probe", PROBE_FRAMEWORK_LIBRARY); }
+
+TEST(LoadFramework, LoadsAFrameworkOfALibraryFolderAndRecordsEachLoad) {
+  const fs::path probe = layOutProbe();
+  EXPECT_EQ(Cocoa::LoadFramework("Probe", false), nullptr) << "only the application's own frameworks folder";
+  EXPECT_TRUE(Cocoa::LoadedFrameworks().empty());
+
+  auto first = Cocoa::LoadFramework("Probe", true);
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(first->FolderItemValue(), probe);
+  auto second = Cocoa::LoadFramework("Probe.framework", true);
+  ASSERT_NE(second, nullptr) << "the suffix is not added again";
+  EXPECT_EQ(second->Handle(), first->Handle());
+  for (const char* absent : {"Missing", "Probe.framework/Versions/Current", "../Frameworks/Probe", ""})
+    EXPECT_EQ(Cocoa::LoadFramework(absent, true), nullptr) << absent;
+  ASSERT_EQ(Cocoa::LoadedFrameworks().size(), 2u);
+  EXPECT_EQ(Cocoa::LoadedFrameworks()[0], first);
+  EXPECT_EQ(Cocoa::LoadedFrameworks()[1], second);
+}
+
+TEST(LoadFramework, CodeThatDoesNotLoadRaisesThePlatformsErrorAndIsNotRecorded) {
+  const fs::path notCode = localFrameworks().parent_path() / "not-code";
+  fs::create_directories(notCode.parent_path());
+  std::ofstream(notCode) << "this is no library";
+  layOutFramework("Broken", notCode);
+  EXPECT_THROW(Cocoa::LoadFramework("Broken", true), MacOSError);
+  EXPECT_THROW(Cocoa::RequireFramework("Broken"), MacOSError);
+  EXPECT_TRUE(Cocoa::LoadedFrameworks().empty());
+}
+
+TEST(RequireFramework, LoadsAFrameworkOnceAndThenFindsItIgnoringCase) {
+  layOutProbe();
+  Cocoa::RequireFramework("Probe");
+  ASSERT_EQ(Cocoa::LoadedFrameworks().size(), 1u);
+  for (const char* again : {"Probe", "PROBE", "probe.framework"}) EXPECT_NO_THROW(Cocoa::RequireFramework(again)) << again;
+  EXPECT_EQ(Cocoa::LoadedFrameworks().size(), 1u);
+}
+
+TEST(StringConstant, SearchesTheLoadedFrameworksAndReadsOnlyTheirOwnVariables) {
+  layOutProbe();
+  EXPECT_EQ(Cocoa::StringConstant("GullrakeProbeGreeting"), "");
+  auto probe = Cocoa::LoadFramework("Probe", true);
+  ASSERT_NE(probe, nullptr);
+  EXPECT_EQ(Cocoa::StringConstant("GullrakeProbeGreeting"), "hello from the probe");
+  // A function, a variable of another library and a function of the framework are no constants of it.
+  for (const char* none : {"printf", "NSDefaultRunLoopMode", "GullrakeProbeAnswer", "NoSuchConstantAnywhere"})
+    EXPECT_EQ(probe->DataPointerNotRetained(none), nullptr) << none;
+  EXPECT_EQ(Cocoa::StringConstant("printf"), "");
+  EXPECT_EQ(Cocoa::StringConstant("GullrakeProbeAnswer"), "");
+  auto answer = reinterpret_cast<int (*)()>(probe->FunctionPointerForName("GullrakeProbeAnswer"));
+  ASSERT_NE(answer, nullptr);
+  EXPECT_EQ(answer(), 42);
+  EXPECT_EQ(probe->FunctionPointerForName("printf"), nullptr);
+  EXPECT_EQ(probe->FunctionPointerForName("GullrakeProbeGreeting"), nullptr);
+}
 
 TEST(StringConstant, AnswersTheTextOfExportedConstants) {
   struct Case {

@@ -239,6 +239,26 @@ TEST_F(CFURLResourceTest, ValuesOfAFile) {
   EXPECT_EQ(flag(CFURL::CreateFromPOSIXPath("/", true)->IsVolume()), 1);
 }
 
+TEST_F(CFURLResourceTest, AccessDatesSizesAndPermissionsOfAFile) {
+  auto file = at("file.txt");
+  ASSERT_EQ(::chmod((folder_ / "file.txt").c_str(), 0640), 0);
+  EXPECT_EQ(flag(file->IsWritable()), 1);
+  EXPECT_EQ(flag(file->IsExecutable()), 0);
+  ASSERT_EQ(::chmod((folder_ / "file.txt").c_str(), 0750), 0);
+  EXPECT_EQ(flag(file->IsExecutable()), 1);
+  ASSERT_NE(file->ContentAccessDate(), nullptr);
+  EXPECT_DOUBLE_EQ(file->ContentAccessDate()->AbsoluteTime(), 1577934245.0 - 978307200.0);
+  ASSERT_NE(file->AttributeModificationDate(), nullptr);
+  EXPECT_GT(file->AttributeModificationDate()->AbsoluteTime(), 1577934245.0 - 978307200.0)
+      << "the status changed when the times were set";
+  ASSERT_NE(file->TotalFileAllocatedSize(), nullptr);
+  EXPECT_GE(file->TotalFileAllocatedSize()->IntegerValue(), 0);
+  EXPECT_EQ(flag(file->IsMountTrigger()), 0);
+  EXPECT_EQ(flag(file->IsSystemImmutable()), 0);
+  file->LocalizedLabel();
+  file->LocalizedTypeDescription();
+}
+
 TEST_F(CFURLResourceTest, KeysWithoutMeaningHereAnswerNeutralValues) {
   auto file = at("file.txt");
   EXPECT_EQ(flag(file->IsAlias()), 0);

@@ -397,6 +397,7 @@ TEST(NSDictionary, MembersOverRealDictionaries) {
   EXPECT_TRUE(dictionary->IsEqual(std::make_shared<NSDictionary>(dictionary)));
   EXPECT_TRUE(dictionary->IsEqual(NSDictionary::CreateFromDictionary(dictionary)));
   EXPECT_EQ(dictionary->AllKeys()->Count(), 2U);
+  EXPECT_EQ(dictionary->AllValues()->Count(), 2U);
   EXPECT_EQ(NSDictionary::CreateFromObject(objc::string("k"), objc::string("v"))->Count(), 1);
   EXPECT_EQ(NSDictionary::Create()->Count(), 0);
 

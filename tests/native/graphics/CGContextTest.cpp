@@ -10,11 +10,13 @@
 #include "platform/framework/Exceptions.h"
 #include "platform/framework/Graphics.h"
 #include "platform/framework/Picture.h"
+#include "tests/native/graphics/RectanglePath.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstring>
+#include <functional>
 
 namespace {
 
@@ -38,6 +40,99 @@ TEST(CGContext, AFrameworkColourFillsWithItsComponentsOver255) {
   bitmap.SetFillColor(Color{255, 128, 0, 77}, 1.0);
   bitmap.FillRect(CGRectMake(0, 0, 4, 4));
   EXPECT_EQ(bitmap.at(2, 2), 0xFFFF8000u);
+}
+
+using graphics_test::rectangle;
+
+constexpr std::uint32_t kRed = 0xFFFF0000u;
+
+// Each way of building a path, clipping, transforming or keeping state, drawn in red on a clear
+// 8x8 bitmap: the pixel that must be painted and the one that must stay clear.
+TEST(CGContext, EachPathClipTransformAndStateMemberPaintsWhereItSays) {
+  const double pi = std::acos(-1.0);
+  struct Case {
+    const char* name;
+    std::function<void(Bitmap&)> draw;
+    int paintedX, paintedY, clearX, clearY;
+  };
+  const Case cases[] = {
+      {"AddRect", [](Bitmap& b) { b.AddRect(CGRectMake(0, 0, 4, 4)); b.FillPath(); }, 1, 1, 6, 6},
+      {"AddRects", [](Bitmap& b) { b.AddRects({CGRectMake(0, 0, 2, 2), CGRectMake(6, 6, 2, 2)}); b.FillPath(); }, 7, 7, 4, 4},
+      {"FillRects", [](Bitmap& b) { b.FillRects({CGRectMake(6, 0, 2, 2)}); }, 7, 0, 0, 7},
+      {"AddEllipseInRect", [](Bitmap& b) { b.AddEllipseInRect(CGRectMake(0, 0, 8, 8)); b.FillPath(); }, 4, 4, 0, 0},
+      {"FillEllipseInRect", [](Bitmap& b) { b.FillEllipseInRect(CGRectMake(0, 0, 8, 8)); }, 4, 4, 7, 7},
+      {"StrokeEllipseInRect", [](Bitmap& b) { b.SetLineWidth(2); b.StrokeEllipseInRect(CGRectMake(1, 1, 6, 6)); }, 1, 4, 4, 4},
+      {"AddArc", [pi](Bitmap& b) { b.AddArc(4, 4, 3, 0, 2 * pi, 0); b.FillPath(); }, 4, 4, 0, 0},
+      {"AddArcToPoint", [](Bitmap& b) {
+         b.MoveToPoint(0, 0); b.AddArcToPoint(8, 0, 8, 8, 4); b.AddLineToPoint(8, 8); b.AddLineToPoint(0, 8);
+         b.ClosePath(); b.FillPath(); }, 2, 6, 7, 0},
+      {"AddLines", [](Bitmap& b) {
+         b.AddLines({CGPointMake(0, 0), CGPointMake(8, 0), CGPointMake(0, 8)}); b.ClosePath(); b.FillPath(); }, 1, 1, 7, 7},
+      {"AddCurveToPoint", [](Bitmap& b) {
+         b.MoveToPoint(0, 0); b.AddCurveToPoint(0, 8, 8, 8, 8, 0); b.ClosePath(); b.FillPath(); }, 4, 3, 0, 7},
+      {"AddQuadCurveToPoint", [](Bitmap& b) {
+         b.MoveToPoint(0, 0); b.AddQuadCurveToPoint(4, 12, 8, 0); b.ClosePath(); b.FillPath(); }, 4, 2, 0, 7},
+      {"AddPath", [](Bitmap& b) { b.BeginPath(); b.AddPath(rectangle(CGRectMake(0, 0, 2, 2))); b.FillPath(); }, 0, 0, 5, 5},
+      {"EOFillPath", [](Bitmap& b) {
+         b.AddRect(CGRectMake(0, 0, 8, 8)); b.AddRect(CGRectMake(2, 2, 4, 4)); b.EOFillPath(); }, 0, 0, 4, 4},
+      {"DrawPath", [](Bitmap& b) { b.AddRect(CGRectMake(4, 4, 4, 4)); b.DrawPath(kCGPathFill); }, 6, 6, 1, 1},
+      {"StrokePath", [](Bitmap& b) { b.SetLineWidth(2); b.AddRect(CGRectMake(1, 1, 6, 6)); b.StrokePath(); }, 1, 4, 4, 4},
+      {"ReplacePathWithStrokedPath", [](Bitmap& b) {
+         b.SetLineWidth(2); b.AddRect(CGRectMake(1, 1, 6, 6)); b.ReplacePathWithStrokedPath(); b.FillPath(); }, 1, 4, 4, 4},
+      {"ClipToRect", [](Bitmap& b) { b.ClipToRect(CGRectMake(0, 0, 4, 8)); b.FillRect(CGRectMake(0, 0, 8, 8)); }, 1, 1, 6, 1},
+      {"ClipToRects", [](Bitmap& b) { b.ClipToRects({CGRectMake(4, 0, 4, 8)}); b.FillRect(CGRectMake(0, 0, 8, 8)); }, 6, 1, 1, 1},
+      {"Clip", [](Bitmap& b) { b.AddRect(CGRectMake(0, 4, 8, 4)); b.Clip(); b.FillRect(CGRectMake(0, 0, 8, 8)); }, 1, 6, 1, 1},
+      {"EOClip", [](Bitmap& b) {
+         b.AddRect(CGRectMake(0, 0, 8, 8)); b.AddRect(CGRectMake(2, 2, 4, 4)); b.EOClip(); b.FillRect(CGRectMake(0, 0, 8, 8)); },
+       0, 0, 4, 4},
+      {"TranslateCTM", [](Bitmap& b) { b.TranslateCTM(4, 0); b.FillRect(CGRectMake(0, 0, 2, 2)); }, 5, 1, 1, 1},
+      {"ScaleCTM", [](Bitmap& b) { b.ScaleCTM(4, 4); b.FillRect(CGRectMake(1, 1, 1, 1)); }, 6, 6, 1, 1},
+      {"RotateCTM", [pi](Bitmap& b) { b.TranslateCTM(8, 8); b.RotateCTM(pi); b.FillRect(CGRectMake(0, 0, 2, 2)); }, 7, 7, 1, 1},
+      {"ConcatCTM", [](Bitmap& b) { b.ConcatCTM(CGAffineTransformMake(1, 0, 0, 1, 0, 6)); b.FillRect(CGRectMake(0, 0, 2, 2)); },
+       1, 7, 1, 1},
+      {"SaveGState and RestoreGState", [](Bitmap& b) {
+         b.SaveGState(); b.TranslateCTM(6, 6); b.RestoreGState(); b.FillRect(CGRectMake(0, 0, 2, 2)); }, 1, 1, 7, 7},
+      {"SetAlpha", [](Bitmap& b) {
+         b.SetAlpha(0); b.FillRect(CGRectMake(0, 0, 4, 8)); b.SetAlpha(1); b.FillRect(CGRectMake(4, 0, 4, 8)); }, 6, 1, 1, 1},
+      {"BeginTransparencyLayer", [](Bitmap& b) {
+         b.BeginTransparencyLayer(); b.FillRect(CGRectMake(0, 0, 4, 4)); b.EndTransparencyLayer(); }, 1, 1, 6, 6},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Bitmap bitmap(8, 8);
+    bitmap.SetFillColor(Color{255, 0, 0, 0}, 1.0);
+    bitmap.SetStrokeColor(Color{255, 0, 0, 0}, 1.0);
+    c.draw(bitmap);
+    EXPECT_EQ(bitmap.at(c.paintedX, c.paintedY), kRed);
+    EXPECT_EQ(bitmap.at(c.clearX, c.clearY), 0u);
+  }
+}
+
+TEST(CGContext, DrawingSettingsAnswerAndADrawnImageLandsItsPixels) {
+  Bitmap red(4, 4);
+  red.SetFillColor(Color{255, 0, 0, 0}, 1.0);
+  red.FillRect(CGRectMake(0, 0, 4, 4));
+  Bitmap bitmap(8, 8);
+  bitmap.SetFlatness(0.5);
+  bitmap.SetLineCap(kCGLineCapRound);
+  bitmap.SetLineJoin(kCGLineJoinRound);
+  bitmap.SetMiterLimit(4);
+  bitmap.SetPatternPhase(CGSizeMake(1, 1));
+  bitmap.SetRenderingIntent(kCGRenderingIntentDefault);
+  bitmap.SetSAllowsAntialiasing(false);
+  bitmap.SetShouldAntialias(false);
+  bitmap.SetShouldSmoothFonts(false);
+  bitmap.SetShadow(CGSizeMake(0, 0), 0);
+  bitmap.SetFontSize(12);
+  bitmap.SetTextMatrix(CoreGraphics::CGAffineTransformIdentity());
+  bitmap.TranslateCTM(2, 3);
+  const Cocoa::NSRect user = bitmap.ConvertToUserSpace(bitmap.ConvertToDeviceSpace(Cocoa::NSRect{{1, 1}, {2, 2}}));
+  EXPECT_NEAR(user.origin.x, 1, 1e-9);
+  EXPECT_NEAR(user.origin.y, 1, 1e-9);
+  bitmap.DrawImage(red.CopyImage(), CGRectMake(2, 1, 4, 4));
+  EXPECT_EQ(bitmap.at(6, 5), kRed);
+  EXPECT_EQ(bitmap.at(1, 1), 0u);
+  bitmap.ClipToMask(CGRectMake(0, 0, 8, 8), red.CopyImage());
 }
 
 TEST(CGContext, StrokesDashesAndRejectsANonPositiveWidth) {

@@ -1,5 +1,6 @@
 #include "native/graphics/CGPath.h"
 #include "platform/cg/CGPath.h"
+#include "tests/native/graphics/RectanglePath.h"
 
 #include <gtest/gtest.h>
 
@@ -8,12 +9,7 @@
 namespace {
 
 using namespace CoreGraphics;
-
-std::shared_ptr<CGPath> rectangle(CGRect rect) {
-  CGMutablePathRef path = CGPathCreateMutable();
-  CGPathAddRect(path, nullptr, rect);
-  return std::make_shared<CGPath>(path, true);
-}
+using graphics_test::rectangle;
 
 TEST(CGPath, AnswersQueriesOfTheRectangleItHolds) {
   auto path = rectangle(CGRectMake(1, 2, 3, 4));

@@ -2,7 +2,9 @@
 #include "native/graphics/GraphicsWrappers.h"
 #include "native/graphics/NSColor.h"
 #include "platform/objc/AutoreleasePool.h"
+#include "platform/objc/Strings.h"
 #include "tests/native/core/Retains.h"
+#include "tests/support/Daemons.h"
 
 #include <gtest/gtest.h>
 
@@ -181,6 +183,64 @@ TEST_F(NSColorTest, ColoursGNUstepLacksAnswerNilWithoutRaising) {
   EXPECT_EQ(NSColor::underPageBackgroundColor(), nullptr);
   EXPECT_EQ(NSColor::LabelColor(), nullptr);
   EXPECT_EQ(NSColor::SecondaryLabelColor(), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// The members no other test sends, on live colours: each answers its colour's own components.
+TEST_F(NSColorTest, MadeColoursAnswerTheirComponents) {
+  struct Made {
+    const char* name;
+    std::shared_ptr<NSColor> color;
+    double red, alpha;
+  };
+  const Made made[] = {
+      {"ColorWithSRGB", NSColor::ColorWithSRGB(1, 0, 0, 0.5), 1, 0.5},
+      {"ColorWithHSBACalibrated", NSColor::ColorWithHSBACalibrated(0, 1, 1, 0.25), 1, 0.25},
+      {"ColorWithWACalibrated", NSColor::ColorWithWACalibrated(1, 0.75), 1, 0.75},
+      {"GenericGamma22Color", NSColor::GenericGamma22Color(0, 1), 0, 1},
+  };
+  for (const Made& m : made) {
+    SCOPED_TRACE(m.name);
+    ASSERT_NE(m.color, nullptr);
+    auto rgb = m.color->ConvertColorspace("NSCalibratedRGBColorSpace");
+    ASSERT_NE(rgb, nullptr);
+    EXPECT_NEAR(rgb->RedComponent(), m.red, 0.01);
+    EXPECT_NEAR(m.color->AlphaComponent(), m.alpha, 0.01);
+  }
+  EXPECT_NEAR(NSColor::colorWithCMYK(0.5, 0, 0, 0, 1)->CyanComponent(), 0.5, 0.01);
+  EXPECT_NE(NSColor::ControlTint(NSColor::NSControlTint::Graphite), nullptr);
+  const auto tint = NSColor::CurrentControlTint();
+  EXPECT_TRUE(tint == NSColor::NSControlTint::Default || tint == NSColor::NSControlTint::Blue ||
+              tint == NSColor::NSControlTint::Graphite || tint == NSColor::NSControlTint::Clear);
+  for (bool ignores : {true, false}) {
+    NSColor::IgnoresAlpha(ignores);
+    EXPECT_EQ(NSColor::IgnoresAlpha(), ignores);
+  }
+}
+
+TEST_F(NSColorTest, ASwatchIsDrawnInTheFocusedImage) {
+  ::id image = objc::send<::id, "initWithSize:">(objc::send<::id, "alloc">(objc::cls<"NSImage">()),
+                                                Cocoa::NSSize{8, 8});
+  objc::send<void, "lockFocus">(image);
+  NSColor::Red()->DrawSwatchInRect(Cocoa::NSRect{{0, 0}, {8, 8}});
+  objc::send<void, "unlockFocus">(image);
+  objc::send<void, "release">(image);
+}
+
+TEST_F(NSColorTest, AColourWrittenToAPasteboardReadsBack) {
+  testing_support::Daemons daemons{testing_support::Daemon::Pasteboard};
+  ::id pasteboard = objc::send<::id, "pasteboardWithUniqueName">(objc::cls<"NSPasteboard">());
+  objc::send<int, "declareTypes:owner:">(
+      pasteboard, objc::send<::id, "arrayWithObject:">(objc::cls<"NSArray">(), objc::string("NSColorPboardType")),
+      static_cast<::id>(nullptr));
+  NSColor::Red()->WriteToPasteboard(std::make_shared<Cocoa::NSObject>(pasteboard, false));
+  ::id read = objc::send<::id, "colorFromPasteboard:">(objc::cls<"NSColor">(), pasteboard);
+  ASSERT_NE(read, nullptr);
+  EXPECT_NEAR(NSColor(read, false).ConvertColorspace("NSCalibratedRGBColorSpace")->RedComponent(), 1, 0.01);
+  objc::send<void, "releaseGlobally">(pasteboard);
 }
 
 }  // namespace

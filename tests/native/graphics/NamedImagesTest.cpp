@@ -92,6 +92,8 @@ TEST_F(NamedImagesTest, HintKeysAreTheExportedTexts) {
   EXPECT_EQ(NSImage::NSImageHintCTM(), Cocoa::StringConstant("NSImageHintCTM"));
   EXPECT_EQ(NSImage::NSImageHintInterpolation(), Cocoa::StringConstant("NSImageHintInterpolation"));
   EXPECT_EQ(NSImage::HintCTM() == nullptr, platformImageNamed(NSImage::NSImageHintCTM()) == nullptr);
+  EXPECT_EQ(NSImage::HintInterpolation() == nullptr,
+            platformImageNamed(NSImage::NSImageHintInterpolation()) == nullptr);
 }
 
 }  // namespace

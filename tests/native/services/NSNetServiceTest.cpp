@@ -156,6 +156,23 @@ TEST_F(NetService, WithoutADaemonEveryRequestFailsPromptlyThroughTheDelegate) {
   EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
 }
 
+TEST_F(NetService, TheRemainingMembersOfServiceAndBrowserAnswerWithoutADaemon) {
+  auto service = NSNetService::InitForResolving("Feeds", "local.", "_gullrake._tcp.");
+  service->ScheduleInRunLoop();
+  service->StartMonitoring();
+  service->StopMonitoring();
+  service->RemoveFromRunLoop();
+  EXPECT_EQ(service->State(), 0);
+
+  auto browser = Cocoa::NSNetServiceBrowser::Create();
+  std::vector<std::int64_t> errors;
+  browser->SearchError = [&errors](std::int64_t code, std::int64_t domain) { errors = {code, domain}; };
+  browser->SearchForAllServiceTypes("local.");
+  ASSERT_TRUE(testing_support::serveUntil([&] { return !errors.empty(); }));
+  EXPECT_EQ(errors, (std::vector<std::int64_t>{-72000, 10}));
+  browser->StopSearch();
+}
+
 TEST_F(NetService, APrivateBusWithoutTheDaemonFailsTheSameWay) {
   testing_support::Daemons daemons{testing_support::Daemon::SessionBus};
   setenv("DBUS_SYSTEM_BUS_ADDRESS", std::getenv("DBUS_SESSION_BUS_ADDRESS"), 1);

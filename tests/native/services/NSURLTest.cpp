@@ -53,6 +53,23 @@ TEST(NSURL, TakesATextApart) {
   EXPECT_EQ(NSURL("http://h/a/b/c.txt").PathComponents(), (std::vector<std::string>{"/", "a", "b", "c.txt"}));
 }
 
+TEST(NSURL, TheResourceSpecifierAndParametersFollowTheScheme) {
+  objc::AutoreleasePool pool;
+  const struct {
+    const char* text;
+    const char* parameters;
+    const char* resource;
+  } cases[] = {
+      {"http://h/a;type=i?q=1", "type=i", "//h/a;type=i?q=1"},
+      {"ftp://h/file", "", "//h/file"},
+  };
+  for (const auto& c : cases) {
+    NSURL url(c.text);
+    EXPECT_EQ(url.ParameterString(), c.parameters) << c.text;
+    EXPECT_EQ(url.ResourceSpecifier(), c.resource) << c.text;
+  }
+}
+
 TEST(NSURL, AnUnparsableTextLeavesAnEmptyWrapper) {
   objc::AutoreleasePool pool;
   for (const char* text : {"http://exa mple.com/a", "http://h/a b", "http://h/<x>", "http://h/%zz", "http://h:port/"}) {

@@ -4,6 +4,7 @@
 #include "native/appkit/NSWorkspace.h"
 #include "native/corefoundation/CFDictionary.h"
 #include "native/corefoundation/CFError.h"
+#include "native/corefoundation/CFURL.h"
 #include "native/foundation/NSArray.h"
 #include "native/foundation/NSData.h"
 #include "native/foundation/NSDictionary.h"
@@ -58,6 +59,8 @@ TEST(MemberTableTest, BundleMembers) {
       {"LoadFromClass", [] { NSBundle::LoadFromClass("NSObject"); }},
       {"LoadFromIdentifier", [] { NSBundle::LoadFromIdentifier("no.such.bundle"); }},
       {"LoadFromURL", [&] { NSBundle::LoadFromURL(main->BundleURL()); }},
+      {"LoadFromPath", [&] { EXPECT_EQ(NSBundle::LoadFromPath(main->BundlePath())->Id(), main->Id()); }},
+      {"LoadFromFile", [&] { EXPECT_EQ(NSBundle::LoadFromFile(main->BundleDirectory())->Id(), main->Id()); }},
       {"IsLoaded", [&] { main->IsLoaded(); }},
       {"PreflightAndReturnError", [&] { main->PreflightAndReturnError(error); }},
       {"LoadClass", [&] { main->LoadClass("NSObject"); }},
@@ -145,6 +148,9 @@ TEST(MemberTableTest, HostApplicationAndDefaultsMembers) {
   });
 }
 
+// Not sent: the members that open files, URLs or applications with the user's programs or show
+// them in the file manager (OpenFile, OpenURL, LaunchApplication, SelectFile, RevealFiles,
+// RevealFileURLs) start programs outside the test.
 TEST(MemberTableTest, WorkspaceFileAndPrinterMembers) {
   const auto file = std::make_shared<FolderItem>(sampleFile("members-workspace"));
   std::string application, type, description, fileSystem;
@@ -156,6 +162,8 @@ TEST(MemberTableTest, WorkspaceFileAndPrinterMembers) {
       {"BundleFile", [] { NSWorkspace::BundleFile("no.such.bundle"); }},
       {"ApplicationURL", [] { NSWorkspace::ApplicationURL("no.such.bundle"); }},
       {"URLForApplicationWithBundleIdentifier", [] { NSWorkspace::URLForApplicationWithBundleIdentifier("no.such.bundle"); }},
+      {"ApplicationURLForFileURL", [&] { NSWorkspace::ApplicationURLForFileURL(std::make_shared<NSURL>(file)); }},
+      {"URLForAppToOpenURL", [&] { NSWorkspace::URLForAppToOpenURL(std::make_shared<CoreFoundation::CFURL>(file, false)); }},
       {"IconForFile", [&] { NSWorkspace::IconForFile(file); }},
       {"IconForFiles", [&] { NSWorkspace::IconForFiles({file, file}); }},
       {"FileTypeIcon", [] { NSWorkspace::FileTypeIcon("txt"); }},
@@ -201,6 +209,7 @@ TEST(MemberTableTest, PasteboardWrapperAndHandleMembers) {
   sendEach({
       {"GeneralPasteboard", [] { NSPasteboard::GeneralPasteboard(); }},
       {"Named pasteboards", [] { NSPasteboard::FindPboard(), NSPasteboard::FontPboard(), NSPasteboard::NSGeneralPboard(); }},
+      {"More named pasteboards", [] { NSPasteboard::DragPboard(), NSPasteboard::RulerPboard(); }},
       {"Filtering pasteboard", [&] { NSPasteboard::GetPasteboard(board); }},
       {"Type names", [] { NSPasteboard::NSPasteboardTypeString(), NSPasteboard::NSPasteboardTypePNG(); }},
       {"CanReadItem", [&] { board->CanReadItem({"public.utf8-plain-text"}); }},

@@ -1,4 +1,5 @@
 #include "native/corefoundation/CFAttributedString.h"
+#include "native/foundation/NSArray.h"
 #include "native/foundation/NSData.h"
 #include "native/foundation/NSDictionary.h"
 #include "native/foundation/NSError.h"
@@ -7,6 +8,8 @@
 #include "native/text/NSAttributedString.h"
 #include "native/text/NSFont.h"
 #include "native/text/NSMutableAttributedString.h"
+#include "native/text/NSTextBlock.h"
+#include "native/text/NSTextTable.h"
 #include "platform/framework/Exceptions.h"
 #include "platform/framework/FolderItem.h"
 #include "platform/objc/Strings.h"
@@ -124,6 +127,24 @@ TEST_F(NSAttributedStringTest, WordsLinesSizesAndEquality) {
   EXPECT_TRUE(string->IsEqual(helloWorld()));
   EXPECT_FALSE(string->IsEqual(nullptr));
   EXPECT_FALSE(string->ContainsAttachments());
+}
+
+TEST_F(NSAttributedStringTest, BreaksBlocksRulersAndMadeStrings) {
+  auto string = helloWorld();
+  constexpr std::uint32_t notFound = 0xFFFFFFFFu;
+  for (std::uint32_t found : {string->PreviousLineBreak(11, NSRange{0, 11}),
+                              string->PreviousHyphenation(11, NSRange{0, 11})})
+    EXPECT_TRUE(found <= 11u || found == notFound) << found;
+  EXPECT_NE(string->RulerAttributes(NSRange{0, 5}), nullptr);
+  auto table = std::make_shared<Cocoa::NSTextTable>();
+  EXPECT_EQ(string->TableRange(table, 0).length, 0) << "no paragraph of the string lies in that table";
+  EXPECT_EQ(string->BlockRange(std::make_shared<Cocoa::NSTextBlock>(), 0).length, 0);
+  auto attributes = std::make_shared<Cocoa::NSDictionary>(
+      std::make_shared<Cocoa::NSArray>(std::vector<std::string>{"GullrakeNote"}),
+      std::make_shared<Cocoa::NSArray>(std::vector<std::string>{"kept"}));
+  auto made = Cocoa::NSAttributedString::CreateFromString_WithAttributes("noted", attributes);
+  ASSERT_NE(made, nullptr);
+  EXPECT_EQ(made->StringValue(), "noted");
 }
 
 TEST_F(NSAttributedStringTest, LinksAnswerURLs) {
