@@ -81,6 +81,10 @@ TEST(PreferencesWindow, OpensOnTheGeneralPageWithTheDesignStateAndStoresNothing)
   }
   EXPECT_EQ(w->btnAddRemove->Width(), 48);
   EXPECT_EQ(w->segNavigation->Width(), 200);
+  for (int index = 0; index < w->ControlCount(); ++index) {
+    auto control = std::dynamic_pointer_cast<RectControl>(w->Control(index));
+    EXPECT_TRUE(!control || control->AutoDeactivate()) << "dimmed while inactive: control " << index;
+  }
   const std::vector<std::pair<std::shared_ptr<PreferenceCheckbox>, bool>> boxes{
       {w->chkShowNotifications, true}, {w->chkPrefixLinkType, false}, {w->chkAutomaticUpdates, false},
       {w->chkOrganizeByFeed, false},   {w->chkPreferMagnets, false},  {w->chkAutoOpen, false},
