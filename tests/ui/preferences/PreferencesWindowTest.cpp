@@ -34,6 +34,8 @@
 #include <tuple>
 #include <vector>
 
+extern "C" id NSFontAttributeName;
+
 namespace {
 
 std::string selectedToolbarItem(const Window& window) {
@@ -299,6 +301,51 @@ TEST(PreferencesWindow, NumberFieldsKeepThreeDigitsAndTheMinimumAppliesWhenEditi
   w->Close();
   EXPECT_EQ(prefs.Value("RecentCount", 0).IntegerValue(), 5) << "closing applies the minimum";
   EXPECT_EQ(w->restarts, 1);
+}
+
+// The import and export segments show the bundle's pictures in 24 points each; where a picture
+// cannot be had, the segment shows its whole title. Either way the control keeps its right edge.
+TEST(PreferencesWindow, TheImportAndExportSegmentsShowTheirPicturesOrTheirWholeTitles) {
+  const auto noPictures = testing_support::Sandbox::current().makeFolder("Bare.app");
+  struct Case {
+    std::filesystem::path bundle;
+    bool pictures;
+  };
+  // Without pictures first: a picture once read stays for the process.
+  for (const Case& c : {Case{noPictures, false}, Case{GULLRAKE_BUNDLE_DIR, true}}) {
+    SCOPED_TRACE(c.bundle);
+    System::SetBundleFolder(c.bundle);
+    auto w = PreferencesWindow::opened();
+    const auto& segments = w->segExpImp;
+    EXPECT_EQ(segments->Left() + segments->Width(), 529 + 48);
+    id attributes = objc::send<id, "dictionaryWithObject:forKey:">(
+        objc::cls<"NSDictionary">(), objc::send<id, "font">(segments->Handle()), NSFontAttributeName);
+    const std::vector<std::string> titles{"Import", "Export"};
+    gui_testing::Capture shot(segments->Handle());
+    int left = 0;
+    for (int segment = 0; segment < 2; ++segment) {
+      SCOPED_TRACE(segment);
+      const int width = segments->SegmentWidth(segment);
+      if (c.pictures) {
+        EXPECT_EQ(segments->SegmentLabel(segment), "");
+        EXPECT_EQ(width, 24);
+        int inked = 0;  // the picture's dark strokes inside the segment's border
+        for (int y = 4; y < shot.height() - 4; ++y)
+          for (int x = left + 4; x < left + width - 4; ++x) inked += shot.at(x, y).Red < 128 ? 1 : 0;
+        EXPECT_GT(inked, 10) << "no picture drawn";
+      } else {
+        EXPECT_EQ(segments->SegmentLabel(segment), titles[static_cast<std::size_t>(segment)]);
+        const double text = objc::send<appkit::Size, "sizeWithAttributes:">(
+                                objc::string(titles[static_cast<std::size_t>(segment)]), attributes).width;
+        EXPECT_GE(width, text + 8) << "the title is cut off";
+      }
+      left += width;
+    }
+    EXPECT_EQ(left, segments->Width());
+    ui_testing::screenshot(*w, c.pictures ? "preferences-segment-pictures.png" : "preferences-segment-titles.png");
+    w->Close();
+  }
+  System::SetBundleFolder({});
 }
 
 TEST(PreferencesWindow, TheDownloadsFolderShowsTheEnginesFolderAndAChoiceIsStored) {
