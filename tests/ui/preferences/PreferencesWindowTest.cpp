@@ -14,6 +14,8 @@
 #include "platform/framework/Separator.h"
 #include "platform/objc/Strings.h"
 #include "tests/engine/EngineTesting.h"
+#include "tests/platform/framework/FollowingWindows.h"
+#include "tests/platform/framework/ServerFocus.h"
 #include "tests/support/HttpServer.h"
 #include "tests/support/Sandbox.h"
 #include "tests/ui/controls/Screenshot.h"
@@ -30,6 +32,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <tuple>
 #include <vector>
@@ -245,20 +248,27 @@ TEST(PreferencesWindow, ToolbarItemsSwitchPagesKeepingTheTopEdgeAndTheChoiceIsRe
   w->Close();
 }
 
-// Left for another control (as Tab or a click elsewhere does), a number below the minimum takes it,
-// as with Return.
+// A number below the minimum typed for real takes the minimum when the field is left for another
+// control, by Tab or by a click elsewhere, as with Return.
 TEST(PreferencesWindow, ANumberLeftForAnotherControlTakesTheMinimum) {
+  const gui_testing::FollowingWindows following;
   auto w = PreferencesWindow::opened();
+  ASSERT_TRUE(gui_testing::pumpUntil([&] { return gui_testing::serverFocused(w->Handle()); }));
   auto& prefs = AppSettings::Prefs();
-  for (const auto& [field, key] : {std::pair{w->edtInterval, "CheckInterval"}, std::pair{w->edtRecentCount, "RecentCount"}}) {
+  const std::function<void()> tab = [] { gui_testing::serverType("\t"); };
+  const std::function<void()> clickTheList = [&] { gui_testing::serverClickOn(w->lstFeeds->DocumentView()); };
+  for (const auto& [field, key, leave] : {std::tuple{w->edtInterval, "CheckInterval", tab},
+                                          std::tuple{w->edtRecentCount, "RecentCount", clickTheList}}) {
     SCOPED_TRACE(key);
     field->SetFocus();
     ASSERT_NE((objc::send<id, "currentEditor">(field->Handle())), nullptr);
-    field->Text("3");
+    gui_testing::serverType("3");
+    ASSERT_TRUE(gui_testing::pumpUntil([&] { return field->Text() == "3"; })) << field->Text();
     EXPECT_EQ(prefs.Value(key, 0).IntegerValue(), 3) << "stored as typed";
-    w->lstFeeds->SetFocus();
-    EXPECT_EQ(field->Text(), "5");
+    leave();
+    EXPECT_TRUE(gui_testing::pumpUntil([&] { return field->Text() == "5"; })) << field->Text();
     EXPECT_EQ(prefs.Value(key, 0).IntegerValue(), 5);
+    EXPECT_EQ((objc::send<id, "currentEditor">(field->Handle())), nullptr) << "the field was left";
   }
   w->Close();
 }
