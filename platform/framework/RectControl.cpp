@@ -1,6 +1,7 @@
 #include "platform/framework/RectControl.h"
 
 #include "platform/framework/AppKitTypes.h"
+#include "platform/framework/DimmedDrawing.h"
 #include "platform/framework/MenuItem.h"
 #include "platform/framework/MouseCursor.h"
 #include "platform/framework/Window.h"
@@ -31,7 +32,11 @@ RectControl::RectControl(id view) : view_(view) {
 
 RectControl::~RectControl() {
   controls().erase(view_);
-  for (id native : extraHandles_) controls().erase(native);
+  appkit::forgetDimmed(view_);
+  for (id native : extraHandles_) {
+    controls().erase(native);
+    appkit::forgetDimmed(native);
+  }
   objc::send<void, "removeFromSuperview">(view_);
   objc::send<void, "release">(view_);
 }
@@ -44,11 +49,40 @@ RectControl* RectControl::FromHandle(id view) {
 void RectControl::unregisterHandle(id native) {
   extraHandles_.erase(std::remove(extraHandles_.begin(), extraHandles_.end(), native), extraHandles_.end());
   controls().erase(native);
+  appkit::forgetDimmed(native);
 }
 
 void RectControl::registerHandle(id native) {
   extraHandles_.push_back(native);
   controls()[native] = this;
+  if (autoDeactivate_) dimWhenInactive(native);
+}
+
+void RectControl::AutoDeactivate(bool dims) {
+  autoDeactivate_ = dims;
+  std::vector<id> natives{view_};
+  natives.insert(natives.end(), extraHandles_.begin(), extraHandles_.end());
+  for (id native : natives)
+    if (dims) dimWhenInactive(native);
+    else appkit::forgetDimmed(native);
+  objc::send<void, "setNeedsDisplay:">(view_, appkit::yes);
+}
+
+void RectControl::dimWhenInactive(id native) {
+  appkit::drawDimmedWhen(native, [this] { return drawsDimmed(); });
+}
+
+// A window is active while it is key, or main with a panel of its own key.
+bool RectControl::drawsDimmed() const {
+  id window = objc::send<id, "window">(view_);
+  return autoDeactivate_ && window != nullptr && !objc::send<BOOL, "isKeyWindow">(window) &&
+         !objc::send<BOOL, "isMainWindow">(window);
+}
+
+void RectControl::nativeActivationChanged() {
+  if (!autoDeactivate_) return;
+  appkit::redrawDimmed(view_);
+  for (id native : extraHandles_) appkit::redrawDimmed(native);
 }
 
 double RectControl::parentHeight() const {

@@ -53,6 +53,10 @@ class RectControl : public Control {
   void MouseCursor(const std::shared_ptr<::MouseCursor>& cursor);
   int TabIndex = 0;
   bool TabStop = true;
+  // Drawn dimmed while the window is neither key nor main; the control still takes the click that
+  // makes the window active.
+  bool AutoDeactivate() const { return autoDeactivate_; }
+  void AutoDeactivate(bool dims);
 
   // Marks the view for redrawing; Refresh redraws at once.
   void Invalidate();
@@ -144,6 +148,8 @@ class RectControl : public Control {
   virtual void nativeMouseMoved(int x, int y) { Event_MouseMove(x, y); }
   // Answers whether the key was used; unused keys go to the view's default handling.
   virtual bool nativeKeyDown(const std::string& key) { return Event_KeyDown(key); }
+  // Redraws the control when its window becomes active or inactive.
+  void nativeActivationChanged();
 
  protected:
   // Whether the last MouseDown answered True (the drag and the release are the handler's).
@@ -158,6 +164,8 @@ class RectControl : public Control {
  private:
   void applyMask();
   double parentHeight() const;
+  bool drawsDimmed() const;
+  void dimWhenInactive(id native);
   Offset offset() const { return offset_ ? offset_() : Offset{}; }
 
   id view_;
@@ -166,6 +174,7 @@ class RectControl : public Control {
   bool enabled_ = true;
   bool tracking_ = false;
   bool acceptsText_ = false;
+  bool autoDeactivate_ = false;
   std::string helpTag_;
   std::shared_ptr<::MouseCursor> cursor_;
   bool lockLeft_ = true, lockTop_ = true, lockRight_ = false, lockBottom_ = false;

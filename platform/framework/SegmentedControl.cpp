@@ -7,6 +7,8 @@
 
 #include <cmath>
 
+extern "C" id NSFontAttributeName;
+
 namespace {
 
 constexpr double kLabelMargin = 16;
@@ -40,6 +42,16 @@ void SegmentedControl::SegmentLabel(int index, const std::string& label) {
   objc::send<void, "setLabel:forSegment:">(Handle(), objc::string(label), static_cast<long>(index));
 }
 
+int SegmentedControl::SegmentWidth(int index) const {
+  checkIndex(index);
+  return static_cast<int>(std::lround(objc::send<double, "widthForSegment:">(Handle(), static_cast<long>(index))));
+}
+
+void SegmentedControl::SegmentWidth(int index, int width) {
+  checkIndex(index);
+  objc::send<void, "setWidth:forSegment:">(Handle(), static_cast<double>(width), static_cast<long>(index));
+}
+
 bool SegmentedControl::SegmentEnabled(int index) const {
   checkIndex(index);
   return enabled_[static_cast<std::size_t>(index)];
@@ -67,14 +79,18 @@ void SegmentedControl::setSelected(int index, bool selected) {
 }
 
 // GNUstep's own sizeToFit ignores the segments' widths (two segments of 30 fit in 8 points): the
-// control takes the sum of the set widths, a segment of automatic width its label's width and a margin.
+// control takes the sum of the set widths, a segment of automatic width its label's width in the
+// control's font and a margin (GNUstep then draws the segment that wide).
 void SegmentedControl::SizeToFit() {
+  id font = objc::send<id, "font">(Handle());
+  id attributes = objc::send<id, "dictionaryWithObject:forKey:">(objc::cls<"NSDictionary">(), font, NSFontAttributeName);
   double width = 0;
   for (long index = 0; index < SegmentCount(); ++index) {
     double segment = objc::send<double, "widthForSegment:">(Handle(), index);
     if (segment <= 0) {
       id label = objc::send<id, "labelForSegment:">(Handle(), index);
-      segment = objc::send<appkit::Size, "sizeWithAttributes:">(label, static_cast<id>(nullptr)).width + kLabelMargin;
+      segment = std::ceil(objc::send<appkit::Size, "sizeWithAttributes:">(label, attributes).width) + kLabelMargin;
+      objc::send<void, "setWidth:forSegment:">(Handle(), segment, index);
     }
     width += segment;
   }

@@ -18,11 +18,15 @@ class SegmentedControl : public RectControl {
   int SegmentCount() const { return static_cast<int>(enabled_.size()); }
   std::string SegmentLabel(int index) const;
   void SegmentLabel(int index, const std::string& label);
+  // The width given to a segment; 0 sizes it to its label.
+  int SegmentWidth(int index) const;
+  void SegmentWidth(int index, int width);
   bool SegmentEnabled(int index) const;
   void SegmentEnabled(int index, bool enabled);
   bool SegmentSelected(int index) const;
   void SegmentSelected(int index, bool selected);
-  // The control as wide as its segments.
+  // The control as wide as its segments, each of automatic width as wide as its label in the
+  // control's font.
   void SizeToFit();
 
   // How a click selects: one segment at a time, any number, or none (the segments act as push buttons).

@@ -60,10 +60,19 @@ void windowDidResize(id, SEL, id notification) {
   withWindow(windowOf(notification), [](Window& w) { w.Event_Resized(); });
 }
 void windowDidBecomeKey(id, SEL, id notification) {
-  withWindow(windowOf(notification), [](Window& w) { w.nativeBecameKey(); });
+  withWindow(windowOf(notification), [](Window& w) {
+    w.nativeActivationChanged();
+    w.nativeBecameKey();
+  });
 }
 void windowDidResignKey(id, SEL, id notification) {
-  withWindow(windowOf(notification), [](Window& w) { w.Event_Deactivate(); });
+  withWindow(windowOf(notification), [](Window& w) {
+    w.nativeActivationChanged();
+    w.Event_Deactivate();
+  });
+}
+void windowDidChangeMain(id, SEL, id notification) {
+  withWindow(windowOf(notification), [](Window& w) { w.nativeActivationChanged(); });
 }
 
 id windowDelegate() {
@@ -74,6 +83,8 @@ id windowDelegate() {
           .method("windowDidResize:", objc::implementation(windowDidResize), "v@:@")
           .method("windowDidBecomeKey:", objc::implementation(windowDidBecomeKey), "v@:@")
           .method("windowDidResignKey:", objc::implementation(windowDidResignKey), "v@:@")
+          .method("windowDidBecomeMain:", objc::implementation(windowDidChangeMain), "v@:@")
+          .method("windowDidResignMain:", objc::implementation(windowDidChangeMain), "v@:@")
           .registerClass());
   return made;
 }
@@ -196,6 +207,11 @@ void Window::nativeBecameKey() {
   bringToFront(this);
   installMenuBar();
   Event_Activate();
+}
+
+void Window::nativeActivationChanged() {
+  for (const auto& control : controls_)
+    if (auto* rect = dynamic_cast<RectControl*>(control.get())) rect->nativeActivationChanged();
 }
 
 void Window::MenuBar(const std::shared_ptr<MenuItem>& bar) {

@@ -117,6 +117,8 @@ class Window : public std::enable_shared_from_this<Window> {
   bool nativeShouldClose();
   void nativeWillClose();
   void nativeBecameKey();
+  // The window became or stopped being key or main: controls dimmed while it is inactive redraw.
+  void nativeActivationChanged();
 
   // Used by containers to list the controls they hold.
   void registerControl(const std::shared_ptr<::Control>& control);

@@ -40,11 +40,13 @@ void ccBrowsePath::_CreateControls0() {
   lblName_->LockRight(true);
   lblName_->TextAlign(Label::AlignLeft);
   lblName_->TabIndex = 1;
+  lblName_->AutoDeactivate(true);
   btnBrowse_ = std::make_shared<PushButton>(kBrowse());
   btnBrowse_->SetBounds(220, 0, 80, 20);
   btnBrowse_->LockLeft(false);
   btnBrowse_->LockRight(true);
   btnBrowse_->TabIndex = 0;
+  btnBrowse_->AutoDeactivate(true);
   btnBrowse_->Action = [this] { btnBrowse_Action(); };
   AddControl(lblName_);
   AddControl(btnBrowse_);

@@ -174,6 +174,9 @@ void wndPreferences::CreateControls() {
   }
   AddControl(cvsToolbar);
   AddControl(segNavigation);
+  // Every control is dimmed while the window is inactive.
+  for (int index = 0; index < ControlCount(); ++index)
+    if (auto control = std::dynamic_pointer_cast<RectControl>(Control(index))) control->AutoDeactivate(true);
 }
 
 void wndPreferences::HookUpEvents() {

@@ -73,19 +73,27 @@ std::vector<Row> readFeedsFile(const std::filesystem::path& path, std::string& p
 
 }  // namespace
 
+// A segment whose picture cannot be had keeps its title, as wide as the title needs; the control
+// keeps its right edge.
 void wndPreferences::segExpImp_Open() {
   segExpImp->HelpTag(kHelpImportExport());
   auto self = std::static_pointer_cast<SegmentedControl>(segExpImp);
   const char* pictures[] = {"import", "export"};
   for (int segment = 0; segment < 2; ++segment) {
     auto picture = BundlePictures::Cached(pictures[segment]);
-    if (!picture) continue;
+    if (!picture) {
+      segExpImp->SegmentWidth(segment, 0);
+      continue;
+    }
     auto image = Cocoa::NSImage::CreateFromPicture(picture);
     image->Template(true);
     image->SetSize(16, 16);
     SegmentedControlExtension::LabelForSegment(self, segment, "");
     SegmentedControlExtension::ImageForSegment(self, segment, image);
   }
+  const int right = segExpImp->Left() + segExpImp->Width();
+  segExpImp->SizeToFit();
+  segExpImp->Left(right - segExpImp->Width());
 }
 
 void wndPreferences::segExpImp_Action(int segment) {

@@ -15,16 +15,17 @@
 #include "platform/framework/Window.h"
 #include "platform/framework/Exceptions.h"
 #include "platform/objc/NativeException.h"
+#include "tests/platform/framework/FollowingWindows.h"
 #include "tests/platform/framework/GuiTesting.h"
 #include "tests/platform/framework/ServerClick.h"
-#include "tests/support/Sandbox.h"
+#include "tests/platform/framework/ServerFocus.h"
+#include "tests/platform/framework/ViewScreenshot.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
 #include <cmath>
 #include <cstdlib>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -295,6 +296,69 @@ TEST(Controls, SegmentsSelectAsTheirSelectionTypeSaysOnRealClicks) {
   }
 }
 
+// How far a view's pixels lie from the window's background colour, summed over its channels.
+long contrast(id view, Color background) {
+  gui_testing::Capture shot(view);
+  long sum = 0;
+  for (int y = 0; y < shot.height(); ++y)
+    for (int x = 0; x < shot.width(); ++x) {
+      const Color c = shot.at(x, y);
+      sum += std::abs(c.Red - background.Red) + std::abs(c.Green - background.Green) + std::abs(c.Blue - background.Blue);
+    }
+  return sum;
+}
+
+// While another window is key, each control with AutoDeactivate on draws dimmed (about half as far
+// from the window's background, a text being edited too) and the others as before; a real click still acts on a control of the
+// inactive window, which then draws as it did while active.
+TEST(Controls, AutoDeactivatedControlsDrawDimmedWhileTheWindowIsInactiveAndStillTakeAClick) {
+  const gui_testing::FollowingWindows following;
+  TestWindow w;
+  int checked = 0;
+  w.check->Action = [&] { ++checked; };
+  for (const auto& p : w.placed)
+    if (p.control != w.canvas) p.control->AutoDeactivate(true);
+  auto other = std::make_shared<Window>();
+  other->Left(500);
+  other->Top(40);
+  other->Width(160);
+  other->Height(100);
+  other->Show();
+  ASSERT_TRUE(gui_testing::pumpUntil([&] { return gui_testing::serverFocused(other->Handle()); }));
+  gui_testing::serverClickOn(objc::send<id, "contentView">(w.window->Handle()));
+  ASSERT_TRUE(gui_testing::pumpUntil([&] { return gui_testing::serverFocused(w.window->Handle()); }));
+
+  const Color background = gui_testing::Capture(objc::send<id, "contentView">(w.window->Handle())).at(415, 295);
+  std::vector<long> active;
+  for (const auto& p : w.placed) active.push_back(contrast(p.control->Handle(), background));
+
+  gui_testing::serverClickOn(objc::send<id, "contentView">(other->Handle()));
+  ASSERT_TRUE(gui_testing::pumpUntil([&] { return gui_testing::serverFocused(other->Handle()); }));
+  EXPECT_FALSE((objc::send<BOOL, "isMainWindow">(w.window->Handle())));
+  for (std::size_t i = 0; i < w.placed.size(); ++i) {
+    const auto& control = w.placed[i].control;
+    SCOPED_TRACE(control->typeName());
+    const long inactive = contrast(control->Handle(), background);
+    if (control == w.canvas) {
+      EXPECT_EQ(inactive, active[i]);
+      continue;
+    }
+    EXPECT_LT(inactive, active[i] * 7 / 10) << "dimmed";
+    EXPECT_GT(inactive, active[i] * 3 / 10) << "still shown";
+  }
+  gui_testing::saveScreenshot(objc::send<id, "contentView">(w.window->Handle()), "toolkit-window-inactive.png");
+
+  gui_testing::serverClickOn(w.check->Handle());
+  ASSERT_TRUE(gui_testing::pumpUntil([&] { return checked == 1; })) << "the click into the inactive window was lost";
+  EXPECT_TRUE(w.check->Value());
+  ASSERT_TRUE(gui_testing::pumpUntil([&] { return gui_testing::serverFocused(w.window->Handle()); }));
+  w.check->Value(false);
+  for (std::size_t i = 0; i < w.placed.size(); ++i) {
+    SCOPED_TRACE(w.placed[i].control->typeName());
+    EXPECT_EQ(contrast(w.placed[i].control->Handle(), background), active[i]);
+  }
+}
+
 TEST(Controls, AContainerTakesTheFocusTabsAndItsBackColourOnlyWhenSetTo) {
   TestWindow w;
   std::vector<std::string> keys;
@@ -437,17 +501,8 @@ TEST(Controls, ATabPagesControlsAnswerInThePanelsParentCoordinates) {
 
 TEST(Controls, AScreenshotOfTheTestWindowIsWritten) {
   TestWindow w;
-  id content = objc::send<id, "contentView">(w.window->Handle());
-  gui_testing::Capture shot(content);
-  Picture picture(shot.width(), shot.height(), 32);
-  for (int y = 0; y < shot.height(); ++y)
-    for (int x = 0; x < shot.width(); ++x) picture.Pixel(x, y, shot.at(x, y));
-  const auto path = testing_support::Sandbox::current().root() / "toolkit-window.png";
-  picture.Save(path);
-  if (const char* keep = std::getenv("GULLRAKE_SCREENSHOT_DIR"))
-    std::filesystem::copy_file(path, std::filesystem::path(keep) / path.filename(),
-                               std::filesystem::copy_options::overwrite_existing);
-  auto saved = Picture::Open(path);
+  auto saved =
+      Picture::Open(gui_testing::saveScreenshot(objc::send<id, "contentView">(w.window->Handle()), "toolkit-window.png"));
   ASSERT_TRUE(saved);
   EXPECT_EQ(saved->Width(), 420);
   // The canvas and the container painted where they stand.

@@ -3,8 +3,10 @@
 #include "platform/framework/DragItem.h"
 #include "platform/framework/Exceptions.h"
 #include "platform/framework/Window.h"
+#include "tests/platform/framework/FollowingWindows.h"
 #include "tests/platform/framework/GuiTesting.h"
 #include "tests/platform/framework/ServerClick.h"
+#include "tests/platform/framework/ServerFocus.h"
 
 #include <gtest/gtest.h>
 
@@ -668,29 +670,27 @@ TEST(ListboxEdit, TheFocusGoingElsewhereEndsTheEditToo) {
   EXPECT_EQ((objc::send<id, "firstResponder">(e.window->Handle())), other->DocumentView());  // left where it went
 }
 
-// Tab stores the edit and edits the next editable cell, row by row, Shift+Tab the one before;
-// Escape drops the edit and keeps the cell as it was.
+// Real keys: Tab stores the edit and edits the next editable cell, row by row, Shift+Tab the one
+// before; Escape drops the edit and keeps the cell as it was.
 TEST(ListboxEdit, TabMovesTheEditToTheNextCellAndEscapeCancelsIt) {
+  const gui_testing::FollowingWindows following;
   EditedList e;
   e.list->ColumnType(0, Listbox::TypeEditable);
   auto edited = [&] {
     id editor = e.list->ActiveCellEditor();
     return editor == nullptr ? std::string("none") : objc::text(objc::send<id, "stringValue">(editor));
   };
-  auto backTab = [&] {
-    objc::send<void, "sendEvent:">(e.window->Handle(), gui_testing::keyEvent(e.window->Handle(), "\x19", appkit::kKeyDown,
-                                                                           appkit::kShiftKeyMask));
-  };
+  ASSERT_TRUE(gui_testing::pumpUntil([&] { return gui_testing::serverFocused(e.window->Handle()); }));
   e.list->EditCell(0, 1);
-  e.type("a\t");
+  gui_testing::serverType("a\t");
   EXPECT_TRUE(gui_testing::pumpUntil([&] { return edited() == "Other"; })) << edited();
   EXPECT_EQ(e.actions, std::vector<std::string>{"0:1 a"});
-  e.type("b");
-  backTab();
+  gui_testing::serverType("b");
+  gui_testing::serverKeys({"Shift_L", "Tab"});
   EXPECT_TRUE(gui_testing::pumpUntil([&] { return edited() == "a"; })) << edited();
   EXPECT_EQ(e.actions, (std::vector<std::string>{"0:1 a", "1:0 b"}));
-  e.type("z\x1b");
-  EXPECT_EQ(edited(), "none");
+  gui_testing::serverType("z\x1b");
+  EXPECT_TRUE(gui_testing::pumpUntil([&] { return edited() == "none"; })) << edited();
   EXPECT_EQ(e.list->Cell(0, 1), "a");
   EXPECT_EQ(e.actions.size(), 2u);
   EXPECT_EQ((objc::send<id, "firstResponder">(e.window->Handle())), e.list->DocumentView());

@@ -1,17 +1,15 @@
 #include "platform/framework/MessageDialog.h"
 
-#include "platform/framework/Picture.h"
 #include "tests/platform/framework/GuiTesting.h"
 #include "tests/platform/framework/ServerFocus.h"
 #include "tests/platform/framework/ServerPlace.h"
-#include "tests/support/Sandbox.h"
+#include "tests/platform/framework/ViewScreenshot.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <filesystem>
 #include <functional>
 #include <memory>
 #include <sstream>
@@ -145,18 +143,6 @@ bool overlap(const appkit::Rect& a, const appkit::Rect& b) {
          a.origin.y < b.origin.y + b.size.height && b.origin.y < a.origin.y + a.size.height;
 }
 
-void saveShot(id view, const std::string& name) {
-  gui_testing::Capture shot(view);
-  Picture picture(shot.width(), shot.height(), 32);
-  for (int y = 0; y < shot.height(); ++y)
-    for (int x = 0; x < shot.width(); ++x) picture.Pixel(x, y, shot.at(x, y));
-  const auto path = testing_support::Sandbox::current().root() / name;
-  picture.Save(path);
-  if (const char* keep = std::getenv("GULLRAKE_SCREENSHOT_DIR"))
-    std::filesystem::copy_file(path, std::filesystem::path(keep) / path.filename(),
-                               std::filesystem::copy_options::overwrite_existing);
-}
-
 // Runs `body` with the modal window once the window manager has framed it and made it active, looking every 0.1 s.
 void whenShown(std::function<void(id)> body, int attempts = 100) {
   gui_testing::after(0.1, [body, attempts] {
@@ -203,7 +189,7 @@ TEST_P(NoteText, ShowsWholeWrappedAndTheBoxGrowsToFitIt) {
       for (const auto& other : parts) EXPECT_FALSE(overlap(frame, other));
       parts.push_back(frame);
     }
-    saveShot(content, "note-" + c.name + ".png");
+    gui_testing::saveScreenshot(content, "note-" + c.name + ".png");
     gui_testing::serverClickOn(button);
   });
   objc::send<void, "activateIgnoringOtherApps:">(gui_testing::app(), appkit::yes);

@@ -1,7 +1,9 @@
 #include "tests/platform/framework/ServerClick.h"
 
 #include <X11/Xatom.h>
+#include <X11/XKBlib.h>
 #include <X11/Xlib.h>
+#include <X11/keysym.h>
 #include <X11/extensions/XTest.h>
 
 namespace gui_testing {
@@ -40,6 +42,17 @@ void serverKeys(const std::vector<std::string>& keys) {
   for (KeyCode code : codes) XTestFakeKeyEvent(display(), code, True, 0);
   for (auto code = codes.rbegin(); code != codes.rend(); ++code) XTestFakeKeyEvent(display(), *code, False, 0);
   XSync(display(), False);
+}
+
+void serverType(const std::string& text) {
+  if (display() == nullptr) return;
+  for (unsigned char c : text) {
+    const KeySym symbol = c == '\t' ? XK_Tab : c == '\r' ? XK_Return : c == 0x1b ? XK_Escape : KeySym(c);
+    const KeyCode code = XKeysymToKeycode(display(), symbol);
+    const bool shifted = XkbKeycodeToKeysym(display(), code, 0, 0) != symbol;
+    serverKeys(shifted ? std::vector<std::string>{"Shift_L", XKeysymToString(symbol)}
+                       : std::vector<std::string>{XKeysymToString(symbol)});
+  }
 }
 
 unsigned long serverActiveWindow() {

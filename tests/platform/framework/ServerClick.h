@@ -13,6 +13,9 @@ void serverMove(int x, int y);
 void serverClick(int x, int y);
 // Presses the keys named (X keysym names, as "Alt_L", "F4") in order and releases them in reverse.
 void serverKeys(const std::vector<std::string>& keys);
+// Types `text` key by key as a person would, with Shift held for a character on a shifted key; Tab,
+// Return and Escape are "\t", "\r" and "\x1b".
+void serverType(const std::string& text);
 
 // Shows a window of another X client at (x, y) and answers it: another program's window.
 unsigned long serverShowOtherWindow(int x, int y);

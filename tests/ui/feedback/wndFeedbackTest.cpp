@@ -67,17 +67,12 @@ class FeedbackWindow : public testing::Test {
     return root / "opened";
   }
 
-  // The implicit window, shown and key; the test's end closes it.
+  // The implicit window, shown, key and with the keyboard on the X server; the test's end closes it.
   std::shared_ptr<wndFeedback> shown() {
     shown_ = wndFeedback::Implicit();
     shown_->Show();
-    EXPECT_TRUE(gui_testing::pumpUntil([&] { return objc::send<BOOL, "isKeyWindow">(shown_->Handle()) != 0; }));
+    EXPECT_TRUE(gui_testing::pumpUntil([&] { return gui_testing::serverFocused(shown_->Handle()); }));
     return shown_;
-  }
-
-  static void press(const Window& window, const std::string& key) {
-    objc::send<void, "sendEvent:">(gui_testing::app(), gui_testing::keyEvent(window.Handle(), key));
-    gui_testing::pump();
   }
 
   gui_testing::FollowingWindows following_;
@@ -219,7 +214,7 @@ TEST_F(FeedbackWindow, TheAccessorGivesTheOpenWindowOrAFreshOne) {
 TEST_F(FeedbackWindow, EscapePressesCancelAndSendsNothing) {
   const auto opened = recordingOpener();
   auto w = shown();
-  press(*w, "\x1b");
+  gui_testing::serverType("\x1b");
   EXPECT_TRUE(gui_testing::pumpUntil([&] { return !w->IsOpen(); }));
   gui_testing::pump(0.2);
   EXPECT_FALSE(std::filesystem::exists(opened));
@@ -233,7 +228,7 @@ TEST_F(FeedbackWindow, ReturnSendsTheReportAsAMailLinkAndClosesTheWindow) {
   w->edtDescription()->Text("It fails when x < 5 & y > 2\n#1 100%?");
   w->chkSendSystemProfile()->Value(false);
   objc::send<BOOL, "makeFirstResponder:">(w->Handle(), w->edtEmail()->Handle());
-  press(*w, "\r");
+  gui_testing::serverType("\r");
   ASSERT_TRUE(gui_testing::pumpUntil([&] { return std::filesystem::exists(opened); }));
   EXPECT_FALSE(w->IsOpen());
   const std::string link = contentsOf(opened);
@@ -254,7 +249,6 @@ TEST_F(FeedbackWindow, ReturnSendsTheReportAsAMailLinkAndClosesTheWindow) {
 TEST_F(FeedbackWindow, RealKeysTabIntoTheDescriptionWhereReturnEndsALineAndOutsideItSends) {
   const auto opened = recordingOpener();
   auto w = shown();
-  ASSERT_TRUE(gui_testing::pumpUntil([&] { return gui_testing::serverFocused(w->Handle()); }));
   w->edtDescription()->SetFocus();
   ui_testing::screenshot(*w, "feedback-cue.png");
   gui_testing::Capture cue(w->edtEmail()->Handle());
@@ -263,20 +257,17 @@ TEST_F(FeedbackWindow, RealKeysTabIntoTheDescriptionWhereReturnEndsALineAndOutsi
     for (int x = 4; x < cue.width() - 4; ++x) inked += cue.at(x, y).Red < 160 ? 1 : 0;
   EXPECT_GT(inked, 20) << "no cue text drawn";
 
-  auto type = [](const std::string& keys) {
-    for (char key : keys) gui_testing::serverKeys({key == '\t' ? "Tab" : key == '\r' ? "Return" : std::string(1, key)});
-  };
   w->edtEmail()->SetFocus();
-  type("me");
+  gui_testing::serverType("me");
   ASSERT_TRUE(gui_testing::pumpUntil([&] { return w->edtEmail()->Text() == "me"; })) << w->edtEmail()->Text();
-  type("\tx\ry");
+  gui_testing::serverType("\tx\ry");
   EXPECT_TRUE(gui_testing::pumpUntil([&] { return w->edtDescription()->Text() == "x\ny"; }))
       << w->edtDescription()->Text();
   EXPECT_TRUE(w->IsOpen());
   EXPECT_FALSE(std::filesystem::exists(opened));
 
   w->edtEmail()->SetFocus();
-  type("\r");
+  gui_testing::serverType("\r");
   ASSERT_TRUE(gui_testing::pumpUntil([&] { return std::filesystem::exists(opened); }));
   EXPECT_NE(contentsOf(opened).find("x%0D%0Ay"), std::string::npos) << contentsOf(opened);
 }

@@ -18,7 +18,9 @@
 #include "platform/framework/QuitMenuItem.h"
 #include "platform/objc/NativeException.h"
 #include "platform/objc/Strings.h"
+#include "tests/platform/framework/FollowingWindows.h"
 #include "tests/platform/framework/GuiTesting.h"
+#include "tests/platform/framework/ServerFocus.h"
 #include "tests/ui/controls/Screenshot.h"
 #include "ui/controls/EditSelectAll.h"
 #include "ui/controls/HTMLViewerPro.h"
@@ -304,12 +306,11 @@ TEST(HistoryWindow, TypingInTheSearchFieldFiltersTheItemsAtEveryKeystroke) {
 TEST(HistoryWindow, TypingInTheSearchFieldCanBeUndone) {
   history_testing::listFeed(kFeed, "Feed");
   history_testing::writeHistory(kFeed, {{{"title", "Debian news"}}, {{"title", "Ubuntu"}}});
+  const gui_testing::FollowingWindows following;
   auto w = HistoryWindow::opened();
+  ASSERT_TRUE(gui_testing::pumpUntil([&] { return gui_testing::serverFocused(w->Handle()); }));
   w->srchField->SetFocus();
-  gui_testing::pump();
-  for (const char* key : {"d", "e"}) {
-    objc::catchNative([&] { objc::send<void, "sendEvent:">(w->Handle(), gui_testing::keyEvent(w->Handle(), key)); });
-  }
+  gui_testing::serverType("de");
   ASSERT_TRUE(gui_testing::pumpUntil([&] { return w->srchField->StringValue() == "de"; })) << w->srchField->StringValue();
   id editor = objc::send<id, "firstResponder">(w->Handle());
   id undo = objc::send<id, "undoManager">(editor);

@@ -5,6 +5,8 @@
 #include "platform/framework/Clipboard.h"
 #include "platform/framework/DragItem.h"
 #include "platform/framework/FolderItem.h"
+#include "tests/platform/framework/FollowingWindows.h"
+#include "tests/platform/framework/ServerFocus.h"
 #include "tests/support/Daemons.h"
 #include "tests/support/Sandbox.h"
 #include "tests/ui/controls/Screenshot.h"
@@ -75,11 +77,14 @@ TEST(FeedListEditor, AFeedAddedFromTheClipboardIsStoredForTheEngineAndRemovingSt
   w->Close();
 }
 
-// "+" with a listed address on the clipboard adds an empty row to type into, and says nothing.
+// "+" with a listed address on the clipboard adds an empty row and says nothing; what is typed next
+// on the keyboard is the new feed's address.
 TEST(FeedListEditor, PlusWithAListedAddressOnTheClipboardAddsAnEmptyRowToTypeInto) {
   testing_support::Daemons daemons{testing_support::Daemon::Pasteboard};
+  const gui_testing::FollowingWindows following;
   storeTwoFeeds();
   auto w = PreferencesWindow::opened();
+  ASSERT_TRUE(gui_testing::pumpUntil([&] { return gui_testing::serverFocused(w->Handle()); }));
   Clipboard().Text(" HTTPS://A.EXAMPLE/FEED\n");
   w->btnAddRemove->Event_Action(0);
   EXPECT_EQ(w->rows(), (Rows{{"Alpha", "", "https://a.example/feed"}, {"Bravo", "shows", "https://b.example/feed"},
@@ -87,6 +92,11 @@ TEST(FeedListEditor, PlusWithAListedAddressOnTheClipboardAddsAnEmptyRowToTypeInt
   EXPECT_NE(w->lstFeeds->ActiveCellEditor(), nullptr);
   EXPECT_EQ(w->messages, std::vector<std::string>{});
   EXPECT_EQ(storedFeeds().size(), 2u);
+
+  gui_testing::serverType("https://c.example/feed\r");
+  EXPECT_TRUE(gui_testing::pumpUntil([&] { return storedFeeds().size() == 3u; }));
+  EXPECT_EQ(w->rows().back(), (std::vector<std::string>{"", "", "https://c.example/feed"}));
+  EXPECT_EQ(w->messages, std::vector<std::string>{});
   w->Close();
 }
 

@@ -14,6 +14,8 @@
 #include "platform/framework/Separator.h"
 #include "platform/objc/Strings.h"
 #include "tests/engine/EngineTesting.h"
+#include "tests/platform/framework/FollowingWindows.h"
+#include "tests/platform/framework/ServerFocus.h"
 #include "tests/support/HttpServer.h"
 #include "tests/support/Sandbox.h"
 #include "tests/ui/controls/Screenshot.h"
@@ -30,9 +32,12 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <tuple>
 #include <vector>
+
+extern "C" id NSFontAttributeName;
 
 namespace {
 
@@ -81,6 +86,10 @@ TEST(PreferencesWindow, OpensOnTheGeneralPageWithTheDesignStateAndStoresNothing)
   }
   EXPECT_EQ(w->btnAddRemove->Width(), 48);
   EXPECT_EQ(w->segNavigation->Width(), 200);
+  for (int index = 0; index < w->ControlCount(); ++index) {
+    auto control = std::dynamic_pointer_cast<RectControl>(w->Control(index));
+    EXPECT_TRUE(!control || control->AutoDeactivate()) << "dimmed while inactive: control " << index;
+  }
   const std::vector<std::pair<std::shared_ptr<PreferenceCheckbox>, bool>> boxes{
       {w->chkShowNotifications, true}, {w->chkPrefixLinkType, false}, {w->chkAutomaticUpdates, false},
       {w->chkOrganizeByFeed, false},   {w->chkPreferMagnets, false},  {w->chkAutoOpen, false},
@@ -239,20 +248,27 @@ TEST(PreferencesWindow, ToolbarItemsSwitchPagesKeepingTheTopEdgeAndTheChoiceIsRe
   w->Close();
 }
 
-// Left for another control (as Tab or a click elsewhere does), a number below the minimum takes it,
-// as with Return.
+// A number below the minimum typed for real takes the minimum when the field is left for another
+// control, by Tab or by a click elsewhere, as with Return.
 TEST(PreferencesWindow, ANumberLeftForAnotherControlTakesTheMinimum) {
+  const gui_testing::FollowingWindows following;
   auto w = PreferencesWindow::opened();
+  ASSERT_TRUE(gui_testing::pumpUntil([&] { return gui_testing::serverFocused(w->Handle()); }));
   auto& prefs = AppSettings::Prefs();
-  for (const auto& [field, key] : {std::pair{w->edtInterval, "CheckInterval"}, std::pair{w->edtRecentCount, "RecentCount"}}) {
+  const std::function<void()> tab = [] { gui_testing::serverType("\t"); };
+  const std::function<void()> clickTheList = [&] { gui_testing::serverClickOn(w->lstFeeds->DocumentView()); };
+  for (const auto& [field, key, leave] : {std::tuple{w->edtInterval, "CheckInterval", tab},
+                                          std::tuple{w->edtRecentCount, "RecentCount", clickTheList}}) {
     SCOPED_TRACE(key);
     field->SetFocus();
     ASSERT_NE((objc::send<id, "currentEditor">(field->Handle())), nullptr);
-    field->Text("3");
+    gui_testing::serverType("3");
+    ASSERT_TRUE(gui_testing::pumpUntil([&] { return field->Text() == "3"; })) << field->Text();
     EXPECT_EQ(prefs.Value(key, 0).IntegerValue(), 3) << "stored as typed";
-    w->lstFeeds->SetFocus();
-    EXPECT_EQ(field->Text(), "5");
+    leave();
+    EXPECT_TRUE(gui_testing::pumpUntil([&] { return field->Text() == "5"; })) << field->Text();
     EXPECT_EQ(prefs.Value(key, 0).IntegerValue(), 5);
+    EXPECT_EQ((objc::send<id, "currentEditor">(field->Handle())), nullptr) << "the field was left";
   }
   w->Close();
 }
@@ -295,6 +311,51 @@ TEST(PreferencesWindow, NumberFieldsKeepThreeDigitsAndTheMinimumAppliesWhenEditi
   w->Close();
   EXPECT_EQ(prefs.Value("RecentCount", 0).IntegerValue(), 5) << "closing applies the minimum";
   EXPECT_EQ(w->restarts, 1);
+}
+
+// The import and export segments show the bundle's pictures in 24 points each; where a picture
+// cannot be had, the segment shows its whole title. Either way the control keeps its right edge.
+TEST(PreferencesWindow, TheImportAndExportSegmentsShowTheirPicturesOrTheirWholeTitles) {
+  const auto noPictures = testing_support::Sandbox::current().makeFolder("Bare.app");
+  struct Case {
+    std::filesystem::path bundle;
+    bool pictures;
+  };
+  // Without pictures first: a picture once read stays for the process.
+  for (const Case& c : {Case{noPictures, false}, Case{GULLRAKE_BUNDLE_DIR, true}}) {
+    SCOPED_TRACE(c.bundle);
+    System::SetBundleFolder(c.bundle);
+    auto w = PreferencesWindow::opened();
+    const auto& segments = w->segExpImp;
+    EXPECT_EQ(segments->Left() + segments->Width(), 529 + 48);
+    id attributes = objc::send<id, "dictionaryWithObject:forKey:">(
+        objc::cls<"NSDictionary">(), objc::send<id, "font">(segments->Handle()), NSFontAttributeName);
+    const std::vector<std::string> titles{"Import", "Export"};
+    gui_testing::Capture shot(segments->Handle());
+    int left = 0;
+    for (int segment = 0; segment < 2; ++segment) {
+      SCOPED_TRACE(segment);
+      const int width = segments->SegmentWidth(segment);
+      if (c.pictures) {
+        EXPECT_EQ(segments->SegmentLabel(segment), "");
+        EXPECT_EQ(width, 24);
+        int inked = 0;  // the picture's dark strokes inside the segment's border
+        for (int y = 4; y < shot.height() - 4; ++y)
+          for (int x = left + 4; x < left + width - 4; ++x) inked += shot.at(x, y).Red < 128 ? 1 : 0;
+        EXPECT_GT(inked, 10) << "no picture drawn";
+      } else {
+        EXPECT_EQ(segments->SegmentLabel(segment), titles[static_cast<std::size_t>(segment)]);
+        const double text = objc::send<appkit::Size, "sizeWithAttributes:">(
+                                objc::string(titles[static_cast<std::size_t>(segment)]), attributes).width;
+        EXPECT_GE(width, text + 8) << "the title is cut off";
+      }
+      left += width;
+    }
+    EXPECT_EQ(left, segments->Width());
+    ui_testing::screenshot(*w, c.pictures ? "preferences-segment-pictures.png" : "preferences-segment-titles.png");
+    w->Close();
+  }
+  System::SetBundleFolder({});
 }
 
 TEST(PreferencesWindow, TheDownloadsFolderShowsTheEnginesFolderAndAChoiceIsStored) {
