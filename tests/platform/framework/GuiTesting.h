@@ -27,6 +27,13 @@ namespace gui_testing {
 
 inline id app() { return objc::send<id, "sharedApplication">(objc::cls<"NSApplication">()); }
 
+// Launches the application as the program does (its run loop then also serves GNUstep's daemons),
+// once per process.
+inline void launch() {
+  static const bool launched = (objc::send<void, "finishLaunching">(app()), true);
+  (void)launched;
+}
+
 // Handles events for `seconds` (at least one pass).
 inline void pump(double seconds = 0.05) {
   auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);

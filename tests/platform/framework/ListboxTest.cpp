@@ -231,7 +231,7 @@ struct ShownList {
 // its row in the same wait for events, 100 move-then-click pairs in a row, alternately on two rows.
 TEST(Listbox, EachRealClickAfterAMoveSelectsItsRowWithoutWaitingForAnotherEvent) {
   ShownList s;
-  objc::send<void, "finishLaunching">(gui_testing::app());
+  gui_testing::launch();
   id document = s.list->DocumentView();
   const double screenHeight =
       objc::send<appkit::Rect, "frame">(objc::send<id, "screen">(s.window->Handle())).size.height;

@@ -33,10 +33,9 @@ MessageDialogButton* answerTo(MessageDialog& dialog, const std::string& press) {
 }
 
 // Opened while another program has the keyboard (as from the tray), a box takes it: Return presses
-// its default button and Escape its Cancel button, sent through the X server. (Keys reach a window
-// once the application has finished launching, as the program's has.)
+// its default button and Escape its Cancel button, sent through the X server.
 TEST(MessageDialog, ABoxTakesTheKeyboardAndAnswersReturnAndEscape) {
-  objc::send<void, "finishLaunching">(gui_testing::app());
+  gui_testing::launch();
   const struct {
     const char* key;
     const char* answer;
@@ -44,7 +43,7 @@ TEST(MessageDialog, ABoxTakesTheKeyboardAndAnswersReturnAndEscape) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.key);
     const unsigned long other = gui_testing::serverShowOtherWindow(600, 400);
-    ASSERT_TRUE(gui_testing::pumpUntil([&] { return gui_testing::serverFocusWindow() == other; }));
+    ASSERT_TRUE(gui_testing::pumpUntil([&] { return gui_testing::serverGiveFocus(other); }));
     MessageDialog dialog;
     dialog.Message = "Send the report?";
     dialog.ActionButton.Caption = "Send";

@@ -88,6 +88,15 @@ unsigned long serverShowOtherWindow(int x, int y) {
   return window;
 }
 
+bool serverGiveFocus(unsigned long window) {
+  if (display() == nullptr) return false;
+  XWindowAttributes attributes{};
+  if (XGetWindowAttributes(display(), window, &attributes) == 0 || attributes.map_state != IsViewable) return false;
+  XSetInputFocus(display(), window, RevertToParent, CurrentTime);
+  XSync(display(), False);
+  return serverFocusWindow() == window;
+}
+
 void serverCloseOtherWindow(unsigned long window) {
   if (display() == nullptr || window == 0) return;
   XDestroyWindow(display(), window);

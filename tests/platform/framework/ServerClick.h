@@ -19,6 +19,8 @@ void serverType(const std::string& text);
 
 // Shows a window of another X client at (x, y) and answers it: another program's window.
 unsigned long serverShowOtherWindow(int x, int y);
+// Gives `window` the keyboard once it is on the screen, as its program would; whether it has it.
+bool serverGiveFocus(unsigned long window);
 // Closes a window `serverShowOtherWindow` showed.
 void serverCloseOtherWindow(unsigned long window);
 
