@@ -1,5 +1,7 @@
 #include "tests/platform/framework/ServerProperty.h"
 
+#include "tests/platform/tray/TrayDisplay.h"
+
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 
@@ -40,6 +42,10 @@ std::vector<std::string> serverAtoms(unsigned long window, const std::string& na
     XFree(text);
   }
   return names;
+}
+
+void serverScreenshot(const std::string& name) {
+  if (display() != nullptr) tray_test::screenshot(display(), name);
 }
 
 }  // namespace gui_testing
