@@ -50,7 +50,7 @@ void wndDebug::_CreateControls0() {
   AddControl(btnButton_);
   lblArray_ = std::make_shared<Label>(
       "Use this window as your personal playground to test out new functions and developer only methods! You can "
-      "access this window by holding 'alt' while pressing the Help menu.");
+      "open this window from the Help menu opened with Alt held: press Alt+H, then choose Debug.");
   lblArray_->SetBounds(20, 20, 560, 46);
   AddControl(lblArray_);
 }

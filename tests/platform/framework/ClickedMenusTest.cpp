@@ -5,24 +5,23 @@
 #include "platform/framework/PopupMenu.h"
 #include "platform/framework/Window.h"
 #include "tests/platform/framework/GuiTesting.h"
+#include "tests/platform/framework/MenuTesting.h"
 #include "tests/platform/framework/ServerClick.h"
 #include "tests/platform/framework/ServerPlace.h"
 #include "tests/platform/framework/ServerProperty.h"
 
 #include <gtest/gtest.h>
 
-#include <X11/keysym.h>
-
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
-// Menus opened by real clicks on the test's X server, under its window manager. A menu's tracking runs
-// its own event loop, so each step runs from a timer once the one before it has come about.
+// Menus opened by real clicks on the test's X server, under its window manager.
 namespace {
 
-using gui_testing::after;
+using gui_testing::highlighted;
+using gui_testing::isOpen;
 using gui_testing::pumpUntil;
 
 struct ServerPoint {
@@ -48,25 +47,6 @@ ServerPoint itemOf(id menu, long index) {
   const appkit::Rect item = objc::send<appkit::Rect, "rectOfItemAtIndex:">(view, index);
   return onServer(objc::send<id, "window">(view),
                   objc::send<appkit::Rect, "convertRect:toView:">(view, item, static_cast<id>(nullptr)));
-}
-
-bool isOpen(id menu) { return objc::send<BOOL, "isVisible">(objc::send<id, "window">(menu)) != 0; }
-long highlighted(id menu) { return objc::send<long, "highlightedItemIndex">(objc::send<id, "menuRepresentation">(menu)); }
-
-// Runs each step in turn from a timer, every 0.02 s, until it answers true; whether all came about
-// within 10 s of handling events.
-bool runSteps(std::vector<std::function<bool()>> steps) {
-  auto next = std::make_shared<std::size_t>(0);
-  auto tick = std::make_shared<std::function<void()>>();
-  *tick = [steps, next, weak = std::weak_ptr(tick)] {
-    if (*next < steps.size() && steps[*next]()) ++*next;
-    if (*next < steps.size())
-      if (auto again = weak.lock()) after(0.02, *again);
-  };
-  after(0.02, *tick);
-  const bool done = pumpUntil([&] { return *next == steps.size(); });
-  *next = steps.size();  // a tick still scheduled does nothing more
-  return done;
 }
 
 // The window menus are opened in: a pop-up button and a canvas with a context menu.
@@ -104,6 +84,10 @@ struct MenuWindow {
     EXPECT_TRUE(pumpUntil([this] { return gui_testing::hasInputFocus(window->Handle()); }));
   }
 
+  ~MenuWindow() { window->Close(); }
+  MenuWindow(const MenuWindow&) = delete;
+  MenuWindow& operator=(const MenuWindow&) = delete;
+
   id popupMenu() const { return objc::send<id, "menu">(popup->Handle()); }
   id contextMenu() const { return context ? context->SubmenuHandle() : nullptr; }
 };
@@ -116,7 +100,7 @@ enum class Ending { ReleaseOnItem, ClickOnItem, Escape, ClickOutside };
 bool openAndEnd(const std::function<void()>& open, const std::function<id()>& menu, long index, Ending ending,
                      ServerPoint outside) {
   bool shown = false;
-  return runSteps({
+  return gui_testing::runSteps({
       [&] { return open(), true; },
       // GNUstep moves a menu into place after showing it: its items are where they are from the next tick.
       [&] { return menu() != nullptr && isOpen(menu()) && std::exchange(shown, true); },

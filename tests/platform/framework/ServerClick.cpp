@@ -37,6 +37,12 @@ void serverButton(unsigned button, bool down) {
   XFlush(display());
 }
 
+void serverKey(const std::string& key, bool down) {
+  if (display() == nullptr) return;
+  XTestFakeKeyEvent(display(), XKeysymToKeycode(display(), XStringToKeysym(key.c_str())), down ? True : False, 0);
+  XSync(display(), False);
+}
+
 // The server has made the events of the keys once this answers: they reach the window manager
 // before anything the program asks of it afterwards.
 void serverKeys(const std::vector<std::string>& keys) {

@@ -13,6 +13,8 @@ void serverMove(int x, int y);
 void serverClick(int x, int y, unsigned button = 1);
 // Presses or releases `button` where the pointer is.
 void serverButton(unsigned button, bool down);
+// Presses or releases the key named (an X keysym name).
+void serverKey(const std::string& key, bool down);
 // Presses the keys named (X keysym names, as "Alt_L", "F4") in order and releases them in reverse.
 void serverKeys(const std::vector<std::string>& keys);
 
