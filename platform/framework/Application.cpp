@@ -6,6 +6,7 @@
 #include "platform/framework/Exceptions.h"
 #include "platform/framework/MainMenuPanel.h"
 #include "platform/framework/MenuItem.h"
+#include "platform/framework/MenuKeys.h"
 #include "platform/framework/Theme.h"
 #include "platform/framework/Window.h"
 #include "platform/framework/WindowManagerClose.h"
@@ -175,6 +176,7 @@ void Application::stop() {
 }
 
 void Application::MenuBar(const std::shared_ptr<MenuItem>& bar) {
+  MenuKeys::Take();
   menuBar_ = bar;
   objc::send<void, "setMainMenu:">(app_, bar ? bar->SubmenuHandle() : static_cast<id>(nullptr));
 }

@@ -2,6 +2,7 @@
 
 #include "platform/framework/AppKitTypes.h"
 #include "platform/framework/Application.h"
+#include "platform/framework/ClickedMenus.h"
 #include "platform/framework/Exceptions.h"
 #include "platform/framework/Window.h"
 #include "platform/objc/CallbackGuard.h"
@@ -226,6 +227,7 @@ void MenuItem::RunEnableMenu() {
 }
 
 std::shared_ptr<MenuItem> MenuItem::Popup() {
+  ClickedMenus::Take();
   appkit::Point at = objc::send<appkit::Point, "mouseLocation">(objc::cls<"NSEvent">());
   id event = objc::send<id, "mouseEventWithType:location:modifierFlags:timestamp:windowNumber:context:eventNumber:clickCount:pressure:">(
       objc::cls<"NSEvent">(), appkit::kRightMouseDown, at, 0UL, 0.0, 0L, static_cast<id>(nullptr), 0L, 1L, 1.0f);

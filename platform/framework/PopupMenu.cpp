@@ -1,12 +1,14 @@
 #include "platform/framework/PopupMenu.h"
 
 #include "platform/framework/AppKitTypes.h"
+#include "platform/framework/ClickedMenus.h"
 #include "platform/framework/ControlTarget.h"
 #include "platform/framework/Exceptions.h"
 
 namespace {
 
 id makeButton() {
+  ClickedMenus::Take();
   id button = NewControlView(objc::cls<"NSPopUpButton">(), 120, 24);
   objc::send<void, "setPullsDown:">(button, appkit::no);
   objc::send<void, "setAutoenablesItems:">(button, appkit::no);

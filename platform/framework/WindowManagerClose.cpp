@@ -2,6 +2,7 @@
 
 #include "platform/framework/AppKitTypes.h"
 #include "platform/objc/CallbackGuard.h"
+#include "platform/objc/MethodReplacement.h"
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -77,11 +78,6 @@ void sendEvent(id window, SEL selector, id event) {
   reinterpret_cast<void (*)(id, SEL, id)>(reinterpret_cast<void (*)()>(platformSendEvent))(window, selector, event);
 }
 
-IMP replace(Class owner, const char* name, IMP replacement) {
-  Method method = owner == nullptr ? nullptr : class_getInstanceMethod(owner, objc::selector(name));
-  return method == nullptr ? nullptr : method_setImplementation(method, replacement);
-}
-
 }  // namespace
 
 WindowManagerClose::WindowManagerClose(std::string caption) : caption_(std::move(caption)) {
@@ -99,9 +95,9 @@ void WindowManagerClose::Take() {
     id app = appkit::application();
     id server = GSCurrentServer();
     if (server == nullptr) return false;
-    platformSendEvent = replace(objc::cls<"NSWindow">(), "sendEvent:", objc::implementation(sendEvent));
+    platformSendEvent = objc::replaceMethod(objc::cls<"NSWindow">(), "sendEvent:", objc::implementation(sendEvent));
     platformSetProtocols =
-        replace(object_getClass(server), "_setSupportedWMProtocols:", objc::implementation(setProtocols));
+        objc::replaceMethod(object_getClass(server), "_setSupportedWMProtocols:", objc::implementation(setProtocols));
     auto* display = objc::send<Display*, "serverDevice">(server);
     id windows = objc::send<id, "windows">(app);
     for (unsigned long i = 0; display != nullptr && i < objc::send<unsigned long, "count">(windows); ++i) {

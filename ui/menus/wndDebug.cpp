@@ -49,8 +49,8 @@ void wndDebug::_CreateControls0() {
   btnButton_ = button("Button", 352);
   AddControl(btnButton_);
   lblArray_ = std::make_shared<Label>(
-      "Use this window as your personal playground to test out new functions and developer only methods! You can "
-      "access this window by holding 'alt' while pressing the Help menu.");
+      "Use this window as your personal playground to test out new functions and developer only methods! Press "
+      "Alt+H (the Help menu with Alt held) and choose Debug.");
   lblArray_->SetBounds(20, 20, 560, 46);
   AddControl(lblArray_);
 }

@@ -23,14 +23,26 @@ void serverMove(int x, int y) {
   XFlush(display());
 }
 
-void serverClick(int x, int y) {
+void serverClick(int x, int y, unsigned button) {
   if (display() == nullptr) return;
   XTestFakeMotionEvent(display(), -1, x, y, 0);
-  XTestFakeButtonEvent(display(), 1, True, 0);
+  XTestFakeButtonEvent(display(), button, True, 0);
   // As a person's press lasts: a release sent together with the press left GNUstep's mouse tracking
   // waiting without end.
-  XTestFakeButtonEvent(display(), 1, False, 100);
+  XTestFakeButtonEvent(display(), button, False, 100);
   XFlush(display());
+}
+
+void serverButton(unsigned button, bool down) {
+  if (display() == nullptr) return;
+  XTestFakeButtonEvent(display(), button, down ? True : False, 0);
+  XFlush(display());
+}
+
+void serverKey(const std::string& key, bool down) {
+  if (display() == nullptr) return;
+  XTestFakeKeyEvent(display(), XKeysymToKeycode(display(), XStringToKeysym(key.c_str())), down ? True : False, 0);
+  XSync(display(), False);
 }
 
 // The server has made the events of the keys once this answers: they reach the window manager

@@ -9,8 +9,12 @@ namespace gui_testing {
 
 // Moves the pointer to (x, y) of the root window, top-left origin.
 void serverMove(int x, int y);
-// Moves the pointer to (x, y) of the root window, top-left origin, and presses and releases.
-void serverClick(int x, int y);
+// Moves the pointer to (x, y) of the root window, top-left origin, and presses and releases `button`.
+void serverClick(int x, int y, unsigned button = 1);
+// Presses or releases `button` where the pointer is.
+void serverButton(unsigned button, bool down);
+// Presses or releases the key named (an X keysym name).
+void serverKey(const std::string& key, bool down);
 // Presses the keys named (X keysym names, as "Alt_L", "F4") in order and releases them in reverse.
 void serverKeys(const std::vector<std::string>& keys);
 // Types `text` key by key as a person would, with Shift held for a character on a shifted key; Tab,

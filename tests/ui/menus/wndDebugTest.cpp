@@ -61,7 +61,7 @@ TEST(wndDebug, ATitledResizableWindowWithItsLabelAndThreeButtons) {
     EXPECT_EQ(c.button->Default(), c.isDefault) << c.caption;
     EXPECT_EQ(c.button->Cancel(), c.isCancel) << c.caption;
   }
-  EXPECT_NE(window->lblArray()->Text().find("holding 'alt' while pressing the Help menu"), std::string::npos);
+  EXPECT_NE(window->lblArray()->Text().find("Press Alt+H (the Help menu with Alt held) and choose Debug."), std::string::npos);
   EXPECT_EQ(wndDebug::Implicit(), window) << "one developer window at a time";
   ui_testing::screenshot(*window, "debug-window.png");
   window->Width(64);

@@ -1,0 +1,18 @@
+// Pop-up buttons and context menus that a click opens, as on Linux desktops. GNUstep's menus track
+// the pointer only while the button that opened them is held and choose where it is released, so a
+// quick click opened and closed them at once. With Take, a release close to where the press opened
+// the menu leaves the menu open; then a click on an item chooses it, and a press outside the menu or
+// Escape closes it, choosing nothing; Up and Down move the highlight and Return chooses. A press held
+// and released over an item chooses it as before. The main menu keeps GNUstep's own tracking.
+#pragma once
+
+#include "platform/framework/AppKitTypes.h"
+
+class ClickedMenus {
+ public:
+  // Takes the tracking of every such menu; later calls do nothing.
+  static void Take();
+  // Pops `menu` up open with its top left corner at `topLeft` (screen coordinates, origin at the
+  // bottom left), as a click leaves a menu, and returns once it has closed.
+  static void PopUp(id menu, appkit::Point topLeft);
+};

@@ -1,0 +1,12 @@
+#include "platform/objc/MethodReplacement.h"
+
+#include "platform/objc/Message.h"
+
+namespace objc {
+
+IMP replaceMethod(Class owner, const char* name, IMP replacement) {
+  Method method = owner == nullptr ? nullptr : class_getInstanceMethod(owner, selector(name));
+  return method == nullptr ? nullptr : method_setImplementation(method, replacement);
+}
+
+}  // namespace objc

@@ -1,0 +1,109 @@
+#include "platform/framework/MenuKeys.h"
+
+#include "platform/framework/Application.h"
+#include "platform/framework/Keyboard.h"
+#include "platform/framework/MenuItem.h"
+#include "platform/framework/Window.h"
+#include "tests/platform/framework/GuiTesting.h"
+#include "tests/platform/framework/MenuTesting.h"
+#include "tests/platform/framework/ServerClick.h"
+#include "tests/platform/framework/ServerPlace.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+// The main menu opened and worked through with real keys on the test's X server, under its window
+// manager. Alt is still held as a menu opened with Alt and a letter updates: what an update reads then
+// (the Help menu's Debug item shows while Alt is held) holds for a menu opened from the keyboard.
+namespace {
+
+using gui_testing::highlighted;
+using gui_testing::isOpen;
+
+struct MenuBar {
+  std::shared_ptr<MenuItem> bar = std::make_shared<MenuItem>();
+  std::shared_ptr<MenuItem> file = head("File", {"Open", "-", "Print", "Close"});
+  std::shared_ptr<MenuItem> help = head("Help", {"About"});
+  std::vector<std::string> chosen;
+
+  MenuBar() { file->Item(2)->Enabled(false); }
+
+  std::shared_ptr<MenuItem> head(const std::string& title, const std::vector<std::string>& items) {
+    auto made = std::make_shared<MenuItem>(title);
+    for (const auto& text : items) {
+      auto item = std::make_shared<MenuItem>(text);
+      item->Action = [this, text] {
+        chosen.push_back(text);
+        return true;
+      };
+      made->Append(item);
+    }
+    bar->Append(made);
+    return made;
+  }
+};
+
+struct Case {
+  std::string modifier;              // held until the menu has opened, or ""
+  std::string key;                   // the key that opens the menu
+  const char* menu;                  // the head whose menu opens
+  std::vector<long> highlights;      // the item each Down or Up highlights in turn
+  std::vector<std::string> moves;    // those keys
+  std::string ending;                // the key that closes the menu
+  std::vector<std::string> chosen;
+  bool altAsItOpens;
+};
+
+TEST(MenuKeys, AltAndAHeadsLetterOrF10OpenItsMenuWhereArrowsMoveReturnChoosesAndEscapeCloses) {
+  const Case cases[] = {
+      {"Alt_L", "f", "File", {0, 3}, {"Down", "Down"}, "Return", {"Close"}, true},  // past a separator and a dimmed item
+      {"Alt_L", "f", "File", {3, 0, 3}, {"Up", "Up", "Down"}, "Return", {"Close"}, true},
+      {"Alt_L", "h", "Help", {0}, {"Down"}, "Return", {"About"}, true},
+      {"", "F10", "File", {0}, {"Down"}, "Return", {"Open"}, false},
+      {"Alt_L", "f", "File", {0}, {"Down"}, "Escape", {}, true},
+      {"Alt_L", "f", "File", {}, {}, "Return", {}, true},  // nothing highlighted
+  };
+  Application app;
+  objc::send<void, "finishLaunching">(app.Handle());
+  std::vector<bool> altHeld;  // at each update of the menus
+  app.EnableMenuItems = [&] { altHeld.push_back(Keyboard::AsyncAltKey()); };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.key + " " + c.ending);
+    MenuBar menus;
+    app.MenuBar(menus.bar);
+    auto window = std::make_shared<Window>();
+    window->Show();
+    ASSERT_TRUE(gui_testing::pumpUntil([&] { return gui_testing::hasInputFocus(window->Handle()); }));
+    id menu = (std::string(c.menu) == "File" ? menus.file : menus.help)->SubmenuHandle();
+    gui_testing::serverMove(1200, 1000);  // off every menu: an item under the pointer would be highlighted
+    std::vector<std::function<bool()>> steps = {
+        [&] {
+          altHeld.clear();
+          if (!c.modifier.empty()) gui_testing::serverKey(c.modifier, true);
+          return gui_testing::serverKeys({c.key}), true;
+        },
+        [&] { return isOpen(menu); },
+        [&] {
+          if (!c.modifier.empty()) gui_testing::serverKey(c.modifier, false);
+          return true;
+        },
+    };
+    for (std::size_t i = 0; i < c.moves.size(); ++i) {
+      steps.push_back([&, i] { return gui_testing::serverKeys({c.moves[i]}), true; });
+      steps.push_back([&, i] { return highlighted(menu) == c.highlights[i]; });
+    }
+    steps.push_back([&] { return gui_testing::serverKeys({c.ending}), true; });
+    steps.push_back([&] { return !isOpen(menu); });
+    EXPECT_TRUE(gui_testing::runSteps(steps));
+    EXPECT_EQ(menus.chosen, c.chosen);
+    ASSERT_FALSE(altHeld.empty()) << "the menu updated as it opened";
+    EXPECT_EQ(altHeld.front(), c.altAsItOpens);
+    window->Close();
+    app.MenuBar(nullptr);
+  }
+}
+
+}  // namespace

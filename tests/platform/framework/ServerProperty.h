@@ -1,0 +1,19 @@
+// Properties of X windows and the screen as the test's X server holds them, apart from the framework's headers (X11
+// names a type Window).
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace gui_testing {
+
+// The 32-bit items of the property `name` of the X window `window`, whatever its type; none when
+// it is not set.
+std::vector<unsigned long> serverProperty(unsigned long window, const std::string& name);
+// The names of the atoms in the property `name` of `window`.
+std::vector<std::string> serverAtoms(unsigned long window, const std::string& name);
+
+// Writes the whole screen as the PNG file `name` in the test's folder (and in $GULLRAKE_SCREENSHOT_DIR).
+void serverScreenshot(const std::string& name);
+
+}  // namespace gui_testing
