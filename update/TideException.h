@@ -5,7 +5,6 @@
 #include "platform/framework/RuntimeException.h"
 
 #include <string>
-#include <vector>
 
 namespace Tide {
 
@@ -13,7 +12,6 @@ class TideException : public RuntimeException {
  public:
   TideException(std::string message, std::string source);
 
-  const std::vector<std::string>& CallStack() const { return Stack(); }
   std::shared_ptr<RuntimeException> Clone() const override { return std::make_shared<TideException>(*this); }
 
   static std::string kErrorCantFindLibsFolder(const std::string& language = "");

@@ -39,10 +39,10 @@ bool isDigits(const std::string& text, std::size_t from, std::size_t count) {
 }
 
 // Reads the zone at the end of `text` (+HH:MM or +HHMM, either sign) into hours east of GMT and
-// cuts it off.
-double takeZone(std::string& text) {
+// gives the number of characters it takes.
+double readZone(const std::string& text, std::size_t& length) {
   const bool colon = text.size() >= 6 && text[text.size() - 3] == ':';
-  const std::size_t length = colon ? 6 : 5;
+  length = colon ? 6 : 5;
   if (text.size() < length) throw UnsupportedFormatException();
   const std::size_t start = text.size() - length;
   const char sign = text[start];
@@ -52,11 +52,14 @@ double takeZone(std::string& text) {
   const int hours = std::atoi(text.substr(start + 1, 2).c_str());
   const int minutes = std::atoi(text.substr(minutesAt, 2).c_str());
   if (minutes >= 60 || hours + minutes / 60.0 > LongestOffset) throw UnsupportedFormatException();
-  text.erase(start);
   return (sign == '-' ? -1.0 : 1.0) * (hours + minutes / 60.0);
 }
 
 }  // namespace
+
+std::string DateExtended::Chop(const std::string& text, std::int64_t count) {
+  return Len(text) > count ? Left(text, Len(text) - count) : std::string();
+}
 
 void DateExtended::adopt(const Date& result) {
   GMTOffset(result.GMTOffset());
@@ -88,7 +91,9 @@ void DateExtended::ISO8601(const std::string& value) {
     work.Day(part(2));
   } else if (hasTime) {
     text = ReplaceAll(text, "T", " ");
-    work.GMTOffset(takeZone(text));
+    std::size_t zoneLength = 0;
+    work.GMTOffset(readZone(text, zoneLength));
+    text = Chop(text, static_cast<std::int64_t>(zoneLength));
     const std::int64_t fraction = InStrB(text, ".");
     if (fraction > 0) text = text.substr(0, static_cast<std::size_t>(fraction - 1));
     work.SQLDateTime(text);

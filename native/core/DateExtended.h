@@ -5,6 +5,7 @@
 
 #include "platform/framework/Date.h"
 
+#include <cstdint>
 #include <string>
 
 namespace NativeSubclass {
@@ -42,6 +43,8 @@ class DateExtended : public Date {
   void UnixEpoch(double seconds);
 
  private:
+  // `text` without its last `count` characters; empty when it has no more than that.
+  static std::string Chop(const std::string& text, std::int64_t count);
   // Takes the moment and offset of a date worked on in place of this one.
   void adopt(const Date& result);
 };

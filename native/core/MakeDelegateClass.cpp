@@ -13,14 +13,14 @@ namespace Cocoa {
 
 Class MakeDelegateClass(const std::string& className, const std::string& superclassName,
                         const std::vector<MethodDescription>& methods, const std::vector<std::string>& protocols) {
-  if (!protocols.empty())
-    throw durirezuException("Could not add protocol " + protocols.front() + " to class " + className);
   std::unique_ptr<objc::ClassBuilder> builder;
   try {
     builder = std::make_unique<objc::ClassBuilder>(className, superclassName);
   } catch (const std::invalid_argument& failure) {
     throw durirezuException("Could not create new class " + className + " (" + failure.what() + ")");
   }
+  for (const std::string& protocol : protocols)
+    if (!builder->adopt(protocol)) throw durirezuException("Could not add protocol " + protocol + " to class " + className);
   std::set<std::string> added;
   bool duplicate = false;
   for (const MethodDescription& method : methods) {

@@ -22,8 +22,9 @@ struct MethodDescription {
 
 // Makes and registers a subclass of superclassName with these methods; each class once per
 // process. Raises durirezuException for a name in use, an unknown superclass, and a selector
-// listed twice or without implementation (the class stays registered with the methods before it). Protocols cannot be
-// adopted on this runtime (it knows only those compiled into loaded code): a non-empty list raises.
+// listed twice or without implementation (the class stays registered with the methods before it). It
+// adopts the protocols named; one the runtime does not know (GNU libobjc knows only those compiled
+// into loaded code, not NSMenuDelegate or NSToolbarDelegate) raises and nothing is made.
 Class MakeDelegateClass(const std::string& className, const std::string& superclassName,
                         const std::vector<MethodDescription>& methods, const std::vector<std::string>& protocols = {});
 

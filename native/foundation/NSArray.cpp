@@ -3,6 +3,7 @@
 #include "native/core/ClassNames.h"
 #include "native/core/NativeCall.h"
 #include "native/core/WrapperFactory.h"
+#include "native/corefoundation/CFArray.h"
 #include "native/foundation/Arguments.h"
 #include "native/foundation/FoundationWrappers.h"
 #include "native/foundation/NSMutableArray.h"
@@ -209,6 +210,10 @@ Variant NSArray::VariantValue() const {
   auto values = std::make_shared<VariantArray>(VariantArray{Variant::TypeVariant, {}});
   for (const auto& element : Objects()) values->Items.push_back(element ? element->VariantValue() : Variant());
   return values;
+}
+
+std::shared_ptr<CoreFoundation::CFArray> NSArray::Operator_Convert() const {
+  return std::make_shared<CoreFoundation::CFArray>(Id(), false);
 }
 
 }  // namespace Cocoa

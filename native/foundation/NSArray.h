@@ -12,6 +12,10 @@
 #include <string>
 #include <vector>
 
+namespace CoreFoundation {
+class CFArray;
+}
+
 namespace Cocoa {
 
 class NSArray : public NSObject {
@@ -80,6 +84,9 @@ class NSArray : public NSObject {
   std::vector<std::shared_ptr<NSObject>> Objects() const;
   // A framework array of every element's own value.
   Variant VariantValue() const override;
+  // A Core Foundation wrapper of this very array, holding a retain of its own; its reference is
+  // null for a wrapper of nil.
+  std::shared_ptr<CoreFoundation::CFArray> Operator_Convert() const;
 
  private:
   static Class ClassRef();

@@ -34,14 +34,14 @@ NSColor::NSColor(const Color& color, double opacity)
                false) {}
 
 Color NSColor::ColorValue() const {
-  if (!cachedColorComputed_) {
-    cachedColor_ = computeColorValue();
-    cachedColorComputed_ = true;
+  if (!cachedcolorcomputed) {
+    cachedcolor = ComputeColorValue();
+    cachedcolorcomputed = true;
   }
-  return cachedColor_;
+  return cachedcolor;
 }
 
-Color NSColor::computeColorValue() const {
+Color NSColor::ComputeColorValue() const {
   double red = 0.0, green = 0.0, blue = 0.0, alpha = 0.0;
   const std::shared_ptr<NSColor> calibrated = ConvertColorspace("NSCalibratedRGBColorSpace");
   (calibrated != nullptr && calibrated->Id() != nullptr ? *calibrated : *this).GetRGBA(red, green, blue, alpha);

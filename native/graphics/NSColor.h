@@ -163,11 +163,11 @@ class NSColor : public NSObject {
 
  private:
   static Class ClassRef();
-  Color computeColorValue() const;
+  Color ComputeColorValue() const;
   std::shared_ptr<NSColor> sameOrNew(::id converted) const;
 
-  mutable Color cachedColor_;
-  mutable bool cachedColorComputed_ = false;
+  mutable Color cachedcolor;
+  mutable bool cachedcolorcomputed = false;
 };
 
 }  // namespace Cocoa

@@ -3,6 +3,7 @@
 #include "native/core/ClassNames.h"
 #include "native/core/Frameworks.h"
 #include "native/core/SystemVersion.h"
+#include "native/core/Wrapping.h"
 #include "native/foundation/Arguments.h"
 #include "native/foundation/NSArray.h"
 #include "platform/framework/Exceptions.h"
@@ -41,6 +42,15 @@ NSURL::NSURL(const std::string& scheme, const std::string& host, const std::stri
                true) {}
 
 NSURL::NSURL(const std::shared_ptr<FolderItem>& item) : NSObject(urlWithString(urlPathOf(item)), false) {}
+
+std::shared_ptr<NSURL> NSURL::CreateFromPasteboard(const std::shared_ptr<NSObject>& pasteboard) {
+  return retainedOrNil<NSURL>(objc::send<::id, "URLFromPasteboard:">(
+      ClassRef(), requiredIdOf(pasteboard, "NSURL.CreateFromPasteboard")));
+}
+
+void NSURL::WriteToPasteboard(const std::shared_ptr<NSObject>& pasteboard) const {
+  objc::send<void, "writeToPasteboard:">(Id(), optionalId(pasteboard));
+}
 
 std::shared_ptr<NSURL> NSURL::Create(const std::string& text, const std::shared_ptr<NSURL>& base) {
   return retainedOrNil<NSURL>(

@@ -37,6 +37,12 @@ class NSURL : public NSObject {
   // "fileURLWithPath:isDirectory:"; nullptr for a nullptr item.
   static std::shared_ptr<NSURL> CreateWithFile(const std::shared_ptr<FolderItem>& item);
 
+  // The URL on a pasteboard ("URLFromPasteboard:"); nullptr when it holds none. A nullptr
+  // pasteboard raises NilObjectException; a wrapper of nil asks about nil.
+  static std::shared_ptr<NSURL> CreateFromPasteboard(const std::shared_ptr<NSObject>& pasteboard);
+  // Puts the URL on the pasteboard ("writeToPasteboard:"); a nullptr pasteboard passes nil.
+  void WriteToPasteboard(const std::shared_ptr<NSObject>& pasteboard) const;
+
   // Bookmarks. Options pass unchanged; nullptr arguments pass nil. The instance members record a
   // reported error in LastError, the shared ones hand it back through `error` (which keeps what it
   // held when none is reported). A true `stale` passes a flag the platform sets and the answer

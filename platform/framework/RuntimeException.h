@@ -16,6 +16,8 @@ class RuntimeException : public std::exception {
   void Message(std::string message) { message_ = std::move(message); }
   // One frame text per entry, innermost first.
   const std::vector<std::string>& Stack() const { return stack_; }
+  // The same frames, under the name newer callers use.
+  const std::vector<std::string>& CallStack() const { return stack_; }
   const char* what() const noexcept override { return message_.c_str(); }
   // A copy of the same kind (each kind overrides it).
   virtual std::shared_ptr<RuntimeException> Clone() const { return std::make_shared<RuntimeException>(*this); }

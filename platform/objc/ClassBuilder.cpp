@@ -23,6 +23,11 @@ ClassBuilder& ClassBuilder::method(const std::string& selectorName, IMP implemen
   return *this;
 }
 
+bool ClassBuilder::adopt(const std::string& protocolName) {
+  Protocol* protocol = objc_getProtocol(protocolName.c_str());
+  return protocol != nullptr && class_addProtocol(made_, protocol);
+}
+
 Class ClassBuilder::registerClass() {
   objc_registerClassPair(made_);
   registered_ = true;

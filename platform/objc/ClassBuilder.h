@@ -17,6 +17,9 @@ class ClassBuilder {
 
   // `types` is the GNU type encoding of the method, as "v@:@" or "c@:".
   ClassBuilder& method(const std::string& selectorName, IMP implementation, const std::string& types);
+  // Adopts the protocol of that name; false when the runtime knows no such protocol (on GNU
+  // libobjc, only those compiled into loaded code) or the class cannot take it.
+  bool adopt(const std::string& protocolName);
   Class registerClass();
 
  private:

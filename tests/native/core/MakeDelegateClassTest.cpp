@@ -43,6 +43,15 @@ TEST(MakeDelegateClass, GNUstepCallsTheMethodsWithTheirGnuEncodings) {
   native_test::release(delegate);
 }
 
+TEST(MakeDelegateClass, TheClassAdoptsTheProtocolsTheRuntimeKnows) {
+  Class made = MakeDelegateClass("GRTestAdopting", "NSObject", {}, {"NSCopying", "NSCoding"});
+  ::id delegate = objc::send<::id, "new">(made);
+  for (const char* name : {"NSCopying", "NSCoding"})
+    EXPECT_NE((objc::send<BOOL, "conformsToProtocol:">(delegate, objc_getProtocol(name))), 0) << name;
+  EXPECT_EQ((objc::send<BOOL, "conformsToProtocol:">(delegate, objc_getProtocol("NSLocking"))), 0);
+  native_test::release(delegate);
+}
+
 TEST(MakeDelegateClass, RaisesForEveryClassItCannotMake) {
   struct Case {
     std::string name, superclass;

@@ -50,10 +50,13 @@ TEST(NativeErrors, ConstructorsSetNumberAndMessage) {
       {"MacOSError(message)", MacOSError("only text"), 0, "only text"},
       {"durirezuException", durirezuException("cannot build"), -1, "cannot build"},
       {"BadSystemException", BadSystemException("too old"), 0, "too old"},
+      {"NSException", Cocoa::NSException(nullptr), 0, ""},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(c.error.ErrorNumber(), c.number) << c.what;
     EXPECT_EQ(c.error.Message(), c.message) << c.what;
+    EXPECT_FALSE(c.error.CallStack().empty()) << c.what << " records where it was made";
+    EXPECT_EQ(c.error.CallStack(), c.error.Stack()) << c.what;
   }
 }
 

@@ -1,5 +1,6 @@
 #include "native/foundation/NSMutableArray.h"
 
+#include "native/corefoundation/CFArray.h"
 #include "native/foundation/NSMutableIndexSet.h"
 #include "native/foundation/NSMutableString.h"
 #include "platform/framework/Exceptions.h"
@@ -227,6 +228,22 @@ TEST(NSMutableArray, ReadsBackLikeAnImmutableArray) {
   const auto copy = array.Copy();
   array.RemoveAll();
   EXPECT_EQ(copy->StringValues(), texts("ab"));
+}
+
+TEST(NSArray, ItsCoreFoundationFormIsTheSameArrayWithARetainOfItsOwn) {
+  objc::AutoreleasePool pool;
+  NSMutableArray array(texts("ab"));
+  const unsigned long retains = native_test::retainCount(array.Id());
+  {
+    const auto same = array.Operator_Convert();
+    ASSERT_NE(same, nullptr);
+    EXPECT_EQ(same->Reference(), static_cast<CFTypeRef>(array.Id()));
+    EXPECT_EQ(native_test::retainCount(array.Id()), retains + 1);
+    array.RemoveAll();
+    EXPECT_EQ(same->Count(), 0) << "the very array, not a copy";
+  }
+  EXPECT_EQ(native_test::retainCount(array.Id()), retains);
+  EXPECT_TRUE(NSArray(nullptr, false).Operator_Convert()->IsNULL());
 }
 
 }  // namespace

@@ -53,6 +53,29 @@ TEST(CoreGraphics, StringValueGivesNativeOrSwappedBytesAndReadsThemBack) {
   EXPECT_EQ(StringValue(CGRectMake(1, 2, 3, 4), true).size(), 32u);
 }
 
+// Each 8-byte field reversed in place, fields kept in their order.
+template <class Structure>
+void expectEveryFieldReversed(Structure structure) {
+  const std::string before = StringValue(structure, true);
+  EndianSwap(structure);
+  const std::string after = StringValue(structure, true);
+  for (std::size_t i = 0; i < before.size(); ++i) EXPECT_EQ(after[i], before[i / 8 * 8 + 7 - i % 8]) << i;
+}
+
+TEST(CoreGraphics, EndianSwapReversesEachFieldOfEveryStructure) {
+  expectEveryFieldReversed(CGPointMake(1, 2));
+  expectEveryFieldReversed(CGSizeMake(3, -4));
+  expectEveryFieldReversed(CGRectMake(1, 2, 3, 4));
+  expectEveryFieldReversed(CGAffineTransformMake(1, 2, 3, 4, 5, 6));
+  // The callback tables' version is 4 bytes and padding: the bytes are set whole.
+  CGFunctionCallbacks function;
+  CGPatternCallbacks pattern;
+  for (std::size_t i = 0; i < 24; ++i) reinterpret_cast<unsigned char*>(&function)[i] = static_cast<unsigned char>(i);
+  std::memcpy(&pattern, &function, 24);
+  expectEveryFieldReversed(function);
+  expectEveryFieldReversed(pattern);
+}
+
 TEST(CoreGraphics, TheExportedConstantsAreTheNullRectangleAndTheIdentity) {
   const CGRect null = CoreGraphics::CGRectNull();
   EXPECT_TRUE(std::isinf(null.origin.x) && std::isinf(null.origin.y));

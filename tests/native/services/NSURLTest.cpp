@@ -5,6 +5,8 @@
 #include "platform/framework/Exceptions.h"
 #include "platform/framework/FolderItem.h"
 #include "platform/objc/AutoreleasePool.h"
+#include "platform/objc/Strings.h"
+#include "tests/support/Daemons.h"
 #include "tests/support/Sandbox.h"
 
 #include <gtest/gtest.h>
@@ -184,6 +186,28 @@ TEST(NSURL, TheFactoryWrapsNativeURLs) {
   auto wrapper = std::dynamic_pointer_cast<NSURL>(Cocoa::NSObjectFromNSPtr(url.Id(), false, true));
   ASSERT_NE(wrapper, nullptr);
   EXPECT_EQ(wrapper->LastPathComponent(), "a.torrent");
+}
+
+TEST(NSURL, AURLWrittenToAPasteboardReadsBackAndAnEmptyOneHoldsNone) {
+  objc::AutoreleasePool pool;
+  testing_support::Daemons daemons{testing_support::Daemon::Pasteboard};
+  const auto pasteboard =
+      std::make_shared<Cocoa::NSObject>(objc::send<::id, "pasteboardWithUniqueName">(objc::cls<"NSPasteboard">()), false);
+  EXPECT_EQ(NSURL::CreateFromPasteboard(pasteboard), nullptr);
+
+  // As on the original platform, the URL is written under a type the pasteboard declared.
+  objc::send<int, "declareTypes:owner:">(
+      pasteboard->Id(), objc::send<::id, "arrayWithObject:">(objc::cls<"NSArray">(), objc::string("NSURLPboardType")),
+      static_cast<::id>(nullptr));
+  NSURL("http://h/feed?x=1#top").WriteToPasteboard(pasteboard);
+  const auto read = NSURL::CreateFromPasteboard(pasteboard);
+  ASSERT_NE(read, nullptr);
+  EXPECT_EQ(read->absoluteString(), "http://h/feed?x=1#top");
+  EXPECT_NE(read->Id(), nullptr);
+
+  EXPECT_THROW(NSURL::CreateFromPasteboard(nullptr), NilObjectException);
+  EXPECT_NO_THROW(NSURL("http://h/").WriteToPasteboard(nullptr));
+  objc::send<void, "releaseGlobally">(pasteboard->Id());
 }
 
 }  // namespace
