@@ -226,7 +226,7 @@ void MenuItem::RunEnableMenu() {
   for (auto& child : children_) child->RunEnableMenu();
 }
 
-std::shared_ptr<MenuItem> MenuItem::Popup() {
+std::shared_ptr<MenuItem> MenuItem::PopUp() {
   ClickedMenus::Take();
   appkit::Point at = objc::send<appkit::Point, "mouseLocation">(objc::cls<"NSEvent">());
   id event = objc::send<id, "mouseEventWithType:location:modifierFlags:timestamp:windowNumber:context:eventNumber:clickCount:pressure:">(

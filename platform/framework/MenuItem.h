@@ -46,7 +46,7 @@ class MenuItem : public std::enable_shared_from_this<MenuItem> {
   MenuItem* Parent() const { return parent_; }
 
   // Shows the children as a contextual menu at the pointer; answers the item chosen, or nullptr.
-  std::shared_ptr<MenuItem> Popup();
+  std::shared_ptr<MenuItem> PopUp();
 
   // Raises EnableMenu on this item and all its descendants, enabling each AutoEnable item first.
   void RunEnableMenu();

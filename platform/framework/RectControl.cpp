@@ -218,7 +218,7 @@ void RectControl::nativeMouseDown(int x, int y, bool contextual) {
   tracking_ = Event_MouseDown(x, y);
   auto base = std::make_shared<MenuItem>();
   if (!Event_ConstructContextualMenu(*base, x, y) || base->Count() == 0) return;
-  if (auto chosen = base->Popup()) Event_ContextualMenuAction(*chosen);
+  if (auto chosen = base->PopUp()) Event_ContextualMenuAction(*chosen);
 }
 
 void RectControl::nativeMouseDragged(int x, int y) {

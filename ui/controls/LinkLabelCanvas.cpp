@@ -91,6 +91,6 @@ void LinkLabelCanvas::Event_MouseUp(int x, int y) {
   open(email ? "mailto:" + URL : URL);
 }
 
-std::shared_ptr<MenuItem> LinkLabelCanvas::popUp(MenuItem& menu) { return menu.Popup(); }
+std::shared_ptr<MenuItem> LinkLabelCanvas::popUp(MenuItem& menu) { return menu.PopUp(); }
 
 void LinkLabelCanvas::open(const std::string& url) { ShowURL(url); }
