@@ -117,6 +117,8 @@ class Window : public std::enable_shared_from_this<Window> {
   bool nativeShouldClose();
   void nativeWillClose();
   void nativeBecameKey();
+  // Called by the application when its menu bar changes.
+  void nativeMenuBarChanged() { showMenuBar(); }
 
   // Used by containers to list the controls they hold.
   void registerControl(const std::shared_ptr<::Control>& control);
@@ -126,6 +128,8 @@ class Window : public std::enable_shared_from_this<Window> {
   void place();
   void linkKeyViews();
   void setContentFrame(int left, int top, int width, int height);
+  std::shared_ptr<MenuItem> shownMenuBar() const;
+  void showMenuBar();
   void installMenuBar();
 
   id window_;
