@@ -1,6 +1,7 @@
 #include "platform/framework/Theme.h"
 
 #include "platform/framework/AppKitTypes.h"
+#include "platform/framework/PlainDefaultButtons.h"
 #include "platform/objc/CallbackGuard.h"
 #include "platform/objc/ClassBuilder.h"
 
@@ -178,6 +179,7 @@ id loadThemeNamed(id self, SEL selector, id name) {
 namespace appkit {
 
 void useTheme(const std::filesystem::path& bundle) {
+  showDefaultButtonsPlain();
   std::error_code failed;
   if (!std::filesystem::is_directory(bundle, failed)) return;
   static const bool replaced = [] {

@@ -220,4 +220,32 @@ TEST(Theme, AMenuHasNoTitleStripAndAThinRuleForASeparator) {
   objc::send<void, "release">(menu);
 }
 
+// A default button shows its caption alone: GNUstep gave a button whose key is Return a return-arrow
+// picture on the right of its caption. A picture of the button's own stays whatever its key.
+TEST(Theme, ADefaultButtonShowsItsCaptionAlone) {
+  gui_testing::app();
+  id own = objc::send<id, "initWithSize:">(objc::send<id, "alloc">(objc::cls<"NSImage">()), appkit::Size{8, 8});
+  struct Case {
+    const char* key;
+    id image;
+  };
+  const Case cases[] = {{"\r", nullptr}, {"\x1b", nullptr}, {"\r", own}, {"", own}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.key) == "\r" ? "Return" : c.key);
+    id button = objc::send<id, "initWithFrame:">(objc::send<id, "alloc">(objc::cls<"NSButton">()),
+                                                 appkit::Rect{{0, 0}, {80, 24}});
+    objc::send<void, "setTitle:">(button, objc::string("OK"));
+    if (c.image != nullptr) {
+      objc::send<void, "setImage:">(button, c.image);
+      objc::send<void, "setImagePosition:">(button, 2UL);
+    }
+    objc::send<void, "setKeyEquivalent:">(button, objc::string(c.key));
+    EXPECT_EQ((objc::send<id, "image">(button)), c.image);
+    EXPECT_EQ((objc::send<id, "alternateImage">(button)), nullptr);
+    EXPECT_EQ((objc::send<unsigned long, "imagePosition">(button)), c.image != nullptr ? 2UL : 0UL);
+    objc::send<void, "release">(button);
+  }
+  objc::send<void, "release">(own);
+}
+
 }  // namespace
