@@ -106,6 +106,23 @@ appkit::Rect drawFieldBezel(id, SEL, appkit::Rect border, appkit::Rect) {
   });
 }
 
+// A progress bar is a flat rounded trough, filled in the selection colour as far as it has come.
+appkit::Rect drawProgressBezel(id, SEL, appkit::Rect bounds, appkit::Rect) {
+  return objc::guard<appkit::Rect>(bounds, [&] {
+    fillAndStroke(bounds, colorNamed("controlBackgroundColor"), colorNamed("controlShadowColor"));
+    return appkit::Rect{{bounds.origin.x + 1, bounds.origin.y + 1}, {bounds.size.width - 2, bounds.size.height - 2}};
+  });
+}
+
+void drawProgressBar(id, SEL, appkit::Rect bar) {
+  objc::guard([&] {
+    id path = objc::send<id, "bezierPathWithRoundedRect:xRadius:yRadius:">(objc::cls<"NSBezierPath">(), bar,
+                                                                           kCornerRadius - 1, kCornerRadius - 1);
+    objc::send<void, "set">(colorNamed("selectedControlColor"));
+    objc::send<void, "fill">(path);
+  });
+}
+
 void drawSeparatorItem(id self, SEL, id, appkit::Rect frame, id, BOOL) {
   objc::guard([&] {
     objc::send<void, "set">(objc::send<id, "colorNamed:state:">(self, objc::string("menuSeparatorColor"), 0U));
@@ -154,6 +171,8 @@ Class themeClass() {
     add("scrollerArrowsSameEndForScroller:", objc::implementation(arrowsAtOneEnd));
     add("titleViewClassForMenuView:", objc::implementation(noTitleView));
     add("cellForScrollerKnob:", objc::implementation(plainKnob));
+    add("drawProgressIndicatorBezel:withClip:", objc::implementation(drawProgressBezel));
+    add("drawProgressIndicatorBarDeterminate:", objc::implementation(drawProgressBar));
     return builder.registerClass();
   }();
   return made;

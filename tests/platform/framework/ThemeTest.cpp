@@ -148,6 +148,26 @@ TEST(Theme, ButtonsAreFlatAndRounded) {
   }
 }
 
+// A progress bar is flat: a rounded trough in the control border, filled in the selection colour as
+// far as it has come, and no bevel.
+TEST(Theme, AProgressBarIsAFlatRoundedTroughFilledInTheSelectionColour) {
+  gui_testing::app();
+  id bar = objc::send<id, "initWithFrame:">(appkit::alloc<"NSProgressIndicator">(), appkit::Rect{{0, 0}, {160, 16}});
+  objc::send<void, "setIndeterminate:">(bar, appkit::no);
+  objc::send<void, "setMaxValue:">(bar, 100.0);
+  objc::send<void, "setDoubleValue:">(bar, 50.0);
+  Shown shown(bar);
+  gui_testing::Capture pixels(bar);
+  ASSERT_EQ(pixels.width(), 160);
+  EXPECT_TRUE(sameColor(pixels.at(0, 0), paletteColor("windowBackgroundColor"))) << "corner";
+  EXPECT_TRUE(sameColor(pixels.at(80, 0), paletteColor("controlShadowColor"))) << "top edge";
+  EXPECT_TRUE(sameColor(pixels.at(80, 15), paletteColor("controlShadowColor"))) << "bottom edge";
+  EXPECT_TRUE(sameColor(pixels.at(40, 8), paletteColor("selectedControlColor"))) << "the part done";
+  EXPECT_TRUE(sameColor(pixels.at(40, 2), paletteColor("selectedControlColor"))) << "no bevel";
+  EXPECT_TRUE(sameColor(pixels.at(120, 8), paletteColor("controlBackgroundColor"))) << "the part to come";
+  objc::send<void, "release">(bar);
+}
+
 // The bundle's pictures of check boxes and radio buttons: white when off, the selection blue when on.
 TEST(Theme, CheckBoxesAndRadioButtonsAreTheBundlesPictures) {
   gui_testing::app();
