@@ -5,6 +5,7 @@
 #include "platform/objc/CallbackGuard.h"
 #include "platform/objc/ClassBuilder.h"
 
+#include <algorithm>
 #include <cmath>
 #include <sstream>
 #include <string>
@@ -123,6 +124,32 @@ void drawProgressBar(id, SEL, appkit::Rect bar) {
   });
 }
 
+// Each half of up-down arrows is a flat rounded button with an arrow in the text colour.
+void drawStepperHalf(appkit::Rect half, bool up, bool pressed) {
+  fillAndStroke(half, colorNamed(pressed ? "secondarySelectedControlColor" : "controlColor"),
+                colorNamed(pressed ? "controlDarkShadowColor" : "controlShadowColor"));
+  const double middleX = half.origin.x + half.size.width / 2, middleY = half.origin.y + half.size.height / 2;
+  const double width = std::min(8.0, half.size.width - 6), height = width / 2;
+  const double tip = up ? middleY + height / 2 : middleY - height / 2, base = up ? tip - height : tip + height;
+  id arrow = objc::send<id, "bezierPath">(objc::cls<"NSBezierPath">());
+  objc::send<void, "moveToPoint:">(arrow, appkit::Point{middleX - width / 2, base});
+  objc::send<void, "lineToPoint:">(arrow, appkit::Point{middleX + width / 2, base});
+  objc::send<void, "lineToPoint:">(arrow, appkit::Point{middleX, tip});
+  objc::send<void, "closePath">(arrow);
+  objc::send<void, "set">(colorNamed("controlTextColor"));
+  objc::send<void, "fill">(arrow);
+}
+
+// The upper half steps up; the cell's view is not flipped.
+void drawStepperCell(id, SEL, id, appkit::Rect frame, id, BOOL upPressed, BOOL downPressed) {
+  objc::guard([&] {
+    const double half = std::floor(frame.size.height / 2);
+    drawStepperHalf({{frame.origin.x, frame.origin.y + frame.size.height - half}, {frame.size.width, half}}, true,
+                    upPressed != 0);
+    drawStepperHalf({frame.origin, {frame.size.width, half}}, false, downPressed != 0);
+  });
+}
+
 void drawSeparatorItem(id self, SEL, id, appkit::Rect frame, id, BOOL) {
   objc::guard([&] {
     objc::send<void, "set">(objc::send<id, "colorNamed:state:">(self, objc::string("menuSeparatorColor"), 0U));
@@ -173,6 +200,7 @@ Class themeClass() {
     add("cellForScrollerKnob:", objc::implementation(plainKnob));
     add("drawProgressIndicatorBezel:withClip:", objc::implementation(drawProgressBezel));
     add("drawProgressIndicatorBarDeterminate:", objc::implementation(drawProgressBar));
+    add("drawStepperCell:withFrame:inView:highlightUp:highlightDown:", objc::implementation(drawStepperCell));
     return builder.registerClass();
   }();
   return made;

@@ -168,6 +168,28 @@ TEST(Theme, AProgressBarIsAFlatRoundedTroughFilledInTheSelectionColour) {
   objc::send<void, "release">(bar);
 }
 
+// Up-down arrows are two flat rounded halves, each with its arrow in the dark text colour, not black.
+TEST(Theme, UpDownArrowsAreFlatHalvesWithDarkGreyArrows) {
+  gui_testing::app();
+  id stepper = objc::send<id, "initWithFrame:">(appkit::alloc<"NSStepper">(), appkit::Rect{{0, 0}, {16, 24}});
+  Shown shown(stepper);
+  gui_testing::Capture pixels(stepper);
+  ASSERT_EQ(pixels.width(), 16);
+  int arrow = 0, black = 0;
+  for (int y = 0; y < pixels.height(); ++y)
+    for (int x = 0; x < pixels.width(); ++x) {
+      const Color p = pixels.at(x, y);
+      if (sameColor(p, paletteColor("controlTextColor"))) ++arrow;
+      if (p.Red < 30 && p.Green < 30 && p.Blue < 30) ++black;
+    }
+  EXPECT_GT(arrow, 8) << "both arrows";
+  EXPECT_EQ(black, 0);
+  EXPECT_TRUE(sameColor(pixels.at(0, 0), paletteColor("windowBackgroundColor"))) << "a rounded corner";
+  EXPECT_TRUE(sameColor(pixels.at(8, 0), paletteColor("controlShadowColor"))) << "the upper half's top edge";
+  EXPECT_TRUE(sameColor(pixels.at(2, 6), paletteColor("controlColor"))) << "flat inside";
+  objc::send<void, "release">(stepper);
+}
+
 // The bundle's pictures of check boxes and radio buttons: white when off, the selection blue when on.
 TEST(Theme, CheckBoxesAndRadioButtonsAreTheBundlesPictures) {
   gui_testing::app();
