@@ -4,12 +4,12 @@
 #include "platform/framework/ApplicationBundle.h"
 #include "platform/framework/CommandKey.h"
 #include "platform/framework/Exceptions.h"
-#include "platform/framework/MainMenuPanel.h"
 #include "platform/framework/MenuItem.h"
 #include "platform/framework/MenuKeys.h"
 #include "platform/framework/Theme.h"
 #include "platform/framework/Window.h"
 #include "platform/framework/WindowManagerClose.h"
+#include "platform/framework/WindowMenuBar.h"
 #include "platform/objc/AutoreleasePool.h"
 #include "platform/objc/CallbackGuard.h"
 #include "platform/objc/DescriptorWatcher.h"
@@ -64,7 +64,7 @@ void registerDefaults() {
     appkit::useTheme(System::ResourcesFolder() / theme);
   id yes = objc::send<id, "numberWithBool:">(objc::cls<"NSNumber">(), appkit::yes);
   id keys[] = {objc::string("GSSuppressAppIcon"), objc::string("NSMenuInterfaceStyle")};
-  id values[] = {yes, objc::string("NSNextStepInterfaceStyle")};
+  id values[] = {yes, objc::string("NSWindows95InterfaceStyle")};
   id defaults = objc::send<id, "dictionaryWithObjects:forKeys:count:">(objc::cls<"NSDictionary">(), values, keys, 2UL);
   objc::send<void, "registerDefaults:">(objc::send<id, "standardUserDefaults">(objc::cls<"NSUserDefaults">()), defaults);
 }
@@ -118,7 +118,7 @@ Application::~Application() {
   signalPipe = -1;
   for (int fd : stopPipe_)
     if (fd >= 0) close(fd);
-  if (menuBar_) objc::send<void, "setMainMenu:">(app_, static_cast<id>(nullptr));
+  if (menuBar_) appkit::setMainMenu(nullptr);
   objc::setUnhandledHandler(previousHandler_);
   current = nullptr;
 }
@@ -141,8 +141,6 @@ void Application::Run() {
   objc::send<void, "finishLaunching">(app_);
   // GNUstep's back end takes SIGINT for itself while launching.
   if (signalPipe >= 0) takeSignals(requestQuit);
-  // Launching shows the main menu; it waits for a window of the program to open.
-  if (WindowCount() == 0) appkit::showMainMenu(false);
   objc::guard([this] { Event_Open(); });
   id untilDate = objc::send<id, "distantFuture">(objc::cls<"NSDate">());
   id mode = objc::string("NSDefaultRunLoopMode");
@@ -178,7 +176,8 @@ void Application::stop() {
 void Application::MenuBar(const std::shared_ptr<MenuItem>& bar) {
   MenuKeys::Take();
   menuBar_ = bar;
-  objc::send<void, "setMainMenu:">(app_, bar ? bar->SubmenuHandle() : static_cast<id>(nullptr));
+  appkit::setMainMenu(bar ? bar->SubmenuHandle() : nullptr);
+  for (int i = 0; i < WindowCount(); ++i) WindowAt(i)->nativeMenuBarChanged();
 }
 
 std::shared_ptr<MenuItem> Application::shownMenuBar() const {

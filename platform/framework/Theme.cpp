@@ -1,9 +1,11 @@
 #include "platform/framework/Theme.h"
 
 #include "platform/framework/AppKitTypes.h"
+#include "platform/framework/PlainDefaultButtons.h"
 #include "platform/objc/CallbackGuard.h"
 #include "platform/objc/ClassBuilder.h"
 
+#include <algorithm>
 #include <cmath>
 #include <sstream>
 #include <string>
@@ -105,6 +107,49 @@ appkit::Rect drawFieldBezel(id, SEL, appkit::Rect border, appkit::Rect) {
   });
 }
 
+// A progress bar is a flat rounded trough, filled in the selection colour as far as it has come.
+appkit::Rect drawProgressBezel(id, SEL, appkit::Rect bounds, appkit::Rect) {
+  return objc::guard<appkit::Rect>(bounds, [&] {
+    fillAndStroke(bounds, colorNamed("controlBackgroundColor"), colorNamed("controlShadowColor"));
+    return appkit::Rect{{bounds.origin.x + 1, bounds.origin.y + 1}, {bounds.size.width - 2, bounds.size.height - 2}};
+  });
+}
+
+void drawProgressBar(id, SEL, appkit::Rect bar) {
+  objc::guard([&] {
+    id path = objc::send<id, "bezierPathWithRoundedRect:xRadius:yRadius:">(objc::cls<"NSBezierPath">(), bar,
+                                                                           kCornerRadius - 1, kCornerRadius - 1);
+    objc::send<void, "set">(colorNamed("selectedControlColor"));
+    objc::send<void, "fill">(path);
+  });
+}
+
+// Each half of up-down arrows is a flat rounded button with an arrow in the text colour.
+void drawStepperHalf(appkit::Rect half, bool up, bool pressed) {
+  fillAndStroke(half, colorNamed(pressed ? "secondarySelectedControlColor" : "controlColor"),
+                colorNamed(pressed ? "controlDarkShadowColor" : "controlShadowColor"));
+  const double middleX = half.origin.x + half.size.width / 2, middleY = half.origin.y + half.size.height / 2;
+  const double width = std::min(8.0, half.size.width - 6), height = width / 2;
+  const double tip = up ? middleY + height / 2 : middleY - height / 2, base = up ? tip - height : tip + height;
+  id arrow = objc::send<id, "bezierPath">(objc::cls<"NSBezierPath">());
+  objc::send<void, "moveToPoint:">(arrow, appkit::Point{middleX - width / 2, base});
+  objc::send<void, "lineToPoint:">(arrow, appkit::Point{middleX + width / 2, base});
+  objc::send<void, "lineToPoint:">(arrow, appkit::Point{middleX, tip});
+  objc::send<void, "closePath">(arrow);
+  objc::send<void, "set">(colorNamed("controlTextColor"));
+  objc::send<void, "fill">(arrow);
+}
+
+// The upper half steps up; the cell's view is not flipped.
+void drawStepperCell(id, SEL, id, appkit::Rect frame, id, BOOL upPressed, BOOL downPressed) {
+  objc::guard([&] {
+    const double half = std::floor(frame.size.height / 2);
+    drawStepperHalf({{frame.origin.x, frame.origin.y + frame.size.height - half}, {frame.size.width, half}}, true,
+                    upPressed != 0);
+    drawStepperHalf({frame.origin, {frame.size.width, half}}, false, downPressed != 0);
+  });
+}
+
 void drawSeparatorItem(id self, SEL, id, appkit::Rect frame, id, BOOL) {
   objc::guard([&] {
     objc::send<void, "set">(objc::send<id, "colorNamed:state:">(self, objc::string("menuSeparatorColor"), 0U));
@@ -153,6 +198,9 @@ Class themeClass() {
     add("scrollerArrowsSameEndForScroller:", objc::implementation(arrowsAtOneEnd));
     add("titleViewClassForMenuView:", objc::implementation(noTitleView));
     add("cellForScrollerKnob:", objc::implementation(plainKnob));
+    add("drawProgressIndicatorBezel:withClip:", objc::implementation(drawProgressBezel));
+    add("drawProgressIndicatorBarDeterminate:", objc::implementation(drawProgressBar));
+    add("drawStepperCell:withFrame:inView:highlightUp:highlightDown:", objc::implementation(drawStepperCell));
     return builder.registerClass();
   }();
   return made;
@@ -178,6 +226,7 @@ id loadThemeNamed(id self, SEL selector, id name) {
 namespace appkit {
 
 void useTheme(const std::filesystem::path& bundle) {
+  showDefaultButtonsPlain();
   std::error_code failed;
   if (!std::filesystem::is_directory(bundle, failed)) return;
   static const bool replaced = [] {

@@ -3,11 +3,11 @@
 #include "platform/framework/AppKitTypes.h"
 #include "platform/framework/Application.h"
 #include "platform/framework/Exceptions.h"
-#include "platform/framework/MainMenuPanel.h"
 #include "platform/framework/MenuItem.h"
 #include "platform/framework/RectControl.h"
 #include "platform/framework/ServerTime.h"
 #include "platform/framework/WindowManagerClose.h"
+#include "platform/framework/WindowMenuBar.h"
 #include "platform/framework/WindowStyle.h"
 #include "platform/objc/CallbackGuard.h"
 #include "platform/objc/ClassBuilder.h"
@@ -135,6 +135,8 @@ void Window::Show() {
     Event_Open();
   }
   bringToFront(this);
+  // The bar is in place before the window manager frames the window.
+  showMenuBar();
   appkit::showWithFocus(window_, [this] { objc::send<void, "makeKeyAndOrderFront:">(window_, static_cast<id>(nullptr)); });
   linkKeyViews();
 }
@@ -193,8 +195,6 @@ void Window::nativeWillClose() {
   open_ = false;
   auto& list = openWindows();
   list.erase(std::remove(list.begin(), list.end(), keep), list.end());
-  // The main menu shows while a window of the program is open, never as a stray panel.
-  if (list.empty()) appkit::showMainMenu(false);
   Event_Close();
   for (auto& control : std::vector(controls_)) control->Event_Close();
   if (modal_) {
@@ -216,15 +216,29 @@ void Window::nativeActivationChanged() {
 
 void Window::MenuBar(const std::shared_ptr<MenuItem>& bar) {
   menuBar_ = bar;
+  if (open_) showMenuBar();
   if (objc::send<BOOL, "isKeyWindow">(window_)) installMenuBar();
 }
 
+std::shared_ptr<MenuItem> Window::shownMenuBar() const {
+  if (menuBar_ || Application::Current() == nullptr) return menuBar_;
+  return Application::Current()->MenuBar();
+}
+
+// GNUstep keeps the frame and moves the content below a new bar: the content keeps its place.
+void Window::showMenuBar() {
+  std::shared_ptr<MenuItem> bar = shownMenuBar();
+  const int left = Left(), top = Top(), width = Width(), height = Height();
+  if (appkit::showMenuBar(window_, bar ? bar->SubmenuHandle() : nullptr)) setContentFrame(left, top, width, height);
+}
+
+// The key window's bar is the main menu. GNUstep puts a new main menu into every window: each open
+// window takes its own bar back.
 void Window::installMenuBar() {
-  std::shared_ptr<MenuItem> bar = menuBar_;
-  if (!bar && Application::Current() != nullptr) bar = Application::Current()->MenuBar();
+  std::shared_ptr<MenuItem> bar = shownMenuBar();
   if (!bar) return;
-  objc::send<void, "setMainMenu:">(appkit::application(), bar->SubmenuHandle());
-  appkit::showMainMenu(true);
+  appkit::setMainMenu(bar->SubmenuHandle());
+  for (const auto& window : openWindows()) window->showMenuBar();
 }
 
 void Window::Hide() { objc::send<void, "orderOut:">(window_, static_cast<id>(nullptr)); }

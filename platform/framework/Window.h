@@ -119,6 +119,8 @@ class Window : public std::enable_shared_from_this<Window> {
   void nativeBecameKey();
   // The window became or stopped being key or main: controls dimmed while it is inactive redraw.
   void nativeActivationChanged();
+  // Called by the application when its menu bar changes.
+  void nativeMenuBarChanged() { showMenuBar(); }
 
   // Used by containers to list the controls they hold.
   void registerControl(const std::shared_ptr<::Control>& control);
@@ -128,6 +130,8 @@ class Window : public std::enable_shared_from_this<Window> {
   void place();
   void linkKeyViews();
   void setContentFrame(int left, int top, int width, int height);
+  std::shared_ptr<MenuItem> shownMenuBar() const;
+  void showMenuBar();
   void installMenuBar();
 
   id window_;

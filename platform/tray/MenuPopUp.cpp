@@ -23,6 +23,15 @@ struct Rect {
 };
 
 constexpr unsigned long kRightMouseDown = 3;
+constexpr unsigned kNextStepInterfaceStyle = 1;
+
+// The status menu and its submenus track as a menu that pops up: pressed, dragged and released,
+// closed by the release outside it, whatever style the program's main menu has.
+void trackAsPopUp(id menu) {
+  objc::send<void, "setInterfaceStyle:">(objc::send<id, "menuRepresentation">(menu), kNextStepInterfaceStyle);
+  for (long i = 0, n = objc::send<long, "numberOfItems">(menu); i < n; ++i)
+    if (id submenu = objc::send<id, "submenu">(objc::send<id, "itemAtIndex:">(menu, i))) trackAsPopUp(submenu);
+}
 
 IMP originalPerformAction = nullptr;
 IMP originalLocationForSubmenu = nullptr;
@@ -170,6 +179,7 @@ void MenuPopUp::run(Display* display, Window owner, id menu, ScreenArea icon, un
   objc::send<id, "retain">(menu);  // a choice may take the menu from its item
   objc::send<void, "update">(menu);
   tellDelegate<"menuWillOpen:">(menu);
+  trackAsPopUp(menu);
   // The transient window is mapped where the menu's own window stands: placed first, a window
   // manager never sees it elsewhere.
   objc::send<void, "sizeToFit">(menu);

@@ -37,6 +37,7 @@ struct Button {
 };
 constexpr Button kInstall{630, 555, 150, 20}, kRemindMeLater{468, 555, 150, 20}, kSkip{149, 555, 150, 20};
 constexpr const char* kWindowTitle = "Update Available";
+constexpr int kContentHeight = 600;
 constexpr const char* kBoxTitle = "Information";
 
 // A folder of the sandbox for one test.
@@ -114,20 +115,23 @@ class UpdateRun : public testing::Test {
         << "the update window did not take the keyboard";
   }
 
-  // Where the content of the update window is on the screen, once the window manager has placed it.
+  // Where the content of the update window is on the screen, once the window manager has placed it:
+  // at the bottom of its X window, below the menu bar.
   std::pair<int, int> origin() {
     const auto place = [&] {
       int x = 0, y = 0;
       Window child;
       XTranslateCoordinates(display, window, DefaultRootWindow(display), 0, 0, &x, &y, &child);
-      return std::pair{x, y};
+      XWindowAttributes attributes{};
+      XGetWindowAttributes(display, window, &attributes);
+      return std::pair{x, y + attributes.height - kContentHeight};
     };
     std::pair<int, int> last = place();
     EXPECT_TRUE(WaitFor([&] { return std::exchange(last, place()) == last; }, 10));
     return last;
   }
   // The pixels of `button`'s face inside its border, as the screen shows them; `middle` keeps only
-  // the middle of the face, where its caption is (a default button marks its right end).
+  // the middle of the face, where its caption is.
   std::vector<tray_test::Pixel> face(const Button& button, bool middle = false) {
     const auto [x, y] = origin();
     const int inset = middle ? button.width / 4 : 4;

@@ -8,7 +8,7 @@ int main(int argc, char** argv) {
   objc::initialiseProcess(argc, argv);
   id yes = objc::send<id, "numberWithBool:">(objc::cls<"NSNumber">(), appkit::yes);
   id keys[] = {objc::string("GSSuppressAppIcon"), objc::string("NSMenuInterfaceStyle")};
-  id values[] = {yes, objc::string("NSNextStepInterfaceStyle")};
+  id values[] = {yes, objc::string("NSWindows95InterfaceStyle")};
   id defaults = objc::send<id, "dictionaryWithObjects:forKeys:count:">(objc::cls<"NSDictionary">(), values, keys, 2UL);
   objc::send<void, "registerDefaults:">(objc::send<id, "standardUserDefaults">(objc::cls<"NSUserDefaults">()), defaults);
 

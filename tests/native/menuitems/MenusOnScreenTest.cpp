@@ -8,6 +8,7 @@
 #include "platform/framework/TextArea.h"
 #include "platform/framework/TextField.h"
 #include "platform/framework/Window.h"
+#include "platform/framework/WindowMenuBar.h"
 #include "platform/objc/ClassBuilder.h"
 #include "platform/objc/NativeException.h"
 #include "platform/objc/Strings.h"
@@ -15,6 +16,7 @@
 #include "tests/native/menuitems/Screenshot.h"
 #include "tests/platform/framework/FollowingWindows.h"
 #include "tests/platform/framework/GuiTesting.h"
+#include "tests/platform/framework/ServerClick.h"
 #include "tests/platform/framework/ServerPlace.h"
 
 #include <gtest/gtest.h>
@@ -38,6 +40,8 @@ id showWindow(const std::string& title, id view, const char* className = "NSWind
   objc::send<void, "setReleasedWhenClosed:">(window, appkit::no);
   objc::send<void, "setTitle:">(window, objc::string(title));
   if (view != nullptr) objc::send<void, "setContentView:">(window, view);
+  // The application's menu bar shows inside it, as inside the framework's windows.
+  appkit::showMenuBar(window, objc::send<id, "mainMenu">(gui_testing::app()));
   objc::send<void, "makeKeyAndOrderFront:">(window, static_cast<id>(nullptr));
   EXPECT_TRUE(gui_testing::pumpUntil([window] { return objc::send<BOOL, "isKeyWindow">(window) != 0; })) << title;
   return window;
@@ -280,21 +284,18 @@ TEST_F(MenusOnScreen, WindowMenuListsTheOpenWindows) {
   id menu = head->SubmenuHandle();
   id first = window("First", nullptr);
   id second = window("Second", nullptr);
-  // A click on the menu bar's first head, as a person makes it: GNUstep's menu view begins
-  // tracking (and says so), and the release queued first ends the tracking at once.
-  auto track = [] {
-    id mainMenu = objc::send<id, "mainMenu">(gui_testing::app());
-    objc::send<void, "display">(mainMenu);
-    id window = objc::send<id, "window">(mainMenu);
-    id view = objc::send<id, "menuRepresentation">(mainMenu);
-    auto inView = objc::send<appkit::Rect, "rectOfItemAtIndex:">(view, 0L);
-    auto inWindow = objc::send<appkit::Rect, "convertRect:toView:">(view, inView, static_cast<id>(nullptr));
-    appkit::Point at{inWindow.origin.x + 4, inWindow.origin.y + 4};
-    objc::send<void, "postEvent:atStart:">(gui_testing::app(), gui_testing::mouseEvent(window, appkit::kLeftMouseUp, at),
-                                          appkit::no);
-    objc::catchNative([&] {
-      objc::send<void, "mouseDown:">(view, gui_testing::mouseEvent(window, appkit::kLeftMouseDown, at));
-    });
+  // A click on the Window head of the bar inside the main window, as a person makes it: GNUstep's
+  // menu view begins tracking (and says so) and tracks until the next click.
+  auto track = [&] {
+    id window = objc::send<id, "mainWindow">(gui_testing::app());
+    ASSERT_TRUE(gui_testing::placeOnServer(window));
+    const auto [x, y] = gui_testing::menuItemOnScreen(gui_testing::menuBarIn(window), stage.bar()->Count() - 1);
+    id submenu = objc::send<id, "window">(menu);
+    bool shown = false;
+    gui_testing::onceItHolds([&] { return gui_testing::showsOnTop(submenu); }, [&] { gui_testing::serverClick(x, y); },
+                             &shown);
+    gui_testing::serverClick(x, y);
+    EXPECT_TRUE(gui_testing::pumpUntil([&] { return shown && objc::send<BOOL, "isVisible">(submenu) == 0; }));
   };
   // The titles listed after the Window menu's own items, each checked exactly while its window is main.
   auto listed = [&] {

@@ -276,7 +276,10 @@ TEST(Application, RegistersItsDefaults) {
   BOOL suppressed = objc::send<BOOL, "boolForKey:">(defaults, objc::string("GSSuppressAppIcon"));
   EXPECT_TRUE(suppressed);
   EXPECT_EQ(objc::text(objc::send<id, "stringForKey:">(defaults, objc::string("NSMenuInterfaceStyle"))),
-            "NSNextStepInterfaceStyle");
+            "NSWindows95InterfaceStyle");
+  id registered = objc::send<id, "volatileDomainForName:">(defaults, objc::string("NSRegistrationDomain"));
+  EXPECT_NE((objc::send<id, "objectForKey:">(registered, objc::string("NSMenuInterfaceStyle"))), nullptr)
+      << "registered, never written into the user's defaults";
 }
 
 // The bundle names its theme; the application selects the theme of its own bundle.

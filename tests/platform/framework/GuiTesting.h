@@ -15,6 +15,7 @@
 #include <functional>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 extern "C" {
@@ -212,5 +213,37 @@ inline void readModalAndPress(std::string& texts, const std::string& title, int 
 }
 
 inline void readModalAndPressOK(std::string& texts) { readModalAndPress(texts, "OK"); }
+
+// Runs `then` once `holds` does, or after 10 s, looking every 20 ms from timers, so also from inside
+// a loop that does not return meanwhile (a menu's tracking started by a click); whether it came to
+// hold is `*held`.
+inline void onceItHolds(std::function<bool()> holds, std::function<void()> then, bool* held, int looks = 500) {
+  after(0.02, [=] {
+    *held = holds();
+    if (*held || looks == 0) then();
+    else onceItHolds(holds, then, held, looks - 1);
+  });
+}
+
+// The menu bar shown inside `window` (a view beside its content), or nil.
+inline id menuBarIn(id window) {
+  id subviews = objc::send<id, "subviews">(objc::send<id, "superview">(objc::send<id, "contentView">(window)));
+  for (unsigned long i = 0, n = objc::send<unsigned long, "count">(subviews); i < n; ++i)
+    if (id view = objc::send<id, "objectAtIndex:">(subviews, i); objc::send<BOOL, "isKindOfClass:">(view, objc::cls<"NSMenuView">()))
+      return view;
+  return nullptr;
+}
+
+// The middle of the item `index` of a menu's view (a window's bar, or a submenu's
+// representation) in the X server's screen coordinates (top-left origin).
+inline std::pair<int, int> menuItemOnScreen(id menuView, long index) {
+  const appkit::Rect item = objc::send<appkit::Rect, "convertRect:toView:">(
+      menuView, objc::send<appkit::Rect, "rectOfItemAtIndex:">(menuView, index), static_cast<id>(nullptr));
+  const appkit::Rect frame = objc::send<appkit::Rect, "frame">(objc::send<id, "window">(menuView));
+  const double screen =
+      objc::send<appkit::Rect, "frame">(objc::send<id, "mainScreen">(objc::cls<"NSScreen">())).size.height;
+  return {static_cast<int>(frame.origin.x + item.origin.x + item.size.width / 2),
+          static_cast<int>(screen - (frame.origin.y + item.origin.y + item.size.height / 2))};
+}
 
 }  // namespace gui_testing

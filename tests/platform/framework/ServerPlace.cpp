@@ -37,14 +37,12 @@ std::optional<Place> shownAt(Display* display, Window window) {
   return Place{left, top, attributes.width, attributes.height};
 }
 
-// Where GNUstep believes the content is.
-Place believed(id window) {
-  const appkit::Rect frame = objc::send<appkit::Rect, "frame">(window);
-  const appkit::Rect content = objc::send<appkit::Rect, "contentRectForFrameRect:">(window, frame);
+// A rectangle of GNUstep's screen coordinates in the X server's.
+Place onServer(appkit::Rect rect) {
   const double screen =
       objc::send<appkit::Rect, "frame">(objc::send<id, "mainScreen">(objc::cls<"NSScreen">())).size.height;
-  return {static_cast<int>(content.origin.x), static_cast<int>(screen - content.origin.y - content.size.height),
-          static_cast<int>(content.size.width), static_cast<int>(content.size.height)};
+  return {static_cast<int>(rect.origin.x), static_cast<int>(screen - rect.origin.y - rect.size.height),
+          static_cast<int>(rect.size.width), static_cast<int>(rect.size.height)};
 }
 
 // The child of the root that holds `window` (itself, or the window manager's frame around it).
@@ -98,8 +96,13 @@ std::optional<Place> placeOnServer(id window) {
   const Window shown = static_cast<Window>(serverWindow(window));
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
   for (;;) {
+    const appkit::Rect content =
+        objc::send<appkit::Rect, "contentRectForFrameRect:">(window, objc::send<appkit::Rect, "frame">(window));
+    // The X window holds the content and the menu bar above it.
+    appkit::Rect held = content;
+    if (id bar = menuBarIn(window)) held.size.height += objc::send<appkit::Rect, "frame">(bar).size.height;
     const auto place = framed(display, shown) ? shownAt(display, shown) : std::nullopt;
-    if (place && *place == believed(window)) return place;
+    if (place && *place == onServer(held)) return onServer(content);
     if (std::chrono::steady_clock::now() > deadline) return {};
     pump(0.02);
   }

@@ -148,6 +148,48 @@ TEST(Theme, ButtonsAreFlatAndRounded) {
   }
 }
 
+// A progress bar is flat: a rounded trough in the control border, filled in the selection colour as
+// far as it has come, and no bevel.
+TEST(Theme, AProgressBarIsAFlatRoundedTroughFilledInTheSelectionColour) {
+  gui_testing::app();
+  id bar = objc::send<id, "initWithFrame:">(appkit::alloc<"NSProgressIndicator">(), appkit::Rect{{0, 0}, {160, 16}});
+  objc::send<void, "setIndeterminate:">(bar, appkit::no);
+  objc::send<void, "setMaxValue:">(bar, 100.0);
+  objc::send<void, "setDoubleValue:">(bar, 50.0);
+  Shown shown(bar);
+  gui_testing::Capture pixels(bar);
+  ASSERT_EQ(pixels.width(), 160);
+  EXPECT_TRUE(sameColor(pixels.at(0, 0), paletteColor("windowBackgroundColor"))) << "corner";
+  EXPECT_TRUE(sameColor(pixels.at(80, 0), paletteColor("controlShadowColor"))) << "top edge";
+  EXPECT_TRUE(sameColor(pixels.at(80, 15), paletteColor("controlShadowColor"))) << "bottom edge";
+  EXPECT_TRUE(sameColor(pixels.at(40, 8), paletteColor("selectedControlColor"))) << "the part done";
+  EXPECT_TRUE(sameColor(pixels.at(40, 2), paletteColor("selectedControlColor"))) << "no bevel";
+  EXPECT_TRUE(sameColor(pixels.at(120, 8), paletteColor("controlBackgroundColor"))) << "the part to come";
+  objc::send<void, "release">(bar);
+}
+
+// Up-down arrows are two flat rounded halves, each with its arrow in the dark text colour, not black.
+TEST(Theme, UpDownArrowsAreFlatHalvesWithDarkGreyArrows) {
+  gui_testing::app();
+  id stepper = objc::send<id, "initWithFrame:">(appkit::alloc<"NSStepper">(), appkit::Rect{{0, 0}, {16, 24}});
+  Shown shown(stepper);
+  gui_testing::Capture pixels(stepper);
+  ASSERT_EQ(pixels.width(), 16);
+  int arrow = 0, black = 0;
+  for (int y = 0; y < pixels.height(); ++y)
+    for (int x = 0; x < pixels.width(); ++x) {
+      const Color p = pixels.at(x, y);
+      if (sameColor(p, paletteColor("controlTextColor"))) ++arrow;
+      if (p.Red < 30 && p.Green < 30 && p.Blue < 30) ++black;
+    }
+  EXPECT_GT(arrow, 8) << "both arrows";
+  EXPECT_EQ(black, 0);
+  EXPECT_TRUE(sameColor(pixels.at(0, 0), paletteColor("windowBackgroundColor"))) << "a rounded corner";
+  EXPECT_TRUE(sameColor(pixels.at(8, 0), paletteColor("controlShadowColor"))) << "the upper half's top edge";
+  EXPECT_TRUE(sameColor(pixels.at(2, 6), paletteColor("controlColor"))) << "flat inside";
+  objc::send<void, "release">(stepper);
+}
+
 // The bundle's pictures of check boxes and radio buttons: white when off, the selection blue when on.
 TEST(Theme, CheckBoxesAndRadioButtonsAreTheBundlesPictures) {
   gui_testing::app();
@@ -218,6 +260,34 @@ TEST(Theme, AMenuHasNoTitleStripAndAThinRuleForASeparator) {
     EXPECT_TRUE(sameColor(whole.at(whole.width() - 4, y), paletteColor("menuItemBackgroundColor"))) << "row " << y;
   objc::send<void, "close">(menu);
   objc::send<void, "release">(menu);
+}
+
+// A default button shows its caption alone: GNUstep gave a button whose key is Return a return-arrow
+// picture on the right of its caption. A picture of the button's own stays whatever its key.
+TEST(Theme, ADefaultButtonShowsItsCaptionAlone) {
+  gui_testing::app();
+  id own = objc::send<id, "initWithSize:">(objc::send<id, "alloc">(objc::cls<"NSImage">()), appkit::Size{8, 8});
+  struct Case {
+    const char* key;
+    id image;
+  };
+  const Case cases[] = {{"\r", nullptr}, {"\x1b", nullptr}, {"\r", own}, {"", own}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.key) == "\r" ? "Return" : c.key);
+    id button = objc::send<id, "initWithFrame:">(objc::send<id, "alloc">(objc::cls<"NSButton">()),
+                                                 appkit::Rect{{0, 0}, {80, 24}});
+    objc::send<void, "setTitle:">(button, objc::string("OK"));
+    if (c.image != nullptr) {
+      objc::send<void, "setImage:">(button, c.image);
+      objc::send<void, "setImagePosition:">(button, 2UL);
+    }
+    objc::send<void, "setKeyEquivalent:">(button, objc::string(c.key));
+    EXPECT_EQ((objc::send<id, "image">(button)), c.image);
+    EXPECT_EQ((objc::send<id, "alternateImage">(button)), nullptr);
+    EXPECT_EQ((objc::send<unsigned long, "imagePosition">(button)), c.image != nullptr ? 2UL : 0UL);
+    objc::send<void, "release">(button);
+  }
+  objc::send<void, "release">(own);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "platform/framework/MenuItem.h"
 #include "platform/framework/RectControl.h"
 #include "tests/platform/framework/GuiTesting.h"
+#include "tests/platform/framework/ServerClick.h"
 #include "tests/platform/framework/ServerPlace.h"
 
 #include <gtest/gtest.h>
@@ -264,6 +265,70 @@ TEST(Window, ItsMenuBarShowsWhileItIsTheKeyWindow) {
   EXPECT_EQ(shown(), otherBar->SubmenuHandle());
   plain->MenuBar(ownBar);  // not key: later
   EXPECT_EQ(shown(), otherBar->SubmenuHandle());
+}
+
+// The menu bar is inside each window: the window's own or else the application's, whichever window
+// is key, and nowhere while no window is open. A person's click on a head of a window behind and
+// then on an item of its menu chooses that item.
+TEST(Window, EachWindowShowsItsMenuBarInsideItAndAClickThereChoosesAnItem) {
+  Application app;
+  auto appBar = std::make_shared<MenuItem>(), ownBar = std::make_shared<MenuItem>();
+  std::vector<std::string> chosen;
+  for (const auto& [bar, name] : {std::pair{appBar, "Application"}, std::pair{ownBar, "Own"}}) {
+    auto head = std::make_shared<MenuItem>(name);
+    for (const char* text : {"First", "Second"}) {
+      auto item = std::make_shared<MenuItem>(std::string(name) + " " + text);
+      item->Action = [&chosen, item = item.get()] {
+        chosen.push_back(item->Text());
+        return true;
+      };
+      head->Append(item);
+    }
+    bar->Append(head);
+  }
+  app.MenuBar(appBar);
+  id menuPanel = objc::send<id, "window">(appBar->SubmenuHandle());
+  EXPECT_FALSE((objc::send<BOOL, "isVisible">(menuPanel)));
+  auto plain = std::make_shared<Window>(), own = std::make_shared<Window>();
+  own->MenuBar(ownBar);
+  plain->Left(60);
+  own->Left(500);
+  for (const auto& window : {plain, own}) {
+    window->Top(200);
+    window->Width(300);
+    window->Height(200);
+    window->Show();
+    ASSERT_TRUE(gui_testing::pumpUntil([&] { return objc::send<BOOL, "isKeyWindow">(window->Handle()) != 0; }));
+  }
+  const std::pair<std::shared_ptr<Window>, std::shared_ptr<MenuItem>> bars[] = {{plain, appBar}, {own, ownBar}};
+  for (const auto& [window, bar] : bars) {
+    id shownBar = gui_testing::menuBarIn(window->Handle());
+    ASSERT_NE(shownBar, nullptr);
+    EXPECT_EQ((objc::send<id, "menu">(shownBar)), bar->SubmenuHandle());
+    EXPECT_EQ(gui_testing::placeOnServer(window->Handle()), (gui_testing::Place{window->Left(), 200, 300, 200}))
+        << "the bar is above the content, which keeps its place and size";
+  }
+  EXPECT_FALSE((objc::send<BOOL, "isVisible">(menuPanel))) << "no floating menu beside the windows";
+
+  id head = appBar->Item(0)->SubmenuHandle();
+  const auto [x, y] = gui_testing::menuItemOnScreen(gui_testing::menuBarIn(plain->Handle()), 0);
+  bool shown = false;
+  gui_testing::onceItHolds([&] { return gui_testing::showsOnTop(objc::send<id, "window">(head)); },
+                           [&] {
+                             const auto [itemX, itemY] =
+                                 gui_testing::menuItemOnScreen(objc::send<id, "menuRepresentation">(head), 1);
+                             gui_testing::serverClick(itemX, itemY);
+                           },
+                           &shown);
+  gui_testing::serverClick(x, y);
+  EXPECT_TRUE(gui_testing::pumpUntil([&] { return !chosen.empty(); }));
+  EXPECT_TRUE(shown);
+  EXPECT_EQ(chosen, std::vector<std::string>{"Application Second"});
+
+  plain->Close();
+  own->Close();
+  pump();
+  EXPECT_FALSE((objc::send<BOOL, "isVisible">(menuPanel))) << "no menu without a window";
 }
 
 }  // namespace

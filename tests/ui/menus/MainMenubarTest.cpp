@@ -257,26 +257,15 @@ TEST(MainMenubar, WithAWindowKeyTheMenusEnableAndCommandWClosesIt) {
   EXPECT_TRUE(gui_testing::pumpUntil([&] { return !front->IsOpen(); }));
   EXPECT_TRUE(back->IsOpen());
   id menuPanel = objc::send<id, "window">(bar->SubmenuHandle());
-  EXPECT_TRUE((objc::send<BOOL, "isVisible">(menuPanel))) << "the main menu shows while a window is open";
+  EXPECT_NE(gui_testing::menuBarIn(back->Handle()), nullptr) << "the main menu shows inside the window";
+  EXPECT_FALSE((objc::send<BOOL, "isVisible">(menuPanel))) << "and nowhere else";
   back->Close();
+  gui_testing::pump();
   EXPECT_FALSE((objc::send<BOOL, "isVisible">(menuPanel))) << "no stray menu panel without a window";
 }
 
-// The middle of the main menu's row `index` in the X server's screen coordinates.
-std::pair<int, int> headOnScreen(id menu, long index) {
-  id representation = objc::send<id, "menuRepresentation">(menu);
-  id panel = objc::send<id, "window">(menu);
-  const appkit::Rect row = objc::send<appkit::Rect, "convertRect:toView:">(
-      representation, objc::send<appkit::Rect, "rectOfItemAtIndex:">(representation, index), static_cast<id>(nullptr));
-  const appkit::Rect frame = objc::send<appkit::Rect, "frame">(panel);
-  const double screen =
-      objc::send<appkit::Rect, "frame">(objc::send<id, "mainScreen">(objc::cls<"NSScreen">())).size.height;
-  return {static_cast<int>(frame.origin.x + row.origin.x + row.size.width / 2),
-          static_cast<int>(screen - (frame.origin.y + row.origin.y + row.size.height / 2))};
-}
-
-// A person clicks each head of the main menu in turn: its submenu shows above every window, the
-// window under the menu included, and a second click puts it away.
+// A person clicks each head of the menu bar inside the window in turn: its submenu shows above the
+// window, and a second click puts it away. The bar holds the program's own menus only.
 TEST(MainMenubar, ARealClickOnEachHeadShowsItsSubmenuAboveTheWindows) {
   gui_testing::FollowingWindows following;
   Application app;
@@ -292,16 +281,19 @@ TEST(MainMenubar, ARealClickOnEachHeadShowsItsSubmenuAboveTheWindows) {
   ASSERT_TRUE(gui_testing::pumpUntil([&] { return objc::send<BOOL, "isKeyWindow">(window->Handle()) != 0; }));
   ASSERT_TRUE(gui_testing::placeOnServer(window->Handle()));
   app.UpdateMenus(*bar);
-  id main = bar->SubmenuHandle();
-  ASSERT_TRUE(gui_testing::pumpUntil([&] { return gui_testing::showsOnTop(objc::send<id, "window">(main)); }));
+  ASSERT_NE(gui_testing::menuBarIn(window->Handle()), nullptr);
+  EXPECT_EQ(nativeTitles(objc::send<id, "menu">(gui_testing::menuBarIn(window->Handle()))),
+            (std::vector<std::string>{"File", "Edit", "View", "Window", "Help"}));
   for (long head = 0; head < bar->Count(); ++head) {
     SCOPED_TRACE(bar->Item(static_cast<int>(head))->Name);
     id submenu = objc::send<id, "window">(bar->Item(static_cast<int>(head))->SubmenuHandle());
-    const auto [x, y] = headOnScreen(main, head);
+    const auto [x, y] = gui_testing::menuItemOnScreen(gui_testing::menuBarIn(window->Handle()), head);
+    // The bar tracks its menus from the first click until the next.
+    bool shown = false;
+    gui_testing::onceItHolds([&] { return gui_testing::showsOnTop(submenu); }, [&] { gui_testing::serverClick(x, y); },
+                             &shown);
     gui_testing::serverClick(x, y);
-    EXPECT_TRUE(gui_testing::pumpUntil([&] { return gui_testing::showsOnTop(submenu); }));
-    gui_testing::serverClick(x, y);
-    EXPECT_TRUE(gui_testing::pumpUntil([&] { return objc::send<BOOL, "isVisible">(submenu) == 0; }));
+    EXPECT_TRUE(gui_testing::pumpUntil([&] { return shown && objc::send<BOOL, "isVisible">(submenu) == 0; }));
   }
   window->Close();
 }

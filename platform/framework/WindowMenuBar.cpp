@@ -1,0 +1,51 @@
+#include "platform/framework/WindowMenuBar.h"
+
+#include "platform/framework/AppKitTypes.h"
+#include "platform/objc/CallbackGuard.h"
+
+namespace appkit {
+
+namespace {
+
+// GNUstep's in-window style takes the main menu's first menu for the Mac's application menu and
+// puts a menu named after the program in its place: the bar shows the program's own menus.
+void keepTheMenusAsTheyAre(id, SEL) {}
+
+IMP platformRedisplayItem = nullptr;
+
+// A changed head of a window's bar is drawn at once: GNUstep left a drawn window marked as waiting
+// to be drawn at every change of a head, and a window waiting to be drawn is left out of the Window
+// menu.
+void redisplayItem(id view, SEL selector, long index) {
+  id window = objc::send<id, "window">(view);
+  const bool drawn = window != nullptr && objc::send<BOOL, "viewsNeedDisplay">(window) == 0;
+  reinterpret_cast<void (*)(id, SEL, long)>(reinterpret_cast<void (*)()>(platformRedisplayItem))(view, selector, index);
+  if (drawn) objc::guard([window] { objc::send<void, "displayIfNeeded">(window); });
+}
+
+void keepMainMenusOwnItems() {
+  static const bool replaced = [] {
+    Method method = class_getInstanceMethod(objc::cls<"NSMenu">(), objc::sel<"_organizeMenu">());
+    if (method != nullptr) method_setImplementation(method, objc::implementation(keepTheMenusAsTheyAre));
+    method = class_getInstanceMethod(objc::cls<"NSMenuView">(), objc::sel<"setNeedsDisplayForItemAtIndex:">());
+    if (method != nullptr) platformRedisplayItem = method_setImplementation(method, objc::implementation(redisplayItem));
+    return true;
+  }();
+  (void)replaced;
+}
+
+}  // namespace
+
+void setMainMenu(id menu) {
+  keepMainMenusOwnItems();
+  id app = application();
+  if (objc::send<id, "mainMenu">(app) != menu) objc::send<void, "setMainMenu:">(app, menu);
+}
+
+bool showMenuBar(id window, id menu) {
+  if (objc::send<id, "menu">(window) == menu) return false;
+  objc::send<void, "setMenu:forWindow:">(objc::send<id, "theme">(objc::cls<"GSTheme">()), menu, window);
+  return true;
+}
+
+}  // namespace appkit
