@@ -11,6 +11,7 @@
 #include <cmath>
 #include <optional>
 #include <utility>
+#include <vector>
 
 extern "C" id GSCurrentServer(void);
 
@@ -224,10 +225,35 @@ BOOL track(id view, SEL selector, id event) {
   return result;
 }
 
+// A menu popped up by code tracks as a pop-up menu (a release off it or a key closes it) whatever
+// style the main menu it may belong to has: a menu of the bar inside a window would track on until
+// the next click. Its style and its submenus' come back once it has closed.
+class PopUpStyle {
+ public:
+  explicit PopUpStyle(id menu) { take(menu); }
+  ~PopUpStyle() {
+    for (const auto& [view, style] : kept_) objc::send<void, "setInterfaceStyle:">(view, style);
+  }
+  PopUpStyle(const PopUpStyle&) = delete;
+  PopUpStyle& operator=(const PopUpStyle&) = delete;
+
+ private:
+  static constexpr unsigned kNextStepInterfaceStyle = 1;
+  void take(id menu) {
+    id view = objc::send<id, "menuRepresentation">(menu);
+    kept_.emplace_back(view, objc::send<unsigned, "interfaceStyle">(view));
+    objc::send<void, "setInterfaceStyle:">(view, kNextStepInterfaceStyle);
+    for (long i = 0, n = objc::send<long, "numberOfItems">(menu); i < n; ++i)
+      if (id submenu = objc::send<id, "submenu">(objc::send<id, "itemAtIndex:">(menu, i))) take(submenu);
+  }
+  std::vector<std::pair<id, unsigned>> kept_;
+};
+
 }  // namespace
 
 void ClickedMenus::PopUp(id menu, appkit::Point topLeft) {
   Take();
+  const PopUpStyle style(menu);
   objc::send<void, "update">(menu);
   objc::send<void, "sizeToFit">(menu);
   objc::send<void, "displayTransient">(menu);
