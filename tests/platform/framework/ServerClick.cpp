@@ -8,12 +8,14 @@
 
 namespace gui_testing {
 
-namespace {
-
-Display* display() {
+Display* serverConnection() {
   static Display* connection = XOpenDisplay(nullptr);
   return connection;
 }
+
+namespace {
+
+Display* display() { return serverConnection(); }
 
 }  // namespace
 

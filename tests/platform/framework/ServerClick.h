@@ -5,7 +5,12 @@
 #include <string>
 #include <vector>
 
+struct _XDisplay;
+
 namespace gui_testing {
+
+// The test's own connection to the X server (made on first use), or nullptr without one.
+_XDisplay* serverConnection();
 
 // Moves the pointer to (x, y) of the root window, top-left origin.
 void serverMove(int x, int y);

@@ -1,5 +1,6 @@
 #include "tests/platform/framework/ServerProperty.h"
 
+#include "tests/platform/framework/ServerClick.h"
 #include "tests/platform/tray/TrayDisplay.h"
 
 #include <X11/Xatom.h>
@@ -9,10 +10,7 @@ namespace gui_testing {
 
 namespace {
 
-Display* display() {
-  static Display* connection = XOpenDisplay(nullptr);
-  return connection;
-}
+Display* display() { return serverConnection(); }
 
 }  // namespace
 
