@@ -2,6 +2,7 @@
 
 #include "platform/framework/AppKitTypes.h"
 #include "platform/objc/CallbackGuard.h"
+#include "platform/objc/MethodReplacement.h"
 
 #include <algorithm>
 #include <cmath>
@@ -92,9 +93,8 @@ void sizePanelToFit(id panel, SEL selector) {
 
 void wrapAlertTexts() {
   static const bool replaced = [] {
-    Class panel = objc::cls<"GSAlertPanel">();
-    Method method = panel == nullptr ? nullptr : class_getInstanceMethod(panel, objc::sel<"sizePanelToFit">());
-    if (method != nullptr) platformSizeToFit = method_setImplementation(method, objc::implementation(sizePanelToFit));
+    platformSizeToFit =
+        objc::replaceMethod(objc::cls<"GSAlertPanel">(), "sizePanelToFit", objc::implementation(sizePanelToFit));
     return true;
   }();
   (void)replaced;

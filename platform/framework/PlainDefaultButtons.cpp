@@ -2,6 +2,7 @@
 
 #include "platform/objc/CallbackGuard.h"
 #include "platform/objc/Message.h"
+#include "platform/objc/MethodReplacement.h"
 #include "platform/objc/Strings.h"
 
 namespace appkit {
@@ -31,10 +32,8 @@ void setKeyEquivalent(id cell, SEL selector, id key) {
 
 void showDefaultButtonsPlain() {
   if (platformSetKeyEquivalent != nullptr) return;
-  Class cell = objc::lookUpClass("NSButtonCell");
-  Method method = cell == nullptr ? nullptr : class_getInstanceMethod(cell, objc::selector("setKeyEquivalent:"));
-  if (method == nullptr) return;
-  platformSetKeyEquivalent = method_setImplementation(method, objc::implementation(setKeyEquivalent));
+  platformSetKeyEquivalent = objc::replaceMethod(objc::lookUpClass("NSButtonCell"), "setKeyEquivalent:",
+                                                 objc::implementation(setKeyEquivalent));
 }
 
 }  // namespace appkit

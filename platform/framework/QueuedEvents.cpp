@@ -3,6 +3,7 @@
 #include "platform/framework/AppKitTypes.h"
 #include "platform/objc/CallbackGuard.h"
 #include "platform/objc/Message.h"
+#include "platform/objc/MethodReplacement.h"
 
 extern "C" id GSCurrentServer(void);
 
@@ -10,9 +11,7 @@ namespace appkit {
 
 namespace {
 
-using Received = void (*)(id, SEL, void*, long, void*, id);
-
-Received platformReceived = nullptr;
+IMP platformReceived = nullptr;
 Ivar eventQueue = nullptr;
 
 unsigned long queued(id server) {
@@ -24,7 +23,7 @@ unsigned long queued(id server) {
 // queue itself (without one, and then nothing is waiting).
 void received(id server, SEL selector, void* data, long type, void* extra, id mode) {
   const unsigned long before = objc::guard(0UL, [server] { return queued(server); });
-  platformReceived(server, selector, data, type, extra, mode);
+  objc::callImplementation<void>(platformReceived, server, selector, data, type, extra, mode);
   objc::guard([&] {
     if (mode != nullptr && queued(server) > before) wakeRunLoop();
   });
@@ -36,10 +35,9 @@ void serveQueuedEvents() {
   id server = GSCurrentServer();
   if (server == nullptr) return;
   eventQueue = class_getInstanceVariable(objc_getClass("GSDisplayServer"), "event_queue");
-  Method method = class_getInstanceMethod(object_getClass(server), objc::selector("receivedEvent:type:extra:forMode:"));
-  if (eventQueue == nullptr || method == nullptr) return;
-  platformReceived = reinterpret_cast<Received>(
-      reinterpret_cast<void (*)()>(method_setImplementation(method, objc::implementation(received))));
+  if (eventQueue == nullptr) return;
+  platformReceived = objc::replaceMethod(object_getClass(server), "receivedEvent:type:extra:forMode:",
+                                         objc::implementation(received));
 }
 
 }  // namespace appkit

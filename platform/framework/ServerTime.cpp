@@ -101,9 +101,8 @@ bool ShowingWatch::stop() {
   XSync(c.display, False);
   for (XEvent stale; XCheckTypedWindowEvent(c.display, watched_, VisibilityNotify, &stale);) {
   }
-  const unsigned long shown = watched_;
   watched_ = 0;
-  return visible && shown != 0;
+  return visible;
 }
 
 void ShowingWatch::focusOnceShown() {

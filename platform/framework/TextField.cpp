@@ -4,6 +4,7 @@
 #include "platform/framework/ControlTarget.h"
 #include "platform/framework/TextFunctions.h"
 #include "platform/objc/CallbackGuard.h"
+#include "platform/objc/MethodReplacement.h"
 #include "platform/objc/ClassBuilder.h"
 
 #include <algorithm>
@@ -56,8 +57,8 @@ void drawInterior(id cell, SEL selector, appkit::Rect frame, id view) {
 
 void drawCueTexts() {
   static const bool replaced = [] {
-    Method method = class_getInstanceMethod(objc::cls<"NSTextFieldCell">(), objc::sel<"drawInteriorWithFrame:inView:">());
-    if (method != nullptr) platformDrawInterior = method_setImplementation(method, objc::implementation(drawInterior));
+    platformDrawInterior = objc::replaceMethod(objc::cls<"NSTextFieldCell">(), "drawInteriorWithFrame:inView:",
+                                               objc::implementation(drawInterior));
     return true;
   }();
   (void)replaced;

@@ -3,6 +3,7 @@
 #include "platform/framework/AppKitTypes.h"
 #include "platform/framework/PlainDefaultButtons.h"
 #include "platform/objc/CallbackGuard.h"
+#include "platform/objc/MethodReplacement.h"
 #include "platform/objc/ClassBuilder.h"
 
 #include <algorithm>
@@ -230,8 +231,8 @@ void useTheme(const std::filesystem::path& bundle) {
   std::error_code failed;
   if (!std::filesystem::is_directory(bundle, failed)) return;
   static const bool replaced = [] {
-    Method method = class_getClassMethod(objc::cls<"GSTheme">(), objc::sel<"loadThemeNamed:">());
-    if (method != nullptr) platformLoadTheme = method_setImplementation(method, objc::implementation(loadThemeNamed));
+    platformLoadTheme =
+        objc::replaceClassMethod(objc::cls<"GSTheme">(), "loadThemeNamed:", objc::implementation(loadThemeNamed));
     return true;
   }();
   (void)replaced;

@@ -2,6 +2,7 @@
 
 #include "platform/framework/AppKitTypes.h"
 #include "platform/objc/CallbackGuard.h"
+#include "platform/objc/MethodReplacement.h"
 
 namespace appkit {
 
@@ -25,10 +26,9 @@ void redisplayItem(id view, SEL selector, long index) {
 
 void keepMainMenusOwnItems() {
   static const bool replaced = [] {
-    Method method = class_getInstanceMethod(objc::cls<"NSMenu">(), objc::sel<"_organizeMenu">());
-    if (method != nullptr) method_setImplementation(method, objc::implementation(keepTheMenusAsTheyAre));
-    method = class_getInstanceMethod(objc::cls<"NSMenuView">(), objc::sel<"setNeedsDisplayForItemAtIndex:">());
-    if (method != nullptr) platformRedisplayItem = method_setImplementation(method, objc::implementation(redisplayItem));
+    objc::replaceMethod(objc::cls<"NSMenu">(), "_organizeMenu", objc::implementation(keepTheMenusAsTheyAre));
+    platformRedisplayItem = objc::replaceMethod(objc::cls<"NSMenuView">(), "setNeedsDisplayForItemAtIndex:",
+                                                objc::implementation(redisplayItem));
     return true;
   }();
   (void)replaced;

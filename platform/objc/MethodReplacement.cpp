@@ -9,4 +9,9 @@ IMP replaceMethod(Class owner, const char* name, IMP replacement) {
   return method == nullptr ? nullptr : method_setImplementation(method, replacement);
 }
 
+IMP replaceClassMethod(Class owner, const char* name, IMP replacement) {
+  Method method = owner == nullptr ? nullptr : class_getClassMethod(owner, selector(name));
+  return method == nullptr ? nullptr : method_setImplementation(method, replacement);
+}
+
 }  // namespace objc

@@ -3,6 +3,7 @@
 #include "platform/framework/AppKitTypes.h"
 #include "platform/objc/CallbackGuard.h"
 #include "platform/objc/Message.h"
+#include "platform/objc/MethodReplacement.h"
 
 namespace shims {
 
@@ -49,10 +50,8 @@ void drawImage(id cell, SEL selector, id image, appkit::Rect frame, id view) {
 }  // namespace
 
 void installDisabledTemplates() {
-  Class cell = objc::lookUpClass("NSButtonCell");
-  Method method = cell == nullptr ? nullptr : class_getInstanceMethod(cell, objc::selector("drawImage:withFrame:inView:"));
-  if (method == nullptr) return;
-  platformDrawImage = method_setImplementation(method, objc::implementation(drawImage));
+  platformDrawImage = objc::replaceMethod(objc::lookUpClass("NSButtonCell"), "drawImage:withFrame:inView:",
+                                          objc::implementation(drawImage));
 }
 
 }  // namespace shims

@@ -1,6 +1,7 @@
 #include "platform/shims/ImageRepresentations.h"
 
 #include "platform/objc/Message.h"
+#include "platform/objc/MethodReplacement.h"
 
 namespace shims {
 
@@ -16,10 +17,8 @@ void removeRepresentation(id self, SEL s, id representation) {
 }  // namespace
 
 void installImageRepresentations() {
-  Class image = objc::lookUpClass("NSImage");
-  Method method = image == nullptr ? nullptr : class_getInstanceMethod(image, objc::selector("removeRepresentation:"));
-  if (method == nullptr) return;
-  platformRemove = method_setImplementation(method, objc::implementation(removeRepresentation));
+  platformRemove = objc::replaceMethod(objc::lookUpClass("NSImage"), "removeRepresentation:",
+                                       objc::implementation(removeRepresentation));
 }
 
 }  // namespace shims

@@ -2,6 +2,7 @@
 
 #include "platform/cg/ContextState.h"
 #include "platform/objc/CallbackGuard.h"
+#include "platform/objc/MethodReplacement.h"
 #include "platform/objc/ClassBuilder.h"
 #include "platform/objc/InstanceVariable.h"
 #include "platform/objc/Message.h"
@@ -141,10 +142,6 @@ void setCurrentContext(id self, SEL selector, id context) {
   objc::callImplementation<void>(platformSetCurrent, self, selector, context);
 }
 
-IMP replaceClassMethod(Class c, const char* name, IMP replacement) {
-  Method method = class_getClassMethod(c, objc::selector(name));
-  return method == nullptr ? nullptr : method_setImplementation(method, replacement);
-}
 
 }  // namespace
 
@@ -159,12 +156,11 @@ void installTargetContexts() {
   surfaceClass = builder.registerClass();
   Class contexts = objc::cls<"NSGraphicsContext">();
   platformPortContext =
-      replaceClassMethod(contexts, "graphicsContextWithGraphicsPort:flipped:", objc::implementation(portContext));
+      objc::replaceClassMethod(contexts, "graphicsContextWithGraphicsPort:flipped:", objc::implementation(portContext));
   platformBitmapContext =
-      replaceClassMethod(contexts, "graphicsContextWithBitmapImageRep:", objc::implementation(bitmapContext));
-  platformSetCurrent = replaceClassMethod(contexts, "setCurrentContext:", objc::implementation(setCurrentContext));
-  Method flush = class_getInstanceMethod(cairoContext, objc::selector("flushGraphics"));
-  platformFlush = method_setImplementation(flush, objc::implementation(flushGraphics));
+      objc::replaceClassMethod(contexts, "graphicsContextWithBitmapImageRep:", objc::implementation(bitmapContext));
+  platformSetCurrent = objc::replaceClassMethod(contexts, "setCurrentContext:", objc::implementation(setCurrentContext));
+  platformFlush = objc::replaceMethod(cairoContext, "flushGraphics", objc::implementation(flushGraphics));
 }
 
 }  // namespace shims
