@@ -585,10 +585,11 @@ void ForgetItem(const std::string& feedURL, const Variant& itemKey) {
 
 void RemoveLeftoverPartialFiles() {
   try {
+    // Histories are written whole through partial files too.
+    std::set<std::filesystem::path> folders{HistoryFolder()->Path()};
     auto downloads = DownloadsFolder();
-    if (!downloads) return;
-    std::set<std::filesystem::path> folders{downloads->Path()};
-    if (auto feeds = RSSFeeds()) {
+    if (downloads) folders.insert(downloads->Path());
+    if (auto feeds = RSSFeeds(); downloads && feeds) {
       for (const auto& key : feeds->Keys()) {
         auto sub = tagFolder(*downloads, CleanName(GetFeedTag(feeds, key.StringValue())));
         std::error_code error;
@@ -600,7 +601,7 @@ void RemoveLeftoverPartialFiles() {
     for (const auto& folder : folders) removed += Net::PartialFile::RemoveAbandoned(folder);
     if (removed > 0)
       Helpers::Log("GurkCore.RemoveLeftoverPartialFiles :: Removed " + std::to_string(removed) +
-                       " partial downloads an earlier run left",
+                       " partial files an earlier run left",
                    Helpers::kNotice);
   } catch (const RuntimeException& error) {
     Helpers::Log("GurkCore.RemoveLeftoverPartialFiles :: The downloads folders were not cleaned", error,

@@ -118,8 +118,8 @@ void EndDownloads();
 // their feeds' histories, so that the first check fetches them again; a listed download whose file
 // is in place had completed (a retried item's failed tries are then cleared). Called at start-up.
 void ForgetUnfinishedDownloads();
-// Removes the partial downloads a killed run left in the downloads folder and in the subfolders of
-// the listed feeds' tags; the user's files and running downloads stay. Called at start-up.
+// Removes the partial files a killed run left in the history folder, the downloads folder and the
+// subfolders of the listed feeds' tags; the user's files and running writes stay. Called at start-up.
 void RemoveLeftoverPartialFiles();
 // Takes the item `itemKey` out of the feed's history (and out of the running check's copy), so
 // that the next check fetches it again; a null key changes nothing.

@@ -1,11 +1,12 @@
 #include "platform/framework/FileReplacement.h"
 
+#include "platform/framework/PartialFile.h"
 #include "platform/framework/SystemCalls.h"
 
-#include <climits>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace {
 
@@ -40,12 +41,9 @@ void copyAll(int from, int to, const std::filesystem::path& file) {
 
 FileReplacement::FileReplacement(const std::filesystem::path& file, const std::filesystem::path& startFrom)
     : file_(file) {
-  // ".", the name cut to leave room, ".XXXXXX": the sibling's name is no longer than the longest name.
-  std::string name = file.filename().string().substr(0, NAME_MAX - 8);
-  std::string pattern = (file.parent_path() / ("." + name + ".XXXXXX")).string();
-  descriptor_ = mkostemp(pattern.data(), O_CLOEXEC);
+  // A locked partial file: one a killed run left is told apart and removed at the next start.
+  descriptor_ = Net::PartialFile::Make(file, sibling_);
   if (descriptor_ < 0) throwIOException("cannot create a file beside", file);
-  sibling_ = pattern;
   try {
     struct stat old {};
     bool replacesFile = lstat(file.c_str(), &old) == 0 && S_ISREG(old.st_mode);
@@ -79,13 +77,10 @@ void FileReplacement::Write(std::string_view bytes) {
 void FileReplacement::Commit() {
   if (descriptor_ < 0) throwIOException("already written", file_, EBADF);
   if (fsync(descriptor_) != 0) throwIOException("cannot flush", file_);
-  if (close(descriptor_) != 0) {
-    descriptor_ = -1;
-    throwIOException("cannot close", file_);
-  }
-  descriptor_ = -1;
+  // Renamed while still open: its lock keeps a start's clean-up away until it is in place.
   if (rename(sibling_.c_str(), file_.c_str()) != 0) throwIOException("cannot replace", file_);
   sibling_.clear();
+  close(std::exchange(descriptor_, -1));  // flushed above: nothing is left to fail
   int folder = open(file_.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (folder >= 0) {
     fsync(folder);

@@ -1,7 +1,7 @@
-// The hidden file a download fills beside its target until it is renamed into place. Its name
-// carries a marker of this program's own, and the transfer that fills it holds a lock on it, so
-// that the files a killed process left can be told apart from running downloads and from the
-// user's files.
+// The hidden file a download or a file written whole fills beside its target until it is renamed
+// into place. Its name carries a marker of this program's own, and the writer that fills it holds a
+// lock on it, so that the files a killed process left can be told apart from running writes and
+// from the user's files.
 #pragma once
 
 #include <filesystem>

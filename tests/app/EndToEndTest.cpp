@@ -320,8 +320,8 @@ TEST(EndToEnd, SettingsThatCannotBeWrittenLeaveACleanExit) {
 }
 
 // A download a killed run left half done: its hidden partial file is removed at the next start, in
-// the downloads folder and in the feeds' tag folders, and its item is fetched again; the user's
-// files that look alike stay.
+// the downloads folder and in the feeds' tag folders, and its item is fetched again; so is a history
+// it was writing; the user's files that look alike stay.
 TEST(EndToEnd, WhatAKilledRunLeftHalfDoneIsCleanedUpAndFetchedAtTheNextStart) {
   setenv("GULLRAKE_STATUS_BAR", "recorder", 1);
   const fs::path page = pages() / "stalled";
@@ -364,6 +364,10 @@ TEST(EndToEnd, WhatAKilledRunLeftHalfDoneIsCleanedUpAndFetchedAtTheNextStart) {
   ASSERT_EQ(partials().size(), 1u);
   const fs::path user = testing_support::Sandbox::current().makeFolder("user");
   std::ofstream(downloads / ".Top.mp3.gullrake-partial-a1B2c3") << "left by a killed run too";
+  const fs::path histories = testing_support::Sandbox::current().dataHome() / "Gullrake/History";
+  const fs::path halfHistory = histories / ".0123abcd.plist.gullrake-partial-Zy9Xw8";
+  fs::create_directories(histories);
+  std::ofstream(halfHistory) << "<?xml version=\"1.0\"?><plist version=\"1.0\"><dict><key>a half";
   const std::vector<std::string> mine{".Stalled.torrent.AbC123", "Stalled.gullrake-partial-abcdef"};
   for (const auto& name : mine) std::ofstream(tagged / name) << "the user's";
   std::ofstream(user / "notes.txt") << "the user's";
@@ -383,6 +387,7 @@ TEST(EndToEnd, WhatAKilledRunLeftHalfDoneIsCleanedUpAndFetchedAtTheNextStart) {
   std::ranges::sort(kept);
   EXPECT_EQ(names(tagged), kept);
   EXPECT_TRUE(fs::is_symlink(downloads / ".notes.gullrake-partial-abcdef"));
+  EXPECT_FALSE(fs::exists(halfHistory)) << "a history a killed run was writing";
   EXPECT_TRUE(fs::exists(user / "notes.txt"));
   EXPECT_TRUE(fs::exists(downloads / "mine" / ".Own.gullrake-partial-abcdef"));
 }

@@ -88,22 +88,28 @@ INSTANTIATE_TEST_SUITE_P(AllWays, RunLoopTimerRearm,
                          rearmName);
 
 // A timer re-armed inside its own callback and then cancelled, inside the callback or after it,
-// fires no more.
+// fires no more: a probe armed for later than the re-arming fires, and the timer has not. The
+// re-arming is far enough ahead that the cancel after the callback comes first.
 TEST(RunLoopTimer, ACancelAfterARearmInsideTheCallbackHolds) {
+  constexpr double kRearm = 0.5;
   for (const bool cancelInside : {true, false}) {
     SCOPED_TRACE(cancelInside ? "cancelled inside" : "cancelled after");
     int fired = 0;
     std::unique_ptr<RunLoopTimer> timer;
     timer = std::make_unique<RunLoopTimer>([&] {
       ++fired;
-      timer->schedule(0.05, false);
+      timer->schedule(kRearm, false);
       if (cancelInside) timer->cancel();
     });
     timer->schedule(0, false);
     for (auto end = Clock::now() + 20s; fired == 0 && Clock::now() < end;) pass(runloop::defaultMode());
     ASSERT_EQ(fired, 1);
     if (!cancelInside) timer->cancel();
-    for (auto end = Clock::now() + 200ms; Clock::now() < end;) pass(runloop::defaultMode());
+    bool probed = false;
+    RunLoopTimer probe([&] { probed = true; });
+    probe.schedule(kRearm + 0.1, false);
+    for (auto end = Clock::now() + 20s; !probed && Clock::now() < end;) pass(runloop::defaultMode());
+    ASSERT_TRUE(probed);
     EXPECT_EQ(fired, 1);
   }
 }

@@ -1,5 +1,6 @@
 #include "platform/framework/BinaryStream.h"
 #include "platform/framework/Exceptions.h"
+#include "platform/framework/PartialFile.h"
 #include "platform/framework/TextInputStream.h"
 #include "platform/framework/TextOutputStream.h"
 #include "tests/platform/framework/FileFixture.h"
@@ -8,6 +9,8 @@
 
 #include <climits>
 #include <stdexcept>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -124,6 +127,30 @@ TEST_F(StreamTest, InterruptedWritesLeaveTheOldFile) {
   }
   EXPECT_EQ(contentsOf(root / "history.plist"), "old history");
   EXPECT_EQ(entries(root), std::vector<std::string>{"history.plist"});
+}
+
+// A process killed while it writes a file whole leaves its sibling: that one is told apart from a
+// write under way and from the user's files, so that the next start can remove it.
+TEST_F(StreamTest, TheSiblingAKilledWriterLeftIsRemovedAndARunningOneStays) {
+  put("history.plist", "old history");
+  put(".history.plist.AbC123", "the user's");
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    auto stream = BinaryStream::Create(*item("history.plist"), true);
+    stream->Write("half a new hist");
+    _exit(0);  // as if killed: nothing is closed or removed
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_EQ(WEXITSTATUS(status), 0);
+  ASSERT_EQ(entries(root).size(), 3u);
+  auto running = BinaryStream::Create(*item("history.plist"), true);
+  running->Write("a new history");
+  EXPECT_EQ(Net::PartialFile::RemoveAbandoned(root), 1);
+  running->Close();
+  EXPECT_EQ(contentsOf(root / "history.plist"), "a new history");
+  EXPECT_EQ(entries(root), (std::vector<std::string>{".history.plist.AbC123", "history.plist"}));
 }
 
 TEST_F(StreamTest, ReplacementKeepsPermissionsAndReplacesALinkItself) {
