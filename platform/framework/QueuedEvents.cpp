@@ -5,6 +5,10 @@
 #include "platform/objc/Message.h"
 #include "platform/objc/MethodReplacement.h"
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 extern "C" id GSCurrentServer(void);
 
 namespace appkit {
@@ -13,18 +17,58 @@ namespace {
 
 IMP platformReceived = nullptr;
 Ivar eventQueue = nullptr;
+// How deep the handler is: GNUstep may run the loop while it handles an event (a click that
+// activates the application waits for a reply from another process), and the events read then are
+// queued before the one being handled.
+int depth = 0;
+bool nested = false;
+
+id queueOf(id server) { return object_getIvar(server, eventQueue); }
 
 unsigned long queued(id server) {
-  id queue = object_getIvar(server, eventQueue);
+  id queue = queueOf(server);
   return queue == nullptr ? 0 : objc::send<unsigned long, "count">(queue);
+}
+
+// Mouse, key and scroll-wheel events: what the user did, stamped with the server's time.
+bool isInput(id event) {
+  const unsigned long type = objc::send<unsigned long, "type">(event);
+  return (type >= 1 && type <= 12) || type == 22 || (type >= 25 && type <= 27);
+}
+
+// Puts the input events queued from `from` on back in the order the server stamped them, each in
+// one of the places input took; other events keep theirs.
+void orderInput(id server, unsigned long from) {
+  id queue = queueOf(server);
+  const unsigned long count = queued(server);
+  std::vector<unsigned long> places;
+  std::vector<id> events;
+  for (unsigned long i = from; i < count; ++i) {
+    id event = objc::send<id, "objectAtIndex:">(queue, i);
+    if (!isInput(event)) continue;
+    places.push_back(i);
+    events.push_back(objc::send<id, "retain">(event));
+  }
+  std::ranges::stable_sort(events, {}, [](id event) { return objc::send<double, "timestamp">(event); });
+  for (std::size_t i = 0; i < places.size(); ++i) {
+    objc::send<void, "replaceObjectAtIndex:withObject:">(queue, places[i], events[i]);
+    objc::send<void, "release">(events[i]);
+  }
 }
 
 // The X source's handler, run by the run loop (with a mode) or by GNUstep before it looks at the
 // queue itself (without one, and then nothing is waiting).
 void received(id server, SEL selector, void* data, long type, void* extra, id mode) {
   const unsigned long before = objc::guard(0UL, [server] { return queued(server); });
-  objc::callImplementation<void>(platformReceived, server, selector, data, type, extra, mode);
+  {
+    struct Level {
+      Level() { nested = nested || depth++ > 0; }
+      ~Level() { --depth; }
+    } level;
+    objc::callImplementation<void>(platformReceived, server, selector, data, type, extra, mode);
+  }
   objc::guard([&] {
+    if (depth == 0 && std::exchange(nested, false) && queued(server) > before) orderInput(server, before);
     if (mode != nullptr && queued(server) > before) wakeRunLoop();
   });
 }

@@ -2,7 +2,9 @@
 // the run loop asks whether it may block; the loop then runs the source, which queues the events,
 // and waits again in the same pass: the queued events wait for the next input (the pointer moved by
 // a pixel, a key, a timer), seconds or forever. A click or key that came while the program was busy
-// was the one that waited.
+// was the one that waited. GNUstep may also run the loop while it handles an event, and queue the
+// events read meanwhile before that one: a release before its press left the press's tracking
+// waiting for ever. Those are put back in the order they happened.
 #pragma once
 
 namespace appkit {

@@ -77,8 +77,21 @@ TEST(FeedListEditor, AFeedAddedFromTheClipboardIsStoredForTheEngineAndRemovingSt
   w->Close();
 }
 
-// "+" with a listed address on the clipboard adds an empty row and says nothing; what is typed next
-// on the keyboard is the new feed's address.
+// Clicks the middle of the "+" segment through the test's X server.
+void clickPlus(const PreferencesWindow& w) {
+  id view = w.btnAddRemove->Handle();
+  const appkit::Rect bounds = objc::send<appkit::Rect, "bounds">(view);
+  const appkit::Point middle{bounds.size.width / 4, bounds.size.height / 2};
+  const appkit::Point inWindow = objc::send<appkit::Point, "convertPoint:toView:">(view, middle, static_cast<id>(nullptr));
+  const appkit::Point onScreen = objc::send<appkit::Point, "convertBaseToScreen:">(w.Handle(), inWindow);
+  const appkit::Rect screen = objc::send<appkit::Rect, "frame">(objc::send<id, "screen">(w.Handle()));
+  gui_testing::serverClick(static_cast<int>(onScreen.x), static_cast<int>(screen.size.height - onScreen.y));
+}
+
+// A real click on "+" with a listed address on the clipboard adds an empty row and says nothing;
+// what is typed next on the keyboard is the new feed's address, and the next click adds the next
+// row. The first click a process handles has GNUstep wait for another process while it handles the
+// press, and the release was queued before it.
 TEST(FeedListEditor, PlusWithAListedAddressOnTheClipboardAddsAnEmptyRowToTypeInto) {
   testing_support::Daemons daemons{testing_support::Daemon::Pasteboard};
   const gui_testing::FollowingWindows following;
@@ -86,7 +99,8 @@ TEST(FeedListEditor, PlusWithAListedAddressOnTheClipboardAddsAnEmptyRowToTypeInt
   auto w = PreferencesWindow::opened();
   ASSERT_TRUE(gui_testing::pumpUntil([&] { return gui_testing::serverFocused(w->Handle()); }));
   Clipboard().Text(" HTTPS://A.EXAMPLE/FEED\n");
-  w->btnAddRemove->Event_Action(0);
+  clickPlus(*w);
+  ASSERT_TRUE(gui_testing::waitUntil([&] { return w->rows().size() == 3u; })) << "the click was not acted on";
   EXPECT_EQ(w->rows(), (Rows{{"Alpha", "", "https://a.example/feed"}, {"Bravo", "shows", "https://b.example/feed"},
                              {"", "", ""}}));
   EXPECT_NE(w->lstFeeds->ActiveCellEditor(), nullptr);
@@ -97,6 +111,11 @@ TEST(FeedListEditor, PlusWithAListedAddressOnTheClipboardAddsAnEmptyRowToTypeInt
   EXPECT_TRUE(gui_testing::pumpUntil([&] { return storedFeeds().size() == 3u; }));
   EXPECT_EQ(w->rows().back(), (std::vector<std::string>{"", "", "https://c.example/feed"}));
   EXPECT_EQ(w->messages, std::vector<std::string>{});
+
+  Clipboard().Text("https://d.example/feed");
+  clickPlus(*w);
+  ASSERT_TRUE(gui_testing::waitUntil([&] { return storedFeeds().size() == 4u; })) << "the second click";
+  EXPECT_EQ(w->rows().back(), (std::vector<std::string>{"d.example", "", "https://d.example/feed"}));
   w->Close();
 }
 
