@@ -4,22 +4,29 @@
 #include "platform/framework/SelectFolderDialog.h"
 
 #include "tests/platform/framework/GuiTesting.h"
+#include "tests/platform/framework/ViewScreenshot.h"
 #include "tests/support/Sandbox.h"
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 #include <vector>
 
 namespace {
 
-// Sends `action` ("ok:" or "cancel:") to the modal panel once it is up.
-void answerLater(SEL action, int attempts = 25) {
-  gui_testing::after(0.2, [action, attempts] {
+// Sends `action` ("ok:" or "cancel:") to the modal panel once it is up, after a screenshot of it
+// named `screenshot` when that is given.
+void answerLater(SEL action, const std::string& screenshot = {}, int attempts = 25) {
+  gui_testing::after(0.2, [action, screenshot, attempts] {
     id panel = objc::send<id, "modalWindow">(gui_testing::app());
     if (panel == nullptr) {
       ASSERT_GT(attempts, 1) << "no modal panel";
-      return answerLater(action, attempts - 1);
+      return answerLater(action, screenshot, attempts - 1);
+    }
+    if (!screenshot.empty()) {
+      objc::send<void, "display">(panel);
+      gui_testing::saveScreenshot(objc::send<id, "superview">(objc::send<id, "contentView">(panel)), screenshot);
     }
     objc::send<void>(panel, action, static_cast<id>(nullptr));
     appkit::wakeEventLoop();
@@ -32,7 +39,9 @@ TEST(FileDialog, SelectFolderAnswersTheFolderChosen) {
   dialog.Title = "Download Folder";
   dialog.ActionButtonCaption = "Choose";
   dialog.InitialFolder = folder;
-  answerLater(objc::sel<"ok:">());
+  for (const char* name : {"Episodes", "Shows", "Torrents"})
+    testing_support::Sandbox::current().makeFolder(std::string("Downloads/") + name);
+  answerLater(objc::sel<"ok:">(), "select-folder-dialog.png");
   EXPECT_EQ(dialog.ShowModal(), folder);
 }
 
@@ -111,7 +120,8 @@ TEST(FileDialog, SaveAnswersTheSuggestedNameInTheFolder) {
   SaveAsDialog dialog;
   dialog.SuggestedFileName = "feeds.opml";
   dialog.InitialFolder = folder;
-  answerLater(objc::sel<"ok:">());
+  std::ofstream(folder / "old feeds.opml") << "<opml/>";
+  answerLater(objc::sel<"ok:">(), "save-dialog.png");
   EXPECT_EQ(dialog.ShowModal(), folder / "feeds.opml");
 }
 
