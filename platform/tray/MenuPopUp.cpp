@@ -1,5 +1,7 @@
 #include "platform/tray/MenuPopUp.h"
 
+#include "platform/framework/AppKitTypes.h"
+
 #include "platform/objc/CallbackGuard.h"
 
 #include <X11/keysym.h>
@@ -74,6 +76,7 @@ Window xWindowOf(id window) {
 }  // namespace
 
 bool MenuPopUp::running_ = false;
+bool MenuPopUp::closing_ = false;
 int MenuPopUp::screenWidth_ = 0;
 int MenuPopUp::screenHeight_ = 0;
 ScreenArea MenuPopUp::icon_{};
@@ -83,7 +86,7 @@ Window MenuPopUp::shown_ = 0;
 void MenuPopUp::performAction(id menu, SEL selector, long index) {
   bool head = false;
   objc::guard([&] { head = running_ && objc::send<BOOL, "hasSubmenu">(objc::send<id, "itemAtIndex:">(menu, index)); });
-  if (!head) reinterpret_cast<void (*)(id, SEL, long)>(reinterpret_cast<void (*)()>(originalPerformAction))(menu, selector, index);
+  if (!head && !(running_ && closing_)) reinterpret_cast<void (*)(id, SEL, long)>(reinterpret_cast<void (*)()>(originalPerformAction))(menu, selector, index);
 }
 
 MenuPopUp::Point MenuPopUp::locationForSubmenu(id menu, SEL selector, id submenu) {
@@ -166,6 +169,13 @@ bool MenuPopUp::closes(const XEvent& event) {
   return event.type == KeyPress && XLookupKeysym(const_cast<XKeyEvent*>(&event.xkey), 0) == XK_Escape;
 }
 
+// The tracking ends at the release posted, and GNUstep chooses the row under the pointer wherever
+// that release is: nothing is performed until the menu is down.
+void MenuPopUp::close() {
+  closing_ = running_;
+  appkit::endMenuTracking();
+}
+
 void MenuPopUp::run(Display* display, Window owner, id menu, ScreenArea icon, unsigned long time, int screenWidth,
                     int screenHeight) {
   // GNUstep grabs the pointer with the time it last saw; a stale time makes a quick re-open fail.
@@ -200,7 +210,7 @@ void MenuPopUp::run(Display* display, Window owner, id menu, ScreenArea icon, un
   waitUntilViewable(display, shown_);
   running_ = true;
   objc::send<void, "mouseDown:">(objc::send<id, "menuRepresentation">(menu), event);
-  running_ = false;
+  running_ = closing_ = false;
   XUngrabKeyboard(display, CurrentTime);
   XSelectInput(display, shown_, NoEventMask);
   XFlush(display);

@@ -33,6 +33,8 @@ class MenuPopUp {
   // window hidden by anything but the menu itself (a window manager hides it when the application
   // loses the focus, and GNUstep's tracking would go on without it).
   static bool closes(const XEvent& event);
+  // Closes the menu that is up, choosing nothing, whatever row the pointer is on.
+  static void close();
 
  private:
   static void patchMenus();
@@ -45,6 +47,7 @@ class MenuPopUp {
   static void attachSubmenu(id view, SEL selector, long index);
   static void detachSubmenu(id view, SEL selector);
   static bool running_;
+  static bool closing_;  // close() was called: the release that ends the tracking chooses nothing
   static int screenWidth_, screenHeight_;
   static ScreenArea icon_;
   static id shownMenu_;

@@ -103,7 +103,7 @@ void SystemTray::serve() {
       dockAll();
       continue;
     }
-    if (MenuPopUp::closes(event)) appkit::endMenuTracking();
+    if (MenuPopUp::closes(event)) MenuPopUp::close();
     for (auto& [item, icon] : c.icons)
       if (icon->handle(event)) {
         clicked = item;
@@ -111,7 +111,7 @@ void SystemTray::serve() {
       }
   }
   // A click on an icon while its menu is up (no pointer grab took it) closes that menu.
-  if (clicked != nullptr && c.menuOpen) appkit::endMenuTracking();
+  if (clicked != nullptr && c.menuOpen) MenuPopUp::close();
   if (clicked == nullptr || c.menuOpen || !objc::send<BOOL, "isEnabled">(clicked)) return;
   c.menuOpen = true;
   c.icons[clicked]->popUp(nullptr, clickTime);

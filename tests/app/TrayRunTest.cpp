@@ -257,6 +257,28 @@ TEST_F(TrayRun, UnderAWindowManagerEveryWayOfClosingTheMenuEndsItsTracking) {
   expectOrderedExit();
 }
 
+// Escape closes the menu choosing nothing, also with the pointer on a row: the program runs on
+// though that row is Quit.
+TEST_F(TrayRun, EscapeWithThePointerOnQuitChoosesNothing) {
+  Window menu = openMenu();
+  ASSERT_NE(menu, None);
+  const auto [x, y] = quitRow(menu);
+  const Window root = DefaultRootWindow(display);
+  const auto unlit = tray_test::pixelAt(display, root, x, y);
+  XTestFakeMotionEvent(display, -1, x, y, 0);
+  XFlush(display);
+  ASSERT_TRUE(waitFor([&] { return !(tray_test::pixelAt(display, root, x, y) == unlit); }, 10))
+      << "the pointer did not highlight Quit";
+  const KeyCode escape = XKeysymToKeycode(display, XK_Escape);
+  XTestFakeKeyEvent(display, escape, True, 0);
+  XTestFakeKeyEvent(display, escape, False, 0);
+  XFlush(display);
+  ASSERT_TRUE(waitFor([&] { return tray_test::tallWindow(display, 200) == None; }, 10)) << "the menu stayed up";
+  EXPECT_NE(openMenu(), None) << "the program has gone";
+  ASSERT_EQ(kill(app->pid(), SIGTERM), 0);
+  expectOrderedExit();
+}
+
 TEST_F(TrayRun, SigtermWithTheMenuOpenEndsTheProgramInOrder) {
   Window menu = openMenu();
   ASSERT_NE(menu, None);
