@@ -9,6 +9,7 @@
 
 #include <cmath>
 #include <sstream>
+#include <utility>
 #include <string>
 
 namespace {
@@ -208,6 +209,33 @@ TEST(Theme, CheckBoxesAndRadioButtonsAreTheBundlesPictures) {
           << (type == kSwitchButton ? "check box " : "radio button ") << (on ? "on" : "off");
       objc::send<void, "release">(button);
     }
+}
+
+// A submenu's arrow is a flat chevron in the menu's text colour, white on a highlighted row, instead
+// of GNUstep's bevelled black and white arrow.
+TEST(Theme, ASubmenuArrowIsAFlatChevronInTheTextColour) {
+  gui_testing::app();
+  for (const auto& [name, colour] : {std::pair{"NSMenuArrow", "controlTextColor"},
+                                     std::pair{"NSHighlightedMenuArrow", "selectedMenuItemTextColor"}}) {
+    SCOPED_TRACE(name);
+    id image = objc::send<id, "imageNamed:">(objc::cls<"NSImage">(), objc::string(name));
+    ASSERT_NE(image, nullptr);
+    id view = objc::send<id, "initWithFrame:">(appkit::alloc<"NSImageView">(), appkit::Rect{{0, 0}, {20, 20}});
+    objc::send<void, "setImage:">(view, image);
+    Shown shown(view);
+    gui_testing::Capture pixels(view);
+    int chevron = 0, other = 0;
+    const Color background = paletteColor("windowBackgroundColor");
+    for (int y = 0; y < pixels.height(); ++y)
+      for (int x = 0; x < pixels.width(); ++x) {
+        const Color seen = pixels.at(x, y);
+        if (sameColor(seen, paletteColor(colour))) ++chevron;
+        else if (!sameColor(seen, background)) ++other;
+      }
+    EXPECT_EQ(chevron, 18) << "nine rows of two pixels";
+    EXPECT_EQ(other, 0) << "no bevel";
+    objc::send<void, "release">(view);
+  }
 }
 
 TEST(Theme, FieldsAreWhiteInARoundedBorder) {
