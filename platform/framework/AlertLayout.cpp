@@ -81,7 +81,11 @@ void sizePanelToFit(id panel, SEL selector) {
     const double separatorY = y;
     if (separator != nullptr) y += frameOf(separator).size.height + kGap;
     const double top = y + std::max(kIcon, titleHeight);
-    objc::send<void, "setContentSize:">(panel, Size{width, top + kMargin});
+    // GNUstep holds the panel at the size it laid out, between a minimum and a maximum of that size.
+    const Size fitted{width, top + kMargin};
+    objc::send<void, "setContentMinSize:">(panel, fitted);
+    objc::send<void, "setContentMaxSize:">(panel, fitted);
+    objc::send<void, "setContentSize:">(panel, fitted);
     place(explanation, kMargin, explanationY);
     if (separator != nullptr) place(separator, frameOf(separator).origin.x, separatorY);
     place(title, titleLeft, top - titleHeight);

@@ -1,6 +1,7 @@
 // GNUstep lays out an alert's message on one line, cut off at the panel's edge, and its window
 // keeps the height of that line. Once installed, every alert wraps its message and its explanation
-// to the panel's width and grows to show both whole.
+// to the panel's width and takes the height they need: grown to show both whole, and no room kept
+// for an explanation it does not have.
 #pragma once
 
 namespace appkit {

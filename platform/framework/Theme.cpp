@@ -1,6 +1,7 @@
 #include "platform/framework/Theme.h"
 
 #include "platform/framework/AppKitTypes.h"
+#include "platform/framework/FlatTabs.h"
 #include "platform/framework/PlainDefaultButtons.h"
 #include "platform/objc/CallbackGuard.h"
 #include "platform/objc/MethodReplacement.h"
@@ -202,6 +203,9 @@ Class themeClass() {
     add("drawProgressIndicatorBezel:withClip:", objc::implementation(drawProgressBezel));
     add("drawProgressIndicatorBarDeterminate:", objc::implementation(drawProgressBar));
     add("drawStepperCell:withFrame:inView:highlightUp:highlightDown:", objc::implementation(drawStepperCell));
+    add("tabHeightForType:", objc::implementation(appkit::flatTabHeight));
+    add("tabViewContentRectForBounds:tabViewType:tabView:", objc::implementation(appkit::flatTabContentRect));
+    add("drawTabViewRect:inView:withItems:selectedItem:", objc::implementation(appkit::drawFlatTabs));
     return builder.registerClass();
   }();
   return made;

@@ -1,6 +1,6 @@
 // The program's look: a theme bundle (palette, fonts and scroller placement as GNUstep theme
-// defaults) drawn by a theme class of ours (flat rounded buttons and fields, a thin rule for a
-// menu separator).
+// defaults) drawn by a theme class of ours (flat rounded buttons and fields, flat tabs, a thin rule
+// for a menu separator).
 #pragma once
 
 #include <filesystem>

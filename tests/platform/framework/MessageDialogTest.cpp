@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <functional>
@@ -194,6 +195,58 @@ TEST_P(NoteText, ShowsWholeWrappedAndTheBoxGrowsToFitIt) {
   objc::send<void, "activateIgnoringOtherApps:">(gui_testing::app(), appkit::yes);
   EXPECT_EQ(MsgBox(c.note), 1);
   EXPECT_TRUE(checked);
+}
+
+// How far below the top of a box as shown its message stands, and the highest of its parts.
+struct Shape {
+  double height = 0, messageTop = -1, partsTop = -1;
+};
+
+Shape shapeOf(id panel, const std::string& message) {
+  id content = objc::send<id, "contentView">(panel);
+  const appkit::Rect box = objc::send<appkit::Rect, "bounds">(content);
+  const bool flipped = objc::send<BOOL, "isFlipped">(content) != 0;
+  auto belowTop = [&](id view) {
+    const appkit::Rect frame = objc::send<appkit::Rect, "frame">(view);
+    return flipped ? frame.origin.y : box.size.height - frame.origin.y - frame.size.height;
+  };
+  Shape shape{box.size.height};
+  id views = objc::send<id, "subviews">(content);
+  for (unsigned long i = 0, n = objc::send<unsigned long, "count">(views); i < n; ++i) {
+    const double top = belowTop(objc::send<id, "objectAtIndex:">(views, i));
+    if (shape.partsTop < 0 || top < shape.partsTop) shape.partsTop = top;
+  }
+  if (id field = fieldShowing(content, message)) shape.messageTop = belowTop(field);
+  return shape;
+}
+
+// A box without an explanation keeps no room for one: its message stands as near the top as in a
+// box with one, and it is shorter by at least the explanation's height.
+TEST(MessageDialog, ABoxWithoutAnExplanationIsNoTallerThanItsMessageNeeds) {
+  const std::string message = "Done.", explanation = "The feed list was saved.";
+  std::array<Shape, 2> shapes;
+  double explanationHeight = 0;
+  for (std::size_t i = 0; i < shapes.size(); ++i) {
+    const bool explained = i == 1;
+    bool checked = false;
+    whenShown([&](id panel) {
+      checked = true;
+      id content = objc::send<id, "contentView">(panel);
+      shapes[i] = shapeOf(panel, message);
+      if (id field = explained ? fieldShowing(content, explanation) : nullptr)
+        explanationHeight = objc::send<appkit::Rect, "frame">(field).size.height;
+      gui_testing::saveScreenshot(content, explained ? "note-explained.png" : "note-message-alone.png");
+      gui_testing::serverClickOn(gui_testing::findButton(content, "OK"));
+    });
+    objc::send<void, "activateIgnoringOtherApps:">(gui_testing::app(), appkit::yes);
+    EXPECT_EQ(MsgBox(explained ? message + "\n\n" + explanation : message), 1);
+    ASSERT_TRUE(checked);
+  }
+  ASSERT_GE(shapes[0].messageTop, 0) << "no field shows the message";
+  ASSERT_GT(explanationHeight, 0) << "no field shows the explanation";
+  EXPECT_EQ(shapes[0].messageTop, shapes[1].messageTop);
+  EXPECT_EQ(shapes[0].partsTop, shapes[1].partsTop);
+  EXPECT_LE(shapes[0].height, shapes[1].height - explanationHeight);
 }
 
 const std::string sentence = "The address of the feed has been copied to the clipboard, ready to paste anywhere. ";

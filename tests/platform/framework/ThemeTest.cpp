@@ -4,9 +4,12 @@
 #include "platform/framework/Theme.h"
 #include "platform/objc/Strings.h"
 #include "tests/platform/framework/GuiTesting.h"
+#include "tests/platform/framework/ViewScreenshot.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <sstream>
 #include <utility>
@@ -288,6 +291,103 @@ TEST(Theme, AMenuHasNoTitleStripAndAThinRuleForASeparator) {
     EXPECT_TRUE(sameColor(whole.at(whole.width() - 4, y), paletteColor("menuItemBackgroundColor"))) << "row " << y;
   objc::send<void, "close">(menu);
   objc::send<void, "release">(menu);
+}
+
+int brightness(const Color& c) { return c.Red + c.Green + c.Blue; }
+
+// Tabs along the top are flat: square tabs with straight sides in a thin border, the chosen one in
+// the page's colour and open into the page's box, the other one flat with a dimmer label. A click
+// finds the tabs where they are drawn.
+TEST(Theme, TabsAreFlatAndTheChosenOneJoinsItsPage) {
+  gui_testing::app();
+  id tabs = objc::send<id, "initWithFrame:">(appkit::alloc<"NSTabView">(), appkit::Rect{{0, 0}, {300, 120}});
+  std::array<id, 2> items{};
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    const char* caption = i == 0 ? "System" : "Error";
+    items[i] = objc::send<id, "initWithIdentifier:">(appkit::alloc<"NSTabViewItem">(), objc::string(caption));
+    objc::send<void, "setLabel:">(items[i], objc::string(caption));
+    id page = objc::send<id, "initWithFrame:">(appkit::alloc<"NSView">(), appkit::Rect{{0, 0}, {10, 10}});
+    objc::send<void, "setView:">(items[i], page);
+    objc::send<void, "release">(page);
+    objc::send<void, "addTabViewItem:">(tabs, items[i]);
+    objc::send<void, "release">(items[i]);
+  }
+  objc::send<void, "selectTabViewItemAtIndex:">(tabs, 0L);
+  Shown shown(tabs, {320, 140});
+  ASSERT_TRUE((objc::send<BOOL, "isFlipped">(tabs)));
+  gui_testing::Capture pixels(tabs);
+  gui_testing::saveScreenshot(tabs, "theme-tabs.png");
+  const int pageTop = static_cast<int>(objc::send<appkit::Rect, "contentRect">(tabs).origin.y);
+  ASSERT_GT(pageTop, 10);
+  auto hit = [&](int x, int y) { return objc::send<id, "tabViewItemAtPoint:">(tabs, appkit::Point{x + 0.5, y + 0.5}); };
+
+  // Each tab's columns, as a click finds them, along the middle of the tabs' row.
+  struct Tab {
+    int left = -1, right = -1, top = -1;
+  };
+  std::array<Tab, 2> found;
+  for (int x = 0; x < pixels.width(); ++x)
+    for (std::size_t i = 0; i < items.size(); ++i)
+      if (hit(x, pageTop / 2) == items[i]) {
+        if (found[i].left < 0) found[i].left = x;
+        found[i].right = x;
+      }
+  for (Tab& tab : found) {
+    ASSERT_GE(tab.left, 0) << "a tab no click finds";
+    for (int y = pageTop / 2; y >= 0 && hit((tab.left + tab.right) / 2, y) != nullptr; --y) tab.top = y;
+    ASSERT_GE(tab.top, 0);
+  }
+  ASSERT_LT(found[0].right, found[1].left);
+
+  const Color page = paletteColor("windowBackgroundColor"), border = paletteColor("controlShadowColor");
+  for (std::size_t i = 0; i < found.size(); ++i) {
+    SCOPED_TRACE(i == 0 ? "chosen tab" : "other tab");
+    const Tab& tab = found[i];
+    const Color fill = i == 0 ? page : paletteColor("controlColor");
+    EXPECT_TRUE(sameColor(pixels.at((tab.left + tab.right) / 2, tab.top), border)) << "top edge";
+    // Its sides, where the border meets its lowest row above the page (neighbours may share one).
+    const int low = pageTop - 2;
+    auto side = [&](int from, int step) {
+      for (int x = from; x >= 0 && x < pixels.width() && std::abs(x - from) <= 2; x += step)
+        if (sameColor(pixels.at(x, low), border)) return x;
+      return -1;
+    };
+    const int left = side(tab.left + 1, -1), right = side(tab.right - 1, 1);
+    ASSERT_GE(left, 0) << "no left side";
+    ASSERT_GE(right, 0) << "no right side";
+    // Straight sides: the border and the fill inside it keep their columns from the top down.
+    for (int y = tab.top + 1; y <= low; ++y) {
+      const bool straight = sameColor(pixels.at(left, y), border) && sameColor(pixels.at(left + 1, y), fill) &&
+                            sameColor(pixels.at(right, y), border) && sameColor(pixels.at(right - 1, y), fill);
+      EXPECT_TRUE(straight) << "the sides leave their columns at row " << y;
+      if (!straight) break;
+    }
+    // The chosen tab runs on into the page; the other one ends at the page box's top edge.
+    for (int x : {left + 2, right - 2})
+      for (int y = pageTop - 2; y <= pageTop + 2; ++y)
+        EXPECT_TRUE(sameColor(pixels.at(x, y), i == 0 || y >= pageTop ? page : y == pageTop - 1 ? border : fill))
+            << "column " << x << ", row " << y;
+  }
+  // The page's box in the same border.
+  EXPECT_TRUE(sameColor(pixels.at(0, pageTop + 20), border)) << "left edge of the page";
+  EXPECT_TRUE(sameColor(pixels.at(1, pageTop + 20), page));
+  EXPECT_TRUE(sameColor(pixels.at(150, pixels.height() - 1), border)) << "bottom edge of the page";
+
+  // The darkest pixel of each label: the chosen tab's label is darker than the other's.
+  std::array<int, 2> darkest{765, 765};
+  for (std::size_t i = 0; i < found.size(); ++i)
+    for (int y = found[i].top + 2; y < pageTop - 2; ++y)
+      for (int x = found[i].left + 2; x < found[i].right - 1; ++x)
+        darkest[i] = std::min(darkest[i], brightness(pixels.at(x, y)));
+  EXPECT_LT(darkest[1], brightness(paletteColor("controlColor")) - 150) << "the other tab's label shows";
+  EXPECT_LT(darkest[0], darkest[1] - 90) << "the chosen tab's label is darker";
+
+  // A click on the other tab chooses it (the window, borderless, never takes a first click).
+  const appkit::Point at = objc::send<appkit::Point, "convertPoint:toView:">(
+      tabs, appkit::Point{(found[1].left + found[1].right) / 2.0, pageTop / 2.0}, static_cast<id>(nullptr));
+  objc::send<void, "mouseDown:">(tabs, gui_testing::mouseEvent(shown.window, appkit::kLeftMouseDown, at));
+  EXPECT_EQ((objc::send<id, "selectedTabViewItem">(tabs)), items[1]);
+  objc::send<void, "release">(tabs);
 }
 
 // A default button shows its caption alone: GNUstep gave a button whose key is Return a return-arrow
