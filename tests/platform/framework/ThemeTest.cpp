@@ -214,28 +214,34 @@ TEST(Theme, CheckBoxesAndRadioButtonsAreTheBundlesPictures) {
     }
 }
 
-// A submenu's arrow is a flat chevron in the menu's text colour, white on a highlighted row, instead
-// of GNUstep's bevelled black and white arrow.
-TEST(Theme, ASubmenuArrowIsAFlatChevronInTheTextColour) {
+// A submenu's arrow and a pop-up button's are flat chevrons in the text colour, white on a
+// highlighted row, instead of GNUstep's bevelled black and white arrows.
+TEST(Theme, MenuArrowsAreFlatChevronsInTheTextColour) {
   gui_testing::app();
-  for (const auto& [name, colour] : {std::pair{"NSMenuArrow", "controlTextColor"},
-                                     std::pair{"NSHighlightedMenuArrow", "selectedMenuItemTextColor"}}) {
+  struct Arrow {
+    const char* name;
+    const char* colour;
+    int pixels;
+  };
+  for (const auto& [name, colour, pixels] : {Arrow{"NSMenuArrow", "controlTextColor", 18},
+                                             Arrow{"NSHighlightedMenuArrow", "selectedMenuItemTextColor", 18},
+                                             Arrow{"common_Nibble", "controlTextColor", 16}}) {
     SCOPED_TRACE(name);
     id image = objc::send<id, "imageNamed:">(objc::cls<"NSImage">(), objc::string(name));
     ASSERT_NE(image, nullptr);
     id view = objc::send<id, "initWithFrame:">(appkit::alloc<"NSImageView">(), appkit::Rect{{0, 0}, {20, 20}});
     objc::send<void, "setImage:">(view, image);
     Shown shown(view);
-    gui_testing::Capture pixels(view);
+    gui_testing::Capture shot(view);
     int chevron = 0, other = 0;
     const Color background = paletteColor("windowBackgroundColor");
-    for (int y = 0; y < pixels.height(); ++y)
-      for (int x = 0; x < pixels.width(); ++x) {
-        const Color seen = pixels.at(x, y);
+    for (int y = 0; y < shot.height(); ++y)
+      for (int x = 0; x < shot.width(); ++x) {
+        const Color seen = shot.at(x, y);
         if (sameColor(seen, paletteColor(colour))) ++chevron;
         else if (!sameColor(seen, background)) ++other;
       }
-    EXPECT_EQ(chevron, 18) << "nine rows of two pixels";
+    EXPECT_EQ(chevron, pixels) << "the chevron's pixels, crisp";
     EXPECT_EQ(other, 0) << "no bevel";
     objc::send<void, "release">(view);
   }
