@@ -9,6 +9,7 @@
 #include "platform/framework/Theme.h"
 #include "platform/framework/Window.h"
 #include "platform/framework/WindowManagerClose.h"
+#include "platform/framework/WindowManagerMinimize.h"
 #include "platform/framework/WindowMenuBar.h"
 #include "platform/objc/AutoreleasePool.h"
 #include "platform/objc/CallbackGuard.h"
@@ -95,6 +96,7 @@ Application::Application() {
   registerDefaults();
   app_ = objc::send<id, "sharedApplication">(objc::cls<"NSApplication">());
   WindowManagerClose::Take();
+  WindowManagerMinimize::Take();
   appkit::labelShortcutsAsLinux();
   endEnclosingModalSessionsOnQuit();
   current = this;

@@ -6,6 +6,7 @@
 #include "platform/framework/RunLoopTimer.h"
 #include "platform/framework/ServerTime.h"
 #include "platform/framework/WindowManagerClose.h"
+#include "platform/framework/WindowManagerMinimize.h"
 #include "platform/objc/NativeException.h"
 
 #include <optional>
@@ -48,6 +49,7 @@ MessageDialogButton* MessageDialog::ShowModal() {
   if (Application* current = Application::Current(); current != nullptr && current->Quitting())
     return CancelButton.Visible ? &CancelButton : nullptr;
   appkit::application();
+  WindowManagerMinimize::Take();
   appkit::wrapAlertTexts();
   id alert = objc::send<id, "init">(appkit::alloc<"NSAlert">());
   objc::send<void, "setMessageText:">(alert, objc::string(Message));

@@ -7,6 +7,7 @@
 #include "platform/framework/RectControl.h"
 #include "platform/framework/ServerTime.h"
 #include "platform/framework/WindowManagerClose.h"
+#include "platform/framework/WindowManagerMinimize.h"
 #include "platform/framework/WindowMenuBar.h"
 #include "platform/framework/WindowStyle.h"
 #include "platform/objc/CallbackGuard.h"
@@ -102,6 +103,7 @@ constexpr unsigned long kDefaultStyle = appkit::kTitled | appkit::kClosable | ap
 
 Window::Window() {
   WindowManagerClose::Take();
+  WindowManagerMinimize::Take();
   window_ = objc::send<id, "initWithContentRect:styleMask:backing:defer:">(
       appkit::alloc<"NSWindow">(), appkit::Rect{{100, screenHeight() - 100 - 300}, {300, 300}}, kDefaultStyle,
       appkit::kBackingBuffered, appkit::no);

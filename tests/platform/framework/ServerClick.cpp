@@ -4,7 +4,10 @@
 #include <X11/XKBlib.h>
 #include <X11/Xlib.h>
 #include <X11/keysym.h>
+#include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
+
+#include <map>
 
 namespace gui_testing {
 
@@ -84,6 +87,48 @@ unsigned long serverActiveWindow() {
     XFree(data);
   }
   return window;
+}
+
+namespace {
+
+// The windows `serverMinimize` watches: whether each has been unmapped since.
+std::map<unsigned long, bool>& unmapped() {
+  static std::map<unsigned long, bool> windows;
+  return windows;
+}
+
+}  // namespace
+
+void serverMinimize(unsigned long window) {
+  if (display() == nullptr) return;
+  XSelectInput(display(), window, StructureNotifyMask);
+  unmapped()[window] = false;
+  XEvent request{};
+  request.xclient.type = ClientMessage;
+  request.xclient.window = window;
+  request.xclient.message_type = XInternAtom(display(), "WM_CHANGE_STATE", False);
+  request.xclient.format = 32;
+  request.xclient.data.l[0] = IconicState;
+  XSendEvent(display(), DefaultRootWindow(display()), False, SubstructureRedirectMask | SubstructureNotifyMask,
+             &request);
+  XSync(display(), False);
+}
+
+bool serverShownAgain(unsigned long window) {
+  if (display() == nullptr) return false;
+  XSync(display(), False);
+  bool& off = unmapped()[window];
+  for (XEvent event; XCheckWindowEvent(display(), window, StructureNotifyMask, &event);) {
+    if (event.type == UnmapNotify) off = true;
+    if (event.type == MapNotify && off) return true;
+  }
+  return false;
+}
+
+bool serverViewable(unsigned long window) {
+  XWindowAttributes attributes{};
+  return display() != nullptr && XGetWindowAttributes(display(), window, &attributes) != 0 &&
+         attributes.map_state == IsViewable;
 }
 
 unsigned long serverFocusWindow() {

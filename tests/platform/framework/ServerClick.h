@@ -33,6 +33,14 @@ bool serverGiveFocus(unsigned long window);
 // Closes a window `serverShowOtherWindow` showed.
 void serverCloseOtherWindow(unsigned long window);
 
+// Asks the window manager to minimize `window` (WM_CHANGE_STATE to iconic, as a pager does; the
+// frame's button does the same) and watches the window's mapping from then on.
+void serverMinimize(unsigned long window);
+// Whether `window` has been taken off the screen since `serverMinimize` and is on it again.
+bool serverShownAgain(unsigned long window);
+// Whether `window` is on the screen.
+bool serverViewable(unsigned long window);
+
 // The X window the window manager has made active (_NET_ACTIVE_WINDOW), or 0.
 unsigned long serverActiveWindow();
 // The X window that has the keyboard.

@@ -12,9 +12,10 @@
 #include <vector>
 
 // The buttons a window manager puts on a frame follow the window's Motif hints, read when the window
-// is mapped: the functions the window allows and the decorations it asks for. openbox honours the
-// resize function alone (without it there is no maximize either) and reports what it allows in
-// _NET_WM_ALLOWED_ACTIONS.
+// is mapped: the functions the window allows and the decorations it asks for. openbox reports what
+// it allows in _NET_WM_ALLOWED_ACTIONS: of the hints it honours the resize function alone (without
+// it there is no maximize either, though the frame keeps an idle maximize button), and it offers to
+// minimize every normal window; a window without a minimize button comes back when minimized.
 namespace {
 
 constexpr unsigned long kFunctionsField = 1, kDecorationsField = 2;
@@ -39,44 +40,82 @@ Buttons hintedButtons(unsigned long window) {
   return {minimize, maximize};
 }
 
-bool allowsMaximize(unsigned long window) {
+bool allows(unsigned long window, const std::string& action) {
   const auto allowed = gui_testing::serverAtoms(window, "_NET_WM_ALLOWED_ACTIONS");
-  return std::find(allowed.begin(), allowed.end(), "_NET_WM_ACTION_MAXIMIZE_HORZ") != allowed.end();
+  return std::find(allowed.begin(), allowed.end(), "_NET_WM_ACTION_" + action) != allowed.end();
+}
+
+// The window manager offers to close the window, and to maximize it both ways or neither.
+void expectActions(unsigned long window, bool maximize) {
+  EXPECT_TRUE(allows(window, "CLOSE"));
+  EXPECT_EQ(allows(window, "MAXIMIZE_HORZ"), maximize);
+  EXPECT_EQ(allows(window, "MAXIMIZE_VERT"), maximize);
+}
+
+std::shared_ptr<Window> shownWindow(Buttons buttons) {
+  auto window = std::make_shared<Window>();
+  window->MinimizeButton(buttons.minimize);
+  window->Resizeable(buttons.maximize);
+  window->Show();
+  return window;
 }
 
 TEST(WindowManagerHints, AWindowAsksForTheButtonsItHasAndNoOthers) {
   for (const Buttons buttons : {Buttons{false, false}, Buttons{true, false}, Buttons{false, true}, Buttons{true, true}}) {
     SCOPED_TRACE(testing::Message() << "minimize " << buttons.minimize << ", maximize " << buttons.maximize);
-    auto window = std::make_shared<Window>();
-    window->MinimizeButton(buttons.minimize);
-    window->Resizeable(buttons.maximize);
-    window->Show();
+    auto window = shownWindow(buttons);
     const unsigned long shown = gui_testing::serverWindow(window->Handle());
     const Buttons hinted = hintedButtons(shown);
     EXPECT_EQ(hinted.minimize, buttons.minimize);
     EXPECT_EQ(hinted.maximize, buttons.maximize);
-    EXPECT_EQ(allowsMaximize(shown), buttons.maximize);
+    expectActions(shown, buttons.maximize);
   }
 }
 
-TEST(WindowManagerHints, AMessageBoxAsksForNeitherMinimizeNorMaximize) {
+// The window manager takes the minimize requests in order, and the back end its answers: once the
+// window without the button is back, the other one would be back too if it were coming.
+TEST(WindowManagerHints, MinimizingTakesOnlyAWindowWithAMinimizeButtonOffTheScreen) {
+  auto with = shownWindow({true, true}), without = shownWindow({false, true});
+  const unsigned long minimizable = gui_testing::serverWindow(with->Handle());
+  const unsigned long kept = gui_testing::serverWindow(without->Handle());
+  hintedButtons(minimizable);  // both framed
+  hintedButtons(kept);
+  gui_testing::serverMinimize(minimizable);
+  gui_testing::serverMinimize(kept);
+  EXPECT_TRUE(gui_testing::pumpUntil([&] { return gui_testing::serverShownAgain(kept); }));
+  EXPECT_TRUE(gui_testing::serverViewable(kept));
+  EXPECT_TRUE(without->Visible());
+  EXPECT_EQ((objc::send<BOOL, "isMiniaturized">(without->Handle())), appkit::no);
+  EXPECT_FALSE(gui_testing::serverViewable(minimizable));
+}
+
+TEST(WindowManagerHints, AMessageBoxAsksForNeitherMinimizeNorMaximizeAndStaysWhenMinimized) {
   MessageDialog dialog;
   dialog.Message = "No minimize, no maximize";
-  bool read = false;
-  gui_testing::after(0.05, [&read] {
+  unsigned long shown = 0;
+  bool back = false;
+  gui_testing::whenModal([](id panel) { return gui_testing::serverFocused(panel); }, [&] {
     id panel = objc::send<id, "modalWindow">(gui_testing::app());
-    ASSERT_NE(panel, nullptr);
-    const unsigned long shown = gui_testing::serverWindow(panel);
+    shown = gui_testing::serverWindow(panel);
     const Buttons hinted = hintedButtons(shown);
     EXPECT_FALSE(hinted.minimize);
     EXPECT_FALSE(hinted.maximize);
-    EXPECT_FALSE(allowsMaximize(shown));
-    read = true;
-    objc::send<void, "stopModal">(gui_testing::app());
-    appkit::wakeEventLoop();
+    expectActions(shown, false);
+    gui_testing::serverScreenshot("message-box-frame.png");
+    gui_testing::serverMinimize(shown);
+    // Back on the screen, the box has the keyboard again.
+    gui_testing::whenModal(
+        [&shown, &back](id box) {
+          back = back || gui_testing::serverShownAgain(shown);
+          return back && gui_testing::serverFocused(box);
+        },
+        [] {
+          objc::send<void, "stopModal">(gui_testing::app());
+          appkit::wakeEventLoop();
+        });
   });
   dialog.ShowModal();
-  EXPECT_TRUE(read);
+  EXPECT_TRUE(back);
 }
 
 }  // namespace
