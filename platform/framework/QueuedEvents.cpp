@@ -17,13 +17,14 @@ namespace {
 
 IMP platformReceived = nullptr;
 Ivar eventQueue = nullptr;
+void (*readHandler)(id server) = nullptr;
 // How deep the handler is: GNUstep may run the loop while it handles an event (a click that
 // activates the application waits for a reply from another process), and the events read then are
 // queued before the one being handled.
 int depth = 0;
 bool nested = false;
 
-id queueOf(id server) { return object_getIvar(server, eventQueue); }
+id queueOf(id server) { return eventQueue == nullptr ? nullptr : object_getIvar(server, eventQueue); }
 
 unsigned long queued(id server) {
   id queue = queueOf(server);
@@ -58,7 +59,7 @@ void orderInput(id server, unsigned long from) {
 
 // The X source's handler, run by the run loop (with a mode) or by GNUstep before it looks at the
 // queue itself (without one, and then nothing is waiting).
-void received(id server, SEL selector, void* data, long type, void* extra, id mode) {
+void received(id server, SEL selector, void* data, unsigned type, void* extra, id mode) {
   const unsigned long before = objc::guard(0UL, [server] { return queued(server); });
   {
     struct Level {
@@ -70,6 +71,7 @@ void received(id server, SEL selector, void* data, long type, void* extra, id mo
   objc::guard([&] {
     if (depth == 0 && std::exchange(nested, false) && queued(server) > before) orderInput(server, before);
     if (mode != nullptr && queued(server) > before) wakeRunLoop();
+    if (readHandler != nullptr) readHandler(server);
   });
 }
 
@@ -79,9 +81,10 @@ void serveQueuedEvents() {
   id server = GSCurrentServer();
   if (server == nullptr) return;
   eventQueue = class_getInstanceVariable(objc_getClass("GSDisplayServer"), "event_queue");
-  if (eventQueue == nullptr) return;
   platformReceived = objc::replaceMethod(object_getClass(server), "receivedEvent:type:extra:forMode:",
                                          objc::implementation(received));
 }
+
+void afterEventsRead(void (*handler)(id server)) { readHandler = handler; }
 
 }  // namespace appkit

@@ -7,10 +7,14 @@
 // waiting for ever. Those are put back in the order they happened.
 #pragma once
 
+#include "platform/objc/Message.h"
+
 namespace appkit {
 
 // Once the application object exists: every pass of the run loop that queues events from the X
 // connection ends its wait, so the queue is looked at next.
 void serveQueuedEvents();
+// `handler` runs after each time the X source has handled what it read (one handler at most).
+void afterEventsRead(void (*handler)(id server));
 
 }  // namespace appkit

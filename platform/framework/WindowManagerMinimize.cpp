@@ -1,9 +1,8 @@
 #include "platform/framework/WindowManagerMinimize.h"
 
 #include "platform/framework/AppKitTypes.h"
+#include "platform/framework/QueuedEvents.h"
 #include "platform/framework/ServerTime.h"
-#include "platform/objc/CallbackGuard.h"
-#include "platform/objc/MethodReplacement.h"
 
 #include <X11/Xlib.h>
 #include <X11/Xlibint.h>
@@ -17,7 +16,6 @@ extern "C" id GSCurrentServer(void);
 
 namespace {
 
-IMP platformReceivedEvent = nullptr;
 using WireToEvent = Bool (*)(Display*, XEvent*, xEvent*);
 WireToEvent platformPropertyWire = nullptr;
 Atom stateAtom = None;
@@ -86,17 +84,13 @@ Bool propertyWire(Display* display, XEvent* event, xEvent* wire) noexcept {
   return converted;
 }
 
-// The back end handles the X events read here; the windows it has seen change state are looked at
-// after it.
-void receivedEvent(id server, SEL selector, void* data, unsigned type, void* extra, id mode) {
-  objc::callImplementation<void>(platformReceivedEvent, server, selector, data, type, extra, mode);
+// After the back end has handled the X events read: the windows it has seen change state.
+void stateChanged(id server) {
   if (stateChanges.count == 0) return;
   const StateChanges changed = stateChanges;
   stateChanges.count = 0;
-  objc::guard([&] {
-    auto* display = objc::send<Display*, "serverDevice">(server);
-    for (std::size_t i = 0; i < changed.count; ++i) keepShown(server, display, changed.windows[i]);
-  });
+  auto* display = objc::send<Display*, "serverDevice">(server);
+  for (std::size_t i = 0; i < changed.count; ++i) keepShown(server, display, changed.windows[i]);
 }
 
 }  // namespace
@@ -109,9 +103,8 @@ void WindowManagerMinimize::Take() {
     if (display == nullptr) return false;
     stateAtom = XInternAtom(display, "WM_STATE", False);
     platformPropertyWire = XESetWireToEvent(display, PropertyNotify, propertyWire);
-    platformReceivedEvent = objc::replaceMethod(object_getClass(server), "receivedEvent:type:extra:forMode:",
-                                                objc::implementation(receivedEvent));
-    return platformReceivedEvent != nullptr;
+    appkit::afterEventsRead(stateChanged);
+    return true;
   }();
   (void)taken;
 }

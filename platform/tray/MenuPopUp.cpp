@@ -86,7 +86,7 @@ Window MenuPopUp::shown_ = 0;
 void MenuPopUp::performAction(id menu, SEL selector, long index) {
   bool head = false;
   objc::guard([&] { head = running_ && objc::send<BOOL, "hasSubmenu">(objc::send<id, "itemAtIndex:">(menu, index)); });
-  if (!head && !(running_ && closing_)) reinterpret_cast<void (*)(id, SEL, long)>(reinterpret_cast<void (*)()>(originalPerformAction))(menu, selector, index);
+  if (!head && !closing_) reinterpret_cast<void (*)(id, SEL, long)>(reinterpret_cast<void (*)()>(originalPerformAction))(menu, selector, index);
 }
 
 MenuPopUp::Point MenuPopUp::locationForSubmenu(id menu, SEL selector, id submenu) {
