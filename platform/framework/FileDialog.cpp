@@ -9,16 +9,26 @@ namespace {
 
 constexpr long kOK = 1;
 
-// The panel's Cancel button: GNUstep offers no setter for its title, and the button is the one in the
-// panel's views whose action is cancel:.
-id cancelButton(id view) {
+// The button in the panel's views whose action is `action`: GNUstep offers no getters for them.
+id buttonWithAction(id view, SEL action) {
   if (objc::send<BOOL, "isKindOfClass:">(view, objc::cls<"NSButton">()) &&
-      sel_isEqual(objc::send<SEL, "action">(view), objc::sel<"cancel:">()))
+      sel_isEqual(objc::send<SEL, "action">(view), action))
     return view;
   id subviews = objc::send<id, "subviews">(view);
   for (unsigned long i = 0; i < objc::send<unsigned long, "count">(subviews); ++i)
-    if (id found = cancelButton(objc::send<id, "objectAtIndex:">(subviews, i))) return found;
+    if (id found = buttonWithAction(objc::send<id, "objectAtIndex:">(subviews, i), action)) return found;
   return nullptr;
+}
+
+// The panel offers to mount and unmount media, which the desktop does for the user: those buttons
+// go, and the home button takes the place beside Cancel.
+void hideMediaButtons(id content) {
+  id home = buttonWithAction(content, objc::sel<"_setHomeDirectory">());
+  id unmount = buttonWithAction(content, objc::sel<"_unmountMedia">());
+  if (home == nullptr || unmount == nullptr || objc::send<BOOL, "isHidden">(unmount) != 0) return;
+  objc::send<void, "setFrame:">(home, objc::send<appkit::Rect, "frame">(unmount));
+  for (id media : {buttonWithAction(content, objc::sel<"_mountMedia">()), unmount})
+    if (media != nullptr) objc::send<void, "setHidden:">(media, appkit::yes);
 }
 
 // The panel is shared: what a dialog sets on it (title, message, prompt, Cancel caption, allowed
@@ -53,7 +63,9 @@ std::filesystem::path FileDialog::run(id panel, const std::string& suggestedName
   kept.keep(panel, objc::sel<"message">(), objc::sel<"setMessage:">());
   kept.keep(panel, objc::sel<"prompt">(), objc::sel<"setPrompt:">());
   kept.keep(panel, objc::sel<"allowedFileTypes">(), objc::sel<"setAllowedFileTypes:">());
-  id cancel = CancelButtonCaption.empty() ? nullptr : cancelButton(objc::send<id, "contentView">(panel));
+  id content = objc::send<id, "contentView">(panel);
+  hideMediaButtons(content);
+  id cancel = CancelButtonCaption.empty() ? nullptr : buttonWithAction(content, objc::sel<"cancel:">());
   kept.keep(cancel, objc::sel<"title">(), objc::sel<"setTitle:">());
   configure(panel);
   if (!Title.empty()) objc::send<void, "setTitle:">(panel, objc::string(Title));

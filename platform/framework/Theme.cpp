@@ -1,6 +1,7 @@
 #include "platform/framework/Theme.h"
 
 #include "platform/framework/AppKitTypes.h"
+#include "platform/framework/ArrowlessScrollers.h"
 #include "platform/framework/FlatTabs.h"
 #include "platform/framework/PlainDefaultButtons.h"
 #include "platform/objc/CallbackGuard.h"
@@ -164,11 +165,38 @@ double separatorHeight(id, SEL) { return kSeparatorHeight; }
 // Menu items are flat, no bevel round each one.
 BOOL drawsMenuItemBorder(id, SEL, id, unsigned, BOOL) { return appkit::no; }
 
+// A browser's column title: its text on the heading colour over a thin rule, as current desktops
+// draw a list's headings.
+void drawBrowserHeader(id, SEL, id cell, appkit::Rect frame, id view) {
+  objc::guard([&] {
+    objc::send<void, "set">(colorNamed("headerColor"));
+    objc::send<void, "fillRect:">(objc::cls<"NSBezierPath">(), frame);
+    objc::send<void, "set">(colorNamed("gridColor"));
+    const bool flipped = objc::send<BOOL, "isFlipped">(view) != 0;
+    const double ruleY = flipped ? frame.origin.y + frame.size.height - 1 : frame.origin.y;
+    const appkit::Rect rule{{frame.origin.x, ruleY}, {frame.size.width, 1}};
+    objc::send<void, "fillRect:">(objc::cls<"NSBezierPath">(), rule);
+    objc::send<void, "drawInteriorWithFrame:inView:">(cell, frame, view);
+  });
+}
+
+// A browser's rows are white as its column is: GNUstep fills them with the column matrix's colour,
+// the control grey.
+void drawBrowserInterior(id self, SEL selector, appkit::Rect frame, id cell, id view, id image, id alternate,
+                         BOOL highlighted, int state, BOOL leaf) {
+  objc::guard([&] {
+    id white = colorNamed("controlBackgroundColor");
+    if (objc::send<BOOL, "isKindOfClass:">(view, objc::cls<"NSMatrix">()) &&
+        objc::send<BOOL, "isEqual:">(objc::send<id, "backgroundColor">(view), white) == 0)
+      objc::send<void, "setBackgroundColor:">(view, white);
+    objc::sendSuper<void>(self, selector, frame, cell, view, image, alternate, highlighted, state, leaf);
+  });
+}
+
 // Menus have no title strip.
 Class noTitleView(id, SEL, id) { return nullptr; }
 
-// A scroller has an arrow at each end and a plain knob.
-BOOL arrowsAtOneEnd(id, SEL, id) { return appkit::no; }
+// A scroller's knob is plain (it has no arrows: ArrowlessScrollers).
 id plainKnob(id self, SEL selector, BOOL horizontal) {
   return objc::guard<id>(nullptr, [&] {
     id cell = objc::sendSuper<id>(self, selector, horizontal);
@@ -197,8 +225,10 @@ Class themeClass() {
     add("drawSeparatorItemForMenuItemCell:withFrame:inView:isHorizontal:", objc::implementation(drawSeparatorItem));
     add("menuSeparatorHeight", objc::implementation(separatorHeight));
     add("drawsBorderForMenuItemCell:state:isHorizontal:", objc::implementation(drawsMenuItemBorder));
-    add("scrollerArrowsSameEndForScroller:", objc::implementation(arrowsAtOneEnd));
     add("titleViewClassForMenuView:", objc::implementation(noTitleView));
+    add("drawBrowserHeaderCell:withFrame:inView:", objc::implementation(drawBrowserHeader));
+    add("drawBrowserInteriorWithFrame:withCell:inView:withImage:alternateImage:isHighlighted:state:isLeaf:",
+        objc::implementation(drawBrowserInterior));
     add("cellForScrollerKnob:", objc::implementation(plainKnob));
     add("drawProgressIndicatorBezel:withClip:", objc::implementation(drawProgressBezel));
     add("drawProgressIndicatorBarDeterminate:", objc::implementation(drawProgressBar));
@@ -232,6 +262,7 @@ namespace appkit {
 
 void useTheme(const std::filesystem::path& bundle) {
   showDefaultButtonsPlain();
+  makeScrollersArrowless();
   std::error_code failed;
   if (!std::filesystem::is_directory(bundle, failed)) return;
   static const bool replaced = [] {

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -62,6 +63,83 @@ TEST(FileDialog, TheCancelButtonShowsItsCaptionAndCancels) {
   SelectFolderDialog plain;
   gui_testing::pressLater("Cancel");
   EXPECT_TRUE(plain.ShowModal().empty()) << "the panel's own caption without one";
+}
+
+// Whether the panel shows a button whose action is `action`.
+bool showsButton(id view, const char* action) {
+  if (objc::send<BOOL, "isKindOfClass:">(view, objc::cls<"NSButton">()) &&
+      sel_isEqual(objc::send<SEL, "action">(view), objc::selector(action)))
+    return objc::send<BOOL, "isHiddenOrHasHiddenAncestor">(view) == 0;
+  id subviews = objc::send<id, "subviews">(view);
+  for (unsigned long i = 0; i < objc::send<unsigned long, "count">(subviews); ++i)
+    if (showsButton(objc::send<id, "objectAtIndex:">(subviews, i), action)) return true;
+  return false;
+}
+
+id browserIn(id view) {
+  if (objc::send<BOOL, "isKindOfClass:">(view, objc::cls<"NSBrowser">())) return view;
+  id subviews = objc::send<id, "subviews">(view);
+  for (unsigned long i = 0; i < objc::send<unsigned long, "count">(subviews); ++i)
+    if (id found = browserIn(objc::send<id, "objectAtIndex:">(subviews, i))) return found;
+  return nullptr;
+}
+
+std::string rgb(const Color& c) {
+  return std::to_string(c.Red) + " " + std::to_string(c.Green) + " " + std::to_string(c.Blue);
+}
+
+std::string rgb(id color) {
+  id calibrated = objc::send<id, "colorUsingColorSpaceName:">(color, objc::string("NSCalibratedRGBColorSpace"));
+  auto channel = [calibrated](const char* name) {
+    return static_cast<int>(std::lround(objc::send<double>(calibrated, objc::selector(name)) * 255));
+  };
+  return std::to_string(channel("redComponent")) + " " + std::to_string(channel("greenComponent")) + " " +
+         std::to_string(channel("blueComponent"));
+}
+
+id systemColor(const char* name) { return objc::send<id>(objc::asId(objc::cls<"NSColor">()), objc::selector(name)); }
+
+// Checks the panel, then cancels it.
+void lookAtFolderPanel(id panel) {
+  id content = objc::send<id, "contentView">(panel);
+  EXPECT_FALSE(showsButton(content, "_mountMedia"));
+  EXPECT_FALSE(showsButton(content, "_unmountMedia"));
+  EXPECT_TRUE(showsButton(content, "_setHomeDirectory"));
+  id browser = browserIn(content);
+  const long column = objc::send<long, "lastColumn">(browser);
+  gui_testing::Capture titles(browser);
+  const appkit::Rect title = objc::send<appkit::Rect, "titleFrameOfColumn:">(browser, column);
+  const int titleY = static_cast<int>(title.origin.y + title.size.height / 2);
+  const bool flipped = objc::send<BOOL, "isFlipped">(browser) != 0;
+  EXPECT_EQ(rgb(titles.at(static_cast<int>(title.origin.x) + 3, flipped ? titleY : titles.height() - 1 - titleY)),
+            rgb(systemColor("headerColor")));
+  id matrix = objc::send<id, "matrixInColumn:">(browser, column);
+  const appkit::Rect row = objc::send<appkit::Rect, "cellFrameAtRow:column:">(matrix, 0L, 0L);
+  gui_testing::Capture rows(matrix);
+  EXPECT_EQ(rgb(rows.at(static_cast<int>(row.size.width * 0.7), static_cast<int>(row.origin.y + row.size.height / 2))),
+            rgb(systemColor("controlBackgroundColor")));
+  objc::send<void, "cancel:">(panel, static_cast<id>(nullptr));
+  appkit::wakeEventLoop();
+}
+
+// The panel as a current desktop's file chooser draws it: no mount buttons, a home button, flat
+// column titles over white rows.
+TEST(FileDialog, TheFolderColumnsAreFlatWhiteListsWithoutMountButtons) {
+  testing_support::Sandbox::current().makeFolder("Downloads/Shows");
+  SelectFolderDialog dialog;
+  dialog.InitialFolder = testing_support::Sandbox::current().makeFolder("Downloads");
+  bool looked = false;
+  gui_testing::whenModal(
+      [](id panel) {
+        id browser = browserIn(objc::send<id, "contentView">(panel));
+        return browser != nullptr && objc::send<long, "lastColumn">(browser) >= 1;
+      },
+      [&looked] {
+        looked = true;
+        lookAtFolderPanel(objc::send<id, "modalWindow">(gui_testing::app()));
+      });
+  EXPECT_TRUE(dialog.ShowModal().empty());
+  EXPECT_TRUE(looked);
 }
 
 // What the shared open panel shows: title, action caption, whether a Cancel button has

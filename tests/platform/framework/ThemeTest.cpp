@@ -4,13 +4,17 @@
 #include "platform/framework/Theme.h"
 #include "platform/objc/Strings.h"
 #include "tests/platform/framework/GuiTesting.h"
+#include "tests/platform/framework/ServerClick.h"
 #include "tests/platform/framework/ViewScreenshot.h"
+#include "tests/support/Sandbox.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <utility>
 #include <string>
@@ -97,27 +101,60 @@ TEST(Theme, SetsTheFontSizeAndPutsScrollersOnTheRight) {
   objc::send<void, "release">(scrollView);
 }
 
-// An arrow at each end, a knob with nothing on it.
-TEST(Theme, AScrollerHasAnArrowAtEachEndAndAPlainKnob) {
-  gui_testing::app();
+// Where `point` of `view` is on the screen, top-left origin.
+std::pair<int, int> onScreen(id view, appkit::Point point) {
+  id window = objc::send<id, "window">(view);
+  const appkit::Point inWindow =
+      objc::send<appkit::Point, "convertPoint:toView:">(view, point, static_cast<id>(nullptr));
+  const appkit::Point screen = objc::send<appkit::Point, "convertBaseToScreen:">(window, inWindow);
+  const appkit::Rect frame = objc::send<appkit::Rect, "frame">(objc::send<id, "screen">(window));
+  return {static_cast<int>(screen.x), static_cast<int>(frame.size.height - screen.y)};
+}
+
+// No arrow buttons: the knob, plain, travels the whole trough, and dragging it scrolls.
+TEST(Theme, AScrollerHasNoArrowsAndAPlainKnobThatTravelsTheWholeTrough) {
+  appkit::application();
+  gui_testing::launch();
   id scroller = objc::send<id, "initWithFrame:">(appkit::alloc<"NSScroller">(), appkit::Rect{{0, 0}, {15, 200}});
   objc::send<void, "setEnabled:">(scroller, appkit::yes);
-  objc::send<void, "setKnobProportion:">(scroller, 0.5);
-  objc::send<void, "setDoubleValue:">(scroller, 0.0);
-  constexpr unsigned long kKnob = 2, kDecrementLine = 4, kIncrementLine = 5;
-  appkit::Rect up = objc::send<appkit::Rect, "rectForPart:">(scroller, kDecrementLine);
-  appkit::Rect down = objc::send<appkit::Rect, "rectForPart:">(scroller, kIncrementLine);
-  ASSERT_GT(up.size.height, 0);
-  EXPECT_GT(std::abs(up.origin.y - down.origin.y), 100);
+  objc::send<void, "setKnobProportion:">(scroller, 0.25);
+  constexpr unsigned long kKnob = 2, kDecrementLine = 4, kIncrementLine = 5, kKnobSlot = 6;
+  for (unsigned long arrow : {kDecrementLine, kIncrementLine})
+    EXPECT_EQ((objc::send<appkit::Rect, "rectForPart:">(scroller, arrow).size.height), 0) << arrow;
+  const appkit::Rect slot = objc::send<appkit::Rect, "rectForPart:">(scroller, kKnobSlot);
+  EXPECT_GE(slot.size.height, 196);
+  auto knobAt = [&](double value) {
+    objc::send<void, "setDoubleValue:">(scroller, value);
+    return objc::send<appkit::Rect, "rectForPart:">(scroller, kKnob);
+  };
+  const appkit::Rect first = knobAt(0.0), last = knobAt(1.0);
+  EXPECT_NEAR(std::min(first.origin.y, last.origin.y), slot.origin.y, 2);
+  EXPECT_NEAR(std::max(first.origin.y, last.origin.y) + last.size.height, slot.origin.y + slot.size.height, 2);
 
+  const appkit::Rect knob = knobAt(0.0);
   Shown shown(scroller, {60, 240});
   gui_testing::Capture pixels(scroller);
-  appkit::Rect knob = objc::send<appkit::Rect, "rectForPart:">(scroller, kKnob);
   const bool flipped = objc::send<BOOL, "isFlipped">(scroller) != 0;
   const int middle = static_cast<int>(knob.origin.y + knob.size.height / 2);
   for (int y = middle - 4; y <= middle + 4; ++y)
     for (int x = 4; x <= 10; ++x)
       EXPECT_TRUE(sameColor(pixels.at(x, flipped ? y : 199 - y), paletteColor("controlColor"))) << x << ", " << y;
+
+  // A person's first click, beside the scroller, handled to its release.
+  constexpr unsigned long kLeftMouseUp = 2;
+  const auto [besideX, besideY] = onScreen(scroller, {40, 5});
+  gui_testing::serverClick(besideX, besideY);
+  ASSERT_TRUE(gui_testing::pumpUntil([] {
+    id event = objc::send<id, "currentEvent">(gui_testing::app());
+    return event != nullptr && objc::send<unsigned long, "type">(event) == kLeftMouseUp;
+  }));
+  const auto [x, y] = onScreen(scroller, {7, static_cast<double>(middle)});
+  gui_testing::serverMove(x, y);
+  gui_testing::serverButton(1, true);
+  for (int step = 20; step <= 80; step += 20) gui_testing::serverMove(x, flipped ? y + step : y - step);
+  gui_testing::serverButton(1, false);
+  EXPECT_TRUE(gui_testing::pumpUntil([&] { return objc::send<double, "doubleValue">(scroller) > 0.3; }))
+      << objc::send<double, "doubleValue">(scroller);
   objc::send<void, "release">(scroller);
 }
 
@@ -243,6 +280,58 @@ TEST(Theme, MenuArrowsAreFlatChevronsInTheTextColour) {
       }
     EXPECT_EQ(chevron, pixels) << "the chevron's pixels, crisp";
     EXPECT_EQ(other, 0) << "no bevel";
+    objc::send<void, "release">(view);
+  }
+}
+
+// The desktop's picture of `path`, as file lists show it.
+id pictureOfFile(const std::filesystem::path &path) {
+  return objc::send<id, "iconForFile:">(objc::send<id, "sharedWorkspace">(objc::cls<"NSWorkspace">()),
+                                        objc::string(path.string()));
+}
+
+// A folder is a flat blue drawing and a file a plain grey sheet; the home button's and the
+// preferences pages' pictures are symbolic: dark strokes only, no colour.
+TEST(Theme, FilesFoldersHomeAndPreferencesPicturesAreFlatDrawings) {
+  gui_testing::app();
+  const std::filesystem::path folder = testing_support::Sandbox::current().makeFolder("Pictured");
+  std::ofstream(folder / "notes.unknown-kind") << "text";
+  struct Picture {
+    const char *name;
+    id image;
+    int size;
+    Color ink;
+    bool symbolic;
+  };
+  auto named = [](const char *name) {
+    return objc::send<id, "imageNamed:">(objc::cls<"NSImage">(), objc::string(name));
+  };
+  const Color dark = paletteColor("controlTextColor");
+  for (const auto &[name, image, size, ink, symbolic] :
+       {Picture{"folder", pictureOfFile(folder), 48, {98, 160, 234, 0}, false},
+        Picture{"file", pictureOfFile(folder / "notes.unknown-kind"), 48, {154, 153, 150, 0}, true},
+        Picture{"home", named("common_Home"), 24, dark, true},
+        Picture{"general", named("NSPreferencesGeneral"), 32, dark, true},
+        Picture{"advanced", named("NSAdvanced"), 32, dark, true}}) {
+    SCOPED_TRACE(name);
+    ASSERT_NE(image, nullptr);
+    const appkit::Size square{static_cast<double>(size), static_cast<double>(size)};
+    objc::send<void, "setSize:">(image, square);
+    id view = objc::send<id, "initWithFrame:">(appkit::alloc<"NSImageView">(), appkit::Rect{{0, 0}, square});
+    objc::send<void, "setImage:">(view, image);
+    Shown shown(view);
+    gui_testing::Capture shot(view);
+    int inked = 0, coloured = 0;
+    for (int y = 0; y < shot.height(); ++y)
+      for (int x = 0; x < shot.width(); ++x) {
+        const Color seen = shot.at(x, y);
+        if (sameColor(seen, ink))
+          ++inked;
+        else if (std::max({seen.Red, seen.Green, seen.Blue}) - std::min({seen.Red, seen.Green, seen.Blue}) > 12)
+          ++coloured;
+      }
+    EXPECT_GT(inked, size * size / 10) << "drawn in its ink";
+    EXPECT_TRUE(!symbolic || coloured == 0) << coloured << " pixels of colour beside the strokes";
     objc::send<void, "release">(view);
   }
 }
