@@ -6,6 +6,7 @@
 #include "platform/framework/Exceptions.h"
 #include "platform/framework/TextFunctions.h"
 #include "platform/framework/Timer.h"
+#include "platform/framework/SystemColors.h"
 #include "platform/framework/ViewGraphics.h"
 #include "platform/objc/CallbackGuard.h"
 #include "platform/objc/ClassBuilder.h"
@@ -18,12 +19,14 @@ namespace {
 
 constexpr int kIndentWidth = 16;
 constexpr int kTextInset = 4;
-constexpr Color kHighlight{56, 117, 215, 0};
-constexpr Color kBackground{255, 255, 255, 0};
-constexpr Color kText{0, 0, 0, 0};
-constexpr Color kSelectedText{255, 255, 255, 0};
-constexpr Color kHeading{225, 225, 225, 0};
-constexpr Color kPressedHeading{200, 200, 200, 0};
+// The list draws in the desktop's colours.
+Color highlight() { return appkit::systemColor("selectedControlColor"); }
+Color background() { return appkit::systemColor("controlBackgroundColor"); }
+Color text() { return appkit::systemColor("controlTextColor"); }
+Color selectedText() { return appkit::systemColor("selectedControlTextColor"); }
+Color heading() { return appkit::systemColor("headerColor"); }
+Color pressedHeading() { return appkit::systemColor("secondarySelectedControlColor"); }
+Color rule() { return appkit::systemColor("gridColor"); }
 constexpr char kUp = 30, kDown = 31;
 
 // The cell editor's keys that the list answers itself.
@@ -631,14 +634,14 @@ void Listbox::nativeDraw() {
 // The highlight is drawn before CellBackgroundPaint, whatever that answers.
 void Listbox::paintCell(Graphics& g, int row, int column) {
   const Row& r = rows_[static_cast<std::size_t>(row)];
-  g.ForeColor = r.selected ? kHighlight : kBackground;
+  g.ForeColor = r.selected ? highlight() : background();
   g.FillRect(0, 0, g.Width(), g.Height());
   Event_CellBackgroundPaint(g, row, column);
   int x = kTextInset;
   if (column == 0) {
     x += r.indent * kIndentWidth;
     if (r.folder) {
-      g.ForeColor = r.selected ? kSelectedText : kText;
+      g.ForeColor = r.selected ? selectedText() : text();
       double cx = x + 4, cy = g.Height() / 2.0;
       if (r.expanded) g.FillRoundRect(cx - 4, cy - 2, 9, 5, 0, 0);
       else g.FillRoundRect(cx - 2, cy - 4, 5, 9, 0, 0);
@@ -647,7 +650,7 @@ void Listbox::paintCell(Graphics& g, int row, int column) {
   }
   int baseline = static_cast<int>((g.Height() + g.TextAscent()) / 2) - 1;
   if (Event_CellTextPaint(g, row, column, x, baseline)) return;
-  g.ForeColor = r.selected ? kSelectedText : kText;
+  g.ForeColor = r.selected ? selectedText() : text();
   g.DrawString(r.cells[static_cast<std::size_t>(column)], x, baseline);
 }
 
@@ -659,24 +662,28 @@ void Listbox::paintSortMark(Graphics& g, int x, int middle, int direction) {
   }
 }
 
+// Flat headings over a thin rule, a rule between them.
 void Listbox::paintHeading(Graphics& g, int top) {
-  g.ForeColor = kHeading;
+  g.ForeColor = heading();
   g.FillRect(0, top, g.Width(), headingHeight());
+  g.ForeColor = rule();
+  g.FillRect(0, top + headingHeight() - 1, g.Width(), 1);
   int baseline = static_cast<int>(top + (headingHeight() + g.TextAscent()) / 2) - 1;
   for (int c = 0, left = 0; c < columnCount_; left += ColumnWidth(c), ++c) {
     if (c == headingIndex_) {
-      g.ForeColor = kPressedHeading;
-      g.FillRect(left, top, ColumnWidth(c), headingHeight());
+      g.ForeColor = pressedHeading();
+      g.FillRect(left, top, ColumnWidth(c), headingHeight() - 1);
     }
-    g.ForeColor = kText;
-    g.DrawString(Heading(c), left + kTextInset, baseline);
+    g.ForeColor = rule();
     g.DrawLine(left + ColumnWidth(c) - 1, top, left + ColumnWidth(c) - 1, top + headingHeight() - 1);
+    g.ForeColor = text();
+    g.DrawString(Heading(c), left + kTextInset, baseline);
     if (c == headingIndex_) paintSortMark(g, left + ColumnWidth(c) - 10, top + headingHeight() / 2, ColumnSortDirection(c));
   }
 }
 
 void Listbox::paintRows(Graphics& g, int top, int height) {
-  g.ForeColor = kBackground;
+  g.ForeColor = background();
   g.FillRect(0, top, g.Width(), height);
   int first = std::max(0, (top - headingHeight()) / rowHeight_);
   int last = std::min(ListCount() - 1, (top + height) / rowHeight_);

@@ -102,6 +102,18 @@ void drawButton(id self, SEL selector, appkit::Rect frame, id cell, id view, int
   });
 }
 
+// The keyboard focus is a rounded ring in the selection colour, not a dotted frame.
+void drawFocusFrame(id, SEL, appkit::Rect frame, id) {
+  objc::guard([&] {
+    appkit::Rect ring{{frame.origin.x + 1, frame.origin.y + 1}, {frame.size.width - 2, frame.size.height - 2}};
+    id path = objc::send<id, "bezierPathWithRoundedRect:xRadius:yRadius:">(objc::cls<"NSBezierPath">(), ring,
+                                                                           kCornerRadius - 1, kCornerRadius - 1);
+    objc::send<void, "setLineWidth:">(path, 2.0);
+    objc::send<void, "set">(colorNamed("keyboardFocusIndicatorColor"));
+    objc::send<void, "stroke">(path);
+  });
+}
+
 // A field's bezel: white inside a grey rounded border; the text goes one pixel in.
 appkit::Rect drawFieldBezel(id, SEL, appkit::Rect border, appkit::Rect) {
   return objc::guard<appkit::Rect>(border, [&] {
@@ -222,6 +234,7 @@ Class themeClass() {
     add("colorNamed:state:", objc::implementation(themeColorNamed));
     add("drawButton:in:view:style:state:", objc::implementation(drawButton));
     add("drawWhiteBezel:withClip:", objc::implementation(drawFieldBezel));
+    add("drawFocusFrame:view:", objc::implementation(drawFocusFrame));
     add("drawSeparatorItemForMenuItemCell:withFrame:inView:isHorizontal:", objc::implementation(drawSeparatorItem));
     add("menuSeparatorHeight", objc::implementation(separatorHeight));
     add("drawsBorderForMenuItemCell:state:isHorizontal:", objc::implementation(drawsMenuItemBorder));

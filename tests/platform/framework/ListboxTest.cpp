@@ -2,6 +2,7 @@
 
 #include "platform/framework/DragItem.h"
 #include "platform/framework/Exceptions.h"
+#include "platform/framework/SystemColors.h"
 #include "platform/framework/Window.h"
 #include "tests/platform/framework/FollowingWindows.h"
 #include "tests/platform/framework/GuiTesting.h"
@@ -364,6 +365,34 @@ TEST(Listbox, RowsTakeTheRowHeightAndThePressedHeadingShows) {
   s.list->HeadingIndex(1);
   s.list->ColumnCount(1);
   EXPECT_EQ(s.list->HeadingIndex(), -1) << "its column is gone";
+}
+
+// Headings are flat in the desktop's colours, a thin rule below them and between them; the text and
+// the selection take the desktop's colours too.
+TEST(Listbox, HeadingsRowsAndSelectionAreInTheDesktopsColours) {
+  ShownList s;
+  s.list->HasHeading = true;
+  s.list->DefaultRowHeight(24);
+  s.list->Heading(0, "Name");
+  s.list->ListIndex(1);
+  gui_testing::Capture shot(s.list->DocumentView());
+  const Color heading = appkit::systemColor("headerColor"), rule = appkit::systemColor("gridColor");
+  EXPECT_EQ(shot.at(200, 4), heading);
+  EXPECT_EQ(shot.at(200, 23), rule) << "below the headings";
+  EXPECT_EQ(shot.at(99, 10), rule) << "between two headings";
+  EXPECT_EQ(shot.at(200, 30), appkit::systemColor("controlBackgroundColor")) << "a row";
+  EXPECT_EQ(shot.at(200, 54), appkit::systemColor("selectedControlColor")) << "the selected row";
+  // The heading's text is in the text colour, not black.
+  const Color ink = appkit::systemColor("controlTextColor");
+  int inked = 0, darker = 0;
+  for (int y = 0; y < 23; ++y)
+    for (int x = 0; x < 98; ++x) {
+      const Color seen = shot.at(x, y);
+      inked += seen.Green < 128;
+      darker += seen.Red < ink.Red - 8 || seen.Green < ink.Green - 8 || seen.Blue < ink.Blue - 8;
+    }
+  EXPECT_GT(inked, 10);
+  EXPECT_EQ(darker, 0);
 }
 
 TEST(Listbox, CellBackgroundPaintGetsEachCellAndTheHighlightStays) {

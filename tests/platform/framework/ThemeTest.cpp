@@ -487,6 +487,40 @@ TEST(Theme, TabsAreFlatAndTheChosenOneJoinsItsPage) {
 
 // A default button shows its caption alone: GNUstep gave a button whose key is Return a return-arrow
 // picture on the right of its caption. A picture of the button's own stays whatever its key.
+// The button with the keyboard shows a ring in the focus colour; GNUstep's dotted black frame is gone.
+TEST(Theme, TheKeyboardFocusIsARingInTheFocusColour) {
+  gui_testing::app();
+  id window = objc::send<id, "initWithContentRect:styleMask:backing:defer:">(
+      appkit::alloc<"NSWindow">(), appkit::Rect{{100, 100}, {200, 80}}, 1UL, appkit::kBackingBuffered, appkit::no);
+  objc::send<void, "setReleasedWhenClosed:">(window, appkit::no);
+  id button = objc::send<id, "initWithFrame:">(appkit::alloc<"NSButton">(), appkit::Rect{{20, 20}, {80, 28}});
+  objc::send<void, "setTitle:">(button, objc::string("OK"));
+  objc::send<void, "addSubview:">(objc::send<id, "contentView">(window), button);
+  objc::send<void, "makeKeyAndOrderFront:">(window, static_cast<id>(nullptr));
+  ASSERT_TRUE(gui_testing::pumpUntil([&] { return objc::send<BOOL, "isKeyWindow">(window) != 0; }));
+  // What the button shows: pixels in the focus colour, pixels near black.
+  auto look = [&] {
+    gui_testing::Capture shot(button);
+    int ring = 0, black = 0;
+    for (int y = 0; y < shot.height(); ++y)
+      for (int x = 0; x < shot.width(); ++x) {
+        const Color seen = shot.at(x, y);
+        ring += sameColor(seen, paletteColor("keyboardFocusIndicatorColor"));
+        black += seen.Red < 30 && seen.Green < 30 && seen.Blue < 30;
+      }
+    return std::pair{ring, black};
+  };
+  objc::send<BOOL, "makeFirstResponder:">(window, static_cast<id>(nullptr));
+  EXPECT_EQ(look().first, 0) << "without the keyboard";
+  ASSERT_TRUE((objc::send<BOOL, "makeFirstResponder:">(window, button)));
+  const auto [ring, black] = look();
+  EXPECT_GT(ring, 2 * (80 + 28)) << "a ring round the caption";
+  EXPECT_EQ(black, 0) << "no dotted frame";
+  objc::send<void, "close">(window);
+  objc::send<void, "release">(window);
+  objc::send<void, "release">(button);
+}
+
 TEST(Theme, ADefaultButtonShowsItsCaptionAlone) {
   gui_testing::app();
   id own = objc::send<id, "initWithSize:">(objc::send<id, "alloc">(objc::cls<"NSImage">()), appkit::Size{8, 8});

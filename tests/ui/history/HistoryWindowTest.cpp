@@ -16,6 +16,7 @@
 #include "platform/framework/Label.h"
 #include "platform/framework/PushButton.h"
 #include "platform/framework/QuitMenuItem.h"
+#include "platform/framework/SystemColors.h"
 #include "platform/objc/NativeException.h"
 #include "platform/objc/Strings.h"
 #include "tests/platform/framework/FollowingWindows.h"
@@ -345,8 +346,13 @@ struct Band {
   }
   bool blue(int x, int y) const {
     Color c = shot.at(x, y);
-    // Near the date colour (44, 144, 251).
-    return std::abs(c.Red - 44) + std::abs(c.Green - 144) + std::abs(c.Blue - 251) < 60;
+    // Near the date colour (44, 144, 251), nearer than to the selection's own blue behind a selected row.
+    static const Color selection = appkit::systemColor("selectedControlColor");
+    auto distance = [&c](const Color& to) {
+      return std::abs(c.Red - to.Red) + std::abs(c.Green - to.Green) + std::abs(c.Blue - to.Blue);
+    };
+    const int date = distance({44, 144, 251, 0});
+    return date < 60 && date < distance(selection);
   }
   int firstBlue() const {
     for (int x = 0; x < shot.width(); ++x)
