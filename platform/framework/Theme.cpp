@@ -96,7 +96,8 @@ void drawButton(id self, SEL selector, appkit::Rect frame, id cell, id view, int
       case kHighlightedFirstResponder:
       case kSelected:
       case kSelectedFirstResponder:
-        return fillAndStroke(frame, colorNamed("secondarySelectedControlColor"), colorNamed("controlDarkShadowColor"));
+        // GNUstep draws a pushed or selected button's caption white: the selection colour behind it.
+        return fillAndStroke(frame, colorNamed("selectedControlColor"), colorNamed("selectedControlColor"));
       default: return fillAndStroke(frame, colorNamed("controlColor"), colorNamed("controlShadowColor"));
     }
   });

@@ -168,7 +168,7 @@ TEST(Theme, ButtonsAreFlatAndRounded) {
     const char* border;
   } cases[] = {
       {"normal", true, false, "controlColor", "controlShadowColor"},
-      {"pushed", true, true, "secondarySelectedControlColor", "controlDarkShadowColor"},
+      {"pushed", true, true, "selectedControlColor", "selectedControlColor"},
       {"disabled", false, false, "windowBackgroundColor", "gridColor"},
   };
   for (const Case& c : cases) {
@@ -191,6 +191,30 @@ TEST(Theme, ButtonsAreFlatAndRounded) {
 
 // A progress bar is flat: a rounded trough in the control border, filled in the selection colour as
 // far as it has come, and no bevel.
+// A caption stands out from its button's fill however the button is: the pushed one included.
+TEST(Theme, AButtonsCaptionStandsOutFromItsFillWhenPushed) {
+  gui_testing::app();
+  for (const bool pushed : {false, true}) {
+    SCOPED_TRACE(pushed ? "pushed" : "normal");
+    id button = objc::send<id, "initWithFrame:">(appkit::alloc<"NSButton">(), appkit::Rect{{0, 0}, {120, 32}});
+    objc::send<void, "setTitle:">(button, objc::string("Browse"));
+    objc::send<void, "setBezelStyle:">(button, static_cast<objc::NativeEnum>(1));  // rounded
+    objc::send<void, "highlight:">(button, static_cast<BOOL>(pushed));
+    Shown shown(button);
+    gui_testing::Capture pixels(button);
+    const Color fill = pixels.at(8, 16);
+    int contrast = 0;
+    for (int y = 6; y < 26; ++y)
+      for (int x = 20; x < 100; ++x) {
+        const Color seen = pixels.at(x, y);
+        contrast = std::max(contrast, std::abs(seen.Red - fill.Red) + std::abs(seen.Green - fill.Green) +
+                                          std::abs(seen.Blue - fill.Blue));
+      }
+    EXPECT_GT(contrast, 300) << "the caption against its fill";
+    objc::send<void, "release">(button);
+  }
+}
+
 TEST(Theme, AProgressBarIsAFlatRoundedTroughFilledInTheSelectionColour) {
   gui_testing::app();
   id bar = objc::send<id, "initWithFrame:">(appkit::alloc<"NSProgressIndicator">(), appkit::Rect{{0, 0}, {160, 16}});
