@@ -2,6 +2,7 @@
 #include "platform/framework/OpenDialog.h"
 #include "platform/framework/SaveAsDialog.h"
 #include "platform/framework/SelectFolderDialog.h"
+#include "platform/framework/SystemColors.h"
 
 #include "tests/platform/framework/GuiTesting.h"
 #include "tests/platform/framework/ViewScreenshot.h"
@@ -9,7 +10,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -84,21 +84,6 @@ id browserIn(id view) {
   return nullptr;
 }
 
-std::string rgb(const Color& c) {
-  return std::to_string(c.Red) + " " + std::to_string(c.Green) + " " + std::to_string(c.Blue);
-}
-
-std::string rgb(id color) {
-  id calibrated = objc::send<id, "colorUsingColorSpaceName:">(color, objc::string("NSCalibratedRGBColorSpace"));
-  auto channel = [calibrated](const char* name) {
-    return static_cast<int>(std::lround(objc::send<double>(calibrated, objc::selector(name)) * 255));
-  };
-  return std::to_string(channel("redComponent")) + " " + std::to_string(channel("greenComponent")) + " " +
-         std::to_string(channel("blueComponent"));
-}
-
-id systemColor(const char* name) { return objc::send<id>(objc::asId(objc::cls<"NSColor">()), objc::selector(name)); }
-
 // Checks the panel, then cancels it.
 void lookAtFolderPanel(id panel) {
   id content = objc::send<id, "contentView">(panel);
@@ -111,13 +96,13 @@ void lookAtFolderPanel(id panel) {
   const appkit::Rect title = objc::send<appkit::Rect, "titleFrameOfColumn:">(browser, column);
   const int titleY = static_cast<int>(title.origin.y + title.size.height / 2);
   const bool flipped = objc::send<BOOL, "isFlipped">(browser) != 0;
-  EXPECT_EQ(rgb(titles.at(static_cast<int>(title.origin.x) + 3, flipped ? titleY : titles.height() - 1 - titleY)),
-            rgb(systemColor("headerColor")));
+  EXPECT_EQ(titles.at(static_cast<int>(title.origin.x) + 3, flipped ? titleY : titles.height() - 1 - titleY),
+            appkit::systemColor("headerColor"));
   id matrix = objc::send<id, "matrixInColumn:">(browser, column);
   const appkit::Rect row = objc::send<appkit::Rect, "cellFrameAtRow:column:">(matrix, 0L, 0L);
   gui_testing::Capture rows(matrix);
-  EXPECT_EQ(rgb(rows.at(static_cast<int>(row.size.width * 0.7), static_cast<int>(row.origin.y + row.size.height / 2))),
-            rgb(systemColor("controlBackgroundColor")));
+  EXPECT_EQ(rows.at(static_cast<int>(row.size.width * 0.7), static_cast<int>(row.origin.y + row.size.height / 2)),
+            appkit::systemColor("controlBackgroundColor"));
   objc::send<void, "cancel:">(panel, static_cast<id>(nullptr));
   appkit::wakeEventLoop();
 }
