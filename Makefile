@@ -22,8 +22,13 @@ install: bootstrap
 uninstall:
 	cmake -DGULLRAKE_PREFIX="$(PREFIX)" -P cmake/install/Uninstall.cmake
 
+# Each test executable runs whole, in shuffled order (its shards side by side); the summary adds up
+# every test's result, then the fuzz targets run JOBS at a time.
 test: bootstrap
 	cmake -S . -B build/test -G Ninja -DGULLRAKE_SANITIZE=ON
 	cmake --build build/test -j $(JOBS)
-	scripts/with-display ctest --test-dir build/test --output-on-failure -j $(JOBS)
-	scripts/fuzz --all 20
+	rm -rf build/test/results
+	status=0; scripts/with-display ctest --test-dir build/test --output-on-failure -j $(JOBS) || status=$$?; \
+	  scripts/test-summary build/test/results $$(ctest --test-dir build/test -N | sed -n 's/^Total Tests: //p') && \
+	  exit $$status
+	FUZZ_JOBS=$(JOBS) scripts/fuzz --all 20

@@ -1,23 +1,34 @@
 find_package(GTest REQUIRED)
-include(GoogleTest)
 
-# gullrake_add_tests(NAME [OWN_DISPLAY] [TIMEOUT SECONDS] SOURCES ... LIBRARIES ...): one test
-# executable, each test its own CTest test. With OWN_DISPLAY each test process runs on an X server of
-# its own (tests that use the input focus, the keyboard or the pointer). TIMEOUT is each test's
-# ceiling (120 s unless given): a limit for a test that hangs, never a measure of speed.
+# gullrake_add_tests(NAME [OWN_DISPLAY] [SHARDS N] [TIMEOUT SECONDS] SOURCES ... LIBRARIES ...): one test
+# executable, run whole in shuffled order as N CTest tests (GoogleTest's shards, 1 unless given), so
+# every test must pass whatever ran before it in the same process. With OWN_DISPLAY each shard runs
+# on an X server of its own (tests that use the input focus, the keyboard or the pointer). TIMEOUT is
+# each test's ceiling (120 s unless given): a limit for a test that hangs, never a measure of speed.
+# Each shard writes its results to results/NAME-SHARD.json, which scripts/test-summary adds up.
 function(gullrake_add_tests name)
-  cmake_parse_arguments(ARG "OWN_DISPLAY" "TIMEOUT" "SOURCES;LIBRARIES" ${ARGN})
+  cmake_parse_arguments(ARG "OWN_DISPLAY" "SHARDS;TIMEOUT" "SOURCES;LIBRARIES" ${ARGN})
   if(NOT ARG_TIMEOUT)
     set(ARG_TIMEOUT 120)
   endif()
+  if(NOT ARG_SHARDS)
+    set(ARG_SHARDS 1)
+  endif()
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE test_support ${ARG_LIBRARIES} GTest::gtest GTest::gmock)
-  # The discovered tests take one value per property: a second variable goes in as a modification.
+  target_precompile_headers(${name} REUSE_FROM test_support)
+  set(environment "GULLRAKE_SOURCE_DIR=${CMAKE_SOURCE_DIR}" "GULLRAKE_TEST_TIMEOUT=${ARG_TIMEOUT}"
+                  "GTEST_TOTAL_SHARDS=${ARG_SHARDS}")
   set(own_display "GULLRAKE_OWN_DISPLAY=unset:")
   if(ARG_OWN_DISPLAY)
     set(own_display "GULLRAKE_OWN_DISPLAY=set:1")
   endif()
-  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
-                       PROPERTIES TIMEOUT ${ARG_TIMEOUT} ENVIRONMENT "GULLRAKE_SOURCE_DIR=${CMAKE_SOURCE_DIR}"
-                                  ENVIRONMENT_MODIFICATION "${own_display}")
+  math(EXPR last "${ARG_SHARDS} - 1")
+  foreach(shard RANGE ${last})
+    set(results "${CMAKE_BINARY_DIR}/results/${name}-${shard}.json")
+    add_test(NAME ${name}/${shard} COMMAND ${name} --gtest_shuffle "--gtest_output=json:${results}")
+    # The ceiling of the whole shard only stops a process the per-test watchdog could not.
+    set_tests_properties(${name}/${shard} PROPERTIES TIMEOUT 3600 ENVIRONMENT "${environment};GTEST_SHARD_INDEX=${shard}"
+                                                  ENVIRONMENT_MODIFICATION "${own_display}")
+  endforeach()
 endfunction()

@@ -85,11 +85,14 @@ Sandbox::Sandbox() {
   // GNUstep's own exit handlers, which are registered later and so run first.
   static std::filesystem::path removed;
   removed = root_;
-  std::atexit([] {
+  auto remove = [] {
     endDaemons(removed / "GNUstep.conf");
     std::error_code ignored;
     std::filesystem::remove_all(removed, ignored);
-  });
+  };
+  std::atexit(remove);
+  // A process ended by the test watchdog leaves nothing behind either.
+  std::at_quick_exit(remove);
 }
 
 Sandbox::~Sandbox() {

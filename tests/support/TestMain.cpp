@@ -8,11 +8,14 @@
 #include "platform/objc/SendTypes.h"
 #include "tests/support/PrivateDisplay.h"
 #include "tests/support/Sandbox.h"
+#include "tests/support/TestWatchdog.h"
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <stdexcept>
+#include <string>
 
 namespace {
 
@@ -28,9 +31,17 @@ void failTest(std::exception_ptr failure) {
 
 void failSend(const std::string& fault) { ADD_FAILURE() << "message sent wrongly: " << fault; }
 
+// Each test's ceiling in seconds: GULLRAKE_TEST_TIMEOUT, as the build sets it per executable.
+std::chrono::seconds testCeiling() {
+  const char* given = std::getenv("GULLRAKE_TEST_TIMEOUT");
+  return std::chrono::seconds(given != nullptr ? std::stoi(given) : 120);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  // A binary started by hand finds the fixtures of the tree it was built from.
+  setenv("GULLRAKE_SOURCE_DIR", GULLRAKE_SOURCE_DIR, 0);
   testing_support::Sandbox sandbox;
   if (std::getenv("GULLRAKE_OWN_DISPLAY") != nullptr) testing_support::usePrivateDisplay();
   objc::initialiseProcess(argc, argv);
@@ -38,5 +49,6 @@ int main(int argc, char** argv) {
   objc::checkSentTypes(failSend);
   appkit::useTheme(GULLRAKE_BUNDLE_DIR "/Resources/Gullrake.theme");
   testing::InitGoogleTest(&argc, argv);
+  testing::UnitTest::GetInstance()->listeners().Append(new testing_support::TestWatchdog(testCeiling()));
   return RUN_ALL_TESTS();
 }
