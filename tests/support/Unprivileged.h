@@ -23,6 +23,7 @@ class Unprivileged {
   uid_t user() const { return user_; }
   // Runs `body` in a child process as the user. The failures of its assertions, an exception
   // that escapes it and a child that ends early fail the running test, where they were raised.
+  // The child shares this process's X connection: its body must not draw or take events.
   void run(const std::function<void()>& body) const;
 
  private:

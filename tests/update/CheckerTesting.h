@@ -26,7 +26,7 @@ class CheckerTest : public testing::Test {
     bundle_ = UseBundleOfVersion("1.0");
     prefs_ = folder_.Make("support");
     auto& link = Tide::UpdateWindowLink::Current();
-    window_ = link;
+    programLink_ = link;
     link.IsOpen = [this] { return windowOpen_; };
     link.ChooseUpdate = [this](const std::shared_ptr<Tide::UpdateChecker>&,
                                const std::vector<std::shared_ptr<Tide::UpdateInformation>>& updates) {
@@ -37,7 +37,7 @@ class CheckerTest : public testing::Test {
   }
 
   void TearDown() override {
-    Tide::UpdateWindowLink::Current() = window_;
+    Tide::UpdateWindowLink::Current() = programLink_;
     System::SetBundleFolder({});
   }
 
@@ -68,7 +68,7 @@ class CheckerTest : public testing::Test {
   bool windowOpen_ = false;
   int windowCalls_ = 0;
   std::vector<std::string> shown_;
-  Tide::UpdateWindowLink window_;  // the program's own link to the update window, put back at the end
+  Tide::UpdateWindowLink programLink_;  // the program's own link to the update window, put back at the end
 };
 
 }  // namespace update_testing
