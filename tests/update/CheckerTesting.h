@@ -6,7 +6,7 @@
 #include "platform/framework/ApplicationBundle.h"
 #include "platform/framework/FolderItem.h"
 #include "tests/support/HttpServer.h"
-#include "tests/support/Sandbox.h"
+#include "tests/update/TestFolder.h"
 #include "tests/update/UpdateFeed.h"
 #include "update/UpdateChecker.h"
 #include "update/UpdateInformation.h"
@@ -24,8 +24,9 @@ class CheckerTest : public testing::Test {
  protected:
   void SetUp() override {
     bundle_ = UseBundleOfVersion("1.0");
-    prefs_ = testing_support::Sandbox::current().makeFolder("support");
+    prefs_ = folder_.Make("support");
     auto& link = Tide::UpdateWindowLink::Current();
+    programLink_ = link;
     link.IsOpen = [this] { return windowOpen_; };
     link.ChooseUpdate = [this](const std::shared_ptr<Tide::UpdateChecker>&,
                                const std::vector<std::shared_ptr<Tide::UpdateInformation>>& updates) {
@@ -36,7 +37,7 @@ class CheckerTest : public testing::Test {
   }
 
   void TearDown() override {
-    Tide::UpdateWindowLink::Current() = {};
+    Tide::UpdateWindowLink::Current() = programLink_;
     System::SetBundleFolder({});
   }
 
@@ -60,12 +61,14 @@ class CheckerTest : public testing::Test {
     return lines.empty() ? "" : lines.back();
   }
 
+  TestFolder folder_;  // first: what follows is made in it
   std::filesystem::path bundle_;
   std::filesystem::path prefs_;
   SigningKey key_;
   bool windowOpen_ = false;
   int windowCalls_ = 0;
   std::vector<std::string> shown_;
+  Tide::UpdateWindowLink programLink_;  // the program's own link to the update window, put back at the end
 };
 
 }  // namespace update_testing

@@ -2,7 +2,8 @@
 #include "platform/framework/Crypto.h"
 #include "platform/framework/EncodingFunctions.h"
 #include "platform/framework/FolderItem.h"
-#include "tests/support/Sandbox.h"
+#include "tests/support/Unprivileged.h"
+#include "tests/update/TestFolder.h"
 #include "update/FileHelpers.h"
 #include "update/UpdateInitiater.h"
 
@@ -18,6 +19,7 @@
 namespace {
 
 namespace fs = std::filesystem;
+using update_testing::TestFolder;
 
 std::shared_ptr<FolderItem> item(const fs::path& path) { return std::make_shared<FolderItem>(path); }
 
@@ -28,7 +30,8 @@ fs::path writeFile(const fs::path& path, const std::string& bytes) {
 }
 
 TEST(HashOfFile, IsTheMD5DigestOfTheWholeFile) {
-  const auto folder = testing_support::Sandbox::current().makeFolder("hash");
+  const TestFolder test;
+  const auto folder = test.Make("hash");
   EXPECT_EQ(strcasecmp(Tide::HashOfFile(item(writeFile(folder / "empty", ""))).c_str(),
                        "d41d8cd98f00b204e9800998ecf8427e"),
             0);
@@ -38,17 +41,21 @@ TEST(HashOfFile, IsTheMD5DigestOfTheWholeFile) {
 }
 
 TEST(HashOfFile, IsEmptyForWhatCannotBeRead) {
-  const auto folder = testing_support::Sandbox::current().makeFolder("unhashed");
+  const TestFolder test;
+  const auto folder = test.Make("unhashed");
   EXPECT_EQ(Tide::HashOfFile(nullptr), "");
   EXPECT_EQ(Tide::HashOfFile(item(folder / "missing")), "");
   EXPECT_EQ(Tide::HashOfFile(item(folder)), "");
-  const auto locked = writeFile(folder / "locked", "secret");
-  chmod(locked.c_str(), 0);
-  if (access(locked.c_str(), R_OK) == 0) GTEST_SKIP() << "running with privileges that read any file";
-  EXPECT_EQ(Tide::HashOfFile(item(locked)), "");
+  const testing_support::Unprivileged user;
+  user.run([&] {
+    const auto locked = writeFile(user.folder() / "locked", "secret");
+    chmod(locked.c_str(), 0);
+    EXPECT_EQ(Tide::HashOfFile(item(locked)), "");
+  });
 }
 
 TEST(GetTemporaryFolder, MakesANewFolderPrivateToTheUser) {
+  const TestFolder test;
   const auto first = Tide::GetTemporaryFolder();
   const auto second = Tide::GetTemporaryFolder();
   ASSERT_TRUE(first && second);
@@ -62,16 +69,16 @@ TEST(GetTemporaryFolder, MakesANewFolderPrivateToTheUser) {
 }
 
 TEST(Leftovers, TheNextStartRemovesTheListedUpdateFoldersAndNothingElse) {
-  auto& sandbox = testing_support::Sandbox::current();
-  const auto support = item(sandbox.makeFolder("support"));
+  const TestFolder test;
+  const auto support = item(test.Make("support"));
   Tide::KeepLeftoversIn(support);
   const auto interrupted = Tide::GetTemporaryFolder();
   writeFile(interrupted->Path() / "decompressed/Gullrake/gullrake", "x");
   Tide::RecordLeftover(interrupted);
   // Listed by hand: a folder that is not of the update kind, and a link to one that is.
-  const fs::path other = sandbox.makeFolder("keep-me");
+  const fs::path other = test.Make("keep-me");
   const auto target = Tide::GetTemporaryFolder();
-  const fs::path link = sandbox.temporary() / "update-link";
+  const fs::path link = test.Root() / "update-link";
   fs::create_directory_symlink(target->Path(), link);
   std::ofstream(support->Path() / "Tide_Leftovers", std::ios::app) << other.string() << "\n" << link.string() << "\n";
 
@@ -82,24 +89,28 @@ TEST(Leftovers, TheNextStartRemovesTheListedUpdateFoldersAndNothingElse) {
   EXPECT_TRUE(fs::exists(target->Path()));
   std::ifstream listed(support->Path() / "Tide_Leftovers");
   EXPECT_EQ(std::string(std::istreambuf_iterator<char>(listed), {}), "") << "a new list is started";
+  Tide::KeepLeftoversIn(nullptr);
 }
 
 TEST(IsWriteableRecursive, FindsAReadOnlyEntryDeepDown) {
-  const auto folder = testing_support::Sandbox::current().makeFolder("writeable");
   EXPECT_FALSE(Tide::IsWriteableRecursive(nullptr));
-  EXPECT_TRUE(Tide::IsWriteableRecursive(item(writeFile(folder / "file", "x"))));
-  fs::create_directory(folder / "empty");
-  EXPECT_TRUE(Tide::IsWriteableRecursive(item(folder / "empty")));
-  const auto deep = writeFile(folder / "tree/a/b/c/file", "x");
-  writeFile(folder / "tree/other", "x");
-  EXPECT_TRUE(Tide::IsWriteableRecursive(item(folder / "tree")));
-  chmod(deep.c_str(), 0444);
-  if (access(deep.c_str(), W_OK) == 0) GTEST_SKIP() << "running with privileges that write any file";
-  EXPECT_FALSE(Tide::IsWriteableRecursive(item(folder / "tree")));
+  const testing_support::Unprivileged user;
+  user.run([&] {
+    const auto& folder = user.folder();
+    EXPECT_TRUE(Tide::IsWriteableRecursive(item(writeFile(folder / "file", "x"))));
+    fs::create_directory(folder / "empty");
+    EXPECT_TRUE(Tide::IsWriteableRecursive(item(folder / "empty")));
+    const auto deep = writeFile(folder / "tree/a/b/c/file", "x");
+    writeFile(folder / "tree/other", "x");
+    EXPECT_TRUE(Tide::IsWriteableRecursive(item(folder / "tree")));
+    chmod(deep.c_str(), 0444);
+    EXPECT_FALSE(Tide::IsWriteableRecursive(item(folder / "tree")));
+  });
 }
 
 TEST(IsWriteableRecursive, NeverFollowsSymbolicLinks) {
-  const auto folder = testing_support::Sandbox::current().makeFolder("links");
+  const TestFolder test;
+  const auto folder = test.Make("links");
   fs::create_directories(folder / "bundle");
   fs::create_directory_symlink(folder / "bundle", folder / "bundle/loop");  // a walk that followed it would not end
   fs::create_symlink("/nonexistent/target", folder / "bundle/dangling");
@@ -107,7 +118,8 @@ TEST(IsWriteableRecursive, NeverFollowsSymbolicLinks) {
 }
 
 TEST(DeleteRecursive, RemovesWhatItCanAndNeverLeavesTheTree) {
-  const auto folder = testing_support::Sandbox::current().makeFolder("delete");
+  const TestFolder test;
+  const auto folder = test.Make("delete");
   const auto outside = writeFile(folder / "outside/keep", "precious");
   writeFile(folder / "tree/a/b/file", "x");
   writeFile(folder / "tree/top", "x");
@@ -122,21 +134,25 @@ TEST(DeleteRecursive, RemovesWhatItCanAndNeverLeavesTheTree) {
 }
 
 TEST(DeleteRecursive, LeavesAFolderItCannotEmptyAndItsAncestors) {
-  const auto folder = testing_support::Sandbox::current().makeFolder("stuck");
-  writeFile(folder / "tree/a/locked/file", "x");
-  writeFile(folder / "tree/a/loose", "x");
-  writeFile(folder / "tree/sibling/file", "x");
-  chmod((folder / "tree/a/locked").c_str(), 0555);
-  if (access((folder / "tree/a/locked").c_str(), W_OK) == 0) GTEST_SKIP() << "running with privileges";
-  Tide::DeleteRecursive(item(folder / "tree"));
-  EXPECT_TRUE(fs::exists(folder / "tree/a/locked/file"));
-  EXPECT_FALSE(fs::exists(folder / "tree/a/loose"));
-  EXPECT_FALSE(fs::exists(folder / "tree/sibling"));
-  chmod((folder / "tree/a/locked").c_str(), 0755);
+  const testing_support::Unprivileged user;
+  user.run([&] {
+    const auto& folder = user.folder();
+    writeFile(folder / "tree/a/locked/file", "x");
+    writeFile(folder / "tree/a/locked/inner/file", "x");
+    writeFile(folder / "tree/a/loose", "x");
+    writeFile(folder / "tree/sibling/file", "x");
+    chmod((folder / "tree/a/locked").c_str(), 0555);
+    Tide::DeleteRecursive(item(folder / "tree"));
+    EXPECT_TRUE(fs::exists(folder / "tree/a/locked/file"));
+    EXPECT_TRUE(fs::exists(folder / "tree/a/locked/inner/file")) << "nothing inside it is removed either";
+    EXPECT_FALSE(fs::exists(folder / "tree/a/loose"));
+    EXPECT_FALSE(fs::exists(folder / "tree/sibling"));
+  });
 }
 
 TEST(TrueExecutableFile, IsTheRunningBundle) {
-  const auto bundle = testing_support::Sandbox::current().makeFolder("Some.app");
+  const TestFolder test;
+  const auto bundle = test.Make("Some.app");
   System::SetBundleFolder(bundle);
   EXPECT_EQ(fs::path(Tide::TrueExecutableFile()->NativePath()), bundle);
   System::SetBundleFolder({});

@@ -1,7 +1,7 @@
 #include "platform/framework/FolderItem.h"
 #include "tests/platform/framework/HTTPTestSupport.h"
 #include "tests/support/HttpServer.h"
-#include "tests/support/Sandbox.h"
+#include "tests/update/TestFolder.h"
 #include "update/HTTPSocketAsync.h"
 
 #include <fstream>
@@ -66,7 +66,8 @@ TEST(HTTPSocketAsync, EveryRequestValidatesCertificatesKeepsHttpsAndAsksForAFres
 }
 
 TEST(HTTPSocketAsync, PagesComeWithTheirBytesAndWhetherTheyAreText) {
-  const auto folder = testing_support::Sandbox::current().makeFolder("pages");
+  const update_testing::TestFolder test;
+  const auto folder = test.Make("pages");
   const std::string picture("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\xff\xfe", 18);
   std::ofstream(folder / "picture.png", std::ios::binary) << picture;
   HttpServer server(R"({"/picture": {"file": ")" + (folder / "picture.png").string() + R"("},
@@ -88,7 +89,8 @@ TEST(HTTPSocketAsync, PagesComeWithTheirBytesAndWhetherTheyAreText) {
 }
 
 TEST(HTTPSocketAsync, DownloadsIntoTheGivenFile) {
-  const auto folder = testing_support::Sandbox::current().makeFolder("downloads");
+  const update_testing::TestFolder test;
+  const auto folder = test.Make("downloads");
   HttpServer server(R"({"/archive.zip": {"size": 5000}})");
   auto socket = std::make_shared<Tide::HTTPSocketAsync>();
   std::shared_ptr<FolderItem> received;

@@ -2,7 +2,7 @@
 #include "platform/framework/Picture.h"
 #include "tests/platform/framework/HTTPTestSupport.h"
 #include "tests/support/HttpServer.h"
-#include "tests/support/Sandbox.h"
+#include "tests/update/TestFolder.h"
 #include "update/UpdateInformation.h"
 
 #include <fstream>
@@ -62,7 +62,8 @@ TEST(ReleaseNotes, ARecordWithoutNotesNeverSetsThem) {
 }
 
 TEST(ReleaseNotes, PagesAreReadInTheirDeclaredCharacterSet) {
-  const auto folder = testing_support::Sandbox::current().makeFolder("charsets");
+  const update_testing::TestFolder test;
+  const auto folder = test.Make("charsets");
   const std::string latin = "<meta charset=\"iso-8859-1\"><p>Gr\xfc\xdf" "e</p>";
   const std::string unquoted = "<meta charset=iso-8859-1><p>Gr\xc3\xbc\xc3\x9f" "e</p>";
   std::ofstream(folder / "latin") << latin;
@@ -101,7 +102,8 @@ TEST(ReleaseNotes, PagesAreReadInTheirDeclaredCharacterSet) {
 }
 
 TEST(ReleaseNotesImage, IsFetchedOnFirstReadAndScaledToPoints) {
-  const auto folder = testing_support::Sandbox::current().makeFolder("pictures");
+  const update_testing::TestFolder test;
+  const auto folder = test.Make("pictures");
   Picture(200, 100).Save(folder / "wide.png");
   Picture(100, 100).Save(folder / "square.png");
   std::ofstream(folder / "broken.png") << "no picture";

@@ -19,6 +19,7 @@
 #include "tests/support/HttpServer.h"
 #include "tests/support/Sandbox.h"
 #include "tests/ui/controls/Screenshot.h"
+#include "tests/update/TestFolder.h"
 #include "tests/update/UpdateFeed.h"
 #include "tests/update/UpdateFixtures.h"
 #include "update/FileHelpers.h"
@@ -29,6 +30,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 
 namespace {
@@ -53,8 +55,7 @@ class UpdateWindowTest : public testing::Test {
   void SetUp() override {
     UseBundleOfVersion("1.0");
     UseArchiveTool();
-    auto& sandbox = testing_support::Sandbox::current();
-    const fs::path work = sandbox.makeFolder("fixtures");
+    const fs::path work = folder_.Make("fixtures");
     MakeApplication(work, "Gullrake-2.0", "gullrake", "new", work / "marker");
     WriteFile(work / "_MACOSX/._Gullrake-2.0", "metadata");
     PackFolder(work / "Gullrake-2.0", work / "app.zip");
@@ -72,14 +73,17 @@ class UpdateWindowTest : public testing::Test {
         "}, \"/noapp.zip\": {\"file\": " + JSONQuoted((work / "noapp.zip").string()) +
         "}, \"/stall\": {\"body\": \"xxxxxxxxxx\", \"stall\": 60}, \"/drip\": {\"size\": 100000, \"drip\": 0.05}"
         ", \"/endless\": {\"endless\": 65536}, \"/trickle\": {\"endless\": 100, \"drip\": 0.05}}");
-    checker_ = std::make_shared<Tide::UpdateChecker>(std::make_shared<FolderItem>(sandbox.makeFolder("support")),
+    checker_ = std::make_shared<Tide::UpdateChecker>(std::make_shared<FolderItem>(folder_.Make("support")),
                                                      "Tide_Preferences");
     checker_->AllowedInteraction = Tide::UpdateChecker::InteractionUpdateWindow;
   }
 
   void TearDown() override {
-    if (window_ && window_->IsOpen()) window_->Cancel();
+    // Every update window a test opened: the first of two, and the one a checker opened, too.
+    while (TideUpdateWindow::IsOpenNow()) TideUpdateWindow::Implicit()->Cancel();
     Tide::CancelUpdate();
+    Tide::KeepLeftoversIn(nullptr);
+    unsetenv("GULLRAKE_OPENER");
     System::SetBundleFolder({});
   }
 
@@ -107,6 +111,7 @@ class UpdateWindowTest : public testing::Test {
         << window_->lblInstallMessage()->Text();
   }
 
+  TestFolder folder_;  // first: what follows is made in it
   std::unique_ptr<testing_support::HttpServer> server_;
   std::shared_ptr<Tide::UpdateChecker> checker_;
   std::shared_ptr<TestWindow> window_;
@@ -189,8 +194,8 @@ TEST_F(UpdateWindowTest, ListsVersionsNewestFirstAndShowsTheChosenOnesNotices) {
 }
 
 TEST_F(UpdateWindowTest, NewWindowLinksOpenOnlyWebAddressesInTheBrowser) {
-  const fs::path opened = testing_support::Sandbox::current().root() / "opened";
-  const fs::path opener = testing_support::Sandbox::current().root() / "opener";
+  const fs::path opened = folder_.Root() / "opened";
+  const fs::path opener = folder_.Root() / "opener";
   WriteFile(opener, "#!/bin/sh\nprintf '%s\\n' \"$1\" >> '" + opened.string() + "'\n", 0755);
   setenv("GULLRAKE_OPENER", opener.c_str(), 1);
   auto window = open({record("2.0")});
@@ -242,7 +247,7 @@ TEST_F(UpdateWindowTest, ProgressIsScaledIntoTheBarsRange) {
 }
 
 TEST_F(UpdateWindowTest, ADownloadThatChecksOutIsUnpackedAndArmsTheInstallerForQuitAndInstall) {
-  const fs::path support = testing_support::Sandbox::current().makeFolder("leftovers");
+  const fs::path support = folder_.Make("leftovers");
   Tide::KeepLeftoversIn(std::make_shared<FolderItem>(support));
   auto window = open({record("2.0")});
   install();

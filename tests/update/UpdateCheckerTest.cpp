@@ -1,12 +1,12 @@
 #include "platform/framework/FolderItem.h"
 #include "tests/platform/framework/GuiTesting.h"
 #include "tests/platform/framework/HTTPTestSupport.h"
+#include "tests/support/Unprivileged.h"
 #include "tests/update/CheckerTesting.h"
 #include "tests/update/UpdateFixtures.h"
 #include "update/TideException.h"
 
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <cstdlib>
@@ -153,38 +153,42 @@ TEST_F(Checker, SlowServersEndWithinTheCap) {
 
 TEST_F(Checker, NeedsToWriteTheBundleAndWhatItHolds) {
   HttpServer server("{" + route("/feed", key_.Packet("[]")) + "}");
-  const auto parent = bundle_.parent_path();
-  std::filesystem::create_directories(bundle_ / "Resources/deep");
-  const auto locked = bundle_ / "Resources/deep/locked";
-  std::ofstream(locked) << "x";
-  chmod(locked.c_str(), 0444);
-  if (access(locked.c_str(), W_OK) == 0) GTEST_SKIP() << "running with privileges that write any file";
-  auto checker = makeChecker();
-  checker->UpdateURL = server.url("/feed");
-  checker->TestUpdate("[]");
-  checker->Execute();
-  EXPECT_EQ(checker->Result(), UpdateChecker::NoWritePermission);
-  EXPECT_TRUE(checker->DryRun());
-  chmod(locked.c_str(), 0644);
-  chmod(parent.c_str(), 0555);
-  checker->Execute();
-  EXPECT_EQ(checker->Result(), UpdateChecker::NoWritePermission);
-  chmod(parent.c_str(), 0755);
-  checker->Execute();
-  EXPECT_EQ(checker->Result(), UpdateChecker::NoUpdates);
-  EXPECT_FALSE(checker->DryRun());
+  const testing_support::Unprivileged user;
+  user.run([&] {
+    bundle_ = update_testing::UseBundleOfVersion("1.0", user.folder());
+    prefs_ = user.folder() / "support";
+    std::filesystem::create_directory(prefs_);
+    const auto parent = bundle_.parent_path();
+    std::filesystem::create_directories(bundle_ / "Resources/deep");
+    const auto locked = bundle_ / "Resources/deep/locked";
+    std::ofstream(locked) << "x";
+    chmod(locked.c_str(), 0444);
+    auto checker = makeChecker();
+    checker->UpdateURL = server.url("/feed");
+    checker->TestUpdate("[]");
+    checker->Execute();
+    EXPECT_EQ(checker->Result(), UpdateChecker::NoWritePermission);
+    EXPECT_TRUE(checker->DryRun());
+    chmod(locked.c_str(), 0644);
+    chmod(parent.c_str(), 0555);
+    checker->Execute();
+    EXPECT_EQ(checker->Result(), UpdateChecker::NoWritePermission);
+    chmod(parent.c_str(), 0755);
+    checker->Execute();
+    EXPECT_EQ(checker->Result(), UpdateChecker::NoUpdates);
+    EXPECT_FALSE(checker->DryRun());
+  });
   EXPECT_EQ(server.requests().size(), 2u);  // only the last check fetched
 }
 
 TEST_F(Checker, WithoutTheInstallersToolsThisSystemIsNotSupported) {
   const std::string path = std::getenv("PATH");
   EXPECT_TRUE(UpdateChecker::OSIsSupported());
-  auto& sandbox = testing_support::Sandbox::current();
-  const auto installerTools = sandbox.makeFolder("installer-tools");
+  const auto installerTools = folder_.Make("installer-tools");
   for (const char* tool : {"bash", "flock"}) update_testing::WriteFile(installerTools / tool, "#!/bin/sh\n", 0755);
   setenv("PATH", installerTools.c_str(), 1);
   const bool supportedWithTheInstallersTools = UpdateChecker::OSIsSupported();
-  setenv("PATH", sandbox.makeFolder("no-tools").c_str(), 1);
+  setenv("PATH", folder_.Make("no-tools").c_str(), 1);
   auto checker = makeChecker();
   checker->UpdateURL = "http://127.0.0.1:1/feed";
   checker->Execute();

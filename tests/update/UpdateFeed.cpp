@@ -3,6 +3,7 @@
 #include "platform/framework/ApplicationBundle.h"
 #include "platform/framework/EncodingFunctions.h"
 #include "tests/support/Sandbox.h"
+#include "tests/update/TestFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -27,7 +28,7 @@ void run(const std::filesystem::path& folder, const std::string& command) {
 
 SigningKey::SigningKey() {
   static int made = 0;
-  folder_ = testing_support::Sandbox::current().makeFolder("key" + std::to_string(++made));
+  folder_ = TestFolder::Current().Make("key" + std::to_string(++made));
   run(folder_, "openssl genpkey -algorithm RSA -pkeyopt rsa_keygen_bits:2048 -out key.pem");
   run(folder_, "openssl pkey -in key.pem -pubout -outform DER -out public.der");
   publicHex_ = EncodeHex(readFile(folder_ / "public.der"));
@@ -46,16 +47,17 @@ std::string SigningKey::Packet(const std::string& signedData, const std::string&
 
 std::string SigningKey::Packet(const std::string& data) const {
   std::ofstream(folder_ / "versions.json", std::ios::binary) << data;
-  const char* source = std::getenv("GULLRAKE_SOURCE_DIR");
-  if (source == nullptr) throw std::runtime_error("GULLRAKE_SOURCE_DIR is not set");
-  const std::string script = std::string(source) + "/scripts/sign-update-information";
-  run(folder_, "'" + script + "' key.pem versions.json > packet");
+  run(folder_, "'" GULLRAKE_SIGNING_SCRIPT "' key.pem versions.json > packet");
   return readFile(folder_ / "packet");
 }
 
 std::filesystem::path UseBundleOfVersion(const std::string& version) {
   static int made = 0;
-  const auto bundle = testing_support::Sandbox::current().makeFolder("apps" + std::to_string(++made)) / "Gullrake.app";
+  return UseBundleOfVersion(version, TestFolder::Current().Make("apps" + std::to_string(++made)));
+}
+
+std::filesystem::path UseBundleOfVersion(const std::string& version, const std::filesystem::path& parent) {
+  const auto bundle = parent / "Gullrake.app";
   std::filesystem::create_directories(bundle / "Resources");
   std::ofstream(bundle / "Resources/Info-gnustep.plist")
       << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>"

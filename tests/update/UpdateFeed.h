@@ -9,7 +9,7 @@ namespace update_testing {
 
 class SigningKey {
  public:
-  // A new 2048-bit key pair in a fresh folder of the sandbox.
+  // A new 2048-bit key pair in a fresh folder of the test's folder.
   SigningKey();
 
   // The public key as hexadecimal DER (SubjectPublicKeyInfo).
@@ -26,8 +26,10 @@ class SigningKey {
   std::string publicHex_;
 };
 
-// A fresh application bundle of `version` ("1.0") in the sandbox, made the running one.
+// A fresh application bundle of `version` ("1.0") in the test's folder, made the running one.
 std::filesystem::path UseBundleOfVersion(const std::string& version);
+// The same in the folder `parent`.
+std::filesystem::path UseBundleOfVersion(const std::string& version, const std::filesystem::path& parent);
 
 // One JSON version record with a Linux 64-bit archive and a security token; `extra` is added
 // inside the object (",\"MinimumRequiredVersion\":\"2.0\"").

@@ -1,7 +1,7 @@
 #include "tests/update/UpdateFixtures.h"
 
 #include "tests/support/ChildProcess.h"
-#include "tests/support/Sandbox.h"
+#include "tests/update/TestFolder.h"
 #include "tests/update/UpdateFeed.h"
 #include "update/ZipShell.h"
 
@@ -37,7 +37,7 @@ void MakeZip(const fs::path& archive, const std::vector<ZipEntry>& entries) {
     list += (list.size() > 1 ? "," : "") + std::string("[") + JSONQuoted(entry.name) + "," + JSONQuoted(entry.content) +
             "," + (entry.link ? "true" : "false") + "]";
   list += "]";
-  const fs::path script = testing_support::Sandbox::current().makeFolder("zipmaker") / "make.py";
+  const fs::path script = TestFolder::Current().Make("zipmaker") / "make.py";
   WriteFile(script,
             "import json, sys, zipfile\n"
             "with zipfile.ZipFile(sys.argv[1], 'w') as z:\n"

@@ -9,6 +9,7 @@
 #include "tests/platform/framework/GuiTesting.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/Sandbox.h"
+#include "tests/update/TestFolder.h"
 #include "tests/update/UpdateFixtures.h"
 
 #include <gtest/gtest.h>
@@ -48,18 +49,20 @@ TEST(UpdateInitiaterText, FillsEachPlaceholderOnceAndNeverReadsInsertedText) {
 }
 
 TEST(UpdateInitiaterText, TheManifestLeavesOutTheExecutableAndFinderFiles) {
-  const fs::path folder = testing_support::Sandbox::current().makeFolder("manifest");
+  const TestFolder test;
+  const fs::path folder = test.Make("manifest");
   for (const char* name : {"Gullrake", ".DS_STORE", "lib", "read me.txt"}) WriteFile(folder / name, "x");
   EXPECT_EQ(UpdateInitiater::GetManifest(std::make_shared<FolderItem>(folder), "gullrake"),
             (std::vector<std::string>{"lib", "read me.txt"}));
-  const fs::path only = testing_support::Sandbox::current().makeFolder("only");
+  const fs::path only = test.Make("only");
   WriteFile(only / "gullrake", "x");
   WriteFile(only / ".DS_Store", "x");
   EXPECT_TRUE(UpdateInitiater::GetManifest(std::make_shared<FolderItem>(only), "gullrake").empty());
 }
 
 TEST(UpdateInitiaterText, TheScriptIsValidBashWithEveryPlaceholderFilled) {
-  const fs::path script = testing_support::Sandbox::current().makeFolder("syntax") / "tide_updater.sh";
+  const TestFolder test;
+  const fs::path script = test.Make("syntax") / "tide_updater.sh";
   WriteFile(script, UpdateInitiater::FillTemplate(UpdateInitiater::LinuxTemplate(),
                                                   {{"@@APP_NAME@@", "'Gullrake'"},
                                                    {"@@APP_PARENT@@", "'/opt/Gullrake.app'"},
@@ -112,7 +115,7 @@ TEST(RelaunchArguments, TellSuccessFailureOrNothing) {
 class SwapTest : public testing::Test {
  protected:
   void SetUp() override {
-    const fs::path root = testing_support::Sandbox::current().root();
+    const fs::path root = folder_.Root();
     parent_ = root / "opt/Gull 'rake\" $HOME `id` @@APP_PARENT@@";
     bundle_ = parent_ / "Gullrake.app";
     marker_ = root / "launched";
@@ -122,7 +125,7 @@ class SwapTest : public testing::Test {
               "<key>CFBundleShortVersionString</key><string>1.0</string>"
               "<key>CFBundleExecutable</key><string>Gullrake</string></dict></plist>\n");
     WriteFile(bundle_ / "old.txt", "only in 1.0");
-    download_ = testing_support::Sandbox::current().makeFolder("download @@TEMP_FOLDER@@") / "decompressed";
+    download_ = folder_.Make("download @@TEMP_FOLDER@@") / "decompressed";
     newApp_ = MakeApplication(download_, "Gullrake-2.0", "gullrake", "new", marker_);
   }
 
@@ -131,6 +134,8 @@ class SwapTest : public testing::Test {
   // Runs the program's last step in a helper process that then ends; `path` goes before PATH.
   int installFromHelper(const std::string& executable, const fs::path& path = {}) {
     std::vector<std::string> command{"env"};
+    // The helper's temporary folder, where the script writes its log, is the test's own.
+    command.push_back("TMPDIR=" + helperTemporary_.string());
     if (!path.empty()) command.push_back("PATH=" + path.string() + ":" + std::getenv("PATH"));
     for (const std::string& word : {std::string(GULLRAKE_INSTALL_HELPER), bundle_.string(), newApp_.string(), executable})
       command.push_back(word);
@@ -141,7 +146,7 @@ class SwapTest : public testing::Test {
 
   std::string log() const {
     std::string text;
-    for (const auto& file : FindNamed(testing_support::Sandbox::current().temporary(), UpdateInitiater::kLogName))
+    for (const auto& file : FindNamed(helperTemporary_, UpdateInitiater::kLogName))
       text += file.string() + ":\n" + readFile(file);
     return text;
   }
@@ -153,6 +158,8 @@ class SwapTest : public testing::Test {
     return names;
   }
 
+  TestFolder folder_;
+  const fs::path helperTemporary_ = folder_.Make("helper-tmp");
   fs::path parent_, bundle_, marker_, download_, newApp_;
 };
 
@@ -164,7 +171,7 @@ TEST_F(SwapTest, TheNewBuildReplacesTheBundleAfterTheProgramEndsAndIsLaunchedWit
   EXPECT_FALSE(fs::exists(bundle_ / "old.txt")) << "nothing of the old bundle is left in it";
   EXPECT_EQ(siblings(), std::vector<std::string>{"Gullrake.app"}) << "no renamed or staged copy remains";
   ASSERT_TRUE(WaitFor([&] { return log().find("Removing temp folder") != std::string::npos; }, 10)) << log();
-  EXPECT_TRUE(WaitFor([&] { return FindNamed(testing_support::Sandbox::current().temporary(), UpdateInitiater::kScriptName).empty(); }, 10))
+  EXPECT_TRUE(WaitFor([&] { return FindNamed(helperTemporary_, UpdateInitiater::kScriptName).empty(); }, 10))
       << "the script's folder is removed";
   for (const char* line : {"STARTING UPDATE OF Gullrake.app", "Renaming old application Gullrake.app to Gullrake-",
                            "...confirmed", "Starting new application at "})
@@ -187,7 +194,7 @@ TEST_F(SwapTest, AFailedCopyOrMoveLeavesTheOldBundleWorkingAndLaunchesItWithFail
   for (const Case& c : cases) {
     SCOPED_TRACE(c.tool);
     fs::remove(marker_);
-    const fs::path bin = testing_support::Sandbox::current().makeFolder(std::string("bin-") + c.tool);
+    const fs::path bin = folder_.Make(std::string("bin-") + c.tool);
     WriteFile(bin / c.tool, c.fake, 0755);
     ASSERT_EQ(installFromHelper("gullrake", bin), 0);
     ASSERT_TRUE(WaitFor([&] { return !readFile(marker_).empty(); }, 30)) << log();

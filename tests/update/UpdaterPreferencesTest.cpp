@@ -1,6 +1,6 @@
 #include "platform/framework/FolderItem.h"
 #include "platform/framework/JSONItem.h"
-#include "tests/support/Sandbox.h"
+#include "tests/update/TestFolder.h"
 #include "update/UpdateChecker.h"
 
 #include <filesystem>
@@ -34,7 +34,8 @@ class UpdaterPreferences : public testing::Test {
     return versions;
   }
 
-  const fs::path folder_ = testing_support::Sandbox::current().makeFolder("support");
+  const update_testing::TestFolder test_;
+  const fs::path folder_ = test_.Make("support");
   const fs::path file_ = folder_ / "Tide_Preferences";
 };
 

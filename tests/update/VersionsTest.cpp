@@ -1,3 +1,5 @@
+#include "platform/framework/ApplicationBundle.h"
+#include "tests/update/TestFolder.h"
 #include "tests/update/UpdateFeed.h"
 #include "update/TideException.h"
 #include "update/Versions.h"
@@ -67,8 +69,10 @@ TEST(VersionStringFor, ReadsBackInTheOrderOfItsParts) {
 }
 
 TEST(AppVersionString, IsTheRunningBundlesVersion) {
+  const update_testing::TestFolder test;
   update_testing::UseBundleOfVersion("2.1.3b7");
   EXPECT_EQ(Tide::AppVersionString(), "2.1.3b7");
+  System::SetBundleFolder({});
 }
 
 TEST(TideException, KeepsItsSourceAsTheOutermostStackEntry) {

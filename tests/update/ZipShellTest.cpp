@@ -5,6 +5,7 @@
 #include "platform/framework/FolderItem.h"
 #include "tests/platform/framework/GuiTesting.h"
 #include "tests/support/Sandbox.h"
+#include "tests/update/TestFolder.h"
 #include "tests/update/UpdateFixtures.h"
 
 #include <gtest/gtest.h>
@@ -42,8 +43,9 @@ class ZipShellTest : public testing::Test {
     EXPECT_EQ(shell_.CurrentOperation(), ZipShell::Operation::None);
   }
 
-  fs::path folder_of(const std::string& name) { return testing_support::Sandbox::current().makeFolder(name); }
+  fs::path folder_of(const std::string& name) { return test_.Make(name); }
 
+  TestFolder test_;
   ZipShell shell_;
   int completed_ = 0, errors_ = 0;
   std::string zip_, folder_;

@@ -1,12 +1,12 @@
 #include "platform/framework/FolderItem.h"
 #include "tests/platform/framework/FileFixture.h"
+#include "tests/support/Unprivileged.h"
 
 #include <gtest/gtest.h>
 
 #include <cerrno>
 #include <cstdlib>
 #include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
@@ -113,11 +113,15 @@ TEST_F(FolderItemTest, AnswersWhatTheFileSystemHolds) {
 }
 
 TEST_F(FolderItemTest, WriteableFollowsThePermissionBits) {
-  if (geteuid() == 0) GTEST_SKIP() << "the superuser may write anything";
-  put("locked", "x");
-  item("locked")->Permissions(0444);
-  EXPECT_FALSE(item("locked")->IsWriteable());
-  EXPECT_TRUE(item("locked")->IsReadable());
+  const testing_support::Unprivileged user;
+  user.run([&] {
+    std::ofstream(user.folder() / "locked") << "x";
+    const auto locked = FolderItem(user.folder()).Child("locked");
+    EXPECT_TRUE(locked->IsWriteable());
+    locked->Permissions(0444);
+    EXPECT_FALSE(locked->IsWriteable());
+    EXPECT_TRUE(locked->IsReadable());
+  });
 }
 
 TEST_F(FolderItemTest, CreatesFoldersAndReportsFailures) {
