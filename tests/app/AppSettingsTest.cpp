@@ -17,6 +17,7 @@
 #include "tests/support/HttpServer.h"
 #include "tests/support/NotificationServer.h"
 #include "tests/support/Sandbox.h"
+#include "tests/update/TestFolder.h"
 #include "tests/update/UpdateFeed.h"
 #include "ui/feedback/wndFeedback.h"
 #include "update/UpdateChecker.h"
@@ -131,6 +132,7 @@ TEST_F(InfoValues, ConfigureTheUpdateChecker) {
 }
 
 TEST_F(InfoValues, CheckForUpdatesChecksTheConfiguredFeed) {
+  update_testing::TestFolder folder;  // where the key is made
   update_testing::SigningKey key;
   const std::string newer = "[" + update_testing::Record("99.0") + "]";
   testing_support::HttpServer server(R"({"/none": {"body": )" + update_testing::JSONQuoted(key.Packet("[]")) +

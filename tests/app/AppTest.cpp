@@ -21,6 +21,7 @@
 #include "tests/engine/EngineTesting.h"
 #include "tests/support/HttpServer.h"
 #include "tests/support/Sandbox.h"
+#include "tests/update/TestFolder.h"
 #include "tests/update/UpdateFeed.h"
 
 #include <gtest/gtest.h>
@@ -145,6 +146,7 @@ TEST_F(AppStart, LaterBootsOpenNoWindow) {
 }
 
 TEST_F(AppStart, CheckForUpdatesInTheStatusMenuChecksTheUpdateFeed) {
+  update_testing::TestFolder folder;  // where the key is made
   update_testing::SigningKey key;
   testing_support::HttpServer feed(R"({"/updates": {"body": )" + update_testing::JSONQuoted(key.Packet("[]")) + "}}");
   AppSettings::Prefs().Value("FirstBoot") = false;

@@ -10,6 +10,7 @@
 #include "tests/support/ChildProcess.h"
 #include "tests/support/HttpServer.h"
 #include "tests/support/Sandbox.h"
+#include "tests/update/TestFolder.h"
 #include "tests/update/UpdateFeed.h"
 #include "tests/update/UpdateFixtures.h"
 #include "update/FileHelpers.h"
@@ -39,12 +40,6 @@ constexpr Button kInstall{630, 555, 150, 20}, kRemindMeLater{468, 555, 150, 20},
 constexpr const char* kWindowTitle = "Update Available";
 constexpr int kContentHeight = 600;
 constexpr const char* kBoxTitle = "Information";
-
-// A folder of the sandbox for one test.
-fs::path ownFolder() {
-  static int made = 0;
-  return testing_support::Sandbox::current().makeFolder("update-run" + std::to_string(++made));
-}
 
 // A copy of the built bundle in `folder`, where the test's program runs and the installer swaps it;
 // its files are hard links, which the swap removes without touching the build's.
@@ -162,7 +157,8 @@ class UpdateRun : public testing::Test {
   }
 
   Display* display = nullptr;
-  const fs::path folder = ownFolder();
+  update_testing::TestFolder testFolder;  // first: what follows is made in it
+  const fs::path folder = testFolder.Root();
   const fs::path bundle = installedBundle(folder);
   const fs::path marker = folder / "marker";
   fs::path archive;

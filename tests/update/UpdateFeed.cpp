@@ -47,7 +47,10 @@ std::string SigningKey::Packet(const std::string& signedData, const std::string&
 
 std::string SigningKey::Packet(const std::string& data) const {
   std::ofstream(folder_ / "versions.json", std::ios::binary) << data;
-  run(folder_, "'" GULLRAKE_SIGNING_SCRIPT "' key.pem versions.json > packet");
+  const char* source = std::getenv("GULLRAKE_SOURCE_DIR");
+  if (source == nullptr) throw std::runtime_error("GULLRAKE_SOURCE_DIR is not set");
+  const std::string script = std::string(source) + "/scripts/sign-update-information";
+  run(folder_, "'" + script + "' key.pem versions.json > packet");
   return readFile(folder_ / "packet");
 }
 

@@ -19,6 +19,7 @@
 #include "tests/support/HttpServer.h"
 #include "tests/support/Sandbox.h"
 #include "tests/ui/controls/Screenshot.h"
+#include "tests/update/TestFolder.h"
 #include "tests/update/UpdateFeed.h"
 #include "ui/controls/AddRemoveButton.h"
 #include "ui/controls/LabelFor.h"
@@ -136,6 +137,7 @@ TEST(PreferencesWindow, OpensOnTheGeneralPageWithTheDesignStateAndStoresNothing)
 
 // The check runs once the window is on the screen, at every new opening, and only when it is on.
 TEST(PreferencesWindow, EachOpeningChecksForUpdatesOnceTheWindowIsUpWhenAutomaticChecksAreOn) {
+  const update_testing::TestFolder folder;  // where the bundle and the key are made
   update_testing::UseBundleOfVersion("1.0");
   const update_testing::SigningKey key;
   const testing_support::HttpServer feed(R"({"/feed": {"body": )" + update_testing::JSONQuoted(key.Packet("[]")) +
