@@ -8,6 +8,7 @@
 #include "common/NotificationCenter.h"
 #include "common/MiscMethods.h"
 #include "common/StringLib.h"
+#include "engine/DownloadType.h"
 #include "engine/FeedHistory.h"
 #include "engine/GurkSocket.h"
 #include "platform/framework/Exceptions.h"
@@ -27,14 +28,6 @@
 namespace {
 
 constexpr std::size_t kNameMax = 255;
-
-// The file types a download may keep as its extension.
-const std::set<std::string>& knownExtensions() {
-  static const std::set<std::string> extensions{
-      "torrent", "mkv", "mp4", "m4v", "avi", "mov", "wmv", "webm", "mpg", "mpeg", "ts",  "flv", "mp3", "m4a",
-      "m4b",     "aac", "flac", "ogg", "oga", "opus", "wav", "wma", "zip", "rar", "7z", "tar", "gz",  "bz2", "xz"};
-  return extensions;
-}
 
 // A download or link file chosen for an item, and the history entry of the item. Chosen when
 // the feed's page is compared with its history, made when the item's download timer fires.
@@ -170,14 +163,8 @@ struct Choice {
   std::string extension;
 };
 
-// The extension the URL's name gives, when it is a known type, else "".
-std::string extensionFor(const std::string& url) {
-  std::string name = GurkCore::FileNameFromURL(url);
-  std::size_t dot = name.rfind('.');
-  if (dot == std::string::npos) return "";
-  std::string extension = name.substr(dot + 1);
-  return knownExtensions().contains(Lowercase(extension)) ? extension : "";
-}
+// The extension the URL's name gives, when it names the type of a file that may keep it, else "".
+std::string extensionFor(const std::string& url) { return DownloadType::ExtensionOfName(GurkCore::FileNameFromURL(url)); }
 
 // Whether the text begins with a URL scheme ("http:", "magnet:").
 bool hasScheme(const std::string& text) {
