@@ -13,11 +13,19 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <grp.h>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <sstream>
+#include <stdexcept>
 
 namespace {
 
@@ -435,6 +443,59 @@ TEST_F(GurkCoreTest, AfterAKillOnlyTheDownloadsThatDidNotCompleteAreFetchedAgain
   EXPECT_EQ(history->Keys(), (std::vector<Variant>{"done", "typed"}))
       << "the completed downloads stay, their files in place, a renamed one too";
   EXPECT_TRUE(fs::is_empty(record));
+}
+
+// Whether the user `nobody` can read the file `name` of `folder`: a child that drops to that user
+// tells through a pipe (the folder's parents need not be open to it).
+bool readableByNobody(const fs::path& folder, const std::string& name) {
+  const passwd* nobody = getpwnam("nobody");
+  if (nobody == nullptr) throw std::runtime_error("there is no user nobody");
+  int answer[2];
+  if (pipe(answer) != 0) throw std::runtime_error("no pipe");
+  const int directory = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  const pid_t child = fork();
+  if (child == 0) {
+    char read = '0';
+    if (directory >= 0 && setgroups(0, nullptr) == 0 && setgid(nobody->pw_gid) == 0 && setuid(nobody->pw_uid) == 0) {
+      const int file = openat(directory, name.c_str(), O_RDONLY | O_CLOEXEC);
+      char byte = 0;
+      if (file >= 0 && ::read(file, &byte, 1) == 1) read = '1';
+    }
+    (void)!write(answer[1], &read, 1);
+    _exit(0);
+  }
+  close(answer[1]);
+  char read = '0';
+  const bool told = child > 0 && ::read(answer[0], &read, 1) == 1;
+  close(answer[0]);
+  if (directory >= 0) close(directory);
+  if (child > 0) waitpid(child, nullptr, 0);
+  if (!told) throw std::runtime_error("the child told nothing");
+  return read == '1';
+}
+
+TEST_F(GurkCoreTest, DownloadsAreReadableByOtherUsersAsTheUmaskAllows) {
+  if (geteuid() != 0) GTEST_SKIP() << "only root can read a file as another user";
+  apply({});
+  fs::permissions(downloads.Path(), fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
+  const struct {
+    mode_t umask;
+    std::string title;
+    fs::perms mode;
+    bool readable;
+  } cases[] = {
+      {022, "shared", fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read, true},
+      {077, "private", fs::perms::owner_read | fs::perms::owner_write, false},
+  };
+  for (const auto& c : cases) {
+    const mode_t before = umask(c.umask);
+    getLink(item({{"title", c.title}, {"enclosure", url("/b.mp3")}}));
+    umask(before);
+    const fs::path file = downloads.Path() / (c.title + ".mp3");
+    ASSERT_TRUE(fs::exists(file)) << c.title;
+    EXPECT_EQ(fs::status(file).permissions(), c.mode) << c.title;
+    EXPECT_EQ(readableByNobody(downloads.Path(), file.filename().string()), c.readable) << c.title;
+  }
 }
 
 TEST_F(GurkCoreTest, SameNamedDownloadsUnderWayGetTheirOwnFiles) {
