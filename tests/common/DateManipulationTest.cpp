@@ -56,6 +56,39 @@ TEST(DateManipulation, ParsesFeedDates) {
   }
 }
 
+TEST(DateManipulation, ReadsAsctimeEtcZonesAndShortW3CDates) {
+  const struct {
+    const char* text;
+    const char* iso;
+  } cases[] = {
+      {"Sun Jan  4 16:29:06 2004", "2004-01-04T16:29:06Z"},
+      {"Sun Jan 4 16:29:06 2004", "2004-01-04T16:29:06Z"},
+      {"Sun Jul 15 01:16:00 +0000 2012", "2012-07-15T01:16:00Z"},
+      {"Sun Jul 15 01:16:00 -0400 2012", "2012-07-15T01:16:00-04:00"},
+      {"Thu, 01 Jan 2004 19:48:21 Etc/GMT", "2004-01-01T19:48:21Z"},
+      {"Thu, 01 Jan 2004 19:48:21 etc/utc", "2004-01-01T19:48:21Z"},
+      {"Thu, 01 Jan 2004 19:48:21 Etc/GMT+5", "2004-01-01T19:48:21-05:00"},
+      {"Thu, 01 Jan 2004 19:48:21 Etc/GMT-14", "2004-01-01T19:48:21+14:00"},
+      {"2004-01-01 19:48:21 Etc/GMT", "2004-01-01T19:48:21Z"},
+      {"03-12-31", "2003-12-31T00:00:00Z"},
+      {"2003-12", "2003-12-01T00:00:00Z"},
+      {"2003", "2003-01-01T00:00:00Z"},
+      {" 2003-12\n", "2003-12-01T00:00:00Z"},
+  };
+  for (const auto& c : cases) {
+    DatePro result;
+    ASSERT_TRUE(DateManipulation::ParseDateAndTime(c.text, result)) << c.text;
+    EXPECT_EQ(result.ISO8601(), c.iso) << c.text;
+  }
+  for (const char* text : {"Sun Jul 15 01:16:00 +0000 2012 2012", "Thu, 01 Jan 2004 19:48:21 Etc/GMT+15",
+                           "Thu, 01 Jan 2004 19:48:21 Etc/Nowhere", "Thu, 01 Jan 2004 19:48:21 Etc/GMT+5 GMT",
+                           "2003-13", "200", "20031", "2003-1"}) {
+    DatePro result(Date(2001, 2, 3, 4, 5, 6, 1));
+    EXPECT_FALSE(DateManipulation::ParseDateAndTime(text, result)) << text;
+    EXPECT_EQ(result.ISO8601(), "2001-02-03T04:05:06+01:00") << text;
+  }
+}
+
 TEST(DateManipulation, GarbageLeavesTheResultAlone) {
   for (const char* text : {"", "yesterday", "not a date 12:00", "99:99:99", "Mon, 01 May 2017 25:61:61 +9999",
                            "Mon, 01 May 2017 09:04:05 -2401", "Mon, 01 May 2017 09:04:05 +0160",
