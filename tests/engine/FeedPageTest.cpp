@@ -263,6 +263,18 @@ TEST(FeedPageTest, PagesThatAreNoFeedsYieldNothingAndMalformedXMLRaises) {
   }
 }
 
+TEST(FeedPageTest, AMalformedPageIsToldByTheParsersFirstError) {
+  const std::string page = "<?xml version=\"1.0\"?>\n<rss><channel>\n<item><title>a\x01b</title></item>\n"
+                           "<item><title>c</title><description>d ]]> e</description></item>\n</channel></rss>\n";
+  try {
+    FeedPage::ProcessPage("http://feeds.example/rss", page, "application/rss+xml");
+    ADD_FAILURE() << "the page was read";
+  } catch (const XmlException& error) {
+    EXPECT_EQ(error.Line(), 3) << error.Message();
+    EXPECT_NE(error.Message().find("Char"), std::string::npos) << error.Message();
+  }
+}
+
 TEST(FeedPageTest, AJSONPageMayStandBetweenSpacesOfAnyKind) {
   const std::string feed = R"({"items": [{"id": 1, "title": "one"}]})";
   const struct {
