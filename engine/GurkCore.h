@@ -63,6 +63,10 @@ std::shared_ptr<Dictionary> CheckFeeds();
 
 // Shows a message to the user; tests replace the presenter (the default is a modal note).
 void ShowMessage(const std::string& message);
+// Shows the message on a later pass of the event loop, after those queued before it, one at a
+// time, so that what is under way goes on meanwhile; nothing while a message under `key` waits or
+// is up.
+void ShowMessageLater(const std::string& key, const std::string& message);
 using MessagePresenter = std::function<void(const std::string& message)>;
 // Installs `presenter` (nullptr: the modal note); answers the previous one.
 MessagePresenter SetMessagePresenter(MessagePresenter presenter);

@@ -20,7 +20,6 @@
 #include <algorithm>
 #include <fstream>
 #include <functional>
-#include <set>
 
 namespace {
 
@@ -41,12 +40,6 @@ class QueueLeaver {
   std::function<void()> leave_;
 };
 
-// The feeds whose malformed-XML message is up: while it is, the feed's pages add no second one.
-std::set<std::string>& malformedShown() {
-  static std::set<std::string> feeds;
-  return feeds;
-}
-
 // The feed as the user named it, with its address (credentials and query left out).
 std::string feedTitle(const std::string& feedURL) {
   const std::string address = RedactURL(feedURL);
@@ -59,13 +52,9 @@ std::string reasonOf(const XmlException& error) {
   return error.Line() > 0 ? "Line " + std::to_string(error.Line()) + ": " + error.Message() : error.Message();
 }
 
+// Shown after the transfers' news, while the check goes on; one message per feed at a time.
 void showMalformedXML(const std::string& feedURL, const std::string& reason) {
-  if (!malformedShown().insert(feedURL).second) return;
-  struct Shown {
-    const std::string& feed;
-    ~Shown() { malformedShown().erase(feed); }
-  } shown{feedURL};
-  GurkCore::ShowMessage("Could not process feed due to malformed XML\n\n" + feedTitle(feedURL) + "\n\n" + reason);
+  GurkCore::ShowMessageLater(feedURL, "Could not process feed due to malformed XML\n\n" + feedTitle(feedURL) + "\n\n" + reason);
 }
 
 // A received file that may be opened: named like a torrent and starting like a bencoded dictionary.
@@ -154,7 +143,6 @@ void GurkSocket::PageReceived(const std::string&, int status, const std::string&
       }
       malformed = ProcessPage(content);
     }
-    // Shown once the socket has left the queue, so that the check ends whatever the user does.
     if (malformed) showMalformedXML(feedURL, *malformed);
   });
 }

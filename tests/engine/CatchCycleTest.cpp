@@ -464,7 +464,61 @@ TEST_F(CatchCycle, AMalformedFeedIsShownOnceAtATimeAndTheCheckEndsMeanwhile) {
   EXPECT_TRUE(fs::exists(GurkCore::HistoryFolder()->Path() / historyName(server.url("/torrents.rss"))));
 
   check();
+  EXPECT_TRUE(runUntil([&] { return messages.size() == 2; }));
   EXPECT_EQ(messages, (std::vector<std::string>{shown, shown})) << "once closed, the next check shows it again";
+  GurkCore::SetMessagePresenter(nullptr);
+}
+
+TEST_F(CatchCycle, MalformedFeedsAreShownOneAtATimeWhileTheOtherFeedsItemsLand) {
+  // Every feed answers at the same moment, so that the pages arrive together.
+  const fs::path answer = pages() / "answer-now";
+  fs::remove(answer);
+  constexpr int kFeeds = 20;
+  auto name = [&](int n) { return (n > kFeeds ? "bad-" : "feed-") + std::to_string(n) + ".rss"; };
+  std::string routes = "{";
+  for (int n = 1; n <= kFeeds + 2; ++n)
+    routes += "\"/" + name(n) + "\": {\"file\": \"" + (pages() / name(n)).string() + "\", \"hold\": \"" +
+              answer.string() + "\"}, \"/d/" + std::to_string(n) + ".torrent\": {\"body\": \"d4:infod1:ai" +
+              std::to_string(n) + "eee\"},";
+  testing_support::HttpServer feedsServer(routes.substr(0, routes.size() - 1) + "}");
+  auto list = std::make_shared<Dictionary>();
+  for (int n = 1; n <= kFeeds + 2; ++n) {
+    const std::string rss = "<?xml version=\"1.0\"?>\n<rss version=\"2.0\"><channel><title>F</title><item><title>Item " +
+                            std::to_string(n) + "</title><link>" + feedsServer.url("/d/" + std::to_string(n)) +
+                            ".torrent</link></item>";
+    // A malformed page holds a control character on line 3 and is cut short after it.
+    write(name(n), n > kFeeds ? rss + "\n<item><title>a\x01</title></item>\n</channel>" : rss + "</channel></rss>");
+    auto entry = std::make_shared<Dictionary>();
+    entry->Value("name", name(n));
+    list->Value(feedsServer.url("/" + name(n)), entry);
+  }
+  GurkCore::RSSFeeds(list);
+
+  std::vector<std::string> messages;
+  int up = 0, mostUp = 0;
+  std::size_t landedBeforeOK = 0;
+  GurkCore::SetMessagePresenter([&](const std::string& message) {
+    mostUp = std::max(mostUp, ++up);
+    messages.push_back(message);
+    if (messages.size() == 1) {
+      runUntil([&] { return files(downloads).size() == kFeeds; });
+      landedBeforeOK = files(downloads).size();
+    }
+    --up;
+  });
+  GurkCore::CheckNow();
+  ASSERT_TRUE(runUntil([&] {
+    return std::ranges::count_if(feedsServer.requests(), [](const std::string& line) {
+             return line.find(".rss\t") != std::string::npos;
+           }) == kFeeds + 2;
+  }));
+  std::ofstream{answer};
+  ASSERT_TRUE(runUntil([&] { return messages.size() == 2 && GurkCore::PendingDownloads() == 0; }, 30));
+  EXPECT_EQ(landedBeforeOK, std::size_t{kFeeds}) << "every well-formed feed's item lands while the first box is up";
+  EXPECT_EQ(mostUp, 1) << "one box at a time";
+  for (const auto& message : messages)
+    EXPECT_NE(message.find("\n\nLine 3: "), std::string::npos) << "the first fault, not a later one: " << message;
+  EXPECT_EQ(files(downloads).size(), std::size_t{kFeeds});
   GurkCore::SetMessagePresenter(nullptr);
 }
 
@@ -478,6 +532,7 @@ TEST_F(CatchCycle, TheMalformedXMLMessageNamesTheFeedAsTheUserDidWithoutItsQuery
   std::vector<std::string> messages;
   GurkCore::SetMessagePresenter([&](const std::string& message) { messages.push_back(message); });
   check();
+  EXPECT_TRUE(runUntil([&] { return !messages.empty(); }));
   EXPECT_EQ(messages, std::vector<std::string>{"Could not process feed due to malformed XML\n\nMy tracker (" +
                                                server.url("/malformed.rss") + ")\n\nLine 1: Entity 'nbsp' not defined"});
   GurkCore::SetMessagePresenter(nullptr);
@@ -489,6 +544,7 @@ TEST_F(CatchCycle, TheMalformedXMLMessageIsAModalBox) {
   std::string texts;
   gui_testing::readModalAndPressOK(texts);
   check();
+  EXPECT_TRUE(runUntil([&] { return !texts.empty(); }));
   // The box's message, then its explanation below it: a text field each.
   EXPECT_NE(texts.find("Could not process feed due to malformed XML\n/malformed.rss (" + server.url("/malformed.rss") +
                        ")\n\nLine 1: Premature end of data in tag channel line 1"),
