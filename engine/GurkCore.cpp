@@ -331,10 +331,10 @@ std::optional<std::filesystem::path> chooseTarget(const std::string& feedURL, co
   return target;
 }
 
-// Tells the user that a download could not be written, and counts the item's failed try.
+// Tells the user that a download could not be written; the item waits for a later check.
 void unwritable(const std::filesystem::path& target, const std::string& reason) {
   GurkCore::DownloadsUnwritable(target.parent_path().string(), reason);
-  GurkCore::DownloadEnded(target, false);
+  GurkCore::DownloadEnded(target, false, true);
 }
 
 void startDownload(const std::filesystem::path& target, PendingDownload& chosen) {
@@ -394,6 +394,16 @@ void make(const std::filesystem::path& target) {
   else startDownload(target, chosen);
 }
 
+// The downloads folder cannot be had (its disk is not there): told once per check, and the item
+// waits for a later check.
+void downloadsFolderMissing(const std::string& feedURL, const Variant& itemKey) {
+  GurkCore::DownloadsUnwritable(AppSettings::Prefs().Value("DownloadsFolder", "").StringValue(),
+                                "the folder holding it is missing");
+  if (itemKey.IsNull()) return;
+  FeedHistory::Postponed(*GurkCore::HistoryFolder(), feedURL, itemKey);
+  Helpers::Log("GurkCore.GetLink :: An item of " + feedURL + " waits for the downloads folder", Helpers::kDebug);
+}
+
 }  // namespace
 
 namespace GurkCore {
@@ -426,6 +436,7 @@ void GetLink(const std::string& feedURL, const std::shared_ptr<Dictionary>& item
   try {
     if (!item) throw NilObjectException("there is no item");
     auto target = chosenTarget(feedURL, itemKey);
+    if (!target && !DownloadsFolder()) return downloadsFolderMissing(feedURL, itemKey);
     if (!target) {
       bool retry = FeedHistory::FailedTries(*item) > 0;
       target = chooseTarget(feedURL, item, itemKey, retry, title);
@@ -482,12 +493,13 @@ bool RemovedAsCopy(const std::filesystem::path& target, const std::filesystem::p
   return false;
 }
 
-void DownloadEnded(const std::filesystem::path& target, bool completed) {
+void DownloadEnded(const std::filesystem::path& target, bool completed, bool causeHere) {
   auto ended = takePending(target);
   if (!ended || ended->itemKey.IsNull()) return;
   try {
     auto folder = HistoryFolder();
-    if (!completed && FeedHistory::Failed(*folder, ended->feedURL, ended->itemKey))
+    if (!completed && causeHere) FeedHistory::Postponed(*folder, ended->feedURL, ended->itemKey);
+    else if (!completed && FeedHistory::Failed(*folder, ended->feedURL, ended->itemKey))
       Helpers::Log("GurkCore.DownloadEnded :: An item of " + ended->feedURL + " did not arrive; a later check tries again",
                    Helpers::kDebug);
     else if (completed && ended->retry)

@@ -113,7 +113,9 @@ std::filesystem::path Retyped(const std::filesystem::path& file, const std::stri
 // downloaded all the same.
 bool RemovedAsCopy(const std::filesystem::path& target, const std::filesystem::path& file);
 // Called by a download socket when its transfer has ended: `completed` when its file is in place.
-void DownloadEnded(const std::filesystem::path& target, bool completed);
+// A download that failed for a cause on this machine (`causeHere`: no folder, no room, no
+// permission) counts no try against its item, which the next checks fetch again.
+void DownloadEnded(const std::filesystem::path& target, bool completed, bool causeHere = false);
 
 // Ends the chosen downloads and those under way; their partial files go, no notice is posted for
 // them, and their items leave their feeds' histories (a retried item stays, to be tried again).
@@ -143,7 +145,8 @@ std::string GetFeedTag(const std::shared_ptr<Dictionary>& feeds, const std::stri
 
 // --- Troubles the user is told of ---
 
-// Downloads cannot be written into `folder`: told once per check.
+// Downloads cannot be written into `folder`: told once per check, with the cause (the folder, its
+// disk or its permissions when one of them is it, else `reason`).
 void DownloadsUnwritable(const std::string& folder, const std::string& reason);
 // The feed histories cannot be saved, so no new item is fetched: told once, by a notification and
 // a line in the status menu, until a history has been saved again.

@@ -91,7 +91,10 @@ void GurkSocket::Send(const std::string& method, const std::string& url, const s
 void GurkSocket::Error(const RuntimeException& error) {
   objc::guard([&] {
     QueueLeaver leave([this] { RemoveFromQue(); });
-    if (!target_.empty()) GurkCore::DownloadEnded(target_, false);
+    // A file that cannot be written (a full disk) is no fault of the server's.
+    const bool causeHere = error.ErrorNumber() == kNotWritten;
+    if (!target_.empty() && causeHere) GurkCore::DownloadsUnwritable(target_.parent_path().string(), error.Message());
+    if (!target_.empty()) GurkCore::DownloadEnded(target_, false, causeHere);
     Helpers::Log("GurkSocket.Error :: " + url_, error, Helpers::kDebug);
     if (error.ErrorNumber() == kNotConnected && !shownNotConnected) {
       shownNotConnected = true;

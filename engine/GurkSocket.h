@@ -16,6 +16,8 @@ class GurkSocket : public Net::HTTPSocket {
  public:
   // The error number of a missing Internet connection.
   static constexpr int kNotConnected = -1009;
+  // The error number of a received file that could not be written.
+  static constexpr int kNotWritten = -3003;
 
   // The most bytes a download may have: far above any real file, so that an endless answer ends.
   static constexpr std::int64_t kMostDownloadBytes = std::int64_t{1} << 30;

@@ -307,6 +307,80 @@ TEST_F(CatchCycle, ADownloadsFolderThatCannotBeWrittenFailsItsItemsOnceToldAndLa
   EXPECT_FALSE(app.HasNewItems);
 }
 
+// The downloads folder's disk not there (the folder holding it missing), or full: each check tells
+// it once, in a notification and no box, no item counts a try however many checks meet it, and once
+// the folder is there with room every item lands, once.
+TEST_F(CatchCycle, ADownloadsFolderWithoutItsDiskOrOnAFullDiskLosesNothing) {
+  const std::vector<std::string> names{"one", "two", "three", "four"};
+  std::string routes = "{";
+  for (const char* feed : {"missing", "full"}) {
+    routes += std::string("\"/") + feed + ".rss\": " + page(std::string(feed) + ".rss") + ",";
+    for (const auto& name : names)
+      routes += std::string("\"/") + feed + "/" + name + ".torrent\": {\"body\": \"d4:infod4:name" +
+                std::to_string(name.size()) + ":" + name + "ee\"},";
+  }
+  testing_support::HttpServer disk(routes.substr(0, routes.size() - 1) + "}");
+  std::vector<std::string> boxes;
+  GurkCore::SetMessagePresenter([&](const std::string& message) { boxes.push_back(message); });
+  auto checkAndWait = [&] {
+    const int ended = app.checksEnded;
+    GurkCore::CheckNow();
+    ASSERT_TRUE(runUntil([&] {
+      return app.checksEnded > ended && GurkCore::DownloadTimers().empty() && GurkCore::PendingDownloads() == 0;
+    }, 30));
+  };
+  auto requested = [&](const std::string& path) {
+    return std::ranges::count_if(disk.requests(), [&](const std::string& line) { return line.starts_with("GET\t" + path + "\t"); });
+  };
+  for (const std::string feed : {"missing", "full"}) {
+    SCOPED_TRACE(feed);
+    std::string rss = "<?xml version=\"1.0\"?><rss version=\"2.0\"><channel><title>" + feed + "</title>";
+    for (const auto& name : names)
+      rss += "<item><title>" + name + "</title><link>" + disk.url("/" + feed + "/" + name + ".torrent") + "</link></item>";
+    write(feed + ".rss", rss + "</channel></rss>");
+    auto entry = std::make_shared<Dictionary>();
+    entry->Value("name", feed);
+    auto list = std::make_shared<Dictionary>();
+    list->Value(disk.url("/" + feed + ".rss"), entry);
+    GurkCore::RSSFeeds(list);
+    const fs::path unplugged = downloads / "unplugged";
+    const fs::path folder = feed == "missing" ? unplugged / "Downloads" : downloads;
+    setPref("DownloadsFolder", folder.string());
+    std::optional<testing_support::PrivateMount> small;
+    if (feed == "full") {
+      small.emplace(downloads, 64 * 1024);
+      if (!small->mounted()) GTEST_SKIP() << "this process may not mount";
+      std::ofstream(downloads / "filler") << std::string(64 * 1024, 'x');
+    }
+    const long told = notices("Downloads failed");
+    for (int check = 1; check <= 4; ++check) {
+      checkAndWait();
+      EXPECT_EQ(notices("Downloads failed"), told + check) << "one notification per check";
+    }
+    ASSERT_FALSE(NotificationCenter::m()->DeliveredNotifications().empty());
+    const auto last = NotificationCenter::m()->DeliveredNotifications().back();
+    EXPECT_EQ(last->InformativeText(), "Downloads cannot be saved in " + folder.string() + " (" +
+                                           (feed == "missing" ? "the folder holding it is missing" : "the disk is full") +
+                                           "). Later checks try them again.");
+    EXPECT_TRUE(boxes.empty()) << boxes.front();
+    if (feed == "missing") EXPECT_FALSE(fs::exists(unplugged));
+    else EXPECT_EQ(files(downloads), std::vector<std::string>{"filler"}) << "no partial file is left";
+
+    if (feed == "missing") fs::create_directory(unplugged);
+    else fs::remove(downloads / "filler");
+    checkAndWait();
+    std::vector<std::string> landed;
+    for (const auto& name : names) landed.push_back(name + ".torrent");
+    std::ranges::sort(landed);
+    EXPECT_EQ(files(folder), landed);
+    checkAndWait();
+    for (const auto& name : names) EXPECT_EQ(requested("/" + feed + "/" + name + ".torrent"), feed == "full" ? 5 : 1) << name;
+    EXPECT_EQ(notices("Downloads failed"), told + 4);
+    if (small) small->unmount();
+  }
+  GurkCore::SetMessagePresenter(nullptr);
+}
+
 // A history folder that cannot be written, read-only or on a full disk: no new item is fetched, as
 // it would be new again at every check, and the user is told once, until a history is saved.
 TEST_F(CatchCycle, WithoutAWritableHistoryNothingNewIsFetchedAndTheUserIsToldOnce) {

@@ -515,9 +515,13 @@ TEST_F(GurkCoreTest, SameNamedDownloadsUnderWayGetTheirOwnFiles) {
 TEST_F(GurkCoreTest, AMissingDownloadsFolderIsReported) {
   std::vector<std::string> messages;
   GurkCore::SetMessagePresenter([&](const std::string& message) { messages.push_back(message); });
-  engine_testing::setPref("DownloadsFolder", (downloads.Path() / "gone/deeper").string());
+  const std::string gone = (downloads.Path() / "gone/deeper").string();
+  engine_testing::setPref("DownloadsFolder", gone);
   GurkCore::GetLink(kFeed, item({{"title", "Lost: 1"}, {"link", "http://x/page"}}));
-  EXPECT_EQ(messages, (std::vector<std::string>{"Failed to download item\n\n"}));
+  EXPECT_TRUE(messages.empty()) << "a notification tells it, no box";
+  EXPECT_TRUE(std::ranges::any_of(NotificationCenter::m()->DeliveredNotifications(), [&](const auto& notification) {
+    return notification->Title() == "Downloads failed" && notification->InformativeText().find(gone) != std::string::npos;
+  }));
   EXPECT_FALSE(announced("Lost: 1"));
   EXPECT_FALSE(fs::exists(downloads.Path() / "gone"));
   GurkCore::SetMessagePresenter(nullptr);
