@@ -343,14 +343,17 @@ TEST_F(CatchCycle, ADownloadsFolderWithoutItsDiskOrOnAFullDiskLosesNothing) {
     auto list = std::make_shared<Dictionary>();
     list->Value(disk.url("/" + feed + ".rss"), entry);
     GurkCore::RSSFeeds(list);
-    const fs::path unplugged = downloads / "unplugged";
-    const fs::path folder = feed == "missing" ? unplugged / "Downloads" : downloads;
+    // A folder of this run's own, so that no earlier run's files stand in it.
+    static int runs = 0;
+    const fs::path own = testing_support::Sandbox::current().makeFolder("disk-" + std::to_string(++runs));
+    const fs::path unplugged = own / "unplugged";
+    const fs::path folder = feed == "missing" ? unplugged / "Downloads" : own;
     setPref("DownloadsFolder", folder.string());
     std::optional<testing_support::PrivateMount> small;
     if (feed == "full") {
-      small.emplace(downloads, 64 * 1024);
+      small.emplace(own, 64 * 1024);
       if (!small->mounted()) GTEST_SKIP() << "this process may not mount";
-      std::ofstream(downloads / "filler") << std::string(64 * 1024, 'x');
+      std::ofstream(own / "filler") << std::string(64 * 1024, 'x');
     }
     const long told = notices("Downloads failed");
     for (int check = 1; check <= 4; ++check) {
@@ -364,10 +367,10 @@ TEST_F(CatchCycle, ADownloadsFolderWithoutItsDiskOrOnAFullDiskLosesNothing) {
                                            "). Later checks try them again.");
     EXPECT_TRUE(boxes.empty()) << boxes.front();
     if (feed == "missing") EXPECT_FALSE(fs::exists(unplugged));
-    else EXPECT_EQ(files(downloads), std::vector<std::string>{"filler"}) << "no partial file is left";
+    else EXPECT_EQ(files(own), std::vector<std::string>{"filler"}) << "no partial file is left";
 
     if (feed == "missing") fs::create_directory(unplugged);
-    else fs::remove(downloads / "filler");
+    else fs::remove(own / "filler");
     checkAndWait();
     std::vector<std::string> landed;
     for (const auto& name : names) landed.push_back(name + ".torrent");
