@@ -550,6 +550,9 @@ TEST_F(CatchCycle, MalformedFeedsAreShownOneAtATimeWhileTheOtherFeedsItemsLand) 
   // Every feed answers at the same moment, so that the pages arrive together.
   const fs::path answer = pages() / "answer-now";
   fs::remove(answer);
+  static int runs = 0;
+  const fs::path landing = testing_support::Sandbox::current().makeFolder("malformed-" + std::to_string(++runs));
+  setPref("DownloadsFolder", landing.string());
   constexpr int kFeeds = 20;
   auto name = [&](int n) { return (n > kFeeds ? "bad-" : "feed-") + std::to_string(n) + ".rss"; };
   std::string routes = "{";
@@ -578,8 +581,8 @@ TEST_F(CatchCycle, MalformedFeedsAreShownOneAtATimeWhileTheOtherFeedsItemsLand) 
     mostUp = std::max(mostUp, ++up);
     messages.push_back(message);
     if (messages.size() == 1) {
-      runUntil([&] { return files(downloads).size() == kFeeds; });
-      landedBeforeOK = files(downloads).size();
+      runUntil([&] { return files(landing).size() == kFeeds; });
+      landedBeforeOK = files(landing).size();
     }
     --up;
   });
@@ -595,7 +598,7 @@ TEST_F(CatchCycle, MalformedFeedsAreShownOneAtATimeWhileTheOtherFeedsItemsLand) 
   EXPECT_EQ(mostUp, 1) << "one box at a time";
   for (const auto& message : messages)
     EXPECT_NE(message.find("\n\nLine 3: "), std::string::npos) << "the first fault, not a later one: " << message;
-  EXPECT_EQ(files(downloads).size(), std::size_t{kFeeds});
+  EXPECT_EQ(files(landing).size(), std::size_t{kFeeds});
   GurkCore::SetMessagePresenter(nullptr);
 }
 
