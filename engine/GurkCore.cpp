@@ -276,8 +276,9 @@ std::shared_ptr<FolderItem> targetFolder(const FolderItem& downloads, const std:
   auto folder = std::make_shared<FolderItem>(downloads.Path());
   if (!organize || tag.empty()) return folder;
   auto sub = tagFolder(*folder, tag);
-  if (sub && !sub->Exists()) sub->CreateAsFolder();
-  if (!sub || !sub->Directory()) throw NilObjectException("no folder for the tag " + tag);
+  if (!sub) throw NilObjectException("no folder for the tag " + tag);
+  if (!sub->Exists()) sub->CreateAsFolder();
+  if (!sub->Directory()) throw IOException("the folder for the tag " + tag + " cannot be made");
   return sub;
 }
 
@@ -394,11 +395,11 @@ void make(const std::filesystem::path& target) {
   else startDownload(target, chosen);
 }
 
-// The downloads folder cannot be had (its disk is not there): told once per check, and the item
-// waits for a later check.
-void downloadsFolderMissing(const std::string& feedURL, const Variant& itemKey) {
-  GurkCore::DownloadsUnwritable(AppSettings::Prefs().Value("DownloadsFolder", "").StringValue(),
-                                "the folder holding it is missing");
+// The item's file cannot be made in `folder` for a cause on this machine: told once per check, and
+// the item waits for a later check.
+void waitForFolder(const std::string& feedURL, const Variant& itemKey, const std::string& folder,
+                   const std::string& reason) {
+  GurkCore::DownloadsUnwritable(folder, reason);
   if (itemKey.IsNull()) return;
   FeedHistory::Postponed(*GurkCore::HistoryFolder(), feedURL, itemKey);
   Helpers::Log("GurkCore.GetLink :: An item of " + feedURL + " waits for the downloads folder", Helpers::kDebug);
@@ -417,7 +418,7 @@ void ChooseDownloads(const std::string& feedURL, const std::vector<FeedHistory::
       try {
         if (!item) continue;
         if (auto target = chooseTarget(feedURL, item, key, items == &toRetry, title)) chosen.push_back(*target);
-      } catch (const NilObjectException&) {
+      } catch (const RuntimeException&) {
         // Met again, and reported, when the item's timer hands it to GetLink.
       }
     }
@@ -436,7 +437,10 @@ void GetLink(const std::string& feedURL, const std::shared_ptr<Dictionary>& item
   try {
     if (!item) throw NilObjectException("there is no item");
     auto target = chosenTarget(feedURL, itemKey);
-    if (!target && !DownloadsFolder()) return downloadsFolderMissing(feedURL, itemKey);
+    // The downloads folder cannot be had (its disk is not there).
+    if (!target && !DownloadsFolder())
+      return waitForFolder(feedURL, itemKey, AppSettings::Prefs().Value("DownloadsFolder", "").StringValue(),
+                           "the folder holding it is missing");
     if (!target) {
       bool retry = FeedHistory::FailedTries(*item) > 0;
       target = chooseTarget(feedURL, item, itemKey, retry, title);
@@ -448,6 +452,11 @@ void GetLink(const std::string& feedURL, const std::shared_ptr<Dictionary>& item
   } catch (const NilObjectException& error) {
     Helpers::Log("GurkCore.GetLink :: Failed to download item " + title, error, Helpers::kError);
     ShowMessage("Failed to download item\n\n" + title);
+  } catch (const IOException& error) {
+    // A tag's folder that cannot be made in the downloads folder: told as a folder that cannot be
+    // written, and the item waits for a later check.
+    auto downloads = DownloadsFolder();
+    waitForFolder(feedURL, itemKey, downloads ? downloads->NativePath() : "", error.Message());
   }
 }
 

@@ -9,6 +9,7 @@
 #include "tests/engine/EngineTesting.h"
 #include "tests/platform/framework/HTTPTestSupport.h"
 #include "tests/support/HttpServer.h"
+#include "tests/support/PrivateMount.h"
 #include "tests/support/Sandbox.h"
 
 #include <gtest/gtest.h>
@@ -510,6 +511,25 @@ TEST_F(GurkCoreTest, SameNamedDownloadsUnderWayGetTheirOwnFiles) {
   EXPECT_EQ(contents(downloads.Path() / "Same (3).torrent"), "d3:xyz");
   EXPECT_EQ(contents(downloads.Path() / "Same.torrent"), "d3:abc");
   EXPECT_EQ(contents(downloads.Path() / "Same (2).torrent"), "d8:announce");
+}
+
+TEST_F(GurkCoreTest, ATagFolderThatCannotBeMadeIsToldByANotificationNotABox) {
+  LinkSettings organized;
+  organized.OrganizeByFeedTag = true;
+  apply(organized);
+  testing_support::PrivateMount readOnly(downloads.Path());
+  if (!readOnly.mounted()) GTEST_SKIP() << "this process may not mount";
+  std::vector<std::string> messages;
+  GurkCore::SetMessagePresenter([&](const std::string& message) { messages.push_back(message); });
+  GurkCore::GetLink(kFeed, item({{"title", "Tagged"}, {"link", url("/one.torrent")}}));
+  GurkCore::SetMessagePresenter(nullptr);
+  EXPECT_TRUE(messages.empty()) << messages.front();
+  EXPECT_TRUE(std::ranges::any_of(NotificationCenter::m()->DeliveredNotifications(), [&](const auto& notification) {
+    return notification->Title() == "Downloads failed" &&
+           notification->InformativeText() == "Downloads cannot be saved in " + downloads.NativePath() +
+                                                  " (the folder cannot be written). Later checks try them again.";
+  }));
+  EXPECT_FALSE(announced("Tagged"));
 }
 
 TEST_F(GurkCoreTest, AMissingDownloadsFolderIsReported) {
