@@ -11,6 +11,9 @@
 #include "platform/framework/MemoryBlock.h"
 #include "platform/framework/RuntimeException.h"
 #include "platform/framework/SpecialFolder.h"
+#include "platform/framework/Utf8.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -54,9 +57,26 @@ bool sameSetting(const Variant& a, const Variant& b, int depth) {
 
 bool isContainer(const Variant& value) { return value.IsArray() || asDictionary(value); }
 
+// Whether nothing in the value, at any depth, is Nil or a text that is not UTF-8: the domain would
+// leave either out (or remove the key) without a word. Containers nested deeper than a property
+// list may be are refused too.
+bool storable(const Variant& value, int depth) {
+  if (value.IsNull() || depth > XMLDictionary::MaxNesting) return false;
+  if (value.Type() == Variant::TypeString) return utf8::IsValid(value.StringValue());
+  if (value.IsArray())
+    return std::ranges::all_of(value.ArrayValue()->Items, [&](const Variant& item) { return storable(item, depth + 1); });
+  auto dictionary = asDictionary(value);
+  if (!dictionary) return true;
+  for (std::int64_t i = 0; i < dictionary->Count(); ++i) {
+    const Variant key = dictionary->Key(i);
+    if (!storable(key, depth + 1) || !storable(dictionary->Value(key), depth + 1)) return false;
+  }
+  return true;
+}
+
 // The value as the domain stores it; a failure at any depth is one UnsupportedFormatException.
 std::shared_ptr<CoreFoundation::CFPropertyList> toCFType(const Variant& value) {
-  if (value.IsNull()) throw UnsupportedFormatException();
+  if (!storable(value, 0)) throw UnsupportedFormatException();
   std::shared_ptr<CoreFoundation::CFType> converted;
   try {
     converted = CoreFoundation::CFTypeFromVariant(value);

@@ -60,6 +60,17 @@ std::optional<double> offsetOf(const std::string& word) {
     if (minutes > 59 || hours * 60 + minutes > 24 * 60) return std::nullopt;
     return (hours + minutes / 60.0) * (word[0] == '-' ? -1 : 1);
   }
+  // The zones "Etc/GMT", "Etc/UTC" and "Etc/GMT+5", whose sign is POSIX's: five hours west.
+  if (word.size() > 4 && StrComp(word.substr(0, 4), "Etc/") == 0) {
+    const std::string zone = word.substr(4);
+    for (const char* utc : {"GMT", "GMT0", "UTC", "UCT", "Universal", "Zulu", "Greenwich"})
+      if (StrComp(zone, utc) == 0) return 0.0;
+    const std::size_t hourDigits = zone.size() - 4;
+    if ((hourDigits == 1 || hourDigits == 2) && StrComp(zone.substr(0, 3), "GMT") == 0 &&
+        (zone[3] == '+' || zone[3] == '-') && Digits(zone, 4, hourDigits) && Number(zone, 4, hourDigits) <= 14)
+      return Number(zone, 4, hourDigits) * (zone[3] == '+' ? -1.0 : 1.0);
+    return std::nullopt;
+  }
   static const struct {
     const char* name;
     double offset;
@@ -148,7 +159,14 @@ bool readAnyForm(const std::string& text, Written& written) {
     if (words[i].find(':') == std::string::npos) continue;
     written.timeWord = words[i];
     std::size_t next = i + 1;
-    if (next < words.size() && !words[next].starts_with('(')) written.zoneWord = words[next++];
+    // The date's year may follow the time ("Sun Jan  4 16:29:06 2004") or its zone
+    // ("Sun Jul 15 01:16:00 +0000 2012").
+    auto isYear = [&](std::size_t at) {
+      return at < words.size() && words[at].size() == 4 && Digits(words[at], 0, 4) && Number(words[at], 0, 4) == written.year;
+    };
+    if (isYear(next)) ++next;
+    else if (next < words.size() && !words[next].starts_with('(')) written.zoneWord = words[next++];
+    if (isYear(next)) ++next;
     written.more = next < words.size() && !(words[next].starts_with('(') && words.back().ends_with(')'));
     break;
   }

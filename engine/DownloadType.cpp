@@ -1,10 +1,10 @@
 #include "engine/DownloadType.h"
 
 #include "platform/framework/TextFunctions.h"
+#include "platform/framework/TypeIdentifiers.h"
 
 #include <algorithm>
 #include <fstream>
-#include <map>
 
 namespace {
 
@@ -74,6 +74,9 @@ class Bencode {
   std::istream& in_;
 };
 
+// The MIME type without its parameters, in lower case.
+std::string bare(const std::string& mimeType) { return Lowercase(Trim(NthField(mimeType, ";", 1))); }
+
 }  // namespace
 
 namespace DownloadType {
@@ -86,23 +89,35 @@ bool IsTorrent(const std::filesystem::path& file) {
   return reader.entries(0, &info) && info && in.peek() == EOF;
 }
 
+std::string ExtensionOfName(const std::string& name) {
+  const std::size_t dot = name.rfind('.');
+  if (dot == std::string::npos || dot + 1 == name.size()) return "";
+  const std::string extension = name.substr(dot + 1);
+  const auto& types = TypeIdentifiers::Shared();
+  const std::string type = types.TypeOfExtension(extension);
+  // A page a web server runs ("download.php") names the program that made the answer, not its type.
+  const bool serverPage = types.Inherits(type, "application/x-php") || types.Inherits(type, "application/x-asp");
+  return type.empty() || serverPage || types.RunsWhenOpened(type) ? "" : extension;
+}
+
 std::string ExtensionOfType(const std::string& mimeType) {
-  static const std::map<std::string, std::string> extensions{
-      {"application/x-bittorrent", "torrent"}, {"video/x-matroska", "mkv"},  {"video/mp4", "mp4"},
-      {"video/x-m4v", "m4v"},                  {"video/x-msvideo", "avi"},   {"video/quicktime", "mov"},
-      {"video/webm", "webm"},                  {"video/mpeg", "mpg"},        {"audio/mpeg", "mp3"},
-      {"audio/mp4", "m4a"},                    {"audio/x-m4a", "m4a"},       {"audio/aac", "aac"},
-      {"audio/flac", "flac"},                  {"audio/ogg", "ogg"},         {"audio/opus", "opus"},
-      {"audio/wav", "wav"},                    {"application/zip", "zip"},   {"application/vnd.rar", "rar"},
-      {"application/x-rar-compressed", "rar"}, {"application/x-7z-compressed", "7z"},
-      {"application/gzip", "gz"}};
-  auto found = extensions.find(Lowercase(Trim(NthField(mimeType, ";", 1))));
-  return found == extensions.end() ? "" : found->second;
+  const std::string type = bare(mimeType);
+  const auto& types = TypeIdentifiers::Shared();
+  return type.empty() || types.RunsWhenOpened(type) ? "" : types.PreferredExtension(type);
 }
 
 std::string ExtensionOf(const std::filesystem::path& file, const std::string& contentType,
                         const std::string& declaredType) {
   if (IsTorrent(file)) return "torrent";
+  const auto& types = TypeIdentifiers::Shared();
+  std::string shown = types.TypeOfContent(file);
+  // Bytes that only begin like a torrent are none.
+  if (shown == "application/x-bittorrent") shown.clear();
+  for (const std::string* given : {&contentType, &declaredType}) {
+    const std::string type = bare(*given), extension = ExtensionOfType(type);
+    if (!shown.empty() && type != shown && !extension.empty() && types.Inherits(type, shown)) return extension;
+  }
+  if (!ExtensionOfType(shown).empty()) return ExtensionOfType(shown);
   std::string extension = ExtensionOfType(contentType);
   return extension.empty() ? ExtensionOfType(declaredType) : extension;
 }

@@ -145,6 +145,11 @@ bool changeEntry(const FolderItem& historyFolder, const std::string& feedURL, co
 }
 
 constexpr const char* kFailures = "failures";
+// Set on an entry whose download could not be made on this machine: fetched again at the next
+// check, without counting a try.
+constexpr const char* kWaiting = "waiting for its folder";
+
+bool waiting(const Dictionary& entry) { return entry.Lookup(kWaiting, false).BooleanValue(); }
 
 bool isHistoryName(const std::string& name) {
   if (name.size() != 32 + 6 || name.substr(32) != ".plist") return false;
@@ -215,7 +220,7 @@ Comparison CompareHistory(const FolderItem& historyFolder, const std::string& fe
   for (const auto& key : history->Keys()) {
     auto entry = history->Value(key).As<Dictionary>();
     int tries = entry ? FailedTries(*entry) : 0;
-    if (tries > 0 && tries < kFetchTries) result.toRetry.push_back({key, entry});
+    if ((tries > 0 && tries < kFetchTries) || (entry && waiting(*entry))) result.toRetry.push_back({key, entry});
   }
   // Unchanged, the history stays the one held, so that what was worked out of it still holds.
   const bool changed = !sameKeys(*history, *oldHistory);
@@ -230,7 +235,8 @@ bool Forget(const FolderItem& historyFolder, const std::string& feedURL, const V
   auto file = HistoryFile(historyFolder, feedURL);
   auto stored = Stored(*file);
   if (!stored || !stored->HasKey(key)) return false;
-  if (auto entry = stored->Value(key).As<Dictionary>(); entry && FailedTries(*entry) > 0) return false;
+  if (auto entry = stored->Value(key).As<Dictionary>(); entry && (FailedTries(*entry) > 0 || waiting(*entry)))
+    return false;
   auto history = stored->Clone();
   history->Remove(key);
   if (history->Count() > 0) {
@@ -245,14 +251,24 @@ bool Forget(const FolderItem& historyFolder, const std::string& feedURL, const V
 bool Failed(const FolderItem& historyFolder, const std::string& feedURL, const Variant& key) {
   return changeEntry(historyFolder, feedURL, key, [](Dictionary& entry) {
     entry.Value(kFailures, FailedTries(entry) + 1);
+    if (entry.HasKey(kWaiting)) entry.Remove(kWaiting);
+    return true;
+  });
+}
+
+bool Postponed(const FolderItem& historyFolder, const std::string& feedURL, const Variant& key) {
+  return changeEntry(historyFolder, feedURL, key, [](Dictionary& entry) {
+    if (waiting(entry)) return false;
+    entry.Value(kWaiting, true);
     return true;
   });
 }
 
 bool Fetched(const FolderItem& historyFolder, const std::string& feedURL, const Variant& key) {
   return changeEntry(historyFolder, feedURL, key, [](Dictionary& entry) {
-    if (FailedTries(entry) == 0) return false;
-    entry.Remove(kFailures);
+    if (FailedTries(entry) == 0 && !waiting(entry)) return false;
+    if (entry.HasKey(kFailures)) entry.Remove(kFailures);
+    if (entry.HasKey(kWaiting)) entry.Remove(kWaiting);
     return true;
   });
 }

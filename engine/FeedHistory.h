@@ -31,7 +31,8 @@ struct NewItem {
 struct Comparison {
   // The new items to fetch, in page order.
   std::vector<NewItem> toDownload;
-  // The known items whose downloads failed at fewer than kFetchTries checks: fetched again.
+  // The known items whose downloads failed at fewer than kFetchTries checks, or could not be made
+  // on this machine: fetched again.
   std::vector<NewItem> toRetry;
   // Whether the page held an item the history did not know.
   bool hasNewItems = false;
@@ -72,7 +73,11 @@ bool Forget(const FolderItem& historyFolder, const std::string& feedURL, const V
 // Counts a failed try of the entry's download, so that the next checks try again until it has
 // failed kFetchTries times; false when the history does not hold the entry or cannot be saved.
 bool Failed(const FolderItem& historyFolder, const std::string& feedURL, const Variant& key);
-// Clears the entry's count of failed tries: its file has arrived.
+// Marks the entry's download as one that could not be made on this machine (no folder, no room, no
+// permission): the next checks try again, and no try is counted; false when the history does not
+// hold the entry or cannot be saved. A failed try counted later clears the mark.
+bool Postponed(const FolderItem& historyFolder, const std::string& feedURL, const Variant& key);
+// Clears the entry's count of failed tries and its mark of Postponed: its file has arrived.
 bool Fetched(const FolderItem& historyFolder, const std::string& feedURL, const Variant& key);
 // The number of failed tries the entry records.
 int FailedTries(const Dictionary& entry);

@@ -195,6 +195,32 @@ std::optional<Variant> memberOf(JSONItem& entry, std::string_view member) {
   return variantOf(std::move(*value));
 }
 
+// Of the entry's "attachments" array (JSON Feed 1.0 and 1.1), the first attachment that is a torrent
+// by its type or its URL, else the first that has a URL; none without such.
+JSONItem* chosenAttachment(const JSONItem& entry) {
+  const JSONValue* list = entry.Find("attachments");
+  if (list == nullptr || list->Type() != JSONValue::Kind::Item || !list->ItemValue()->IsArray()) return nullptr;
+  JSONItem* first = nullptr;
+  const JSONItem& attachments = *list->ItemValue();
+  for (int index = 0; index < attachments.Count(); ++index) {
+    const JSONValue value = attachments.ValueAt(index);
+    if (value.Type() != JSONValue::Kind::Item || value.ItemValue()->IsArray()) continue;
+    JSONItem* attachment = value.ItemValue().get();
+    auto text = [&](std::string_view member) {
+      const JSONValue* found = attachment->Find(member);
+      return found != nullptr && found->Type() == JSONValue::Kind::String ? found->StringValue() : std::string();
+    };
+    const std::string url = text("url");
+    if (url.empty()) continue;
+    const std::string path = url.substr(0, url.find_first_of("?#"));
+    if (StrComp(NthField(text("mime_type"), ";", 1), "application/x-bittorrent") == 0 ||
+        StrComp(Right(path, 8), ".torrent") == 0)
+      return attachment;
+    if (first == nullptr) first = attachment;
+  }
+  return first;
+}
+
 // The feed item of an entry, whose values it takes.
 std::shared_ptr<Dictionary> readEntry(JSONItem& entry) {
   auto item = std::make_shared<Dictionary>();
@@ -220,6 +246,10 @@ std::shared_ptr<Dictionary> readEntry(JSONItem& entry) {
   copy(entry, "external_url", "url");
   copy(entry, "magnetURI", "magnetURI");
   copy(entry, "enclosure", "enclosure");
+  if (JSONItem* chosen = chosenAttachment(entry)) {
+    copy(*chosen, "url", "enclosure");
+    copy(*chosen, "mime_type", "enclosure_type");
+  }
   JSONValue* attachment = entry.Find("attachment");
   if (attachment != nullptr && attachment->Type() == JSONValue::Kind::Item && !attachment->ItemValue()->IsArray()) {
     copy(*attachment->ItemValue(), "url", "enclosure");

@@ -8,6 +8,7 @@
 #include "common/NotificationCenter.h"
 #include "common/MiscMethods.h"
 #include "common/StringLib.h"
+#include "engine/DownloadType.h"
 #include "engine/FeedHistory.h"
 #include "engine/GurkSocket.h"
 #include "platform/framework/Exceptions.h"
@@ -27,14 +28,6 @@
 namespace {
 
 constexpr std::size_t kNameMax = 255;
-
-// The file types a download may keep as its extension.
-const std::set<std::string>& knownExtensions() {
-  static const std::set<std::string> extensions{
-      "torrent", "mkv", "mp4", "m4v", "avi", "mov", "wmv", "webm", "mpg", "mpeg", "ts",  "flv", "mp3", "m4a",
-      "m4b",     "aac", "flac", "ogg", "oga", "opus", "wav", "wma", "zip", "rar", "7z", "tar", "gz",  "bz2", "xz"};
-  return extensions;
-}
 
 // A download or link file chosen for an item, and the history entry of the item. Chosen when
 // the feed's page is compared with its history, made when the item's download timer fires.
@@ -170,14 +163,8 @@ struct Choice {
   std::string extension;
 };
 
-// The extension the URL's name gives, when it is a known type, else "".
-std::string extensionFor(const std::string& url) {
-  std::string name = GurkCore::FileNameFromURL(url);
-  std::size_t dot = name.rfind('.');
-  if (dot == std::string::npos) return "";
-  std::string extension = name.substr(dot + 1);
-  return knownExtensions().contains(Lowercase(extension)) ? extension : "";
-}
+// The extension the URL's name gives, when it names the type of a file that may keep it, else "".
+std::string extensionFor(const std::string& url) { return DownloadType::ExtensionOfName(GurkCore::FileNameFromURL(url)); }
 
 // Whether the text begins with a URL scheme ("http:", "magnet:").
 bool hasScheme(const std::string& text) {
@@ -289,8 +276,9 @@ std::shared_ptr<FolderItem> targetFolder(const FolderItem& downloads, const std:
   auto folder = std::make_shared<FolderItem>(downloads.Path());
   if (!organize || tag.empty()) return folder;
   auto sub = tagFolder(*folder, tag);
-  if (sub && !sub->Exists()) sub->CreateAsFolder();
-  if (!sub || !sub->Directory()) throw NilObjectException("no folder for the tag " + tag);
+  if (!sub) throw NilObjectException("no folder for the tag " + tag);
+  if (!sub->Exists()) sub->CreateAsFolder();
+  if (!sub->Directory()) throw IOException("the folder for the tag " + tag + " cannot be made");
   return sub;
 }
 
@@ -344,10 +332,10 @@ std::optional<std::filesystem::path> chooseTarget(const std::string& feedURL, co
   return target;
 }
 
-// Tells the user that a download could not be written, and counts the item's failed try.
+// Tells the user that a download could not be written; the item waits for a later check.
 void unwritable(const std::filesystem::path& target, const std::string& reason) {
   GurkCore::DownloadsUnwritable(target.parent_path().string(), reason);
-  GurkCore::DownloadEnded(target, false);
+  GurkCore::DownloadEnded(target, false, true);
 }
 
 void startDownload(const std::filesystem::path& target, PendingDownload& chosen) {
@@ -407,6 +395,16 @@ void make(const std::filesystem::path& target) {
   else startDownload(target, chosen);
 }
 
+// The item's file cannot be made in `folder` for a cause on this machine: told once per check, and
+// the item waits for a later check.
+void waitForFolder(const std::string& feedURL, const Variant& itemKey, const std::string& folder,
+                   const std::string& reason) {
+  GurkCore::DownloadsUnwritable(folder, reason);
+  if (itemKey.IsNull()) return;
+  FeedHistory::Postponed(*GurkCore::HistoryFolder(), feedURL, itemKey);
+  Helpers::Log("GurkCore.GetLink :: An item of " + feedURL + " waits for the downloads folder", Helpers::kDebug);
+}
+
 }  // namespace
 
 namespace GurkCore {
@@ -420,7 +418,7 @@ void ChooseDownloads(const std::string& feedURL, const std::vector<FeedHistory::
       try {
         if (!item) continue;
         if (auto target = chooseTarget(feedURL, item, key, items == &toRetry, title)) chosen.push_back(*target);
-      } catch (const NilObjectException&) {
+      } catch (const RuntimeException&) {
         // Met again, and reported, when the item's timer hands it to GetLink.
       }
     }
@@ -439,6 +437,10 @@ void GetLink(const std::string& feedURL, const std::shared_ptr<Dictionary>& item
   try {
     if (!item) throw NilObjectException("there is no item");
     auto target = chosenTarget(feedURL, itemKey);
+    // The downloads folder cannot be had (its disk is not there).
+    if (!target && !DownloadsFolder())
+      return waitForFolder(feedURL, itemKey, AppSettings::Prefs().Value("DownloadsFolder", "").StringValue(),
+                           "the folder holding it is missing");
     if (!target) {
       bool retry = FeedHistory::FailedTries(*item) > 0;
       target = chooseTarget(feedURL, item, itemKey, retry, title);
@@ -450,6 +452,11 @@ void GetLink(const std::string& feedURL, const std::shared_ptr<Dictionary>& item
   } catch (const NilObjectException& error) {
     Helpers::Log("GurkCore.GetLink :: Failed to download item " + title, error, Helpers::kError);
     ShowMessage("Failed to download item\n\n" + title);
+  } catch (const IOException& error) {
+    // A tag's folder that cannot be made in the downloads folder: told as a folder that cannot be
+    // written, and the item waits for a later check.
+    auto downloads = DownloadsFolder();
+    waitForFolder(feedURL, itemKey, downloads ? downloads->NativePath() : "", error.Message());
   }
 }
 
@@ -495,12 +502,13 @@ bool RemovedAsCopy(const std::filesystem::path& target, const std::filesystem::p
   return false;
 }
 
-void DownloadEnded(const std::filesystem::path& target, bool completed) {
+void DownloadEnded(const std::filesystem::path& target, bool completed, bool causeHere) {
   auto ended = takePending(target);
   if (!ended || ended->itemKey.IsNull()) return;
   try {
     auto folder = HistoryFolder();
-    if (!completed && FeedHistory::Failed(*folder, ended->feedURL, ended->itemKey))
+    if (!completed && causeHere) FeedHistory::Postponed(*folder, ended->feedURL, ended->itemKey);
+    else if (!completed && FeedHistory::Failed(*folder, ended->feedURL, ended->itemKey))
       Helpers::Log("GurkCore.DownloadEnded :: An item of " + ended->feedURL + " did not arrive; a later check tries again",
                    Helpers::kDebug);
     else if (completed && ended->retry)

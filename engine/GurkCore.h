@@ -63,6 +63,10 @@ std::shared_ptr<Dictionary> CheckFeeds();
 
 // Shows a message to the user; tests replace the presenter (the default is a modal note).
 void ShowMessage(const std::string& message);
+// Shows the message on a later pass of the event loop, after those queued before it, one at a
+// time, so that what is under way goes on meanwhile; nothing while a message under `key` waits or
+// is up.
+void ShowMessageLater(const std::string& key, const std::string& message);
 using MessagePresenter = std::function<void(const std::string& message)>;
 // Installs `presenter` (nullptr: the modal note); answers the previous one.
 MessagePresenter SetMessagePresenter(MessagePresenter presenter);
@@ -109,7 +113,9 @@ std::filesystem::path Retyped(const std::filesystem::path& file, const std::stri
 // downloaded all the same.
 bool RemovedAsCopy(const std::filesystem::path& target, const std::filesystem::path& file);
 // Called by a download socket when its transfer has ended: `completed` when its file is in place.
-void DownloadEnded(const std::filesystem::path& target, bool completed);
+// A download that failed for a cause on this machine (`causeHere`: no folder, no room, no
+// permission) counts no try against its item, which the next checks fetch again.
+void DownloadEnded(const std::filesystem::path& target, bool completed, bool causeHere = false);
 
 // Ends the chosen downloads and those under way; their partial files go, no notice is posted for
 // them, and their items leave their feeds' histories (a retried item stays, to be tried again).
@@ -139,7 +145,8 @@ std::string GetFeedTag(const std::shared_ptr<Dictionary>& feeds, const std::stri
 
 // --- Troubles the user is told of ---
 
-// Downloads cannot be written into `folder`: told once per check.
+// Downloads cannot be written into `folder`: told once per check, with the cause (the folder, its
+// disk or its permissions when one of them is it, else `reason`).
 void DownloadsUnwritable(const std::string& folder, const std::string& reason);
 // The feed histories cannot be saved, so no new item is fetched: told once, by a notification and
 // a line in the status menu, until a history has been saved again.

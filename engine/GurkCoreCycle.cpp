@@ -15,10 +15,13 @@
 #include "platform/framework/MessageDialog.h"
 #include "platform/framework/TextFunctions.h"
 #include "platform/framework/TimeZoneHold.h"
+#include "platform/framework/Timer.h"
+#include "platform/objc/CallbackGuard.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <deque>
 #include <limits>
 #include <optional>
 #include <utility>
@@ -45,6 +48,11 @@ struct CycleState {
   bool restartAfterCheck = false;
   std::shared_ptr<Timer> restart;
   GurkCore::MessagePresenter presenter;
+  // The messages to show later, by their keys, the first one up while `messageUp`; the timer shows
+  // the first one on the next pass of the event loop.
+  std::deque<std::pair<std::string, std::string>> laterMessages;
+  bool messageUp = false;
+  std::shared_ptr<Timer> messageTimer;
 };
 
 CycleState& state() {
@@ -73,6 +81,35 @@ int checkPeriod(const Variant& interval) {
   if (end == text.c_str() || !std::isfinite(minutes)) minutes = kDefaultMinutes;
   minutes = std::clamp(minutes, kShortestMinutes, kLongestMinutes);
   return static_cast<int>(minutes * 60 * 1000);
+}
+
+void showLaterMessage();
+
+// The first message waiting is shown on the next pass of the event loop.
+void armMessageTimer() {
+  CycleState& cycle = state();
+  if (cycle.messageUp || cycle.laterMessages.empty()) return;
+  if (!cycle.messageTimer) {
+    cycle.messageTimer = std::make_shared<Timer>();
+    cycle.messageTimer->Period(0);
+    cycle.messageTimer->Action = [] { objc::guard(showLaterMessage); };
+  }
+  cycle.messageTimer->Mode(Timer::Modes::Single);
+}
+
+void showLaterMessage() {
+  CycleState& cycle = state();
+  if (cycle.messageUp || cycle.laterMessages.empty()) return;
+  cycle.messageUp = true;
+  struct Closed {
+    ~Closed() {
+      CycleState& cycle = state();
+      cycle.messageUp = false;
+      if (!cycle.laterMessages.empty()) cycle.laterMessages.pop_front();
+      armMessageTimer();
+    }
+  } closed;
+  GurkCore::ShowMessage(cycle.laterMessages.front().second);
 }
 
 }  // namespace
@@ -175,6 +212,9 @@ void Shutdown() {
   cycle.feeds.reset();
   cycle.restartAfterCheck = false;
   cycle.restart.reset();
+  if (cycle.messageTimer) cycle.messageTimer->Mode(Timer::Modes::Off);
+  // A message up stays until it is closed; none waiting is shown.
+  cycle.laterMessages.erase(cycle.laterMessages.begin() + (cycle.messageUp ? 1 : 0), cycle.laterMessages.end());
   CheckEnded();
   EndDownloads();
 }
@@ -182,6 +222,13 @@ void Shutdown() {
 void ShowMessage(const std::string& message) {
   if (state().presenter) state().presenter(message);
   else MsgBox(message);
+}
+
+void ShowMessageLater(const std::string& key, const std::string& message) {
+  auto& waiting = state().laterMessages;
+  if (std::ranges::any_of(waiting, [&](const auto& queued) { return queued.first == key; })) return;
+  waiting.emplace_back(key, message);
+  armMessageTimer();
 }
 
 MessagePresenter SetMessagePresenter(MessagePresenter presenter) {

@@ -6,6 +6,9 @@
 #include "engine/GurkCore.h"
 #include "platform/framework/Exceptions.h"
 
+#include <unistd.h>
+
+#include <filesystem>
 #include <utility>
 
 namespace {
@@ -30,6 +33,20 @@ void notify(const std::string& title, const std::string& text) {
   }
 }
 
+// What keeps files out of the folder when it is the folder, its disk or its permissions; else
+// `reason`.
+std::string causeIn(const std::string& folder, const std::string& reason) {
+  std::error_code error;
+  if (!std::filesystem::is_directory(folder, error))
+    return std::filesystem::is_directory(std::filesystem::path(folder).parent_path(), error)
+               ? "the folder is missing"
+               : "the folder holding it is missing";
+  const auto space = std::filesystem::space(folder, error);
+  if (!error && space.available == 0) return "the disk is full";
+  if (access(folder.c_str(), W_OK) != 0) return "the folder cannot be written";
+  return reason;
+}
+
 void showInStatusMenu(const std::string& text) {
   try {
     EngineApp::Current().ShowTrouble(text);
@@ -43,9 +60,10 @@ void showInStatusMenu(const std::string& text) {
 namespace GurkCore {
 
 void DownloadsUnwritable(const std::string& folder, const std::string& reason) {
-  Helpers::Log("GurkCore :: Downloads cannot be written into " + folder + ": " + reason, Helpers::kError);
+  const std::string cause = causeIn(folder, reason);
+  Helpers::Log("GurkCore :: Downloads cannot be written into " + folder + ": " + cause, Helpers::kError);
   if (std::exchange(troubles().downloadsTold, true)) return;
-  notify("Downloads failed", "Downloads cannot be saved in " + folder + " (" + reason +
+  notify("Downloads failed", "Downloads cannot be saved in " + folder + " (" + cause +
                                  "). Later checks try them again.");
 }
 

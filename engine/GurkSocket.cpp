@@ -20,7 +20,6 @@
 #include <algorithm>
 #include <fstream>
 #include <functional>
-#include <set>
 
 namespace {
 
@@ -41,12 +40,6 @@ class QueueLeaver {
   std::function<void()> leave_;
 };
 
-// The feeds whose malformed-XML message is up: while it is, the feed's pages add no second one.
-std::set<std::string>& malformedShown() {
-  static std::set<std::string> feeds;
-  return feeds;
-}
-
 // The feed as the user named it, with its address (credentials and query left out).
 std::string feedTitle(const std::string& feedURL) {
   const std::string address = RedactURL(feedURL);
@@ -59,13 +52,9 @@ std::string reasonOf(const XmlException& error) {
   return error.Line() > 0 ? "Line " + std::to_string(error.Line()) + ": " + error.Message() : error.Message();
 }
 
+// Shown after the transfers' news, while the check goes on; one message per feed at a time.
 void showMalformedXML(const std::string& feedURL, const std::string& reason) {
-  if (!malformedShown().insert(feedURL).second) return;
-  struct Shown {
-    const std::string& feed;
-    ~Shown() { malformedShown().erase(feed); }
-  } shown{feedURL};
-  GurkCore::ShowMessage("Could not process feed due to malformed XML\n\n" + feedTitle(feedURL) + "\n\n" + reason);
+  GurkCore::ShowMessageLater(feedURL, "Could not process feed due to malformed XML\n\n" + feedTitle(feedURL) + "\n\n" + reason);
 }
 
 // A received file that may be opened: named like a torrent and starting like a bencoded dictionary.
@@ -102,7 +91,10 @@ void GurkSocket::Send(const std::string& method, const std::string& url, const s
 void GurkSocket::Error(const RuntimeException& error) {
   objc::guard([&] {
     QueueLeaver leave([this] { RemoveFromQue(); });
-    if (!target_.empty()) GurkCore::DownloadEnded(target_, false);
+    // A file that cannot be written (a full disk) is no fault of the server's.
+    const bool causeHere = error.ErrorNumber() == kNotWritten;
+    if (!target_.empty() && causeHere) GurkCore::DownloadsUnwritable(target_.parent_path().string(), error.Message());
+    if (!target_.empty()) GurkCore::DownloadEnded(target_, false, causeHere);
     Helpers::Log("GurkSocket.Error :: " + url_, error, Helpers::kDebug);
     if (error.ErrorNumber() == kNotConnected && !shownNotConnected) {
       shownNotConnected = true;
@@ -154,7 +146,6 @@ void GurkSocket::PageReceived(const std::string&, int status, const std::string&
       }
       malformed = ProcessPage(content);
     }
-    // Shown once the socket has left the queue, so that the check ends whatever the user does.
     if (malformed) showMalformedXML(feedURL, *malformed);
   });
 }

@@ -1,7 +1,7 @@
 // The program's asynchronous HTTP socket, in two roles. A feed socket, queued in
 // GurkCore::TheSockets, reads its page into the feed's history and leaves the queue whatever
 // happens; the last one to leave ends the check. A page of malformed XML is reported in a message
-// after the socket has left. A download socket, sent with a file and not queued, announces the
+// on a later pass of the event loop. A download socket, sent with a file and not queued, announces the
 // item once its file has arrived and may open a received torrent.
 #pragma once
 
@@ -16,6 +16,8 @@ class GurkSocket : public Net::HTTPSocket {
  public:
   // The error number of a missing Internet connection.
   static constexpr int kNotConnected = -1009;
+  // The error number of a received file that could not be written.
+  static constexpr int kNotWritten = -3003;
 
   // The most bytes a download may have: far above any real file, so that an endless answer ends.
   static constexpr std::int64_t kMostDownloadBytes = std::int64_t{1} << 30;

@@ -74,8 +74,9 @@ class Date : public Object {
   double offset_ = 0;  // hours east of GMT
 };
 
-// Recognises a calendar date in free text: "2017-05-01", "5/1/2017" (month first), "1.5.2017"
-// (day first), and texts that name the month in English, such as "Mon, 01 May 2017 09:04:05
-// +0200", "1 May 2017" or "May 1, 2017" (two-digit years are 1950 to 2049). On success `date`
+// Recognises a calendar date in free text: "2017-05-01", "17-05-01" (year first), "2017-05" and
+// "2017" (their first day), "5/1/2017" (month first), "1.5.2017" (day first), and texts that name
+// the month in English, such as "Mon, 01 May 2017 09:04:05 +0200", "1 May 2017" or "May 1, 2017"
+// (two-digit years are 1950 to 2049). On success `date`
 // becomes a new date at midnight of that day in the local time zone.
 bool ParseDate(const std::string& text, std::shared_ptr<Date>& date);

@@ -10,13 +10,6 @@
 
 namespace {
 
-// The mode a new file gets from open(2) with 0666.
-mode_t newFileMode() {
-  mode_t mask = umask(0);
-  umask(mask);
-  return 0666 & ~mask;
-}
-
 void writeAll(int to, std::string_view bytes, const std::filesystem::path& file) {
   while (!bytes.empty()) {
     ssize_t put = write(to, bytes.data(), bytes.size());
@@ -47,7 +40,8 @@ FileReplacement::FileReplacement(const std::filesystem::path& file, const std::f
   try {
     struct stat old {};
     bool replacesFile = lstat(file.c_str(), &old) == 0 && S_ISREG(old.st_mode);
-    if (fchmod(descriptor_, replacesFile ? (old.st_mode & 07777) : newFileMode()) != 0)
+    // A new file keeps the mode the partial file was made with.
+    if (replacesFile && fchmod(descriptor_, old.st_mode & 07777) != 0)
       throwIOException("cannot set the permissions of", sibling_);
     struct stat start {};
     if (!startFrom.empty() && lstat(startFrom.c_str(), &start) == 0 && S_ISREG(start.st_mode)) {

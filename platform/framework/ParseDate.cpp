@@ -65,8 +65,23 @@ int daysIn(int year, int month) {
   return month == 2 && leap ? 29 : days[static_cast<std::size_t>(month - 1)];
 }
 
+// Whether `text` is runs of digits between hyphens as `shape` gives their lengths ("4-2" for
+// "2003-12").
+bool shaped(std::string_view text, std::string_view shape) {
+  std::size_t at = 0;
+  for (char part : shape) {
+    if (part == '-') {
+      if (at >= text.size() || text[at++] != '-') return false;
+      continue;
+    }
+    for (int digit = 0; digit < part - '0'; ++digit)
+      if (at >= text.size() || !isDigit(text[at++])) return false;
+  }
+  return at == text.size();
+}
+
 // Year, month and day from the words, or false.
-bool calendarDate(const std::vector<Word>& words, bool dayFirst, int& year, int& month, int& day) {
+bool calendarDate(const std::vector<Word>& words, bool dayFirst, bool shortYearFirst, int& year, int& month, int& day) {
   std::vector<std::string> numbers;
   month = 0;
   for (const Word& word : words) {
@@ -82,7 +97,7 @@ bool calendarDate(const std::vector<Word>& words, bool dayFirst, int& year, int&
     year = fullYear(numbers[yearFirst ? 0 : 1]);
   } else {
     if (numbers.size() < 3) return false;
-    const bool yearFirst = numbers[0].size() > 2;
+    const bool yearFirst = numbers[0].size() > 2 || shortYearFirst;
     year = fullYear(numbers[yearFirst ? 0 : 2]);
     month = std::stoi(numbers[yearFirst ? 1 : dayFirst ? 1 : 0]);
     day = std::stoi(numbers[yearFirst ? 2 : dayFirst ? 0 : 1]);
@@ -94,8 +109,19 @@ bool calendarDate(const std::vector<Word>& words, bool dayFirst, int& year, int&
 
 bool ParseDate(const std::string& text, std::shared_ptr<Date>& date) {
   int year = 0, month = 0, day = 0;
+  const std::string whole = Trim(text);
+  // W3C dates of reduced precision name the first day of their year or month.
+  if (shaped(whole, "4") || shaped(whole, "4-2")) {
+    year = std::stoi(whole.substr(0, 4));
+    month = whole.size() > 4 ? std::stoi(whole.substr(5)) : 1;
+    if (month < 1 || month > 12) return false;
+    date = std::make_shared<Date>(year, month, 1);
+    return true;
+  }
   const bool dayFirst = text.find('.') != std::string::npos && text.find('/') == std::string::npos;
-  if (!calendarDate(wordsOf(text), dayFirst, year, month, day)) return false;
+  // "03-12-31" is the short form of 2003-12-31, the year first as in the long one.
+  const bool shortYearFirst = shaped(whole.substr(0, whole.find_first_of(" Tt")), "2-2-2");
+  if (!calendarDate(wordsOf(text), dayFirst, shortYearFirst, year, month, day)) return false;
   date = std::make_shared<Date>(year, month, day);
   return true;
 }

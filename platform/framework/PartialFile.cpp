@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <string_view>
 
 namespace Net::PartialFile {
@@ -37,6 +38,13 @@ bool removeIfAbandoned(int folder, const std::string& name) {
   return removed;
 }
 
+// The mode open(2) gives a new file made with 0666.
+mode_t newFileMode() {
+  const mode_t mask = umask(0);
+  umask(mask);
+  return 0666 & ~mask;
+}
+
 }  // namespace
 
 int Make(const std::filesystem::path& target, std::filesystem::path& made) {
@@ -44,6 +52,14 @@ int Make(const std::filesystem::path& target, std::filesystem::path& made) {
   std::string name = (folder / ("." + fittedName(target.filename().string()) + std::string(kMarker) + "XXXXXX")).string();
   const int descriptor = mkostemp(name.data(), O_CLOEXEC);
   if (descriptor < 0) return -1;
+  // mkostemp makes the file 0600; the file renamed into place is one of the user's files.
+  if (fchmod(descriptor, newFileMode()) != 0) {
+    const int error = errno;
+    unlink(name.c_str());
+    close(descriptor);
+    errno = error;
+    return -1;
+  }
   // Where the file system takes no lock, RemoveAbandoned cannot take one either and leaves the file.
   flock(descriptor, LOCK_EX | LOCK_NB);
   made = name;

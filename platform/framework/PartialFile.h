@@ -9,8 +9,9 @@
 
 namespace Net::PartialFile {
 
-// Makes the locked partial file for `target` in the target's folder, close-on-exec; answers its
-// descriptor and sets `made`, or answers -1 with errno set.
+// Makes the locked partial file for `target` in the target's folder, close-on-exec, with the mode
+// open(2) gives a new file (0666 less the umask); answers its descriptor and sets `made`, or
+// answers -1 with errno set.
 int Make(const std::filesystem::path& target, std::filesystem::path& made);
 
 // Whether `name` is shaped like the name Make gives: "." + name + ".gullrake-partial-" + 6 letters

@@ -95,18 +95,34 @@ void joinAdjacentText(xmlNodePtr parent) {
   }
 }
 
+// The parser's structured error handler: keeps the first error of the parse in the context's
+// private slot, as the parser goes on past it and reports later ones of its own making.
+void keepFirstError(void* data, xmlErrorPtr error) {
+  auto* first = static_cast<xmlError*>(static_cast<xmlParserCtxtPtr>(data)->_private);
+  if (first != nullptr && first->code == XML_ERR_OK && error != nullptr && error->level >= XML_ERR_ERROR)
+    xmlCopyError(error, first);
+}
+
 // `options` adds to kXmlParseOptions.
 xmlDocPtr parse(const std::string& text, int options) {
   std::unique_ptr<xmlParserCtxt, decltype(&xmlFreeParserCtxt)> context(xmlNewParserCtxt(), xmlFreeParserCtxt);
   if (context == nullptr) throw OutOfMemoryException("No memory for the XML parser");
+  xmlError first{};
+  context->_private = &first;
+  context->sax->serror = keepFirstError;
   xmlDocPtr document;
   {
     ExternalEntitiesRefused refused;
     document = xmlCtxtReadMemory(context.get(), text.data(), static_cast<int>(text.size()), nullptr, nullptr,
                                   kXmlParseOptions | options);
   }
-  if (document == nullptr) throw parseError(xmlCtxtGetLastError(context.get()));
-  return document;
+  if (document != nullptr) {
+    xmlResetError(&first);
+    return document;
+  }
+  const XmlException failure = parseError(first.code != XML_ERR_OK ? &first : xmlCtxtGetLastError(context.get()));
+  xmlResetError(&first);
+  throw failure;
 }
 
 // The document of the text; one that declares entities is refused, unless `expandInternal` and

@@ -13,7 +13,7 @@
 #include "platform/system/FileViewer.h"
 #include "platform/system/RunningApplications.h"
 #include "platform/system/ShimSupport.h"
-#include "platform/system/TypeIdentifiers.h"
+#include "platform/framework/TypeIdentifiers.h"
 
 #include <algorithm>
 #include <cctype>

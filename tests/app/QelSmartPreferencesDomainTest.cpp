@@ -232,19 +232,31 @@ TEST_F(SettingsDomain, ValuesWithoutAPropertyListFormAreRefused) {
   }
 }
 
-TEST_F(SettingsDomain, NilElementsOfContainersAreLeftOut) {
+TEST_F(SettingsDomain, ValuesThatCannotBeStoredWholeAreRefusedAndTheOldValueStays) {
   QelSmartPreferences store("Gullrake", false);
-  store.Value("Feeds") = dictionary({{"name", Variant()}, {"url", "http://feeds.example/rss"}});
-  store.Value("Names") = array(Variant::TypeVariant, {"a", Variant(), "b"});
-  auto feeds = store.ValueAsDict("Feeds");
-  ASSERT_TRUE(feeds);
-  EXPECT_EQ(feeds->Count(), 1);
-  EXPECT_EQ(feeds->Lookup("url", "").StringValue(), "http://feeds.example/rss");
-  auto names = store.ValueAsArray("Names");
-  ASSERT_TRUE(names);
-  ASSERT_EQ(names->Items.size(), 2u);
-  EXPECT_EQ(names->Items[1].StringValue(), "b");
-  EXPECT_TRUE(store.IsDirty());
+  const std::string invalid = "caf\xC3";
+  const std::vector<std::pair<std::string, std::function<Variant()>>> refused{
+      {"a text that is not UTF-8", [&] { return Variant(invalid); }},
+      {"nil in a dictionary", [] { return Variant(dictionary({{"name", Variant()}, {"url", "http://feeds.example/rss"}})); }},
+      {"nil in an array", [] { return array(Variant::TypeVariant, {"a", Variant(), "b"}); }},
+      {"such a text in an array", [&] { return array(Variant::TypeString, {"a", invalid}); }},
+      {"such a text as a key", [&] { return Variant(dictionary({{invalid, "x"}})); }},
+      {"nil deep down", [] {
+         return Variant(dictionary({{"feeds", Variant(dictionary({{"list", array(Variant::TypeVariant, {Variant()})}}))}}));
+       }},
+  };
+  for (const auto& [name, make] : refused) {
+    store.Value("Feeds") = "before";
+    store.Sync(false);
+    try {
+      store.Value("Feeds") = make();
+      ADD_FAILURE() << name << " was stored";
+    } catch (const UnsupportedFormatException& error) {
+      EXPECT_EQ(error.Message(), "") << name;
+    }
+    EXPECT_EQ(store.Value("Feeds", "<removed>").StringValue(), "before") << name;
+    EXPECT_FALSE(store.IsDirty()) << name;
+  }
 }
 
 }  // namespace

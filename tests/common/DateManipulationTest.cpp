@@ -48,6 +48,22 @@ TEST(DateManipulation, ParsesFeedDates) {
       {"Tue, 29 Feb 2000 12:00:00 GMT", "2000-02-29T12:00:00Z"},
       {"Mon, 01 May 2017 09:04:05 +0200 (CEST)", "2017-05-01T09:04:05+02:00"},
       {"Mon, 01 May 2017 09:04:05 +0200\n", "2017-05-01T09:04:05+02:00"},
+      // asctime, the year after the time or after the zone
+      {"Sun Jan  4 16:29:06 2004", "2004-01-04T16:29:06Z"},
+      {"Sun Jan 4 16:29:06 2004", "2004-01-04T16:29:06Z"},
+      {"Sun Jul 15 01:16:00 +0000 2012", "2012-07-15T01:16:00Z"},
+      {"Sun Jul 15 01:16:00 -0400 2012", "2012-07-15T01:16:00-04:00"},
+      // Etc/ zones, with POSIX's sign
+      {"Thu, 01 Jan 2004 19:48:21 Etc/GMT", "2004-01-01T19:48:21Z"},
+      {"Thu, 01 Jan 2004 19:48:21 etc/utc", "2004-01-01T19:48:21Z"},
+      {"Thu, 01 Jan 2004 19:48:21 Etc/GMT+5", "2004-01-01T19:48:21-05:00"},
+      {"Thu, 01 Jan 2004 19:48:21 Etc/GMT-14", "2004-01-01T19:48:21+14:00"},
+      {"2004-01-01 19:48:21 Etc/GMT", "2004-01-01T19:48:21Z"},
+      // W3C dates with a two-digit year or of reduced precision
+      {"03-12-31", "2003-12-31T00:00:00Z"},
+      {"2003-12", "2003-12-01T00:00:00Z"},
+      {"2003", "2003-01-01T00:00:00Z"},
+      {" 2003-12\n", "2003-12-01T00:00:00Z"},
   };
   for (const auto& c : cases) {
     DatePro result;
@@ -63,7 +79,10 @@ TEST(DateManipulation, GarbageLeavesTheResultAlone) {
                            "Mon, 01 May 2017 09:04:05 12345", "Mon, 01 May 2017 09:04:05 XYZ",
                            "Mon, 01 May 2017 9:04 PM", "Mon, 01 May 2017 09:04:05 +0200 GMT",
                            "Mon, 01 May 2017 09:04:05 GMT+0200", "2017-05-01T09:04:05Z +0200",
-                           "2004-07-08 23:56:58.x", "Mon, 01 May 2017 24:00:00 +0000"}) {
+                           "2004-07-08 23:56:58.x", "Mon, 01 May 2017 24:00:00 +0000",
+                           "Sun Jul 15 01:16:00 +0000 2012 2012", "Thu, 01 Jan 2004 19:48:21 Etc/GMT+15",
+                           "Thu, 01 Jan 2004 19:48:21 Etc/Nowhere", "Thu, 01 Jan 2004 19:48:21 Etc/GMT+5 GMT", "2003-13",
+                           "200", "20031", "2003-1"}) {
     DatePro result(Date(2001, 2, 3, 4, 5, 6, 1));
     EXPECT_FALSE(DateManipulation::ParseDateAndTime(text, result)) << text;
     EXPECT_EQ(result.ISO8601(), "2001-02-03T04:05:06+01:00") << text;

@@ -307,6 +307,83 @@ TEST_F(CatchCycle, ADownloadsFolderThatCannotBeWrittenFailsItsItemsOnceToldAndLa
   EXPECT_FALSE(app.HasNewItems);
 }
 
+// The downloads folder's disk not there (the folder holding it missing), or full: each check tells
+// it once, in a notification and no box, no item counts a try however many checks meet it, and once
+// the folder is there with room every item lands, once.
+TEST_F(CatchCycle, ADownloadsFolderWithoutItsDiskOrOnAFullDiskLosesNothing) {
+  const std::vector<std::string> names{"one", "two", "three", "four"};
+  std::string routes = "{";
+  for (const char* feed : {"missing", "full"}) {
+    routes += std::string("\"/") + feed + ".rss\": " + page(std::string(feed) + ".rss") + ",";
+    for (const auto& name : names)
+      routes += std::string("\"/") + feed + "/" + name + ".torrent\": {\"body\": \"d4:infod4:name" +
+                std::to_string(name.size()) + ":" + name + "ee\"},";
+  }
+  testing_support::HttpServer disk(routes.substr(0, routes.size() - 1) + "}");
+  std::vector<std::string> boxes;
+  GurkCore::SetMessagePresenter([&](const std::string& message) { boxes.push_back(message); });
+  auto checkAndWait = [&] {
+    const int ended = app.checksEnded;
+    GurkCore::CheckNow();
+    ASSERT_TRUE(runUntil([&] {
+      return app.checksEnded > ended && GurkCore::DownloadTimers().empty() && GurkCore::PendingDownloads() == 0;
+    }, 30));
+  };
+  auto requested = [&](const std::string& path) {
+    return std::ranges::count_if(disk.requests(), [&](const std::string& line) { return line.starts_with("GET\t" + path + "\t"); });
+  };
+  for (const std::string feed : {"missing", "full"}) {
+    SCOPED_TRACE(feed);
+    std::string rss = "<?xml version=\"1.0\"?><rss version=\"2.0\"><channel><title>" + feed + "</title>";
+    for (const auto& name : names)
+      rss += "<item><title>" + name + "</title><link>" + disk.url("/" + feed + "/" + name + ".torrent") + "</link></item>";
+    write(feed + ".rss", rss + "</channel></rss>");
+    auto entry = std::make_shared<Dictionary>();
+    entry->Value("name", feed);
+    auto list = std::make_shared<Dictionary>();
+    list->Value(disk.url("/" + feed + ".rss"), entry);
+    GurkCore::RSSFeeds(list);
+    // A folder of this run's own, so that no earlier run's files stand in it.
+    static int runs = 0;
+    const fs::path own = testing_support::Sandbox::current().makeFolder("disk-" + std::to_string(++runs));
+    const fs::path unplugged = own / "unplugged";
+    const fs::path folder = feed == "missing" ? unplugged / "Downloads" : own;
+    setPref("DownloadsFolder", folder.string());
+    std::optional<testing_support::PrivateMount> small;
+    if (feed == "full") {
+      small.emplace(own, 64 * 1024);
+      if (!small->mounted()) GTEST_SKIP() << "this process may not mount";
+      std::ofstream(own / "filler") << std::string(64 * 1024, 'x');
+    }
+    const long told = notices("Downloads failed");
+    for (int check = 1; check <= 4; ++check) {
+      checkAndWait();
+      EXPECT_EQ(notices("Downloads failed"), told + check) << "one notification per check";
+    }
+    ASSERT_FALSE(NotificationCenter::m()->DeliveredNotifications().empty());
+    const auto last = NotificationCenter::m()->DeliveredNotifications().back();
+    EXPECT_EQ(last->InformativeText(), "Downloads cannot be saved in " + folder.string() + " (" +
+                                           (feed == "missing" ? "the folder holding it is missing" : "the disk is full") +
+                                           "). Later checks try them again.");
+    EXPECT_TRUE(boxes.empty()) << boxes.front();
+    if (feed == "missing") EXPECT_FALSE(fs::exists(unplugged));
+    else EXPECT_EQ(files(own), std::vector<std::string>{"filler"}) << "no partial file is left";
+
+    if (feed == "missing") fs::create_directory(unplugged);
+    else fs::remove(own / "filler");
+    checkAndWait();
+    std::vector<std::string> landed;
+    for (const auto& name : names) landed.push_back(name + ".torrent");
+    std::ranges::sort(landed);
+    EXPECT_EQ(files(folder), landed);
+    checkAndWait();
+    for (const auto& name : names) EXPECT_EQ(requested("/" + feed + "/" + name + ".torrent"), feed == "full" ? 5 : 1) << name;
+    EXPECT_EQ(notices("Downloads failed"), told + 4);
+    if (small) small->unmount();
+  }
+  GurkCore::SetMessagePresenter(nullptr);
+}
+
 // A history folder that cannot be written, read-only or on a full disk: no new item is fetched, as
 // it would be new again at every check, and the user is told once, until a history is saved.
 TEST_F(CatchCycle, WithoutAWritableHistoryNothingNewIsFetchedAndTheUserIsToldOnce) {
@@ -464,7 +541,64 @@ TEST_F(CatchCycle, AMalformedFeedIsShownOnceAtATimeAndTheCheckEndsMeanwhile) {
   EXPECT_TRUE(fs::exists(GurkCore::HistoryFolder()->Path() / historyName(server.url("/torrents.rss"))));
 
   check();
+  EXPECT_TRUE(runUntil([&] { return messages.size() == 2; }));
   EXPECT_EQ(messages, (std::vector<std::string>{shown, shown})) << "once closed, the next check shows it again";
+  GurkCore::SetMessagePresenter(nullptr);
+}
+
+TEST_F(CatchCycle, MalformedFeedsAreShownOneAtATimeWhileTheOtherFeedsItemsLand) {
+  // Every feed answers at the same moment, so that the pages arrive together.
+  const fs::path answer = pages() / "answer-now";
+  fs::remove(answer);
+  static int runs = 0;
+  const fs::path landing = testing_support::Sandbox::current().makeFolder("malformed-" + std::to_string(++runs));
+  setPref("DownloadsFolder", landing.string());
+  constexpr int kFeeds = 20;
+  auto name = [&](int n) { return (n > kFeeds ? "bad-" : "feed-") + std::to_string(n) + ".rss"; };
+  std::string routes = "{";
+  for (int n = 1; n <= kFeeds + 2; ++n)
+    routes += "\"/" + name(n) + "\": {\"file\": \"" + (pages() / name(n)).string() + "\", \"hold\": \"" +
+              answer.string() + "\"}, \"/d/" + std::to_string(n) + ".torrent\": {\"body\": \"d4:infod1:ai" +
+              std::to_string(n) + "eee\"},";
+  testing_support::HttpServer feedsServer(routes.substr(0, routes.size() - 1) + "}");
+  auto list = std::make_shared<Dictionary>();
+  for (int n = 1; n <= kFeeds + 2; ++n) {
+    const std::string rss = "<?xml version=\"1.0\"?>\n<rss version=\"2.0\"><channel><title>F</title><item><title>Item " +
+                            std::to_string(n) + "</title><link>" + feedsServer.url("/d/" + std::to_string(n)) +
+                            ".torrent</link></item>";
+    // A malformed page holds a control character on line 3 and is cut short after it.
+    write(name(n), n > kFeeds ? rss + "\n<item><title>a\x01</title></item>\n</channel>" : rss + "</channel></rss>");
+    auto entry = std::make_shared<Dictionary>();
+    entry->Value("name", name(n));
+    list->Value(feedsServer.url("/" + name(n)), entry);
+  }
+  GurkCore::RSSFeeds(list);
+
+  std::vector<std::string> messages;
+  int up = 0, mostUp = 0;
+  std::size_t landedBeforeOK = 0;
+  GurkCore::SetMessagePresenter([&](const std::string& message) {
+    mostUp = std::max(mostUp, ++up);
+    messages.push_back(message);
+    if (messages.size() == 1) {
+      runUntil([&] { return files(landing).size() == kFeeds; });
+      landedBeforeOK = files(landing).size();
+    }
+    --up;
+  });
+  GurkCore::CheckNow();
+  ASSERT_TRUE(runUntil([&] {
+    return std::ranges::count_if(feedsServer.requests(), [](const std::string& line) {
+             return line.find(".rss\t") != std::string::npos;
+           }) == kFeeds + 2;
+  }));
+  std::ofstream{answer};
+  ASSERT_TRUE(runUntil([&] { return messages.size() == 2 && GurkCore::PendingDownloads() == 0; }, 30));
+  EXPECT_EQ(landedBeforeOK, std::size_t{kFeeds}) << "every well-formed feed's item lands while the first box is up";
+  EXPECT_EQ(mostUp, 1) << "one box at a time";
+  for (const auto& message : messages)
+    EXPECT_NE(message.find("\n\nLine 3: "), std::string::npos) << "the first fault, not a later one: " << message;
+  EXPECT_EQ(files(landing).size(), std::size_t{kFeeds});
   GurkCore::SetMessagePresenter(nullptr);
 }
 
@@ -478,6 +612,7 @@ TEST_F(CatchCycle, TheMalformedXMLMessageNamesTheFeedAsTheUserDidWithoutItsQuery
   std::vector<std::string> messages;
   GurkCore::SetMessagePresenter([&](const std::string& message) { messages.push_back(message); });
   check();
+  EXPECT_TRUE(runUntil([&] { return !messages.empty(); }));
   EXPECT_EQ(messages, std::vector<std::string>{"Could not process feed due to malformed XML\n\nMy tracker (" +
                                                server.url("/malformed.rss") + ")\n\nLine 1: Entity 'nbsp' not defined"});
   GurkCore::SetMessagePresenter(nullptr);
@@ -489,6 +624,7 @@ TEST_F(CatchCycle, TheMalformedXMLMessageIsAModalBox) {
   std::string texts;
   gui_testing::readModalAndPressOK(texts);
   check();
+  EXPECT_TRUE(runUntil([&] { return !texts.empty(); }));
   // The box's message, then its explanation below it: a text field each.
   EXPECT_NE(texts.find("Could not process feed due to malformed XML\n/malformed.rss (" + server.url("/malformed.rss") +
                        ")\n\nLine 1: Premature end of data in tag channel line 1"),

@@ -191,6 +191,41 @@ TEST(FeedPageTest, ReadsJSONFeedsByTheirPrecedenceRules) {
   EXPECT_FALSE(unnamed->HasKey("enclosure")) << "attachments in an array are not read";
 }
 
+TEST(FeedPageTest, JSONFeedAttachmentsGiveTheTorrentAmongThemElseTheFirst) {
+  const std::string page = R"({"version": "https://jsonfeed.org/version/1.1", "items": [
+    {"id": "torrent by type", "attachments": [
+      {"url": "http://x/a.mp3", "mime_type": "audio/mpeg"},
+      {"url": "http://x/get?id=1", "mime_type": "application/x-bittorrent", "size_in_bytes": 900}]},
+    {"id": "torrent by name", "attachments": [
+      {"url": "http://x/a.mp3"}, {"url": "http://x/b.TORRENT?passkey=1"}, {"url": "http://x/c.torrent"}]},
+    {"id": "the first", "attachments": ["text", {"mime_type": "audio/mpeg"}, {"url": "http://x/a.mp3",
+      "mime_type": "audio/mpeg"}, {"url": "http://x/b.mkv", "mime_type": "video/x-matroska"}]},
+    {"id": "the single attachment wins", "attachments": [{"url": "http://x/a.torrent"}],
+     "attachment": {"url": "http://x/one.mp3"}},
+    {"id": "none", "attachments": {"url": "http://x/not-a-list.mp3"}},
+    {"id": "empty", "attachments": []}
+  ]})";
+  auto items = FeedPage::ProcessPage("http://feeds.example/json", page, "application/feed+json");
+  const struct {
+    std::string id;
+    std::string enclosure;
+    std::string type;
+  } cases[] = {
+      {"torrent by type", "http://x/get?id=1", "application/x-bittorrent"},
+      {"torrent by name", "http://x/b.TORRENT?passkey=1", "<none>"},
+      {"the first", "http://x/a.mp3", "audio/mpeg"},
+      {"the single attachment wins", "http://x/one.mp3", "<none>"},
+      {"none", "<none>", "<none>"},
+      {"empty", "<none>", "<none>"},
+  };
+  for (const auto& c : cases) {
+    auto item = itemOf(*items, c.id);
+    ASSERT_TRUE(item) << c.id;
+    EXPECT_EQ(text(*item, "enclosure"), c.enclosure) << c.id;
+    EXPECT_EQ(text(*item, "enclosure_type"), c.type) << c.id;
+  }
+}
+
 TEST(FeedPageTest, PagesThatAreNoFeedsYieldNothingAndMalformedXMLRaises) {
   enum Outcome { Quiet, NotAFeed, BadJSON, Malformed };
   const struct {
@@ -225,6 +260,18 @@ TEST(FeedPageTest, PagesThatAreNoFeedsYieldNothingAndMalformedXMLRaises) {
     } else if (c.outcome == BadJSON) {
       EXPECT_TRUE(lastLogHolds(feed));
     }
+  }
+}
+
+TEST(FeedPageTest, AMalformedPageIsToldByTheParsersFirstError) {
+  const std::string page = "<?xml version=\"1.0\"?>\n<rss><channel>\n<item><title>a\x01b</title></item>\n"
+                           "<item><title>c</title><description>d ]]> e</description></item>\n</channel></rss>\n";
+  try {
+    FeedPage::ProcessPage("http://feeds.example/rss", page, "application/rss+xml");
+    ADD_FAILURE() << "the page was read";
+  } catch (const XmlException& error) {
+    EXPECT_EQ(error.Line(), 3) << error.Message();
+    EXPECT_NE(error.Message().find("Char"), std::string::npos) << error.Message();
   }
 }
 

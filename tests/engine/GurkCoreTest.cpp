@@ -9,14 +9,24 @@
 #include "tests/engine/EngineTesting.h"
 #include "tests/platform/framework/HTTPTestSupport.h"
 #include "tests/support/HttpServer.h"
+#include "tests/support/PrivateMount.h"
 #include "tests/support/Sandbox.h"
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <grp.h>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
+#include <stdexcept>
 
 namespace {
 
@@ -35,7 +45,7 @@ const char* kRoutes = R"({
   "/download.php": {"body": "d8:announce8:http://t4:infod4:name1:a6:lengthi1eee"},
   "/torrent/123": {"body": "<binary>", "headers": {"Content-Type": "application/x-bittorrent"}},
   "/torrent/124": {"body": "d4:infod4:name1:bee", "headers": {"Content-Type": "text/html; charset=utf-8"}},
-  "/episode": {"body": "ID3", "headers": {"Content-Type": "application/octet-stream"}},
+  "/episode": {"body": "episode", "headers": {"Content-Type": "application/octet-stream"}},
   "/no-info.php": {"body": "d8:announce8:http://te"},
   "/cut.php": {"body": "d4:infod4:name1:ae"},
   "/trailing.php": {"body": "d4:infod4:name1:aeeXYZ"}
@@ -205,6 +215,115 @@ TEST_F(GurkCoreTest, ADownloadWhoseAddressNamesNoTypeTakesTheTypeOfWhatArrived) 
   EXPECT_EQ(files().size(), std::size(cases) + 1) << "the same torrent again leaves no file";
 }
 
+// The bytes of a literal, its NULs included.
+template <std::size_t N>
+std::string bytes(const char (&text)[N]) {
+  return std::string(text, N - 1);
+}
+
+// The start of a zip archive whose first member is `firstName` holding `firstBytes`, stored.
+std::string zipStarting(const std::string& firstName, const std::string& firstBytes) {
+  const std::string header = bytes("PK\x03\x04\x0A\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00");
+  auto little = [](std::size_t value, int bytes) {
+    std::string out;
+    for (int i = 0; i < bytes; ++i) out += static_cast<char>((value >> (8 * i)) & 0xFF);
+    return out;
+  };
+  return header + little(firstBytes.size(), 4) + little(firstBytes.size(), 4) + little(firstName.size(), 2) +
+         little(0, 2) + firstName + firstBytes;
+}
+
+TEST_F(GurkCoreTest, EveryFileTypeKeepsItsTypeButNoneThatRunsWhenOpened) {
+  apply({});
+  const std::map<std::string, std::string> bodies{
+      {"torrent", "d8:announce14:http://tracker4:infod6:lengthi5e4:name5:a.mkv12:piece lengthi16384e6:pieces0:ee"},
+      {"nzb", "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!DOCTYPE nzb PUBLIC \"-//newzBin//DTD NZB 1.1//EN\" "
+              "\"http://www.newzbin.com/DTD/nzb/nzb-1.1.dtd\">\n<nzb xmlns=\"http://www.newzbin.com/DTD/2003/nzb\">"
+              "<file poster=\"a\" date=\"1\" subject=\"show\"><groups><group>alt.binaries.x</group></groups>"
+              "</file></nzb>\n"},
+      {"epub", zipStarting("mimetype", "application/epub+zip") + "PK\x01\x02"},
+      {"pdf", "%PDF-1.4\n1 0 obj << /Type /Catalog >> endobj\ntrailer << /Root 1 0 R >>\n%%EOF\n"},
+      {"srt", "1\n00:00:01,000 --> 00:00:04,000\nHello.\n\n2\n00:00:05,000 --> 00:00:06,000\nBye.\n"},
+      {"cbz", zipStarting("page001.jpg", "\xFF\xD8\xFF\xE0") + "PK\x01\x02"},
+      {"mkv", bytes("\x1A\x45\xDF\xA3\x9F\x42\x86\x81\x01\x42\xF7\x81\x01\x42\xF2\x81\x04\x42\xF3\x81\x08"
+                          "\x42\x82\x88matroska\x42\x87\x81\x04\x42\x85\x81\x02")},
+      {"mp3", bytes("ID3\x03\x00\x00\x00\x00\x00\x0FTIT2\x00\x00\x00\x05\x00\x00\x00Show")},
+      {"desktop", "[Desktop Entry]\nType=Application\nName=Show\nExec=sh -c 'echo ran'\n"},
+      {"sh", "#!/bin/sh\necho ran\n"},
+      {"elf", bytes("\x7F" "ELF\x02\x01\x01\x00\x00\x00\x00\x00\x00\x00\x00\x00\x02\x00\x3E\x00")},
+      {"exe", bytes("MZ\x90\x00\x03\x00\x00\x00\x04\x00\x00\x00\xFF\xFF\x00\x00")},
+  };
+  const fs::path folder = testing_support::Sandbox::current().makeFolder("bodies");
+  std::string routes = "{";
+  auto route = [&](const std::string& path, const std::string& body, const std::string& contentType) {
+    std::ofstream(folder / fs::path(path).filename(), std::ios::binary) << bodies.at(body);
+    routes += (routes.size() > 1 ? ",\"" : "\"") + path + "\": {\"file\": \"" +
+              (folder / fs::path(path).filename()).string() + "\", \"headers\": {\"Content-Type\": \"" + contentType +
+              "\"}}";
+  };
+  const struct {
+    std::string path;  // served from the route of its name, whatever the query
+    std::string body;
+    std::string contentType;
+    std::string declaredType;
+    std::string file;
+  } cases[] = {
+      // Named by their address: the name's type, whatever the answer says.
+      {"/show.torrent", "torrent", "application/octet-stream", "", "show.torrent"},
+      {"/show.nzb?apikey=1", "nzb", "application/x-nzb", "application/x-nzb", "show.nzb"},
+      {"/book.epub", "epub", "application/epub+zip", "", "book.epub"},
+      {"/paper.pdf", "pdf", "application/octet-stream", "", "paper.pdf"},
+      {"/show.en.srt", "srt", "text/plain", "", "show.en.srt"},
+      {"/issue.cbz", "cbz", "application/zip", "", "issue.cbz"},
+      {"/Episode.MKV", "mkv", "video/x-matroska", "", "Episode.MKV"},
+      {"/episode.mp3", "mp3", "audio/mpeg", "audio/mpeg", "episode.mp3"},
+      // An opaque address: what the bytes show, else what the answer or the feed says.
+      {"/download.php?id=1", "torrent", "text/html", "", "id1.torrent"},
+      {"/download.php?id=2", "nzb", "text/html", "", "id2.nzb"},
+      {"/download.php?id=3", "epub", "application/octet-stream", "", "id3.epub"},
+      {"/download.php?id=4", "pdf", "", "", "id4.pdf"},
+      {"/download.php?id=5", "srt", "", "", "id5.srt"},
+      {"/download.php?id=6", "cbz", "", "", "id6.zip"},
+      {"/download.php?id=7", "cbz", "application/vnd.comicbook+zip", "", "id7.cbz"},
+      {"/download.php?id=8", "mkv", "", "video/x-matroska", "id8.mkv"},
+      {"/download.php?id=9", "mp3", "application/octet-stream", "", "id9.mp3"},
+      // What runs when opened keeps no extension of its own, by name, bytes or type.
+      {"/run.desktop", "desktop", "application/x-desktop", "", "run.bin"},
+      {"/run.sh", "sh", "text/plain", "", "run.txt"},
+      {"/run.py", "sh", "", "", "run2.bin"},
+      {"/download.php?id=10", "desktop", "application/x-desktop", "application/x-desktop", "id10.bin"},
+      {"/download.php?id=11", "elf", "application/x-executable", "", "id11.bin"},
+      {"/setup.exe", "exe", "application/x-ms-dos-executable", "", "setup.bin"},
+      {"/download.php?id=12", "sh", "application/x-shellscript", "application/x-sh", "id12.bin"},
+  };
+  for (const auto& c : cases) {
+    const std::string path = c.path.substr(0, c.path.find('?'));
+    if (path != "/download.php") route(path, c.body, c.contentType);
+  }
+  // The opaque address answers each case in turn.
+  routes += ",\"/download.php\": [";
+  bool first = true;
+  for (const auto& c : cases) {
+    if (!c.path.starts_with("/download.php")) continue;
+    const fs::path body = folder / ("opaque-" + c.file);
+    std::ofstream(body, std::ios::binary) << bodies.at(c.body);
+    routes += std::string(first ? "" : ",") + "{\"file\": \"" + body.string() + "\", \"headers\": {\"Content-Type\": \"" +
+              c.contentType + "\"}}";
+    first = false;
+  }
+  routes += "]}";
+  testing_support::HttpServer types(routes);
+  for (const auto& c : cases) {
+    const std::string title = fs::path(c.file).stem().string();
+    getLink(item({{"title", title}, {"enclosure", types.url(c.path)}, {"enclosure_type", c.declaredType}}));
+    const fs::path file = downloads.Path() / c.file;
+    ASSERT_TRUE(fs::exists(file)) << c.path << " should give " << c.file << "; the folder holds "
+                                  << testing::PrintToString(files());
+    EXPECT_EQ(contents(file), bodies.at(c.body)) << c.path;
+  }
+  EXPECT_EQ(files().size(), std::size(cases)) << "no file is left under its first name";
+}
+
 TEST_F(GurkCoreTest, RelativeLinksAreReadAgainstTheFeedsAddress) {
   apply({});
   const std::string feed = url("/feeds/rss?passkey=1");
@@ -327,6 +446,59 @@ TEST_F(GurkCoreTest, AfterAKillOnlyTheDownloadsThatDidNotCompleteAreFetchedAgain
   EXPECT_TRUE(fs::is_empty(record));
 }
 
+// Whether the user `nobody` can read the file `name` of `folder`: a child that drops to that user
+// tells through a pipe (the folder's parents need not be open to it).
+bool readableByNobody(const fs::path& folder, const std::string& name) {
+  const passwd* nobody = getpwnam("nobody");
+  if (nobody == nullptr) throw std::runtime_error("there is no user nobody");
+  int answer[2];
+  if (pipe(answer) != 0) throw std::runtime_error("no pipe");
+  const int directory = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  const pid_t child = fork();
+  if (child == 0) {
+    char read = '0';
+    if (directory >= 0 && setgroups(0, nullptr) == 0 && setgid(nobody->pw_gid) == 0 && setuid(nobody->pw_uid) == 0) {
+      const int file = openat(directory, name.c_str(), O_RDONLY | O_CLOEXEC);
+      char byte = 0;
+      if (file >= 0 && ::read(file, &byte, 1) == 1) read = '1';
+    }
+    (void)!write(answer[1], &read, 1);
+    _exit(0);
+  }
+  close(answer[1]);
+  char read = '0';
+  const bool told = child > 0 && ::read(answer[0], &read, 1) == 1;
+  close(answer[0]);
+  if (directory >= 0) close(directory);
+  if (child > 0) waitpid(child, nullptr, 0);
+  if (!told) throw std::runtime_error("the child told nothing");
+  return read == '1';
+}
+
+TEST_F(GurkCoreTest, DownloadsAreReadableByOtherUsersAsTheUmaskAllows) {
+  if (geteuid() != 0) GTEST_SKIP() << "only root can read a file as another user";
+  apply({});
+  fs::permissions(downloads.Path(), fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
+  const struct {
+    mode_t umask;
+    std::string title;
+    fs::perms mode;
+    bool readable;
+  } cases[] = {
+      {022, "shared", fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read, true},
+      {077, "private", fs::perms::owner_read | fs::perms::owner_write, false},
+  };
+  for (const auto& c : cases) {
+    const mode_t before = umask(c.umask);
+    getLink(item({{"title", c.title}, {"enclosure", url("/b.mp3")}}));
+    umask(before);
+    const fs::path file = downloads.Path() / (c.title + ".mp3");
+    ASSERT_TRUE(fs::exists(file)) << c.title;
+    EXPECT_EQ(fs::status(file).permissions(), c.mode) << c.title;
+    EXPECT_EQ(readableByNobody(downloads.Path(), file.filename().string()), c.readable) << c.title;
+  }
+}
+
 TEST_F(GurkCoreTest, SameNamedDownloadsUnderWayGetTheirOwnFiles) {
   apply({});
   auto wait = [] { ASSERT_TRUE(engine_testing::runUntil([] { return GurkCore::PendingDownloads() == 0; })); };
@@ -341,12 +513,35 @@ TEST_F(GurkCoreTest, SameNamedDownloadsUnderWayGetTheirOwnFiles) {
   EXPECT_EQ(contents(downloads.Path() / "Same (2).torrent"), "d8:announce");
 }
 
+TEST_F(GurkCoreTest, ATagFolderThatCannotBeMadeIsToldByANotificationNotABox) {
+  LinkSettings organized;
+  organized.OrganizeByFeedTag = true;
+  apply(organized);
+  testing_support::PrivateMount readOnly(downloads.Path());
+  if (!readOnly.mounted()) GTEST_SKIP() << "this process may not mount";
+  std::vector<std::string> messages;
+  GurkCore::SetMessagePresenter([&](const std::string& message) { messages.push_back(message); });
+  GurkCore::GetLink(kFeed, item({{"title", "Tagged"}, {"link", url("/one.torrent")}}));
+  GurkCore::SetMessagePresenter(nullptr);
+  EXPECT_TRUE(messages.empty()) << messages.front();
+  EXPECT_TRUE(std::ranges::any_of(NotificationCenter::m()->DeliveredNotifications(), [&](const auto& notification) {
+    return notification->Title() == "Downloads failed" &&
+           notification->InformativeText() == "Downloads cannot be saved in " + downloads.NativePath() +
+                                                  " (the folder cannot be written). Later checks try them again.";
+  }));
+  EXPECT_FALSE(announced("Tagged"));
+}
+
 TEST_F(GurkCoreTest, AMissingDownloadsFolderIsReported) {
   std::vector<std::string> messages;
   GurkCore::SetMessagePresenter([&](const std::string& message) { messages.push_back(message); });
-  engine_testing::setPref("DownloadsFolder", (downloads.Path() / "gone/deeper").string());
+  const std::string gone = (downloads.Path() / "gone/deeper").string();
+  engine_testing::setPref("DownloadsFolder", gone);
   GurkCore::GetLink(kFeed, item({{"title", "Lost: 1"}, {"link", "http://x/page"}}));
-  EXPECT_EQ(messages, (std::vector<std::string>{"Failed to download item\n\n"}));
+  EXPECT_TRUE(messages.empty()) << "a notification tells it, no box";
+  EXPECT_TRUE(std::ranges::any_of(NotificationCenter::m()->DeliveredNotifications(), [&](const auto& notification) {
+    return notification->Title() == "Downloads failed" && notification->InformativeText().find(gone) != std::string::npos;
+  }));
   EXPECT_FALSE(announced("Lost: 1"));
   EXPECT_FALSE(fs::exists(downloads.Path() / "gone"));
   GurkCore::SetMessagePresenter(nullptr);

@@ -1,16 +1,16 @@
-#include "platform/system/TypeIdentifiers.h"
+#include "platform/framework/TypeIdentifiers.h"
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cctype>
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <set>
 #include <sstream>
 #include <string_view>
 #include <utility>
-
-namespace systemshims {
 
 namespace {
 
@@ -39,6 +39,15 @@ constexpr std::array<WellKnown, 5> groups = {{
     {"public.movie", "video/"}, {"public.font", "font/"},
 }};
 
+// The types that run when a file of them is opened, besides what inherits from them.
+constexpr std::array<std::string_view, 6> runnable = {
+    "application/x-desktop",   "application/x-executable",        "application/x-sharedlib",
+    "application/x-shellscript", "application/x-ms-dos-executable", "application/x-msi",
+};
+
+// No file is read further than this for its type.
+constexpr std::size_t kMostMagicBytes = std::size_t{1} << 20;
+
 std::string lower(std::string text) {
   std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
   return text;
@@ -63,6 +72,7 @@ const TypeIdentifiers& TypeIdentifiers::Shared() {
 
 TypeIdentifiers::TypeIdentifiers(std::filesystem::path mimeFolder) : folder_(std::move(mimeFolder)) {
   readGlobs();
+  readMagic();
   readPairs("subclasses", parents_);
   readPairs("aliases", aliases_);
 }
@@ -81,6 +91,120 @@ void TypeIdentifiers::readGlobs() {
     if (extension.find_first_of("*?[") != std::string::npos) continue;
     byExtension_.emplace(lower(extension), Glob{std::atoi(weight.c_str()), mimeType});
   }
+}
+
+// "MIME-Magic\0\n", then sections "[priority:type]\n", highest priority first, of lines
+// "[indent]>offset=<length as 2 bytes><value>[&<mask>][~word size][+range]\n". A file that breaks
+// the format keeps the sections read before the fault.
+void TypeIdentifiers::readMagic() {
+  std::ifstream in(folder_ / "magic", std::ios::binary);
+  const std::string data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  constexpr std::string_view header("MIME-Magic\0\n", 12);
+  if (data.compare(0, header.size(), header) != 0) return;
+  std::size_t at = header.size();
+  auto number = [&](std::size_t& into) {
+    const std::size_t start = at;
+    into = 0;
+    while (at < data.size() && std::isdigit(static_cast<unsigned char>(data[at])) && into < kMostMagicBytes)
+      into = into * 10 + static_cast<std::size_t>(data[at++] - '0');
+    return at > start;
+  };
+  auto is = [&](char c) { return at < data.size() && data[at] == c; };
+  while (at < data.size()) {
+    if (is('[')) {
+      const std::size_t colon = data.find(':', at), close = data.find("]\n", at);
+      if (colon == std::string::npos || close == std::string::npos || colon > close) return;
+      magic_.push_back({data.substr(colon + 1, close - colon - 1), {}});
+      at = close + 2;
+      continue;
+    }
+    std::size_t indent = 0, length = 0, wordSize = 1;
+    MagicRule rule{0, 0, {}, {}, 1};
+    number(indent);
+    if (magic_.empty() || !is('>')) return;
+    ++at;
+    if (!number(rule.offset) || !is('=') || at + 3 > data.size()) return;
+    length = static_cast<std::size_t>(static_cast<unsigned char>(data[at + 1])) << 8 |
+             static_cast<unsigned char>(data[at + 2]);
+    at += 3;
+    if (at + length > data.size()) return;
+    rule.value = data.substr(at, length);
+    at += length;
+    if (is('&')) {
+      if (at + 1 + length > data.size()) return;
+      rule.mask = data.substr(at + 1, length);
+      at += 1 + length;
+    }
+    if (is('~') && (++at, !number(wordSize))) return;
+    if (is('+') && (++at, !number(rule.range))) return;
+    const std::size_t end = data.find('\n', at);
+    if (end == std::string::npos || rule.range == 0) return;
+    at = end + 1;
+    // Words are written big-endian; they are compared as the machine holds them.
+    if ((wordSize == 2 || wordSize == 4) && std::endian::native == std::endian::little && length % wordSize == 0) {
+      for (std::size_t word = 0; word < length; word += wordSize) {
+        std::reverse(rule.value.begin() + static_cast<std::ptrdiff_t>(word),
+                     rule.value.begin() + static_cast<std::ptrdiff_t>(word + wordSize));
+        if (!rule.mask.empty())
+          std::reverse(rule.mask.begin() + static_cast<std::ptrdiff_t>(word),
+                       rule.mask.begin() + static_cast<std::ptrdiff_t>(word + wordSize));
+      }
+    }
+    rule.indent = static_cast<int>(indent);
+    magicExtent_ = std::min(kMostMagicBytes, std::max(magicExtent_, rule.offset + rule.range - 1 + length));
+    magic_.back().rules.push_back(std::move(rule));
+  }
+}
+
+// Whether one rule among `rules[begin, end)` of the shallowest indent there matches, and with it
+// one of the deeper rules that follow it, when it has such.
+bool TypeIdentifiers::anyMatches(const std::vector<MagicRule>& rules, std::size_t begin, std::size_t end,
+                                 std::string_view head) {
+  auto matches = [&](const MagicRule& rule) {
+    const std::size_t length = rule.value.size();
+    for (std::size_t at = rule.offset; at < rule.offset + rule.range && at + length <= head.size(); ++at) {
+      bool same = true;
+      for (std::size_t i = 0; i < length && same; ++i) {
+        const auto mask = static_cast<unsigned char>(rule.mask.empty() ? 0xFF : rule.mask[i]);
+        same = (static_cast<unsigned char>(head[at + i]) & mask) == (static_cast<unsigned char>(rule.value[i]) & mask);
+      }
+      if (same) return true;
+    }
+    return false;
+  };
+  for (std::size_t i = begin; i < end;) {
+    std::size_t next = i + 1;
+    while (next < end && rules[next].indent > rules[i].indent) ++next;
+    if (matches(rules[i]) && (next == i + 1 || anyMatches(rules, i + 1, next, head))) return true;
+    i = next;
+  }
+  return false;
+}
+
+std::string TypeIdentifiers::TypeOfContent(const std::filesystem::path& file) const {
+  std::ifstream in(file, std::ios::binary);
+  std::string head(magicExtent_, '\0');
+  in.read(head.data(), static_cast<std::streamsize>(head.size()));
+  head.resize(static_cast<std::size_t>(std::max<std::streamsize>(in.gcount(), 0)));
+  if (head.empty()) return {};
+  for (const auto& section : magic_)
+    if (anyMatches(section.rules, 0, section.rules.size(), head)) return section.mimeType;
+  return {};
+}
+
+std::string TypeIdentifiers::TypeOfExtension(const std::string& extension) const {
+  auto [first, last] = byExtension_.equal_range(lower(extension));
+  auto best = std::max_element(first, last, [](const auto& a, const auto& b) { return a.second.weight < b.second.weight; });
+  return best == last ? std::string() : best->second.mimeType;
+}
+
+bool TypeIdentifiers::Inherits(const std::string& mimeType, const std::string& ancestor) const {
+  const std::vector<std::string> chain = ancestors(canonical(mimeType));
+  return std::find(chain.begin(), chain.end(), canonical(ancestor)) != chain.end();
+}
+
+bool TypeIdentifiers::RunsWhenOpened(const std::string& mimeType) const {
+  return std::any_of(runnable.begin(), runnable.end(), [&](std::string_view root) { return Inherits(mimeType, std::string(root)); });
 }
 
 void TypeIdentifiers::readPairs(const std::string& file, std::multimap<std::string, std::string>& into) const {
@@ -140,13 +264,9 @@ std::optional<std::string> TypeIdentifiers::TypeOfFile(const std::filesystem::pa
   const auto status = std::filesystem::status(path, failure);
   if (failure || !std::filesystem::exists(status)) return std::nullopt;
   if (std::filesystem::is_directory(status)) return std::string("public.folder");
-  std::string extension = path.extension().string();
-  if (extension.size() > 1) {
-    auto [first, last] = byExtension_.equal_range(lower(extension.substr(1)));
-    auto best = std::max_element(first, last, [](const auto& a, const auto& b) { return a.second.weight < b.second.weight; });
-    if (best != last) return IdentifierOf(best->second.mimeType);
-  }
-  return std::string("public.data");
+  const std::string extension = path.extension().string();
+  const std::string mimeType = extension.size() > 1 ? TypeOfExtension(extension.substr(1)) : "";
+  return mimeType.empty() ? std::string("public.data") : IdentifierOf(mimeType);
 }
 
 // The first extension of the highest weight among the globs of the type's own file, in the order
@@ -198,5 +318,3 @@ std::string TypeIdentifiers::Description(const std::string& type) const {
   const std::size_t end = text.find("</comment>", start);
   return end == std::string::npos ? std::string() : text.substr(start + open.size(), end - start - open.size());
 }
-
-}  // namespace systemshims

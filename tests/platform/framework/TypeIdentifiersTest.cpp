@@ -1,0 +1,78 @@
+#include "platform/framework/TypeIdentifiers.h"
+
+#include "tests/support/Sandbox.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A magic line: `indent`>`offset`=<length><value>, then `tail` ("&mask", "~2", "+4").
+std::string rule(const std::string& indent, int offset, const std::string& value, const std::string& tail = "") {
+  return indent + ">" + std::to_string(offset) + "=" + static_cast<char>(value.size() >> 8) +
+         static_cast<char>(value.size() & 0xFF) + value + tail + "\n";
+}
+
+void write(const fs::path& file, const std::string& text) { std::ofstream(file, std::ios::binary) << text; }
+
+TEST(TypeIdentifiersTest, ContentTypesFollowTheMagicsNestingMasksWordsAndPriorities) {
+  const fs::path database = testing_support::Sandbox::current().makeFolder("mime");
+  write(database / "magic", std::string("MIME-Magic\0\n", 12) +
+                                "[90:application/x-nested]\n" + rule("", 0, "AB") + rule("1", 4, "CD", "+4") +
+                                rule("1", 10, "EF") + rule("2", 12, "GH") +
+                                "[80:application/x-masked]\n" + rule("", 0, "\xF0\x0F", "&\xF0\xFF") +
+                                "[70:application/x-word]\n" + rule("", 0, "\x12\x34", "~2") +
+                                "[60:application/x-plain]\n" + rule("", 0, "AB"));
+  write(database / "globs2", "50:application/x-plain:*.plain\n50:text/x-script:*.script\n");
+  write(database / "subclasses", "text/x-script application/x-executable\napplication/x-nested application/x-plain\n");
+  const TypeIdentifiers types(database);
+
+  const struct {
+    std::string bytes;
+    std::string type;
+  } cases[] = {
+      {"ABxxxxxCD", "application/x-nested"},        // a nested line anywhere in its range
+      {"ABxxxxxxxCD", "application/x-plain"},       // past the range: only the plain line matches
+      {"ABxxxxxxxxEFGH", "application/x-nested"},   // a chain of nested lines
+      {"ABxxxxxxxxEFxx", "application/x-plain"},    // a chain broken at its deepest line
+      {"\xFF\x0F", "application/x-masked"},         // the mask hides the low bits of the first byte
+      {"\xF0\x1F", ""},                             // but not of the second
+      {std::string("\x34\x12", 2), "application/x-word"},  // a 16-bit word as this machine holds it
+      {"A", ""},                                    // shorter than every value
+      {"", ""},
+  };
+  for (const auto& c : cases) {
+    const fs::path file = database / "sample";
+    write(file, c.bytes);
+    EXPECT_EQ(types.TypeOfContent(file), c.type) << testing::PrintToString(c.bytes);
+  }
+  EXPECT_EQ(types.TypeOfContent(database / "missing"), "");
+
+  EXPECT_EQ(types.TypeOfExtension("PLAIN"), "application/x-plain");
+  EXPECT_EQ(types.TypeOfExtension("none"), "");
+  EXPECT_TRUE(types.Inherits("application/x-nested", "application/x-plain"));
+  EXPECT_FALSE(types.Inherits("application/x-plain", "application/x-nested"));
+  EXPECT_TRUE(types.RunsWhenOpened("text/x-script")) << "a script inherits from executables";
+  EXPECT_TRUE(types.RunsWhenOpened("application/x-desktop"));
+  EXPECT_FALSE(types.RunsWhenOpened("application/x-plain"));
+}
+
+TEST(TypeIdentifiersTest, AMagicFileThatBreaksOffKeepsTheSectionsBeforeTheFault) {
+  const fs::path database = testing_support::Sandbox::current().makeFolder("broken");
+  const std::string whole = std::string("MIME-Magic\0\n", 12) + "[50:application/x-first]\n" + rule("", 0, "ONE") +
+                            "[50:application/x-second]\n" + rule("", 0, "TWO");
+  for (std::size_t cut = 12; cut < whole.size(); ++cut) {
+    write(database / "magic", whole.substr(0, cut));
+    const TypeIdentifiers types(database);
+    write(database / "sample", "TWO");
+    EXPECT_EQ(types.TypeOfContent(database / "sample"), "") << "cut at " << cut;
+    write(database / "sample", "ONE");
+    const bool firstWhole = cut >= whole.find("[50:application/x-second]");
+    EXPECT_EQ(types.TypeOfContent(database / "sample"), firstWhole ? "application/x-first" : "") << "cut at " << cut;
+  }
+}
+
+}  // namespace
