@@ -88,7 +88,22 @@ inline void fireTimer(id, SEL, id timer) {
   });
 }
 
-// Runs `body` once after `seconds`, also while a modal window or a menu runs the loop.
+// Ends the timers of `after` that have not fired; their bodies do not run.
+inline void cancelTimers() {
+  auto pending = std::move(timerBodies());
+  timerBodies().clear();
+  for (auto& [timer, body] : pending) objc::send<void, "invalidate">(timer);
+}
+
+// A test's timers end with it: their bodies hold the test's locals, gone once it has ended.
+struct TimersEndWithTheTest : testing::EmptyTestEventListener {
+  void OnTestEnd(const testing::TestInfo&) override { cancelTimers(); }
+};
+inline const bool timersEndWithTheTest =
+    (testing::UnitTest::GetInstance()->listeners().Append(new TimersEndWithTheTest), true);
+
+// Runs `body` once after `seconds`, also while a modal window or a menu runs the loop; not after
+// the test that asked has ended.
 inline void after(double seconds, std::function<void()> body) {
   static id target = objc::send<id, "new">(objc::ClassBuilder("GRTestTimerTarget", "NSObject")
                                                .method("fire:", objc::implementation(fireTimer), "v@:@")
