@@ -10,7 +10,12 @@ namespace gui_testing {
 
 struct ClosesAtEnd {
   std::shared_ptr<Window> window;
-  ~ClosesAtEnd() { window->Close(); }
+  // Its handlers may hold the test's locals, gone by now; nothing refuses the close.
+  ~ClosesAtEnd() {
+    window->CancelClose = nullptr;
+    window->OnClose = nullptr;
+    window->Close();
+  }
 };
 
 }  // namespace gui_testing
