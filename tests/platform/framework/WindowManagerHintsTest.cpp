@@ -79,6 +79,7 @@ TEST(WindowManagerHints, AWindowAsksForTheButtonsItHasAndNoOthers) {
 TEST(WindowManagerHints, MinimizingTakesOnlyAWindowWithAMinimizeButtonOffTheScreen) {
   auto with = shownWindow({true, true}), without = shownWindow({false, true});
   const gui_testing::ClosesAtEnd closingWith{with};
+  const gui_testing::ClosesAtEnd closingWithout{without};
   const unsigned long minimizable = gui_testing::serverWindow(with->Handle());
   const unsigned long kept = gui_testing::serverWindow(without->Handle());
   hintedButtons(minimizable);  // both framed
