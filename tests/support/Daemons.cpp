@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 namespace testing_support {
 
@@ -23,16 +24,23 @@ std::unique_ptr<ChildProcess> startSessionBus() {
   return bus;
 }
 
-// GNUstep's daemons say nothing when ready: a daemon is once the name it serves under resolves
-// through the port name server its clients ask.
-std::unique_ptr<ChildProcess> startGNUstepDaemon(const std::string& program, const std::string& registeredName) {
+// The port the daemon serving `registeredName` answers at, through the port name server its
+// clients ask; nil while there is none.
+id portOf(const std::string& registeredName) {
+  id names = objc::send<id, "systemDefaultPortNameServer">(objc::cls<"NSPortNameServer">());
+  return objc::send<id, "portForName:">(names, objc::string(registeredName));
+}
+
+// GNUstep's daemons say nothing when ready: a daemon is once the name it serves under resolves.
+// Answers the daemon and its port (retained).
+std::pair<std::unique_ptr<ChildProcess>, id> startGNUstepDaemon(const std::string& program,
+                                                                const std::string& registeredName) {
   auto daemon = std::make_unique<ChildProcess>(std::vector<std::string>{program, "--no-fork"});
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
   for (;;) {
     {
       objc::AutoreleasePool pool;
-      id names = objc::send<id, "systemDefaultPortNameServer">(objc::cls<"NSPortNameServer">());
-      if (objc::send<id, "portForName:">(names, objc::string(registeredName)) != nullptr) return daemon;
+      if (id port = portOf(registeredName)) return {std::move(daemon), objc::send<id, "retain">(port)};
     }
     if (auto status = daemon->waitForExit(0.05))
       throw std::runtime_error(program + " ended (status " + std::to_string(*status) + ") before it registered " +
@@ -45,15 +53,40 @@ std::unique_ptr<ChildProcess> startGNUstepDaemon(const std::string& program, con
 }  // namespace
 
 Daemons::Daemons(std::initializer_list<Daemon> wanted) {
+  auto startGNUstep = [this](const std::string& program, const std::string& registeredName) {
+    auto [daemon, port] = startGNUstepDaemon(program, registeredName);
+    running_.push_back(std::move(daemon));
+    ports_.push_back(port);
+  };
   for (Daemon d : wanted) {
     switch (d) {
-      case Daemon::SessionBus: running_.push_back(startSessionBus()); break;
-      case Daemon::NotificationCenter: running_.push_back(startGNUstepDaemon("gdnc", "GDNCServer")); break;
-      case Daemon::Pasteboard:
-        running_.push_back(startGNUstepDaemon("gpbs", "GNUstepGSPasteboardServer"));
+      case Daemon::SessionBus:
+        startedBus_ = true;
+        if (const char* address = std::getenv("DBUS_SESSION_BUS_ADDRESS")) busAddress_ = address;
+        running_.push_back(startSessionBus());
         break;
+      case Daemon::NotificationCenter: startGNUstep("gdnc", "GDNCServer"); break;
+      case Daemon::Pasteboard: startGNUstep("gpbs", "GNUstepGSPasteboardServer"); break;
     }
   }
+}
+
+Daemons::~Daemons() {
+  running_.clear();
+  if (busAddress_.has_value()) setenv("DBUS_SESSION_BUS_ADDRESS", busAddress_->c_str(), 1);
+  else if (startedBus_) unsetenv("DBUS_SESSION_BUS_ADDRESS");
+  // GNUstep keeps a connection to a daemon after it has gone and sends the next message into the
+  // dead socket, which raises; closing it makes its users (the pasteboard, the distributed
+  // notification centre) forget the daemon, so the next one is found afresh.
+  objc::AutoreleasePool pool;
+  id connections = objc::send<id, "allConnections">(objc::cls<"NSConnection">());
+  for (unsigned long i = 0, n = objc::send<unsigned long, "count">(connections); i < n; ++i) {
+    id connection = objc::send<id, "objectAtIndex:">(connections, i);
+    id port = objc::send<id, "sendPort">(connection);
+    for (id gone : ports_)
+      if (objc::send<BOOL, "isEqual:">(port, gone)) objc::send<void, "invalidate">(connection);
+  }
+  for (id port : ports_) objc::send<void, "release">(port);
 }
 
 }  // namespace testing_support

@@ -1,6 +1,6 @@
 #include "platform/carbon/AliasRecord.h"
 
-#include "tests/support/Sandbox.h"
+#include "tests/support/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -14,11 +14,12 @@ using Carbon::AliasRecord;
 class AliasRecordTest : public testing::Test {
  protected:
   void SetUp() override {
-    folder = testing_support::Sandbox::current().makeFolder("aliases");
+    folder = scratch.path();
     fs::create_directories(folder / "base/sub");
     target = folder / "base/sub/target.txt";
     std::ofstream(target) << "target";
   }
+  testing_support::ScratchFolder scratch{"aliases"};
   fs::path folder, target;
 };
 

@@ -1,5 +1,5 @@
 #include "tests/platform/cf/Owned.h"
-#include "tests/support/Sandbox.h"
+#include "tests/support/ScratchFolder.h"
 
 #include "platform/objc/Strings.h"
 
@@ -74,7 +74,8 @@ TEST(CFBundle, FunctionsResolveByName) {
 }
 
 TEST(CFBundle, BundlesOnDiskAreFoundByFolder) {
-  auto folder = testing_support::Sandbox::current().makeFolder("plugins");
+  const testing_support::ScratchFolder scratch("plugins");
+  const auto& folder = scratch.path();
   for (const char* name : {"One.bundle", "Two.bundle", "Other.app"}) {
     std::filesystem::create_directories(folder / name / "Resources");
     std::ofstream(folder / name / "Resources" / "Info-gnustep.plist")

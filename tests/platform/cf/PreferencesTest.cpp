@@ -1,5 +1,6 @@
 #include "tests/platform/cf/Owned.h"
 #include "tests/support/ChildProcess.h"
+#include "tests/support/FreshDefaults.h"
 #include "tests/support/Sandbox.h"
 
 #include "platform/cf/CFPreferences.h"
@@ -45,7 +46,12 @@ Owned<CFPropertyListRef> copyValue(const char* key, CFStringRef domain = kCFPref
   return own(CFPreferencesCopyAppValue(string(key).get(), domain));
 }
 
-TEST(CFPreferences, ValuesLandInTheApplicationsFileWhenSynchronised) {
+// Each test starts from the preferences the process started with.
+class CFPreferences : public testing::Test {
+  testing_support::FreshDefaults defaults_;
+};
+
+TEST_F(CFPreferences, ValuesLandInTheApplicationsFileWhenSynchronised) {
   auto feeds = own(CFDictionaryCreateMutable(nullptr, 0, &kCFTypeDictionaryKeyCallBacks, &kCFTypeDictionaryValueCallBacks));
   CFDictionarySetValue(feeds.get(), string("Name").get(), string("News").get());
   CFDictionarySetValue(feeds.get(), string("name").get(), string("news").get());
@@ -72,7 +78,7 @@ TEST(CFPreferences, ValuesLandInTheApplicationsFileWhenSynchronised) {
   EXPECT_EQ(copyValue("Missing"), nullptr);
 }
 
-TEST(CFPreferences, RemovingAKeyRemovesItFromTheFile) {
+TEST_F(CFPreferences, RemovingAKeyRemovesItFromTheFile) {
   CFPreferencesSetAppValue(string("Gone").get(), string("soon").get(), kCFPreferencesCurrentApplication);
   CFPreferencesSetAppValue(string("Kept").get(), string("here").get(), kCFPreferencesCurrentApplication);
   ASSERT_TRUE(CFPreferencesAppSynchronize(kCFPreferencesCurrentApplication));
@@ -84,7 +90,7 @@ TEST(CFPreferences, RemovingAKeyRemovesItFromTheFile) {
   EXPECT_EQ(text(static_cast<CFStringRef>(entry(stored.get(), "Kept"))), "here");
 }
 
-TEST(CFPreferences, DomainsAreKeptApart) {
+TEST_F(CFPreferences, DomainsAreKeptApart) {
   auto other = string("com.example.other");
   CFPreferencesSetAppValue(string("Colour").get(), string("blue").get(), other.get());
   CFPreferencesSetAppValue(string("Colour").get(), string("red").get(), kCFPreferencesCurrentApplication);
@@ -97,7 +103,7 @@ TEST(CFPreferences, DomainsAreKeptApart) {
   EXPECT_EQ(text(static_cast<CFStringRef>(entry(stored.get(), "Colour"))), "blue");
 }
 
-TEST(CFPreferences, AnotherProcessReadsWhatWasSynchronised) {
+TEST_F(CFPreferences, AnotherProcessReadsWhatWasSynchronised) {
   auto domain = string("com.example.restart");
   auto nested = own(CFDictionaryCreateMutable(nullptr, 0, &kCFTypeDictionaryKeyCallBacks, &kCFTypeDictionaryValueCallBacks));
   CFDictionarySetValue(nested.get(), string("name").get(), string("inner").get());
@@ -117,7 +123,7 @@ TEST(CFPreferences, AnotherProcessReadsWhatWasSynchronised) {
   EXPECT_ANY_THROW(reader.readLine());  // its output ends there
 }
 
-TEST(CFPreferences, TextBeyondTheBasicPlaneSurvivesARestart) {
+TEST_F(CFPreferences, TextBeyondTheBasicPlaneSurvivesARestart) {
   auto domain = string("com.example.planes");
   // An emoji, the private character that marks escapes, and text that looks like an escape.
   const std::string name = "Feed \xF0\x9F\x98\x80 \xEE\x80\x80" "F09F9880; \xEE\x80\x80" "41;";
@@ -140,7 +146,7 @@ TEST(CFPreferences, TextBeyondTheBasicPlaneSurvivesARestart) {
   EXPECT_EQ(reader.readLine(), "CFString " + name);
 }
 
-TEST(CFPreferences, LaterChangesToTheCallersContainersDoNotShow) {
+TEST_F(CFPreferences, LaterChangesToTheCallersContainersDoNotShow) {
   auto list = own(CFArrayCreateMutable(nullptr, 0, &kCFTypeArrayCallBacks));
   CFArrayAppendValue(list.get(), string("first").get());
   CFPreferencesSetAppValue(string("List").get(), list.get(), kCFPreferencesCurrentApplication);
@@ -150,7 +156,7 @@ TEST(CFPreferences, LaterChangesToTheCallersContainersDoNotShow) {
   EXPECT_EQ(CFArrayGetCount(static_cast<CFArrayRef>(stored.get())), 1);
 }
 
-TEST(CFPreferences, ValuesThatAreNoPropertyListAreRefused) {
+TEST_F(CFPreferences, ValuesThatAreNoPropertyListAreRefused) {
   CFPreferencesSetAppValue(string("List").get(), string("before").get(), kCFPreferencesCurrentApplication);
   const void* items[] = {kCFNull};
   auto withNull = own(CFArrayCreate(nullptr, items, 1, &kCFTypeArrayCallBacks));
@@ -161,7 +167,7 @@ TEST(CFPreferences, ValuesThatAreNoPropertyListAreRefused) {
   EXPECT_TRUE(CFPreferencesAppSynchronize(kCFPreferencesCurrentApplication));
 }
 
-TEST(CFPreferences, CommandLineArgumentsDoNotShowThrough) {
+TEST_F(CFPreferences, CommandLineArgumentsDoNotShowThrough) {
   id defaults = objc::send<id, "standardUserDefaults">(objc::cls<"NSUserDefaults">());
   id arguments = objc::send<id, "dictionaryWithObject:forKey:">(objc::cls<"NSDictionary">(), objc::string("99"),
                                                                objc::string("Interval"));
@@ -171,7 +177,7 @@ TEST(CFPreferences, CommandLineArgumentsDoNotShowThrough) {
   EXPECT_EQ(copyValue("Interval"), nullptr);
 }
 
-TEST(CFPreferences, ASynchronisationThatLeavesTheFileBehindIsReported) {
+TEST_F(CFPreferences, ASynchronisationThatLeavesTheFileBehindIsReported) {
   // GNUstep logs that it could not write the database and still answers YES.
   const auto file = domainFile(processName());
   std::filesystem::remove(file);
@@ -183,19 +189,17 @@ TEST(CFPreferences, ASynchronisationThatLeavesTheFileBehindIsReported) {
   EXPECT_EQ(text(static_cast<CFStringRef>(entry(fileContent(processName()).get(), "Key"))), "value");
 }
 
-TEST(CFPreferences, AFailedSynchronisationIsReported) {
+TEST_F(CFPreferences, AFailedSynchronisationIsReported) {
   std::filesystem::path folder = testing_support::Sandbox::current().defaults();
   std::filesystem::remove_all(folder);
   std::ofstream(folder) << "not a folder";
   CFPreferencesSetAppValue(string("Key").get(), string("value").get(), kCFPreferencesCurrentApplication);
   EXPECT_FALSE(CFPreferencesAppSynchronize(kCFPreferencesCurrentApplication));
-  std::filesystem::remove(folder);  // leave the sandbox usable for the tests after this one
-  std::filesystem::create_directories(folder);
 }
 
 // A domain file that does not read as a dictionary is kept under a ".bad" name, whether the program
 // sets it aside at start or only writes its settings: it is never written over.
-TEST(CFPreferences, AnUnreadableFileIsKeptAsideAndNeverWrittenOver) {
+TEST_F(CFPreferences, AnUnreadableFileIsKeptAsideAndNeverWrittenOver) {
   const struct {
     const char* name;
     std::string bytes;

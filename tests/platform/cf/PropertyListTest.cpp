@@ -1,5 +1,5 @@
 #include "tests/platform/cf/Owned.h"
-#include "tests/support/Sandbox.h"
+#include "tests/support/ScratchFolder.h"
 #include "tests/support/WorldTexts.h"
 
 #include "platform/objc/Strings.h"
@@ -146,7 +146,8 @@ TEST_P(CFPropertyListFormats, TreesRoundTrip) {
 }
 
 TEST_P(CFPropertyListFormats, FilesRoundTripThroughAStream) {
-  auto path = testing_support::Sandbox::current().makeFolder("plist") / "tree.plist";
+  const testing_support::ScratchFolder folder("plist");
+  auto path = folder / "tree.plist";
   id url = objc::send<id, "fileURLWithPath:">(objc::cls<"NSURL">(), objc::string(path.string()));
   auto stream = own(CFWriteStreamCreateWithFile(nullptr, reinterpret_cast<CFURLRef>(url)));
   ASSERT_TRUE(CFWriteStreamOpen(stream.get()));

@@ -1,6 +1,6 @@
 #include "tests/platform/cf/Owned.h"
 #include "tests/platform/cf/SocketListener.h"
-#include "tests/support/Sandbox.h"
+#include "tests/support/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -31,7 +31,8 @@ CFIndex write(CFWriteStreamRef stream, const std::string& text) {
 }
 
 TEST(CFReadStream, ReadsAFileFromTheOffsetSetBeforeOpening) {
-  const auto file = testing_support::Sandbox::current().makeFolder("read stream") / "ten";
+  const testing_support::ScratchFolder folder("read stream");
+  const auto file = folder / "ten";
   std::ofstream(file) << "0123456789";
   auto url = own(CFURLCreateWithFileSystemPath(nullptr, string(file.string()).get(), kCFURLPOSIXPathStyle, false));
   auto stream = own(CFReadStreamCreateWithFile(nullptr, url.get()));
@@ -151,7 +152,8 @@ TEST(CFStreamPairs, AClosedPortFailsToOpen) {
 }
 
 TEST(CFStreamPairs, ConnectToALocalPeerBySignature) {
-  const auto path = testing_support::Sandbox::current().makeFolder("socket") / "peer";
+  const testing_support::ScratchFolder folder("socket");
+  const auto path = folder / "peer";
   sockaddr_un address{};
   address.sun_family = AF_UNIX;
   std::strncpy(address.sun_path, path.c_str(), sizeof address.sun_path - 1);

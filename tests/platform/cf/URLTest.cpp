@@ -1,5 +1,5 @@
 #include "tests/platform/cf/Owned.h"
-#include "tests/support/Sandbox.h"
+#include "tests/support/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -27,7 +27,8 @@ TEST(CFURLFunctions, FileSystemRepresentationNeedsRoomForTheZero) {
 }
 
 TEST(CFURLFunctions, ResourceLookupsReportWhyTheyFail) {
-  const auto folder = testing_support::Sandbox::current().makeFolder("url functions");
+  const testing_support::ScratchFolder scratch("url functions");
+  const auto& folder = scratch.path();
   std::ofstream(folder / "present") << "x";
   struct Case {
     cftest::Owned<CFURLRef> url;

@@ -1,5 +1,5 @@
 #include "tests/platform/cf/Owned.h"
-#include "tests/support/Sandbox.h"
+#include "tests/support/ScratchFolder.h"
 
 #include "platform/objc/Strings.h"
 
@@ -18,7 +18,7 @@ using cftest::Owned;
 class CFWriteStreamTest : public testing::Test {
  protected:
   void SetUp() override {
-    folder_ = testing_support::Sandbox::current().makeFolder("streams");
+    folder_ = scratch_.path();
     target_ = folder_ / "file.txt";
     std::ofstream(target_) << "old content";
   }
@@ -43,6 +43,7 @@ class CFWriteStreamTest : public testing::Test {
     return static_cast<std::size_t>(std::distance(std::filesystem::directory_iterator(folder_), {}));
   }
 
+  testing_support::ScratchFolder scratch_{"streams"};
   std::filesystem::path folder_;
   std::filesystem::path target_;
 };

@@ -1,7 +1,7 @@
 #include "platform/framework/AppVersion.h"
 
 #include "platform/framework/ApplicationBundle.h"
-#include "tests/support/Sandbox.h"
+#include "tests/support/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -36,7 +36,8 @@ TEST(AppVersion, ParsesTheFieldsAndStageOfAVersionText) {
 }
 
 TEST(AppVersion, ReadsTheBundleInfoPlist) {
-  auto bundle = testing_support::Sandbox::current().makeFolder("Versioned.app");
+  const testing_support::ScratchFolder scratch("Versioned.app");
+  auto bundle = scratch.path();
   std::filesystem::create_directories(bundle / "Resources");
   std::ofstream(bundle / "Resources/Info-gnustep.plist")
       << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>"

@@ -9,6 +9,7 @@
 #include "tests/platform/framework/GuiTesting.h"
 #include "tests/platform/framework/ServerClick.h"
 #include "tests/platform/framework/ServerFocus.h"
+#include "tests/support/FreshProcess.h"
 #include "tests/support/Sandbox.h"
 
 #include <gtest/gtest.h>
@@ -282,8 +283,11 @@ TEST(Application, RegistersItsDefaults) {
       << "registered, never written into the user's defaults";
 }
 
-// The bundle names its theme; the application selects the theme of its own bundle.
-TEST(Application, SelectsTheThemeItsBundleNames) {
+// The bundle names its theme; the application selects the theme of its own bundle. GNUstep
+// switches to the theme the GSTheme default names as soon as it changes, and naming the process's
+// own theme again afterwards does not bring its look back: the tests after this one drew wrongly.
+TEST(ApplicationInAFreshProcess, SelectsTheThemeItsBundleNames) {
+  if (!testing_support::inAFreshProcess()) return;
   const auto bundle = testing_support::Sandbox::current().root() / "Other.app";
   std::filesystem::create_directories(bundle / "Resources/Other.theme");
   std::ofstream(bundle / "Resources/Info-gnustep.plist") << "{ GSTheme = \"Other.theme\"; }";

@@ -26,6 +26,10 @@ struct CanvasWindow {
     window->Show();
     pump();
   }
+  // An open window stays on the screen, drawing, after its last holder has gone.
+  ~CanvasWindow() { window->Close(); }
+  CanvasWindow(const CanvasWindow&) = delete;
+  CanvasWindow& operator=(const CanvasWindow&) = delete;
   // A point of the canvas (top-left coordinates) in the window's base coordinates.
   appkit::Point at(int x, int y) const { return gui_testing::inWindow(window->Handle(), 20.5 + x, 10.5 + y); }
   void send(id event) const { objc::send<void, "sendEvent:">(window->Handle(), event); }

@@ -15,6 +15,7 @@
 #include "platform/framework/Window.h"
 #include "platform/framework/Exceptions.h"
 #include "platform/objc/NativeException.h"
+#include "tests/platform/framework/ClosesAtEnd.h"
 #include "tests/platform/framework/FollowingWindows.h"
 #include "tests/platform/framework/GuiTesting.h"
 #include "tests/platform/framework/ServerClick.h"
@@ -93,6 +94,9 @@ struct TestWindow {
     window->Show();
     pump();
   }
+  ~TestWindow() { window->Close(); }
+  TestWindow(const TestWindow&) = delete;
+  TestWindow& operator=(const TestWindow&) = delete;
 };
 
 TEST(Controls, EachKindTakesItsFrameAndTheWindowListsThemAll) {
@@ -132,6 +136,7 @@ TEST(Controls, LocksFollowTheWindowsResize) {
   };
   for (const auto& c : cases) {
     auto window = std::make_shared<Window>();
+    const gui_testing::ClosesAtEnd closing{window};
     window->Width(420);
     window->Height(300);
     auto canvas = std::make_shared<Canvas>();
@@ -319,6 +324,7 @@ TEST(Controls, AutoDeactivatedControlsDrawDimmedWhileTheWindowIsInactiveAndStill
   for (const auto& p : w.placed)
     if (p.control != w.canvas) p.control->AutoDeactivate(true);
   auto other = std::make_shared<Window>();
+  const gui_testing::ClosesAtEnd closingOther{other};
   other->Left(500);
   other->Top(40);
   other->Width(160);

@@ -1,6 +1,7 @@
 #include "platform/framework/Crypto.h"
 #include "platform/framework/EncodingFunctions.h"
 #include "tests/support/Sandbox.h"
+#include "tests/support/ScratchFolder.h"
 
 #include <cstdlib>
 #include <fstream>
@@ -15,7 +16,7 @@ using testing_support::readFile;
 class RSASignature : public ::testing::Test {
  protected:
   void SetUp() override {
-    folder_ = testing_support::Sandbox::current().makeFolder("rsa");
+    folder_ = scratch_.path();
     std::ofstream(folder_ / "data.txt", std::ios::binary) << data_;
     run("openssl genpkey -algorithm RSA -pkeyopt rsa_keygen_bits:2048 -out key.pem");
     run("openssl genpkey -algorithm RSA -pkeyopt rsa_keygen_bits:2048 -out other.pem");
@@ -31,6 +32,7 @@ class RSASignature : public ::testing::Test {
     ASSERT_EQ(std::system(("cd '" + folder_.string() + "' && " + command + " 2>/dev/null").c_str()), 0) << command;
   }
 
+  testing_support::ScratchFolder scratch_{"rsa"};
   std::filesystem::path folder_;
   const std::string data_ = "[{\"Version\":\"1.2.3\"}]\n";
   std::string signature_;

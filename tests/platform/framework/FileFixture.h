@@ -2,7 +2,7 @@
 #pragma once
 
 #include "platform/framework/FolderItem.h"
-#include "tests/support/Sandbox.h"
+#include "tests/support/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -14,8 +14,7 @@
 
 class FileFixture : public testing::Test {
  protected:
-  FileFixture()
-      : root(testing_support::Sandbox::current().makeFolder("files")), folder(std::make_shared<FolderItem>(root)) {}
+  FileFixture() : root(scratch.path()), folder(std::make_shared<FolderItem>(root)) {}
 
   std::filesystem::path put(const std::string& name, const std::string& contents) const {
     std::ofstream(root / name, std::ios::binary) << contents;
@@ -27,6 +26,7 @@ class FileFixture : public testing::Test {
   }
   std::shared_ptr<FolderItem> item(const std::string& name) const { return folder->Child(name); }
 
+  const testing_support::ScratchFolder scratch{"files"};
   const std::filesystem::path root;
   const std::shared_ptr<FolderItem> folder;
 };

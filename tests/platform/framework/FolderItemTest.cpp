@@ -1,5 +1,6 @@
 #include "platform/framework/FolderItem.h"
 #include "tests/platform/framework/FileFixture.h"
+#include "tests/support/ScratchFolder.h"
 #include "tests/support/Unprivileged.h"
 
 #include <gtest/gtest.h>
@@ -138,7 +139,8 @@ TEST_F(FolderItemTest, CreatesFoldersAndReportsFailures) {
 }
 
 TEST_F(FolderItemTest, DeletesOneEntryAndNeverFollowsALink) {
-  auto outside = testing_support::Sandbox::current().makeFolder("outside");
+  const testing_support::ScratchFolder outsideScratch("outside");
+  auto outside = outsideScratch.path();
   std::ofstream(outside / "precious") << "keep";
   fs::create_directory_symlink(outside, root / "link");
   auto link = item("link");

@@ -7,6 +7,7 @@
 #include "platform/objc/AutoreleasePool.h"
 #include "platform/objc/CallbackGuard.h"
 #include "platform/objc/ClassBuilder.h"
+#include "platform/objc/Strings.h"
 
 #include <gtest/gtest.h>
 
@@ -19,6 +20,7 @@
 #include <vector>
 
 extern "C" {
+extern id NSApp;
 extern id NSDefaultRunLoopMode;
 extern id NSModalPanelRunLoopMode;
 extern id NSEventTrackingRunLoopMode;
@@ -88,7 +90,44 @@ inline void fireTimer(id, SEL, id timer) {
   });
 }
 
-// Runs `body` once after `seconds`, also while a modal window or a menu runs the loop.
+// Ends the timers of `after` that have not fired; their bodies do not run.
+inline void cancelTimers() {
+  auto pending = std::move(timerBodies());
+  timerBodies().clear();
+  for (auto& [timer, body] : pending) objc::send<void, "invalidate">(timer);
+}
+
+// Makes the application let go of a key or main window that is no longer on the screen: GNUstep
+// would bring that one back to the front when a later test's window closes.
+inline void letGoOfClosedWindows() {
+  objc::AutoreleasePool pool;
+  struct Held {
+    const char *which, *resign, *notification;
+  };
+  const Held held[] = {{"keyWindow", "_windowDidResignKey:", "NSWindowDidResignKeyNotification"},
+                       {"mainWindow", "_windowDidResignMain:", "NSWindowDidResignMainNotification"}};
+  for (const auto& [which, resign, notification] : held) {
+    id window = objc::send<id>(app(), objc::selector(which));
+    if (window == nullptr || objc::send<BOOL, "isVisible">(window)) continue;
+    objc::send<void>(app(), objc::selector(resign),
+                     objc::send<id, "notificationWithName:object:">(objc::cls<"NSNotification">(),
+                                                                     objc::string(notification), window));
+  }
+}
+
+// A test's timers end with it (their bodies hold the test's locals, gone once it has ended), and the
+// application forgets its closed windows.
+struct GuiStateEndsWithTheTest : testing::EmptyTestEventListener {
+  void OnTestEnd(const testing::TestInfo&) override {
+    cancelTimers();
+    if (NSApp != nullptr) letGoOfClosedWindows();
+  }
+};
+inline const bool guiStateEndsWithTheTest =
+    (testing::UnitTest::GetInstance()->listeners().Append(new GuiStateEndsWithTheTest), true);
+
+// Runs `body` once after `seconds`, also while a modal window or a menu runs the loop; not after
+// the test that asked has ended.
 inline void after(double seconds, std::function<void()> body) {
   static id target = objc::send<id, "new">(objc::ClassBuilder("GRTestTimerTarget", "NSObject")
                                                .method("fire:", objc::implementation(fireTimer), "v@:@")

@@ -4,7 +4,7 @@
 #include "platform/objc/ClassBuilder.h"
 #include "tests/platform/framework/HTTPTestSupport.h"
 #include "tests/support/HttpServer.h"
-#include "tests/support/Sandbox.h"
+#include "tests/support/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -19,7 +19,6 @@ using http_test::Clock;
 using http_test::runUntil;
 using http_test::secondsSince;
 using testing_support::HttpServer;
-using testing_support::Sandbox;
 
 const char* kRoutes = R"({
   "/ok": {"body": "hello", "headers": {"X-Test": "yes"}},
@@ -39,7 +38,8 @@ const char* kRoutes = R"({
 class HTTPSocketTest : public testing::Test {
  protected:
   HttpServer server{kRoutes};
-  std::filesystem::path folder = Sandbox::current().makeFolder("downloads");
+  testing_support::ScratchFolder scratch{"downloads"};
+  std::filesystem::path folder = scratch.path();
 };
 
 TEST_F(HTTPSocketTest, BlockingGetAnswersBodyStatusAndHeaders) {

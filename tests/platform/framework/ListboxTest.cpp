@@ -207,6 +207,9 @@ struct ShownList {
     window->Show();
     pump();
   }
+  ~ShownList() { window->Close(); }
+  ShownList(const ShownList&) = delete;
+  ShownList& operator=(const ShownList&) = delete;
   void key(const std::string& characters) const {
     objc::send<void, "sendEvent:">(window->Handle(), gui_testing::keyEvent(window->Handle(), characters));
   }

@@ -1,7 +1,7 @@
 #include "platform/framework/LocalizedText.h"
 
 #include "platform/framework/ApplicationBundle.h"
-#include "tests/support/Sandbox.h"
+#include "tests/support/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +13,7 @@ namespace {
 class LocalizedText : public testing::Test {
  protected:
   void SetUp() override {
-    bundle_ = testing_support::Sandbox::current().makeFolder("Fixture.app");
+    bundle_ = scratch_.path();
     System::SetBundleFolder(bundle_);
     table("German",
           "/* Menu */\n\"App.kCheckNow\" = \"Jetzt pr\xC3\xBC" "fen\";\n"
@@ -34,6 +34,7 @@ class LocalizedText : public testing::Test {
     std::ofstream(folder / "Localizable.strings", std::ios::binary) << content;
   }
 
+  testing_support::ScratchFolder scratch_{"Fixture.app"};
   std::filesystem::path bundle_;
 };
 

@@ -2,6 +2,7 @@
 #include "platform/framework/Application.h"
 #include "platform/framework/MenuItem.h"
 #include "platform/framework/Window.h"
+#include "tests/platform/framework/ClosesAtEnd.h"
 #include "tests/platform/framework/GuiTesting.h"
 
 #include <gtest/gtest.h>
@@ -30,12 +31,14 @@ TEST(MenuHandlers, TheFrontWindowsHandlerOfTheItemsNameComesBeforeTheItemsAction
   EXPECT_EQ(ran, (std::vector<std::string>{"item"})) << "no window";
 
   auto back = std::make_shared<Window>();
+  const gui_testing::ClosesAtEnd closingBack{back};
   back->AddMenuHandler("FileSave", [&] {
     ran.push_back("back");
     return true;
   });
   back->Show();
   auto front = std::make_shared<Window>();
+  const gui_testing::ClosesAtEnd closingFront{front};
   bool handles = true;
   front->AddMenuHandler("FileSave", [&] {
     ran.push_back("front");

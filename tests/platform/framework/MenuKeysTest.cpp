@@ -4,6 +4,7 @@
 #include "platform/framework/Keyboard.h"
 #include "platform/framework/MenuItem.h"
 #include "platform/framework/Window.h"
+#include "tests/platform/framework/ClosesAtEnd.h"
 #include "tests/platform/framework/GuiTesting.h"
 #include "tests/platform/framework/MenuTesting.h"
 #include "tests/platform/framework/ServerClick.h"
@@ -75,6 +76,7 @@ TEST(MenuKeys, AltAndAHeadsLetterOrF10OpenItsMenuWhereArrowsMoveReturnChoosesAnd
     MenuBar menus;
     app.MenuBar(menus.bar);
     auto window = std::make_shared<Window>();
+    const gui_testing::ClosesAtEnd closingWindow{window};
     window->Show();
     ASSERT_TRUE(gui_testing::pumpUntil([&] { return gui_testing::hasInputFocus(window->Handle()); }));
     id menu = (std::string(c.menu) == "File" ? menus.file : menus.help)->SubmenuHandle();

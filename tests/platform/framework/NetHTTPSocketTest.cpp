@@ -3,7 +3,7 @@
 #include "platform/objc/CallbackGuard.h"
 #include "tests/platform/framework/HTTPTestSupport.h"
 #include "tests/support/HttpServer.h"
-#include "tests/support/Sandbox.h"
+#include "tests/support/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +16,6 @@ namespace {
 
 using http_test::runUntil;
 using testing_support::HttpServer;
-using testing_support::Sandbox;
 
 const char* kRoutes = R"({
   "/ok": {"body": "hello", "headers": {"X-Test": "yes"}},
@@ -117,7 +116,8 @@ class NetHTTPSocketTest : public testing::Test {
   }
 
   HttpServer server{kRoutes};
-  std::filesystem::path folder = Sandbox::current().makeFolder("downloads");
+  testing_support::ScratchFolder scratch{"downloads"};
+  std::filesystem::path folder = scratch.path();
 };
 
 TEST_F(NetHTTPSocketTest, PagesArriveWithStatusBodyAndEventsInOrder) {

@@ -1,6 +1,6 @@
 #include "platform/framework/PartialFile.h"
 
-#include "tests/support/Sandbox.h"
+#include "tests/support/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -24,7 +24,8 @@ std::vector<std::string> names(const fs::path& folder) {
 }
 
 TEST(PartialFile, IsAHiddenMarkedSiblingThatFitsAnyTargetName) {
-  const fs::path folder = testing_support::Sandbox::current().makeFolder("targets");
+  const testing_support::ScratchFolder scratch("targets");
+  const fs::path folder = scratch.path();
   // A short name, the longest name, and a long one whose cut would fall inside a character.
   for (const std::string& name : {std::string("Episode 1.mp3"), std::string(255, 'a'), std::string(229, 'c') + "ééé"}) {
     fs::path made;
@@ -67,8 +68,10 @@ TEST(PartialFile, OnlyMarkedNamesAreTakenForPartialFiles) {
 // A partial file a running transfer holds stays; once its descriptor is closed, as it is when its
 // process ends, it goes. Files of the user's that look alike, links and other kinds stay.
 TEST(PartialFile, RemovesOnlyPartialFilesNoTransferHolds) {
-  const fs::path folder = testing_support::Sandbox::current().makeFolder("downloads");
-  const fs::path outside = testing_support::Sandbox::current().makeFolder("outside");
+  const testing_support::ScratchFolder scratch("downloads");
+  const fs::path folder = scratch.path();
+  const testing_support::ScratchFolder outsideScratch("outside");
+  const fs::path outside = outsideScratch.path();
   fs::path running, ended;
   const int live = Net::PartialFile::Make(folder / "Running.mp3", running);
   const int dead = Net::PartialFile::Make(folder / "Ended.mp3", ended);

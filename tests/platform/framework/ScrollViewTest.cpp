@@ -4,6 +4,7 @@
 #include "platform/framework/Listbox.h"
 #include "platform/framework/TextArea.h"
 #include "platform/framework/Window.h"
+#include "tests/platform/framework/ClosesAtEnd.h"
 #include "tests/platform/framework/GuiTesting.h"
 
 #include <gtest/gtest.h>
@@ -72,6 +73,7 @@ TEST(ScrolledViews, AnEmptyOrFittingViewShowsNoScrollerAndAnOverflowingOneDoes) 
                                 {"long page", page, 60, true}};
   for (const Case& c : cases) {
     auto window = std::make_shared<Window>();
+    const gui_testing::ClosesAtEnd closingWindow{window};
     window->Width(300);
     window->Height(200);
     auto control = c.make(c.lines);

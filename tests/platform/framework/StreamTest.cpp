@@ -4,6 +4,7 @@
 #include "platform/framework/TextInputStream.h"
 #include "platform/framework/TextOutputStream.h"
 #include "tests/platform/framework/FileFixture.h"
+#include "tests/support/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -161,7 +162,8 @@ TEST_F(StreamTest, ReplacementKeepsPermissionsAndReplacesALinkItself) {
   stream->Close();
   EXPECT_EQ(item("script.sh")->Permissions(), 0750);
 
-  auto outside = testing_support::Sandbox::current().makeFolder("outside");
+  const testing_support::ScratchFolder outsideScratch("outside");
+  auto outside = outsideScratch.path();
   std::ofstream(outside / "target") << "not ours";
   fs::create_symlink(outside / "target", root / "link");
   auto overLink = TextOutputStream::Create(*item("link"));

@@ -6,7 +6,7 @@
 #include "tests/platform/framework/GuiTesting.h"
 #include "tests/platform/framework/ServerClick.h"
 #include "tests/platform/framework/ViewScreenshot.h"
-#include "tests/support/Sandbox.h"
+#include "tests/support/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -318,7 +318,8 @@ id pictureOfFile(const std::filesystem::path &path) {
 // preferences pages' pictures are symbolic: dark strokes only, no colour.
 TEST(Theme, FilesFoldersHomeAndPreferencesPicturesAreFlatDrawings) {
   gui_testing::app();
-  const std::filesystem::path folder = testing_support::Sandbox::current().makeFolder("Pictured");
+  const testing_support::ScratchFolder scratch("Pictured");
+  const std::filesystem::path folder = scratch.path();
   std::ofstream(folder / "notes.unknown-kind") << "text";
   struct Picture {
     const char *name;

@@ -2,6 +2,7 @@
 
 #include "platform/framework/MessageDialog.h"
 #include "platform/framework/Window.h"
+#include "tests/platform/framework/ClosesAtEnd.h"
 #include "tests/platform/framework/GuiTesting.h"
 #include "tests/platform/framework/ServerClick.h"
 #include "tests/platform/framework/ServerFocus.h"
@@ -50,6 +51,7 @@ std::shared_ptr<Window> shownWindow(bool closeBox, int left) {
 
 TEST(WindowManagerClose, AWindowWithACloseBoxClosesAsItsCloseBoxDoes) {
   auto window = shownWindow(true, 100);
+  const gui_testing::ClosesAtEnd closingWindow{window};
   int asked = 0;
   bool closed = false;
   window->CancelClose = [&] { return ++asked == 1; };  // the first close is refused, as the box's is
@@ -67,6 +69,7 @@ TEST(WindowManagerClose, AWindowWithACloseBoxClosesAsItsCloseBoxDoes) {
 // test: the window manager keeps the focus on a box once it has closed.
 std::string answerToClose(bool cancel, bool alternate) {
   auto owner = shownWindow(true, 100);
+  const gui_testing::ClosesAtEnd closingOwner{owner};
   MessageDialog dialog;
   dialog.Message = "Close me";
   dialog.CancelButton.Visible = cancel;
@@ -82,7 +85,9 @@ TEST(WindowManagerClose, AMessageBoxAnswersAsItsOnlyButton) { EXPECT_EQ(answerTo
 
 TEST(WindowManagerClose, AWindowWithoutACloseBoxIgnoresIt) {
   auto other = shownWindow(true, 500);
+  const gui_testing::ClosesAtEnd closingOther{other};
   auto window = shownWindow(false, 100);
+  const gui_testing::ClosesAtEnd closingWindow{window};
   int closes = 0;
   window->OnClose = [&] { ++closes; };
   closeThroughWindowManager();

@@ -1,5 +1,6 @@
 #include "platform/framework/MessageDialog.h"
 #include "platform/framework/Window.h"
+#include "tests/platform/framework/ClosesAtEnd.h"
 #include "tests/platform/framework/GuiTesting.h"
 #include "tests/platform/framework/ServerFocus.h"
 #include "tests/platform/framework/ServerProperty.h"
@@ -64,6 +65,7 @@ TEST(WindowManagerHints, AWindowAsksForTheButtonsItHasAndNoOthers) {
   for (const Buttons buttons : {Buttons{false, false}, Buttons{true, false}, Buttons{false, true}, Buttons{true, true}}) {
     SCOPED_TRACE(testing::Message() << "minimize " << buttons.minimize << ", maximize " << buttons.maximize);
     auto window = shownWindow(buttons);
+    const gui_testing::ClosesAtEnd closingWindow{window};
     const unsigned long shown = gui_testing::serverWindow(window->Handle());
     const Buttons hinted = hintedButtons(shown);
     EXPECT_EQ(hinted.minimize, buttons.minimize);
@@ -76,6 +78,8 @@ TEST(WindowManagerHints, AWindowAsksForTheButtonsItHasAndNoOthers) {
 // window without the button is back, the other one would be back too if it were coming.
 TEST(WindowManagerHints, MinimizingTakesOnlyAWindowWithAMinimizeButtonOffTheScreen) {
   auto with = shownWindow({true, true}), without = shownWindow({false, true});
+  const gui_testing::ClosesAtEnd closingWith{with};
+  const gui_testing::ClosesAtEnd closingWithout{without};
   const unsigned long minimizable = gui_testing::serverWindow(with->Handle());
   const unsigned long kept = gui_testing::serverWindow(without->Handle());
   hintedButtons(minimizable);  // both framed

@@ -5,6 +5,7 @@
 #include "platform/framework/Exceptions.h"
 #include "platform/framework/MenuItem.h"
 #include "platform/framework/RectControl.h"
+#include "tests/platform/framework/ClosesAtEnd.h"
 #include "tests/platform/framework/GuiTesting.h"
 #include "tests/platform/framework/ServerClick.h"
 #include "tests/platform/framework/ServerPlace.h"
@@ -24,6 +25,7 @@ using gui_testing::pump;
 // Where the screen shows the content, once the window manager has framed the window.
 TEST(Window, FrameUsesTopLeftScreenCoordinates) {
   auto window = std::make_shared<Window>();
+  const gui_testing::ClosesAtEnd closingWindow{window};
   window->Left(50);
   window->Top(60);
   window->Width(200);
@@ -48,6 +50,7 @@ TEST(Window, StyleChangesKeepTheContentWhereItIs) {
   for (const auto& [name, change] : styles) {
     SCOPED_TRACE(name);
     auto window = std::make_shared<Window>();
+    const gui_testing::ClosesAtEnd closingWindow{window};
     window->Left(120);
     window->Top(140);
     window->Width(472);
@@ -66,6 +69,7 @@ TEST(Window, EachWindowShownTakesTheKeyboard) {
   for (int shown = 0; shown < 4; ++shown) {
     SCOPED_TRACE("window " + std::to_string(shown));
     auto window = std::make_shared<Window>();
+    const gui_testing::ClosesAtEnd closingWindow{window};
     window->Left(100 + 40 * shown);
     window->Top(120);
     window->Width(300);
@@ -89,6 +93,7 @@ appkit::Point middle(appkit::Rect r) { return {r.origin.x + r.size.width / 2, r.
 // and title bar) of the middle its placement names.
 TEST(Window, OpensWhereItsPlacementSays) {
   auto parent = std::make_shared<Window>();
+  const gui_testing::ClosesAtEnd closingParent{parent};
   parent->Left(40);
   parent->Top(50);
   parent->Width(400);
@@ -108,6 +113,7 @@ TEST(Window, OpensWhereItsPlacementSays) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     auto window = std::make_shared<Window>();
+    const gui_testing::ClosesAtEnd closingWindow{window};
     window->Width(200);
     window->Height(150);
     window->Left(100);
@@ -127,6 +133,7 @@ TEST(Window, OpensWhereItsPlacementSays) {
 TEST(Window, OpenReachesControlsBeforeTheWindowAndCloseCanBeCancelled) {
   std::vector<std::string> events;
   auto window = std::make_shared<Window>();
+  const gui_testing::ClosesAtEnd closingWindow{window};
   auto control = std::make_shared<Control>();
   control->Open = [&] { events.push_back("control Open"); };
   control->Close = [&] { events.push_back("control Close"); };
@@ -159,6 +166,7 @@ TEST(Window, OpenReachesControlsBeforeTheWindowAndCloseCanBeCancelled) {
 
 TEST(Window, TheCloseButtonAsksCancelCloseToo) {
   auto window = std::make_shared<Window>();
+  const gui_testing::ClosesAtEnd closingWindow{window};
   int asked = 0;
   window->CancelClose = [&] { return ++asked == 1; };
   window->Show();
@@ -171,7 +179,9 @@ TEST(Window, TheCloseButtonAsksCancelCloseToo) {
 
 TEST(Window, RegistryIsFrontToBack) {
   auto first = std::make_shared<Window>();
+  const gui_testing::ClosesAtEnd closingFirst{first};
   auto second = std::make_shared<Window>();
+  const gui_testing::ClosesAtEnd closingSecond{second};
   first->Show();
   second->Show();
   EXPECT_EQ(WindowAt(0), second);
@@ -182,6 +192,7 @@ TEST(Window, RegistryIsFrontToBack) {
 
 TEST(Window, ShowModalReturnsWhenTheWindowCloses) {
   auto window = std::make_shared<Window>();
+  const gui_testing::ClosesAtEnd closingWindow{window};
   bool timerRan = false;
   gui_testing::after(0.05, [&] {
     timerRan = true;
@@ -194,6 +205,7 @@ TEST(Window, ShowModalReturnsWhenTheWindowCloses) {
 
 TEST(Window, StyleAndSizeLimits) {
   auto window = std::make_shared<Window>();
+  const gui_testing::ClosesAtEnd closingWindow{window};
   EXPECT_TRUE(window->Resizeable());
   EXPECT_TRUE(window->CloseButton());
   window->Resizeable(false);
@@ -216,6 +228,7 @@ TEST(Window, StyleAndSizeLimits) {
 
 TEST(Window, ResizedAndActivateEvents) {
   auto window = std::make_shared<Window>();
+  const gui_testing::ClosesAtEnd closingWindow{window};
   int resized = 0, activated = 0;
   window->Resized = [&] { ++resized; };
   window->Activate = [&] { ++activated; };
@@ -229,6 +242,7 @@ TEST(Window, ResizedAndActivateEvents) {
 
 TEST(Window, ControlsAreListedAndOwnedOnce) {
   auto window = std::make_shared<Window>();
+  const gui_testing::ClosesAtEnd closingWindow{window};
   auto control = std::make_shared<Control>();
   window->AddControl(control);
   EXPECT_EQ(window->ControlCount(), 1);
@@ -244,6 +258,8 @@ TEST(Window, ItsMenuBarShowsWhileItIsTheKeyWindow) {
   auto appBar = std::make_shared<MenuItem>(), ownBar = std::make_shared<MenuItem>(), otherBar = std::make_shared<MenuItem>();
   app.MenuBar(appBar);
   auto own = std::make_shared<Window>(), plain = std::make_shared<Window>();
+  const gui_testing::ClosesAtEnd closingOwn{own};
+  const gui_testing::ClosesAtEnd closingPlain{plain};
   own->MenuBar(ownBar);
   EXPECT_EQ(own->MenuBar(), ownBar);
   EXPECT_EQ(plain->MenuBar(), nullptr);
@@ -290,6 +306,8 @@ TEST(Window, EachWindowShowsItsMenuBarInsideItAndAClickThereChoosesAnItem) {
   id menuPanel = objc::send<id, "window">(appBar->SubmenuHandle());
   EXPECT_FALSE((objc::send<BOOL, "isVisible">(menuPanel)));
   auto plain = std::make_shared<Window>(), own = std::make_shared<Window>();
+  const gui_testing::ClosesAtEnd closingPlain{plain};
+  const gui_testing::ClosesAtEnd closingOwn{own};
   own->MenuBar(ownBar);
   plain->Left(60);
   own->Left(500);

@@ -18,9 +18,10 @@ struct Rect {
 id greeterDescription(id, SEL) { return objc::string("greeter"); }
 
 TEST(ClassBuilder, SubclassOfNSObjectIsCalledByGNUstep) {
-  Class greeter = objc::ClassBuilder("GRTestGreeter", "NSObject")
-                      .method("description", objc::implementation(greeterDescription), "@@:")
-                      .registerClass();
+  // A class is registered once per process.
+  static const Class greeter = objc::ClassBuilder("GRTestGreeter", "NSObject")
+                                   .method("description", objc::implementation(greeterDescription), "@@:")
+                                   .registerClass();
   id object = objc::send<id, "new">(greeter);
   id list = objc::send<id, "arrayWithObjects:count:">(objc::cls<"NSArray">(), &object, 1UL);
   EXPECT_EQ(objc::text(objc::send<id, "componentsJoinedByString:">(list, objc::string(","))), "greeter");
@@ -32,9 +33,9 @@ Size resizedFrom{};
 void resizeSubviews(id, SEL, Size old) { resizedFrom = old; }
 
 TEST(ClassBuilder, SubclassOfNSViewReceivesStructArguments) {
-  Class view = objc::ClassBuilder("GRTestView", "NSView")
-                   .method("resizeSubviewsWithOldSize:", objc::implementation(resizeSubviews), "v@:{_NSSize=dd}")
-                   .registerClass();
+  static const Class view = objc::ClassBuilder("GRTestView", "NSView")
+                                .method("resizeSubviewsWithOldSize:", objc::implementation(resizeSubviews), "v@:{_NSSize=dd}")
+                                .registerClass();
   id object = objc::send<id, "initWithFrame:">(objc::send<id, "alloc">(view), Rect{0, 0, {10, 20}});
   objc::send<void, "setFrameSize:">(object, Size{50, 60});
   EXPECT_DOUBLE_EQ(resizedFrom.width, 10);

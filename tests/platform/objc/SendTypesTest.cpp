@@ -1,5 +1,6 @@
 #include "platform/objc/SendTypes.h"
 
+#include "platform/objc/ClassBuilder.h"
 #include "platform/objc/Message.h"
 
 #include <gtest/gtest.h>
@@ -77,17 +78,29 @@ TEST(SendTypes, EachDisagreementNamesTheMethodAndBothTypes) {
 std::vector<std::string> reported;
 void record(const std::string& fault) { reported.push_back(fault); }
 
+double twoAndAHalf(id, SEL) { return 2.5; }
+
+// The checker remembers what it has checked for the life of the process: each run of a test that
+// counts its reports sends to a class of its own.
+Class freshReceiverClass() {
+  static int made = 0;
+  return objc::ClassBuilder("GRTestSendReceiver" + std::to_string(++made), "NSObject")
+      .method("doubleValue", objc::implementation(twoAndAHalf), "d@:")
+      .registerClass();
+}
+
 TEST(SendTypes, TheCheckerReportsEachWrongSendOnce) {
   const objc::SendFaultReporter previous = objc::sendFaultReporter;
   objc::checkSentTypes(record);
   reported.clear();
-  id number = objc::send<id, "numberWithDouble:">(objc::cls<"NSNumber">(), 2.5);
+  id number = objc::send<id, "new">(freshReceiverClass());
   for (int i = 0; i < 3; ++i) {
     objc::send<double, "doubleValue">(number);
     objc::send<long long, "doubleValue">(number);
   }
   objc::checkSend(number, objc::selector("noSuchMethodAnywhere"), objc::signatureOf<void>());
   objc::checkSentTypes(previous);
+  objc::send<void, "release">(number);
 
   ASSERT_EQ(reported.size(), 2u);
   EXPECT_NE(reported[0].find("doubleValue]: the result is sent as integer of 8 bytes"), std::string::npos) << reported[0];

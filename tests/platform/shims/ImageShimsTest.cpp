@@ -143,7 +143,7 @@ TEST_F(ImageShims, TemplateFlagIsPerImageAndLeavesItsClassAlone) {
 }
 
 TEST_F(ImageShims, TemplateFlagWorksOnSubclassesOfImages) {
-  Class subclass = objc::ClassBuilder("GRTestImageSubclass", "NSImage").registerClass();
+  static const Class subclass = objc::ClassBuilder("GRTestImageSubclass", "NSImage").registerClass();
   id image = blankImage(subclass, CGSize{2, 2});
   for (bool value : {true, false, true}) {
     setTemplate(image, value);

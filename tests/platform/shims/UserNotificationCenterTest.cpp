@@ -1,5 +1,7 @@
 #include "platform/shims/Shims.h"
 
+#include "platform/shims/NotificationBus.h"
+
 #include "platform/framework/ApplicationBundle.h"
 #include "platform/framework/EventLoop.h"
 #include "platform/framework/JSONItem.h"
@@ -18,6 +20,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -106,11 +109,27 @@ constexpr double kDidNotWait = 10.0;
 class UserNotificationCenter : public ::testing::Test {
  protected:
   void SetUp() override {
+    activeBefore_ = objc::send<BOOL, "isActive">(application()) != 0;
     shims::install();
     callbacks().clear();
     objc::send<void, "setDelegate:">(centre(), testDelegate());
   }
+  // The centre is one for the process: what a test delivered or scheduled, and the bus it reached,
+  // are not the next test's.
+  void TearDown() override {
+    objc::send<void, "removeAllDeliveredNotifications">(centre());
+    id waiting = scheduled();
+    for (unsigned long i = 0, n = objc::send<unsigned long, "count">(waiting); i < n; ++i)
+      objc::send<void, "removeScheduledNotification:">(centre(), objc::send<id, "objectAtIndex:">(waiting, i));
+    objc::send<void, "setDelegate:">(centre(), static_cast<id>(nullptr));
+    shims::NotificationBus::Shared().Disconnect();
+    // A test may have brought the application to the front.
+    if (!activeBefore_) objc::send<void, "deactivate">(application());
+    if (busAddress_.has_value()) setenv("DBUS_SESSION_BUS_ADDRESS", busAddress_->c_str(), 1);
+    else unsetenv("DBUS_SESSION_BUS_ADDRESS");
+  }
 
+  static id application() { return objc::send<id, "sharedApplication">(objc::lookUpClass("NSApplication")); }
   static id centre() {
     return objc::send<id, "defaultUserNotificationCenter">(objc::lookUpClass("NSUserNotificationCenter"));
   }
@@ -126,6 +145,12 @@ class UserNotificationCenter : public ::testing::Test {
   }
 
   objc::AutoreleasePool pool_;
+  bool activeBefore_ = false;
+  // The session bus the process had before the test (and before a bus of its own).
+  std::optional<std::string> busAddress_ = [] {
+    const char* address = std::getenv("DBUS_SESSION_BUS_ADDRESS");
+    return address == nullptr ? std::nullopt : std::optional<std::string>(address);
+  }();
 };
 
 class WithServer : public UserNotificationCenter {

@@ -5,6 +5,7 @@
 #include "platform/objc/Message.h"
 #include "platform/objc/Strings.h"
 #include "tests/support/Daemons.h"
+#include "tests/support/FreshProcess.h"
 #include "tests/support/Sandbox.h"
 
 #include <gtest/gtest.h>
@@ -20,21 +21,31 @@ std::vector<std::string> received;
 
 void noteNotification(id, SEL, id notification) { received.push_back(objc::text(objc::send<id, "name">(notification))); }
 
-// The workspace's notification center with an observer of every notification, as the application
-// makes it: the menus' validation makes the workspace, finishing the launch posts to it.
-id observedWorkspaceCenter() {
-  shims::install();
+id observer() {
   static Class observerClass = objc::ClassBuilder("GullrakeWorkspaceObserver", "NSObject")
                                    .method("noted:", objc::implementation(noteNotification), "v@:@")
                                    .registerClass();
-  static id observer = objc::send<id, "new">(observerClass);
-  id workspace = objc::send<id, "sharedWorkspace">(objc::cls<"NSWorkspace">());
-  id center = objc::send<id, "notificationCenter">(workspace);
-  objc::send<void, "addObserver:selector:name:object:">(center, observer, objc::selector("noted:"),
-                                                        static_cast<id>(nullptr), static_cast<id>(nullptr));
-  received.clear();
-  return center;
+  static id made = objc::send<id, "new">(observerClass);
+  return made;
 }
+
+// The workspace's notification center with an observer of every notification for the life of the
+// object, as the application makes it: the menus' validation makes the workspace, finishing the
+// launch posts to it.
+struct ObservedWorkspaceCenter {
+  id center;
+  ObservedWorkspaceCenter() {
+    shims::install();
+    id workspace = objc::send<id, "sharedWorkspace">(objc::cls<"NSWorkspace">());
+    center = objc::send<id, "notificationCenter">(workspace);
+    objc::send<void, "addObserver:selector:name:object:">(center, observer(), objc::selector("noted:"),
+                                                          static_cast<id>(nullptr), static_cast<id>(nullptr));
+    received.clear();
+  }
+  ~ObservedWorkspaceCenter() { objc::send<void, "removeObserver:">(center, observer()); }
+  ObservedWorkspaceCenter(const ObservedWorkspaceCenter&) = delete;
+  ObservedWorkspaceCenter& operator=(const ObservedWorkspaceCenter&) = delete;
+};
 
 void post(id center, const char* name) {
   objc::send<void, "postNotificationName:object:">(center, objc::string(name), static_cast<id>(nullptr));
@@ -54,16 +65,22 @@ bool runUntilReceived(const std::string& name) {
 
 TEST(WorkspaceCenter, WithoutADaemonNotificationsReachOnlyTheApplicationAndStartNone) {
   objc::AutoreleasePool pool;
-  id center = observedWorkspaceCenter();
+  const ObservedWorkspaceCenter observed;
+  id center = observed.center;
   post(center, "GullrakeLocalNotification");
   EXPECT_EQ(received, std::vector<std::string>{"GullrakeLocalNotification"});
   EXPECT_TRUE(testing_support::Sandbox::current().processes("gdnc").empty()) << "gdnc was started";
 }
 
-TEST(WorkspaceCenter, WithADaemonNotificationsGoThroughItBothWays) {
+// Once the workspace's center has reached a daemon it keeps the distributed center, which starts a
+// new daemon when the old one has gone and does not tell it of the observers: no later test of the
+// process could post without a daemon again.
+TEST(WorkspaceCenterInAFreshProcess, WithADaemonNotificationsGoThroughItBothWays) {
+  if (!testing_support::inAFreshProcess()) return;
   testing_support::Daemons daemons{testing_support::Daemon::NotificationCenter};
   objc::AutoreleasePool pool;
-  id center = observedWorkspaceCenter();
+  const ObservedWorkspaceCenter observed;
+  id center = observed.center;
   // What another application's workspace center sends.
   id distributed = objc::send<id, "defaultCenter">(objc::cls<"NSDistributedNotificationCenter">());
   objc::send<void, "postNotificationName:object:">(distributed, objc::string("GullrakeOtherApplication"),

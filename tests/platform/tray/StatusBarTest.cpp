@@ -4,6 +4,7 @@
 #include "platform/tray/Recorder.h"
 #include "platform/tray/StatusBar.h"
 #include "tests/platform/tray/StatusMenuFixture.h"
+#include "tests/support/FreshProcess.h"
 
 #include <gtest/gtest.h>
 
@@ -313,7 +314,9 @@ TEST_F(StatusBarTest, PopUpStatusItemMenuShowsTheGivenMenu) {
   EXPECT_EQ(shown().menu[0].title, "Only");
 }
 
-TEST(StatusBarChoice, WithoutADisplayTheRecorderShowsTheItems) {
+// The status bar is chosen once per process, when it is installed.
+TEST(StatusBarChoiceInAFreshProcess, WithoutADisplayTheRecorderShowsTheItems) {
+  if (!testing_support::inAFreshProcess()) return;
   unsetenv("GULLRAKE_STATUS_BAR");
   setenv("DISPLAY", ":no-such-display", 1);
   tray::installStatusBar();

@@ -8,6 +8,7 @@
 #include "tests/platform/tray/StatusMenuFixture.h"
 #include "tests/platform/tray/TrayDisplay.h"
 #include "tests/support/ChildProcess.h"
+#include "tests/support/FreshProcess.h"
 
 #include <X11/Xlib.h>
 #include <X11/Xatom.h>
@@ -90,10 +91,14 @@ class Ticker {
   std::unique_ptr<objc::DescriptorWatcher> watcher_;
 };
 
-class SystemTrayTest : public testing::Test {
+// The status bar chooses between the tray and the recorder once per process, and GNUstep opens its
+// display once: the tray on the test's own X server is there only in a process of the test's own.
+class SystemTrayInAFreshProcess : public testing::Test {
  protected:
   void SetUp() override {
     if (!tray_test::onPath("trayer")) GTEST_SKIP() << "trayer is not installed";
+    here = testing_support::inAFreshProcess();
+    if (!here) return;
     display = tray_test::openPrivateDisplay();
     ASSERT_NE(display, nullptr);
     root = DefaultRootWindow(display);
@@ -159,6 +164,7 @@ class SystemTrayTest : public testing::Test {
 
   void click(int x, int y) { tray_test::click(display, x, y); }
 
+  bool here = false;  // in the test's own process, where the body runs
   bool trayAtStart = true;
   Display* display = nullptr;
   Window root = None;
@@ -177,7 +183,8 @@ struct PictureCase {
   Pixel shown;                    // what its opaque upper half looks like in the tray
 };
 
-TEST_F(SystemTrayTest, IconDocksAndShowsItsPictureAndTemplatesInALightColour) {
+TEST_F(SystemTrayInAFreshProcess, IconDocksAndShowsItsPictureAndTemplatesInALightColour) {
+  if (!here) return;
   Window icon = None;
   ASSERT_TRUE(waitFor([&] { return (icon = findIcon(root)) != None; }));
   Window rootReturn, parent, *children = nullptr;
@@ -209,7 +216,7 @@ TEST_F(SystemTrayTest, IconDocksAndShowsItsPictureAndTemplatesInALightColour) {
 // Clicks the status icon, then, inside the menu's tracking loop and one step a tick, points at the
 // item at each index of `path` in turn (the later ones in the submenus the earlier ones open) and
 // clicks the last. Answers whether the menu opened and closed again.
-bool SystemTrayTest::clickIconThenItems(const std::vector<long>& path) {
+bool SystemTrayInAFreshProcess::clickIconThenItems(const std::vector<long>& path) {
   Window icon = None;
   if (!waitFor([&] { return (icon = findIcon(root)) != None; })) return false;
   int iconX = 0, iconY = 0;
@@ -254,7 +261,8 @@ bool SystemTrayTest::clickIconThenItems(const std::vector<long>& path) {
   return waitFor([&] { return menuOpened && !objc::send<BOOL, "isVisible">(objc::send<id, "window">(top)); });
 }
 
-TEST_F(SystemTrayTest, ClickOpensTheMenuAndChoosingAnItemReachesTheTarget) {
+TEST_F(SystemTrayInAFreshProcess, ClickOpensTheMenuAndChoosingAnItemReachesTheTarget) {
+  if (!here) return;
   objc::send<void, "setImage:">(item, halfImage(templateImageClass(), 0, 0, 0));
   EXPECT_TRUE(clickIconThenItems({0}));
   ASSERT_EQ(choices().size(), 1u);
@@ -263,12 +271,14 @@ TEST_F(SystemTrayTest, ClickOpensTheMenuAndChoosingAnItemReachesTheTarget) {
   EXPECT_EQ(choices()[0].sender, checkNow);
 }
 
-TEST_F(SystemTrayTest, SubmenuHeadChosenInTheTrayMenuIsNotSent) {
+TEST_F(SystemTrayInAFreshProcess, SubmenuHeadChosenInTheTrayMenuIsNotSent) {
+  if (!here) return;
   EXPECT_TRUE(clickIconThenItems({8}));  // "Help"
   EXPECT_TRUE(choices().empty()) << choices().front().title;
 }
 
-TEST_F(SystemTrayTest, ItemOfASubmenuChosenInTheTrayReachesTheTarget) {
+TEST_F(SystemTrayInAFreshProcess, ItemOfASubmenuChosenInTheTrayReachesTheTarget) {
+  if (!here) return;
   EXPECT_TRUE(clickIconThenItems({5, 1}));  // "Recent", "Second Episode"
   ASSERT_EQ(choices().size(), 1u);
   EXPECT_EQ(choices()[0].title, "Second Episode");
@@ -276,7 +286,8 @@ TEST_F(SystemTrayTest, ItemOfASubmenuChosenInTheTrayReachesTheTarget) {
   EXPECT_EQ(choices()[0].toolTip, "http://example.test/Second Episode");
 }
 
-TEST_F(SystemTrayTest, IconDocksAgainWhenTheTrayRestarts) {
+TEST_F(SystemTrayInAFreshProcess, IconDocksAgainWhenTheTrayRestarts) {
+  if (!here) return;
   objc::send<void, "setImage:">(item, halfImage(objc::cls<"NSImage">(), 255, 0, 0));
   ASSERT_TRUE(waitFor([&] { return showsRed(255); }));
   trayer->stop();
@@ -287,7 +298,8 @@ TEST_F(SystemTrayTest, IconDocksAgainWhenTheTrayRestarts) {
 
 // A template picture is drawn in the colour the tray announces, else in one that stands out from the
 // tray behind it.
-TEST_F(SystemTrayTest, TemplatesTakeTheTraysForegroundOrAColourThatStandsOutFromIt) {
+TEST_F(SystemTrayInAFreshProcess, TemplatesTakeTheTraysForegroundOrAColourThatStandsOutFromIt) {
+  if (!here) return;
   struct TrayCase {
     const char* name;
     const char* tint;
@@ -323,12 +335,13 @@ TEST_F(SystemTrayTest, TemplatesTakeTheTraysForegroundOrAColourThatStandsOutFrom
   }
 }
 
-class SystemTrayWithoutHostTest : public SystemTrayTest {
+class SystemTrayWithoutHostInAFreshProcess : public SystemTrayInAFreshProcess {
  protected:
-  SystemTrayWithoutHostTest() { trayAtStart = false; }
+  SystemTrayWithoutHostInAFreshProcess() { trayAtStart = false; }
 };
 
-TEST_F(SystemTrayWithoutHostTest, ItemWorksWithoutATrayAndDocksWhenOneStarts) {
+TEST_F(SystemTrayWithoutHostInAFreshProcess, ItemWorksWithoutATrayAndDocksWhenOneStarts) {
+  if (!here) return;
   objc::send<void, "setImage:">(item, halfImage(objc::cls<"NSImage">(), 255, 0, 0));
   objc::send<void, "setToolTip:">(item, objc::string("Gullrake 1.0"));
   objc::send<void, "setMenu:">(item, top);
@@ -338,7 +351,8 @@ TEST_F(SystemTrayWithoutHostTest, ItemWorksWithoutATrayAndDocksWhenOneStarts) {
   EXPECT_TRUE(waitFor([&] { return showsRed(255); }));
 }
 
-TEST_F(SystemTrayTest, AMenuThatGrowsWhileItIsUpStaysOnTheScreenAboveTheIcon) {
+TEST_F(SystemTrayInAFreshProcess, AMenuThatGrowsWhileItIsUpStaysOnTheScreenAboveTheIcon) {
+  if (!here) return;
   objc::send<void, "setImage:">(item, halfImage(templateImageClass(), 0, 0, 0));
   Window icon = None;
   ASSERT_TRUE(waitFor([&] { return (icon = findIcon(root)) != None; }));
@@ -378,7 +392,8 @@ TEST_F(SystemTrayTest, AMenuThatGrowsWhileItIsUpStaysOnTheScreenAboveTheIcon) {
   EXPECT_EQ(after.y, before.y) << "its bottom where it was";
 }
 
-TEST_F(SystemTrayTest, ToolTipShowsItsLinesWhileThePointerIsOverTheIcon) {
+TEST_F(SystemTrayInAFreshProcess, ToolTipShowsItsLinesWhileThePointerIsOverTheIcon) {
+  if (!here) return;
   objc::send<void, "setImage:">(item, halfImage(templateImageClass(), 0, 0, 0));
   objc::send<void, "setToolTip:">(item, objc::string("Gullrake 1.0\nLast Update: 14:05\nNo new items available"));
   ASSERT_TRUE(waitFor([&] { return showsRed(0xee); }));

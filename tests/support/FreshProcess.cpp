@@ -1,0 +1,80 @@
+#include "tests/support/FreshProcess.h"
+
+#include "tests/support/ChildProcess.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <sys/wait.h>
+#include <vector>
+
+extern char** environ;
+
+namespace testing_support {
+
+namespace {
+
+constexpr const char* kMarker = "GULLRAKE_FRESH_PROCESS_TEST";
+
+// Long enough for any one test on a loaded machine; a child silent for longer hangs.
+constexpr int kSilentSeconds = 300;
+
+// The GoogleTest settings of the environment (sharding, repeats, output files) are this process's;
+// they are taken away while the child starts, which runs the one test once.
+class WithoutTestSettings {
+ public:
+  WithoutTestSettings() {
+    for (char** entry = environ; *entry != nullptr; ++entry)
+      if (std::string_view(*entry).starts_with("GTEST_")) saved_.emplace_back(*entry);
+    for (const auto& entry : saved_) unsetenv(entry.substr(0, entry.find('=')).c_str());
+  }
+  ~WithoutTestSettings() {
+    for (const auto& entry : saved_) {
+      const auto equals = entry.find('=');
+      setenv(entry.substr(0, equals).c_str(), entry.substr(equals + 1).c_str(), 1);
+    }
+  }
+  WithoutTestSettings(const WithoutTestSettings&) = delete;
+  WithoutTestSettings& operator=(const WithoutTestSettings&) = delete;
+
+ private:
+  std::vector<std::string> saved_;
+};
+
+std::unique_ptr<ChildProcess> startAlone(const std::string& name) {
+  WithoutTestSettings alone;
+  setenv(kMarker, name.c_str(), 1);
+  auto child = std::make_unique<ChildProcess>(
+      std::vector<std::string>{std::filesystem::read_symlink("/proc/self/exe").string(), "--gtest_filter=" + name});
+  unsetenv(kMarker);
+  return child;
+}
+
+}  // namespace
+
+bool inAFreshProcess() {
+  const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
+  const std::string name = std::string(test->test_suite_name()) + "." + test->name();
+  if (const char* marker = std::getenv(kMarker); marker != nullptr && name == marker) return true;
+
+  auto child = startAlone(name);
+  std::string output;
+  try {
+    for (;;) output += child->readLine(kSilentSeconds) + "\n";
+  } catch (const std::runtime_error&) {
+    // its output has ended (or it said nothing for too long: it is stopped below)
+  }
+  std::optional<int> status = child->waitForExit(kSilentSeconds);
+  if (!status) status = child->stop();
+  EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0) << "in its own process:\n" << output;
+  EXPECT_NE(output.find("[  PASSED  ] 1 test."), std::string::npos) << "in its own process:\n" << output;
+  return false;
+}
+
+}  // namespace testing_support

@@ -1,0 +1,16 @@
+// Tests whose GNUstep state cannot be put back inside a process (their suite's name ends in
+// "InAFreshProcess") run their body in a child process of their own:
+//
+//   TEST(SomethingInAFreshProcess, Does) {
+//     if (!testing_support::inAFreshProcess()) return;
+//     ...the body...
+//   }
+#pragma once
+
+namespace testing_support {
+
+// True in the test's own process. Elsewhere runs this executable again for the running test alone
+// (its own sandbox; the display as here), fails the test unless it passes there, and answers false.
+bool inAFreshProcess();
+
+}  // namespace testing_support
