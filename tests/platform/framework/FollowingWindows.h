@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
 #include <utility>
 
 namespace gui_testing {
@@ -23,7 +24,15 @@ class FollowingWindows {
                                                             objc::string(name), static_cast<id>(nullptr));
     }
   }
+  // The application lets go of the key and main windows it followed: a key window that closes
+  // resigns only once the X server has moved the focus, which may come after this, and the
+  // application would send a later test's keys to it.
   ~FollowingWindows() {
+    for (const auto& [method, name, window] : {std::tuple{"_windowDidResignKey:", "NSWindowDidResignKeyNotification", "keyWindow"},
+                                                std::tuple{"_windowDidResignMain:", "NSWindowDidResignMainNotification", "mainWindow"}})
+      if (id followed = objc::send<id>(app(), objc::selector(window)))
+        objc::send<void>(app(), objc::selector(method),
+                         objc::send<id, "notificationWithName:object:">(objc::cls<"NSNotification">(), objc::string(name), followed));
     for (const auto& [method, name] : notifications)
       objc::send<void, "removeObserver:name:object:">(center(), app(), objc::string(name),
                                                       static_cast<id>(nullptr));

@@ -1,0 +1,74 @@
+#include "tests/ui/FreshDesktop.h"
+
+#include "platform/framework/Window.h"
+#include "platform/objc/AutoreleasePool.h"
+#include "platform/objc/CallbackGuard.h"
+#include "platform/objc/Strings.h"
+#include "tests/platform/framework/GuiTesting.h"
+#include "tests/support/Sandbox.h"
+
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+namespace ui_testing {
+
+namespace {
+
+// The timers of gui_testing::after that have not fired: one would act in the next test.
+void dropTimers() {
+  for (auto& [timer, body] : gui_testing::timerBodies()) objc::send<void, "invalidate">(timer);
+  gui_testing::timerBodies().clear();
+}
+
+// Closed as the window's close box would close it, without asking the window first.
+void closeWindows() {
+  std::vector<std::shared_ptr<Window>> open;
+  for (int index = 0; index < WindowCount(); ++index) open.push_back(WindowAt(index));
+  for (const auto& window : open)
+    if (window->IsOpen()) objc::send<void, "close">(window->Handle());
+}
+
+// Every domain the process stored, in memory and on disk; the machine-wide one is not the tests'.
+void forgetSettings() {
+  id defaults = objc::send<id, "standardUserDefaults">(objc::cls<"NSUserDefaults">());
+  id names = objc::send<id, "persistentDomainNames">(defaults);
+  std::vector<id> stored;
+  for (unsigned long i = 0, n = objc::send<unsigned long, "count">(names); i < n; ++i)
+    stored.push_back(objc::send<id, "objectAtIndex:">(names, i));
+  for (id name : stored)
+    if (objc::text(name) != "NSGlobalDomain") objc::send<void, "removePersistentDomainForName:">(defaults, name);
+  objc::send<BOOL, "synchronize">(defaults);
+}
+
+void emptyFolder(const std::filesystem::path& folder) {
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator(folder, error)) std::filesystem::remove_all(entry, error);
+}
+
+// The program's folders inside the application-data folder stay, emptied: it holds their paths
+// from its first use of them.
+void emptyApplicationData(const std::filesystem::path& data) {
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator(data, error)) {
+    if (entry.is_directory(error) && !entry.is_symlink(error)) emptyFolder(entry);
+    else std::filesystem::remove(entry, error);
+  }
+}
+
+}  // namespace
+
+FreshDesktop::~FreshDesktop() {
+  objc::guard([] {
+    objc::AutoreleasePool pool;
+    dropTimers();
+    closeWindows();
+    gui_testing::pump();
+    forgetSettings();
+    const auto& sandbox = testing_support::Sandbox::current();
+    emptyApplicationData(sandbox.dataHome());
+    emptyFolder(sandbox.documents());
+  });
+}
+
+}  // namespace ui_testing
