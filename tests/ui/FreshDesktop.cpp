@@ -1,5 +1,6 @@
 #include "tests/ui/FreshDesktop.h"
 
+#include "platform/framework/ApplicationBundle.h"
 #include "platform/framework/Window.h"
 #include "platform/objc/AutoreleasePool.h"
 #include "platform/objc/CallbackGuard.h"
@@ -7,13 +8,36 @@
 #include "tests/platform/framework/GuiTesting.h"
 #include "tests/support/Sandbox.h"
 
+#include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <memory>
+#include <stdexcept>
+#include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace ui_testing {
 
 namespace {
+
+const FreshDesktop* running = nullptr;
+
+std::map<std::string, std::string> environment() {
+  std::map<std::string, std::string> variables;
+  for (char** entry = environ; *entry != nullptr; ++entry) {
+    const std::string variable = *entry;
+    const auto equals = variable.find('=');
+    if (equals != std::string::npos) variables.emplace(variable.substr(0, equals), variable.substr(equals + 1));
+  }
+  return variables;
+}
+
+void restoreEnvironment(const std::map<std::string, std::string>& before) {
+  for (const auto& [name, value] : environment())
+    if (!before.contains(name)) unsetenv(name.c_str());
+  for (const auto& [name, value] : before) setenv(name.c_str(), value.c_str(), 1);
+}
 
 // The timers of gui_testing::after that have not fired: one would act in the next test.
 void dropTimers() {
@@ -58,7 +82,16 @@ void emptyApplicationData(const std::filesystem::path& data) {
 
 }  // namespace
 
+FreshDesktop::FreshDesktop() {
+  std::string pattern = (testing_support::Sandbox::current().root() / "test-XXXXXX").string();
+  if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("cannot make the test's folder");
+  folder_ = pattern;
+  environment_ = environment();
+  running = this;
+}
+
 FreshDesktop::~FreshDesktop() {
+  if (running == this) running = nullptr;
   objc::guard([] {
     objc::AutoreleasePool pool;
     dropTimers();
@@ -69,6 +102,15 @@ FreshDesktop::~FreshDesktop() {
     emptyApplicationData(sandbox.dataHome());
     emptyFolder(sandbox.documents());
   });
+  restoreEnvironment(environment_);
+  System::SetBundleFolder({});
+  std::error_code error;
+  std::filesystem::remove_all(folder_, error);
+}
+
+const std::filesystem::path& testFolder() {
+  if (running == nullptr) throw std::logic_error("no window test is running");
+  return running->folder();
 }
 
 }  // namespace ui_testing
