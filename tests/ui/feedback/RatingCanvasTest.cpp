@@ -6,7 +6,7 @@
 #include "platform/framework/Picture.h"
 #include "platform/framework/Window.h"
 #include "tests/platform/framework/GuiTesting.h"
-#include "tests/ui/FreshDesktop.h"
+#include "tests/ui/DesktopTest.h"
 #include "tests/ui/controls/Screenshot.h"
 
 #include <gtest/gtest.h>

@@ -20,7 +20,7 @@
 #include "tests/platform/framework/ServerClick.h"
 #include "tests/platform/framework/ServerFocus.h"
 #include "tests/sysinfo/ProfileFixtures.h"
-#include "tests/ui/FreshDesktop.h"
+#include "tests/ui/DesktopTest.h"
 #include "tests/ui/controls/Screenshot.h"
 #include "ui/controls/CanvasLogo.h"
 #include "ui/controls/LabelFor.h"

@@ -9,7 +9,7 @@
 #include "platform/framework/MenuItem.h"
 #include "platform/framework/PushButton.h"
 #include "tests/platform/framework/GuiTesting.h"
-#include "tests/ui/FreshDesktop.h"
+#include "tests/ui/DesktopTest.h"
 
 #include <gtest/gtest.h>
 

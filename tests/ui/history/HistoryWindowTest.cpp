@@ -22,7 +22,7 @@
 #include "tests/platform/framework/FollowingWindows.h"
 #include "tests/platform/framework/GuiTesting.h"
 #include "tests/platform/framework/ServerFocus.h"
-#include "tests/ui/FreshDesktop.h"
+#include "tests/ui/DesktopTest.h"
 #include "tests/ui/controls/Screenshot.h"
 #include "ui/controls/EditSelectAll.h"
 #include "ui/controls/HTMLViewerPro.h"

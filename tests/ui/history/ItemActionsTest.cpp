@@ -7,7 +7,7 @@
 #include "platform/framework/PushButton.h"
 #include "tests/platform/framework/GuiTesting.h"
 #include "tests/support/Daemons.h"
-#include "tests/ui/FreshDesktop.h"
+#include "tests/ui/DesktopTest.h"
 #include "ui/controls/HTMLViewerPro.h"
 
 #include <gtest/gtest.h>

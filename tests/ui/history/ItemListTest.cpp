@@ -5,7 +5,7 @@
 #include "common/DatePro.h"
 #include "common/Helpers.h"
 #include "platform/framework/Label.h"
-#include "tests/ui/FreshDesktop.h"
+#include "tests/ui/DesktopTest.h"
 #include "ui/history/ItemLinks.h"
 
 #include <gtest/gtest.h>

@@ -11,7 +11,7 @@
 #include "tests/platform/framework/GuiTesting.h"
 #include "tests/platform/framework/ServerClick.h"
 #include "tests/platform/framework/ServerPlace.h"
-#include "tests/ui/FreshDesktop.h"
+#include "tests/ui/DesktopTest.h"
 #include "ui/menus/HelpMenuItemDebug.h"
 #include "ui/menus/MenuItemAbout.h"
 #include "ui/menus/MenubarRow.h"

@@ -1,7 +1,7 @@
 // Only web addresses of the settings reach the opener.
 #include "ui/menus/OpenWebPage.h"
 
-#include "tests/ui/FreshDesktop.h"
+#include "tests/ui/DesktopTest.h"
 
 #include <gtest/gtest.h>
 

@@ -10,7 +10,7 @@
 #include "platform/framework/TextArea.h"
 #include "tests/platform/framework/FollowingWindows.h"
 #include "tests/platform/framework/GuiTesting.h"
-#include "tests/ui/FreshDesktop.h"
+#include "tests/ui/DesktopTest.h"
 #include "tests/ui/controls/Screenshot.h"
 #include "ui/controls/LinkLabelCanvas.h"
 #include "ui/menus/MainMenubar.h"

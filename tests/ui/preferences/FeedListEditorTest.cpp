@@ -8,7 +8,7 @@
 #include "tests/platform/framework/FollowingWindows.h"
 #include "tests/platform/framework/ServerFocus.h"
 #include "tests/support/Daemons.h"
-#include "tests/ui/FreshDesktop.h"
+#include "tests/ui/DesktopTest.h"
 #include "tests/ui/controls/Screenshot.h"
 #include "ui/controls/AddRemoveButton.h"
 #include "ui/controls/ccBrowsePath.h"

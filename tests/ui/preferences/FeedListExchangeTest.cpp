@@ -2,7 +2,7 @@
 
 #include "app/AppSettings.h"
 #include "engine/GurkCore.h"
-#include "tests/ui/FreshDesktop.h"
+#include "tests/ui/DesktopTest.h"
 
 #include <gtest/gtest.h>
 

@@ -19,7 +19,7 @@
 #include "tests/support/FreshProcess.h"
 #include "tests/support/HttpServer.h"
 #include "tests/support/Sandbox.h"
-#include "tests/ui/FreshDesktop.h"
+#include "tests/ui/DesktopTest.h"
 #include "tests/ui/controls/Screenshot.h"
 #include "tests/update/UpdateFeed.h"
 #include "ui/controls/AddRemoveButton.h"

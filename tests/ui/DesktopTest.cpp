@@ -1,4 +1,4 @@
-#include "tests/ui/FreshDesktop.h"
+#include "tests/ui/DesktopTest.h"
 
 #include "platform/framework/ApplicationBundle.h"
 #include "platform/framework/Window.h"
@@ -21,7 +21,8 @@ namespace ui_testing {
 
 namespace {
 
-const FreshDesktop* running = nullptr;
+// The folder of the running test.
+const std::filesystem::path* running = nullptr;
 
 std::map<std::string, std::string> environment() {
   std::map<std::string, std::string> variables;
@@ -82,16 +83,16 @@ void emptyApplicationData(const std::filesystem::path& data) {
 
 }  // namespace
 
-FreshDesktop::FreshDesktop() {
+DesktopTest::DesktopTest() {
   std::string pattern = (testing_support::Sandbox::current().root() / "test-XXXXXX").string();
   if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("cannot make the test's folder");
   folder_ = pattern;
   environment_ = environment();
-  running = this;
+  running = &folder_;
 }
 
-FreshDesktop::~FreshDesktop() {
-  if (running == this) running = nullptr;
+DesktopTest::~DesktopTest() {
+  running = nullptr;
   objc::guard([] {
     objc::AutoreleasePool pool;
     dropTimers();
@@ -110,7 +111,7 @@ FreshDesktop::~FreshDesktop() {
 
 const std::filesystem::path& testFolder() {
   if (running == nullptr) throw std::logic_error("no window test is running");
-  return running->folder();
+  return *running;
 }
 
 }  // namespace ui_testing

@@ -12,25 +12,16 @@
 
 namespace ui_testing {
 
-// A member of a window test's fixture: its end comes after the test's own clean-up.
-class FreshDesktop {
- public:
-  FreshDesktop();
-  ~FreshDesktop();
-  FreshDesktop(const FreshDesktop&) = delete;
-  FreshDesktop& operator=(const FreshDesktop&) = delete;
-
-  const std::filesystem::path& folder() const { return folder_; }
+// The base of the window tests' fixtures: its end comes after the test's and its fixture's own
+// clean-up.
+class DesktopTest : public testing::Test {
+ protected:
+  DesktopTest();
+  ~DesktopTest() override;
 
  private:
   std::filesystem::path folder_;
   std::map<std::string, std::string> environment_;
-};
-
-// The base of the window tests' fixtures.
-class DesktopTest : public testing::Test {
- private:
-  FreshDesktop fresh_;
 };
 
 // A fresh empty folder of the running window test inside the process's sandbox, removed at the
