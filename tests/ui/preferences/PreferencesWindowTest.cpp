@@ -43,7 +43,11 @@ extern "C" id NSFontAttributeName;
 
 namespace {
 
-class PreferencesWindowTest : public ui_testing::DesktopTest {};
+// A check a test started ends with the test.
+class PreferencesWindowTest : public ui_testing::DesktopTest {
+ protected:
+  void TearDown() override { GurkCore::Shutdown(); }
+};
 
 std::string selectedToolbarItem(const Window& window) {
   id toolbar = objc::send<id, "toolbar">(window.Handle());
