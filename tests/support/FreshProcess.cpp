@@ -37,7 +37,8 @@ void inAFreshProcess(const std::function<void()>& body) {
   // "threadsafe" starts the executable again instead of forking this process with its state.
   const std::string style = GTEST_FLAG_GET(death_test_style);
   GTEST_FLAG_SET(death_test_style, "threadsafe");
-  EXPECT_EXIT(runAndExit(body), testing::ExitedWithCode(0), "") << "the fresh process's failures are in its message above";
+  EXPECT_EXIT(runAndExit(body), testing::ExitedWithCode(0), "")
+      << "the fresh process's failures are in its message above";
   GTEST_FLAG_SET(death_test_style, style);
 }
 

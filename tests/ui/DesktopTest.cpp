@@ -68,7 +68,8 @@ void forgetSettings() {
 
 void emptyFolder(const std::filesystem::path& folder) {
   std::error_code error;
-  for (const auto& entry : std::filesystem::directory_iterator(folder, error)) std::filesystem::remove_all(entry, error);
+  for (const auto& entry : std::filesystem::directory_iterator(folder, error))
+    std::filesystem::remove_all(entry, error);
 }
 
 // The program's folders inside the application-data folder stay, emptied: it holds their paths

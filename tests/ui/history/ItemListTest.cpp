@@ -171,9 +171,11 @@ TEST_F(ItemList, ABadEntryIsLeftOutAndABadDateCountsAsNoneBothLogged) {
   EXPECT_FALSE(w->lstFeedItems->CellTag(1, 1).has_value());
   auto logged = [&](const std::string& part) {
     const auto& log = Helpers::LogMessages();
-    auto holds = [](const std::string& text) { return [&text](const std::string& line) { return line.find(text) != std::string::npos; }; };
-    const auto since = std::find_if(log.rbegin(), log.rend(), holds(begins)).base();
-    return std::count_if(since, log.end(), holds(part));
+    auto holding = [](const std::string& text) {
+      return [&text](const std::string& line) { return line.find(text) != std::string::npos; };
+    };
+    const auto since = std::find_if(log.rbegin(), log.rend(), holding(begins)).base();
+    return std::count_if(since, log.end(), holding(part));
   };
   EXPECT_EQ(logged("wndHistory.BuildList :: b is no history entry"), 1);
   EXPECT_EQ(logged("wndHistory.BuildList :: c has a publication date that cannot be read"), 1);
