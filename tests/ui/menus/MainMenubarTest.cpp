@@ -27,7 +27,13 @@
 
 namespace {
 
-class MainMenubarTest : public ui_testing::DesktopTest {};
+// The shared bar is built once per process, by whichever test asks first, and a GNUstep menu takes
+// the interface style in force when it is made: as in the program, the application object registers
+// the program's style before the bar is built (else the bar's menu floats as a panel of its own).
+class MainMenubarTest : public ui_testing::DesktopTest {
+ protected:
+  void SetUp() override { Application registering; }
+};
 
 struct Expected {
   const char* path;  // head names from the bar, then the item's name
