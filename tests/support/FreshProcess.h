@@ -6,9 +6,9 @@
 namespace testing_support {
 
 // Runs `body` in a new run of this test executable, started by GoogleTest for the calling test
-// alone (its own sandbox, display and GNUstep), and fails the test when the body fails there; the
-// body's failures are printed by that run. The child runs the test from its start up to this call:
-// call it first.
+// alone (its own sandbox, display and GNUstep), and fails the test when the body fails there, with
+// the body's failures in the message. The new run goes through the test from its start up to this
+// call: call it first.
 void inAFreshProcess(const std::function<void()>& body);
 
 }  // namespace testing_support
