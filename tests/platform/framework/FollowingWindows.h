@@ -23,7 +23,12 @@ class FollowingWindows {
                                                             objc::string(name), static_cast<id>(nullptr));
     }
   }
+  // The application lets go of the key and main windows it followed: a key window that closes
+  // resigns only once the X server has moved the focus, which may come after this, and the
+  // application would send a later test's keys to it.
   ~FollowingWindows() {
+    resign(objc::send<id, "keyWindow">(app()), "_windowDidResignKey:", "NSWindowDidResignKeyNotification");
+    resign(objc::send<id, "mainWindow">(app()), "_windowDidResignMain:", "NSWindowDidResignMainNotification");
     for (const auto& [method, name] : notifications)
       objc::send<void, "removeObserver:name:object:">(center(), app(), objc::string(name),
                                                       static_cast<id>(nullptr));
@@ -37,6 +42,11 @@ class FollowingWindows {
       {"_windowDidResignMain:", "NSWindowDidResignMainNotification"},
       {"_windowWillClose:", "NSWindowWillCloseNotification"},
   };
+  static void resign(id window, const char* method, const char* name) {
+    if (window == nullptr) return;
+    objc::send<void>(app(), objc::selector(method),
+                     objc::send<id, "notificationWithName:object:">(objc::cls<"NSNotification">(), objc::string(name), window));
+  }
   static id center() { return objc::send<id, "defaultCenter">(objc::cls<"NSNotificationCenter">()); }
 };
 

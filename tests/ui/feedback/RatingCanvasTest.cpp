@@ -6,6 +6,7 @@
 #include "platform/framework/Picture.h"
 #include "platform/framework/Window.h"
 #include "tests/platform/framework/GuiTesting.h"
+#include "tests/ui/DesktopTest.h"
 #include "tests/ui/controls/Screenshot.h"
 
 #include <gtest/gtest.h>
@@ -17,6 +18,8 @@
 #include <vector>
 
 namespace {
+
+class RatingCanvasTest : public ui_testing::DesktopTest {};
 
 constexpr unsigned long kLeftMouseDragged = 6;
 
@@ -39,7 +42,7 @@ struct RatingWindow {
   }
 };
 
-TEST(RatingCanvas, AClickGivesTheStarOfTheCellItIsReleasedIn) {
+TEST_F(RatingCanvasTest, AClickGivesTheStarOfTheCellItIsReleasedIn) {
   RatingWindow w;
   struct Case {
     int x;
@@ -56,7 +59,7 @@ TEST(RatingCanvas, AClickGivesTheStarOfTheCellItIsReleasedIn) {
   }
 }
 
-TEST(RatingCanvas, EachDragSetsTheRatingFromXAloneAboveOrBelowTheControl) {
+TEST_F(RatingCanvasTest, EachDragSetsTheRatingFromXAloneAboveOrBelowTheControl) {
   RatingWindow w;
   w.mouse(appkit::kLeftMouseDown, 10);
   std::vector<std::int64_t> seen;
@@ -71,7 +74,7 @@ TEST(RatingCanvas, EachDragSetsTheRatingFromXAloneAboveOrBelowTheControl) {
   EXPECT_EQ(w.rating->Rating(), 0) << "no drag without a press";
 }
 
-TEST(RatingCanvas, TheSetterClampsAndRepaintsEveryTime) {
+TEST_F(RatingCanvasTest, TheSetterClampsAndRepaintsEveryTime) {
   RatingWindow w;
   EXPECT_EQ(w.rating->Rating(), 0) << "made with no stars";
   struct Case {
@@ -99,7 +102,7 @@ int inked(const Picture& picture, int left) {
   return count;
 }
 
-TEST(RatingCanvas, PaintsFilledStarsUpToTheRatingAndEmptyOnesAfter) {
+TEST_F(RatingCanvasTest, PaintsFilledStarsUpToTheRatingAndEmptyOnesAfter) {
   const int lefts[] = {0, 24, 48, 72, 96};
   std::vector<int> filledInk, emptyInk;
   for (std::int64_t rating : {0, 3, 5}) {
@@ -128,7 +131,7 @@ TEST(RatingCanvas, PaintsFilledStarsUpToTheRatingAndEmptyOnesAfter) {
     for (int empty : emptyInk) EXPECT_GT(filled, empty + empty / 2) << "a filled star holds far more ink";
 }
 
-TEST(RatingCanvas, OnTheScreenThreeStarsOfFiveAfterAClickInTheThirdCell) {
+TEST_F(RatingCanvasTest, OnTheScreenThreeStarsOfFiveAfterAClickInTheThirdCell) {
   RatingWindow w;
   w.mouse(appkit::kLeftMouseDown, 50);
   w.mouse(appkit::kLeftMouseUp, 50);

@@ -19,8 +19,8 @@
 #include "tests/platform/framework/GuiTesting.h"
 #include "tests/platform/framework/ServerClick.h"
 #include "tests/platform/framework/ServerFocus.h"
-#include "tests/support/Sandbox.h"
 #include "tests/sysinfo/ProfileFixtures.h"
+#include "tests/ui/DesktopTest.h"
 #include "tests/ui/controls/Screenshot.h"
 #include "ui/controls/CanvasLogo.h"
 #include "ui/controls/LabelFor.h"
@@ -43,7 +43,7 @@ std::string contentsOf(const std::filesystem::path& path) {
   return text.str();
 }
 
-class FeedbackWindow : public testing::Test {
+class FeedbackWindow : public ui_testing::DesktopTest {
  protected:
   void SetUp() override {
     runner_ = testing_support::sampleMachine();
@@ -58,7 +58,7 @@ class FeedbackWindow : public testing::Test {
 
   // An opener that writes its one argument to a file; the path of that file.
   std::filesystem::path recordingOpener() {
-    const auto root = testing_support::Sandbox::current().root();
+    const auto& root = ui_testing::testFolder();
     const auto opener = root / "opener.sh";
     std::ofstream(opener) << "#!/bin/sh\nprintf '%s' \"$1\" > '" << (root / "opened.tmp").string() << "' && mv '"
                           << (root / "opened.tmp").string() << "' '" << (root / "opened").string() << "'\n";

@@ -9,6 +9,7 @@
 #include "platform/framework/MenuItem.h"
 #include "platform/framework/PushButton.h"
 #include "tests/platform/framework/GuiTesting.h"
+#include "tests/ui/DesktopTest.h"
 
 #include <gtest/gtest.h>
 
@@ -17,6 +18,8 @@
 #include <fstream>
 
 namespace {
+
+class FeedList : public ui_testing::DesktopTest {};
 
 const std::string kAlpha = "http://alpha.example/rss";
 const std::string kBeta = "http://beta.example/rss";
@@ -28,7 +31,7 @@ std::vector<std::string> titles(const HistoryWindow& w) {
   return shown;
 }
 
-TEST(FeedList, ListsTheFeedsWithAHistorySortedAndListsTheFirstOnesItems) {
+TEST_F(FeedList, ListsTheFeedsWithAHistorySortedAndListsTheFirstOnesItems) {
   // Beta's file is written first; Gamma has no history; the hidden file is the file manager's.
   history_testing::listFeed(kBeta, "Beta");
   history_testing::listFeed(kAlpha, "alpha");
@@ -89,7 +92,7 @@ std::vector<FillCase> fillCases() {
   };
 }
 
-class FeedListFill : public testing::TestWithParam<std::size_t> {};
+class FeedListFill : public ui_testing::DesktopTest, public testing::WithParamInterface<std::size_t> {};
 
 TEST_P(FeedListFill, FillsFromWhateverTheHistoryFolderAndTheFeedListHold) {
   {
@@ -119,7 +122,7 @@ TEST_P(FeedListFill, FillsFromWhateverTheHistoryFolderAndTheFeedListHold) {
 
 INSTANTIATE_TEST_SUITE_P(FeedList, FeedListFill, testing::Range<std::size_t>(0, 6));
 
-TEST(FeedList, DeclinesAContextualMenu) {
+TEST_F(FeedList, DeclinesAContextualMenu) {
   history_testing::listFeed(kAlpha, "Alpha");
   history_testing::writeHistory(kAlpha, {{{"title", "a1"}}});
   auto w = HistoryWindow::opened();
@@ -129,7 +132,7 @@ TEST(FeedList, DeclinesAContextualMenu) {
   w->Close();
 }
 
-TEST(FeedList, RefreshChecksOnceAndListsTheChosenFeedAgain) {
+TEST_F(FeedList, RefreshChecksOnceAndListsTheChosenFeedAgain) {
   history_testing::listFeed(kAlpha, "Alpha");
   history_testing::listFeed(kBeta, "Beta");
   history_testing::writeHistory(kAlpha, {{{"title", "a1"}}});
@@ -161,7 +164,7 @@ TEST(FeedList, RefreshChecksOnceAndListsTheChosenFeedAgain) {
   w->Close();
 }
 
-TEST(FeedList, AWindowClosedWhileItsRefreshRunsIsLeftAlone) {
+TEST_F(FeedList, AWindowClosedWhileItsRefreshRunsIsLeftAlone) {
   history_testing::listFeed(kAlpha, "Alpha");
   history_testing::writeHistory(kAlpha, {{{"title", "a1"}}});
   auto w = HistoryWindow::opened();

@@ -22,6 +22,7 @@
 #include "tests/platform/framework/FollowingWindows.h"
 #include "tests/platform/framework/GuiTesting.h"
 #include "tests/platform/framework/ServerFocus.h"
+#include "tests/ui/DesktopTest.h"
 #include "tests/ui/controls/Screenshot.h"
 #include "ui/controls/EditSelectAll.h"
 #include "ui/controls/HTMLViewerPro.h"
@@ -37,6 +38,8 @@
 #include <set>
 
 namespace {
+
+class HistoryWindowTest : public ui_testing::DesktopTest {};
 
 const std::string kFeed = "http://feed.example/rss";
 
@@ -61,7 +64,7 @@ void resize(Window& w, int width, int height) {
   gui_testing::pump();
 }
 
-TEST(HistoryWindow, OpensAtItsDesignFrameCentredWithTheLinkButtonsOffAndNoWebView) {
+TEST_F(HistoryWindowTest, OpensAtItsDesignFrameCentredWithTheLinkButtonsOffAndNoWebView) {
   auto w = HistoryWindow::opened();
   EXPECT_EQ(w->Title(), "History");
   EXPECT_EQ(w->MenuBar(), MainMenubar::Shared());
@@ -91,7 +94,7 @@ TEST(HistoryWindow, OpensAtItsDesignFrameCentredWithTheLinkButtonsOffAndNoWebVie
 // GNUstep's toolbar lays a hosted button out as one of its own at the first display and at every
 // resize (the item's image, the label's width): the buttons keep their look and their picture shows,
 // and the search field stays whole at the right end.
-TEST(HistoryWindow, TheToolbarButtonsHaveTheirWidthBezelAndTemplatePicture) {
+TEST_F(HistoryWindowTest, TheToolbarButtonsHaveTheirWidthBezelAndTemplatePicture) {
   auto w = HistoryWindow::opened();
   struct Look {
     std::shared_ptr<PushButton> button;
@@ -140,7 +143,7 @@ TEST(HistoryWindow, TheToolbarButtonsHaveTheirWidthBezelAndTemplatePicture) {
   w->Close();
 }
 
-TEST(HistoryWindow, TheAccessorKeepsOneWindowAndAReopenedOneHasItsFrameAndAFreshList) {
+TEST_F(HistoryWindowTest, TheAccessorKeepsOneWindowAndAReopenedOneHasItsFrameAndAFreshList) {
   auto first = wndHistory::Implicit();
   first->Show();
   gui_testing::pump();
@@ -167,7 +170,7 @@ TEST(HistoryWindow, TheAccessorKeepsOneWindowAndAReopenedOneHasItsFrameAndAFresh
 
 // GNUstep builds a toolbar from an earlier one of the same identifier: every window of the process
 // has the whole toolbar with its own search field, and is destroyed cleanly.
-TEST(HistoryWindow, AWindowOpenedAndClosedAgainIsDestroyedCleanly) {
+TEST_F(HistoryWindowTest, AWindowOpenedAndClosedAgainIsDestroyedCleanly) {
   for (int i = 0; i < 3; ++i) {
     auto w = HistoryWindow::opened();
     id toolbar = objc::send<id, "toolbar">(w->Handle());
@@ -188,7 +191,7 @@ bool rowsFillTheList(const SuperListbox& list) {
   return rows.width == visible.width && rows.height == visible.height;
 }
 
-TEST(HistoryWindow, ControlsFollowTheirEdgesAndTheWebViewTakesTheLowerPart) {
+TEST_F(HistoryWindowTest, ControlsFollowTheirEdgesAndTheWebViewTakesTheLowerPart) {
   history_testing::listFeed(kFeed, "Feed");
   history_testing::writeHistory(kFeed, {{{"title", "item"}, {"link", "http://127.0.0.1:9/page"}}});
   auto w = HistoryWindow::opened();
@@ -228,7 +231,7 @@ TEST(HistoryWindow, ControlsFollowTheirEdgesAndTheWebViewTakesTheLowerPart) {
 
 std::string text(id object) { return object ? objc::text(object) : ""; }
 
-TEST(HistoryWindow, TheToolbarHoldsTheButtonsAndTheSearchFieldAsIconsWithTheirTips) {
+TEST_F(HistoryWindowTest, TheToolbarHoldsTheButtonsAndTheSearchFieldAsIconsWithTheirTips) {
   auto w = HistoryWindow::opened();
   id toolbar = objc::send<id, "toolbar">(w->Handle());
   ASSERT_NE(toolbar, nullptr);
@@ -275,7 +278,7 @@ TEST(HistoryWindow, TheToolbarHoldsTheButtonsAndTheSearchFieldAsIconsWithTheirTi
   w->Close();
 }
 
-TEST(HistoryWindow, TypingInTheSearchFieldFiltersTheItemsAtEveryKeystroke) {
+TEST_F(HistoryWindowTest, TypingInTheSearchFieldFiltersTheItemsAtEveryKeystroke) {
   history_testing::listFeed(kFeed, "Feed");
   history_testing::writeHistory(kFeed, {{{"title", "Debian news"}}, {{"title", "Devuan"}}, {{"title", "Ubuntu"}}});
   auto w = HistoryWindow::opened();
@@ -304,7 +307,7 @@ TEST(HistoryWindow, TypingInTheSearchFieldFiltersTheItemsAtEveryKeystroke) {
 }
 
 // What is typed in the search field can be undone: Edit > Undo has something to undo.
-TEST(HistoryWindow, TypingInTheSearchFieldCanBeUndone) {
+TEST_F(HistoryWindowTest, TypingInTheSearchFieldCanBeUndone) {
   history_testing::listFeed(kFeed, "Feed");
   history_testing::writeHistory(kFeed, {{{"title", "Debian news"}}, {{"title", "Ubuntu"}}});
   const gui_testing::FollowingWindows following;
@@ -362,7 +365,7 @@ struct Band {
   }
 };
 
-TEST(HistoryWindow, RowsShowTheTitleWithTheDateInBlueAndTheSelectedRowInBold) {
+TEST_F(HistoryWindowTest, RowsShowTheTitleWithTheDateInBlueAndTheSelectedRowInBold) {
   history_testing::listFeed(kFeed, "Releases");
   history_testing::writeHistory(
       kFeed, {{{"title", "Twin"}, {"pubDate", isoSecondsFromNow(-3 * 86400)}, {"link", "http://127.0.0.1:9/1"}},
@@ -404,7 +407,7 @@ class DateTextWindow : public HistoryWindow {
   using wndHistory::dateText;
 };
 
-TEST(HistoryWindow, ADateShowsAsATimeFromNoonOfTheDayBeforeOnAndAsADayBefore) {
+TEST_F(HistoryWindowTest, ADateShowsAsATimeFromNoonOfTheDayBeforeOnAndAsADayBefore) {
   auto at = [](double seconds) {
     DatePro date;
     date.UnixEpoch(date.UnixEpoch() + seconds);
@@ -435,7 +438,7 @@ TEST(HistoryWindow, ADateShowsAsATimeFromNoonOfTheDayBeforeOnAndAsADayBefore) {
   EXPECT_TRUE(rest.empty());
 }
 
-TEST(HistoryWindow, MenuMembersFindTheMenuBarsItemsByNameAndClass) {
+TEST_F(HistoryWindowTest, MenuMembersFindTheMenuBarsItemsByNameAndClass) {
   auto w = HistoryWindow::opened();
   std::vector<std::pair<std::string, std::function<std::shared_ptr<MenuItem>()>>> members{
 #define GULLRAKE_MEMBER_READER(member, type) {#member, [&] { return std::shared_ptr<MenuItem>(w->member()); }},

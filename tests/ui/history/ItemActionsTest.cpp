@@ -7,11 +7,14 @@
 #include "platform/framework/PushButton.h"
 #include "tests/platform/framework/GuiTesting.h"
 #include "tests/support/Daemons.h"
+#include "tests/ui/DesktopTest.h"
 #include "ui/controls/HTMLViewerPro.h"
 
 #include <gtest/gtest.h>
 
 namespace {
+
+class ItemActions : public ui_testing::DesktopTest {};
 
 // NSKeyUp.
 constexpr unsigned long kKeyUp = 11;
@@ -48,7 +51,7 @@ struct SelectionCase {
   std::vector<std::string> menu;
 };
 
-TEST(ItemActions, TheSelectedItemsLinksEnableTheButtonsAndFillTheContextualMenu) {
+TEST_F(ItemActions, TheSelectedItemsLinksEnableTheButtonsAndFillTheContextualMenu) {
   auto w = openedWithItems();
   EXPECT_FALSE(w->btnMagnet->Enabled() || w->btnFile->Enabled() || w->btnWebLink->Enabled()) << "before a choice";
   const std::vector<SelectionCase> cases{
@@ -71,7 +74,7 @@ TEST(ItemActions, TheSelectedItemsLinksEnableTheButtonsAndFillTheContextualMenu)
   w->Close();
 }
 
-TEST(ItemActions, ButtonsAndMenuEntriesOpenOnlyWebAndMagnetLinks) {
+TEST_F(ItemActions, ButtonsAndMenuEntriesOpenOnlyWebAndMagnetLinks) {
   auto w = openedWithItems();
   w->lstFeedItems->ListIndex(w->itemRow("all three"));
   w->btnMagnet->Event_Action();
@@ -100,7 +103,7 @@ TEST(ItemActions, ButtonsAndMenuEntriesOpenOnlyWebAndMagnetLinks) {
   w->Close();
 }
 
-TEST(ItemActions, CopyPutsTheLinkAsItStandsOnTheClipboard) {
+TEST_F(ItemActions, CopyPutsTheLinkAsItStandsOnTheClipboard) {
   testing_support::Daemons daemons{testing_support::Daemon::Pasteboard};
   auto w = openedWithItems();
   w->lstFeedItems->ListIndex(w->itemRow("all three"));
@@ -115,7 +118,7 @@ TEST(ItemActions, CopyPutsTheLinkAsItStandsOnTheClipboard) {
   w->Close();
 }
 
-TEST(ItemActions, TheSpaceBarSwitchesTheWebViewOncePerRelease) {
+TEST_F(ItemActions, TheSpaceBarSwitchesTheWebViewOncePerRelease) {
   auto w = openedWithItems();
   struct Key {
     const char* key;
@@ -141,7 +144,7 @@ TEST(ItemActions, TheSpaceBarSwitchesTheWebViewOncePerRelease) {
   w->Close();
 }
 
-TEST(ItemActions, TheShownWebViewFollowsTheSelectionAndTheHiddenOneLoadsNothing) {
+TEST_F(ItemActions, TheShownWebViewFollowsTheSelectionAndTheHiddenOneLoadsNothing) {
   auto w = openedWithItems();
   w->lstFeedItems->ListIndex(w->itemRow("web only"));
   EXPECT_EQ(w->WebBrowserView->URL(), "") << "hidden: nothing loaded";

@@ -5,6 +5,7 @@
 #include "common/DatePro.h"
 #include "common/Helpers.h"
 #include "platform/framework/Label.h"
+#include "tests/ui/DesktopTest.h"
 #include "ui/history/ItemLinks.h"
 
 #include <gtest/gtest.h>
@@ -13,6 +14,8 @@
 #include <filesystem>
 
 namespace {
+
+class ItemList : public ui_testing::DesktopTest {};
 
 using history_testing::Entry;
 
@@ -58,7 +61,7 @@ TEST(ItemLinks, ChoosesTheMagnetFileAndWebLinksOfAnEntry) {
   }
 }
 
-TEST(ItemList, ListsEveryEntryWithItsDateAndLinksAndCountsThem) {
+TEST_F(ItemList, ListsEveryEntryWithItsDateAndLinksAndCountsThem) {
   history_testing::listFeed(kAlpha, "Alpha");
   history_testing::writeHistory(kAlpha, {{{"title", "Dated"}, {"pubDate", "2018-03-05T10:20:30Z"},
                                           {"link", "http://alpha.example/1.torrent"}, {"magnetURI", "magnet:?xt=1"}},
@@ -79,7 +82,7 @@ TEST(ItemList, ListsEveryEntryWithItsDateAndLinksAndCountsThem) {
   w->Close();
 }
 
-TEST(ItemList, CountsOneEntryAsItemsAndAnEmptyHistoryAsNone) {
+TEST_F(ItemList, CountsOneEntryAsItemsAndAnEmptyHistoryAsNone) {
   history_testing::listFeed(kAlpha, "Alpha");
   history_testing::writeHistory(kAlpha, {{{"title", "Only"}}});
   history_testing::listFeed(kBeta, "Beta");
@@ -93,7 +96,7 @@ TEST(ItemList, CountsOneEntryAsItemsAndAnEmptyHistoryAsNone) {
   w->Close();
 }
 
-TEST(ItemList, TheSearchKeepsTitlesHoldingTheTextIgnoringCase) {
+TEST_F(ItemList, TheSearchKeepsTitlesHoldingTheTextIgnoringCase) {
   history_testing::listFeed(kAlpha, "Alpha");
   history_testing::writeHistory(kAlpha, {{{"title", "ubuntu release"}}, {{"title", "Debian News"}},
                                          {{"title", "debian"}}, {{"link", "http://alpha.example/untitled"}},
@@ -122,7 +125,7 @@ TEST(ItemList, TheSearchKeepsTitlesHoldingTheTextIgnoringCase) {
   w->Close();
 }
 
-TEST(ItemList, AnUnreadableHistoryShowsTheMessageAndAVanishedOneNothing) {
+TEST_F(ItemList, AnUnreadableHistoryShowsTheMessageAndAVanishedOneNothing) {
   history_testing::listFeed(kAlpha, "Alpha");
   history_testing::writeHistoryText(kAlpha, "<plist version=\"1.0\"><dict><key>a</key>");
   history_testing::listFeed(kBeta, "Beta");
@@ -147,7 +150,7 @@ TEST(ItemList, AnUnreadableHistoryShowsTheMessageAndAVanishedOneNothing) {
 }
 
 // A hand-edited history: one value is no entry and one date cannot be read.
-TEST(ItemList, ABadEntryIsLeftOutAndABadDateCountsAsNoneBothLogged) {
+TEST_F(ItemList, ABadEntryIsLeftOutAndABadDateCountsAsNoneBothLogged) {
   history_testing::listFeed(kAlpha, "Alpha");
   history_testing::writeHistoryText(kAlpha, R"(<?xml version="1.0" encoding="UTF-8"?>
 <plist version="1.0"><dict>
@@ -157,15 +160,22 @@ TEST(ItemList, ABadEntryIsLeftOutAndABadDateCountsAsNoneBothLogged) {
 <key>d</key><dict><key>title</key><string>Last</string></dict>
 </dict></plist>
 )");
+  // The log keeps the lines of earlier tests: this test counts those after its own first line.
+  const std::string begins = "ItemList :: a history with bad entries is opened";
+  Helpers::Log(begins, Helpers::kDebug);
   auto w = HistoryWindow::opened();
   EXPECT_EQ(w->items(), (std::vector<std::vector<std::string>>{{"First", "2018-03-05T10:20:30Z", "", "", ""},
                                                                {"Badly dated", "", "", "", ""},
                                                                {"Last", "", "", "", ""}}));
   EXPECT_EQ(w->lblFeedItemCount->Text(), "3 Items");
   EXPECT_FALSE(w->lstFeedItems->CellTag(1, 1).has_value());
-  auto logged = [](const std::string& part) {
+  auto logged = [&](const std::string& part) {
     const auto& log = Helpers::LogMessages();
-    return std::count_if(log.begin(), log.end(), [&](const std::string& line) { return line.find(part) != std::string::npos; });
+    auto holding = [](const std::string& text) {
+      return [&text](const std::string& line) { return line.find(text) != std::string::npos; };
+    };
+    const auto since = std::find_if(log.rbegin(), log.rend(), holding(begins)).base();
+    return std::count_if(since, log.end(), holding(part));
   };
   EXPECT_EQ(logged("wndHistory.BuildList :: b is no history entry"), 1);
   EXPECT_EQ(logged("wndHistory.BuildList :: c has a publication date that cannot be read"), 1);

@@ -11,6 +11,7 @@
 #include "tests/platform/framework/GuiTesting.h"
 #include "tests/platform/framework/ServerClick.h"
 #include "tests/platform/framework/ServerPlace.h"
+#include "tests/ui/DesktopTest.h"
 #include "ui/menus/HelpMenuItemDebug.h"
 #include "ui/menus/MenuItemAbout.h"
 #include "ui/menus/MenubarRow.h"
@@ -25,6 +26,14 @@
 #include <vector>
 
 namespace {
+
+// The shared bar is built once per process, by whichever test asks first, and a GNUstep menu takes
+// the interface style in force when it is made: as in the program, the application object registers
+// the program's style before the bar is built (else the bar's menu floats as a panel of its own).
+class MainMenubarTest : public ui_testing::DesktopTest {
+ protected:
+  void SetUp() override { Application registering; }
+};
 
 struct Expected {
   const char* path;  // head names from the bar, then the item's name
@@ -50,7 +59,7 @@ std::vector<std::string> nativeTitles(id menu) {
   return titles;
 }
 
-TEST(MainMenubar, FiveMenusOfTheirSizesInOrderBuiltOnce) {
+TEST_F(MainMenubarTest, FiveMenusOfTheirSizesInOrderBuiltOnce) {
   auto bar = MainMenubar::Shared();
   EXPECT_EQ(MainMenubar::Shared(), bar);
   EXPECT_EQ(names(*bar), (std::vector<std::string>{"FileMenu", "EditMenu", "ViewMenu", "WindowMenu", "HelpMenu"}));
@@ -66,7 +75,7 @@ TEST(MainMenubar, FiveMenusOfTheirSizesInOrderBuiltOnce) {
 }
 
 // Every row of the table against the item built for it, in the same depth-first order.
-TEST(MainMenubar, EveryItemCarriesItsRowsNameClassCaptionShortcutAndFlags) {
+TEST_F(MainMenubarTest, EveryItemCarriesItsRowsNameClassCaptionShortcutAndFlags) {
   auto bar = MainMenubar::Shared();
   std::vector<std::shared_ptr<MenuItem>> built;
   std::function<void(const MenuItem&)> walk = [&](const MenuItem& menu) {
@@ -102,7 +111,7 @@ TEST(MainMenubar, EveryItemCarriesItsRowsNameClassCaptionShortcutAndFlags) {
 }
 
 // The items as the program's users know them, independent of the table.
-TEST(MainMenubar, ItemsHaveTheirCaptionsShortcutsEnablingAndIndexes) {
+TEST_F(MainMenubarTest, ItemsHaveTheirCaptionsShortcutsEnablingAndIndexes) {
   auto bar = MainMenubar::Shared();
   const Expected cases[] = {
       {"FileMenu/FileClose", 0, "Close", "Cmd+W", false, -1},
@@ -162,7 +171,7 @@ TEST(MainMenubar, ItemsHaveTheirCaptionsShortcutsEnablingAndIndexes) {
   EXPECT_TRUE(window->Item(window->Count() - 1)->IsSeparator());
 }
 
-TEST(MainMenubar, TheNativeMenusShowEveryItemButTheHiddenDebugItem) {
+TEST_F(MainMenubarTest, TheNativeMenusShowEveryItemButTheHiddenDebugItem) {
   auto bar = MainMenubar::Shared();
   EXPECT_EQ(nativeTitles(bar->SubmenuHandle()), (std::vector<std::string>{"File", "Edit", "View", "Window", "Help"}));
   EXPECT_EQ(nativeTitles(bar->Child("FileMenu")->SubmenuHandle()),
@@ -177,7 +186,7 @@ TEST(MainMenubar, TheNativeMenusShowEveryItemButTheHiddenDebugItem) {
   EXPECT_EQ(objc::text(objc::send<id, "keyEquivalent">(complete)), "\x1b");
 }
 
-TEST(MainMenubar, AFailedBuildStopsAtTheFailingMenuAndLeavesNoInstance) {
+TEST_F(MainMenubarTest, AFailedBuildStopsAtTheFailingMenuAndLeavesNoInstance) {
   struct Failing : MainMenubar {
     void Untitled2() override { throw NilObjectException("no View menu"); }
   };
@@ -186,7 +195,7 @@ TEST(MainMenubar, AFailedBuildStopsAtTheFailingMenuAndLeavesNoInstance) {
   EXPECT_EQ(names(*failing), (std::vector<std::string>{"FileMenu", "EditMenu"}));
 }
 
-TEST(MainMenubar, HelpDebugFindsTheTypedItemOfTheApplicationsMenuBarOrNothing) {
+TEST_F(MainMenubarTest, HelpDebugFindsTheTypedItemOfTheApplicationsMenuBarOrNothing) {
   EXPECT_EQ(HelpDebug(), nullptr) << "no application";
   Application app;
   EXPECT_EQ(HelpDebug(), nullptr) << "no menu bar";
@@ -202,7 +211,7 @@ TEST(MainMenubar, HelpDebugFindsTheTypedItemOfTheApplicationsMenuBarOrNothing) {
   EXPECT_EQ(debug, MainMenubar::Shared()->Child("HelpMenu")->Item(9));
 }
 
-TEST(MainMenubar, TheDebugItemShowsInARefreshWhileAltIsHeldOnly) {
+TEST_F(MainMenubarTest, TheDebugItemShowsInARefreshWhileAltIsHeldOnly) {
   App app;
   auto bar = MainMenubar::Shared();
   app.MenuBar(bar);
@@ -235,7 +244,7 @@ std::shared_ptr<Window> keyWindow(const std::string& title) {
   return window;
 }
 
-TEST(MainMenubar, WithAWindowKeyTheMenusEnableAndCommandWClosesIt) {
+TEST_F(MainMenubarTest, WithAWindowKeyTheMenusEnableAndCommandWClosesIt) {
   gui_testing::FollowingWindows following;
   Application app;
   auto bar = MainMenubar::Shared();
@@ -266,7 +275,7 @@ TEST(MainMenubar, WithAWindowKeyTheMenusEnableAndCommandWClosesIt) {
 
 // A person clicks each head of the menu bar inside the window in turn: its submenu shows above the
 // window, and a second click puts it away. The bar holds the program's own menus only.
-TEST(MainMenubar, ARealClickOnEachHeadShowsItsSubmenuAboveTheWindows) {
+TEST_F(MainMenubarTest, ARealClickOnEachHeadShowsItsSubmenuAboveTheWindows) {
   gui_testing::FollowingWindows following;
   Application app;
   auto bar = MainMenubar::Shared();

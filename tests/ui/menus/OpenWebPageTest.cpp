@@ -1,7 +1,7 @@
 // Only web addresses of the settings reach the opener.
 #include "ui/menus/OpenWebPage.h"
 
-#include "tests/support/Sandbox.h"
+#include "tests/ui/DesktopTest.h"
 
 #include <gtest/gtest.h>
 
@@ -17,6 +17,8 @@
 
 namespace {
 
+class OpenWebPageTest : public ui_testing::DesktopTest {};
+
 std::string contentsOf(const std::filesystem::path& path) {
   std::ifstream in(path);
   std::stringstream text;
@@ -24,9 +26,9 @@ std::string contentsOf(const std::filesystem::path& path) {
   return text.str();
 }
 
-TEST(OpenWebPage, HandsOnlyHttpAndHttpsAddressesToTheOpener) {
+TEST_F(OpenWebPageTest, HandsOnlyHttpAndHttpsAddressesToTheOpener) {
   // The opener appends its argument to a file, one a line.
-  const auto root = testing_support::Sandbox::current().root();
+  const auto& root = ui_testing::testFolder();
   const auto opened = root / "opened";
   const auto opener = root / "opener.sh";
   std::ofstream(opener) << "#!/bin/sh\nprintf '%s\\n' \"$1\" >> '" << opened.string() << "'\n";

@@ -10,6 +10,7 @@
 #include "platform/framework/TextArea.h"
 #include "tests/platform/framework/FollowingWindows.h"
 #include "tests/platform/framework/GuiTesting.h"
+#include "tests/ui/DesktopTest.h"
 #include "tests/ui/controls/Screenshot.h"
 #include "ui/controls/LinkLabelCanvas.h"
 #include "ui/menus/MainMenubar.h"
@@ -21,6 +22,8 @@
 #include <vector>
 
 namespace {
+
+class wndAboutTest : public ui_testing::DesktopTest {};
 
 constexpr const char* kCredits = "{\\rtf1\\ansi{\\fonttbl{\\f0\\fswiss Helvetica;}}\\f0 {\\b Written} by friends\\par}";
 
@@ -43,7 +46,7 @@ AppVersion version(int major, int minor, int bug, int stage, int nonRelease) {
   return v;
 }
 
-TEST(wndAbout, TheVersionLabelNamesTheVersionAsPeopleReadIt) {
+TEST_F(wndAboutTest, TheVersionLabelNamesTheVersionAsPeopleReadIt) {
   struct Case {
     AppVersion version;
     const char* label;
@@ -58,7 +61,7 @@ TEST(wndAbout, TheVersionLabelNamesTheVersionAsPeopleReadIt) {
   }
 }
 
-TEST(wndAbout, ShowsTheCreditsOfAnRtfDocumentAndNothingForOtherText) {
+TEST_F(wndAboutTest, ShowsTheCreditsOfAnRtfDocumentAndNothingForOtherText) {
   struct Case {
     const char* rtf;
     const char* shown;
@@ -73,7 +76,7 @@ TEST(wndAbout, ShowsTheCreditsOfAnRtfDocumentAndNothingForOtherText) {
   }
 }
 
-TEST(wndAbout, AFixedWindowWithTheNameLinksAndOnlyACloseButton) {
+TEST_F(wndAboutTest, AFixedWindowWithTheNameLinksAndOnlyACloseButton) {
   AppSettings::Prefs().Value("WebsiteURL") = "https://example.org/gullrake";
   AppSettings::Prefs().Value("FeedbackAddress") = "feedback@example.org";
   auto about = std::make_shared<TestAbout>("1.0", kCredits);
@@ -96,7 +99,7 @@ TEST(wndAbout, AFixedWindowWithTheNameLinksAndOnlyACloseButton) {
   EXPECT_FALSE(about->lblCopyright()->LockTop());
 }
 
-TEST(wndAbout, OneWindowAtATimeClosedByItsFileCloseHandler) {
+TEST_F(wndAboutTest, OneWindowAtATimeClosedByItsFileCloseHandler) {
   auto about = wndAbout::Implicit();
   about->Show();
   EXPECT_EQ(wndAbout::Implicit(), about);
@@ -107,7 +110,7 @@ TEST(wndAbout, OneWindowAtATimeClosedByItsFileCloseHandler) {
   EXPECT_NE(next, about);
 }
 
-TEST(wndAbout, CommandWClosesTheAboutWindowInFront) {
+TEST_F(wndAboutTest, CommandWClosesTheAboutWindowInFront) {
   gui_testing::FollowingWindows following;
   Application app;
   app.MenuBar(MainMenubar::Shared());
@@ -121,7 +124,7 @@ TEST(wndAbout, CommandWClosesTheAboutWindowInFront) {
 }
 
 // From 234 in the top row down to 204 in the bottom rows, the same grey across each row.
-TEST(wndAbout, TheBackgroundIsAGreyGradientRowByRowBehindEveryControl) {
+TEST_F(wndAboutTest, TheBackgroundIsAGreyGradientRowByRowBehindEveryControl) {
   auto about = std::make_shared<TestAbout>("2.1", kCredits);
   about->Left(60);
   about->Top(60);

@@ -7,6 +7,7 @@
 #include "platform/framework/PushButton.h"
 #include "tests/platform/framework/FollowingWindows.h"
 #include "tests/platform/framework/GuiTesting.h"
+#include "tests/ui/DesktopTest.h"
 #include "tests/ui/controls/Screenshot.h"
 
 #include <gtest/gtest.h>
@@ -14,6 +15,8 @@
 #include <string>
 
 namespace {
+
+class wndDebugTest : public ui_testing::DesktopTest {};
 
 // The application's side the window reaches: counts the rebuilds of the Recent submenu.
 class RecordingApp : public EngineApp {
@@ -38,7 +41,7 @@ void press(const Window& window, const std::string& key) {
   gui_testing::pump();
 }
 
-TEST(wndDebug, ATitledResizableWindowWithItsLabelAndThreeButtons) {
+TEST_F(wndDebugTest, ATitledResizableWindowWithItsLabelAndThreeButtons) {
   auto window = shownDebugWindow();
   EXPECT_EQ(window->Title(), "Developers Playground");
   EXPECT_EQ(window->Width(), 600);
@@ -71,7 +74,7 @@ TEST(wndDebug, ATitledResizableWindowWithItsLabelAndThreeButtons) {
   EXPECT_NE(wndDebug::Implicit(), window);
 }
 
-TEST(wndDebug, CancelAndEscapeRebuildTheRecentMenuWhileReturnAndButtonDoNothing) {
+TEST_F(wndDebugTest, CancelAndEscapeRebuildTheRecentMenuWhileReturnAndButtonDoNothing) {
   gui_testing::FollowingWindows following;
   RecordingApp app;
   auto window = shownDebugWindow();

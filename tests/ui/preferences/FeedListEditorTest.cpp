@@ -8,7 +8,7 @@
 #include "tests/platform/framework/FollowingWindows.h"
 #include "tests/platform/framework/ServerFocus.h"
 #include "tests/support/Daemons.h"
-#include "tests/support/Sandbox.h"
+#include "tests/ui/DesktopTest.h"
 #include "tests/ui/controls/Screenshot.h"
 #include "ui/controls/AddRemoveButton.h"
 #include "ui/controls/ccBrowsePath.h"
@@ -20,6 +20,8 @@
 #include <iterator>
 
 namespace {
+
+class FeedListEditor : public ui_testing::DesktopTest {};
 
 using Rows = std::vector<std::vector<std::string>>;
 
@@ -39,7 +41,7 @@ void storeTwoFeeds() {
   GurkCore::RSSFeeds(feeds);
 }
 
-TEST(FeedListEditor, AFeedAddedFromTheClipboardIsStoredForTheEngineAndRemovingStoresTheRest) {
+TEST_F(FeedListEditor, AFeedAddedFromTheClipboardIsStoredForTheEngineAndRemovingStoresTheRest) {
   testing_support::Daemons daemons{testing_support::Daemon::Pasteboard};
   storeTwoFeeds();
   auto w = PreferencesWindow::opened();
@@ -92,7 +94,7 @@ void clickPlus(const PreferencesWindow& w) {
 // what is typed next on the keyboard is the new feed's address, and the next click adds the next
 // row. The first click a process handles has GNUstep wait for another process while it handles the
 // press, and the release was queued before it.
-TEST(FeedListEditor, PlusWithAListedAddressOnTheClipboardAddsAnEmptyRowToTypeInto) {
+TEST_F(FeedListEditor, PlusWithAListedAddressOnTheClipboardAddsAnEmptyRowToTypeInto) {
   testing_support::Daemons daemons{testing_support::Daemon::Pasteboard};
   const gui_testing::FollowingWindows following;
   storeTwoFeeds();
@@ -119,7 +121,7 @@ TEST(FeedListEditor, PlusWithAListedAddressOnTheClipboardAddsAnEmptyRowToTypeInt
   w->Close();
 }
 
-TEST(FeedListEditor, WithoutAWebAddressOnTheClipboardAnEmptyRowWaitsForOneAndIsNotStored) {
+TEST_F(FeedListEditor, WithoutAWebAddressOnTheClipboardAnEmptyRowWaitsForOneAndIsNotStored) {
   testing_support::Daemons daemons{testing_support::Daemon::Pasteboard};
   auto w = PreferencesWindow::opened();
   Clipboard().Text("not an address http://x.example");
@@ -140,7 +142,7 @@ struct BadEdit {
 };
 
 // Each bad edit is refused with its message; the cell and the stored list stay as they were.
-TEST(FeedListEditor, BadAddressesAreRefusedWithAMessageAndLoseNothing) {
+TEST_F(FeedListEditor, BadAddressesAreRefusedWithAMessageAndLoseNothing) {
   storeTwoFeeds();
   auto w = PreferencesWindow::opened();
   const Rows before = storedFeeds();
@@ -179,7 +181,7 @@ TEST(FeedListEditor, BadAddressesAreRefusedWithAMessageAndLoseNothing) {
 }
 
 // The history file is named after the exact address, so even a change of case would orphan it.
-TEST(FeedListEditor, AFeedWhoseAddressChangesKeepsItsHistoryOrTheUserIsTold) {
+TEST_F(FeedListEditor, AFeedWhoseAddressChangesKeepsItsHistoryOrTheUserIsTold) {
   storeTwoFeeds();
   auto folder = GurkCore::HistoryFolder();
   auto history = [&](const std::string& url) { return FeedHistory::HistoryFile(*folder, url)->NativePath(); };
@@ -203,9 +205,9 @@ TEST(FeedListEditor, AFeedWhoseAddressChangesKeepsItsHistoryOrTheUserIsTold) {
   w->Close();
 }
 
-TEST(FeedListEditor, CommandShiftROpensTheSelectedFeedsTagFolderInsideTheDownloadsFolder) {
+TEST_F(FeedListEditor, CommandShiftROpensTheSelectedFeedsTagFolderInsideTheDownloadsFolder) {
   storeTwoFeeds();
-  const auto downloads = testing_support::Sandbox::current().makeFolder("tagged downloads");
+  const auto downloads = ui_testing::testFolder() / "tagged downloads";
   std::filesystem::create_directories(downloads / "shows");
   std::filesystem::create_directories(downloads.parent_path() / "outside");
   GurkCore::DownloadsFolder(std::make_shared<FolderItem>(downloads));

@@ -2,7 +2,7 @@
 
 #include "app/AppSettings.h"
 #include "engine/GurkCore.h"
-#include "tests/support/Sandbox.h"
+#include "tests/ui/DesktopTest.h"
 
 #include <gtest/gtest.h>
 
@@ -11,6 +11,8 @@
 #include <sstream>
 
 namespace {
+
+class FeedListExchange : public ui_testing::DesktopTest {};
 
 using Rows = std::vector<std::vector<std::string>>;
 
@@ -24,7 +26,7 @@ std::string contents(const std::filesystem::path& path) {
 }
 
 std::filesystem::path write(const std::string& name, const std::string& text) {
-  auto path = testing_support::Sandbox::current().root() / name;
+  auto path = ui_testing::testFolder() / name;
   std::ofstream(path, std::ios::binary) << text;
   return path;
 }
@@ -38,25 +40,25 @@ std::shared_ptr<PreferencesWindow> windowWithThreeRows() {
   return w;
 }
 
-TEST(FeedListExchange, ExportWritesTheRowsInDisplayOrderAsTheGoldenFileShows) {
+TEST_F(FeedListExchange, ExportWritesTheRowsInDisplayOrderAsTheGoldenFileShows) {
   auto w = windowWithThreeRows();
-  w->exportTo = testing_support::Sandbox::current().root() / "Exported feeds.plist";
+  w->exportTo = ui_testing::testFolder() / "Exported feeds.plist";
   w->ExportFeeds();
   std::string golden = contents(kFixtures / "three-rows.plist");
   golden.replace(golden.find("@VERSION@"), 9, AppSettings::PrettyVersion());
   EXPECT_EQ(contents(w->exportTo), golden);
   EXPECT_TRUE(w->messages.empty());
 
-  w->exportTo = testing_support::Sandbox::current().root() / "no such folder" / "feeds.plist";
+  w->exportTo = ui_testing::testFolder() / "no such folder" / "feeds.plist";
   w->ExportFeeds();
   ASSERT_EQ(w->messages.size(), 1u) << "a failed export is reported";
   EXPECT_NE(w->messages[0].find("could not be exported"), std::string::npos);
   w->Close();
 }
 
-TEST(FeedListExchange, AnEmptyListOrACancelledDialogExportsNothing) {
+TEST_F(FeedListExchange, AnEmptyListOrACancelledDialogExportsNothing) {
   auto w = PreferencesWindow::opened();
-  w->exportTo = testing_support::Sandbox::current().root() / "empty.plist";
+  w->exportTo = ui_testing::testFolder() / "empty.plist";
   w->ExportFeeds();
   EXPECT_FALSE(std::filesystem::exists(w->exportTo));
   w->lstFeeds->AddRow("Alpha", "", "http://a.example/rss");
@@ -66,7 +68,7 @@ TEST(FeedListExchange, AnEmptyListOrACancelledDialogExportsNothing) {
   w->Close();
 }
 
-TEST(FeedListExchange, ImportAppendsNewAddressesOnceAndARoundTripAddsNothing) {
+TEST_F(FeedListExchange, ImportAppendsNewAddressesOnceAndARoundTripAddsNothing) {
   auto w = PreferencesWindow::opened();
   w->lstFeeds->AddRow("Kept", "mine", "https://B.example/feed");
   w->SaveList();
@@ -80,7 +82,7 @@ TEST(FeedListExchange, ImportAppendsNewAddressesOnceAndARoundTripAddsNothing) {
   const Rows stored = storedFeeds();
   EXPECT_EQ(stored.size(), 3u);
 
-  w->exportTo = testing_support::Sandbox::current().root() / "round.plist";
+  w->exportTo = ui_testing::testFolder() / "round.plist";
   w->ExportFeeds();
   w->importFrom = w->exportTo;
   w->ImportFeeds();
@@ -89,7 +91,7 @@ TEST(FeedListExchange, ImportAppendsNewAddressesOnceAndARoundTripAddsNothing) {
   w->Close();
 }
 
-TEST(FeedListExchange, ImportTakesTheGoodEntriesAndNamesTheRefusedOnesInOneMessage) {
+TEST_F(FeedListExchange, ImportTakesTheGoodEntriesAndNamesTheRefusedOnesInOneMessage) {
   auto entry = [](const std::string& key, const std::string& url) {
     return "<key>" + key + "</key><dict><key>name</key><string>" + key + "</string><key>url</key><string>" + url +
            "</string></dict>";
@@ -114,7 +116,7 @@ struct BadFile {
   std::string message;
 };
 
-TEST(FeedListExchange, EachBadFileGivesItsMessageAndLeavesTheListAsItWas) {
+TEST_F(FeedListExchange, EachBadFileGivesItsMessageAndLeavesTheListAsItWas) {
   const std::string head = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>";
   const std::string created = "<key>Created by Gullrake</key><string>9</string>";
   std::vector<BadFile> cases{
@@ -153,7 +155,7 @@ TEST(FeedListExchange, EachBadFileGivesItsMessageAndLeavesTheListAsItWas) {
     std::filesystem::remove(w->importFrom);
   }
   w->messages.clear();
-  w->importFrom = testing_support::Sandbox::current().root() / "missing.plist";
+  w->importFrom = ui_testing::testFolder() / "missing.plist";
   w->ImportFeeds();
   EXPECT_EQ(w->messages, std::vector<std::string>{"Couldn't load feeds File"});
   w->Close();

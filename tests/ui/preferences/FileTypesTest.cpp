@@ -1,5 +1,6 @@
 #include "platform/framework/FileType.h"
 #include "platform/framework/TextFunctions.h"
+#include "tests/support/FreshProcess.h"
 #include "ui/preferences/FileTypeSet.h"
 #include "ui/preferences/PlistFile.h"
 
@@ -26,7 +27,7 @@ std::map<std::string, std::vector<std::vector<std::string>>> goldenSets() {
   return sets;
 }
 
-TEST(FileTypes, StartUpRegistersEveryRowOfEverySetInOrderWithItsValuesExactly) {
+void startUpRegistersEveryRow() {
   EXPECT_EQ(PlistFile::PlistPlain(), nullptr) << "nothing before start-up";
   _InitFileTypes();
   auto golden = goldenSets();
@@ -59,6 +60,11 @@ TEST(FileTypes, StartUpRegistersEveryRowOfEverySetInOrderWithItsValuesExactly) {
   EXPECT_EQ(FileType::Registrations().size(), 86u) << "converting again registers nothing more";
   EXPECT_EQ(FileType::RegisteredExtensions("plist/plain"), std::vector<std::string>{"plist"});
   EXPECT_EQ(FileType::RegisteredExtensions("special/folder"), std::vector<std::string>{});
+}
+
+// The start-up step fills the sets' properties once per process, which the program never empties.
+TEST(FileTypesInAFreshProcess, StartUpRegistersEveryRowOfEverySetInOrderWithItsValuesExactly) {
+  if (testing_support::inAFreshProcess()) startUpRegistersEveryRow();
 }
 
 TEST(FileTypes, ChangingOrReleasingARegisteredTypeWithdrawsItsRegistration) {

@@ -16,8 +16,10 @@
 #include "tests/engine/EngineTesting.h"
 #include "tests/platform/framework/FollowingWindows.h"
 #include "tests/platform/framework/ServerFocus.h"
+#include "tests/support/FreshProcess.h"
 #include "tests/support/HttpServer.h"
 #include "tests/support/Sandbox.h"
+#include "tests/ui/DesktopTest.h"
 #include "tests/ui/controls/Screenshot.h"
 #include "tests/update/TestFolder.h"
 #include "tests/update/UpdateFeed.h"
@@ -42,6 +44,12 @@ extern "C" id NSFontAttributeName;
 
 namespace {
 
+// A check a test started ends with the test.
+class PreferencesWindowTest : public ui_testing::DesktopTest {
+ protected:
+  void TearDown() override { GurkCore::Shutdown(); }
+};
+
 std::string selectedToolbarItem(const Window& window) {
   id toolbar = objc::send<id, "toolbar">(window.Handle());
   return toolbar ? objc::text(objc::send<id, "selectedItemIdentifier">(toolbar)) : "<no toolbar>";
@@ -56,7 +64,7 @@ bool settled(const Window& window, int height) {
   return gui_testing::pumpUntil([&] { return window.Height() == height; });
 }
 
-TEST(PreferencesWindow, OpensOnTheGeneralPageWithTheDesignStateAndStoresNothing) {
+TEST_F(PreferencesWindowTest, OpensOnTheGeneralPageWithTheDesignStateAndStoresNothing) {
   System::SetBundleFolder(GULLRAKE_BUNDLE_DIR);
   auto w = PreferencesWindow::opened();
   EXPECT_TRUE(settled(*w, 485)) << w->Height();
@@ -136,7 +144,7 @@ TEST(PreferencesWindow, OpensOnTheGeneralPageWithTheDesignStateAndStoresNothing)
 }
 
 // The check runs once the window is on the screen, at every new opening, and only when it is on.
-TEST(PreferencesWindow, EachOpeningChecksForUpdatesOnceTheWindowIsUpWhenAutomaticChecksAreOn) {
+TEST_F(PreferencesWindowTest, EachOpeningChecksForUpdatesOnceTheWindowIsUpWhenAutomaticChecksAreOn) {
   const update_testing::TestFolder folder;  // where the bundle and the key are made
   update_testing::UseBundleOfVersion("1.0");
   const update_testing::SigningKey key;
@@ -175,8 +183,8 @@ TEST(PreferencesWindow, EachOpeningChecksForUpdatesOnceTheWindowIsUpWhenAutomati
 
 // The window itself, not the test's stand-in: closing it during a check restarts the check timer
 // with the new interval once the check has ended.
-TEST(PreferencesWindow, ClosingDuringACheckAppliesTheNewIntervalWhenTheCheckEnds) {
-  const auto answer = testing_support::Sandbox::current().root() / "answer now";
+TEST_F(PreferencesWindowTest, ClosingDuringACheckAppliesTheNewIntervalWhenTheCheckEnds) {
+  const auto answer = ui_testing::testFolder() / "answer now";
   testing_support::HttpServer server(R"({"/online": {"body": "online"}, "/feed": {"hold": )" +
                                      update_testing::JSONQuoted(answer.string()) +
                                      R"(, "body": "<rss><channel><title>T</title></channel></rss>"}})");
@@ -211,7 +219,7 @@ struct PageCase {
   int height;
 };
 
-TEST(PreferencesWindow, OpensOnTheLastChosenPageIgnoringCase) {
+TEST_F(PreferencesWindowTest, OpensOnTheLastChosenPageIgnoringCase) {
   const std::vector<PageCase> cases{PageCase{"PrefsAdvanced", 1, 124}, PageCase{"prefsADVANCED", 1, 124},
                                     PageCase{"PrefsGeneral", 0, 485}, PageCase{"Elsewhere", 0, 550}};
   for (const PageCase& c : cases) {
@@ -228,7 +236,7 @@ TEST(PreferencesWindow, OpensOnTheLastChosenPageIgnoringCase) {
   }
 }
 
-TEST(PreferencesWindow, ToolbarItemsSwitchPagesKeepingTheTopEdgeAndTheChoiceIsRemembered) {
+TEST_F(PreferencesWindowTest, ToolbarItemsSwitchPagesKeepingTheTopEdgeAndTheChoiceIsRemembered) {
   auto w = PreferencesWindow::opened();
   EXPECT_TRUE(settled(*w, 485));
   int top = w->Top();
@@ -252,7 +260,7 @@ TEST(PreferencesWindow, ToolbarItemsSwitchPagesKeepingTheTopEdgeAndTheChoiceIsRe
 
 // A number below the minimum typed for real takes the minimum when the field is left for another
 // control, by Tab or by a click elsewhere, as with Return.
-TEST(PreferencesWindow, ANumberLeftForAnotherControlTakesTheMinimum) {
+TEST_F(PreferencesWindowTest, ANumberLeftForAnotherControlTakesTheMinimum) {
   const gui_testing::FollowingWindows following;
   auto w = PreferencesWindow::opened();
   ASSERT_TRUE(gui_testing::pumpUntil([&] { return gui_testing::serverFocused(w->Handle()); }));
@@ -276,7 +284,7 @@ TEST(PreferencesWindow, ANumberLeftForAnotherControlTakesTheMinimum) {
 }
 
 // Typing passes through every value; the minimum applies when editing ends.
-TEST(PreferencesWindow, NumberFieldsKeepThreeDigitsAndTheMinimumAppliesWhenEditingEnds) {
+TEST_F(PreferencesWindowTest, NumberFieldsKeepThreeDigitsAndTheMinimumAppliesWhenEditingEnds) {
   auto w = PreferencesWindow::opened();
   auto& prefs = AppSettings::Prefs();
   for (const auto& [field, key] : {std::pair{w->edtInterval, "CheckInterval"}, std::pair{w->edtRecentCount, "RecentCount"}}) {
@@ -317,7 +325,7 @@ TEST(PreferencesWindow, NumberFieldsKeepThreeDigitsAndTheMinimumAppliesWhenEditi
 
 // The import and export segments show the bundle's pictures in 24 points each; where a picture
 // cannot be had, the segment shows its whole title. Either way the control keeps its right edge.
-TEST(PreferencesWindow, TheImportAndExportSegmentsShowTheirPicturesOrTheirWholeTitles) {
+void segmentsShowTheirPicturesOrTheirWholeTitles() {
   const auto noPictures = testing_support::Sandbox::current().makeFolder("Bare.app");
   struct Case {
     std::filesystem::path bundle;
@@ -360,15 +368,22 @@ TEST(PreferencesWindow, TheImportAndExportSegmentsShowTheirPicturesOrTheirWholeT
   System::SetBundleFolder({});
 }
 
-TEST(PreferencesWindow, TheDownloadsFolderShowsTheEnginesFolderAndAChoiceIsStored) {
-  const auto& sandbox = testing_support::Sandbox::current();
-  auto stored = sandbox.makeFolder("Stored downloads");
+// A picture once read stays for the process: only a process that has read none sees a bundle without
+// pictures.
+TEST(PreferencesWindowInAFreshProcess, TheImportAndExportSegmentsShowTheirPicturesOrTheirWholeTitles) {
+  if (testing_support::inAFreshProcess()) segmentsShowTheirPicturesOrTheirWholeTitles();
+}
+
+TEST_F(PreferencesWindowTest, TheDownloadsFolderShowsTheEnginesFolderAndAChoiceIsStored) {
+  const auto stored = ui_testing::testFolder() / "Stored downloads";
+  std::filesystem::create_directory(stored);
   GurkCore::DownloadsFolder(std::make_shared<FolderItem>(stored));
   auto w = PreferencesWindow::opened();
   ASSERT_TRUE(w->ccBrowseDownloadsPath->pFolderItem);
   EXPECT_EQ(w->ccBrowseDownloadsPath->pFolderItem->NativePath(), stored.string());
 
-  auto chosen = sandbox.makeFolder("Chosen downloads");
+  const auto chosen = ui_testing::testFolder() / "Chosen downloads";
+  std::filesystem::create_directory(chosen);
   w->ccBrowseDownloadsPath_FolderChanged(std::make_shared<FolderItem>(chosen));
   EXPECT_EQ(AppSettings::Prefs().Value("DownloadsFolder", "").StringValue(), chosen.string());
   EXPECT_EQ(GurkCore::DownloadsFolder()->NativePath(), chosen.string());
@@ -376,11 +391,11 @@ TEST(PreferencesWindow, TheDownloadsFolderShowsTheEnginesFolderAndAChoiceIsStore
 }
 
 // Login entries live in the sandbox's XDG config folder; the program's path holds blanks and quotes.
-TEST(PreferencesWindow, TheLoginBoxShowsAndChangesTheLoginEntry) {
-  const auto& sandbox = testing_support::Sandbox::current();
-  auto config = sandbox.makeFolder("config");
+TEST_F(PreferencesWindowTest, TheLoginBoxShowsAndChangesTheLoginEntry) {
+  const auto config = ui_testing::testFolder() / "config";
+  std::filesystem::create_directory(config);
   setenv("XDG_CONFIG_HOME", config.c_str(), 1);
-  auto bundle = sandbox.makeFolder("My \"odd\" 100% place") / "Gullrake.app";
+  const auto bundle = ui_testing::testFolder() / "My \"odd\" 100% place" / "Gullrake.app";
   std::filesystem::create_directories(bundle);
   System::SetBundleFolder(bundle);
   auto entry = config / "autostart" / "Gullrake.desktop";
