@@ -1,7 +1,6 @@
 #include "native/foundation/NSArray.h"
 
 #include "native/core/ClassNames.h"
-#include "native/core/NativeCall.h"
 #include "native/core/WrapperFactory.h"
 #include "native/corefoundation/CFArray.h"
 #include "native/foundation/Arguments.h"
@@ -82,7 +81,7 @@ std::shared_ptr<NSArray> NSArray::CreateFromObjectsArray(const Variant& value) {
 std::shared_ptr<NSArray> NSArray::CreateFromNSArray(const std::shared_ptr<NSArray>& array,
                                                      const std::shared_ptr<NSObject>& indexes) {
   ::id source = requiredId(array);
-  return retainedOrNil<NSArray>(sendGuarded<::id, "objectsAtIndexes:">(source, requiredId(indexes)));
+  return retainedOrNil<NSArray>(objc::send<::id, "objectsAtIndexes:">(source, requiredId(indexes)));
 }
 
 std::shared_ptr<NSArray> NSArray::CreateWithURL(const std::shared_ptr<NSObject>& url) {
@@ -117,7 +116,7 @@ std::uint32_t NSArray::IndexOf(const std::shared_ptr<NSObject>& object) const {
 }
 
 std::uint32_t NSArray::IndexOf(const std::shared_ptr<NSObject>& object, NSRange range) const {
-  return low32(sendGuarded<unsigned long, "indexOfObject:inRange:">(Id(), optionalId(object), range));
+  return low32(objc::send<unsigned long, "indexOfObject:inRange:">(Id(), optionalId(object), range));
 }
 
 std::uint32_t NSArray::IndexOfObjectIdentical(const std::shared_ptr<NSObject>& object) const {
@@ -141,13 +140,13 @@ std::shared_ptr<NSArray> NSArray::ArrayByAddingObjectsFromArray(const std::share
 }
 
 std::shared_ptr<NSArray> NSArray::Subarray(NSRange range) const {
-  return retainedOrNil<NSArray>(sendGuarded<::id, "subarrayWithRange:">(Id(), range));
+  return retainedOrNil<NSArray>(objc::send<::id, "subarrayWithRange:">(Id(), range));
 }
 
 std::shared_ptr<NSArray> NSArray::Values(const std::vector<std::uint32_t>& indexes) const {
   NSMutableIndexSet set;
   for (std::uint32_t index : indexes) set.Add(static_cast<std::int64_t>(index));
-  return retainedOrNil<NSArray>(sendGuarded<::id, "objectsAtIndexes:">(Id(), set.Id()));
+  return retainedOrNil<NSArray>(objc::send<::id, "objectsAtIndexes:">(Id(), set.Id()));
 }
 
 std::shared_ptr<NSArray> NSArray::Copy() const { return std::make_shared<NSArray>(Copy_(), true); }
@@ -185,7 +184,7 @@ std::vector<std::shared_ptr<NSObject>> NSArray::Values(NSRange range) const {
 
 std::shared_ptr<MemoryBlock> NSArray::ValuesArray(NSRange range) const {
   auto block = std::make_shared<MemoryBlock>(static_cast<std::size_t>(std::max<std::int64_t>(range.length, 0)) * sizeof(::id));
-  if (block->Size() > 0) sendGuarded<void, "getObjects:range:">(Id(), reinterpret_cast<::id*>(block->Data()), range);
+  if (block->Size() > 0) objc::send<void, "getObjects:range:">(Id(), reinterpret_cast<::id*>(block->Data()), range);
   return block;
 }
 

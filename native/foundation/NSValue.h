@@ -14,7 +14,8 @@ namespace Cocoa {
 class NSValue : public NSObject {
  public:
   using NSObject::NSObject;
-  // "valueWithBytes:objCType:"; `bytes` must address a whole value of the type.
+  // "valueWithBytes:objCType:"; `bytes` must address a whole value of the type. A type that is
+  // no type encoding raises InvalidArgumentException, nothing sent.
   NSValue(const void* bytes, const std::string& type);
 
   static std::shared_ptr<NSValue> CreateWithPoint(NSPoint point);
