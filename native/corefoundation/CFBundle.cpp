@@ -114,7 +114,7 @@ std::shared_ptr<CFBundle> CFBundle::NewCFBundleFromURL(const CFURL* url) {
 }
 
 std::shared_ptr<CFArray> CFBundle::NewCFBundlesFromFolder(const std::filesystem::path& folder) {
-  if (folder.empty()) return nullptr;  // not the current folder
+  if (folder.empty()) return std::make_shared<CFArray>(nullptr, true);  // no folder, not the current one
   id url = objc::send<id, "fileURLWithPath:">(objc::cls<"NSURL">(), objc::string(folder.string()));
   return std::make_shared<CFArray>(
       CFBundleCreateBundlesFromDirectory(nullptr, reinterpret_cast<CFURLRef>(url), nullptr), true);

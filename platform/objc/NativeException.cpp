@@ -29,10 +29,11 @@ extern "C" void gullrake_objc_rethrow_caught() { throw; }
 namespace objc {
 
 std::exception_ptr nativeFailure(const std::string& name, const std::string& reason) {
-  if (name == "NSRangeException") return std::make_exception_ptr(OutOfBoundsException(reason));
-  if (name == "NSInvalidArgumentException") return std::make_exception_ptr(InvalidArgumentException(reason));
-  if (name == "NSMallocException") return std::make_exception_ptr(OutOfMemoryException(reason));
-  return std::make_exception_ptr(RuntimeException(name + ": " + reason));
+  std::string message = name + ": " + reason;
+  if (name == "NSRangeException") return std::make_exception_ptr(OutOfBoundsException(std::move(message)));
+  if (name == "NSInvalidArgumentException") return std::make_exception_ptr(InvalidArgumentException(std::move(message)));
+  if (name == "NSMallocException") return std::make_exception_ptr(OutOfMemoryException(std::move(message)));
+  return std::make_exception_ptr(RuntimeException(std::move(message)));
 }
 
 std::exception_ptr caughtFailure() {

@@ -9,8 +9,8 @@
 namespace objc {
 
 // The framework's exception for a native exception: NSRangeException gives OutOfBoundsException,
-// NSInvalidArgumentException InvalidArgumentException and NSMallocException OutOfMemoryException,
-// each with the reason as message; any other name a RuntimeException "name: reason".
+// NSInvalidArgumentException InvalidArgumentException, NSMallocException OutOfMemoryException and
+// any other name a RuntimeException, each with the message "name: reason".
 std::exception_ptr nativeFailure(const std::string& name, const std::string& reason);
 
 // Only inside a catch (...) handler: the exception being handled, an Objective-C one as

@@ -180,7 +180,7 @@ id itemDataForType(id self, SEL selector, id type) {
   return objc::guard<id>(nullptr, [&]() -> id {
     id data = nullptr;
     try {
-      data = callImplementation<id>(platformItemData, self, selector, type);
+      data = objc::callImplementation<id>(platformItemData, self, selector, type);
     } catch (const RuntimeException&) {
       data = nullptr;
     }

@@ -16,6 +16,7 @@
 #include "platform/framework/Date.h"
 #include "platform/framework/Exceptions.h"
 #include "platform/framework/MemoryBlock.h"
+#include "platform/objc/ClassBuilder.h"
 #include "platform/objc/Message.h"
 #include "platform/objc/Strings.h"
 
@@ -87,6 +88,17 @@ TEST(CFString, AnEmptyWrapperComparesAsTheEmptyText) {
   EXPECT_EQ(empty.Operator_Compare("x"), -1);
   EXPECT_EQ(empty.Operator_Compare(static_cast<const CFString*>(nullptr)), 0);
   EXPECT_EQ(CFString("x").Operator_Compare("X"), 0);
+}
+
+// A native string may hold U+0000: its text ends there, as a C text made from it would.
+TEST(CFString, ANativeStringReadsUpToItsFirstNul) {
+  const unsigned short units[] = {'a', 'b', 0, 'c'};
+  id held = objc::send<id, "stringWithCharacters:length:">(objc::cls<"NSString">(), units, 4UL);
+  ASSERT_EQ((objc::send<unsigned long, "length">(held)), 4UL);
+  EXPECT_EQ(CFString(held, false).StringValue(), "ab");
+  EXPECT_EQ(CoreFoundation::NotRetainedStringValue(held), "ab");
+  id leading = objc::send<id, "substringFromIndex:">(held, 2UL);
+  EXPECT_EQ(CFString(leading, false).StringValue(), "");
 }
 
 // The native strings' reading: a lone surrogate (half of an emoji cut off) reads as U+FFFD.
@@ -221,6 +233,19 @@ TEST(CFError, DomainCodeAndDescription) {
   EXPECT_FALSE(error.LocalizedDescription().empty());
   EXPECT_EQ(error.Code(), CFErrorGetCode(raw));
   EXPECT_EQ(CFError(nullptr, false).Domain(), "");
+}
+
+// GNUstep's NSError keeps its code in 32 bits; an error whose code is wider keeps it whole.
+long wideCode(id, SEL) { return (1L << 33) + 7; }
+
+TEST(CFError, AWideCodeConvertsWhole) {
+  static Class wide = objc::ClassBuilder("GRTestWideCodeError", "NSError")
+                          .method("code", objc::implementation(wideCode), "q@:")
+                          .registerClass();
+  id made = objc::send<id, "errorWithDomain:code:userInfo:">(wide, objc::string("Domain"), 0L, static_cast<id>(nullptr));
+  CFError error(made, false);
+  EXPECT_EQ(error.Code(), (1L << 33) + 7);
+  EXPECT_EQ(error.Operator_Convert().ErrorNumber(), (1L << 33) + 7);
 }
 
 TEST(CFError, ConvertsToMacOSError) {

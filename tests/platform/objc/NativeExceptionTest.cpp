@@ -18,6 +18,7 @@ TEST(NativeException, ArrivesWithNameAndReason) {
     objc::catchNative([] { objc::send<id, "objectAtIndex:">(emptyArray(), 5UL); });
     FAIL() << "no exception";
   } catch (const OutOfBoundsException& e) {
+    EXPECT_EQ(e.Message().rfind("NSRangeException: ", 0), 0u) << e.Message();
     EXPECT_NE(e.Message().find("5"), std::string::npos) << e.Message();
   }
 }
@@ -60,9 +61,9 @@ TEST(NativeException, UncaughtFailuresGiveTheSameKinds) {
       return "runtime " + e.Message();
     }
   };
-  EXPECT_EQ(kindOf(objc::nativeFailure("NSRangeException", "r")), "bounds r");
-  EXPECT_EQ(kindOf(objc::nativeFailure("NSInvalidArgumentException", "a")), "argument a");
-  EXPECT_EQ(kindOf(objc::nativeFailure("NSMallocException", "m")), "memory m");
+  EXPECT_EQ(kindOf(objc::nativeFailure("NSRangeException", "r")), "bounds NSRangeException: r");
+  EXPECT_EQ(kindOf(objc::nativeFailure("NSInvalidArgumentException", "a")), "argument NSInvalidArgumentException: a");
+  EXPECT_EQ(kindOf(objc::nativeFailure("NSMallocException", "m")), "memory NSMallocException: m");
   EXPECT_EQ(kindOf(objc::nativeFailure("NSGenericException", "g")), "runtime NSGenericException: g");
 }
 
@@ -106,7 +107,7 @@ TEST_F(CallbackGuardTest, FailuresInCallbacksReachTheHandler) {
     EXPECT_NO_THROW((objc::send<id, "performSelector:withObject:">(target, objc::sel<"fail:">(), objc::string(mode))));
   ASSERT_EQ(seen_.size(), 2u);
   EXPECT_EQ(seen_[0], "thrown in a callback");
-  EXPECT_EQ(seen_[1].rfind("out of bounds: ", 0), 0u) << seen_[1];
+  EXPECT_EQ(seen_[1].rfind("out of bounds: NSRangeException: ", 0), 0u) << seen_[1];
   objc::send<void, "release">(target);
 }
 
