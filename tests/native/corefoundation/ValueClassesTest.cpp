@@ -90,6 +90,26 @@ TEST(CFString, AnEmptyWrapperComparesAsTheEmptyText) {
   EXPECT_EQ(CFString("x").Operator_Compare("X"), 0);
 }
 
+TEST(CFRange, AccessorsTreatTheRangeAsTwoWords) {
+  const CFRange range = CFRangeMake(3, 4);
+  EXPECT_EQ(CoreFoundation::StringValue(range, true), std::string("\x03\0\0\0\x04\0\0\0", 8));
+  EXPECT_EQ(CoreFoundation::StringValue(range, false), std::string("\0\0\0\x03\0\0\0\x04", 8));
+  CFRange swapped = range;
+  CoreFoundation::EndianSwap(swapped);
+  EXPECT_EQ(swapped.location, 0x03000000);
+  EXPECT_EQ(swapped.length, 0x04000000);
+  CoreFoundation::EndianSwap(swapped);
+  EXPECT_EQ(swapped.location, 3);
+  EXPECT_EQ(swapped.length, 4);
+  CFRange read = CFRangeMake(0, 0);
+  CoreFoundation::StringValue(read, false, std::string("\0\0\x01\x02\0\0\0\x09", 8));
+  EXPECT_EQ(read.location, 0x0102);
+  EXPECT_EQ(read.length, 9);
+  CoreFoundation::StringValue(read, true, std::string("\x05", 1));
+  EXPECT_EQ(read.location, 5) << "fewer bytes replace only the first ones";
+  EXPECT_EQ(read.length, 9);
+}
+
 // A native string may hold U+0000: its text ends there, as a C text made from it would.
 TEST(CFString, ANativeStringReadsUpToItsFirstNul) {
   const unsigned short units[] = {'a', 'b', 0, 'c'};
