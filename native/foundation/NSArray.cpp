@@ -36,6 +36,12 @@ std::vector<::id> references(const std::vector<std::shared_ptr<NSObject>>& objec
 
 std::uint32_t low32(unsigned long index) { return static_cast<std::uint32_t>(index); }
 
+// The file's path; an empty one stands for an absent item.
+std::string requiredPath(const std::filesystem::path& file) {
+  if (file.empty()) throw NilObjectException("NSArray.Constructor: FolderItem argument cannot be nil.");
+  return file.string();
+}
+
 }  // namespace
 
 Class NSArray::ClassRef() { return objc::cls<"NSArray">(); }
@@ -47,6 +53,17 @@ NSArray::NSArray(const std::vector<std::string>& texts) : NSObject(arrayOfTexts(
 NSArray::NSArray(const std::shared_ptr<NSArray>& other)
     : NSObject(objc::send<::id, "initWithArray:">(Allocate("NSArray"),
                                                   requiredId(other, "NSArray.Constructor: NSArray argument cannot be nil.")),
+               true) {}
+
+NSArray::NSArray(const std::shared_ptr<NSArray>& other, bool copyItems)
+    : NSObject(objc::send<::id, "initWithArray:copyItems:">(
+                   Allocate("NSArray"), requiredId(other, "NSArray.Constructor: NSArray argument cannot be nil."),
+                   static_cast<BOOL>(copyItems)),
+               true) {}
+
+NSArray::NSArray(const std::filesystem::path& file)
+    : NSObject(objc::send<::id, "initWithContentsOfFile:">(
+                   Allocate("NSArray"), objc::string(requiredPath(file))),
                true) {}
 
 std::shared_ptr<NSArray> NSArray::Create() { return retainedOrNil<NSArray>(objc::send<::id, "array">(ClassRef())); }
@@ -89,6 +106,11 @@ std::shared_ptr<NSArray> NSArray::CreateWithURL(const std::shared_ptr<NSObject>&
   return retainedOrNil<NSArray>(objc::send<::id, "arrayWithContentsOfURL:">(ClassRef(), url->Id()));
 }
 
+std::shared_ptr<NSArray> NSArray::CreateWithFile(const std::filesystem::path& file) {
+  if (file.empty()) return nullptr;
+  return retainedOrNil<NSArray>(objc::send<::id, "arrayWithContentsOfFile:">(ClassRef(), objc::string(file.string())));
+}
+
 std::uint64_t NSArray::Count() const { return objc::send<unsigned long, "count">(Id()); }
 
 ::id NSArray::Value(std::int64_t index) const {
@@ -121,6 +143,10 @@ std::uint32_t NSArray::IndexOf(const std::shared_ptr<NSObject>& object, NSRange 
 
 std::uint32_t NSArray::IndexOfObjectIdentical(const std::shared_ptr<NSObject>& object) const {
   return low32(objc::send<unsigned long, "indexOfObjectIdenticalTo:">(Id(), optionalId(object)));
+}
+
+std::uint32_t NSArray::IndexOfObjectIdentical(const std::shared_ptr<NSObject>& object, NSRange range) const {
+  return low32(objc::send<unsigned long, "indexOfObjectIdenticalTo:inRange:">(Id(), optionalId(object), range));
 }
 
 bool NSArray::IsEqual(const std::shared_ptr<NSArray>& other) const {

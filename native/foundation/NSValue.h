@@ -22,8 +22,9 @@ class NSValue : public NSObject {
   static std::shared_ptr<NSValue> CreateWithSize(NSSize size);
   static std::shared_ptr<NSValue> CreateWithRect(NSRect rect);
   static std::shared_ptr<NSValue> CreateWithRange(NSRange range);
-  // nullptr, nothing sent, for no block; a block smaller than the type raises
-  // InvalidArgumentException. Otherwise always a wrapper, of nil when the platform answers nil.
+  // nullptr, nothing sent, for no block; a type that is no type encoding, or a block smaller
+  // than the type, raises InvalidArgumentException. Otherwise always a wrapper, of nil when the
+  // platform answers nil.
   static std::shared_ptr<NSValue> CreateWithBytes(const std::shared_ptr<MemoryBlock>& block, const std::string& type);
 
   NSPoint NSPointValue() const;

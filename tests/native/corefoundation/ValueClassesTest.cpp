@@ -106,7 +106,7 @@ TEST(CFRange, AccessorsTreatTheRangeAsTwoWords) {
   EXPECT_EQ(read.location, 0x0102);
   EXPECT_EQ(read.length, 9);
   CoreFoundation::StringValue(read, true, std::string("\x05", 1));
-  EXPECT_EQ(read.location, 5) << "fewer bytes replace only the first ones";
+  EXPECT_EQ(read.location, 0x0105) << "fewer bytes replace only the first ones";
   EXPECT_EQ(read.length, 9);
 }
 
