@@ -11,15 +11,19 @@
 
 namespace {
 
-// The send as it was before the guard: the same look-up and call, with nothing to catch a native
-// exception.
-template <class R, objc::Name N, class... A>
-R unguardedSend(id receiver, A... args) {
-  const SEL s = objc::sel<N>();
-  if (receiver == nullptr) return R{};
+// The send as it was before the guard: the same tests, look-up and call, with nothing to catch a
+// native exception.
+template <class R, class... A>
+R unguarded(id receiver, SEL s, A... args) {
+  if (receiver == nullptr || s == nullptr) return R{};
   if (objc::sendFaultReporter != nullptr) objc::checkSend(receiver, s, objc::signatureOf<R, A...>());
   IMP imp = objc_msg_lookup(receiver, s);
   return reinterpret_cast<R (*)(id, SEL, A...)>(reinterpret_cast<void (*)()>(imp))(receiver, s, args...);
+}
+
+template <class R, objc::Name N, class... A>
+R unguardedSend(id receiver, A... args) {
+  return unguarded<R>(receiver, objc::sel<N>(), args...);
 }
 
 struct Receivers {
@@ -33,42 +37,49 @@ Receivers& receivers() {
   return made;
 }
 
-// An integer answered by a short method.
-void BM_CountUnguarded(benchmark::State& state) {
+// Each message is measured guarded, unguarded, and unguarded again from a second copy of the loop:
+// the two unguarded copies show how much the loops' places in memory alone move the figures.
+template <bool Guarded, int Copy>
+void BM_Count(benchmark::State& state) {
   id array = receivers().array;
-  for (auto _ : state) benchmark::DoNotOptimize(unguardedSend<unsigned long, "count">(array));
-}
-void BM_CountGuarded(benchmark::State& state) {
-  id array = receivers().array;
-  for (auto _ : state) benchmark::DoNotOptimize(objc::send<unsigned long, "count">(array));
+  benchmark::DoNotOptimize(Copy);
+  for (auto _ : state) {
+    if constexpr (Guarded) benchmark::DoNotOptimize(objc::send<unsigned long, "count">(array));
+    else benchmark::DoNotOptimize(unguardedSend<unsigned long, "count">(array));
+  }
 }
 
 // An object answered for an argument.
-void BM_ObjectAtIndexUnguarded(benchmark::State& state) {
+template <bool Guarded, int Copy>
+void BM_ObjectAtIndex(benchmark::State& state) {
   id array = receivers().array;
-  for (auto _ : state) benchmark::DoNotOptimize(unguardedSend<id, "objectAtIndex:">(array, 0UL));
-}
-void BM_ObjectAtIndexGuarded(benchmark::State& state) {
-  id array = receivers().array;
-  for (auto _ : state) benchmark::DoNotOptimize(objc::send<id, "objectAtIndex:">(array, 0UL));
+  benchmark::DoNotOptimize(Copy);
+  for (auto _ : state) {
+    if constexpr (Guarded) benchmark::DoNotOptimize(objc::send<id, "objectAtIndex:">(array, 0UL));
+    else benchmark::DoNotOptimize(unguardedSend<id, "objectAtIndex:">(array, 0UL));
+  }
 }
 
 // A floating-point answer.
-void BM_DoubleValueUnguarded(benchmark::State& state) {
+template <bool Guarded, int Copy>
+void BM_DoubleValue(benchmark::State& state) {
   id number = receivers().number;
-  for (auto _ : state) benchmark::DoNotOptimize(unguardedSend<double, "doubleValue">(number));
-}
-void BM_DoubleValueGuarded(benchmark::State& state) {
-  id number = receivers().number;
-  for (auto _ : state) benchmark::DoNotOptimize(objc::send<double, "doubleValue">(number));
+  benchmark::DoNotOptimize(Copy);
+  for (auto _ : state) {
+    if constexpr (Guarded) benchmark::DoNotOptimize(objc::send<double, "doubleValue">(number));
+    else benchmark::DoNotOptimize(unguardedSend<double, "doubleValue">(number));
+  }
 }
 
-BENCHMARK(BM_CountUnguarded);
-BENCHMARK(BM_CountGuarded);
-BENCHMARK(BM_ObjectAtIndexUnguarded);
-BENCHMARK(BM_ObjectAtIndexGuarded);
-BENCHMARK(BM_DoubleValueUnguarded);
-BENCHMARK(BM_DoubleValueGuarded);
+BENCHMARK(BM_Count<false, 0>)->Name("Count/unguarded");
+BENCHMARK(BM_Count<true, 0>)->Name("Count/guarded");
+BENCHMARK(BM_Count<false, 1>)->Name("Count/unguarded_again");
+BENCHMARK(BM_ObjectAtIndex<false, 0>)->Name("ObjectAtIndex/unguarded");
+BENCHMARK(BM_ObjectAtIndex<true, 0>)->Name("ObjectAtIndex/guarded");
+BENCHMARK(BM_ObjectAtIndex<false, 1>)->Name("ObjectAtIndex/unguarded_again");
+BENCHMARK(BM_DoubleValue<false, 0>)->Name("DoubleValue/unguarded");
+BENCHMARK(BM_DoubleValue<true, 0>)->Name("DoubleValue/guarded");
+BENCHMARK(BM_DoubleValue<false, 1>)->Name("DoubleValue/unguarded_again");
 
 }  // namespace
 
