@@ -16,7 +16,6 @@
 #include "native/foundation/NSString.h"
 #include "native/graphics/NSGraphicsContext.h"
 #include "native/graphics/NSImage.h"
-#include "platform/objc/NativeException.h"
 #include "platform/objc/Strings.h"
 
 namespace Cocoa {
@@ -50,10 +49,8 @@ void NSApplication::AddWindowsItem(const std::shared_ptr<NSWindow>& window, cons
   AddWindowsItem(idOf(window), title, isFileName);
 }
 void NSApplication::AddWindowsItem(::id window, const std::string& title, bool isFileName) {
-  objc::catchNative([&] {
-    sendIfAnswered<void, "addWindowsItem:title:filename:">(Id(), window, objc::string(title),
-                                                          static_cast<BOOL>(isFileName));
-  });
+  sendIfAnswered<void, "addWindowsItem:title:filename:">(Id(), window, objc::string(title),
+                                                        static_cast<BOOL>(isFileName));
 }
 void NSApplication::ArrangeInFront() { sendAsSender<"arrangeInFront:">(); }
 void NSApplication::CancelUserAttentionRequest(std::int64_t request) {
@@ -68,10 +65,8 @@ void NSApplication::BeginSheet(const std::shared_ptr<NSWindow>& sheet, const std
 }
 void NSApplication::ChangeWindowsItem(const std::shared_ptr<NSWindow>& window, const std::string& title,
                                       bool isFileName) {
-  objc::catchNative([&] {
-    sendIfAnswered<void, "changeWindowsItem:title:filename:">(Id(), idOf(window), objc::string(title),
-                                                             static_cast<BOOL>(isFileName));
-  });
+  sendIfAnswered<void, "changeWindowsItem:title:filename:">(Id(), idOf(window), objc::string(title),
+                                                           static_cast<BOOL>(isFileName));
 }
 void NSApplication::CompleteStateRestoration() {
   if (Carbon::IsLion()) sendIfAnswered<void, "completeStateRestoration">(Id());
@@ -160,7 +155,7 @@ void NSApplication::RegisterForRemoteNotification(NSRemoteNotificationType types
 }
 void NSApplication::RegisterServices() {}
 void NSApplication::RemoveWindowsItem(const std::shared_ptr<NSWindow>& window) {
-  objc::catchNative([&] { sendIfAnswered<void, "removeWindowsItem:">(Id(), idOf(window)); });
+  sendIfAnswered<void, "removeWindowsItem:">(Id(), idOf(window));
 }
 void NSApplication::ReplyToApplicationShouldTerminate(bool shouldTerminate) {
   sendIfAnswered<void, "replyToApplicationShouldTerminate:">(Id(), static_cast<BOOL>(shouldTerminate));

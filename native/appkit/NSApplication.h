@@ -43,7 +43,7 @@ class NSApplication : public NSResponder {
   void ActivateContextHelpMode();
   // Window arguments: nullptr sends nil, unless the member requires a window
   // (NilObjectException, nothing sent). GNUstep refuses a nil window for the Windows menu's items:
-  // its exception arrives as objc::NativeException.
+  // its exception arrives as InvalidArgumentException.
   void AddWindowsItem(const std::shared_ptr<NSWindow>& window, const std::string& title, bool isFileName);
   virtual void AddWindowsItem(::id window, const std::string& title, bool isFileName);
   void ArrangeInFront();

@@ -1,7 +1,6 @@
 #include "native/appkit/NSScreen.h"
 
 #include "native/appkit/Wrapping.h"
-#include "native/core/NativeCall.h"
 #include "native/foundation/NSArray.h"
 #include "native/foundation/NSDictionary.h"
 #include "native/graphics/NSColorspace.h"
@@ -22,14 +21,14 @@ NSRect convertedOrSame(::id screen, NSRect rect, A... args) {
 Class NSScreen::ClassRef() { return objc::cls<"NSScreen">(); }
 
 std::shared_ptr<NSScreen> NSScreen::MainScreen() {
-  return wrapOrNil<NSScreen>(sendGuarded<::id, "mainScreen">(ClassRef()));
+  return wrapOrNil<NSScreen>(objc::send<::id, "mainScreen">(ClassRef()));
 }
 std::shared_ptr<NSScreen> NSScreen::DeepestScreen() {
-  return wrapOrNil<NSScreen>(sendGuarded<::id, "deepestScreen">(ClassRef()));
+  return wrapOrNil<NSScreen>(objc::send<::id, "deepestScreen">(ClassRef()));
 }
 std::vector<std::shared_ptr<NSScreen>> NSScreen::Screens() {
   std::vector<std::shared_ptr<NSScreen>> screens;
-  ::id answer = sendGuarded<::id, "screens">(ClassRef());
+  ::id answer = objc::send<::id, "screens">(ClassRef());
   if (answer == nullptr) return screens;
   const NSArray array(answer, false);
   for (std::uint64_t i = 0; i < array.Count(); ++i) {

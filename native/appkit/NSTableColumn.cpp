@@ -1,12 +1,11 @@
 #include "native/appkit/NSTableColumn.h"
 
-#include "native/core/NativeCall.h"
 #include "platform/objc/Strings.h"
 
 namespace Cocoa {
 
 NSTableColumn::NSTableColumn(const std::string& identifier)
-    : NSObject(sendGuarded<::id, "initWithIdentifier:">(Allocate("NSTableColumn"), objc::string(identifier)), true) {}
+    : NSObject(objc::send<::id, "initWithIdentifier:">(Allocate("NSTableColumn"), objc::string(identifier)), true) {}
 
 void NSTableColumn::Title(const std::string& text) {
   ::id header = objc::send<::id, "headerCell">(Id());

@@ -2,7 +2,6 @@
 
 #include "native/appkit/Wrapping.h"
 #include "native/core/Frameworks.h"
-#include "native/core/NativeCall.h"
 #include "native/foundation/NSArray.h"
 #include "native/foundation/NSDictionary.h"
 #include "platform/framework/Exceptions.h"
@@ -120,7 +119,7 @@ void NSToolbar::InsertItemWithItemIdentifierAtIndex(const std::string& identifie
   if (index < 0 || index > count)
     throw OutOfBoundsException("NSToolbar: index " + std::to_string(index) + " is outside 0 .. " +
                                std::to_string(count));
-  Cocoa::sendGuarded<void, "insertItemWithItemIdentifier:atIndex:">(Id(), objc::string(identifier), index);
+  objc::send<void, "insertItemWithItemIdentifier:atIndex:">(Id(), objc::string(identifier), index);
 }
 
 void NSToolbar::RemoveItemAtIndex(std::int64_t index) {
@@ -128,7 +127,7 @@ void NSToolbar::RemoveItemAtIndex(std::int64_t index) {
   if (index < 0 || index >= count)
     throw OutOfBoundsException("NSToolbar: index " + std::to_string(index) + " is outside 0 .. " +
                                std::to_string(count - 1));
-  Cocoa::sendGuarded<void, "removeItemAtIndex:">(Id(), index);
+  objc::send<void, "removeItemAtIndex:">(Id(), index);
 }
 
 void NSToolbar::runCustomizationPalette() { objc::send<void, "runCustomizationPalette:">(Id(), Id()); }

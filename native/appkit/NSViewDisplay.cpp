@@ -4,7 +4,6 @@
 #include "native/appkit/NSPasteboard.h"
 #include "native/appkit/NSView.h"
 #include "native/appkit/Wrapping.h"
-#include "native/core/NativeCall.h"
 #include "native/foundation/NSArray.h"
 #include "native/foundation/NSData.h"
 #include "native/foundation/NSString.h"
@@ -20,22 +19,22 @@ namespace {
 template <objc::Name S, class... A>
 void sendWhilePrinting(::id view, A... args) {
   if (objc::send<::id, "currentOperation">(objc::cls<"NSPrintOperation">()) == nullptr) return;
-  sendGuarded<void, S>(view, args...);
+  objc::send<void, S>(view, args...);
 }
 
 }  // namespace
 
-void NSView::Display() { sendGuarded<void, "display">(Id()); }
-void NSView::displayIfNeeded() { sendGuarded<void, "displayIfNeeded">(Id()); }
-void NSView::DisplayIfNeededIgnoringOpacity() { sendGuarded<void, "displayIfNeededIgnoringOpacity">(Id()); }
-void NSView::DisplayIfNeededInRect(NSRect rect) { sendGuarded<void, "displayIfNeededInRect:">(Id(), rect); }
+void NSView::Display() { objc::send<void, "display">(Id()); }
+void NSView::displayIfNeeded() { objc::send<void, "displayIfNeeded">(Id()); }
+void NSView::DisplayIfNeededIgnoringOpacity() { objc::send<void, "displayIfNeededIgnoringOpacity">(Id()); }
+void NSView::DisplayIfNeededInRect(NSRect rect) { objc::send<void, "displayIfNeededInRect:">(Id(), rect); }
 void NSView::DisplayIfNeededInRectIgnoringOpacity(NSRect rect) {
-  sendGuarded<void, "displayIfNeededInRectIgnoringOpacity:">(Id(), rect);
+  objc::send<void, "displayIfNeededInRectIgnoringOpacity:">(Id(), rect);
 }
-void NSView::DisplayRect(NSRect rect) { sendGuarded<void, "displayRect:">(Id(), rect); }
-void NSView::DisplayRectIgnoringOpacity(NSRect rect) { sendGuarded<void, "displayRectIgnoringOpacity:">(Id(), rect); }
+void NSView::DisplayRect(NSRect rect) { objc::send<void, "displayRect:">(Id(), rect); }
+void NSView::DisplayRectIgnoringOpacity(NSRect rect) { objc::send<void, "displayRectIgnoringOpacity:">(Id(), rect); }
 void NSView::DisplayRectIgnoringOpacityInContext(NSRect rect, ::id context) {
-  sendGuarded<void, "displayRectIgnoringOpacity:inContext:">(Id(), rect, context);
+  objc::send<void, "displayRectIgnoringOpacity:inContext:">(Id(), rect, context);
 }
 void NSView::NeedsDisplayInRect(NSRect rect) { objc::send<void, "setNeedsDisplayInRect:">(Id(), rect); }
 bool NSView::NeedsToDrawRect(NSRect rect) const { return objc::send<BOOL, "needsToDrawRect:">(Id(), rect) != 0; }
@@ -52,19 +51,19 @@ NSRect NSView::RectPreservedDuringLiveResize() const {
 }
 
 void NSView::WillDraw() { sendIfAnswered<void, "viewWillDraw">(Id()); }
-void NSView::DrawRect(NSRect rect) { sendGuarded<void, "drawRect:">(Id(), rect); }
-void NSView::LockFocus() { sendGuarded<void, "lockFocus">(Id()); }
-bool NSView::LockFocusIfCanDraw() { return sendGuarded<BOOL, "lockFocusIfCanDraw">(Id()) != 0; }
+void NSView::DrawRect(NSRect rect) { objc::send<void, "drawRect:">(Id(), rect); }
+void NSView::LockFocus() { objc::send<void, "lockFocus">(Id()); }
+bool NSView::LockFocusIfCanDraw() { return objc::send<BOOL, "lockFocusIfCanDraw">(Id()) != 0; }
 bool NSView::LockFocusIfCanDrawInContext(::id context) {
-  return sendGuarded<BOOL, "lockFocusIfCanDrawInContext:">(Id(), context) != 0;
+  return objc::send<BOOL, "lockFocusIfCanDrawInContext:">(Id(), context) != 0;
 }
-void NSView::UnlockFocus() { sendGuarded<void, "unlockFocus">(Id()); }
+void NSView::UnlockFocus() { objc::send<void, "unlockFocus">(Id()); }
 std::shared_ptr<NSBitmapImageRep> NSView::BitmapImageRepForCachingDisplayInRect(NSRect rect) const {
-  return wrapAlways<NSBitmapImageRep>(sendGuarded<::id, "bitmapImageRepForCachingDisplayInRect:">(Id(), rect));
+  return wrapAlways<NSBitmapImageRep>(objc::send<::id, "bitmapImageRepForCachingDisplayInRect:">(Id(), rect));
 }
 void NSView::CacheDisplayInRectToBitmapImageRep(NSRect rect, const std::shared_ptr<NSBitmapImageRep>& bitmap) {
   ::id target = requiredIdOf(bitmap, "CacheDisplayInRectToBitmapImageRep");
-  sendGuarded<void, "cacheDisplayInRect:toBitmapImageRep:">(Id(), rect, target);
+  objc::send<void, "cacheDisplayInRect:toBitmapImageRep:">(Id(), rect, target);
 }
 
 void NSView::BeginDocument() { sendWhilePrinting<"beginDocument">(Id()); }
@@ -78,18 +77,18 @@ bool NSView::KnowsPageRange(NSRange& range) const {
 }
 NSRect NSView::RectForPage(std::int64_t page) const { return objc::send<NSRect, "rectForPage:">(Id(), page); }
 NSPoint NSView::LocationOfPrintRect(NSRect rect) const {
-  return sendGuarded<NSPoint, "locationOfPrintRect:">(Id(), rect);
+  return objc::send<NSPoint, "locationOfPrintRect:">(Id(), rect);
 }
 std::shared_ptr<NSAttributedString> NSView::PageHeader() const {
-  return wrapAlways<NSAttributedString>(sendGuarded<::id, "pageHeader">(Id()));
+  return wrapAlways<NSAttributedString>(objc::send<::id, "pageHeader">(Id()));
 }
 std::shared_ptr<NSAttributedString> NSView::PageFooter() const {
-  return wrapAlways<NSAttributedString>(sendGuarded<::id, "pageFooter">(Id()));
+  return wrapAlways<NSAttributedString>(objc::send<::id, "pageFooter">(Id()));
 }
 std::shared_ptr<NSString> NSView::PrintJobTitle() const {
   return wrapAlways<NSString>(objc::send<::id, "printJobTitle">(Id()));
 }
-void NSView::Print(::id sender) { sendGuarded<void, "print:">(Id(), sender); }
+void NSView::Print(::id sender) { objc::send<void, "print:">(Id(), sender); }
 double NSView::AdjustPageHeightNewTopBottomLimit(double newBottom, double top, double bottom, double limit) {
   objc::send<void, "adjustPageHeightNew:top:bottom:limit:">(Id(), &newBottom, top, bottom, limit);
   return newBottom;
@@ -100,29 +99,29 @@ double NSView::AdjustPageWidthNewLeftRightLimit(double newRight, double left, do
 }
 double NSView::HeightAdjustLimit() const { return objc::send<double, "heightAdjustLimit">(Id()); }
 double NSView::WidthAdjustLimit() const { return objc::send<double, "widthAdjustLimit">(Id()); }
-void NSView::DrawPageBorderWithSize(NSSize size) { sendGuarded<void, "drawPageBorderWithSize:">(Id(), size); }
-void NSView::DrawSheetBorderWithSize(NSSize size) { sendGuarded<void, "drawSheetBorderWithSize:">(Id(), size); }
+void NSView::DrawPageBorderWithSize(NSSize size) { objc::send<void, "drawPageBorderWithSize:">(Id(), size); }
+void NSView::DrawSheetBorderWithSize(NSSize size) { objc::send<void, "drawSheetBorderWithSize:">(Id(), size); }
 
 std::shared_ptr<NSData> NSView::DataWithEPSInsideRect(NSRect rect) const {
-  return wrapOrNil<NSData>(sendGuarded<::id, "dataWithEPSInsideRect:">(Id(), rect));
+  return wrapOrNil<NSData>(objc::send<::id, "dataWithEPSInsideRect:">(Id(), rect));
 }
 std::shared_ptr<NSData> NSView::DataWithPDFInsideRect(NSRect rect) const {
-  return wrapOrNil<NSData>(sendGuarded<::id, "dataWithPDFInsideRect:">(Id(), rect));
+  return wrapOrNil<NSData>(objc::send<::id, "dataWithPDFInsideRect:">(Id(), rect));
 }
 void NSView::WriteEPSInsideRectToPasteboard(NSRect rect, const std::shared_ptr<NSPasteboard>& pasteboard) {
   ::id target = requiredIdOf(pasteboard, "WriteEPSInsideRectToPasteboard");
-  sendGuarded<void, "writeEPSInsideRect:toPasteboard:">(Id(), rect, target);
+  objc::send<void, "writeEPSInsideRect:toPasteboard:">(Id(), rect, target);
 }
 void NSView::WritePDFInsideRectToPasteboard(NSRect rect, const std::shared_ptr<NSPasteboard>& pasteboard) {
   ::id target = requiredIdOf(pasteboard, "WritePDFInsideRectToPasteboard");
-  sendGuarded<void, "writePDFInsideRect:toPasteboard:">(Id(), rect, target);
+  objc::send<void, "writePDFInsideRect:toPasteboard:">(Id(), rect, target);
 }
 
 bool NSView::DragFile(const std::shared_ptr<NSString>& fileName, NSRect rect, bool slideBack,
                       const std::shared_ptr<NSEvent>& event) {
   ::id file = requiredIdOf(fileName, "DragFile");
   ::id trigger = requiredIdOf(event, "DragFile");
-  return sendGuarded<BOOL, "dragFile:fromRect:slideBack:event:">(Id(), file, rect, static_cast<BOOL>(slideBack),
+  return objc::send<BOOL, "dragFile:fromRect:slideBack:event:">(Id(), file, rect, static_cast<BOOL>(slideBack),
                                                                  trigger) != 0;
 }
 void NSView::DragImage(const std::shared_ptr<NSImage>& image, NSPoint at, NSSize offset,
@@ -131,7 +130,7 @@ void NSView::DragImage(const std::shared_ptr<NSImage>& image, NSPoint at, NSSize
   ::id picture = requiredIdOf(image, "DragImage");
   ::id trigger = requiredIdOf(event, "DragImage");
   ::id board = requiredIdOf(pasteboard, "DragImage");
-  sendGuarded<void, "dragImage:at:offset:event:pasteboard:source:slideBack:">(Id(), picture, at, offset, trigger,
+  objc::send<void, "dragImage:at:offset:event:pasteboard:source:slideBack:">(Id(), picture, at, offset, trigger,
                                                                               board, source,
                                                                               static_cast<BOOL>(slideBack));
 }
@@ -139,15 +138,15 @@ bool NSView::DragPromisedFilesOfTypes(const std::shared_ptr<NSArray>& types, NSR
                                       const std::shared_ptr<NSEvent>& event) {
   ::id promised = requiredIdOf(types, "DragPromisedFilesOfTypes");
   ::id trigger = requiredIdOf(event, "DragPromisedFilesOfTypes");
-  return sendGuarded<BOOL, "dragPromisedFilesOfTypes:fromRect:source:slideBack:event:">(
+  return objc::send<BOOL, "dragPromisedFilesOfTypes:fromRect:source:slideBack:event:">(
              Id(), promised, rect, source, static_cast<BOOL>(slideBack), trigger) != 0;
 }
 void NSView::RegisterForDraggedTypes(const std::shared_ptr<NSArray>& types) {
-  sendGuarded<void, "registerForDraggedTypes:">(Id(), requiredIdOf(types, "RegisterForDraggedTypes"));
+  objc::send<void, "registerForDraggedTypes:">(Id(), requiredIdOf(types, "RegisterForDraggedTypes"));
 }
 std::shared_ptr<NSArray> NSView::RegisteredDraggedTypes() const {
   return wrapAlways<NSArray>(objc::send<::id, "registeredDraggedTypes">(Id()));
 }
-void NSView::UnregisterDraggedTypes() { sendGuarded<void, "unregisterDraggedTypes">(Id()); }
+void NSView::UnregisterDraggedTypes() { objc::send<void, "unregisterDraggedTypes">(Id()); }
 
 }  // namespace Cocoa

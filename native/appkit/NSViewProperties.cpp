@@ -3,7 +3,6 @@
 #include "native/appkit/NSView.h"
 #include "native/appkit/NSWindow.h"
 #include "native/appkit/Wrapping.h"
-#include "native/core/NativeCall.h"
 #include "native/foundation/NSArray.h"
 #include "native/foundation/NSString.h"
 #include "platform/objc/Strings.h"
@@ -82,7 +81,7 @@ std::shared_ptr<NSString> NSView::Tooltip() const {
   return std::make_shared<NSString>(objc::text(objc::send<::id, "toolTip">(Id())));
 }
 void NSView::Tooltip(const std::shared_ptr<NSString>& value) {
-  sendGuarded<void, "setToolTip:">(Id(), requiredIdOf(value, "Tooltip"));
+  objc::send<void, "setToolTip:">(Id(), requiredIdOf(value, "Tooltip"));
 }
 NSRect NSView::VisibleRect() const { return objc::send<NSRect, "visibleRect">(Id()); }
 bool NSView::WantsDefaultClipping() const { return objc::send<BOOL, "wantsDefaultClipping">(Id()) != 0; }

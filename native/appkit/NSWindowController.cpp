@@ -4,7 +4,6 @@
 #include "native/appkit/NSWindow.h"
 #include "native/appkit/Wrapping.h"
 #include "native/foundation/NSString.h"
-#include "platform/objc/NativeException.h"
 #include "platform/objc/Strings.h"
 
 namespace Cocoa {
@@ -61,8 +60,8 @@ std::shared_ptr<NSWindow> NSWindowController::Window() const {
   // GNUstep loads a window not yet there from the controller's nib, and raises when it has none.
   ::id window = nullptr;
   try {
-    objc::catchNative([&] { window = objc::send<::id, "window">(Id()); });
-  } catch (const objc::NativeException&) {
+    window = objc::send<::id, "window">(Id());
+  } catch (const RuntimeException&) {
     if (objc::send<::id, "windowNibName">(Id()) != nullptr || objc::send<::id, "windowNibPath">(Id()) != nullptr) throw;
   }
   return wrapAlways<NSWindow>(window);

@@ -15,7 +15,6 @@
 #include "platform/framework/Exceptions.h"
 #include "platform/framework/FolderItem.h"
 #include "platform/framework/Window.h"
-#include "platform/objc/NativeException.h"
 #include "platform/objc/Strings.h"
 
 namespace Cocoa {
@@ -32,19 +31,6 @@ std::vector<std::shared_ptr<Wrapper>> wrapEach(::id array) {
     wrappers.push_back(wrapAlways<Wrapper>(elements.Value(static_cast<std::int64_t>(i))));
   }
   return wrappers;
-}
-
-// A message GNUstep may refuse with an exception (an absent object, a bad argument), which then
-// arrives as a NativeException.
-template <class R, objc::Name N, class... A>
-R sendRaising(::id receiver, A... args) {
-  if constexpr (std::is_void_v<R>) {
-    objc::catchNative([&] { objc::send<void, N>(receiver, args...); });
-  } else {
-    R answer{};
-    objc::catchNative([&] { answer = objc::send<R, N>(receiver, args...); });
-    return answer;
-  }
 }
 
 // GNUstep's drag loop runs until the mouse button that started the drag goes up: only a mouse-down or
@@ -134,7 +120,7 @@ void NSWindow::ToggleToolbar() { sendAsSender<"toggleToolbarShown:">(); }
 void NSWindow::Zoom() { sendAsSender<"zoom:">(); }
 
 void NSWindow::AddChildWindow(const std::shared_ptr<NSWindow>& child, NSWindowOrderingMode place) {
-  sendRaising<void, "addChildWindow:ordered:">(Id(), idOf(child), nativeOrdering(place));
+  objc::send<void, "addChildWindow:ordered:">(Id(), idOf(child), nativeOrdering(place));
 }
 NSWindow::NSLayoutAttribute NSWindow::AnchorAttribute(NSLayoutConstraintOrientation orientation) const {
   return static_cast<NSLayoutAttribute>(
@@ -194,16 +180,16 @@ NSRect NSWindow::ConvertRectToScreen(NSRect rect) const {
   return objc::send<NSRect, "convertRectToScreen:">(Id(), rect);
 }
 std::shared_ptr<NSData> NSWindow::DataWithEPS(NSRect rect) const {
-  return wrapOrNil<NSData>(sendRaising<::id, "dataWithEPSInsideRect:">(Id(), rect));
+  return wrapOrNil<NSData>(objc::send<::id, "dataWithEPSInsideRect:">(Id(), rect));
 }
 std::shared_ptr<NSData> NSWindow::DataWithPDF(NSRect rect) const {
-  return wrapOrNil<NSData>(sendRaising<::id, "dataWithPDFInsideRect:">(Id(), rect));
+  return wrapOrNil<NSData>(objc::send<::id, "dataWithPDFInsideRect:">(Id(), rect));
 }
 void NSWindow::DragImage(const std::shared_ptr<NSImage>& image, NSPoint at, NSSize offset,
                          const std::shared_ptr<NSEvent>& theEvent, const std::shared_ptr<NSPasteboard>& pasteboard,
                          const std::shared_ptr<NSObject>& source, bool slideBack) {
   if (!startsADrag(theEvent)) return;
-  sendRaising<void, "dragImage:at:offset:event:pasteboard:source:slideBack:">(
+  objc::send<void, "dragImage:at:offset:event:pasteboard:source:slideBack:">(
       Id(), idOf(image), at, offset, idOf(theEvent), idOf(pasteboard), idOf(source), static_cast<BOOL>(slideBack));
 }
 std::vector<std::shared_ptr<NSDrawer>> NSWindow::Drawers() const {
@@ -244,10 +230,10 @@ void NSWindow::OrderWindow(NSWindowOrderingMode place, std::int64_t relativeTo) 
 }
 void NSWindow::RegisterForDraggedTypes(const std::vector<std::string>& types) {
   const NSArray list(types);
-  sendRaising<void, "registerForDraggedTypes:">(Id(), list.Id());
+  objc::send<void, "registerForDraggedTypes:">(Id(), list.Id());
 }
 void NSWindow::RemoveChildWindow(const std::shared_ptr<NSWindow>& child) {
-  sendRaising<void, "removeChildWindow:">(Id(), idOf(child));
+  objc::send<void, "removeChildWindow:">(Id(), idOf(child));
 }
 std::int64_t NSWindow::ResizeFlags() const { return objc::send<std::int64_t, "resizeFlags">(Id()); }
 void NSWindow::SaveFrame(const std::string& name) const {

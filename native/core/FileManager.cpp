@@ -73,7 +73,10 @@ std::optional<std::filesystem::path> GetFolderItemFromAliasData(const std::optio
   if (!aliasData) return {};
   auto record = Carbon::AliasRecord::Decode(*aliasData);
   if (!record) return {};
-  return record->Resolve(relativeTo);
+  if (auto found = record->Resolve(relativeTo)) return found;
+  // Not found: the item of the recorded path, which need not exist.
+  if (record->AbsolutePath().empty()) return {};
+  return record->AbsolutePath();
 }
 
 }  // namespace FileManager

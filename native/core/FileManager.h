@@ -72,8 +72,8 @@ std::optional<std::filesystem::path> GetFolderItemFromFSSpec(const FSSpec& recor
 // then leaves the outputs alone. Absent bytes raise NilObjectException.
 int FSCopyAliasInfo(const std::optional<std::vector<std::uint8_t>>& aliasData, HFSUniStr255& targetName,
                     HFSUniStr255& volumeName, std::string& pathString, std::uint32_t& whichInfo, FSAliasInfo& info);
-// The existing file that alias bytes stand for; nothing for no bytes, bytes of no alias, and an
-// alias whose file cannot be found.
+// The file that alias bytes stand for; when it cannot be found, the item of the path the alias
+// recorded, which need not exist. Nothing for no bytes and bytes of no alias.
 std::optional<std::filesystem::path> GetFolderItemFromAliasData(const std::optional<std::vector<std::uint8_t>>& aliasData,
                                                                 const std::filesystem::path& relativeTo, int mountFlags);
 

@@ -16,8 +16,8 @@ Class MakeDelegateClass(const std::string& className, const std::string& supercl
   std::unique_ptr<objc::ClassBuilder> builder;
   try {
     builder = std::make_unique<objc::ClassBuilder>(className, superclassName);
-  } catch (const std::invalid_argument& failure) {
-    throw durirezuException("Could not create new class " + className + " (" + failure.what() + ")");
+  } catch (const std::invalid_argument&) {
+    throw durirezuException("Could not create new class " + className);
   }
   for (const std::string& protocol : protocols)
     if (!builder->adopt(protocol)) throw durirezuException("Could not add protocol " + protocol + " to class " + className);

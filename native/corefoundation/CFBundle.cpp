@@ -1,6 +1,5 @@
 #include "native/corefoundation/CFBundle.h"
 
-#include "native/core/NativeCall.h"
 #include "native/corefoundation/CFArray.h"
 #include "native/corefoundation/CFDictionary.h"
 #include "native/corefoundation/CFError.h"
@@ -87,10 +86,8 @@ std::shared_ptr<CFURL> CFBundle::SupportFilesDirectory() const {
 std::filesystem::path CFBundle::FolderItemValue() const {
   auto url = URL();
   if (url == nullptr) throw NilObjectException("CFBundle.FolderItemValue: the bundle has no URL.");
-  std::string path;
   id native = static_cast<id>(const_cast<void*>(url->Handle()));
-  Cocoa::rethrowNative([&] { path = objc::text(objc::send<id, "path">(native)); });
-  return path;
+  return objc::text(objc::send<id, "path">(native));
 }
 
 std::shared_ptr<CFURL> CFBundle::Resource(const std::string&, const std::string&, const std::string&) const {
@@ -117,10 +114,8 @@ std::shared_ptr<CFBundle> CFBundle::NewCFBundleFromURL(const CFURL* url) {
 }
 
 std::shared_ptr<CFArray> CFBundle::NewCFBundlesFromFolder(const std::filesystem::path& folder) {
-  if (folder.empty()) return nullptr;  // not the current folder
-  id url = nullptr;
-  Cocoa::rethrowNative(
-      [&] { url = objc::send<id, "fileURLWithPath:">(objc::cls<"NSURL">(), objc::string(folder.string())); });
+  if (folder.empty()) return std::make_shared<CFArray>(nullptr, true);  // no folder, not the current one
+  id url = objc::send<id, "fileURLWithPath:">(objc::cls<"NSURL">(), objc::string(folder.string()));
   return std::make_shared<CFArray>(
       CFBundleCreateBundlesFromDirectory(nullptr, reinterpret_cast<CFURLRef>(url), nullptr), true);
 }

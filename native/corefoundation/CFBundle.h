@@ -53,7 +53,8 @@ class CFBundle : public CFType {
   static std::shared_ptr<CFBundle> NewCFBundleFromID(const std::string& identifier);
   // The bundle at the URL (owned); Nil for Nil, an empty URL or a folder that is no bundle.
   static std::shared_ptr<CFBundle> NewCFBundleFromURL(const CFURL* url);
-  // The bundles in a folder (an empty array for a folder without any); Nil for an empty name.
+  // The bundles in a folder (an empty array for a folder without any); for an empty name, never
+  // the current folder, an array wrapper holding no reference.
   static std::shared_ptr<CFArray> NewCFBundlesFromFolder(const std::filesystem::path& folder);
 
  private:

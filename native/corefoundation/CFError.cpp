@@ -31,7 +31,7 @@ MacOSError CFError::Operator_Convert() const {
   const std::string domain = trimmed(Domain());
   const std::string description = trimmed(LocalizedDescription());
   const std::string separator = domain.empty() || description.empty() ? "" : ": ";
-  return MacOSError(static_cast<int>(Code()), domain + separator + description);
+  return MacOSError(Code(), domain + separator + description);
 }
 
 std::uint64_t CFError::ClassID() { return CFErrorGetTypeID(); }

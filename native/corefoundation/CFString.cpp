@@ -4,6 +4,8 @@
 #include "platform/cf/CFString.h"
 #include "platform/objc/Strings.h"
 
+#include <algorithm>
+
 namespace CoreFoundation {
 
 CFString::CFString(CFTypeRef reference, bool hasOwnership) : CFPropertyList(reference, hasOwnership, ClassID()) {}
@@ -12,8 +14,10 @@ CFString::CFString(const std::string& text)
     : CFString(CFStringCreateWithCString(nullptr, text.c_str(), kCFStringEncodingUTF8), true) {}
 
 std::string CFString::StringValue() const {
-  // The native strings' own conversion: a lone surrogate becomes U+FFFD.
-  return objc::text(static_cast<id>(const_cast<void*>(Handle())));
+  // The native strings' own conversion (a lone surrogate becomes U+FFFD), up to the first U+0000.
+  std::string text = objc::text(static_cast<id>(const_cast<void*>(Handle())));
+  text.resize(std::min(text.find('\0'), text.size()));
+  return text;
 }
 
 std::int64_t CFString::Length() const { return string() == nullptr ? 0 : CFStringGetLength(string()); }

@@ -16,7 +16,6 @@
 #include "native/corefoundation/CFURL.h"
 #include "native/corefoundation/CFUUID.h"
 #include "native/corefoundation/CoreFoundation.h"
-#include "native/core/NativeCall.h"
 #include "platform/cf/CoreFoundation.h"
 #include "platform/framework/Exceptions.h"
 #include "platform/objc/Message.h"
@@ -167,9 +166,7 @@ bool CFType::WriteToFile(const std::filesystem::path& file, bool asXML) const {
   const auto* list = dynamic_cast<const CFPropertyList*>(this);
   if (list == nullptr) throw IllegalCastException();
   if (file.empty()) return false;
-  id url = nullptr;
-  Cocoa::rethrowNative(
-      [&] { url = objc::send<id, "fileURLWithPath:">(objc::cls<"NSURL">(), objc::string(file.string())); });
+  id url = objc::send<id, "fileURLWithPath:">(objc::cls<"NSURL">(), objc::string(file.string()));
   CFType stream(CFWriteStreamCreateWithFile(nullptr, reinterpret_cast<CFURLRef>(url)), true, CFWriteStreamGetTypeID());
   auto streamRef = static_cast<CFWriteStreamRef>(const_cast<void*>(stream.Handle()));
   if (streamRef == nullptr || !CFWriteStreamOpen(streamRef)) return false;

@@ -29,6 +29,25 @@ void CFSocketNativeHandle::StringValue(bool littleEndian, const std::string& byt
   if (!littleEndian) EndianSwap();
 }
 
+void EndianSwap(CFRange& range) {
+  range.location = swapped(static_cast<std::int32_t>(range.location));
+  range.length = swapped(static_cast<std::int32_t>(range.length));
+}
+
+std::string StringValue(const CFRange& range, bool littleEndian) {
+  CFRange ordered = range;
+  if (!littleEndian) EndianSwap(ordered);
+  const std::int32_t words[] = {static_cast<std::int32_t>(ordered.location), static_cast<std::int32_t>(ordered.length)};
+  return std::string(reinterpret_cast<const char*>(words), sizeof words);
+}
+
+void StringValue(CFRange& range, bool littleEndian, const std::string& bytes) {
+  std::int32_t words[] = {static_cast<std::int32_t>(range.location), static_cast<std::int32_t>(range.length)};
+  std::memcpy(words, bytes.data(), std::min(bytes.size(), sizeof words));
+  range = CFRange{words[0], words[1]};
+  if (!littleEndian) EndianSwap(range);
+}
+
 std::string NotRetainedStringValue(CFTypeRef reference) {
   if (reference == nullptr) return "";
   if (CFGetTypeID(reference) != CFString::ClassID()) {

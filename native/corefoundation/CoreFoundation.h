@@ -20,6 +20,13 @@ struct CFSocketNativeHandle {
   void StringValue(bool littleEndian, const std::string& bytes);
 };
 
+// The framework's accessors of a range, held as two 32-bit words (location, then length): each
+// word's byte order reversed in place; the 8 raw bytes, each word byte-swapped first when
+// littleEndian is false; and the range taken from up to 8 such bytes.
+void EndianSwap(CFRange& range);
+std::string StringValue(const CFRange& range, bool littleEndian);
+void StringValue(CFRange& range, bool littleEndian, const std::string& bytes);
+
 // A function of the platform resolved by name in "Carbon.framework" at each call;
 // FunctionNotFoundException naming it and the library when there is none.
 template <class Function>

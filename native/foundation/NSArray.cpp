@@ -1,7 +1,6 @@
 #include "native/foundation/NSArray.h"
 
 #include "native/core/ClassNames.h"
-#include "native/core/NativeCall.h"
 #include "native/core/WrapperFactory.h"
 #include "native/corefoundation/CFArray.h"
 #include "native/foundation/Arguments.h"
@@ -37,6 +36,12 @@ std::vector<::id> references(const std::vector<std::shared_ptr<NSObject>>& objec
 
 std::uint32_t low32(unsigned long index) { return static_cast<std::uint32_t>(index); }
 
+// The file's path; an empty one stands for an absent item.
+std::string requiredPath(const std::filesystem::path& file) {
+  if (file.empty()) throw NilObjectException("NSArray.Constructor: FolderItem argument cannot be nil.");
+  return file.string();
+}
+
 }  // namespace
 
 Class NSArray::ClassRef() { return objc::cls<"NSArray">(); }
@@ -48,6 +53,17 @@ NSArray::NSArray(const std::vector<std::string>& texts) : NSObject(arrayOfTexts(
 NSArray::NSArray(const std::shared_ptr<NSArray>& other)
     : NSObject(objc::send<::id, "initWithArray:">(Allocate("NSArray"),
                                                   requiredId(other, "NSArray.Constructor: NSArray argument cannot be nil.")),
+               true) {}
+
+NSArray::NSArray(const std::shared_ptr<NSArray>& other, bool copyItems)
+    : NSObject(objc::send<::id, "initWithArray:copyItems:">(
+                   Allocate("NSArray"), requiredId(other, "NSArray.Constructor: NSArray argument cannot be nil."),
+                   static_cast<BOOL>(copyItems)),
+               true) {}
+
+NSArray::NSArray(const std::filesystem::path& file)
+    : NSObject(objc::send<::id, "initWithContentsOfFile:">(
+                   Allocate("NSArray"), objc::string(requiredPath(file))),
                true) {}
 
 std::shared_ptr<NSArray> NSArray::Create() { return retainedOrNil<NSArray>(objc::send<::id, "array">(ClassRef())); }
@@ -82,12 +98,17 @@ std::shared_ptr<NSArray> NSArray::CreateFromObjectsArray(const Variant& value) {
 std::shared_ptr<NSArray> NSArray::CreateFromNSArray(const std::shared_ptr<NSArray>& array,
                                                      const std::shared_ptr<NSObject>& indexes) {
   ::id source = requiredId(array);
-  return retainedOrNil<NSArray>(sendGuarded<::id, "objectsAtIndexes:">(source, requiredId(indexes)));
+  return retainedOrNil<NSArray>(objc::send<::id, "objectsAtIndexes:">(source, requiredId(indexes)));
 }
 
 std::shared_ptr<NSArray> NSArray::CreateWithURL(const std::shared_ptr<NSObject>& url) {
   if (optionalId(url) == nullptr) return nullptr;
   return retainedOrNil<NSArray>(objc::send<::id, "arrayWithContentsOfURL:">(ClassRef(), url->Id()));
+}
+
+std::shared_ptr<NSArray> NSArray::CreateWithFile(const std::filesystem::path& file) {
+  if (file.empty()) return nullptr;
+  return retainedOrNil<NSArray>(objc::send<::id, "arrayWithContentsOfFile:">(ClassRef(), objc::string(file.string())));
 }
 
 std::uint64_t NSArray::Count() const { return objc::send<unsigned long, "count">(Id()); }
@@ -117,11 +138,15 @@ std::uint32_t NSArray::IndexOf(const std::shared_ptr<NSObject>& object) const {
 }
 
 std::uint32_t NSArray::IndexOf(const std::shared_ptr<NSObject>& object, NSRange range) const {
-  return low32(sendGuarded<unsigned long, "indexOfObject:inRange:">(Id(), optionalId(object), range));
+  return low32(objc::send<unsigned long, "indexOfObject:inRange:">(Id(), optionalId(object), range));
 }
 
 std::uint32_t NSArray::IndexOfObjectIdentical(const std::shared_ptr<NSObject>& object) const {
   return low32(objc::send<unsigned long, "indexOfObjectIdenticalTo:">(Id(), optionalId(object)));
+}
+
+std::uint32_t NSArray::IndexOfObjectIdentical(const std::shared_ptr<NSObject>& object, NSRange range) const {
+  return low32(objc::send<unsigned long, "indexOfObjectIdenticalTo:inRange:">(Id(), optionalId(object), range));
 }
 
 bool NSArray::IsEqual(const std::shared_ptr<NSArray>& other) const {
@@ -141,13 +166,13 @@ std::shared_ptr<NSArray> NSArray::ArrayByAddingObjectsFromArray(const std::share
 }
 
 std::shared_ptr<NSArray> NSArray::Subarray(NSRange range) const {
-  return retainedOrNil<NSArray>(sendGuarded<::id, "subarrayWithRange:">(Id(), range));
+  return retainedOrNil<NSArray>(objc::send<::id, "subarrayWithRange:">(Id(), range));
 }
 
 std::shared_ptr<NSArray> NSArray::Values(const std::vector<std::uint32_t>& indexes) const {
   NSMutableIndexSet set;
   for (std::uint32_t index : indexes) set.Add(static_cast<std::int64_t>(index));
-  return retainedOrNil<NSArray>(sendGuarded<::id, "objectsAtIndexes:">(Id(), set.Id()));
+  return retainedOrNil<NSArray>(objc::send<::id, "objectsAtIndexes:">(Id(), set.Id()));
 }
 
 std::shared_ptr<NSArray> NSArray::Copy() const { return std::make_shared<NSArray>(Copy_(), true); }
@@ -185,7 +210,7 @@ std::vector<std::shared_ptr<NSObject>> NSArray::Values(NSRange range) const {
 
 std::shared_ptr<MemoryBlock> NSArray::ValuesArray(NSRange range) const {
   auto block = std::make_shared<MemoryBlock>(static_cast<std::size_t>(std::max<std::int64_t>(range.length, 0)) * sizeof(::id));
-  if (block->Size() > 0) sendGuarded<void, "getObjects:range:">(Id(), reinterpret_cast<::id*>(block->Data()), range);
+  if (block->Size() > 0) objc::send<void, "getObjects:range:">(Id(), reinterpret_cast<::id*>(block->Data()), range);
   return block;
 }
 

@@ -27,6 +27,11 @@ class NSArray : public NSObject {
   explicit NSArray(const std::vector<std::string>& texts);
   // "initWithArray:"; an absent argument raises NilObjectException.
   explicit NSArray(const std::shared_ptr<NSArray>& other);
+  // "initWithArray:copyItems:"; an absent argument raises NilObjectException.
+  NSArray(const std::shared_ptr<NSArray>& other, bool copyItems);
+  // "initWithContentsOfFile:"; a file that is no array leaves a wrapper of nil. An empty path
+  // raises NilObjectException.
+  explicit NSArray(const std::filesystem::path& file);
 
   static std::shared_ptr<NSArray> Create();
   // nullptr for an empty list, NilObjectException for an absent element.
@@ -40,6 +45,8 @@ class NSArray : public NSObject {
                                                     const std::shared_ptr<NSObject>& indexes);
   // "arrayWithContentsOfURL:" with a URL wrapper; nullptr, nothing sent, for an absent URL.
   static std::shared_ptr<NSArray> CreateWithURL(const std::shared_ptr<NSObject>& url);
+  // "arrayWithContentsOfFile:"; nullptr, nothing sent, for an empty path, and for a file that is no array.
+  static std::shared_ptr<NSArray> CreateWithFile(const std::filesystem::path& file);
   // A native array of the values of a framework array: texts, numbers, Booleans, dates, Nil and
   // wrappers, arrays and dictionaries nested; other values raise TypeMismatchException.
   static std::shared_ptr<NSArray> CreateFromObjectsArray(const Variant& value);
@@ -57,6 +64,7 @@ class NSArray : public NSObject {
   std::uint32_t IndexOf(const std::shared_ptr<NSObject>& object) const;
   std::uint32_t IndexOf(const std::shared_ptr<NSObject>& object, NSRange range) const;
   std::uint32_t IndexOfObjectIdentical(const std::shared_ptr<NSObject>& object) const;
+  std::uint32_t IndexOfObjectIdentical(const std::shared_ptr<NSObject>& object, NSRange range) const;
   bool IsEqual(const std::shared_ptr<NSArray>& other) const;
   std::string Join(const std::string& separator) const;
   std::shared_ptr<NSArray> ArrayByAddingObject(const std::shared_ptr<NSObject>& object) const;

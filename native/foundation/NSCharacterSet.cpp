@@ -1,7 +1,6 @@
 #include "native/foundation/NSCharacterSet.h"
 
 #include "native/core/ClassNames.h"
-#include "native/core/NativeCall.h"
 #include "native/foundation/Arguments.h"
 #include "native/foundation/NSMutableCharacterSet.h"
 #include "platform/framework/TextEncoding.h"
@@ -49,7 +48,7 @@ std::shared_ptr<NSCharacterSet> NSCharacterSet::CharacterSetWithBitmapRepresenta
 }
 
 std::shared_ptr<NSCharacterSet> NSCharacterSet::CharacterSetWithRange(NSRange range) {
-  return wrapped(sendGuarded<::id, "characterSetWithRange:">(ClassRef(), range));
+  return wrapped(objc::send<::id, "characterSetWithRange:">(ClassRef(), range));
 }
 
 std::shared_ptr<NSCharacterSet> NSCharacterSet::CreateFromFile(const std::filesystem::path& file) {

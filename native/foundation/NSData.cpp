@@ -1,6 +1,5 @@
 #include "native/foundation/NSData.h"
 
-#include "native/core/NativeCall.h"
 #include "native/foundation/Arguments.h"
 #include "platform/objc/Strings.h"
 
@@ -76,7 +75,7 @@ std::shared_ptr<MemoryBlock> NSData::Data(NSRange range) const {
   if (range.location < 0 || range.length < 0 || range.length > Length() - range.location)
     throw OutOfBoundsException("The range lies outside the data");
   auto block = std::make_shared<MemoryBlock>(static_cast<std::size_t>(range.length));
-  sendGuarded<void, "getBytes:range:">(Id(), static_cast<void*>(block->Data()), range);
+  objc::send<void, "getBytes:range:">(Id(), static_cast<void*>(block->Data()), range);
   return block;
 }
 
@@ -92,13 +91,13 @@ bool NSData::IsEqual(const std::shared_ptr<NSData>& other) const {
 }
 
 NSRange NSData::RangeOfData(const std::shared_ptr<NSData>& find, std::uint32_t options, NSRange range) const {
-  return sendGuarded<NSRange, "rangeOfData:options:range:">(Id(), optionalId(find), static_cast<unsigned long>(options), range);
+  return objc::send<NSRange, "rangeOfData:options:range:">(Id(), optionalId(find), static_cast<unsigned long>(options), range);
 }
 
 std::string NSData::StringValue() const { return Data()->ToString(); }
 
 std::shared_ptr<NSData> NSData::Subdata(NSRange range) const {
-  return retainedOrNil<NSData>(sendGuarded<::id, "subdataWithRange:">(Id(), range));
+  return retainedOrNil<NSData>(objc::send<::id, "subdataWithRange:">(Id(), range));
 }
 
 bool NSData::WriteToFile(const std::filesystem::path& file, bool atomically) const {

@@ -29,6 +29,15 @@ std::shared_ptr<W> alwaysWrapped(::id answer) {
 
 Class NSDictionary::ClassRef() { return objc::cls<"NSDictionary">(); }
 
+::id NSDictionary::withArrays(const std::vector<std::shared_ptr<NSObject>>& keys,
+                              const std::vector<std::shared_ptr<NSObject>>& values,
+                              const std::function<::id(::id, ::id)>& send) {
+  const NSArray keyArray(keys);
+  const NSArray valueArray(values);
+  if (keys.size() != values.size()) throw OutOfBoundsException("NSDictionary: as many keys as values are needed");
+  return send(valueArray.Id(), keyArray.Id());
+}
+
 void NSDictionary::RequireNonNilArgument(const std::shared_ptr<NSObject>& value, const std::string& name) {
   if (!value) throw NilObjectException(name + " cannot be nil.");
 }
@@ -37,6 +46,15 @@ NSDictionary::NSDictionary(const std::shared_ptr<NSArray>& keys, const std::shar
     : NSObject(objc::send<::id, "dictionaryWithObjects:forKeys:">(
                    ClassRef(), requiredId(values), requiredId(keys, "Cocoa.NSDictionary.Constructor: keys cannot be nil.")),
                false) {}
+
+NSDictionary::NSDictionary(const std::vector<std::shared_ptr<NSObject>>& keys,
+                           const std::vector<std::shared_ptr<NSObject>>& values)
+    : NSObject(withArrays(keys, values,
+                          [](::id valueArray, ::id keyArray) {
+                            return objc::send<::id, "initWithObjects:forKeys:">(Allocate("NSDictionary"), valueArray,
+                                                                                keyArray);
+                          }),
+               true) {}
 
 NSDictionary::NSDictionary(const std::shared_ptr<NSDictionary>& other)
     : NSObject(objc::send<::id, "initWithDictionary:">(Allocate("NSDictionary"),
@@ -71,11 +89,9 @@ std::shared_ptr<NSDictionary> NSDictionary::CreateFromObject(::id key, ::id valu
 
 std::shared_ptr<NSDictionary> NSDictionary::CreateFromObjects(const std::vector<std::shared_ptr<NSObject>>& keys,
                                                               const std::vector<std::shared_ptr<NSObject>>& values) {
-  const NSArray keyArray(keys);
-  const NSArray valueArray(values);
-  if (keys.size() != values.size()) throw OutOfBoundsException("NSDictionary: as many keys as values are needed");
-  return retainedOrNil<NSDictionary>(
-      objc::send<::id, "dictionaryWithObjects:forKeys:">(ClassRef(), valueArray.Id(), keyArray.Id()));
+  return retainedOrNil<NSDictionary>(withArrays(keys, values, [](::id valueArray, ::id keyArray) {
+    return objc::send<::id, "dictionaryWithObjects:forKeys:">(ClassRef(), valueArray, keyArray);
+  }));
 }
 
 std::shared_ptr<NSDictionary> NSDictionary::CreateFromFile(const std::filesystem::path& file) {
@@ -91,6 +107,11 @@ std::shared_ptr<NSDictionary> NSDictionary::CreateFromURL(const std::shared_ptr<
 
 std::shared_ptr<NSArray> NSDictionary::AllKeys() const {
   return std::make_shared<NSArray>(objc::send<::id, "allKeys">(Id()), false);
+}
+
+std::shared_ptr<NSArray> NSDictionary::AllKeys(const std::shared_ptr<NSObject>& anObject) const {
+  RequireNonNilArgument(anObject, "anObject");
+  return std::make_shared<NSArray>(objc::send<::id, "allKeysForObject:">(Id(), anObject->Id()), false);
 }
 
 std::shared_ptr<NSArray> NSDictionary::AllValues() const {

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 
 namespace Cocoa {
 
@@ -17,6 +18,8 @@ class NSDictionary : public NSObject {
   using NSObject::NSObject;
   // "dictionaryWithObjects:forKeys:"; absent keys or values raise NilObjectException.
   NSDictionary(const std::shared_ptr<NSArray>& keys, const std::shared_ptr<NSArray>& values);
+  // "initWithObjects:forKeys:", checked as CreateFromObjects.
+  NSDictionary(const std::vector<std::shared_ptr<NSObject>>& keys, const std::vector<std::shared_ptr<NSObject>>& values);
   // "initWithDictionary:"; an absent argument raises NilObjectException.
   explicit NSDictionary(const std::shared_ptr<NSDictionary>& other);
   // "initWithContentsOfFile:"; a file that is no dictionary leaves a wrapper of nil.
@@ -40,6 +43,9 @@ class NSDictionary : public NSObject {
   static std::shared_ptr<NSDictionary> CreateFromURL(const std::shared_ptr<NSObject>& url);
 
   std::shared_ptr<NSArray> AllKeys() const;
+  // "allKeysForObject:": the keys whose value equals the object; an absent argument raises
+  // NilObjectException.
+  std::shared_ptr<NSArray> AllKeys(const std::shared_ptr<NSObject>& anObject) const;
   std::shared_ptr<NSArray> AllValues() const;
   // An immutable copy owned by the new wrapper.
   std::shared_ptr<NSDictionary> Copy() const;
@@ -85,6 +91,11 @@ class NSDictionary : public NSObject {
   static Class ClassRef();
   // NilObjectException "<name> cannot be nil." for an absent argument; a wrapper of nil passes.
   static void RequireNonNilArgument(const std::shared_ptr<NSObject>& value, const std::string& name);
+  // `send` with the native arrays of the values and of the keys, once they are as long as each
+  // other (else OutOfBoundsException); an absent element raises NilObjectException.
+  static ::id withArrays(const std::vector<std::shared_ptr<NSObject>>& keys,
+                         const std::vector<std::shared_ptr<NSObject>>& values,
+                         const std::function<::id(::id, ::id)>& send);
 };
 
 }  // namespace Cocoa

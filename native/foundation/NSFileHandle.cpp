@@ -2,7 +2,6 @@
 
 #include "native/core/ClassNames.h"
 #include "native/core/Wrapping.h"
-#include "native/core/NativeCall.h"
 #include "native/foundation/NSData.h"
 #include "platform/framework/Exceptions.h"
 #include "platform/objc/Strings.h"
@@ -54,36 +53,36 @@ std::shared_ptr<NSFileHandle> NSFileHandle::Stderr() {
 }
 
 std::shared_ptr<NSData> NSFileHandle::AvailableData() {
-  return wrapAlways<NSData>(sendGuarded<::id, "availableData">(Id()));
+  return wrapAlways<NSData>(objc::send<::id, "availableData">(Id()));
 }
 
 // GNUstep takes the length as a 32-bit word.
 std::shared_ptr<NSData> NSFileHandle::Read(std::int64_t length) {
   if (length < 0 || length > std::numeric_limits<unsigned int>::max())
     throw OutOfBoundsException("NSFileHandle.Read: the length " + std::to_string(length) + " is out of range");
-  return wrapAlways<NSData>(sendGuarded<::id, "readDataOfLength:">(Id(), static_cast<unsigned int>(length)));
+  return wrapAlways<NSData>(objc::send<::id, "readDataOfLength:">(Id(), static_cast<unsigned int>(length)));
 }
 
 std::shared_ptr<NSData> NSFileHandle::ReadAll() {
-  return wrapAlways<NSData>(sendGuarded<::id, "readDataToEndOfFile">(Id()));
+  return wrapAlways<NSData>(objc::send<::id, "readDataToEndOfFile">(Id()));
 }
 
 void NSFileHandle::Write(const std::shared_ptr<NSData>& data) {
   if (idOf(data) == nullptr) return;
-  sendGuarded<void, "writeData:">(Id(), data->Id());
+  objc::send<void, "writeData:">(Id(), data->Id());
 }
 
-std::uint64_t NSFileHandle::SeekToEndofFile() { return sendGuarded<unsigned long long, "seekToEndOfFile">(Id()); }
-void NSFileHandle::Synchronize() { sendGuarded<void, "synchronizeFile">(Id()); }
+std::uint64_t NSFileHandle::SeekToEndofFile() { return objc::send<unsigned long long, "seekToEndOfFile">(Id()); }
+void NSFileHandle::Synchronize() { objc::send<void, "synchronizeFile">(Id()); }
 void NSFileHandle::Truncate(std::uint64_t length) {
-  sendGuarded<void, "truncateFileAtOffset:">(Id(), static_cast<unsigned long long>(length));
+  objc::send<void, "truncateFileAtOffset:">(Id(), static_cast<unsigned long long>(length));
 }
-void NSFileHandle::Close() { sendGuarded<void, "closeFile">(Id()); }
+void NSFileHandle::Close() { objc::send<void, "closeFile">(Id()); }
 
 std::int64_t NSFileHandle::FileDescriptor() const { return objc::send<int, "fileDescriptor">(Id()); }
-std::uint64_t NSFileHandle::Offset() const { return sendGuarded<unsigned long long, "offsetInFile">(Id()); }
+std::uint64_t NSFileHandle::Offset() const { return objc::send<unsigned long long, "offsetInFile">(Id()); }
 void NSFileHandle::Offset(std::uint64_t offset) {
-  sendGuarded<void, "seekToFileOffset:">(Id(), static_cast<unsigned long long>(offset));
+  objc::send<void, "seekToFileOffset:">(Id(), static_cast<unsigned long long>(offset));
 }
 
 }  // namespace Cocoa

@@ -1,6 +1,5 @@
 #include "native/foundation/NSMutableArray.h"
 
-#include "native/core/NativeCall.h"
 #include "native/foundation/Arguments.h"
 #include "native/foundation/NSString.h"
 #include "platform/objc/Strings.h"
@@ -83,30 +82,30 @@ void NSMutableArray::Append(const std::shared_ptr<NSArray>& objects) {
 void NSMutableArray::Append(const std::shared_ptr<NSObject>& object) { objc::send<void, "addObject:">(Id(), element(object)); }
 
 void NSMutableArray::Insert(const std::shared_ptr<NSArray>& objects, const std::shared_ptr<NSIndexSet>& indexes) {
-  sendGuarded<void, "insertObjects:atIndexes:">(Id(), optionalId(objects), optionalId(indexes));
+  objc::send<void, "insertObjects:atIndexes:">(Id(), optionalId(objects), optionalId(indexes));
 }
 
 void NSMutableArray::Insert(const std::shared_ptr<NSObject>& object, std::uint32_t index) {
-  sendGuarded<void, "insertObject:atIndex:">(Id(), element(object), static_cast<unsigned long>(index));
+  objc::send<void, "insertObject:atIndex:">(Id(), element(object), static_cast<unsigned long>(index));
 }
 
-void NSMutableArray::Remove(NSRange range) { sendGuarded<void, "removeObjectsInRange:">(Id(), range); }
+void NSMutableArray::Remove(NSRange range) { objc::send<void, "removeObjectsInRange:">(Id(), range); }
 
 void NSMutableArray::Remove(const std::shared_ptr<NSArray>& objects) {
   objc::send<void, "removeObjectsInArray:">(Id(), optionalId(objects));
 }
 
 void NSMutableArray::Remove(const std::shared_ptr<NSIndexSet>& indexes) {
-  sendGuarded<void, "removeObjectsAtIndexes:">(Id(), optionalId(indexes));
+  objc::send<void, "removeObjectsAtIndexes:">(Id(), optionalId(indexes));
 }
 
 void NSMutableArray::Remove(const std::shared_ptr<NSObject>& object) { objc::send<void, "removeObject:">(Id(), optionalId(object)); }
 
 void NSMutableArray::Remove(const std::shared_ptr<NSObject>& object, NSRange range) {
-  sendGuarded<void, "removeObject:inRange:">(Id(), optionalId(object), range);
+  objc::send<void, "removeObject:inRange:">(Id(), optionalId(object), range);
 }
 
-void NSMutableArray::Remove(std::uint32_t index) { sendGuarded<void, "removeObjectAtIndex:">(Id(), static_cast<unsigned long>(index)); }
+void NSMutableArray::Remove(std::uint32_t index) { objc::send<void, "removeObjectAtIndex:">(Id(), static_cast<unsigned long>(index)); }
 
 void NSMutableArray::RemoveAll() { objc::send<void, "removeAllObjects">(Id()); }
 
@@ -115,27 +114,27 @@ void NSMutableArray::RemoveIdentical(const std::shared_ptr<NSObject>& object) {
 }
 
 void NSMutableArray::RemoveIdentical(const std::shared_ptr<NSObject>& object, NSRange range) {
-  sendGuarded<void, "removeObjectIdenticalTo:inRange:">(Id(), optionalId(object), range);
+  objc::send<void, "removeObjectIdenticalTo:inRange:">(Id(), optionalId(object), range);
 }
 
 void NSMutableArray::RemoveLast() { objc::send<void, "removeLastObject">(Id()); }
 
 void NSMutableArray::Replace(NSRange range, const std::shared_ptr<NSArray>& objects) {
-  sendGuarded<void, "replaceObjectsInRange:withObjectsFromArray:">(Id(), range, optionalId(objects));
+  objc::send<void, "replaceObjectsInRange:withObjectsFromArray:">(Id(), range, optionalId(objects));
 }
 
 void NSMutableArray::Replace(NSRange range, const std::shared_ptr<NSArray>& objects, NSRange sourceRange) {
-  sendGuarded<void, "replaceObjectsInRange:withObjectsFromArray:range:">(Id(), range, optionalId(objects), sourceRange);
+  objc::send<void, "replaceObjectsInRange:withObjectsFromArray:range:">(Id(), range, optionalId(objects), sourceRange);
 }
 
 void NSMutableArray::Replace(const std::shared_ptr<NSArray>& objects) { objc::send<void, "setArray:">(Id(), optionalId(objects)); }
 
 void NSMutableArray::Replace(const std::shared_ptr<NSIndexSet>& indexes, const std::shared_ptr<NSArray>& objects) {
-  sendGuarded<void, "replaceObjectsAtIndexes:withObjects:">(Id(), optionalId(indexes), optionalId(objects));
+  objc::send<void, "replaceObjectsAtIndexes:withObjects:">(Id(), optionalId(indexes), optionalId(objects));
 }
 
 void NSMutableArray::Replace(std::uint32_t index, const std::shared_ptr<NSObject>& object) {
-  sendGuarded<void, "replaceObjectAtIndex:withObject:">(Id(), static_cast<unsigned long>(index), element(object));
+  objc::send<void, "replaceObjectAtIndex:withObject:">(Id(), static_cast<unsigned long>(index), element(object));
 }
 
 }  // namespace Cocoa

@@ -1,6 +1,5 @@
 #include "native/foundation/NSMutableCharacterSet.h"
 
-#include "native/core/NativeCall.h"
 #include "native/foundation/Arguments.h"
 #include "platform/objc/Strings.h"
 
@@ -54,10 +53,10 @@ std::shared_ptr<NSMutableCharacterSet> NSMutableCharacterSet::CharacterSetWithCo
 }
 
 std::shared_ptr<NSMutableCharacterSet> NSMutableCharacterSet::CharacterSetWithRange(NSRange range) {
-  return wrapped(sendGuarded<::id, "characterSetWithRange:">(ClassRef(), range));
+  return wrapped(objc::send<::id, "characterSetWithRange:">(ClassRef(), range));
 }
 
-void NSMutableCharacterSet::AddCharacters(NSRange range) { sendGuarded<void, "addCharactersInRange:">(Id(), range); }
+void NSMutableCharacterSet::AddCharacters(NSRange range) { objc::send<void, "addCharactersInRange:">(Id(), range); }
 
 void NSMutableCharacterSet::AddCharacters(const std::string& characters) {
   objc::send<void, "addCharactersInString:">(Id(), objc::string(characters));

@@ -1,6 +1,5 @@
 #include "native/foundation/NSMutableIndexSet.h"
 
-#include "native/core/NativeCall.h"
 #include "native/foundation/Arguments.h"
 
 namespace Cocoa {
@@ -28,9 +27,9 @@ std::shared_ptr<NSMutableIndexSet> NSMutableIndexSet::CreateWithRange(NSRange ra
   return retainedOrNil<NSMutableIndexSet>(objc::send<::id, "indexSetWithIndexesInRange:">(ClassRef(), range));
 }
 
-void NSMutableIndexSet::Add(NSRange range) { sendGuarded<void, "addIndexesInRange:">(Id(), range); }
+void NSMutableIndexSet::Add(NSRange range) { objc::send<void, "addIndexesInRange:">(Id(), range); }
 
-void NSMutableIndexSet::Add(std::int64_t index) { sendGuarded<void, "addIndex:">(Id(), static_cast<unsigned long>(index)); }
+void NSMutableIndexSet::Add(std::int64_t index) { objc::send<void, "addIndex:">(Id(), static_cast<unsigned long>(index)); }
 
 void NSMutableIndexSet::Add(const std::shared_ptr<NSIndexSet>& other) {
   if (optionalId(other) == nullptr) return;

@@ -1,6 +1,5 @@
 #include "native/foundation/NSMutableString.h"
 
-#include "native/core/NativeCall.h"
 #include "native/foundation/Arguments.h"
 #include "platform/framework/TextEncoding.h"
 #include "platform/objc/Strings.h"
@@ -60,19 +59,19 @@ std::shared_ptr<NSMutableString> NSMutableString::CreateWithString(const std::st
 
 void NSMutableString::Append(const std::shared_ptr<NSString>& other) {
   if (optionalId(other) == nullptr) return;
-  sendGuarded<void, "appendString:">(Id(), other->Id());
+  objc::send<void, "appendString:">(Id(), other->Id());
 }
 
-void NSMutableString::Append(const std::string& text) { sendGuarded<void, "appendString:">(Id(), objc::string(text)); }
+void NSMutableString::Append(const std::string& text) { objc::send<void, "appendString:">(Id(), objc::string(text)); }
 
 void NSMutableString::Insert(const std::string& text, std::uint32_t index) {
-  sendGuarded<void, "insertString:atIndex:">(Id(), objc::string(text), static_cast<unsigned long>(index));
+  objc::send<void, "insertString:atIndex:">(Id(), objc::string(text), static_cast<unsigned long>(index));
 }
 
-void NSMutableString::Delete(NSRange range) { sendGuarded<void, "deleteCharactersInRange:">(Id(), range); }
+void NSMutableString::Delete(NSRange range) { objc::send<void, "deleteCharactersInRange:">(Id(), range); }
 
 void NSMutableString::Replace(NSRange range, const std::string& text) {
-  sendGuarded<void, "replaceCharactersInRange:withString:">(Id(), range, objc::string(text));
+  objc::send<void, "replaceCharactersInRange:withString:">(Id(), range, objc::string(text));
 }
 
 std::shared_ptr<NSMutableString> NSMutableString::Operator_Add(const std::shared_ptr<NSString>& right) {

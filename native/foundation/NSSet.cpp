@@ -1,6 +1,5 @@
 #include "native/foundation/NSSet.h"
 
-#include "native/core/NativeCall.h"
 #include "native/foundation/Arguments.h"
 #include "platform/objc/Strings.h"
 
@@ -87,11 +86,11 @@ bool NSSet::IsSubsetOf(const std::shared_ptr<NSSet>& other) const {
 }
 
 void NSSet::MakeObjectsPerformSelector(const std::string& selectorName) const {
-  sendGuarded<void, "makeObjectsPerformSelector:">(Id(), objc::selector(selectorName));
+  objc::send<void, "makeObjectsPerformSelector:">(Id(), objc::selector(selectorName));
 }
 
 void NSSet::MakeObjectsPerformSelector(const std::string& selectorName, const std::shared_ptr<NSObject>& object) const {
-  sendGuarded<void, "makeObjectsPerformSelector:withObject:">(Id(), objc::selector(selectorName), optionalId(object));
+  objc::send<void, "makeObjectsPerformSelector:withObject:">(Id(), objc::selector(selectorName), optionalId(object));
 }
 
 std::shared_ptr<NSSet> NSSet::SetByAddingObject(const std::shared_ptr<NSObject>& object) const {
@@ -111,11 +110,11 @@ std::shared_ptr<NSArray> NSSet::SortedArray(const std::shared_ptr<NSArray>& desc
 }
 
 std::shared_ptr<NSObject> NSSet::Value(const std::string& key) const {
-  return retainedOrNil<NSObject>(sendGuarded<::id, "valueForKey:">(Id(), objc::string(key)));
+  return retainedOrNil<NSObject>(objc::send<::id, "valueForKey:">(Id(), objc::string(key)));
 }
 
 void NSSet::Value(const std::string& key, const std::shared_ptr<NSObject>& value) const {
-  sendGuarded<void, "setValue:forKey:">(Id(), optionalId(value), objc::string(key));
+  objc::send<void, "setValue:forKey:">(Id(), optionalId(value), objc::string(key));
 }
 
 }  // namespace Cocoa

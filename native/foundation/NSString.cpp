@@ -1,6 +1,5 @@
 #include "native/foundation/NSString.h"
 
-#include "native/core/NativeCall.h"
 #include "native/foundation/Arguments.h"
 #include "native/foundation/NSArray.h"
 #include "native/foundation/NSCharacterSet.h"
@@ -119,7 +118,7 @@ std::int64_t NSString::Compare(const std::shared_ptr<NSString>& other, std::uint
 
 std::int64_t NSString::Compare(const std::shared_ptr<NSString>& other, std::uint32_t options, NSRange range,
                                const std::shared_ptr<NSObject>& locale) const {
-  return sendGuarded<long, "compare:options:range:locale:">(Id(), optionalId(other), static_cast<unsigned long>(options), range,
+  return objc::send<long, "compare:options:range:locale:">(Id(), optionalId(other), static_cast<unsigned long>(options), range,
                                                            optionalId(locale));
 }
 
@@ -163,25 +162,25 @@ std::uint32_t NSString::Len() const { return low32(objc::send<unsigned long, "le
 std::int64_t NSString::Length() const { return static_cast<std::int64_t>(objc::send<unsigned long, "length">(Id())); }
 
 std::string NSString::Char(std::uint32_t index) const {
-  return ::Chr(sendGuarded<unsigned short, "characterAtIndex:">(Id(), static_cast<unsigned long>(index)));
+  return ::Chr(objc::send<unsigned short, "characterAtIndex:">(Id(), static_cast<unsigned long>(index)));
 }
 
 std::string NSString::Chars(NSRange range) const {
   std::string units(2 * static_cast<std::size_t>(range.length), '\0');
-  sendGuarded<void, "getCharacters:range:">(Id(), static_cast<void*>(units.data()), range);
+  objc::send<void, "getCharacters:range:">(Id(), static_cast<void*>(units.data()), range);
   return TextEncoding::UTF16.Decode(units, true);
 }
 
 std::shared_ptr<NSString> NSString::Left(std::uint32_t index) const {
-  return retainedOrNil<NSString>(sendGuarded<::id, "substringToIndex:">(Id(), static_cast<unsigned long>(index)));
+  return retainedOrNil<NSString>(objc::send<::id, "substringToIndex:">(Id(), static_cast<unsigned long>(index)));
 }
 
 std::shared_ptr<NSString> NSString::Mid(NSRange range) const {
-  return retainedOrNil<NSString>(sendGuarded<::id, "substringWithRange:">(Id(), range));
+  return retainedOrNil<NSString>(objc::send<::id, "substringWithRange:">(Id(), range));
 }
 
 std::shared_ptr<NSString> NSString::Mid(std::uint32_t index) const {
-  return retainedOrNil<NSString>(sendGuarded<::id, "substringFromIndex:">(Id(), static_cast<unsigned long>(index)));
+  return retainedOrNil<NSString>(objc::send<::id, "substringFromIndex:">(Id(), static_cast<unsigned long>(index)));
 }
 
 NSRange NSString::Instr(const std::shared_ptr<NSCharacterSet>& set) const {
@@ -221,7 +220,7 @@ std::string NSString::ReplaceAll(const std::string& target, const std::string& r
 
 std::string NSString::ReplaceAll(const std::string& target, const std::string& replacement, std::uint32_t options,
                                  NSRange range) const {
-  return objc::text(sendGuarded<::id, "stringByReplacingOccurrencesOfString:withString:options:range:">(
+  return objc::text(objc::send<::id, "stringByReplacingOccurrencesOfString:withString:options:range:">(
       Id(), objc::string(target), objc::string(replacement), static_cast<unsigned long>(options), range));
 }
 

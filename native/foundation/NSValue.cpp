@@ -2,16 +2,32 @@
 
 #include "native/core/ClassNames.h"
 #include "native/foundation/Arguments.h"
+#include "platform/objc/SendTypes.h"
+
+#include <optional>
 
 namespace Cocoa {
 
 namespace {
 
+// The size of a value of the type; GNU libobjc would end the process for a type it cannot size.
+std::size_t checkedSize(const std::string& type) {
+  const std::optional<std::size_t> size = objc::sizeOfType(type);
+  if (!size) throw InvalidArgumentException("\"" + type + "\" is no type encoding");
+  return *size;
+}
+
+// The type as the platform takes it, once it is known to be one.
+const char* checkedType(const std::string& type) {
+  checkedSize(type);
+  return type.c_str();
+}
+
 // The block's address once it is known to hold a whole value of the type.
-void* checkedBytes(MemoryBlock& block, const char* type) {
-  const auto size = static_cast<std::size_t>(objc_sizeof_type(type));
+void* checkedBytes(MemoryBlock& block, const std::string& type) {
+  const std::size_t size = checkedSize(type);
   if (block.Size() < size)
-    throw InvalidArgumentException("A value of type \"" + std::string(type) + "\" needs " + std::to_string(size) + " bytes");
+    throw InvalidArgumentException("A value of type \"" + type + "\" needs " + std::to_string(size) + " bytes");
   return block.Data();
 }
 
@@ -20,7 +36,9 @@ void* checkedBytes(MemoryBlock& block, const char* type) {
 Class NSValue::ClassRef() { return objc::cls<"NSValue">(); }
 
 NSValue::NSValue(const void* bytes, const std::string& type)
-    : NSObject(objc::send<::id, "valueWithBytes:objCType:">(NSClassFromString("NSValue"), bytes, type.c_str()), false) {}
+    : NSObject(objc::send<::id, "valueWithBytes:objCType:">(NSClassFromString("NSValue"), bytes,
+                                                            checkedType(type)),
+               false) {}
 
 std::shared_ptr<NSValue> NSValue::CreateWithPoint(NSPoint point) {
   return retainedOrNil<NSValue>(objc::send<::id, "valueWithPoint:">(ClassRef(), point));
@@ -40,7 +58,7 @@ std::shared_ptr<NSValue> NSValue::CreateWithRange(NSRange range) {
 
 std::shared_ptr<NSValue> NSValue::CreateWithBytes(const std::shared_ptr<MemoryBlock>& block, const std::string& type) {
   if (!block) return nullptr;
-  const void* bytes = checkedBytes(*block, type.c_str());
+  const void* bytes = checkedBytes(*block, type);
   return std::make_shared<NSValue>(objc::send<::id, "valueWithBytes:objCType:">(ClassRef(), bytes, type.c_str()), false);
 }
 
@@ -66,7 +84,7 @@ bool NSValue::Equals(const std::shared_ptr<NSValue>& other) const {
 void NSValue::CopyInto(const std::shared_ptr<MemoryBlock>& buffer) const {
   if (!buffer) throw NilObjectException("Argument 'buffer' cannot be nil.");
   if (Id() == nullptr) return;
-  objc::send<void, "getValue:">(Id(), checkedBytes(*buffer, objc::send<const char*, "objCType">(Id())));
+  objc::send<void, "getValue:">(Id(), checkedBytes(*buffer, objCType()));
 }
 
 const void* NSValue::PtrValue() const { return objc::send<const void*, "pointerValue">(Id()); }

@@ -14,15 +14,17 @@ namespace Cocoa {
 class NSValue : public NSObject {
  public:
   using NSObject::NSObject;
-  // "valueWithBytes:objCType:"; `bytes` must address a whole value of the type.
+  // "valueWithBytes:objCType:"; `bytes` must address a whole value of the type. A type that is
+  // no type encoding raises InvalidArgumentException, nothing sent.
   NSValue(const void* bytes, const std::string& type);
 
   static std::shared_ptr<NSValue> CreateWithPoint(NSPoint point);
   static std::shared_ptr<NSValue> CreateWithSize(NSSize size);
   static std::shared_ptr<NSValue> CreateWithRect(NSRect rect);
   static std::shared_ptr<NSValue> CreateWithRange(NSRange range);
-  // nullptr, nothing sent, for no block; a block smaller than the type raises
-  // InvalidArgumentException. Otherwise always a wrapper, of nil when the platform answers nil.
+  // nullptr, nothing sent, for no block; a type that is no type encoding, or a block smaller
+  // than the type, raises InvalidArgumentException. Otherwise always a wrapper, of nil when the
+  // platform answers nil.
   static std::shared_ptr<NSValue> CreateWithBytes(const std::shared_ptr<MemoryBlock>& block, const std::string& type);
 
   NSPoint NSPointValue() const;

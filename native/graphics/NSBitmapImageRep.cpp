@@ -2,7 +2,6 @@
 
 #include "native/core/ClassNames.h"
 #include "native/core/Frameworks.h"
-#include "native/core/NativeCall.h"
 #include "native/foundation/NSArray.h"
 #include "native/foundation/NSDictionary.h"
 #include "native/graphics/BitmapMemory.h"
@@ -42,7 +41,7 @@ template <objc::Name Selector, class... A>
   ::id instance = allocated();
   ::id result = nullptr;
   try {
-    result = sendGuarded<::id, Selector>(instance, args...);
+    result = objc::send<::id, Selector>(instance, args...);
   } catch (const RuntimeException&) {
     result = nullptr;
   }

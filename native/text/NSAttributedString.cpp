@@ -2,7 +2,6 @@
 
 #include "native/appkit/Wrapping.h"
 #include "native/core/Frameworks.h"
-#include "native/core/NativeCall.h"
 #include "native/core/SystemVersion.h"
 #include "native/core/WrapperFactory.h"
 #include "native/corefoundation/CFAttributedString.h"
@@ -55,50 +54,50 @@ Class NSAttributedString::ClassRef() {
 Variant NSAttributedString::AttributeAtIndex(const std::string& name, std::int64_t index,
                                              NSRange& effectiveRange) const {
   const std::string key = IsAttributeConstantName(name) ? StringConstant(name) : name;
-  ::id value = sendGuarded<::id, "attribute:atIndex:effectiveRange:">(Id(), objc::string(key),
+  ::id value = objc::send<::id, "attribute:atIndex:effectiveRange:">(Id(), objc::string(key),
                                                                      static_cast<Index>(index), &effectiveRange);
   if (value == nullptr) return Variant();
   return Variant(NSObjectFromNSPtr(value, false, false));
 }
 
 std::shared_ptr<NSAttributedString> NSAttributedString::AttributedSubstringFromRange(NSRange range) const {
-  return wrapAlways<NSAttributedString>(sendGuarded<::id, "attributedSubstringFromRange:">(Id(), range));
+  return wrapAlways<NSAttributedString>(objc::send<::id, "attributedSubstringFromRange:">(Id(), range));
 }
 
 std::shared_ptr<NSDictionary> NSAttributedString::AttributesAtIndex_LongestEffectiveRange(
     std::int64_t index, NSRange& longestEffectiveRange, NSRange rangeLimit) const {
-  return wrapAlways<NSDictionary>(sendGuarded<::id, "attributesAtIndex:longestEffectiveRange:inRange:">(
+  return wrapAlways<NSDictionary>(objc::send<::id, "attributesAtIndex:longestEffectiveRange:inRange:">(
       Id(), static_cast<Index>(index), &longestEffectiveRange, rangeLimit));
 }
 
 NSRange NSAttributedString::BlockRange(const std::shared_ptr<NSTextBlock>& block, std::uint32_t index) const {
-  return sendGuarded<NSRange, "rangeOfTextBlock:atIndex:">(Id(), idOf(block), Index{index});
+  return objc::send<NSRange, "rangeOfTextBlock:atIndex:">(Id(), idOf(block), Index{index});
 }
 
 NSRect NSAttributedString::BoundingRect(NSSize size, std::int64_t options) const {
-  return sendGuarded<NSRect, "boundingRectWithSize:options:">(Id(), size, static_cast<objc::NativeEnum>(options));
+  return objc::send<NSRect, "boundingRectWithSize:options:">(Id(), size, static_cast<objc::NativeEnum>(options));
 }
 
 bool NSAttributedString::ContainsAttachments() const { return objc::send<BOOL, "containsAttachments">(Id()); }
 
 NSRange NSAttributedString::DoubleClickRange(std::uint32_t index) const {
-  return sendGuarded<NSRange, "doubleClickAtIndex:">(Id(), Index{index});
+  return objc::send<NSRange, "doubleClickAtIndex:">(Id(), Index{index});
 }
 
-void NSAttributedString::Draw(NSPoint point) const { sendGuarded<void, "drawAtPoint:">(Id(), point); }
+void NSAttributedString::Draw(NSPoint point) const { objc::send<void, "drawAtPoint:">(Id(), point); }
 
-void NSAttributedString::Draw(NSRect rect) const { sendGuarded<void, "drawInRect:">(Id(), rect); }
+void NSAttributedString::Draw(NSRect rect) const { objc::send<void, "drawInRect:">(Id(), rect); }
 
 void NSAttributedString::Draw(NSRect rect, std::int64_t options) const {
-  sendGuarded<void, "drawWithRect:options:">(Id(), rect, static_cast<objc::NativeEnum>(options));
+  objc::send<void, "drawWithRect:options:">(Id(), rect, static_cast<objc::NativeEnum>(options));
 }
 
 std::shared_ptr<NSDictionary> NSAttributedString::FontAttributes(NSRange range) const {
-  return wrapOrNil<NSDictionary>(sendGuarded<::id, "fontAttributesInRange:">(Id(), range));
+  return wrapOrNil<NSDictionary>(objc::send<::id, "fontAttributesInRange:">(Id(), range));
 }
 
 std::shared_ptr<NSURL> NSAttributedString::GetURL(std::uint32_t index, NSRange& effectiveRange) const {
-  return wrapOrNil<NSURL>(sendGuarded<::id, "URLAtIndex:effectiveRange:">(Id(), Index{index}, &effectiveRange));
+  return wrapOrNil<NSURL>(objc::send<::id, "URLAtIndex:effectiveRange:">(Id(), Index{index}, &effectiveRange));
 }
 
 bool NSAttributedString::IsEqual(const std::shared_ptr<NSAttributedString>& other) const {
@@ -106,11 +105,11 @@ bool NSAttributedString::IsEqual(const std::shared_ptr<NSAttributedString>& othe
 }
 
 std::int64_t NSAttributedString::ListIndex(const std::shared_ptr<NSTextList>& list, std::uint32_t index) const {
-  return sendGuarded<std::int64_t, "itemNumberInTextList:atIndex:">(Id(), idOf(list), Index{index});
+  return objc::send<std::int64_t, "itemNumberInTextList:atIndex:">(Id(), idOf(list), Index{index});
 }
 
 std::uint32_t NSAttributedString::NextWord(std::uint32_t index, bool forward) const {
-  return low32(sendGuarded<Index, "nextWordFromIndex:forward:">(Id(), Index{index}, static_cast<BOOL>(forward)));
+  return low32(objc::send<Index, "nextWordFromIndex:forward:">(Id(), Index{index}, static_cast<BOOL>(forward)));
 }
 
 std::shared_ptr<NSAttributedString> NSAttributedString::Operator_Add(
@@ -124,48 +123,48 @@ std::shared_ptr<NSAttributedString> NSAttributedString::Operator_Add(
 }
 
 std::uint32_t NSAttributedString::PreviousHyphenation(std::uint32_t index, NSRange range) const {
-  return low32(sendGuarded<Index, "lineBreakByHyphenatingBeforeIndex:withinRange:">(Id(), Index{index}, range));
+  return low32(objc::send<Index, "lineBreakByHyphenatingBeforeIndex:withinRange:">(Id(), Index{index}, range));
 }
 
 std::uint32_t NSAttributedString::PreviousLineBreak(std::uint32_t index, NSRange range) const {
-  return low32(sendGuarded<Index, "lineBreakBeforeIndex:withinRange:">(Id(), Index{index}, range));
+  return low32(objc::send<Index, "lineBreakBeforeIndex:withinRange:">(Id(), Index{index}, range));
 }
 
 std::shared_ptr<NSDictionary> NSAttributedString::RulerAttributes(NSRange range) const {
-  return wrapOrNil<NSDictionary>(sendGuarded<::id, "rulerAttributesInRange:">(Id(), range));
+  return wrapOrNil<NSDictionary>(objc::send<::id, "rulerAttributesInRange:">(Id(), range));
 }
 
-NSSize NSAttributedString::Size() const { return sendGuarded<NSSize, "size">(Id()); }
+NSSize NSAttributedString::Size() const { return objc::send<NSSize, "size">(Id()); }
 
 ::id NSAttributedString::StringAttribute(const std::string& name, std::uint32_t index, NSRange& effectiveRange) const {
-  return sendGuarded<::id, "attribute:atIndex:effectiveRange:">(Id(), objc::string(name), Index{index},
+  return objc::send<::id, "attribute:atIndex:effectiveRange:">(Id(), objc::string(name), Index{index},
                                                                 &effectiveRange);
 }
 
 ::id NSAttributedString::StringAttribute(const std::string& name, std::uint32_t index,
                                          NSRange& longestEffectiveRange, NSRange rangeLimit) const {
-  return sendGuarded<::id, "attribute:atIndex:longestEffectiveRange:inRange:">(
+  return objc::send<::id, "attribute:atIndex:longestEffectiveRange:inRange:">(
       Id(), objc::string(name), Index{index}, &longestEffectiveRange, rangeLimit);
 }
 
 std::shared_ptr<NSDictionary> NSAttributedString::StringAttributes(std::uint32_t index, NSRange& effectiveRange) const {
   return wrapOrNil<NSDictionary>(
-      sendGuarded<::id, "attributesAtIndex:effectiveRange:">(Id(), Index{index}, &effectiveRange));
+      objc::send<::id, "attributesAtIndex:effectiveRange:">(Id(), Index{index}, &effectiveRange));
 }
 
 std::shared_ptr<NSDictionary> NSAttributedString::StringAttributes(std::uint32_t index, NSRange& longestEffectiveRange,
                                                                    NSRange rangeLimit) const {
-  return wrapOrNil<NSDictionary>(sendGuarded<::id, "attributesAtIndex:longestEffectiveRange:inRange:">(
+  return wrapOrNil<NSDictionary>(objc::send<::id, "attributesAtIndex:longestEffectiveRange:inRange:">(
       Id(), Index{index}, &longestEffectiveRange, rangeLimit));
 }
 
 std::shared_ptr<NSAttributedString> NSAttributedString::Substring(NSRange range) const {
   if (!Carbon::IsLeopard()) return nullptr;
-  return wrapOrNil<NSAttributedString>(sendGuarded<::id, "attributedSubstringFromRange:">(Id(), range));
+  return wrapOrNil<NSAttributedString>(objc::send<::id, "attributedSubstringFromRange:">(Id(), range));
 }
 
 NSRange NSAttributedString::TableRange(const std::shared_ptr<NSTextTable>& table, std::uint32_t index) const {
-  return sendGuarded<NSRange, "rangeOfTextTable:atIndex:">(Id(), idOf(table), Index{index});
+  return objc::send<NSRange, "rangeOfTextTable:atIndex:">(Id(), idOf(table), Index{index});
 }
 
 std::uint32_t NSAttributedString::Length() const { return low32(objc::send<Index, "length">(Id())); }

@@ -2,7 +2,6 @@
 
 #include "native/appkit/Wrapping.h"
 #include "native/core/FileManager.h"
-#include "native/core/NativeCall.h"
 #include "native/foundation/NSData.h"
 #include "native/foundation/NSDictionary.h"
 #include "native/foundation/NSError.h"
@@ -60,7 +59,7 @@ bool isLocal(const std::shared_ptr<NSURL>& url) {
                   std::shared_ptr<NSDictionary>& documentAttributes, std::shared_ptr<NSError>& error) {
   DocumentAttributes attributes(documentAttributes, true);
   ErrorLocation failure(error, false);
-  return sendGuarded<::id, "initWithData:options:documentAttributes:error:">(newString(), idOf(data), idOf(options),
+  return objc::send<::id, "initWithData:options:documentAttributes:error:">(newString(), idOf(data), idOf(options),
                                                                              &attributes, &failure);
 }
 
@@ -75,34 +74,34 @@ NSAttributedString::NSAttributedString(const std::shared_ptr<NSData>& data,
 std::shared_ptr<NSAttributedString> NSAttributedString::CreateFromAttachment(
     const std::shared_ptr<NSTextAttachment>& attachment) {
   return wrapOrNil<NSAttributedString>(
-      sendGuarded<::id, "attributedStringWithAttachment:">(ClassRef(), idOf(attachment)));
+      objc::send<::id, "attributedStringWithAttachment:">(ClassRef(), idOf(attachment)));
 }
 
 std::shared_ptr<NSAttributedString> NSAttributedString::CreateFromDocFormat(
     const std::shared_ptr<NSData>& data, std::shared_ptr<NSDictionary>& documentAttributes) {
   DocumentAttributes attributes(documentAttributes, true);
-  return owned(sendGuarded<::id, "initWithDocFormat:documentAttributes:">(newString(), idOf(data), &attributes));
+  return owned(objc::send<::id, "initWithDocFormat:documentAttributes:">(newString(), idOf(data), &attributes));
 }
 
 std::shared_ptr<NSAttributedString> NSAttributedString::CreateFromFile(
     const std::shared_ptr<FolderItem>& file, std::shared_ptr<NSDictionary>& documentAttributes) {
   if (file == nullptr) return nullptr;
   DocumentAttributes attributes(documentAttributes, true);
-  return owned(sendGuarded<::id, "initWithPath:documentAttributes:">(
+  return owned(objc::send<::id, "initWithPath:documentAttributes:">(
       newString(), objc::string(FileManager::POSIXPath(file->NativePath())), &attributes));
 }
 
 std::shared_ptr<NSAttributedString> NSAttributedString::CreateFromHTML(
     const std::shared_ptr<NSData>& data, std::shared_ptr<NSDictionary>& documentAttributes) {
   DocumentAttributes attributes(documentAttributes, true);
-  return owned(sendGuarded<::id, "initWithHTML:documentAttributes:">(newString(), idOf(data), &attributes));
+  return owned(objc::send<::id, "initWithHTML:documentAttributes:">(newString(), idOf(data), &attributes));
 }
 
 std::shared_ptr<NSAttributedString> NSAttributedString::CreateFromHTML(
     const std::shared_ptr<NSData>& data, const std::shared_ptr<NSDictionary>& options,
     std::shared_ptr<NSDictionary>& documentAttributes) {
   DocumentAttributes attributes(documentAttributes, true);
-  return owned(sendGuarded<::id, "initWithHTML:options:documentAttributes:">(newString(), idOf(data), idOf(options),
+  return owned(objc::send<::id, "initWithHTML:options:documentAttributes:">(newString(), idOf(data), idOf(options),
                                                                               &attributes));
 }
 
@@ -111,8 +110,8 @@ std::shared_ptr<NSAttributedString> NSAttributedString::CreateFromHTML(const std
   ::id html = requiredData(data, "CreateFromHTML");
   ::id* noAttributes = nullptr;
   if (idOf(baseURL) == nullptr)
-    return owned(sendGuarded<::id, "initWithHTML:documentAttributes:">(newString(), html, noAttributes));
-  return owned(sendGuarded<::id, "initWithHTML:baseURL:documentAttributes:">(newString(), html, baseURL->Id(),
+    return owned(objc::send<::id, "initWithHTML:documentAttributes:">(newString(), html, noAttributes));
+  return owned(objc::send<::id, "initWithHTML:baseURL:documentAttributes:">(newString(), html, baseURL->Id(),
                                                                               noAttributes));
 }
 
@@ -120,38 +119,38 @@ std::shared_ptr<NSAttributedString> NSAttributedString::CreateFromHTML(
     const std::shared_ptr<NSData>& data, const std::shared_ptr<NSURL>& baseURL,
     std::shared_ptr<NSDictionary>& documentAttributes) {
   DocumentAttributes attributes(documentAttributes, true);
-  return owned(sendGuarded<::id, "initWithHTML:baseURL:documentAttributes:">(newString(), idOf(data), idOf(baseURL),
+  return owned(objc::send<::id, "initWithHTML:baseURL:documentAttributes:">(newString(), idOf(data), idOf(baseURL),
                                                                               &attributes));
 }
 
 std::shared_ptr<NSAttributedString> NSAttributedString::CreateFromRTF(const std::shared_ptr<NSData>& data) {
   ::id* noAttributes = nullptr;
-  return owned(sendGuarded<::id, "initWithRTF:documentAttributes:">(newString(), requiredData(data, "CreateFromRTF"),
+  return owned(objc::send<::id, "initWithRTF:documentAttributes:">(newString(), requiredData(data, "CreateFromRTF"),
                                                                      noAttributes));
 }
 
 std::shared_ptr<NSAttributedString> NSAttributedString::CreateFromRTF(
     const std::shared_ptr<NSData>& data, std::shared_ptr<NSDictionary>& documentAttributes) {
   DocumentAttributes attributes(documentAttributes, true);
-  return owned(sendGuarded<::id, "initWithRTF:documentAttributes:">(newString(), idOf(data), &attributes));
+  return owned(objc::send<::id, "initWithRTF:documentAttributes:">(newString(), idOf(data), &attributes));
 }
 
 std::shared_ptr<NSAttributedString> NSAttributedString::CreateFromRTFD(const std::shared_ptr<NSData>& data) {
   ::id* noAttributes = nullptr;
-  return owned(sendGuarded<::id, "initWithRTFD:documentAttributes:">(
+  return owned(objc::send<::id, "initWithRTFD:documentAttributes:">(
       newString(), requiredData(data, "CreateFromRTFD"), noAttributes));
 }
 
 std::shared_ptr<NSAttributedString> NSAttributedString::CreateFromRTFD(
     const std::shared_ptr<NSData>& data, std::shared_ptr<NSDictionary>& documentAttributes) {
   DocumentAttributes attributes(documentAttributes, true);
-  return owned(sendGuarded<::id, "initWithRTFD:documentAttributes:">(newString(), idOf(data), &attributes));
+  return owned(objc::send<::id, "initWithRTFD:documentAttributes:">(newString(), idOf(data), &attributes));
 }
 
 std::shared_ptr<NSAttributedString> NSAttributedString::CreateFromRTFD(
     const std::shared_ptr<NSFileWrapper>& fileWrapper, std::shared_ptr<NSDictionary>& documentAttributes) {
   DocumentAttributes attributes(documentAttributes, true);
-  return owned(sendGuarded<::id, "initWithRTFDFileWrapper:documentAttributes:">(newString(), idOf(fileWrapper),
+  return owned(objc::send<::id, "initWithRTFDFileWrapper:documentAttributes:">(newString(), idOf(fileWrapper),
                                                                                  &attributes));
 }
 
@@ -168,7 +167,7 @@ std::shared_ptr<NSAttributedString> NSAttributedString::CreateFromURL(
     const std::shared_ptr<NSURL>& url, std::shared_ptr<NSDictionary>& documentAttributes) {
   DocumentAttributes attributes(documentAttributes, true);
   if (!isLocal(url)) return nullptr;
-  return owned(sendGuarded<::id, "initWithURL:documentAttributes:">(newString(), url->Id(), &attributes));
+  return owned(objc::send<::id, "initWithURL:documentAttributes:">(newString(), url->Id(), &attributes));
 }
 
 std::shared_ptr<NSAttributedString> NSAttributedString::CreateFromURL(
@@ -177,46 +176,46 @@ std::shared_ptr<NSAttributedString> NSAttributedString::CreateFromURL(
   DocumentAttributes attributes(documentAttributes, true);
   if (!isLocal(url)) return nullptr;
   ::id* noError = nullptr;
-  return owned(sendGuarded<::id, "initWithURL:options:documentAttributes:error:">(newString(), url->Id(), idOf(options),
+  return owned(objc::send<::id, "initWithURL:options:documentAttributes:error:">(newString(), url->Id(), idOf(options),
                                                                                    &attributes, noError));
 }
 
 std::shared_ptr<NSData> NSAttributedString::Data(NSRange range, const std::shared_ptr<NSDictionary>& documentAttributes,
                                                  std::shared_ptr<NSError>& error) const {
   ErrorLocation failure(error, false);
-  return wrapOrNil<NSData>(sendGuarded<::id, "dataFromRange:documentAttributes:error:">(
+  return wrapOrNil<NSData>(objc::send<::id, "dataFromRange:documentAttributes:error:">(
       Id(), range, idOf(documentAttributes), &failure));
 }
 
 std::shared_ptr<NSData> NSAttributedString::DocFormat(NSRange range,
                                                       const std::shared_ptr<NSDictionary>& documentAttributes) const {
   return wrapOrNil<NSData>(
-      sendGuarded<::id, "docFormatFromRange:documentAttributes:">(Id(), range, idOf(documentAttributes)));
+      objc::send<::id, "docFormatFromRange:documentAttributes:">(Id(), range, idOf(documentAttributes)));
 }
 
 std::shared_ptr<NSFileWrapper> NSAttributedString::FileWrapper(NSRange range,
                                                                const std::shared_ptr<NSDictionary>& documentAttributes,
                                                                std::shared_ptr<NSError>& error) const {
   ErrorLocation failure(error, false);
-  return wrapOrNil<NSFileWrapper>(sendGuarded<::id, "fileWrapperFromRange:documentAttributes:error:">(
+  return wrapOrNil<NSFileWrapper>(objc::send<::id, "fileWrapperFromRange:documentAttributes:error:">(
       Id(), range, idOf(documentAttributes), &failure));
 }
 
 std::shared_ptr<NSData> NSAttributedString::RTF(NSRange range,
                                                 const std::shared_ptr<NSDictionary>& documentAttributes) const {
-  return wrapOrNil<NSData>(sendGuarded<::id, "RTFFromRange:documentAttributes:">(Id(), range, idOf(documentAttributes)));
+  return wrapOrNil<NSData>(objc::send<::id, "RTFFromRange:documentAttributes:">(Id(), range, idOf(documentAttributes)));
 }
 
 std::shared_ptr<NSData> NSAttributedString::RTFD(NSRange range,
                                                  const std::shared_ptr<NSDictionary>& documentAttributes) const {
   return wrapOrNil<NSData>(
-      sendGuarded<::id, "RTFDFromRange:documentAttributes:">(Id(), range, idOf(documentAttributes)));
+      objc::send<::id, "RTFDFromRange:documentAttributes:">(Id(), range, idOf(documentAttributes)));
 }
 
 std::shared_ptr<NSFileWrapper> NSAttributedString::RTFDFileWrapper(
     NSRange range, const std::shared_ptr<NSDictionary>& documentAttributes) const {
   return wrapOrNil<NSFileWrapper>(
-      sendGuarded<::id, "RTFDFileWrapperFromRange:documentAttributes:">(Id(), range, idOf(documentAttributes)));
+      objc::send<::id, "RTFDFileWrapperFromRange:documentAttributes:">(Id(), range, idOf(documentAttributes)));
 }
 
 }  // namespace Cocoa

@@ -2,7 +2,6 @@
 
 #include "native/appkit/Wrapping.h"
 #include "native/core/Frameworks.h"
-#include "native/core/NativeCall.h"
 #include "native/foundation/NSDictionary.h"
 #include "native/foundation/NSSet.h"
 #include "native/graphics/NSAffineTransform.h"
@@ -45,7 +44,7 @@ std::shared_ptr<NSFontDescriptor> NSFontDescriptor::FontDescriptorWithFamily(con
 std::shared_ptr<NSFontDescriptor> NSFontDescriptor::FontDescriptorWithMatrix(
     const std::shared_ptr<NSAffineTransform>& matrix) const {
   // GNUstep raises for a nil matrix.
-  return descriptor(sendGuarded<::id, "fontDescriptorWithMatrix:">(Id(), idOf(matrix)));
+  return descriptor(objc::send<::id, "fontDescriptorWithMatrix:">(Id(), idOf(matrix)));
 }
 
 std::shared_ptr<NSFontDescriptor> NSFontDescriptor::FontDescriptorWithSize(double size) const {

@@ -1,7 +1,6 @@
 #include "native/text/NSLayoutManager.h"
 
 #include "native/appkit/Wrapping.h"
-#include "native/core/NativeCall.h"
 #include "native/foundation/NSArray.h"
 #include "native/text/NSTextContainer.h"
 #include "native/text/NSTextStorage.h"
@@ -26,22 +25,22 @@ std::int64_t NSLayoutManager::containerCount() const {
 }
 
 void NSLayoutManager::AddTextContainer(const std::shared_ptr<NSTextContainer>& container) {
-  sendGuarded<void, "addTextContainer:">(Id(), requiredIdOf(container, "AddTextContainer"));
+  objc::send<void, "addTextContainer:">(Id(), requiredIdOf(container, "AddTextContainer"));
 }
 
 void NSLayoutManager::InsertTextContainer(const std::shared_ptr<NSTextContainer>& container, std::int64_t index) {
   ::id given = requiredIdOf(container, "InsertTextContainer");
   checkIndex(index, containerCount(), "InsertTextContainer");
-  sendGuarded<void, "insertTextContainer:atIndex:">(Id(), given, static_cast<unsigned int>(index));
+  objc::send<void, "insertTextContainer:atIndex:">(Id(), given, static_cast<unsigned int>(index));
 }
 
 void NSLayoutManager::RemoveTextContainer(std::int64_t index) {
   checkIndex(index, containerCount() - 1, "RemoveTextContainer");
-  sendGuarded<void, "removeTextContainerAtIndex:">(Id(), static_cast<unsigned int>(index));
+  objc::send<void, "removeTextContainerAtIndex:">(Id(), static_cast<unsigned int>(index));
 }
 
 void NSLayoutManager::ReplaceTextStorage(const std::shared_ptr<NSTextStorage>& storage) {
-  sendGuarded<void, "replaceTextStorage:">(Id(), requiredIdOf(storage, "ReplaceTextStorage"));
+  objc::send<void, "replaceTextStorage:">(Id(), requiredIdOf(storage, "ReplaceTextStorage"));
 }
 
 bool NSLayoutManager::ShowsControlCharacters() const { return objc::send<BOOL, "showsControlCharacters">(Id()); }

@@ -2,7 +2,6 @@
 
 #include "native/appkit/Wrapping.h"
 #include "native/core/Frameworks.h"
-#include "native/core/NativeCall.h"
 #include "native/foundation/NSDictionary.h"
 #include "native/foundation/NSMutableString.h"
 #include "native/foundation/NSObjectFromVariant.h"
@@ -50,7 +49,7 @@ NSMutableAttributedString::NSMutableAttributedString(const std::string& text)
                          true) {}
 
 NSMutableAttributedString::~NSMutableAttributedString() {
-  if (IsEditing_) objc::guard([&] { sendGuarded<void, "endEditing">(Id()); });
+  if (IsEditing_) objc::guard([&] { objc::send<void, "endEditing">(Id()); });
 }
 
 NSRange NSMutableAttributedString::settled(NSRange range) const {
@@ -68,7 +67,7 @@ bool NSMutableAttributedString::AddAttribute(const std::string& name, const Vari
     return applyTrait(trait, range);
   const std::string key = keyOf(name);
   if (key.empty()) return false;
-  sendGuarded<void, "addAttribute:value:range:">(Id(), objc::string(key), native->Id(), range);
+  objc::send<void, "addAttribute:value:range:">(Id(), objc::string(key), native->Id(), range);
   return true;
 }
 
@@ -93,27 +92,27 @@ bool NSMutableAttributedString::applyTrait(unsigned int trait, NSRange range) {
   }
   const std::string key = StringConstant("NSFontAttributeName");
   for (const auto& [run, font] : runs)
-    sendGuarded<void, "addAttribute:value:range:">(Id(), objc::string(key), font->Id(), run);
+    objc::send<void, "addAttribute:value:range:">(Id(), objc::string(key), font->Id(), run);
   return true;
 }
 
 void NSMutableAttributedString::AppendAttributedString(const std::shared_ptr<NSAttributedString>& text) {
-  sendGuarded<void, "appendAttributedString:">(Id(), requiredIdOf(text, "AppendAttributedString"));
+  objc::send<void, "appendAttributedString:">(Id(), requiredIdOf(text, "AppendAttributedString"));
 }
 
 void NSMutableAttributedString::BeginEditing() {
   if (IsEditing_) return;
-  sendGuarded<void, "beginEditing">(Id());
+  objc::send<void, "beginEditing">(Id());
   IsEditing_ = true;
 }
 
 void NSMutableAttributedString::DeleteCharactersInRange(NSRange range) {
-  sendGuarded<void, "deleteCharactersInRange:">(Id(), range);
+  objc::send<void, "deleteCharactersInRange:">(Id(), range);
 }
 
 void NSMutableAttributedString::EndEditing() {
   IsEditing_ = false;
-  sendGuarded<void, "endEditing">(Id());
+  objc::send<void, "endEditing">(Id());
 }
 
 template <class Edit>
@@ -134,12 +133,12 @@ void NSMutableAttributedString::inBatch(Edit edit) {
 
 void NSMutableAttributedString::FixAttributes(NSRange range) {
   range = settled(range);
-  inBatch([&] { sendGuarded<void, "fixAttributesInRange:">(Id(), range); });
+  inBatch([&] { objc::send<void, "fixAttributesInRange:">(Id(), range); });
 }
 
 void NSMutableAttributedString::InsertAttributedString(const std::shared_ptr<NSAttributedString>& text,
                                                        std::int64_t index) {
-  sendGuarded<void, "insertAttributedString:atIndex:">(Id(), requiredIdOf(text, "InsertAttributedString"),
+  objc::send<void, "insertAttributedString:atIndex:">(Id(), requiredIdOf(text, "InsertAttributedString"),
                                                        static_cast<unsigned long>(index));
 }
 
@@ -148,27 +147,27 @@ bool NSMutableAttributedString::RemoveAttribute(const std::string& name, NSRange
   if (pseudoTrait(name) != 0) return false;
   const std::string key = keyOf(name);
   if (key.empty()) return false;
-  sendGuarded<void, "removeAttribute:range:">(Id(), objc::string(key), range);
+  objc::send<void, "removeAttribute:range:">(Id(), objc::string(key), range);
   return true;
 }
 
 void NSMutableAttributedString::ReplaceCharactersInRange(NSRange range,
                                                          const std::shared_ptr<NSAttributedString>& text) {
-  sendGuarded<void, "replaceCharactersInRange:withAttributedString:">(
+  objc::send<void, "replaceCharactersInRange:withAttributedString:">(
       Id(), range, requiredIdOf(text, "ReplaceCharactersInRange"));
 }
 
 void NSMutableAttributedString::ReplaceCharactersInRange(NSRange range, const std::shared_ptr<NSString>& text) {
-  sendGuarded<void, "replaceCharactersInRange:withString:">(Id(), range,
+  objc::send<void, "replaceCharactersInRange:withString:">(Id(), range,
                                                             requiredIdOf(text, "ReplaceCharactersInRange"));
 }
 
 void NSMutableAttributedString::SetAttributedString(const std::shared_ptr<NSAttributedString>& text) {
-  sendGuarded<void, "setAttributedString:">(Id(), requiredIdOf(text, "SetAttributedString"));
+  objc::send<void, "setAttributedString:">(Id(), requiredIdOf(text, "SetAttributedString"));
 }
 
 void NSMutableAttributedString::SetAttributes(const std::shared_ptr<NSDictionary>& attributes, NSRange range) {
-  sendGuarded<void, "setAttributes:range:">(Id(), requiredIdOf(attributes, "SetAttributes"), range);
+  objc::send<void, "setAttributes:range:">(Id(), requiredIdOf(attributes, "SetAttributes"), range);
 }
 
 void NSMutableAttributedString::script(NSRange range, void (*send)(::id, NSRange)) {
@@ -180,15 +179,15 @@ void NSMutableAttributedString::script(NSRange range, void (*send)(::id, NSRange
 }
 
 void NSMutableAttributedString::Subscript(NSRange range) {
-  script(range, [](::id string, NSRange r) { sendGuarded<void, "subscriptRange:">(string, r); });
+  script(range, [](::id string, NSRange r) { objc::send<void, "subscriptRange:">(string, r); });
 }
 
 void NSMutableAttributedString::Superscript(NSRange range) {
-  script(range, [](::id string, NSRange r) { sendGuarded<void, "superscriptRange:">(string, r); });
+  script(range, [](::id string, NSRange r) { objc::send<void, "superscriptRange:">(string, r); });
 }
 
 void NSMutableAttributedString::Unscript(NSRange range) {
-  script(range, [](::id string, NSRange r) { sendGuarded<void, "unscriptRange:">(string, r); });
+  script(range, [](::id string, NSRange r) { objc::send<void, "unscriptRange:">(string, r); });
 }
 
 std::shared_ptr<NSMutableString> NSMutableAttributedString::MutableString() const {

@@ -2,7 +2,6 @@
 
 #include "native/appkit/Wrapping.h"
 #include "native/core/FileManager.h"
-#include "native/core/NativeCall.h"
 #include "native/foundation/NSData.h"
 #include "native/graphics/NSColor.h"
 #include "native/text/NSFont.h"
@@ -18,7 +17,7 @@ namespace {
 }  // namespace
 
 #define EDITING_ACTION(member, selector) \
-  void NSText::member() const { sendGuarded<void, selector>(Id(), Id()); }
+  void NSText::member() const { objc::send<void, selector>(Id(), Id()); }
 EDITING_ACTION(AlignCenter, "alignCenter:")
 EDITING_ACTION(AlignLeft, "alignLeft:")
 EDITING_ACTION(AlignRight, "alignRight:")
@@ -41,46 +40,46 @@ EDITING_ACTION(Underline, "underline:")
 EDITING_ACTION(Unscript, "unscript:")
 #undef EDITING_ACTION
 
-void NSText::SizeToFit() const { sendGuarded<void, "sizeToFit">(Id()); }
+void NSText::SizeToFit() const { objc::send<void, "sizeToFit">(Id()); }
 
 bool NSText::ReadRTFD(const std::shared_ptr<FolderItem>& file) const {
   if (file == nullptr) return false;
-  return sendGuarded<BOOL, "readRTFDFromFile:">(Id(), path(*file));
+  return objc::send<BOOL, "readRTFDFromFile:">(Id(), path(*file));
 }
 
 bool NSText::WriteRTFD(const std::shared_ptr<FolderItem>& file, bool atomically) const {
   if (file == nullptr) return false;
-  return sendGuarded<BOOL, "writeRTFDToFile:atomically:">(Id(), path(*file), static_cast<BOOL>(atomically));
+  return objc::send<BOOL, "writeRTFDToFile:atomically:">(Id(), path(*file), static_cast<BOOL>(atomically));
 }
 
 void NSText::ReplaceWithRTF(NSRange range, const std::shared_ptr<NSData>& rtf) const {
-  sendGuarded<void, "replaceCharactersInRange:withRTF:">(Id(), range, idOf(rtf));
+  objc::send<void, "replaceCharactersInRange:withRTF:">(Id(), range, idOf(rtf));
 }
 
 void NSText::ReplaceWithRTFD(NSRange range, const std::shared_ptr<NSData>& rtfd) const {
-  sendGuarded<void, "replaceCharactersInRange:withRTFD:">(Id(), range, idOf(rtfd));
+  objc::send<void, "replaceCharactersInRange:withRTFD:">(Id(), range, idOf(rtfd));
 }
 
 void NSText::ReplaceWithString(NSRange range, const std::string& text) const {
-  sendGuarded<void, "replaceCharactersInRange:withString:">(Id(), range, objc::string(text));
+  objc::send<void, "replaceCharactersInRange:withString:">(Id(), range, objc::string(text));
 }
 
 std::shared_ptr<NSData> NSText::RTFData(NSRange range) const {
-  return wrapOrNil<NSData>(sendGuarded<::id, "RTFFromRange:">(Id(), range));
+  return wrapOrNil<NSData>(objc::send<::id, "RTFFromRange:">(Id(), range));
 }
 
 std::shared_ptr<NSData> NSText::RTFDData(NSRange range) const {
-  return wrapOrNil<NSData>(sendGuarded<::id, "RTFDFromRange:">(Id(), range));
+  return wrapOrNil<NSData>(objc::send<::id, "RTFDFromRange:">(Id(), range));
 }
 
-void NSText::ScrollRangeToVisible(NSRange range) const { sendGuarded<void, "scrollRangeToVisible:">(Id(), range); }
+void NSText::ScrollRangeToVisible(NSRange range) const { objc::send<void, "scrollRangeToVisible:">(Id(), range); }
 
 void NSText::SetFont(const std::shared_ptr<NSFont>& font, NSRange range) const {
-  sendGuarded<void, "setFont:range:">(Id(), idOf(font), range);
+  objc::send<void, "setFont:range:">(Id(), idOf(font), range);
 }
 
 void NSText::SetTextColor(const std::shared_ptr<NSColor>& color, NSRange range) const {
-  sendGuarded<void, "setTextColor:range:">(Id(), idOf(color), range);
+  objc::send<void, "setTextColor:range:">(Id(), idOf(color), range);
 }
 
 NSText::NSTextAlignment NSText::Alignment() const { return objc::send<std::int64_t, "alignment">(Id()); }
@@ -121,7 +120,7 @@ bool NSText::RulerVisible() const { return objc::send<BOOL, "isRulerVisible">(Id
 bool NSText::Selectable() const { return objc::send<BOOL, "isSelectable">(Id()); }
 void NSText::Selectable(bool value) const { objc::send<void, "setSelectable:">(Id(), static_cast<BOOL>(value)); }
 NSRange NSText::SelectedRange() const { return objc::send<NSRange, "selectedRange">(Id()); }
-void NSText::SelectedRange(NSRange value) const { sendGuarded<void, "setSelectedRange:">(Id(), value); }
+void NSText::SelectedRange(NSRange value) const { objc::send<void, "setSelectedRange:">(Id(), value); }
 std::string NSText::StringValue() const { return objc::text(objc::send<::id, "string">(Id())); }
 void NSText::StringValue(const std::string& value) const { objc::send<void, "setString:">(Id(), objc::string(value)); }
 std::shared_ptr<NSColor> NSText::TextColor() const { return wrapOrNil<NSColor>(objc::send<::id, "textColor">(Id())); }

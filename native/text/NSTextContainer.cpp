@@ -1,7 +1,6 @@
 #include "native/text/NSTextContainer.h"
 
 #include "native/appkit/Wrapping.h"
-#include "native/core/NativeCall.h"
 #include "native/text/NSLayoutManager.h"
 #include "native/text/NSTextView.h"
 
@@ -18,13 +17,13 @@ bool NSTextContainer::IsSimpleRectangularTextContainer() const {
 
 NSRect NSTextContainer::LineFragmentRect(NSRect proposedRect, NSLineSweepDirection sweepDirection,
                                          NSLineMovementDirection movementDirection, NSRect& remainingRect) const {
-  return sendGuarded<NSRect, "lineFragmentRectForProposedRect:sweepDirection:movementDirection:remainingRect:">(
+  return objc::send<NSRect, "lineFragmentRectForProposedRect:sweepDirection:movementDirection:remainingRect:">(
       Id(), proposedRect, static_cast<unsigned long>(sweepDirection), static_cast<unsigned long>(movementDirection),
       &remainingRect);
 }
 
 void NSTextContainer::ReplaceLayoutManager(const std::shared_ptr<NSLayoutManager>& layoutManager) {
-  sendGuarded<void, "replaceLayoutManager:">(Id(), idOf(layoutManager));
+  objc::send<void, "replaceLayoutManager:">(Id(), idOf(layoutManager));
 }
 
 NSSize NSTextContainer::ContainerSize() const { return objc::send<NSSize, "containerSize">(Id()); }

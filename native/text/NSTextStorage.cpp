@@ -1,22 +1,21 @@
 #include "native/text/NSTextStorage.h"
 
 #include "native/appkit/Wrapping.h"
-#include "native/core/NativeCall.h"
 #include "native/foundation/NSArray.h"
 #include "native/text/NSLayoutManager.h"
 
 namespace Cocoa {
 
 void NSTextStorage::AddLayoutManager(const std::shared_ptr<NSLayoutManager>& layoutManager) {
-  sendGuarded<void, "addLayoutManager:">(Id(), requiredIdOf(layoutManager, "AddLayoutManager"));
+  objc::send<void, "addLayoutManager:">(Id(), requiredIdOf(layoutManager, "AddLayoutManager"));
 }
 
 void NSTextStorage::EnsureAttributesAreFixedInRange(NSRange range) {
-  sendGuarded<void, "ensureAttributesAreFixedInRange:">(Id(), range);
+  objc::send<void, "ensureAttributesAreFixedInRange:">(Id(), range);
 }
 
 void NSTextStorage::RemoveLayoutManager(const std::shared_ptr<NSLayoutManager>& layoutManager) {
-  sendGuarded<void, "removeLayoutManager:">(Id(), requiredIdOf(layoutManager, "RemoveLayoutManager"));
+  objc::send<void, "removeLayoutManager:">(Id(), requiredIdOf(layoutManager, "RemoveLayoutManager"));
 }
 
 NSRange NSTextStorage::EditedRange() const { return objc::send<NSRange, "editedRange">(Id()); }

@@ -1,7 +1,6 @@
 #include "native/text/NSTextView.h"
 
 #include "native/appkit/Wrapping.h"
-#include "native/core/NativeCall.h"
 #include "native/core/TextAreaExtension.h"
 #include "native/foundation/NSArray.h"
 #include "native/foundation/NSDictionary.h"
@@ -15,9 +14,9 @@ namespace Cocoa {
 NSTextView::NSTextView(const std::shared_ptr<TextArea>& area) : NSText(TextAreaExtension::TextViewRef(area), false) {}
 
 void NSTextView::BreakUndoCoalescing() const { objc::send<void, "breakUndoCoalescing">(Id()); }
-void NSTextView::Complete() const { sendGuarded<void, "complete:">(Id(), static_cast<::id>(nullptr)); }
-void NSTextView::StartSpeaking() const { sendGuarded<void, "startSpeaking:">(Id(), static_cast<::id>(nullptr)); }
-void NSTextView::StopSpeaking() const { sendGuarded<void, "stopSpeaking:">(Id(), static_cast<::id>(nullptr)); }
+void NSTextView::Complete() const { objc::send<void, "complete:">(Id(), static_cast<::id>(nullptr)); }
+void NSTextView::StartSpeaking() const { objc::send<void, "startSpeaking:">(Id(), static_cast<::id>(nullptr)); }
+void NSTextView::StopSpeaking() const { objc::send<void, "stopSpeaking:">(Id(), static_cast<::id>(nullptr)); }
 
 std::shared_ptr<NSColor> NSTextView::BacgroundColor() const {
   return wrapOrNil<NSColor>(objc::send<::id, "backgroundColor">(Id()));
@@ -29,7 +28,7 @@ std::shared_ptr<NSArray> NSTextView::SelectedRanges() const {
   return wrapOrNil<NSArray>(objc::send<::id, "selectedRanges">(Id()));
 }
 void NSTextView::SelectedRanges(const std::shared_ptr<NSArray>& value) const {
-  sendGuarded<void, "setSelectedRanges:">(Id(), requiredIdOf(value, "SelectedRanges"));
+  objc::send<void, "setSelectedRanges:">(Id(), requiredIdOf(value, "SelectedRanges"));
 }
 NSTextView::NSSelectionGranularity NSTextView::SelectionGranularity() const {
   return static_cast<NSSelectionGranularity>(objc::send<unsigned long, "selectionGranularity">(Id()));

@@ -2,9 +2,9 @@
 #pragma once
 
 #include "platform/cf/CFBase.h"
+#include "platform/framework/RuntimeException.h"
 #include "platform/objc/AutoreleasePool.h"
 #include "platform/objc/Message.h"
-#include "platform/objc/NativeException.h"
 
 #include <utility>
 
@@ -66,14 +66,14 @@ inline Range range(CFRange r) {
   return {static_cast<unsigned long>(r.location), static_cast<unsigned long>(r.length)};
 }
 
-// Runs `body`; an Objective-C exception it raises gives `fallback` (the C API answers NULL, 0 or
-// false on failure and never unwinds into its callers).
+// Runs `body`; a native exception it raises (it arrives as the framework's exception) gives
+// `fallback`: the C API answers NULL, 0 or false on failure and never unwinds into its callers.
 template <class R, class F>
 R attempt(R fallback, F&& body) {
   R result = fallback;
   try {
-    objc::catchNative([&] { result = body(); });
-  } catch (const objc::NativeException&) {
+    result = body();
+  } catch (const RuntimeException&) {
     return fallback;
   }
   return result;

@@ -31,9 +31,19 @@ id domain(CFStringRef applicationID) {
   return objc::send<id, "persistentDomainForName:">(defaults(), domainName(applicationID));
 }
 
+// Whether the domain's XML file can hold `value` so that it reads back as it was (GNUstep writes
+// some texts in escapes that read back as other text, or that make the whole file unreadable).
+bool writable(CFPropertyListRef value) {
+  CFDataRef xml = CFPropertyListCreateData(nullptr, value, kCFPropertyListXMLFormat_v1_0, 0, nullptr);
+  if (xml == nullptr) return false;
+  CFRelease(xml);
+  return true;
+}
+
 // A deep immutable copy, so that later changes to the caller's containers do not reach the
-// preferences.
+// preferences; nothing for a value the domain's file cannot hold.
 id storedCopy(CFPropertyListRef value) {
+  if (!writable(value)) return nullptr;
   CFDataRef bytes = CFPropertyListCreateData(nullptr, value, kCFPropertyListBinaryFormat_v1_0, 0, nullptr);
   if (bytes == nullptr) return nullptr;
   CFPropertyListRef copy = CFPropertyListCreateFromXMLData(nullptr, bytes, kCFPropertyListImmutable, nullptr);
@@ -82,7 +92,7 @@ void CFPreferencesSetAppValue(CFStringRef key, CFPropertyListRef value, CFString
   if (key == nullptr) return;
   id stored = value == nullptr ? nullptr : storedCopy(value);
   if (value != nullptr && stored == nullptr) {
-    std::fprintf(stderr, "preferences: the value for \"%s\" is not a property list and was not stored\n",
+    std::fprintf(stderr, "preferences: the value for \"%s\" cannot be stored as it is and was not stored\n",
                  objc::text(cf::object(key)).c_str());
     return;
   }
@@ -105,6 +115,8 @@ Boolean CFPreferencesAppSynchronize(CFStringRef applicationID) {
     if (!readable(domainFile(applicationID)) && cf::setAsideUnreadableDomain(applicationID).empty()) return false;
     // GNUstep writes only domains it knows to be changed: one a failed write left behind is set again.
     id values = domain(applicationID);
+    // Nothing is written unless all of it reads back as it is.
+    if (values != nullptr && !writable(cf::reference<CFPropertyListRef>(values))) return false;
     if (values != nullptr && !fileHolds(applicationID)) {
       objc::send<void, "setPersistentDomain:forName:">(defaults(), values, domainName(applicationID));
     }

@@ -1,8 +1,8 @@
 #include "platform/framework/AppVersion.h"
 
 #include "platform/framework/ApplicationBundle.h"
+#include "platform/framework/RuntimeException.h"
 #include "platform/objc/AutoreleasePool.h"
-#include "platform/objc/NativeException.h"
 #include "platform/objc/Strings.h"
 
 #include <cctype>
@@ -32,12 +32,10 @@ std::string bundleVersionText(const std::filesystem::path& bundle) {
     if (!std::filesystem::exists(file)) continue;
     std::string text;
     try {
-      objc::catchNative([&] {
-        id plist = objc::send<id, "dictionaryWithContentsOfFile:">(objc::cls<"NSDictionary">(), objc::string(file.string()));
-        text = plistText(plist, "CFBundleShortVersionString");
-        if (text.empty()) text = plistText(plist, "CFBundleVersion");
-      });
-    } catch (const objc::NativeException&) {
+      id plist = objc::send<id, "dictionaryWithContentsOfFile:">(objc::cls<"NSDictionary">(), objc::string(file.string()));
+      text = plistText(plist, "CFBundleShortVersionString");
+      if (text.empty()) text = plistText(plist, "CFBundleVersion");
+    } catch (const RuntimeException&) {
     }
     return text;
   }

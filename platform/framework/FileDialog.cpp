@@ -1,7 +1,6 @@
 #include "platform/framework/FileDialog.h"
 
 #include "platform/framework/AppKitTypes.h"
-#include "platform/objc/NativeException.h"
 
 #include <vector>
 
@@ -74,11 +73,9 @@ std::filesystem::path FileDialog::run(id panel, const std::string& suggestedName
   if (!ActionButtonCaption.empty()) objc::send<void, "setPrompt:">(panel, objc::string(ActionButtonCaption));
   objc::send<void, "setTitle:">(cancel, objc::string(CancelButtonCaption));
   std::filesystem::path chosen;
-  objc::catchNative([&] {
-    id folder = InitialFolder.empty() ? static_cast<id>(nullptr) : objc::string(InitialFolder.string());
-    long answer = objc::send<long, "runModalForDirectory:file:">(panel, folder, objc::string(suggestedName));
-    if (answer == kOK) chosen = objc::text(objc::send<id, "filename">(panel));
-  });
+  id folder = InitialFolder.empty() ? static_cast<id>(nullptr) : objc::string(InitialFolder.string());
+  long answer = objc::send<long, "runModalForDirectory:file:">(panel, folder, objc::string(suggestedName));
+  if (answer == kOK) chosen = objc::text(objc::send<id, "filename">(panel));
   objc::send<void, "orderOut:">(panel, static_cast<id>(nullptr));
   return chosen;
 }

@@ -1,8 +1,8 @@
 #include "platform/framework/LocalizedText.h"
 
 #include "platform/framework/ApplicationBundle.h"
+#include "platform/framework/RuntimeException.h"
 #include "platform/objc/AutoreleasePool.h"
-#include "platform/objc/NativeException.h"
 #include "platform/objc/Strings.h"
 
 #include <cstdlib>
@@ -53,20 +53,18 @@ bool lookUp(const std::filesystem::path& table, const std::string& key, std::str
   objc::AutoreleasePool pool;
   bool found = false;
   try {
-    objc::catchNative([&] {
-      id data = objc::send<id, "dataWithBytes:length:">(objc::cls<"NSData">(), static_cast<const void*>(bytes.data()),
-                                                      static_cast<unsigned long>(bytes.size()));
-      id text = objc::send<id, "initWithData:encoding:">(objc::send<id, "alloc">(objc::cls<"NSString">()), data,
-                                                        utf16 ? kUnicodeStringEncoding : kUTF8StringEncoding);
-      objc::send<id, "autorelease">(text);
-      id entries = objc::send<id, "propertyListFromStringsFileFormat">(text);
-      id value = objc::send<id, "objectForKey:">(entries, objc::string(key));
-      if (value != nullptr && objc::send<BOOL, "isKindOfClass:">(value, objc::cls<"NSString">())) {
-        translation = objc::text(value);
-        found = true;
-      }
-    });
-  } catch (const objc::NativeException&) {
+    id data = objc::send<id, "dataWithBytes:length:">(objc::cls<"NSData">(), static_cast<const void*>(bytes.data()),
+                                                    static_cast<unsigned long>(bytes.size()));
+    id text = objc::send<id, "initWithData:encoding:">(objc::send<id, "alloc">(objc::cls<"NSString">()), data,
+                                                      utf16 ? kUnicodeStringEncoding : kUTF8StringEncoding);
+    objc::send<id, "autorelease">(text);
+    id entries = objc::send<id, "propertyListFromStringsFileFormat">(text);
+    id value = objc::send<id, "objectForKey:">(entries, objc::string(key));
+    if (value != nullptr && objc::send<BOOL, "isKindOfClass:">(value, objc::cls<"NSString">())) {
+      translation = objc::text(value);
+      found = true;
+    }
+  } catch (const RuntimeException&) {
     return false;
   }
   return found;

@@ -7,7 +7,6 @@
 #include "platform/framework/Window.h"
 #include "platform/objc/CallbackGuard.h"
 #include "platform/objc/ClassBuilder.h"
-#include "platform/objc/NativeException.h"
 
 #include <algorithm>
 #include <cctype>
@@ -236,10 +235,8 @@ std::shared_ptr<MenuItem> MenuItem::PopUp() {
   popupChoice.reset();
   poppingUp = true;
   try {
-    objc::catchNative([&] {
-      objc::send<void, "popUpContextMenu:withEvent:forView:">(objc::cls<"NSMenu">(), SubmenuHandle(), event,
-                                                              static_cast<id>(nullptr));
-    });
+    objc::send<void, "popUpContextMenu:withEvent:forView:">(objc::cls<"NSMenu">(), SubmenuHandle(), event,
+                                                            static_cast<id>(nullptr));
   } catch (...) {
     poppingUp = false;
     throw;

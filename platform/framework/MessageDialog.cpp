@@ -7,7 +7,6 @@
 #include "platform/framework/ServerTime.h"
 #include "platform/framework/WindowManagerClose.h"
 #include "platform/framework/WindowManagerMinimize.h"
-#include "platform/objc/NativeException.h"
 
 #include <optional>
 #include <vector>
@@ -77,7 +76,7 @@ MessageDialogButton* MessageDialog::ShowModal() {
   opened.schedule(0, false);
   long answer = 0;
   try {
-    objc::catchNative([&] { answer = objc::send<long, "runModal">(alert); });
+    answer = objc::send<long, "runModal">(alert);
   } catch (...) {
     objc::send<void, "release">(alert);
     throw;

@@ -12,7 +12,6 @@
 #include "platform/framework/WindowStyle.h"
 #include "platform/objc/CallbackGuard.h"
 #include "platform/objc/ClassBuilder.h"
-#include "platform/objc/NativeException.h"
 
 #include <algorithm>
 #include <cmath>
@@ -176,7 +175,7 @@ void Window::ShowModal() {
   modal_ = true;
   id app = appkit::application();
   try {
-    objc::catchNative([&] { objc::send<long, "runModalForWindow:">(app, window_); });
+    objc::send<long, "runModalForWindow:">(app, window_);
   } catch (...) {
     modal_ = false;
     throw;

@@ -39,9 +39,9 @@ void reportUnhandled(std::exception_ptr failure) {
 
 void guard(const std::function<void()>& body) {
   try {
-    catchNative(body);
+    body();
   } catch (...) {
-    reportUnhandled(std::current_exception());
+    reportUnhandled(caughtFailure());
   }
 }
 

@@ -32,8 +32,7 @@ class ClassBuilder {
 template <class R, class... A>
 R sendSuper(id self, SEL s, A... args) {
   objc_super super{self, class_getSuperclass(object_getClass(self))};
-  IMP imp = objc_msg_lookup_super(&super, s);
-  return reinterpret_cast<R (*)(id, SEL, A...)>(reinterpret_cast<void (*)()>(imp))(self, s, args...);
+  return callImplementation<R>(objc_msg_lookup_super(&super, s), self, s, args...);
 }
 
 }  // namespace objc

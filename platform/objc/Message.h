@@ -1,6 +1,7 @@
 // Message sending over the Objective-C runtime: the one way the program talks to native objects.
 #pragma once
 
+#include "platform/objc/NativeException.h"
 #include "platform/objc/SendTypes.h"
 
 #include <objc/message.h>
@@ -42,6 +43,18 @@ inline id asId(Class c) { return reinterpret_cast<id>(c); }
 // traits, drawing options) as 4-byte unsigned integers: such arguments are sent at that width.
 using NativeEnum = unsigned int;
 
+// Calls a method's implementation with the exact function type: the one call into native code
+// that every message goes through. An Objective-C exception it raises arrives as the framework's
+// exception (NativeException.h); the guard costs nothing on the normal path.
+template <class R, class... A>
+R callImplementation(IMP imp, id self, SEL s, A... args) {
+  try {
+    return reinterpret_cast<R (*)(id, SEL, A...)>(reinterpret_cast<void (*)()>(imp))(self, s, args...);
+  } catch (...) {
+    rethrowCaught();
+  }
+}
+
 // Sends `s` to `receiver` with the exact function type of the method. A nil receiver or
 // an absent selector answers a zeroed R (the runtime itself leaves doubles and structs undefined).
 template <class R, class... A>
@@ -51,8 +64,7 @@ R send(id receiver, SEL s, A... args) {
     else return R{};
   }
   if (sendFaultReporter != nullptr) checkSend(receiver, s, signatureOf<R, A...>());
-  IMP imp = objc_msg_lookup(receiver, s);
-  return reinterpret_cast<R (*)(id, SEL, A...)>(reinterpret_cast<void (*)()>(imp))(receiver, s, args...);
+  return callImplementation<R>(objc_msg_lookup(receiver, s), receiver, s, args...);
 }
 
 template <class R, class... A>
@@ -75,11 +87,6 @@ IMP implementation(R (*function)(id, SEL, A...)) {
   return reinterpret_cast<IMP>(reinterpret_cast<void (*)()>(function));
 }
 
-// Calls a method's implementation as it was before a replacement, with the exact function type.
-template <class R, class... A>
-R callImplementation(IMP imp, id self, SEL s, A... args) {
-  return reinterpret_cast<R (*)(id, SEL, A...)>(reinterpret_cast<void (*)()>(imp))(self, s, args...);
-}
 
 // Whether `receiver` answers `s`.
 bool responds(id receiver, SEL s);

@@ -1,29 +1,19 @@
 #include "platform/objc/NativeException.h"
 
+#include "platform/framework/Exceptions.h"
+
 #include <cstdlib>
-#include <exception>
+#include <cxxabi.h>
 
-extern "C" int gullrake_objc_try(void (*body)(void*), void* context, char** name, char** reason);
-
-namespace objc {
+extern "C" int gullrake_objc_take_caught(char** name, char** reason);
 
 namespace {
 
-struct Call {
-  const std::function<void()>* body;
-  std::exception_ptr failure;
+// The per-thread record of the Itanium C++ ABI, declared but not defined by <cxxabi.h>.
+struct ExceptionGlobals {
+  void* caughtExceptions;
+  unsigned int uncaughtExceptions;
 };
-
-// Keeps C++ exceptions out of the Objective-C frame; foreign (Objective-C) ones go on to it.
-void runBody(void* context) {
-  auto* call = static_cast<Call*>(context);
-  try {
-    (*call->body)();
-  } catch (...) {
-    call->failure = std::current_exception();
-    if (!call->failure) throw;
-  }
-}
 
 std::string take(char* text) {
   std::string result = text ? text : "";
@@ -33,18 +23,39 @@ std::string take(char* text) {
 
 }  // namespace
 
-NativeException::NativeException(std::string name, std::string reason)
-    : std::runtime_error(name + ": " + reason), name_(std::move(name)), reason_(std::move(reason)) {}
+// Throws the exception being handled again, into the Objective-C frame that catches it.
+extern "C" void gullrake_objc_rethrow_caught() { throw; }
 
-void catchNative(const std::function<void()>& body) {
-  Call call{&body, nullptr};
+namespace objc {
+
+std::exception_ptr nativeFailure(const std::string& name, const std::string& reason) {
+  std::string message = name + ": " + reason;
+  if (name == "NSRangeException") return std::make_exception_ptr(OutOfBoundsException(std::move(message)));
+  if (name == "NSInvalidArgumentException") return std::make_exception_ptr(InvalidArgumentException(std::move(message)));
+  if (name == "NSMallocException") return std::make_exception_ptr(OutOfMemoryException(std::move(message)));
+  return std::make_exception_ptr(RuntimeException(std::move(message)));
+}
+
+std::exception_ptr caughtFailure() {
+  // A foreign exception has no exception_ptr.
+  if (std::exception_ptr failure = std::current_exception()) return failure;
   char* name = nullptr;
   char* reason = nullptr;
-  if (gullrake_objc_try(runBody, &call, &name, &reason) != 0) {
-    std::string n = take(name);
-    throw NativeException(n, take(reason));
+  gullrake_objc_take_caught(&name, &reason);
+  // C++'s rethrow counted the exception as uncaught again and only a C++ handler uncounts it.
+  reinterpret_cast<ExceptionGlobals*>(abi::__cxa_get_globals())->uncaughtExceptions -= 1;
+  std::string n = take(name);
+  return nativeFailure(n, take(reason));
+}
+
+void rethrowCaught() { std::rethrow_exception(caughtFailure()); }
+
+void catchNative(const std::function<void()>& body) {
+  try {
+    body();
+  } catch (...) {
+    rethrowCaught();
   }
-  if (call.failure) std::rethrow_exception(call.failure);
 }
 
 }  // namespace objc

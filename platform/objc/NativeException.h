@@ -1,24 +1,27 @@
-// An Objective-C exception (NSException) carried as a C++ exception.
+// Objective-C exceptions (NSException) are foreign to C++: they are caught where they cross into
+// C++ and thrown on as the framework's exception of their kind.
 #pragma once
 
+#include <exception>
 #include <functional>
-#include <stdexcept>
 #include <string>
 
 namespace objc {
 
-class NativeException : public std::runtime_error {
- public:
-  NativeException(std::string name, std::string reason);
-  const std::string& name() const { return name_; }
-  const std::string& reason() const { return reason_; }
+// The framework's exception for a native exception: NSRangeException gives OutOfBoundsException,
+// NSInvalidArgumentException InvalidArgumentException, NSMallocException OutOfMemoryException and
+// any other name a RuntimeException, each with the message "name: reason".
+std::exception_ptr nativeFailure(const std::string& name, const std::string& reason);
 
- private:
-  std::string name_;
-  std::string reason_;
-};
+// Only inside a catch (...) handler: the exception being handled, an Objective-C one as
+// `nativeFailure` makes it. Catching an Objective-C exception costs nothing until one is thrown,
+// but C++ cannot catch one while it is handling another (that ends the process).
+std::exception_ptr caughtFailure();
+// Only inside a catch (...) handler: throws `caughtFailure()`.
+[[noreturn]] void rethrowCaught();
 
-// Runs `body`; an NSException it raises arrives as a NativeException, C++ exceptions pass unchanged.
+// Runs `body`, a call into native code that does not go through `send`: an NSException it raises
+// arrives as the framework's exception, C++ exceptions pass unchanged.
 void catchNative(const std::function<void()>& body);
 
 }  // namespace objc

@@ -14,7 +14,7 @@ namespace objc {
 namespace {
 
 void reportUncaught(const char* name, const char* reason) {
-  reportUnhandled(std::make_exception_ptr(NativeException(name, reason)));
+  reportUnhandled(nativeFailure(name, reason));
 }
 
 }  // namespace

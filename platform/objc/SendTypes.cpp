@@ -51,7 +51,70 @@ std::string methodName(Class target, SEL s) {
 
 using Encoding = std::unique_ptr<char, decltype(&std::free)>;
 
+// Where the one type starting at `at` ends, or npos when it is not a whole type libobjc can size.
+std::size_t typeEnd(std::string_view text, std::size_t at);
+
+// Past the member types of a structure or union up to its closing `close`, or npos.
+std::size_t membersEnd(std::string_view text, std::size_t at, char close) {
+  while (at < text.size() && text[at] != close) {
+    if (text[at] == '"') {  // a member's name
+      at = text.find('"', at + 1);
+      if (at == std::string_view::npos) return at;
+      ++at;
+    }
+    at = typeEnd(text, at);
+    if (at == std::string_view::npos) return at;
+  }
+  return at < text.size() ? at + 1 : std::string_view::npos;
+}
+
+std::size_t typeEnd(std::string_view text, std::size_t at) {
+  constexpr auto none = std::string_view::npos;
+  if (at >= text.size()) return none;
+  const char c = text[at++];
+  if (std::strchr("cCsSiIlLqQfdDBv*#:%", c) != nullptr) return at;
+  switch (c) {
+    case '@':
+      if (at < text.size() && text[at] == '?') return at + 1;  // a block
+      if (at < text.size() && text[at] == '"') {                // an object of a named class
+        const std::size_t close = text.find('"', at + 1);
+        return close == none ? none : close + 1;
+      }
+      return at;
+    case '^':
+      if (at < text.size() && text[at] == '?') return at + 1;  // a function pointer
+      return typeEnd(text, at);
+    case 'j': return typeEnd(text, at);  // a complex number of the type that follows
+    case '[': {
+      const std::size_t digits = at;
+      while (at < text.size() && text[at] >= '0' && text[at] <= '9') ++at;
+      if (at == digits) return none;
+      at = typeEnd(text, at);
+      return at < text.size() && text[at] == ']' ? at + 1 : none;
+    }
+    case '{':
+    case '(': {
+      const char close = c == '{' ? '}' : ')';
+      while (at < text.size() && text[at] != '=' && text[at] != close && std::strchr("{}()[]\"", text[at]) == nullptr)
+        ++at;
+      if (at >= text.size()) return none;
+      if (text[at] == close) return at + 1;  // no members given
+      if (text[at] != '=') return none;
+      return membersEnd(text, at + 1, close);
+    }
+    default: return none;
+  }
+}
+
 }  // namespace
+
+std::optional<std::size_t> sizeOfType(std::string_view encoding) {
+  const std::string text(encoding);
+  const char* type = skipQualifiers(text.c_str());
+  const auto start = static_cast<std::size_t>(type - text.c_str());
+  if (typeEnd(text, start) != text.size()) return std::nullopt;
+  return static_cast<std::size_t>(objc_sizeof_type(type));
+}
 
 TypeShape declaredShape(const char* encoding) {
   const char* type = skipQualifiers(encoding);

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <type_traits>
 
 namespace objc {
@@ -49,6 +50,11 @@ constexpr Signature signatureOf() {
 
 // The shape an encoding such as "Q", "r*" or "{_NSRect={_NSPoint=dd}{_NSSize=dd}}" declares.
 TypeShape declaredShape(const char* encoding);
+
+// The size of the one whole type `encoding` names, as "i", "^v", "[4d]" or "{_NSPoint=dd}", or
+// nothing for text that is not one (empty, unknown letters, unclosed structures): GNU libobjc ends
+// the process when asked to size such text.
+std::optional<std::size_t> sizeOfType(std::string_view encoding);
 
 // How `signature` disagrees with the method `method` of `target` that answers `s`, or nothing
 // when every shape agrees.

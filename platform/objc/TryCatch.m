@@ -1,4 +1,4 @@
-// The one place that catches Objective-C exceptions: C++ cannot read an NSException.
+// The one place that reads Objective-C exceptions: C++ can catch one but not look into it.
 #import <Foundation/NSException.h>
 #import <Foundation/NSString.h>
 
@@ -7,13 +7,15 @@
 
 // A malloc'd UTF-8 copy (Strings.cpp): UTF8String would raise here for a lone surrogate.
 char *gullrake_objc_copy_text(id text);
+// Throws the exception C++ is handling (NativeException.cpp).
+void gullrake_objc_rethrow_caught(void);
 
 static char *copyText(NSString *text) { return gullrake_objc_copy_text(text); }
 
-int gullrake_objc_try(void (*body)(void *), void *context, char **name, char **reason) {
+// Called in C++'s handler of a foreign exception: its name and reason, as malloc'd texts.
+int gullrake_objc_take_caught(char **name, char **reason) {
   @try {
-    body(context);
-    return 0;
+    gullrake_objc_rethrow_caught();
   } @catch (NSException *exception) {
     *name = copyText([exception name]);
     *reason = copyText([exception reason]);
@@ -23,6 +25,7 @@ int gullrake_objc_try(void (*body)(void *), void *context, char **name, char **r
     *reason = copyText([other description]);
     return 1;
   }
+  return 0;
 }
 
 static void (*uncaughtHandler)(const char *, const char *);

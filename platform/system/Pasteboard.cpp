@@ -3,8 +3,8 @@
 // their absolute string under the URL type.
 #include "platform/system/Installers.h"
 
+#include "platform/framework/RuntimeException.h"
 #include "platform/objc/CallbackGuard.h"
-#include "platform/objc/NativeException.h"
 #include "platform/objc/Strings.h"
 #include "platform/system/ShimSupport.h"
 
@@ -180,8 +180,8 @@ id itemDataForType(id self, SEL selector, id type) {
   return objc::guard<id>(nullptr, [&]() -> id {
     id data = nullptr;
     try {
-      objc::catchNative([&] { data = callImplementation<id>(platformItemData, self, selector, type); });
-    } catch (const objc::NativeException&) {
+      data = objc::callImplementation<id>(platformItemData, self, selector, type);
+    } catch (const RuntimeException&) {
       data = nullptr;
     }
     return data;

@@ -176,7 +176,7 @@ TEST(NSApplicationTest, EveryMemberAnswersOnThisPlatform) {
       {"AddWindowsItem", [&] { app->AddWindowsItem(shown.native, "Feeds", false); }},
       // GNUstep refuses a nil window; its exception arrives as a C++ one.
       {"AddWindowsItem(Ptr)",
-       [&] { EXPECT_THROW(app->AddWindowsItem(static_cast<::id>(nullptr), "None", false), objc::NativeException); }},
+       [&] { EXPECT_THROW(app->AddWindowsItem(static_cast<::id>(nullptr), "None", false), RuntimeException); }},
       {"ChangeWindowsItem", [&] { app->ChangeWindowsItem(shown.native, "/tmp/feeds", true); }},
       {"UpdateWindowsItem", [&] { app->UpdateWindowsItem(shown.native); }},
       {"RemoveWindowsItem", [&] { app->RemoveWindowsItem(shown.native); }},

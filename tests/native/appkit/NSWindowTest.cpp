@@ -12,7 +12,6 @@
 #include "platform/framework/Window.h"
 #include "platform/objc/AutoreleasePool.h"
 #include "platform/objc/ClassBuilder.h"
-#include "platform/objc/NativeException.h"
 #include "platform/objc/Strings.h"
 
 #include <gtest/gtest.h>
@@ -282,7 +281,7 @@ TEST_F(NSWindowTest, ChildWindowsAndDrawersAreListsNeverNil) {
   window->RemoveChildWindow(child);
   EXPECT_TRUE(window->ChildWindows().empty());
   // GNUstep refuses a nil child with an exception; it arrives as a framework exception.
-  EXPECT_THROW(window->AddChildWindow(nullptr, NSWindow::NSWindowOrderingMode::Above), objc::NativeException);
+  EXPECT_THROW(window->AddChildWindow(nullptr, NSWindow::NSWindowOrderingMode::Above), RuntimeException);
 }
 
 TEST_F(NSWindowTest, RepresentedFilesAndTheTitle) {

@@ -112,7 +112,7 @@ TEST_F(AliasTest, AliasBytesResolveToTheFileAfterAMove) {
 
   fs::rename(folder / "base", folder / "moved");
   EXPECT_EQ(GetFolderItemFromAliasData(bytes, folder / "moved", 1), folder / "moved/file.txt");
-  EXPECT_FALSE(GetFolderItemFromAliasData(bytes, {}, 1)) << "a recorded path that no longer exists is no answer";
+  EXPECT_EQ(GetFolderItemFromAliasData(bytes, {}, 1), target) << "the recorded path, though it no longer exists";
 }
 
 TEST_F(AliasTest, BytesThatAreNoAliasResolveToNothing) {

@@ -70,7 +70,7 @@ TEST(MakeDelegateClass, RaisesForEveryClassItCannotMake) {
       MakeDelegateClass(c.name, c.superclass, {}, c.protocols);
       ADD_FAILURE() << c.name << " was made";
     } catch (const durirezuException& e) {
-      EXPECT_EQ(e.Message().rfind(c.message, 0), 0u) << e.Message();
+      EXPECT_EQ(e.Message(), c.message);
       EXPECT_EQ(e.ErrorNumber(), -1);
     }
   }

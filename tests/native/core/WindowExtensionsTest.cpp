@@ -165,6 +165,22 @@ TEST_F(WindowExtensionsTest, SegmentsEnabledStatesImagesAndLabels) {
   EXPECT_THROW(SegmentedControlExtension::EnabledForSegment(nullptr, 0), NilObjectException);
 }
 
+// GNUstep refuses a segment outside the control by raising: the caller gets the framework's exception.
+TEST_F(WindowExtensionsTest, ASegmentOutsideTheControlIsOutOfBounds) {
+  auto control = std::make_shared<SegmentedControl>();
+  control->AddSegment("+");
+  const auto image = Cocoa::NSImage::AddTemplate();
+  for (const std::int64_t segment : {std::int64_t{1}, std::int64_t{-1}, std::int64_t{1} << 32}) {
+    EXPECT_THROW(SegmentedControlExtension::ImageForSegment(control, segment), OutOfBoundsException) << segment;
+    EXPECT_THROW(SegmentedControlExtension::ImageForSegment(control, segment, image), OutOfBoundsException) << segment;
+    EXPECT_THROW(SegmentedControlExtension::EnabledForSegment(control, segment), OutOfBoundsException) << segment;
+    EXPECT_THROW(SegmentedControlExtension::EnabledForSegment(control, segment, false), OutOfBoundsException)
+        << segment;
+    EXPECT_THROW(SegmentedControlExtension::LabelForSegment(control, segment, "x"), OutOfBoundsException) << segment;
+  }
+  EXPECT_TRUE(SegmentedControlExtension::EnabledForSegment(control, 0));
+}
+
 TEST_F(WindowExtensionsTest, TextAreaBackgroundOnBothViews) {
   auto area = std::make_shared<TextArea>();
   ::id textView = TextAreaExtension::TextViewRef(area);

@@ -111,7 +111,9 @@ TEST(CFBundle, FolderBundlesAndTheirInformation) {
   auto none = CFBundle::NewCFBundlesFromFolder(folder / "absent");
   ASSERT_NE(none, nullptr);
   EXPECT_EQ(none->Count(), 0);
-  EXPECT_EQ(CFBundle::NewCFBundlesFromFolder(""), nullptr) << "an empty name is not the current folder";
+  auto unnamed = CFBundle::NewCFBundlesFromFolder("");
+  ASSERT_NE(unnamed, nullptr) << "never nil";
+  EXPECT_TRUE(unnamed->IsNULL()) << "an empty name is not the current folder";
 }
 
 TEST(CFBundle, TheApplicationBundleIsKept) {

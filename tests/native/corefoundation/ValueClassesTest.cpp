@@ -16,6 +16,7 @@
 #include "platform/framework/Date.h"
 #include "platform/framework/Exceptions.h"
 #include "platform/framework/MemoryBlock.h"
+#include "platform/objc/ClassBuilder.h"
 #include "platform/objc/Message.h"
 #include "platform/objc/Strings.h"
 
@@ -87,6 +88,37 @@ TEST(CFString, AnEmptyWrapperComparesAsTheEmptyText) {
   EXPECT_EQ(empty.Operator_Compare("x"), -1);
   EXPECT_EQ(empty.Operator_Compare(static_cast<const CFString*>(nullptr)), 0);
   EXPECT_EQ(CFString("x").Operator_Compare("X"), 0);
+}
+
+TEST(CFRange, AccessorsTreatTheRangeAsTwoWords) {
+  const CFRange range = CFRangeMake(3, 4);
+  EXPECT_EQ(CoreFoundation::StringValue(range, true), std::string("\x03\0\0\0\x04\0\0\0", 8));
+  EXPECT_EQ(CoreFoundation::StringValue(range, false), std::string("\0\0\0\x03\0\0\0\x04", 8));
+  CFRange swapped = range;
+  CoreFoundation::EndianSwap(swapped);
+  EXPECT_EQ(swapped.location, 0x03000000);
+  EXPECT_EQ(swapped.length, 0x04000000);
+  CoreFoundation::EndianSwap(swapped);
+  EXPECT_EQ(swapped.location, 3);
+  EXPECT_EQ(swapped.length, 4);
+  CFRange read = CFRangeMake(0, 0);
+  CoreFoundation::StringValue(read, false, std::string("\0\0\x01\x02\0\0\0\x09", 8));
+  EXPECT_EQ(read.location, 0x0102);
+  EXPECT_EQ(read.length, 9);
+  CoreFoundation::StringValue(read, true, std::string("\x05", 1));
+  EXPECT_EQ(read.location, 0x0105) << "fewer bytes replace only the first ones";
+  EXPECT_EQ(read.length, 9);
+}
+
+// A native string may hold U+0000: its text ends there, as a C text made from it would.
+TEST(CFString, ANativeStringReadsUpToItsFirstNul) {
+  const unsigned short units[] = {'a', 'b', 0, 'c'};
+  id held = objc::send<id, "stringWithCharacters:length:">(objc::cls<"NSString">(), units, 4UL);
+  ASSERT_EQ((objc::send<unsigned long, "length">(held)), 4UL);
+  EXPECT_EQ(CFString(held, false).StringValue(), "ab");
+  EXPECT_EQ(CoreFoundation::NotRetainedStringValue(held), "ab");
+  id leading = objc::send<id, "substringFromIndex:">(held, 2UL);
+  EXPECT_EQ(CFString(leading, false).StringValue(), "");
 }
 
 // The native strings' reading: a lone surrogate (half of an emoji cut off) reads as U+FFFD.
@@ -221,6 +253,19 @@ TEST(CFError, DomainCodeAndDescription) {
   EXPECT_FALSE(error.LocalizedDescription().empty());
   EXPECT_EQ(error.Code(), CFErrorGetCode(raw));
   EXPECT_EQ(CFError(nullptr, false).Domain(), "");
+}
+
+// GNUstep's NSError keeps its code in 32 bits; an error whose code is wider keeps it whole.
+long wideCode(id, SEL) { return (1L << 33) + 7; }
+
+TEST(CFError, AWideCodeConvertsWhole) {
+  static Class wide = objc::ClassBuilder("GRTestWideCodeError", "NSError")
+                          .method("code", objc::implementation(wideCode), "q@:")
+                          .registerClass();
+  id made = objc::send<id, "errorWithDomain:code:userInfo:">(wide, objc::string("Domain"), 0L, static_cast<id>(nullptr));
+  CFError error(made, false);
+  EXPECT_EQ(error.Code(), (1L << 33) + 7);
+  EXPECT_EQ(error.Operator_Convert().ErrorNumber(), (1L << 33) + 7);
 }
 
 TEST(CFError, ConvertsToMacOSError) {

@@ -123,7 +123,7 @@ TEST_F(BerlinTime, DatesCompareAndMeasureAgainstEachOther) {
   // GNUstep raises for the other messages when they are sent a nil date.
   const std::function<void()> sentNil[] = {[&] { noon->Compare(nullptr); }, [&] { noon->Earlier(nullptr); },
                                            [&] { noon->later(nullptr); }, [&] { noon->TimeInterval(nullptr); }};
-  for (const auto& send : sentNil) EXPECT_THROW(objc::catchNative(send), objc::NativeException);
+  for (const auto& send : sentNil) EXPECT_THROW(objc::catchNative(send), RuntimeException);
 }
 
 TEST_F(BerlinTime, DescriptionsReadInTheZoneAndLocaleGiven) {

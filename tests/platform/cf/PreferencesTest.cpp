@@ -167,6 +167,37 @@ TEST_F(CFPreferences, ValuesThatAreNoPropertyListAreRefused) {
   EXPECT_TRUE(CFPreferencesAppSynchronize(kCFPreferencesCurrentApplication));
 }
 
+// GNUstep writes a literal "\U00e9" as an escape that reads back as "é", and a U+FFFE ending a text
+// in one its reader refuses, so that the whole file would be set aside at the next start: such
+// values are refused, and the file keeps what it held.
+TEST_F(CFPreferences, ValuesTheFileCannotHoldAreRefusedBeforeAnythingIsWritten) {
+  CFPreferencesSetAppValue(string("Feeds").get(), string("kept").get(), kCFPreferencesCurrentApplication);
+  ASSERT_TRUE(CFPreferencesAppSynchronize(kCFPreferencesCurrentApplication));
+  const auto file = domainFile(processName());
+  const std::string before = testing_support::readFile(file);
+  for (const char* value : {"caf\\U00e9", "feeds\xEF\xBF\xBE"}) {
+    SCOPED_TRACE(value);
+    CFPreferencesSetAppValue(string("Feeds").get(), string(value).get(), kCFPreferencesCurrentApplication);
+    CFPreferencesSetAppValue(string("Other").get(), string(value).get(), kCFPreferencesCurrentApplication);
+    EXPECT_EQ(text(static_cast<CFStringRef>(copyValue("Feeds").get())), "kept");
+    EXPECT_EQ(copyValue("Other"), nullptr);
+    EXPECT_TRUE(CFPreferencesAppSynchronize(kCFPreferencesCurrentApplication));
+    EXPECT_EQ(testing_support::readFile(file), before);
+  }
+
+  // A domain given such a value behind the C API's back is not written at all.
+  id defaults = objc::send<id, "standardUserDefaults">(objc::cls<"NSUserDefaults">());
+  id values = objc::send<id, "dictionaryWithObject:forKey:">(objc::cls<"NSDictionary">(), objc::string("caf\\U00e9"),
+                                                            objc::string("Feeds"));
+  objc::send<void, "setPersistentDomain:forName:">(defaults, values, objc::string(processName()));
+  EXPECT_FALSE(CFPreferencesAppSynchronize(kCFPreferencesCurrentApplication));
+  EXPECT_EQ(testing_support::readFile(file), before);
+  EXPECT_EQ(cf::setAsideUnreadableDomain(kCFPreferencesCurrentApplication), "");
+  objc::send<void, "setPersistentDomain:forName:">(
+      defaults, objc::send<id, "dictionary">(objc::cls<"NSDictionary">()), objc::string(processName()));
+  EXPECT_TRUE(CFPreferencesAppSynchronize(kCFPreferencesCurrentApplication));
+}
+
 TEST_F(CFPreferences, CommandLineArgumentsDoNotShowThrough) {
   id defaults = objc::send<id, "standardUserDefaults">(objc::cls<"NSUserDefaults">());
   id arguments = objc::send<id, "dictionaryWithObject:forKey:">(objc::cls<"NSDictionary">(), objc::string("99"),

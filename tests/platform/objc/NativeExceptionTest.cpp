@@ -1,3 +1,4 @@
+#include "platform/framework/Exceptions.h"
 #include "platform/objc/CallbackGuard.h"
 #include "platform/objc/ClassBuilder.h"
 #include "platform/objc/NativeException.h"
@@ -16,15 +17,54 @@ TEST(NativeException, ArrivesWithNameAndReason) {
   try {
     objc::catchNative([] { objc::send<id, "objectAtIndex:">(emptyArray(), 5UL); });
     FAIL() << "no exception";
-  } catch (const objc::NativeException& e) {
-    EXPECT_EQ(e.name(), "NSRangeException");
-    EXPECT_NE(e.reason().find("5"), std::string::npos) << e.reason();
+  } catch (const OutOfBoundsException& e) {
+    EXPECT_EQ(e.Message().rfind("NSRangeException: ", 0), 0u) << e.Message();
+    EXPECT_NE(e.Message().find("5"), std::string::npos) << e.Message();
   }
 }
 
 TEST(NativeException, CppExceptionsPassUnchanged) {
   EXPECT_THROW(objc::catchNative([] { throw std::out_of_range("ours"); }), std::out_of_range);
   EXPECT_NO_THROW(objc::catchNative([] {}));
+}
+
+// Every send is guarded: a native exception becomes the framework's exception of its kind, and
+// the process is left as if none had been thrown.
+TEST(NativeException, EverySendThrowsTheFrameworksKind) {
+  id array = emptyArray();
+  EXPECT_THROW((objc::send<id, "objectAtIndex:">(array, 0UL)), OutOfBoundsException);
+  EXPECT_THROW((objc::send<id, "arrayByAddingObject:">(array, static_cast<id>(nullptr))), InvalidArgumentException);
+  try {
+    objc::send<void, "raise:format:">(objc::cls<"NSException">(), objc::string("GRTestException"), objc::string("why"));
+    FAIL() << "no exception";
+  } catch (const OutOfBoundsException&) {
+    FAIL() << "of the wrong kind";
+  } catch (const RuntimeException& e) {
+    EXPECT_EQ(e.Message(), "GRTestException: why");
+  }
+  EXPECT_EQ(std::uncaught_exceptions(), 0);
+  EXPECT_FALSE(std::current_exception());
+  EXPECT_EQ((objc::send<unsigned long, "count">(array)), 0UL);
+}
+
+TEST(NativeException, UncaughtFailuresGiveTheSameKinds) {
+  const auto kindOf = [](std::exception_ptr failure) -> std::string {
+    try {
+      std::rethrow_exception(failure);
+    } catch (const OutOfBoundsException& e) {
+      return "bounds " + e.Message();
+    } catch (const InvalidArgumentException& e) {
+      return "argument " + e.Message();
+    } catch (const OutOfMemoryException& e) {
+      return "memory " + e.Message();
+    } catch (const RuntimeException& e) {
+      return "runtime " + e.Message();
+    }
+  };
+  EXPECT_EQ(kindOf(objc::nativeFailure("NSRangeException", "r")), "bounds NSRangeException: r");
+  EXPECT_EQ(kindOf(objc::nativeFailure("NSInvalidArgumentException", "a")), "argument NSInvalidArgumentException: a");
+  EXPECT_EQ(kindOf(objc::nativeFailure("NSMallocException", "m")), "memory NSMallocException: m");
+  EXPECT_EQ(kindOf(objc::nativeFailure("NSGenericException", "g")), "runtime NSGenericException: g");
 }
 
 // A native method whose body fails in the way `mode` says, called back by GNUstep.
@@ -41,6 +81,8 @@ class CallbackGuardTest : public testing::Test {
     previous_ = objc::setUnhandledHandler([this](std::exception_ptr failure) {
       try {
         std::rethrow_exception(failure);
+      } catch (const OutOfBoundsException& e) {
+        seen_.push_back("out of bounds: " + e.Message());
       } catch (const std::exception& e) {
         seen_.push_back(e.what());
       }
@@ -65,7 +107,7 @@ TEST_F(CallbackGuardTest, FailuresInCallbacksReachTheHandler) {
     EXPECT_NO_THROW((objc::send<id, "performSelector:withObject:">(target, objc::sel<"fail:">(), objc::string(mode))));
   ASSERT_EQ(seen_.size(), 2u);
   EXPECT_EQ(seen_[0], "thrown in a callback");
-  EXPECT_EQ(seen_[1].rfind("NSRangeException", 0), 0u) << seen_[1];
+  EXPECT_EQ(seen_[1].rfind("out of bounds: NSRangeException: ", 0), 0u) << seen_[1];
   objc::send<void, "release">(target);
 }
 

@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -33,6 +35,19 @@ TEST(SendTypes, EncodingsDeclareKindAndSize) {
     EXPECT_EQ(shape.kind, c.kind) << c.encoding;
     EXPECT_EQ(shape.size, c.size) << c.encoding;
   }
+}
+
+// GNU libobjc ends the process when it sizes text that is no whole type: such text has no size.
+TEST(SendTypes, OnlyWholeTypesHaveASize) {
+  const std::pair<const char*, std::size_t> sized[] = {
+      {"i", 4}, {"c", 1}, {"d", 8}, {"Q", 8}, {"@", 8}, {"@?", 8}, {"@\"NSString\"", 8}, {"^v", 8}, {"^?", 8},
+      {"^{_NSPoint=dd}", 8}, {"[4d]", 32}, {"{_NSPoint=dd}", 16}, {"{_NSRect={_NSPoint=dd}{_NSSize=dd}}", 32},
+      {"{_NSRange=QQ}", 16}, {"(u=ic)", 4}, {"{named=\"x\"d\"y\"i}", 16}, {"ri", 4}, {"r*", 8},
+  };
+  for (const auto& [encoding, size] : sized) EXPECT_EQ(objc::sizeOfType(encoding), size) << encoding;
+  for (const char* bad : {"", "{bogus", "{bogus=", "{a=i", "{a=i}}", "[", "[4", "[4i", "[i]", "^", "x", "ii", "b3",
+                          "@\"NSString", "(u=i", "{a=\"x}", "r", "?"})
+    EXPECT_EQ(objc::sizeOfType(bad), std::nullopt) << '"' << bad << '"';
 }
 
 std::optional<std::string> faultOf(const char* className, const char* selectorName, bool classMethod,
