@@ -16,6 +16,7 @@
 #include "tests/native/appkit/WindowScreenshot.h"
 #include "tests/native/core/Retains.h"
 #include "tests/platform/framework/GuiTesting.h"
+#include "tests/support/FreshProcess.h"
 
 #include <gtest/gtest.h>
 
@@ -569,7 +570,12 @@ TEST_F(NSSearchFieldTest, CallbacksAnswerWithoutHandlerWithoutWrapperAndWhenAHan
   EXPECT_EQ(outside.search->gotFocus, gotFocus);
 }
 
-TEST_F(NSSearchFieldTest, ADelegateClassThatCannotBeMadeFailsTheFirstOpenOnly) {
+// The class name taken here stays taken for the life of the process (the runtime cannot remove a
+// registered class), and the product keeps its failure: the body runs in a process of its own.
+class NSSearchFieldInAFreshProcess : public NSSearchFieldTest {};
+
+TEST_F(NSSearchFieldInAFreshProcess, ADelegateClassThatCannotBeMadeFailsTheFirstOpenOnly) {
+  if (testing_support::ranInAFreshProcess()) return;
   objc::ClassBuilder("durirezuNSSearchFieldDelegate", "NSObject").registerClass();
   Window holder;
   auto first = std::make_shared<NSSearchField>(), second = std::make_shared<NSSearchField>();

@@ -29,6 +29,12 @@ using native_test::retainCount;
 struct StringWrapper : NSObject {
   using NSObject::NSObject;
 };
+struct MutableStringWrapper : StringWrapper {
+  using StringWrapper::StringWrapper;
+};
+struct DataWrapper : NSObject {
+  using NSObject::NSObject;
+};
 struct ArrayWrapper : NSObject {
   using NSObject::NSObject;
 };
@@ -39,10 +45,14 @@ struct NumberWrapper : NSObject {
   using NSObject::NSObject;
 };
 
+// The table lives as long as the process and other tests fill it with the program's wrappers: every
+// listed class the cases reach gets the test's own wrapper here.
 class WrapperFactory : public testing::Test {
  protected:
   void SetUp() override {
     Cocoa::RegisterWrapper<StringWrapper>("NSString");
+    Cocoa::RegisterWrapper<MutableStringWrapper>("NSMutableString");
+    Cocoa::RegisterWrapper<DataWrapper>("NSData");
     Cocoa::RegisterWrapper<ArrayWrapper>("NSArray");
     Cocoa::RegisterWrapper<MutableArrayWrapper>("NSMutableArray");
     Cocoa::RegisterWrapper<NumberWrapper>("NSNumber");
@@ -60,7 +70,9 @@ TEST_F(WrapperFactory, ClassClusterMembersGetTheirNearestRegisteredWrapper) {
   const Case cases[] = {
       {"string", objc::string("text"), typeid(StringWrapper), "NSString"},
       {"mutable string", objc::send<::id, "stringWithString:">(objc::cls<"NSMutableString">(), objc::string("m")),
-       typeid(StringWrapper), "NSMutableString"},
+       typeid(MutableStringWrapper), "NSMutableString"},
+      // NSMutableData is no listed class: its members get the wrapper of NSData.
+      {"mutable data", objc::send<::id, "data">(objc::cls<"NSMutableData">()), typeid(DataWrapper), "NSMutableData"},
       {"array", objc::send<::id, "arrayWithObjects:count:">(objc::cls<"NSArray">(), &element, 1UL), typeid(ArrayWrapper), "NSArray"},
       {"mutable array", objc::send<::id, "array">(objc::cls<"NSMutableArray">()), typeid(MutableArrayWrapper),
        "NSMutableArray"},

@@ -16,7 +16,6 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <ostream>
@@ -352,8 +351,7 @@ TEST_F(CFURLBookmarkTest, RefusesWhatIsNoBookmark) {
   bool stale = false;
   EXPECT_THROW(resolved(nullptr, stale), NilObjectException);
   // The last is crafted XML that GNUstep's reader would answer with a request for 2^64 bytes.
-  const std::string crafted = testing_support::readFile(std::filesystem::path(std::getenv("GULLRAKE_SOURCE_DIR")) /
-                                                        "tests/platform/cf/fixtures/crafted-xml-then-binary.plist");
+  const std::string crafted = testing_support::readFile(CF_FIXTURES "/crafted-xml-then-binary.plist");
   ASSERT_FALSE(crafted.empty());
   for (const std::string& bytes : {std::string("hello world"), std::string("<?xml version=\"1.0\"?><plist><array/></plist>"),
                                    std::string("bplist00\xd1\x01\x02"), crafted}) {

@@ -63,11 +63,13 @@ void choose(MenuItem& item) {
   gui_testing::pump();
 }
 
-// The window of `head`'s menu, shown torn off as GNUstep shows an open submenu.
-id shownMenu(MenuItem& head) {
+// A picture of `head`'s menu, shown torn off as GNUstep shows an open submenu, then closed: a menu
+// left on screen stays there after its test, and the next test's windows are no longer drawn.
+void screenshotMenu(MenuItem& head, const std::string& name) {
   id menu = head.SubmenuHandle();
   objc::send<void, "display">(menu);
-  return objc::send<id, "window">(menu);
+  menu_testing::screenshot(objc::send<id, "window">(menu), name);
+  objc::send<void, "close">(menu);
 }
 
 // A framework window with a text area and a text field, shown under the stage's menu bar.
@@ -131,11 +133,13 @@ class MenusOnScreen : public testing::Test {
   std::vector<id> windows;
 
   void TearDown() override {
-
-    for (id window : windows) {
-      objc::send<void, "close">(window);
-      objc::send<void, "release">(window);
-    }
+    for (id window : windows) objc::send<void, "close">(window);
+    // A closed window stays key and main in an application that was never launched: the next
+    // test's actions would go to it, and to a window released here.
+    id app = gui_testing::app();
+    if (id key = objc::send<id, "keyWindow">(app)) objc::send<void, "resignKeyWindow">(key);
+    if (id main = objc::send<id, "mainWindow">(app)) objc::send<void, "resignMainWindow">(main);
+    for (id window : windows) objc::send<void, "release">(window);
   }
   id window(const std::string& title, id view, const char* className = "NSWindow") {
     return windows.emplace_back(showWindow(title, view, className));
@@ -169,7 +173,7 @@ TEST_F(MenusOnScreen, CutAndCopyFollowTheSelectionInTextViewsAndFields) {
     EXPECT_TRUE(copy->Enabled());
     if (inArea) {
       menu_testing::screenshot(w.window->Handle(), "gullrake-edit-selection.png");
-      menu_testing::screenshot(shownMenu(stage.edit()), "gullrake-edit-menu-selection.png");
+      screenshotMenu(stage.edit(), "gullrake-edit-menu-selection.png");
     }
     choose(*cut);
     EXPECT_EQ(textOf(editor), "world");
@@ -237,7 +241,7 @@ TEST_F(MenusOnScreen, TogglesChecksFollowTheTextViewsAnswers) {
   update();
   EXPECT_FALSE(smartCopyPaste->Checked());
   EXPECT_TRUE(spelling->Checked());
-  menu_testing::screenshot(shownMenu(stage.edit()), "gullrake-edit-menu-toggles.png");
+  screenshotMenu(stage.edit(), "gullrake-edit-menu-toggles.png");
 }
 
 TEST_F(MenusOnScreen, ShowToolbarFlipsWithTheWindowsToolbar) {
@@ -263,7 +267,7 @@ TEST_F(MenusOnScreen, ShowToolbarFlipsWithTheWindowsToolbar) {
     EXPECT_EQ(show->Text(), expected);
   }
   menu_testing::screenshot(window, "gullrake-toolbar-window.png");
-  menu_testing::screenshot(shownMenu(*view), "gullrake-view-menu.png");
+  screenshotMenu(*view, "gullrake-view-menu.png");
 }
 
 TEST_F(MenusOnScreen, SubmenuHeadsNeverSend) {
@@ -330,7 +334,7 @@ TEST_F(MenusOnScreen, WindowMenuListsTheOpenWindows) {
   EXPECT_TRUE(gui_testing::pumpUntil([first] { return objc::send<BOOL, "isMainWindow">(first) != 0; }));
   EXPECT_EQ(listed(), inListOrder);
 
-  menu_testing::screenshot(shownMenu(*head), "gullrake-window-menu-main.png");
+  screenshotMenu(*head, "gullrake-window-menu-main.png");
   objc::send<void, "close">(second);
   EXPECT_EQ(listed(), (Listed{"First"}));
   objc::send<void, "setTitle:">(first, objc::string("Renamed"));
@@ -360,7 +364,9 @@ TEST_F(MenusOnScreen, WindowMenuSkipsPanelsAndExcludedWindowsAndShowsMiniaturize
   add<MenuItemZoom>(*head);
   id menu = head->SubmenuHandle();
   id plain = window("Plain", nullptr, miniaturizingWindowClass());
-  window("Panel", nullptr, "NSPanel");
+  // A panel hides while the application is inactive, and the window manager's focus changes for an
+  // earlier test's windows can deactivate it at any time.
+  objc::send<void, "setHidesOnDeactivate:">(window("Panel", nullptr, "NSPanel"), appkit::no);
   id excluded = window("Excluded", nullptr);
   objc::send<void, "setExcludedFromWindowsMenu:">(excluded, appkit::yes);
   EXPECT_TRUE(gui_testing::pumpUntil([&] {
@@ -385,7 +391,7 @@ TEST_F(MenusOnScreen, WindowMenuSkipsPanelsAndExcludedWindowsAndShowsMiniaturize
   post("NSMenuDidBeginTrackingNotification", stage.bar()->SubmenuHandle());
   ASSERT_EQ(targets(), std::vector<id>{plain});
   id item = objc::send<id, "itemAtIndex:">(menu, 1L);
-  menu_testing::screenshot(shownMenu(*head), "gullrake-window-menu.png");
+  screenshotMenu(*head, "gullrake-window-menu.png");
 
   miniaturized = true;
   post("NSWindowDidMiniaturizeNotification", plain);
