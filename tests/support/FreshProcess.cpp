@@ -122,9 +122,12 @@ bool ranInAFreshProcess() {
   const Outcome outcome = run({std::filesystem::read_symlink("/proc/self/exe").string(), "--gtest_filter=" + test},
                               childEnvironment(test));
   const bool exitedCleanly = !outcome.status || (WIFEXITED(*outcome.status) && WEXITSTATUS(*outcome.status) == 0);
-  const bool passed = outcome.output.find("[  PASSED  ] 1 test.") != std::string::npos &&
-                      outcome.output.find("[  FAILED  ]") == std::string::npos;
-  if (!exitedCleanly || !passed)
+  const bool failed = outcome.output.find("[  FAILED  ]") != std::string::npos;
+  const bool passed = !failed && outcome.output.find("[  PASSED  ] 1 test.") != std::string::npos;
+  const bool skipped = !failed && outcome.output.find("[  SKIPPED ] 1 test") != std::string::npos;
+  if (exitedCleanly && skipped) {
+    [&] { GTEST_SKIP() << test << " skipped in a process of its own"; }();
+  } else if (!exitedCleanly || !passed)
     ADD_FAILURE() << test << " failed in a process of its own"
                   << (outcome.status ? " (wait status " + std::to_string(*outcome.status) + ")" : std::string())
                   << "; its output:\n"

@@ -12,8 +12,8 @@ namespace testing_support {
 
 // In the test executable's own run: starts the executable again for the running test alone (a
 // sandbox, and with GULLRAKE_OWN_DISPLAY an X server, of its own), waits for it, fails the running
-// test with the child's output unless the test passed there, and answers true. In that child it
-// answers false: the body runs there.
+// test with the child's output unless the test passed (or skipped: so does this one) there, and
+// answers true. In that child it answers false: the body runs there.
 bool ranInAFreshProcess();
 
 }  // namespace testing_support

@@ -13,6 +13,7 @@
 #include "platform/framework/Exceptions.h"
 #include "platform/objc/Strings.h"
 #include "tests/native/core/Retains.h"
+#include "tests/support/FreshProcess.h"
 
 #include <gtest/gtest.h>
 
@@ -45,21 +46,27 @@ struct NumberWrapper : NSObject {
   using NSObject::NSObject;
 };
 
-// The table lives as long as the process and other tests fill it with the program's wrappers: every
-// listed class the cases reach gets the test's own wrapper here.
+// The program's own wrappers, as the program registers them.
 class WrapperFactory : public testing::Test {
  protected:
   void SetUp() override {
-    Cocoa::RegisterWrapper<StringWrapper>("NSString");
-    Cocoa::RegisterWrapper<MutableStringWrapper>("NSMutableString");
-    Cocoa::RegisterWrapper<DataWrapper>("NSData");
-    Cocoa::RegisterWrapper<ArrayWrapper>("NSArray");
-    Cocoa::RegisterWrapper<MutableArrayWrapper>("NSMutableArray");
-    Cocoa::RegisterWrapper<NumberWrapper>("NSNumber");
+    Cocoa::RegisterFoundationWrappers();
+    Cocoa::RegisterAppKitWrappers();
+    Cocoa::RegisterGraphicsWrappers();
   }
 };
+using RealWrapperTable = WrapperFactory;
 
-TEST_F(WrapperFactory, ClassClusterMembersGetTheirNearestRegisteredWrapper) {
+// A row of the table cannot be taken back, and these cases need the test's own wrappers in it: the
+// body runs in a process of its own.
+TEST(WrapperFactoryInAFreshProcess, ClassClusterMembersGetTheirNearestRegisteredWrapper) {
+  if (testing_support::ranInAFreshProcess()) return;
+  Cocoa::RegisterWrapper<StringWrapper>("NSString");
+  Cocoa::RegisterWrapper<MutableStringWrapper>("NSMutableString");
+  Cocoa::RegisterWrapper<DataWrapper>("NSData");
+  Cocoa::RegisterWrapper<ArrayWrapper>("NSArray");
+  Cocoa::RegisterWrapper<MutableArrayWrapper>("NSMutableArray");
+  Cocoa::RegisterWrapper<NumberWrapper>("NSNumber");
   ::id element = objc::string("e");
   struct Case {
     const char* what;
@@ -144,16 +151,6 @@ TEST_F(WrapperFactory, ClassChainsAndLookUps) {
   release(plain);
   release(array);
 }
-
-// The wrappers the libraries register, as the program registers them.
-class RealWrapperTable : public testing::Test {
- protected:
-  void SetUp() override {
-    Cocoa::RegisterFoundationWrappers();
-    Cocoa::RegisterAppKitWrappers();
-    Cocoa::RegisterGraphicsWrappers();
-  }
-};
 
 TEST_F(RealWrapperTable, ListedClassesGetTheirWrappersAndNoOtherClassGetsOne) {
   ::id element = objc::string("e");

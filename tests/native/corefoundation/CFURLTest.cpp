@@ -10,6 +10,7 @@
 #include "platform/framework/Exceptions.h"
 #include "platform/objc/AutoreleasePool.h"
 #include "tests/support/Sandbox.h"
+#include "tests/support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -176,7 +177,6 @@ TEST(CFURL, RefusesReferencesOfAnotherType) {
 class CFURLResourceTest : public testing::Test {
  protected:
   void SetUp() override {
-    folder_ = testing_support::Sandbox::current().makeFolder(testing::UnitTest::GetInstance()->current_test_info()->name());
     std::ofstream(folder_ / "file.txt") << "12345";
     fs::create_directory(folder_ / "folder");
     fs::create_symlink("file.txt", folder_ / "link");
@@ -192,7 +192,8 @@ class CFURLResourceTest : public testing::Test {
     return value == nullptr ? -1 : value->BooleanValue();
   }
 
-  fs::path folder_;
+  testing_support::TemporaryFolder temporary_{"resources"};
+  fs::path folder_ = temporary_.path();
 };
 
 TEST_F(CFURLResourceTest, KindsOfItems) {
@@ -294,10 +295,7 @@ TEST_F(CFURLResourceTest, RepeatedReadsLeaveNoRetainBehind) {
 // Bookmarks: found again after a rename or a move, an error once the item is gone.
 class CFURLBookmarkTest : public testing::Test {
  protected:
-  void SetUp() override {
-    folder_ = testing_support::Sandbox::current().makeFolder(testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::ofstream(folder_ / "report.txt") << "content";
-  }
+  void SetUp() override { std::ofstream(folder_ / "report.txt") << "content"; }
 
   std::shared_ptr<CoreFoundation::CFData> bookmark(const std::string& name) const {
     return CFURL::CreateBookmarkData(GetFolderItem((folder_ / name).string()), 0, {}, nullptr);
@@ -317,7 +315,8 @@ class CFURLBookmarkTest : public testing::Test {
     return 0;
   }
 
-  fs::path folder_;
+  testing_support::TemporaryFolder temporary_{"bookmarks"};
+  fs::path folder_ = temporary_.path();
 };
 
 TEST_F(CFURLBookmarkTest, ResolvesAtItsPlaceAfterARenameAndAfterAMove) {

@@ -253,7 +253,11 @@ TEST_F(MenusOnScreen, ShowToolbarFlipsWithTheWindowsToolbar) {
   EXPECT_FALSE(show->Enabled()) << "a window without a toolbar";
   EXPECT_EQ(show->Text(), "Show Toolbar");
 
-  id toolbar = objc::send<id, "initWithIdentifier:">(appkit::alloc<"NSToolbar">(), objc::string("MenuTestToolbar"));
+  // GNUstep keeps every toolbar of one identifier in step, an earlier test's too: each toolbar has
+  // an identifier of its own.
+  static int toolbars = 0;
+  const std::string identifier = "MenuTestToolbar" + std::to_string(++toolbars);
+  id toolbar = objc::send<id, "initWithIdentifier:">(appkit::alloc<"NSToolbar">(), objc::string(identifier));
   objc::send<void, "setToolbar:">(window, toolbar);
   objc::send<void, "release">(toolbar);
   update();
