@@ -22,6 +22,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -95,13 +96,21 @@ unsigned long cancelTermination(::id, SEL, ::id) { return 0; }
   return delegate;
 }
 
-// Stops the modal session the next member starts (a sheet, a panel, a modal window).
-void stopModalLater(std::int64_t code) {
-  gui_testing::after(0.1, [code] {
-    if (objc::send<::id, "modalWindow">(gui_testing::app()) == nullptr) return stopModalLater(code);
+void stopModalWhileHeld(std::int64_t code, const std::weak_ptr<bool>& held) {
+  gui_testing::after(0.1, [code, held] {
+    if (held.expired()) return;
+    if (objc::send<::id, "modalWindow">(gui_testing::app()) == nullptr) return stopModalWhileHeld(code, held);
     NSApplication::App()->StopModal(code);
     appkit::wakeEventLoop();
   });
+}
+
+// Stops the modal session the next member starts (a sheet, a panel, a modal window) while the answer
+// is held: a member that starts none leaves no waiting behind for a later member or test.
+[[nodiscard]] std::shared_ptr<bool> stopModalLater(std::int64_t code) {
+  auto held = std::make_shared<bool>(true);
+  stopModalWhileHeld(code, held);
+  return held;
 }
 
 TEST(NSApplicationTest, WindowsKeyAndModalWindows) {
@@ -237,18 +246,18 @@ TEST(NSApplicationTest, EveryMemberAnswersOnThisPlatform) {
       {"ReplyToApplicationShouldTerminate", [&] { app->ReplyToApplicationShouldTerminate(false); }},
       {"RunModalForWindow",
        [&] {
-         stopModalLater(3);
+         const auto stopping = stopModalLater(3);
          EXPECT_EQ(app->RunModalForWindow(shown.native), 3);
        }},
       {"RunPageLayout",
        [&] {
-         stopModalLater(0);
+         const auto stopping = stopModalLater(0);
          app->RunPageLayout();
        }},
       {"SetWindowsNeedUpdate", [&] { app->SetWindowsNeedUpdate(true); }},
       {"ShowHelp",
        [&] {
-         stopModalLater(0);
+         const auto stopping = stopModalLater(0);
          app->ShowHelp();
        }},
       {"StopModal", [&] { app->StopModal(); }},

@@ -438,9 +438,12 @@ void searched(::id, SEL, ::id sender) { searchedSenders().push_back(sender); }
 
 TEST_F(NSSearchFieldTest, SearchSendsTheSearchButtonsActionAndSelectAllSelectsTheText) {
   HistoryWindow w;
-  ::id recorder = objc::send<::id, "new">(objc::ClassBuilder("GRSearchRecorder", "NSObject")
-                                              .method("searched:", objc::implementation(searched), "v@:@")
-                                              .registerClass());
+  // A class is made once in a process.
+  static const Class recorderClass = objc::ClassBuilder("GRSearchRecorder", "NSObject")
+                                         .method("searched:", objc::implementation(searched), "v@:@")
+                                         .registerClass();
+  ::id recorder = objc::send<::id, "new">(recorderClass);
+  searchedSenders().clear();
   ::id cell = objc::send<::id, "cell">(w.search->id());
   ::id button = objc::send<::id, "searchButtonCell">(cell);
   ASSERT_NE(button, nullptr);

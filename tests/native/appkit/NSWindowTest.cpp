@@ -317,9 +317,11 @@ TEST_F(NSWindowTest, DeviceDescriptionKeysAndController) {
 }
 
 TEST_F(NSWindowTest, ModalAndTrackingMembersReturn) {
-  // The print panel runs a modal session: a timer of the modal mode ends it.
+  // The print panel runs a modal session: a timer of the modal mode ends it. It stops the session
+  // rather than aborting it: after some earlier tests the print panel's session went on running
+  // through the exception that abortModal raises through the run loop.
   ::id timer = objc::send<::id, "timerWithTimeInterval:target:selector:userInfo:repeats:">(
-      objc::cls<"NSTimer">(), 0.05, Cocoa::NSApplication::App()->Id(), objc::sel<"abortModal">(),
+      objc::cls<"NSTimer">(), 0.05, Cocoa::NSApplication::App()->Id(), objc::sel<"stopModal">(),
       static_cast<::id>(nullptr), static_cast<BOOL>(1));
   objc::send<void, "addTimer:forMode:">(objc::send<::id, "currentRunLoop">(objc::cls<"NSRunLoop">()), timer,
                                         objc::string(Cocoa::NSApplication::NSModalPanelRunLoopMode()));

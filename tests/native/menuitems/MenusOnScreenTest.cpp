@@ -18,6 +18,7 @@
 #include "tests/platform/framework/GuiTesting.h"
 #include "tests/platform/framework/ServerClick.h"
 #include "tests/platform/framework/ServerPlace.h"
+#include "tests/support/FreshProcess.h"
 
 #include <gtest/gtest.h>
 
@@ -126,7 +127,11 @@ struct EditingWindow {
 
 std::string textOf(id textView) { return objc::text(objc::send<id, "string">(textView)); }
 
-class MenusOnScreen : public testing::Test {
+// The window manager's focus, and GNUstep's activation of the application with it, keep following an
+// earlier test's windows after they have closed, with no event that tells when they are done: a
+// window of the next test then does not become key, or a panel hides. Each test runs in a process
+// of its own, on an X server of its own.
+class MenusOnScreenInAFreshProcess : public testing::Test {
  protected:
   gui_testing::FollowingWindows following;
   menu_testing::Stage stage;
@@ -147,7 +152,8 @@ class MenusOnScreen : public testing::Test {
   void update() { stage.bar()->RunEnableMenu(); }
 };
 
-TEST_F(MenusOnScreen, CutAndCopyFollowTheSelectionInTextViewsAndFields) {
+TEST_F(MenusOnScreenInAFreshProcess, CutAndCopyFollowTheSelectionInTextViewsAndFields) {
+  if (testing_support::ranInAFreshProcess()) return;
   auto cut = add<CocoaMenuItemCut>(stage.edit());
   auto copy = add<CocoaMenuItemCopy>(stage.edit());
   auto paste = add<CocoaMenuItemPaste>(stage.edit());
@@ -185,7 +191,8 @@ TEST_F(MenusOnScreen, CutAndCopyFollowTheSelectionInTextViewsAndFields) {
   }
 }
 
-TEST_F(MenusOnScreen, UndoAndRedoFollowTheEdits) {
+TEST_F(MenusOnScreenInAFreshProcess, UndoAndRedoFollowTheEdits) {
+  if (testing_support::ranInAFreshProcess()) return;
   auto undo = add<CocoaMenuItemUndo>(stage.edit());
   auto redo = add<CocoaMenuItemRedo>(stage.edit());
   for (bool inArea : {true, false}) {
@@ -218,7 +225,8 @@ TEST_F(MenusOnScreen, UndoAndRedoFollowTheEdits) {
 }
 
 // GNUstep's text view answers two of the toggles' queries and none of the others.
-TEST_F(MenusOnScreen, TogglesChecksFollowTheTextViewsAnswers) {
+TEST_F(MenusOnScreenInAFreshProcess, TogglesChecksFollowTheTextViewsAnswers) {
+  if (testing_support::ranInAFreshProcess()) return;
   auto smartCopyPaste = add<CocoaMenuItemSmartCopyPaste>(stage.edit());
   auto spelling = add<CocoaMenuItemCheckSpellingWhileTyping>(stage.edit());
   auto quotes = add<CocoaMenuItemSmartQuotes>(stage.edit());
@@ -244,7 +252,8 @@ TEST_F(MenusOnScreen, TogglesChecksFollowTheTextViewsAnswers) {
   screenshotMenu(stage.edit(), "gullrake-edit-menu-toggles.png");
 }
 
-TEST_F(MenusOnScreen, ShowToolbarFlipsWithTheWindowsToolbar) {
+TEST_F(MenusOnScreenInAFreshProcess, ShowToolbarFlipsWithTheWindowsToolbar) {
+  if (testing_support::ranInAFreshProcess()) return;
   auto view = std::make_shared<MenuItem>("View");
   stage.bar()->Append(view);
   auto show = add<CocoaMenuItemShowToolbar>(*view, CocoaMenuItemShowToolbar::LocalizedTextShow(""));
@@ -253,11 +262,7 @@ TEST_F(MenusOnScreen, ShowToolbarFlipsWithTheWindowsToolbar) {
   EXPECT_FALSE(show->Enabled()) << "a window without a toolbar";
   EXPECT_EQ(show->Text(), "Show Toolbar");
 
-  // GNUstep keeps every toolbar of one identifier in step, an earlier test's too: each toolbar has
-  // an identifier of its own.
-  static int toolbars = 0;
-  const std::string identifier = "MenuTestToolbar" + std::to_string(++toolbars);
-  id toolbar = objc::send<id, "initWithIdentifier:">(appkit::alloc<"NSToolbar">(), objc::string(identifier));
+  id toolbar = objc::send<id, "initWithIdentifier:">(appkit::alloc<"NSToolbar">(), objc::string("MenuTestToolbar"));
   objc::send<void, "setToolbar:">(window, toolbar);
   objc::send<void, "release">(toolbar);
   update();
@@ -274,7 +279,8 @@ TEST_F(MenusOnScreen, ShowToolbarFlipsWithTheWindowsToolbar) {
   screenshotMenu(*view, "gullrake-view-menu.png");
 }
 
-TEST_F(MenusOnScreen, SubmenuHeadsNeverSend) {
+TEST_F(MenusOnScreenInAFreshProcess, SubmenuHeadsNeverSend) {
+  if (testing_support::ranInAFreshProcess()) return;
   auto head = add<CocoaMenuItemEditSpeech>(stage.edit(), "Speech");
   auto start = add<CocoaMenuItemStartSpeaking>(*head, "Start Speaking");
   stage.edit().RunEnableMenu();
@@ -284,7 +290,8 @@ TEST_F(MenusOnScreen, SubmenuHeadsNeverSend) {
   EXPECT_FALSE(head->Event_Action());
 }
 
-TEST_F(MenusOnScreen, WindowMenuListsTheOpenWindows) {
+TEST_F(MenusOnScreenInAFreshProcess, WindowMenuListsTheOpenWindows) {
+  if (testing_support::ranInAFreshProcess()) return;
   auto head = std::make_shared<MenuItemWindowMenu>();
   head->Text("Window");
   stage.bar()->Append(head);
@@ -361,16 +368,15 @@ const char* miniaturizingWindowClass() {
 
 // GNUstep's own windows (the icon window, caches, the menus' panels) get no item either: every list
 // below holds the test's windows only.
-TEST_F(MenusOnScreen, WindowMenuSkipsPanelsAndExcludedWindowsAndShowsMiniaturizedOnes) {
+TEST_F(MenusOnScreenInAFreshProcess, WindowMenuSkipsPanelsAndExcludedWindowsAndShowsMiniaturizedOnes) {
+  if (testing_support::ranInAFreshProcess()) return;
   auto head = std::make_shared<MenuItemWindowMenu>();
   head->Text("Window");
   stage.bar()->Append(head);
   add<MenuItemZoom>(*head);
   id menu = head->SubmenuHandle();
   id plain = window("Plain", nullptr, miniaturizingWindowClass());
-  // A panel hides while the application is inactive, and the window manager's focus changes for an
-  // earlier test's windows can deactivate it at any time.
-  objc::send<void, "setHidesOnDeactivate:">(window("Panel", nullptr, "NSPanel"), appkit::no);
+  window("Panel", nullptr, "NSPanel");
   id excluded = window("Excluded", nullptr);
   objc::send<void, "setExcludedFromWindowsMenu:">(excluded, appkit::yes);
   EXPECT_TRUE(gui_testing::pumpUntil([&] {
