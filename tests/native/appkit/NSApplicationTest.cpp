@@ -35,6 +35,11 @@ TEST(NSApplicationTest, OneSharedWrapperWithItsMenus) {
   ASSERT_NE(app->Id(), nullptr);
   EXPECT_EQ(NSApplication::App(), app);
   auto main = Cocoa::NSMenu::Make("Main");
+  // The main menu is set back before the menu made here is freed: a later window would show it.
+  struct Restore {
+    ::id app, menu;
+    ~Restore() { objc::send<void, "setMainMenu:">(app, menu); }
+  } restore{app->Id(), objc::send<::id, "mainMenu">(app->Id())};
   app->MainMenu(main);
   ASSERT_NE(app->MainMenu(), nullptr);
   EXPECT_EQ(app->MainMenu()->Operator_Compare(main.get()), 0);
