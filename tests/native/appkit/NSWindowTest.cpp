@@ -14,6 +14,7 @@
 #include "platform/objc/ClassBuilder.h"
 #include "platform/objc/NativeException.h"
 #include "platform/objc/Strings.h"
+#include "tests/support/FreshProcess.h"
 
 #include <gtest/gtest.h>
 
@@ -316,12 +317,16 @@ TEST_F(NSWindowTest, DeviceDescriptionKeysAndController) {
   EXPECT_THROW(window->WindowController(nullptr), NilObjectException);
 }
 
-TEST_F(NSWindowTest, ModalAndTrackingMembersReturn) {
-  // The print panel runs a modal session: a timer of the modal mode ends it. It stops the session
-  // rather than aborting it: after some earlier tests the print panel's session went on running
-  // through the exception that abortModal raises through the run loop.
+// After some orders of the other tests (the application's print and page-layout sessions among
+// them) printing here never comes back, although the timer below keeps ending modal sessions; what
+// they leave behind is not found yet. The body runs in a process of its own.
+class NSWindowInAFreshProcess : public NSWindowTest {};
+
+TEST_F(NSWindowInAFreshProcess, ModalAndTrackingMembersReturn) {
+  if (testing_support::ranInAFreshProcess()) return;
+  // The print panel runs a modal session: a timer of the modal mode ends it.
   ::id timer = objc::send<::id, "timerWithTimeInterval:target:selector:userInfo:repeats:">(
-      objc::cls<"NSTimer">(), 0.05, Cocoa::NSApplication::App()->Id(), objc::sel<"stopModal">(),
+      objc::cls<"NSTimer">(), 0.05, Cocoa::NSApplication::App()->Id(), objc::sel<"abortModal">(),
       static_cast<::id>(nullptr), static_cast<BOOL>(1));
   objc::send<void, "addTimer:forMode:">(objc::send<::id, "currentRunLoop">(objc::cls<"NSRunLoop">()), timer,
                                         objc::string(Cocoa::NSApplication::NSModalPanelRunLoopMode()));
