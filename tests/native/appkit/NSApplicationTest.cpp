@@ -22,6 +22,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,11 @@ TEST(NSApplicationTest, OneSharedWrapperWithItsMenus) {
   ASSERT_NE(app->Id(), nullptr);
   EXPECT_EQ(NSApplication::App(), app);
   auto main = Cocoa::NSMenu::Make("Main");
+  // The main menu is set back before the menu made here is freed: a later window would show it.
+  struct Restore {
+    ::id app, menu;
+    ~Restore() { objc::send<void, "setMainMenu:">(app, menu); }
+  } restore{app->Id(), objc::send<::id, "mainMenu">(app->Id())};
   app->MainMenu(main);
   ASSERT_NE(app->MainMenu(), nullptr);
   EXPECT_EQ(app->MainMenu()->Operator_Compare(main.get()), 0);
@@ -95,13 +101,21 @@ unsigned long cancelTermination(::id, SEL, ::id) { return 0; }
   return delegate;
 }
 
-// Stops the modal session the next member starts (a sheet, a panel, a modal window).
-void stopModalLater(std::int64_t code) {
-  gui_testing::after(0.1, [code] {
-    if (objc::send<::id, "modalWindow">(gui_testing::app()) == nullptr) return stopModalLater(code);
+void stopModalWhileHeld(std::int64_t code, const std::weak_ptr<bool>& held) {
+  gui_testing::after(0.1, [code, held] {
+    if (held.expired()) return;
+    if (objc::send<::id, "modalWindow">(gui_testing::app()) == nullptr) return stopModalWhileHeld(code, held);
     NSApplication::App()->StopModal(code);
     appkit::wakeEventLoop();
   });
+}
+
+// Stops the modal session the next member starts (a sheet, a panel, a modal window) while the answer
+// is held: a member that starts none leaves no waiting behind for a later member or test.
+[[nodiscard]] std::shared_ptr<bool> stopModalLater(std::int64_t code) {
+  auto held = std::make_shared<bool>(true);
+  stopModalWhileHeld(code, held);
+  return held;
 }
 
 TEST(NSApplicationTest, WindowsKeyAndModalWindows) {
@@ -237,18 +251,18 @@ TEST(NSApplicationTest, EveryMemberAnswersOnThisPlatform) {
       {"ReplyToApplicationShouldTerminate", [&] { app->ReplyToApplicationShouldTerminate(false); }},
       {"RunModalForWindow",
        [&] {
-         stopModalLater(3);
+         const auto stopping = stopModalLater(3);
          EXPECT_EQ(app->RunModalForWindow(shown.native), 3);
        }},
       {"RunPageLayout",
        [&] {
-         stopModalLater(0);
+         const auto stopping = stopModalLater(0);
          app->RunPageLayout();
        }},
       {"SetWindowsNeedUpdate", [&] { app->SetWindowsNeedUpdate(true); }},
       {"ShowHelp",
        [&] {
-         stopModalLater(0);
+         const auto stopping = stopModalLater(0);
          app->ShowHelp();
        }},
       {"StopModal", [&] { app->StopModal(); }},

@@ -3,6 +3,7 @@
 #include "native/appkit/NSWindow.h"
 #include "platform/framework/Canvas.h"
 #include "platform/objc/Strings.h"
+#include "tests/support/FreshProcess.h"
 
 #include <gtest/gtest.h>
 
@@ -76,8 +77,11 @@ TEST(NSEventTest, LocationsAndClassQuestions) {
   EXPECT_EQ(none.WindowNumber(), 0);
 }
 
-TEST(NSEventTest, ClassQuestionsAnswerTheDesktopsValues) {
-  // Before the application object exists (each test process starts without one).
+// The application object, once made, lives as long as the process: the body runs in a process of its
+// own, which starts without one.
+TEST(NSEventInAFreshProcess, ClassQuestionsAnswerTheDesktopsValues) {
+  if (!testing_support::inAFreshProcess()) return;
+  // Before the application object exists.
   const NSPoint before = NSEvent::MouseLocation();
   EXPECT_EQ(before.x, 0);
   EXPECT_EQ(before.y, 0);

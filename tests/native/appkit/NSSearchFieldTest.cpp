@@ -16,6 +16,7 @@
 #include "tests/native/appkit/WindowScreenshot.h"
 #include "tests/native/core/Retains.h"
 #include "tests/platform/framework/GuiTesting.h"
+#include "tests/support/FreshProcess.h"
 
 #include <gtest/gtest.h>
 
@@ -437,9 +438,12 @@ void searched(::id, SEL, ::id sender) { searchedSenders().push_back(sender); }
 
 TEST_F(NSSearchFieldTest, SearchSendsTheSearchButtonsActionAndSelectAllSelectsTheText) {
   HistoryWindow w;
-  ::id recorder = objc::send<::id, "new">(objc::ClassBuilder("GRSearchRecorder", "NSObject")
-                                              .method("searched:", objc::implementation(searched), "v@:@")
-                                              .registerClass());
+  // A class is made once in a process.
+  static const Class recorderClass = objc::ClassBuilder("GRSearchRecorder", "NSObject")
+                                         .method("searched:", objc::implementation(searched), "v@:@")
+                                         .registerClass();
+  ::id recorder = objc::send<::id, "new">(recorderClass);
+  searchedSenders().clear();
   ::id cell = objc::send<::id, "cell">(w.search->id());
   ::id button = objc::send<::id, "searchButtonCell">(cell);
   ASSERT_NE(button, nullptr);
@@ -569,7 +573,12 @@ TEST_F(NSSearchFieldTest, CallbacksAnswerWithoutHandlerWithoutWrapperAndWhenAHan
   EXPECT_EQ(outside.search->gotFocus, gotFocus);
 }
 
-TEST_F(NSSearchFieldTest, ADelegateClassThatCannotBeMadeFailsTheFirstOpenOnly) {
+// The class name taken here stays taken for the life of the process (the runtime cannot remove a
+// registered class), and the product keeps its failure: the body runs in a process of its own.
+class NSSearchFieldInAFreshProcess : public NSSearchFieldTest {};
+
+TEST_F(NSSearchFieldInAFreshProcess, ADelegateClassThatCannotBeMadeFailsTheFirstOpenOnly) {
+  if (!testing_support::inAFreshProcess()) return;
   objc::ClassBuilder("durirezuNSSearchFieldDelegate", "NSObject").registerClass();
   Window holder;
   auto first = std::make_shared<NSSearchField>(), second = std::make_shared<NSSearchField>();

@@ -17,6 +17,7 @@
 #include "tests/native/appkit/WindowScreenshot.h"
 #include "tests/native/core/Retains.h"
 #include "tests/platform/framework/GuiTesting.h"
+#include "tests/support/FreshProcess.h"
 #include "tests/support/Sandbox.h"
 
 #include <gtest/gtest.h>
@@ -282,7 +283,12 @@ TEST_F(NSToolbarTest, DelegateMessagesReachOnlyTheirOwnToolbar) {
   native_test::release(secondToolbar);
 }
 
-TEST_F(NSToolbarTest, RunTimeClassesAreMadeOnceAndAFailureIsNotRetried) {
+// The class names taken here stay taken for the life of the process (the runtime cannot remove a
+// registered class), and the product keeps its failure: the body runs in a process of its own.
+class NSToolbarInAFreshProcess : public NSToolbarTest {};
+
+TEST_F(NSToolbarInAFreshProcess, RunTimeClassesAreMadeOnceAndAFailureIsNotRetried) {
+  if (!testing_support::inAFreshProcess()) return;
   objc::ClassBuilder("durirezuNSToolbarDelegate", "NSObject").registerClass();
   objc::ClassBuilder("durirezuNSToolbarButtonItemDelegate", "NSObject").registerClass();
   try {

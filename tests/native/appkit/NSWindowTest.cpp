@@ -13,6 +13,7 @@
 #include "platform/objc/AutoreleasePool.h"
 #include "platform/objc/ClassBuilder.h"
 #include "platform/objc/Strings.h"
+#include "tests/support/FreshProcess.h"
 
 #include <gtest/gtest.h>
 
@@ -315,7 +316,13 @@ TEST_F(NSWindowTest, DeviceDescriptionKeysAndController) {
   EXPECT_THROW(window->WindowController(nullptr), NilObjectException);
 }
 
-TEST_F(NSWindowTest, ModalAndTrackingMembersReturn) {
+// After some orders of the other tests (the application's print and page-layout sessions among
+// them) printing here never comes back, although the timer below keeps ending modal sessions; what
+// they leave behind is not found yet. The body runs in a process of its own.
+class NSWindowInAFreshProcess : public NSWindowTest {};
+
+TEST_F(NSWindowInAFreshProcess, ModalAndTrackingMembersReturn) {
+  if (!testing_support::inAFreshProcess()) return;
   // The print panel runs a modal session: a timer of the modal mode ends it.
   ::id timer = objc::send<::id, "timerWithTimeInterval:target:selector:userInfo:repeats:">(
       objc::cls<"NSTimer">(), 0.05, Cocoa::NSApplication::App()->Id(), objc::sel<"abortModal">(),

@@ -11,6 +11,7 @@
 #include "tests/native/appkit/StatusMenu.h"
 #include "tests/platform/framework/GuiTesting.h"
 #include "tests/platform/tray/TrayDisplay.h"
+#include "tests/support/FreshProcess.h"
 
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
@@ -38,9 +39,11 @@ void repeatUntilDone(std::function<bool()> step) {
   });
 }
 
-class StatusMenuInTrayTest : public testing::Test {
+// The process's status bar is chosen once, and other tests of this executable choose the headless
+// recorder: each test starts its tray and status item in a process of its own.
+class StatusMenuInTrayInAFreshProcess : public testing::Test {
  protected:
-  void SetUp() override {
+  void start() {
     if (!tray_test::onPath("trayer")) GTEST_SKIP() << "trayer is not installed";
     ASSERT_TRUE(tray_test::openTrayDisplay(display, trayer));
     ::id defaults = objc::send<::id, "standardUserDefaults">(objc::cls<"NSUserDefaults">());
@@ -143,7 +146,10 @@ class StatusMenuInTrayTest : public testing::Test {
   std::vector<std::string> topEvents, recentEvents, chosen;
 };
 
-TEST_F(StatusMenuInTrayTest, OpeningPointingChoosingAndClosingRaiseTheMenusEvents) {
+TEST_F(StatusMenuInTrayInAFreshProcess, OpeningPointingChoosingAndClosingRaiseTheMenusEvents) {
+  if (!testing_support::inAFreshProcess()) return;
+  ASSERT_NO_FATAL_FAILURE(start());
+  if (IsSkipped()) return;
   // Point at "Pause" (row 3), then at "Check Now" (row 0), each once the row before was reported.
   bool shot = false;
   clickIconThen({pointAt(
@@ -170,7 +176,10 @@ TEST_F(StatusMenuInTrayTest, OpeningPointingChoosingAndClosingRaiseTheMenusEvent
   EXPECT_TRUE(recentEvents.empty()) << testing::PrintToString(recentEvents);
 }
 
-TEST_F(StatusMenuInTrayTest, ASubmenuReportsItsOwnOpeningChoiceAndClosing) {
+TEST_F(StatusMenuInTrayInAFreshProcess, ASubmenuReportsItsOwnOpeningChoiceAndClosing) {
+  if (!testing_support::inAFreshProcess()) return;
+  ASSERT_NO_FATAL_FAILURE(start());
+  if (IsSkipped()) return;
   // "Recent" (row 5) opens its submenu; its second link ("two") is chosen.
   clickIconThen({pointAt(
                      menu.top, 5, [&] { return saw(topEvents, "open"); },
@@ -178,7 +187,7 @@ TEST_F(StatusMenuInTrayTest, ASubmenuReportsItsOwnOpeningChoiceAndClosing) {
                  pointAt(
                      menu.recent, 1, [&] { return saw(recentEvents, "open"); },
                      [&] { return saw(recentEvents, "highlight two"); })});
-  EXPECT_TRUE(gui_testing::pumpUntil([&] { return saw(recentEvents, "close"); })) << testing::PrintToString(recentEvents);
+  ASSERT_TRUE(gui_testing::pumpUntil([&] { return saw(recentEvents, "close"); })) << testing::PrintToString(recentEvents);
   EXPECT_EQ(chosen, (std::vector<std::string>{"two"}));
   // GNUstep closes the submenu before it sends the choice, which is then reported at once.
   EXPECT_EQ(recentEvents.front(), "open");

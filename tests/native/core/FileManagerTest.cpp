@@ -2,7 +2,7 @@
 
 #include "native/core/FSAliasRecord.h"
 #include "platform/framework/Exceptions.h"
-#include "tests/support/Sandbox.h"
+#include "tests/support/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -83,12 +83,12 @@ TEST(FileManager, NativePathsAndItemsConvertBothWays) {
 class AliasTest : public testing::Test {
  protected:
   void SetUp() override {
-    folder = testing_support::Sandbox::current().makeFolder("alias");
     fs::create_directories(folder / "base");
     target = folder / "base/file.txt";
     std::ofstream(target) << "content";
   }
-  fs::path folder, target;
+  testing_support::ScratchFolder temporary{"alias"};
+  fs::path folder = temporary.path(), target;
 };
 
 TEST_F(AliasTest, ARecordOfAMissingTargetHoldsNothing) {

@@ -6,6 +6,7 @@
 #include "platform/framework/Exceptions.h"
 #include "platform/framework/SymbolRegistry.h"
 #include "platform/objc/Strings.h"
+#include "tests/support/FreshProcess.h"
 #include "tests/support/Sandbox.h"
 
 #include <gtest/gtest.h>
@@ -44,7 +45,10 @@ fs::path layOutFramework(const std::string& name, const fs::path& code) {
 
 fs::path layOutProbe() { return layOutFramework("Probe", PROBE_FRAMEWORK_LIBRARY); }
 
-TEST(LoadFramework, LoadsAFrameworkOfALibraryFolderAndRecordsEachLoad) {
+// A framework once loaded stays loaded, and recorded, for the life of the process (its code cannot be
+// unloaded): each test that starts from no loaded framework runs its body in a process of its own.
+TEST(LoadFrameworkInAFreshProcess, LoadsAFrameworkOfALibraryFolderAndRecordsEachLoad) {
+  if (!testing_support::inAFreshProcess()) return;
   const fs::path probe = layOutProbe();
   EXPECT_EQ(Cocoa::LoadFramework("Probe", false), nullptr) << "only the application's own frameworks folder";
   EXPECT_TRUE(Cocoa::LoadedFrameworks().empty());
@@ -62,7 +66,8 @@ TEST(LoadFramework, LoadsAFrameworkOfALibraryFolderAndRecordsEachLoad) {
   EXPECT_EQ(Cocoa::LoadedFrameworks()[1], second);
 }
 
-TEST(LoadFramework, CodeThatDoesNotLoadRaisesThePlatformsErrorAndIsNotRecorded) {
+TEST(LoadFrameworkInAFreshProcess, CodeThatDoesNotLoadRaisesThePlatformsErrorAndIsNotRecorded) {
+  if (!testing_support::inAFreshProcess()) return;
   const fs::path notCode = localFrameworks().parent_path() / "not-code";
   fs::create_directories(notCode.parent_path());
   std::ofstream(notCode) << "this is no library";
@@ -72,7 +77,8 @@ TEST(LoadFramework, CodeThatDoesNotLoadRaisesThePlatformsErrorAndIsNotRecorded) 
   EXPECT_TRUE(Cocoa::LoadedFrameworks().empty());
 }
 
-TEST(RequireFramework, LoadsAFrameworkOnceAndThenFindsItIgnoringCase) {
+TEST(RequireFrameworkInAFreshProcess, LoadsAFrameworkOnceAndThenFindsItIgnoringCase) {
+  if (!testing_support::inAFreshProcess()) return;
   layOutProbe();
   Cocoa::RequireFramework("Probe");
   ASSERT_EQ(Cocoa::LoadedFrameworks().size(), 1u);
@@ -80,7 +86,8 @@ TEST(RequireFramework, LoadsAFrameworkOnceAndThenFindsItIgnoringCase) {
   EXPECT_EQ(Cocoa::LoadedFrameworks().size(), 1u);
 }
 
-TEST(StringConstant, SearchesTheLoadedFrameworksAndReadsOnlyTheirOwnVariables) {
+TEST(StringConstantInAFreshProcess, SearchesTheLoadedFrameworksAndReadsOnlyTheirOwnVariables) {
+  if (!testing_support::inAFreshProcess()) return;
   layOutProbe();
   EXPECT_EQ(Cocoa::StringConstant("GullrakeProbeGreeting"), "");
   auto probe = Cocoa::LoadFramework("Probe", true);

@@ -25,11 +25,20 @@ long fixedHash(::id, SEL) { return 7; }
 ::id firstDescription(::id, SEL) { return objc::string("first"); }
 ::id secondDescription(::id, SEL) { return objc::string("second"); }
 
+// A class name never used before in the process: a made class stays for the life of the process,
+// and each test (run again, too) makes its own.
+std::string unused(const std::string& stem) {
+  static int made = 0;
+  return stem + std::to_string(++made);
+}
+
 TEST(MakeDelegateClass, GNUstepCallsTheMethodsWithTheirGnuEncodings) {
-  Class made = MakeDelegateClass("GRTestDelegate", "NSObject",
+  equalityQuestions = 0;
+  const std::string name = unused("GRTestDelegate");
+  Class made = MakeDelegateClass(name, "NSObject",
                                  {{"isEqual:", objc::implementation(equalsEverything), "C@:@"},
                                   {"hash", objc::implementation(fixedHash), "q@:"}});
-  ASSERT_EQ(made, objc::lookUpClass("GRTestDelegate"));
+  ASSERT_EQ(made, objc::lookUpClass(name.c_str()));
   ::id delegate = objc::send<::id, "new">(made);
   ::id element = objc::string("anything");
   ::id list = objc::send<::id, "arrayWithObjects:count:">(objc::cls<"NSArray">(), &element, 1UL);
@@ -44,7 +53,7 @@ TEST(MakeDelegateClass, GNUstepCallsTheMethodsWithTheirGnuEncodings) {
 }
 
 TEST(MakeDelegateClass, TheClassAdoptsTheProtocolsTheRuntimeKnows) {
-  Class made = MakeDelegateClass("GRTestAdopting", "NSObject", {}, {"NSCopying", "NSCoding"});
+  Class made = MakeDelegateClass(unused("GRTestAdopting"), "NSObject", {}, {"NSCopying", "NSCoding"});
   ::id delegate = objc::send<::id, "new">(made);
   for (const char* name : {"NSCopying", "NSCoding"})
     EXPECT_NE((objc::send<BOOL, "conformsToProtocol:">(delegate, objc_getProtocol(name))), 0) << name;
@@ -58,12 +67,13 @@ TEST(MakeDelegateClass, RaisesForEveryClassItCannotMake) {
     std::vector<std::string> protocols;
     std::string message;
   };
-  MakeDelegateClass("GRTestTaken", "NSObject", {});
+  const std::string taken = unused("GRTestTaken"), orphan = unused("GRTestOrphan"), protocols = unused("GRTestProtocols");
+  MakeDelegateClass(taken, "NSObject", {});
   const Case cases[] = {
-      {"GRTestTaken", "NSObject", {}, "Could not create new class GRTestTaken"},
+      {taken, "NSObject", {}, "Could not create new class " + taken},
       {"NSArray", "NSObject", {}, "Could not create new class NSArray"},
-      {"GRTestOrphan", "NoSuchSuperclass", {}, "Could not create new class GRTestOrphan"},
-      {"GRTestProtocols", "NSObject", {"NSMenuDelegate"}, "Could not add protocol NSMenuDelegate to class GRTestProtocols"},
+      {orphan, "NoSuchSuperclass", {}, "Could not create new class " + orphan},
+      {protocols, "NSObject", {"NSMenuDelegate"}, "Could not add protocol NSMenuDelegate to class " + protocols},
   };
   for (const Case& c : cases) {
     try {
@@ -74,28 +84,28 @@ TEST(MakeDelegateClass, RaisesForEveryClassItCannotMake) {
       EXPECT_EQ(e.ErrorNumber(), -1);
     }
   }
-  EXPECT_EQ(objc::lookUpClass("GRTestOrphan"), nullptr) << "no root class is made for an unknown superclass";
-  EXPECT_EQ(objc::lookUpClass("GRTestProtocols"), nullptr);
+  EXPECT_EQ(objc::lookUpClass(orphan.c_str()), nullptr) << "no root class is made for an unknown superclass";
+  EXPECT_EQ(objc::lookUpClass(protocols.c_str()), nullptr);
 }
 
 TEST(MakeDelegateClass, AMethodItCannotAddRaisesAndKeepsTheMethodsBefore) {
   struct Case {
-    const char* name;
+    std::string name;
     Cocoa::MethodDescription faulty;
   };
   const Case cases[] = {
-      {"GRTestTwice", {"description", objc::implementation(secondDescription), "@@:"}},
-      {"GRTestNoImplementation", {"debugDescription", nullptr, "@@:"}},
-      {"GRTestNoSelector", {"", objc::implementation(secondDescription), "@@:"}},
+      {unused("GRTestTwice"), {"description", objc::implementation(secondDescription), "@@:"}},
+      {unused("GRTestNoImplementation"), {"debugDescription", nullptr, "@@:"}},
+      {unused("GRTestNoSelector"), {"", objc::implementation(secondDescription), "@@:"}},
   };
   for (const Case& c : cases) {
     try {
       MakeDelegateClass(c.name, "NSObject", {{"description", objc::implementation(firstDescription), "@@:"}, c.faulty});
       ADD_FAILURE() << c.name << ": no error";
     } catch (const durirezuException& e) {
-      EXPECT_EQ(e.Message(), std::string("Could not add delegate method(s) to new class ") + c.name);
+      EXPECT_EQ(e.Message(), "Could not add delegate method(s) to new class " + c.name);
     }
-    Class made = objc::lookUpClass(c.name);
+    Class made = objc::lookUpClass(c.name.c_str());
     ASSERT_NE(made, nullptr) << c.name;
     ::id object = objc::send<::id, "new">(made);
     EXPECT_EQ(objc::text(objc::send<::id, "description">(object)), "first") << c.name;
@@ -112,19 +122,20 @@ Variant entry(IMP implementation) { return Variant(reinterpret_cast<std::intptr_
 TEST(MakeDelegateClass, TakesItsMethodsAsTuples) {
   auto description = Tuple::Operator_Convert(std::make_shared<Pair>(
       "description", std::make_shared<Pair>(entry(objc::implementation(firstDescription)), "@@:")));
-  Class made = Cocoa::MakeDelegateClass("GRTestFromTuples", "NSObject", std::vector{description});
+  Class made = Cocoa::MakeDelegateClass(unused("GRTestFromTuples"), "NSObject", std::vector{description});
   ::id object = objc::send<::id, "new">(made);
   EXPECT_EQ(objc::text(objc::send<::id, "description">(object)), "first");
   native_test::release(object);
 }
 
 TEST(MakeDelegateClass, RefusesTupleListsItCannotReadBeforeMakingTheClass) {
+  const std::string nilTuple = unused("GRTestNilTuple"), shortTuple = unused("GRTestShortTuple");
   const std::vector<std::shared_ptr<Tuple>> nilDescription{nullptr};
-  EXPECT_THROW(Cocoa::MakeDelegateClass("GRTestNilTuple", "NSObject", nilDescription), NilObjectException);
+  EXPECT_THROW(Cocoa::MakeDelegateClass(nilTuple, "NSObject", nilDescription), NilObjectException);
   const std::vector shortDescription{std::make_shared<Tuple>(std::vector<Variant>{"description", entry(objc::implementation(firstDescription))})};
-  EXPECT_THROW(Cocoa::MakeDelegateClass("GRTestShortTuple", "NSObject", shortDescription), OutOfBoundsException);
-  EXPECT_EQ(objc::lookUpClass("GRTestNilTuple"), nullptr);
-  EXPECT_EQ(objc::lookUpClass("GRTestShortTuple"), nullptr);
+  EXPECT_THROW(Cocoa::MakeDelegateClass(shortTuple, "NSObject", shortDescription), OutOfBoundsException);
+  EXPECT_EQ(objc::lookUpClass(nilTuple.c_str()), nullptr);
+  EXPECT_EQ(objc::lookUpClass(shortTuple.c_str()), nullptr);
 }
 
 }  // namespace

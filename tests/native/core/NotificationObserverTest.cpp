@@ -7,6 +7,7 @@
 #include "platform/objc/CallbackGuard.h"
 #include "platform/objc/Strings.h"
 #include "tests/native/core/Retains.h"
+#include "tests/support/FreshProcess.h"
 
 #include <gtest/gtest.h>
 
@@ -139,7 +140,10 @@ TEST_F(NotificationObserverTest, ANotificationPostedOnAnotherThreadIsHandledOnTh
 
 namespace {
 
-TEST(NotificationObserverClass, ObserversRaiseWhileTheirClassCannotBeMade) {
+// The class name taken here stays taken for the life of the process (the runtime cannot remove a
+// registered class): the body runs in a process of its own.
+TEST(NotificationObserverClassInAFreshProcess, ObserversRaiseWhileTheirClassCannotBeMade) {
+  if (!testing_support::inAFreshProcess()) return;
   Cocoa::MakeDelegateClass("durirezuNotificationObserver", "NSObject", {});
   for (int attempt = 0; attempt < 2; ++attempt) {
     try {

@@ -13,6 +13,7 @@
 #include "platform/framework/Exceptions.h"
 #include "platform/objc/Strings.h"
 #include "tests/native/core/Retains.h"
+#include "tests/support/FreshProcess.h"
 
 #include <gtest/gtest.h>
 
@@ -29,6 +30,12 @@ using native_test::retainCount;
 struct StringWrapper : NSObject {
   using NSObject::NSObject;
 };
+struct MutableStringWrapper : StringWrapper {
+  using StringWrapper::StringWrapper;
+};
+struct DataWrapper : NSObject {
+  using NSObject::NSObject;
+};
 struct ArrayWrapper : NSObject {
   using NSObject::NSObject;
 };
@@ -39,17 +46,27 @@ struct NumberWrapper : NSObject {
   using NSObject::NSObject;
 };
 
+// The program's own wrappers, as the program registers them.
 class WrapperFactory : public testing::Test {
  protected:
   void SetUp() override {
-    Cocoa::RegisterWrapper<StringWrapper>("NSString");
-    Cocoa::RegisterWrapper<ArrayWrapper>("NSArray");
-    Cocoa::RegisterWrapper<MutableArrayWrapper>("NSMutableArray");
-    Cocoa::RegisterWrapper<NumberWrapper>("NSNumber");
+    Cocoa::RegisterFoundationWrappers();
+    Cocoa::RegisterAppKitWrappers();
+    Cocoa::RegisterGraphicsWrappers();
   }
 };
+using RealWrapperTable = WrapperFactory;
 
-TEST_F(WrapperFactory, ClassClusterMembersGetTheirNearestRegisteredWrapper) {
+// A row of the table cannot be taken back, and these cases need the test's own wrappers in it: the
+// body runs in a process of its own.
+TEST(WrapperFactoryInAFreshProcess, ClassClusterMembersGetTheirNearestRegisteredWrapper) {
+  if (!testing_support::inAFreshProcess()) return;
+  Cocoa::RegisterWrapper<StringWrapper>("NSString");
+  Cocoa::RegisterWrapper<MutableStringWrapper>("NSMutableString");
+  Cocoa::RegisterWrapper<DataWrapper>("NSData");
+  Cocoa::RegisterWrapper<ArrayWrapper>("NSArray");
+  Cocoa::RegisterWrapper<MutableArrayWrapper>("NSMutableArray");
+  Cocoa::RegisterWrapper<NumberWrapper>("NSNumber");
   ::id element = objc::string("e");
   struct Case {
     const char* what;
@@ -60,7 +77,9 @@ TEST_F(WrapperFactory, ClassClusterMembersGetTheirNearestRegisteredWrapper) {
   const Case cases[] = {
       {"string", objc::string("text"), typeid(StringWrapper), "NSString"},
       {"mutable string", objc::send<::id, "stringWithString:">(objc::cls<"NSMutableString">(), objc::string("m")),
-       typeid(StringWrapper), "NSMutableString"},
+       typeid(MutableStringWrapper), "NSMutableString"},
+      // NSMutableData is no listed class: its members get the wrapper of NSData.
+      {"mutable data", objc::send<::id, "data">(objc::cls<"NSMutableData">()), typeid(DataWrapper), "NSMutableData"},
       {"array", objc::send<::id, "arrayWithObjects:count:">(objc::cls<"NSArray">(), &element, 1UL), typeid(ArrayWrapper), "NSArray"},
       {"mutable array", objc::send<::id, "array">(objc::cls<"NSMutableArray">()), typeid(MutableArrayWrapper),
        "NSMutableArray"},
@@ -132,16 +151,6 @@ TEST_F(WrapperFactory, ClassChainsAndLookUps) {
   release(plain);
   release(array);
 }
-
-// The wrappers the libraries register, as the program registers them.
-class RealWrapperTable : public testing::Test {
- protected:
-  void SetUp() override {
-    Cocoa::RegisterFoundationWrappers();
-    Cocoa::RegisterAppKitWrappers();
-    Cocoa::RegisterGraphicsWrappers();
-  }
-};
 
 TEST_F(RealWrapperTable, ListedClassesGetTheirWrappersAndNoOtherClassGetsOne) {
   ::id element = objc::string("e");

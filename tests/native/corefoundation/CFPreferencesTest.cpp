@@ -13,6 +13,7 @@
 #include "platform/objc/Strings.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/Sandbox.h"
+#include "tests/support/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -32,7 +33,25 @@ std::string processName() {
   return objc::text(objc::send<id, "processName">(objc::send<id, "processInfo">(objc::cls<"NSProcessInfo">())));
 }
 
-TEST(CFPreferences, WritesReadBackAndMarkTheStoreDirty) {
+// The store is the process's one application domain: each test starts, and leaves it, empty, written
+// and clean.
+class CFPreferencesTest : public testing::Test {
+ protected:
+  void SetUp() override { empty(); }
+  void TearDown() override { empty(); }
+
+ private:
+  static void empty() {
+    id defaults = objc::send<id, "standardUserDefaults">(objc::cls<"NSUserDefaults">());
+    id keys = objc::send<id, "allKeys">(
+        objc::send<id, "persistentDomainForName:">(defaults, objc::string(processName())));
+    for (unsigned long i = 0; i < objc::send<unsigned long, "count">(keys); ++i)
+      CFPreferences::Value(objc::text(objc::send<id, "objectAtIndex:">(keys, i)), nullptr);
+    ASSERT_TRUE(CFPreferences::Sync());
+  }
+};
+
+TEST_F(CFPreferencesTest, WritesReadBackAndMarkTheStoreDirty) {
   EXPECT_EQ(CFPreferences::Value("Never"), nullptr);
   EXPECT_EQ(CFPreferences::VariantValue("Never", 5).IntegerValue(), 5);
   EXPECT_FALSE(CFPreferences::Dirty());
@@ -62,7 +81,7 @@ TEST(CFPreferences, WritesReadBackAndMarkTheStoreDirty) {
   EXPECT_EQ(CFPreferences::Value("Text"), nullptr);
 }
 
-TEST(CFPreferences, ValuesThatAreNoPropertyListAreRefused) {
+TEST_F(CFPreferencesTest, ValuesThatAreNoPropertyListAreRefused) {
   CFPreferences::Value("Feeds", propertyList("before"));
   auto withUUID = std::make_shared<Dictionary>();
   withUUID->Value("id", Variant(std::make_shared<CFUUID>()));
@@ -70,7 +89,7 @@ TEST(CFPreferences, ValuesThatAreNoPropertyListAreRefused) {
   EXPECT_EQ(CFPreferences::VariantValue("Feeds", "").StringValue(), "before");
 }
 
-TEST(CFPreferences, NilEntriesAreLeftOutOfStoredValues) {
+TEST_F(CFPreferencesTest, NilEntriesAreLeftOutOfStoredValues) {
   auto feeds = std::make_shared<Dictionary>();
   feeds->Value("missing", Variant());
   feeds->Value("url", "http://example.com/feed");
@@ -84,7 +103,7 @@ TEST(CFPreferences, NilEntriesAreLeftOutOfStoredValues) {
   EXPECT_EQ(stored->Value("list").ArrayValue()->Items.size(), 1u);
 }
 
-TEST(CFPreferences, AFailedSyncKeepsTheStoreDirty) {
+TEST_F(CFPreferencesTest, AFailedSyncKeepsTheStoreDirty) {
   const auto folder = testing_support::Sandbox::current().defaults();
   std::filesystem::remove_all(folder);
   std::ofstream(folder) << "not a folder";
@@ -99,7 +118,7 @@ TEST(CFPreferences, AFailedSyncKeepsTheStoreDirty) {
   std::filesystem::create_directories(folder);
 }
 
-TEST(CFPreferences, ASyncIsTrueOnlyWhenTheDomainsFileHoldsTheValues) {
+TEST_F(CFPreferencesTest, ASyncIsTrueOnlyWhenTheDomainsFileHoldsTheValues) {
   // GNUstep logs that it failed to write this file, and its synchronize still answers YES.
   const auto file = testing_support::Sandbox::current().defaults() / (processName() + ".plist");
   std::filesystem::remove(file);
@@ -112,7 +131,7 @@ TEST(CFPreferences, ASyncIsTrueOnlyWhenTheDomainsFileHoldsTheValues) {
   EXPECT_FALSE(CFPreferences::Dirty());
 }
 
-TEST(CFPreferences, AnotherProcessReadsWhatWasSynchronised) {
+TEST_F(CFPreferencesTest, AnotherProcessReadsWhatWasSynchronised) {
   auto nested = std::make_shared<NativeSubclass::DictionaryCaseSensitive>();
   nested->Value("Name", "Upper");
   nested->Value("name", "lower");
@@ -126,7 +145,8 @@ TEST(CFPreferences, AnotherProcessReadsWhatWasSynchronised) {
   CFPreferences::Value("Late", propertyList("unsaved"));
 
   // The current application's domain is named after the process, so the reader runs under this name.
-  const auto reader = testing_support::Sandbox::current().makeFolder("bin") / processName();
+  const testing_support::ScratchFolder bin("bin");
+  const auto reader = bin.path() / processName();
   std::filesystem::create_symlink(PREFERENCES_READER, reader);
   testing_support::ChildProcess child({reader.string(), "Flag", "Big", "Half", "Title", "When", "Late", "Nested"});
   EXPECT_EQ(child.readLine(), "11 True");

@@ -8,6 +8,7 @@
 #include "platform/framework/Exceptions.h"
 #include "tests/platform/cf/SocketListener.h"
 #include "tests/support/Sandbox.h"
+#include "tests/support/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -241,7 +242,8 @@ TEST(CFStreamPairs, AHostPairReplacesBothArgumentsAndPassesTheLow32BitsOfThePort
 }
 
 TEST(CFStreamPairs, ALocalSignaturePairReachesItsPeer) {
-  const std::string path = (testing_support::Sandbox::current().makeFolder("local peer") / "socket").string();
+  const testing_support::ScratchFolder folder("local peer");
+  const std::string path = (folder.path() / "socket").string();
   cftest::SocketListener listener(AF_UNIX);
   listener.listenOn(cftest::SocketListener::localAddress(path));
   std::shared_ptr<CFReadStream> in;

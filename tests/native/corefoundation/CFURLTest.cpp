@@ -10,13 +10,13 @@
 #include "platform/framework/Exceptions.h"
 #include "platform/objc/AutoreleasePool.h"
 #include "tests/support/Sandbox.h"
+#include "tests/support/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
 #include <sys/stat.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <ostream>
@@ -177,7 +177,6 @@ TEST(CFURL, RefusesReferencesOfAnotherType) {
 class CFURLResourceTest : public testing::Test {
  protected:
   void SetUp() override {
-    folder_ = testing_support::Sandbox::current().makeFolder(testing::UnitTest::GetInstance()->current_test_info()->name());
     std::ofstream(folder_ / "file.txt") << "12345";
     fs::create_directory(folder_ / "folder");
     fs::create_symlink("file.txt", folder_ / "link");
@@ -193,7 +192,8 @@ class CFURLResourceTest : public testing::Test {
     return value == nullptr ? -1 : value->BooleanValue();
   }
 
-  fs::path folder_;
+  testing_support::ScratchFolder temporary_{"resources"};
+  fs::path folder_ = temporary_.path();
 };
 
 TEST_F(CFURLResourceTest, KindsOfItems) {
@@ -295,10 +295,7 @@ TEST_F(CFURLResourceTest, RepeatedReadsLeaveNoRetainBehind) {
 // Bookmarks: found again after a rename or a move, an error once the item is gone.
 class CFURLBookmarkTest : public testing::Test {
  protected:
-  void SetUp() override {
-    folder_ = testing_support::Sandbox::current().makeFolder(testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::ofstream(folder_ / "report.txt") << "content";
-  }
+  void SetUp() override { std::ofstream(folder_ / "report.txt") << "content"; }
 
   std::shared_ptr<CoreFoundation::CFData> bookmark(const std::string& name) const {
     return CFURL::CreateBookmarkData(GetFolderItem((folder_ / name).string()), 0, {}, nullptr);
@@ -318,7 +315,8 @@ class CFURLBookmarkTest : public testing::Test {
     return 0;
   }
 
-  fs::path folder_;
+  testing_support::ScratchFolder temporary_{"bookmarks"};
+  fs::path folder_ = temporary_.path();
 };
 
 TEST_F(CFURLBookmarkTest, ResolvesAtItsPlaceAfterARenameAndAfterAMove) {
@@ -352,8 +350,7 @@ TEST_F(CFURLBookmarkTest, RefusesWhatIsNoBookmark) {
   bool stale = false;
   EXPECT_THROW(resolved(nullptr, stale), NilObjectException);
   // The last is crafted XML that GNUstep's reader would answer with a request for 2^64 bytes.
-  const std::string crafted = testing_support::readFile(std::filesystem::path(std::getenv("GULLRAKE_SOURCE_DIR")) /
-                                                        "tests/platform/cf/fixtures/crafted-xml-then-binary.plist");
+  const std::string crafted = testing_support::readFile(CF_FIXTURES "/crafted-xml-then-binary.plist");
   ASSERT_FALSE(crafted.empty());
   for (const std::string& bytes : {std::string("hello world"), std::string("<?xml version=\"1.0\"?><plist><array/></plist>"),
                                    std::string("bplist00\xd1\x01\x02"), crafted}) {

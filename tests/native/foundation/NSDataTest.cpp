@@ -4,6 +4,7 @@
 #include "platform/framework/Exceptions.h"
 #include "platform/objc/AutoreleasePool.h"
 #include "platform/objc/Strings.h"
+#include "tests/support/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -72,7 +73,8 @@ TEST(NSData, LengthsAndRangesBeyondTheBytesAreRefused) {
 
 TEST(NSData, FilesReadAndWrite) {
   objc::AutoreleasePool pool;
-  const auto file = std::filesystem::temp_directory_path() / ("data-" + std::to_string(::getpid()));
+  const testing_support::ScratchFolder folder("data");
+  const auto file = folder.path() / "data";
   ASSERT_TRUE(NSData(std::string("on disk")).WriteToFile(file, true));
   EXPECT_EQ(NSData(file).StringValue(), "on disk");
   EXPECT_EQ(NSData::CreateWithFile(file)->StringValue(), "on disk");

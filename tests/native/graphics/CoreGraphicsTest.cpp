@@ -129,6 +129,7 @@ int32_t recordTransform(CGImageRef, HITransformType transform, CGImageRef* out) 
 }
 
 TEST(CoreGraphicsFrame, TheToolboxLooksPassTheirTransformCodes) {
+  transforms.clear();
   const StandIn transform("HICreateTransformedCGImage", reinterpret_cast<void*>(recordTransform));
   const CGImage empty(nullptr, false);
   EXPECT_NE(empty.TransformNone(), nullptr);

@@ -28,8 +28,17 @@ using Context = NSGraphicsContext;
 
 class NSGraphicsContextTest : public testing::Test {
  protected:
-  void SetUp() override { objc::send<::id, "sharedApplication">(objc::cls<"NSApplication">()); }
+  void SetUp() override {
+    objc::send<::id, "sharedApplication">(objc::cls<"NSApplication">());
+    previous_ = NSGraphicsContext::CurrentContext();
+  }
+  // The context current before the test is current again: without one, GNUstep's drawing defaults
+  // crash the tests after this one.
+  void TearDown() override { NSGraphicsContext::CurrentContext(previous_); }
   objc::AutoreleasePool pool;
+
+ private:
+  std::shared_ptr<NSGraphicsContext> previous_;
 };
 
 // A 4 × 4 RGBA bitmap that allocates its own pixels, owned by the wrapper.

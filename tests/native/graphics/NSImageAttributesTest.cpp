@@ -98,10 +98,13 @@ TEST_F(NSImageAttributesTest, FreedImageLeavesNoFlagForItsSuccessor) {
 }
 
 TEST_F(NSImageAttributesTest, NameCacheModeAndValidity) {
+  // GNUstep keeps a name taken for as long as an image holds it: each run takes a name of its own.
+  static int runs = 0;
+  const std::string name = "gullrake test image " + std::to_string(++runs);
   NSImage image(NSMakeSize(4, 4));
-  image.Name("gullrake test image");
-  EXPECT_EQ(image.Name(), "gullrake test image");
-  EXPECT_EQ(NSImage::LoadByName("gullrake test image")->Id(), image.Id());
+  image.Name(name);
+  EXPECT_EQ(image.Name(), name);
+  EXPECT_EQ(NSImage::LoadByName(name)->Id(), image.Id());
   for (std::int64_t mode : {3, 1, 0}) {
     image.CacheMode(static_cast<NSImage::NSCacheMode>(mode));
     EXPECT_EQ(image.CacheMode(), static_cast<NSImage::NSCacheMode>(mode));

@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <vector>
 
 namespace {
 
@@ -142,6 +143,14 @@ TEST_F(NSImageRepTest, RepresentationsFromFilesAndDataKeepTheirClass) {
 }
 
 TEST_F(NSImageRepTest, TheRegistry) {
+  // The registry is the process's: it is left in the order it had, which decides who reads what.
+  struct Restore {
+    std::vector<Class> order = NSImageRep::RegisteredImageRepClasses();
+    ~Restore() {
+      for (Class c : order) NSImageRep::UnregisterImageRepClass(c);
+      for (Class c : order) NSImageRep::RegisterImageRepClass(c);
+    }
+  } restore;
   auto png = red()->Representation(NSBitmapImageRep::NSBitmapImageFileType::PNG, nullptr);
   // GNUstep's base class reads nothing itself; its registry knows who does.
   EXPECT_FALSE(NSImageRep::CanInitWithData(png));

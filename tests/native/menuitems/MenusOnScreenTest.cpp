@@ -18,6 +18,7 @@
 #include "tests/platform/framework/GuiTesting.h"
 #include "tests/platform/framework/ServerClick.h"
 #include "tests/platform/framework/ServerPlace.h"
+#include "tests/support/FreshProcess.h"
 
 #include <gtest/gtest.h>
 
@@ -63,11 +64,13 @@ void choose(MenuItem& item) {
   gui_testing::pump();
 }
 
-// The window of `head`'s menu, shown torn off as GNUstep shows an open submenu.
-id shownMenu(MenuItem& head) {
+// A picture of `head`'s menu, shown torn off as GNUstep shows an open submenu, then closed: a menu
+// left on screen stays there after its test, and the next test's windows are no longer drawn.
+void screenshotMenu(MenuItem& head, const std::string& name) {
   id menu = head.SubmenuHandle();
   objc::send<void, "display">(menu);
-  return objc::send<id, "window">(menu);
+  menu_testing::screenshot(objc::send<id, "window">(menu), name);
+  objc::send<void, "close">(menu);
 }
 
 // A framework window with a text area and a text field, shown under the stage's menu bar.
@@ -124,18 +127,24 @@ struct EditingWindow {
 
 std::string textOf(id textView) { return objc::text(objc::send<id, "string">(textView)); }
 
-class MenusOnScreen : public testing::Test {
+// The window manager's focus, and GNUstep's activation of the application with it, keep following an
+// earlier test's windows after they have closed, with no event that tells when they are done: a
+// window of the next test then does not become key, or a panel hides. Each test runs in a process
+// of its own, on an X server of its own.
+class MenusOnScreenInAFreshProcess : public testing::Test {
  protected:
   gui_testing::FollowingWindows following;
   menu_testing::Stage stage;
   std::vector<id> windows;
 
   void TearDown() override {
-
-    for (id window : windows) {
-      objc::send<void, "close">(window);
-      objc::send<void, "release">(window);
-    }
+    for (id window : windows) objc::send<void, "close">(window);
+    // A closed window stays key and main in an application that was never launched: the next
+    // test's actions would go to it, and to a window released here.
+    id app = gui_testing::app();
+    if (id key = objc::send<id, "keyWindow">(app)) objc::send<void, "resignKeyWindow">(key);
+    if (id main = objc::send<id, "mainWindow">(app)) objc::send<void, "resignMainWindow">(main);
+    for (id window : windows) objc::send<void, "release">(window);
   }
   id window(const std::string& title, id view, const char* className = "NSWindow") {
     return windows.emplace_back(showWindow(title, view, className));
@@ -143,7 +152,8 @@ class MenusOnScreen : public testing::Test {
   void update() { stage.bar()->RunEnableMenu(); }
 };
 
-TEST_F(MenusOnScreen, CutAndCopyFollowTheSelectionInTextViewsAndFields) {
+TEST_F(MenusOnScreenInAFreshProcess, CutAndCopyFollowTheSelectionInTextViewsAndFields) {
+  if (!testing_support::inAFreshProcess()) return;
   auto cut = add<CocoaMenuItemCut>(stage.edit());
   auto copy = add<CocoaMenuItemCopy>(stage.edit());
   auto paste = add<CocoaMenuItemPaste>(stage.edit());
@@ -169,7 +179,7 @@ TEST_F(MenusOnScreen, CutAndCopyFollowTheSelectionInTextViewsAndFields) {
     EXPECT_TRUE(copy->Enabled());
     if (inArea) {
       menu_testing::screenshot(w.window->Handle(), "gullrake-edit-selection.png");
-      menu_testing::screenshot(shownMenu(stage.edit()), "gullrake-edit-menu-selection.png");
+      screenshotMenu(stage.edit(), "gullrake-edit-menu-selection.png");
     }
     choose(*cut);
     EXPECT_EQ(textOf(editor), "world");
@@ -181,7 +191,8 @@ TEST_F(MenusOnScreen, CutAndCopyFollowTheSelectionInTextViewsAndFields) {
   }
 }
 
-TEST_F(MenusOnScreen, UndoAndRedoFollowTheEdits) {
+TEST_F(MenusOnScreenInAFreshProcess, UndoAndRedoFollowTheEdits) {
+  if (!testing_support::inAFreshProcess()) return;
   auto undo = add<CocoaMenuItemUndo>(stage.edit());
   auto redo = add<CocoaMenuItemRedo>(stage.edit());
   for (bool inArea : {true, false}) {
@@ -214,7 +225,8 @@ TEST_F(MenusOnScreen, UndoAndRedoFollowTheEdits) {
 }
 
 // GNUstep's text view answers two of the toggles' queries and none of the others.
-TEST_F(MenusOnScreen, TogglesChecksFollowTheTextViewsAnswers) {
+TEST_F(MenusOnScreenInAFreshProcess, TogglesChecksFollowTheTextViewsAnswers) {
+  if (!testing_support::inAFreshProcess()) return;
   auto smartCopyPaste = add<CocoaMenuItemSmartCopyPaste>(stage.edit());
   auto spelling = add<CocoaMenuItemCheckSpellingWhileTyping>(stage.edit());
   auto quotes = add<CocoaMenuItemSmartQuotes>(stage.edit());
@@ -237,10 +249,11 @@ TEST_F(MenusOnScreen, TogglesChecksFollowTheTextViewsAnswers) {
   update();
   EXPECT_FALSE(smartCopyPaste->Checked());
   EXPECT_TRUE(spelling->Checked());
-  menu_testing::screenshot(shownMenu(stage.edit()), "gullrake-edit-menu-toggles.png");
+  screenshotMenu(stage.edit(), "gullrake-edit-menu-toggles.png");
 }
 
-TEST_F(MenusOnScreen, ShowToolbarFlipsWithTheWindowsToolbar) {
+TEST_F(MenusOnScreenInAFreshProcess, ShowToolbarFlipsWithTheWindowsToolbar) {
+  if (!testing_support::inAFreshProcess()) return;
   auto view = std::make_shared<MenuItem>("View");
   stage.bar()->Append(view);
   auto show = add<CocoaMenuItemShowToolbar>(*view, CocoaMenuItemShowToolbar::LocalizedTextShow(""));
@@ -263,10 +276,11 @@ TEST_F(MenusOnScreen, ShowToolbarFlipsWithTheWindowsToolbar) {
     EXPECT_EQ(show->Text(), expected);
   }
   menu_testing::screenshot(window, "gullrake-toolbar-window.png");
-  menu_testing::screenshot(shownMenu(*view), "gullrake-view-menu.png");
+  screenshotMenu(*view, "gullrake-view-menu.png");
 }
 
-TEST_F(MenusOnScreen, SubmenuHeadsNeverSend) {
+TEST_F(MenusOnScreenInAFreshProcess, SubmenuHeadsNeverSend) {
+  if (!testing_support::inAFreshProcess()) return;
   auto head = add<CocoaMenuItemEditSpeech>(stage.edit(), "Speech");
   auto start = add<CocoaMenuItemStartSpeaking>(*head, "Start Speaking");
   stage.edit().RunEnableMenu();
@@ -276,7 +290,8 @@ TEST_F(MenusOnScreen, SubmenuHeadsNeverSend) {
   EXPECT_FALSE(head->Event_Action());
 }
 
-TEST_F(MenusOnScreen, WindowMenuListsTheOpenWindows) {
+TEST_F(MenusOnScreenInAFreshProcess, WindowMenuListsTheOpenWindows) {
+  if (!testing_support::inAFreshProcess()) return;
   auto head = std::make_shared<MenuItemWindowMenu>();
   head->Text("Window");
   stage.bar()->Append(head);
@@ -330,7 +345,7 @@ TEST_F(MenusOnScreen, WindowMenuListsTheOpenWindows) {
   EXPECT_TRUE(gui_testing::pumpUntil([first] { return objc::send<BOOL, "isMainWindow">(first) != 0; }));
   EXPECT_EQ(listed(), inListOrder);
 
-  menu_testing::screenshot(shownMenu(*head), "gullrake-window-menu-main.png");
+  screenshotMenu(*head, "gullrake-window-menu-main.png");
   objc::send<void, "close">(second);
   EXPECT_EQ(listed(), (Listed{"First"}));
   objc::send<void, "setTitle:">(first, objc::string("Renamed"));
@@ -353,7 +368,8 @@ const char* miniaturizingWindowClass() {
 
 // GNUstep's own windows (the icon window, caches, the menus' panels) get no item either: every list
 // below holds the test's windows only.
-TEST_F(MenusOnScreen, WindowMenuSkipsPanelsAndExcludedWindowsAndShowsMiniaturizedOnes) {
+TEST_F(MenusOnScreenInAFreshProcess, WindowMenuSkipsPanelsAndExcludedWindowsAndShowsMiniaturizedOnes) {
+  if (!testing_support::inAFreshProcess()) return;
   auto head = std::make_shared<MenuItemWindowMenu>();
   head->Text("Window");
   stage.bar()->Append(head);
@@ -385,7 +401,7 @@ TEST_F(MenusOnScreen, WindowMenuSkipsPanelsAndExcludedWindowsAndShowsMiniaturize
   post("NSMenuDidBeginTrackingNotification", stage.bar()->SubmenuHandle());
   ASSERT_EQ(targets(), std::vector<id>{plain});
   id item = objc::send<id, "itemAtIndex:">(menu, 1L);
-  menu_testing::screenshot(shownMenu(*head), "gullrake-window-menu.png");
+  screenshotMenu(*head, "gullrake-window-menu.png");
 
   miniaturized = true;
   post("NSWindowDidMiniaturizeNotification", plain);

@@ -20,6 +20,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -76,9 +77,20 @@ class NetService : public ::testing::Test {
     recorded.clear();
     // No daemon unless a test starts one: the system bus is a socket that is not there.
     const auto nowhere = testing_support::Sandbox::current().root() / "no-system-bus";
+    if (const char* before = std::getenv("DBUS_SYSTEM_BUS_ADDRESS")) systemBus_ = before;
     setenv("DBUS_SYSTEM_BUS_ADDRESS", ("unix:path=" + nowhere.string()).c_str(), 1);
   }
+  void TearDown() override {
+    if (systemBus_) {
+      setenv("DBUS_SYSTEM_BUS_ADDRESS", systemBus_->c_str(), 1);
+    } else {
+      unsetenv("DBUS_SYSTEM_BUS_ADDRESS");
+    }
+  }
   objc::AutoreleasePool pool_;
+
+ private:
+  std::optional<std::string> systemBus_;
 };
 
 TEST(SocketAddress, BothLayoutsGiveTheAddressAndPortAsText) {
@@ -337,10 +349,7 @@ class AvahiDaemon {
   }
 
  private:
-  static std::string script() {
-    const char* source = std::getenv("GULLRAKE_SOURCE_DIR");
-    return std::string(source ? source : ".") + "/tests/native/services/avahi_server.py";
-  }
+  static std::string script() { return AVAHI_STAND_IN; }
   testing_support::Daemons daemons_;
   testing_support::ChildProcess process_;
 };

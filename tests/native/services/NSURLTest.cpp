@@ -8,6 +8,7 @@
 #include "platform/objc/Strings.h"
 #include "tests/support/Daemons.h"
 #include "tests/support/Sandbox.h"
+#include "tests/support/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -130,7 +131,8 @@ TEST(NSURL, BuildsAndEditsURLs) {
 
 TEST(NSURL, FilePathsLinksAndTheirTests) {
   objc::AutoreleasePool pool;
-  const auto folder = testing_support::Sandbox::current().makeFolder("links");
+  const testing_support::ScratchFolder temporary("links");
+  const auto& folder = temporary.path();
   std::filesystem::create_directory(folder / "real");
   std::ofstream(folder / "real/file.txt") << "x";
   std::filesystem::create_directory_symlink(folder / "real", folder / "link");
@@ -158,7 +160,8 @@ TEST(NSURL, FilePathsLinksAndTheirTests) {
 
 TEST(NSURL, AFailedReachabilityCheckKeepsItsError) {
   objc::AutoreleasePool pool;
-  const auto folder = testing_support::Sandbox::current().makeFolder("reach");
+  const testing_support::ScratchFolder temporary("reach");
+  const auto& folder = temporary.path();
   std::ofstream(folder / "here.txt") << "x";
   NSURL missing("file://" + folder.string() + "/gone.txt");
   EXPECT_EQ(missing.LastError(), nullptr);

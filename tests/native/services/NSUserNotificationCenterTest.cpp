@@ -7,6 +7,7 @@
 #include "platform/objc/CallbackGuard.h"
 #include "platform/objc/ClassBuilder.h"
 #include "platform/objc/Strings.h"
+#include "tests/support/FreshProcess.h"
 
 #include <gtest/gtest.h>
 
@@ -162,7 +163,12 @@ TEST_F(UserNotificationCentre, ScheduledNotificationsAreListedUntilRemoved) {
   EXPECT_EQ(centre->ScheduledNotificationsArray()->Count(), 0u);
 }
 
-TEST_F(UserNotificationCentre, ADelegateClassNameInUseFailsTheFirstCentreOnly) {
+// The class name taken here stays taken for the life of the process (the runtime cannot remove a
+// registered class), and the product keeps its failure: the body runs in a process of its own.
+class UserNotificationCentreInAFreshProcess : public UserNotificationCentre {};
+
+TEST_F(UserNotificationCentreInAFreshProcess, ADelegateClassNameInUseFailsTheFirstCentreOnly) {
+  if (!testing_support::inAFreshProcess()) return;
   objc::ClassBuilder("durirezuNSUserNotificationCenterDelegate", "NSObject").registerClass();
   try {
     NSUserNotificationCenter::Create();

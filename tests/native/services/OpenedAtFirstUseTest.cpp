@@ -10,6 +10,7 @@
 #include "platform/services/MediaAsset.h"
 #include "platform/services/SpeechSynthesizer.h"
 #include "tests/native/services/MediaFiles.h"
+#include "tests/support/FreshProcess.h"
 #include "tests/support/Sandbox.h"
 
 #include <gtest/gtest.h>
@@ -27,7 +28,10 @@ bool mapped(const std::string& library) {
   return false;
 }
 
-TEST(OpenedAtFirstUse, MediaAndSpeechLibrariesLoadWhenFirstUsed) {
+// Once used, the libraries stay loaded for the life of the process (and other tests use them): the
+// body runs in a process of its own.
+TEST(OpenedAtFirstUseInAFreshProcess, MediaAndSpeechLibrariesLoadWhenFirstUsed) {
+  if (!testing_support::inAFreshProcess()) return;
   objc::AutoreleasePool pool;
   services::installMediaClasses();
   services::installSpeechSynthesizer();

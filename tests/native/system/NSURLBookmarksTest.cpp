@@ -7,7 +7,7 @@
 #include "platform/framework/Exceptions.h"
 #include "platform/framework/FolderItem.h"
 #include "platform/objc/Strings.h"
-#include "tests/support/Sandbox.h"
+#include "tests/support/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -23,15 +23,12 @@ using CFErrorPtr = std::shared_ptr<CoreFoundation::CFError>;
 
 class NSURLBookmarksTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    const std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-    folder_ = testing_support::Sandbox::current().makeFolder("bookmarks-" + name);
-    std::ofstream(folder_ / "item.txt") << "12345";
-  }
+  void SetUp() override { std::ofstream(folder_ / "item.txt") << "12345"; }
   std::shared_ptr<NSURL> url(const std::string& name) const {
     return std::make_shared<NSURL>(std::make_shared<FolderItem>(folder_ / name));
   }
-  fs::path folder_;
+  testing_support::ScratchFolder temporary_{"bookmarks"};
+  fs::path folder_ = temporary_.path();
 };
 
 TEST_F(NSURLBookmarksTest, BookmarkFindsTheItemAfterARename) {

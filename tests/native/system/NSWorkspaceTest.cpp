@@ -10,6 +10,7 @@
 #include "platform/objc/CallbackGuard.h"
 #include "platform/objc/Strings.h"
 #include "tests/support/Sandbox.h"
+#include "tests/support/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -29,12 +30,13 @@ std::shared_ptr<FolderItem> item(const fs::path& path) { return std::make_shared
 
 // A source folder with two files and an empty destination folder.
 struct Folders {
-  explicit Folders(const std::string& name) {
-    source = testing_support::Sandbox::current().makeFolder(name + "-source");
-    destination = testing_support::Sandbox::current().makeFolder(name + "-destination");
+  explicit Folders(const std::string& name) : root(name), source(root.path() / "source"), destination(root.path() / "destination") {
+    fs::create_directory(source);
+    fs::create_directory(destination);
     std::ofstream(source / "a.txt") << "a";
     std::ofstream(source / "b.txt") << "b";
   }
+  testing_support::ScratchFolder root;
   fs::path source, destination;
 };
 
