@@ -1,8 +1,11 @@
 // The process's notification centre as it was before a test, put back when the test ends, with the
-// notifications the test delivered taken off the delivered list.
+// notifications the test delivered taken off the delivered list and the shim off the test's bus: made
+// after a session bus of the test, it ends before the bus, which the shim would otherwise go on
+// holding until the run loop next reads from it, and the next test's first notification be lost.
 #pragma once
 
 #include "common/NotificationCenter.h"
+#include "platform/shims/NotificationBus.h"
 
 #include <memory>
 
@@ -14,6 +17,7 @@ class CentreScope {
   ~CentreScope() {
     if (const auto& centre = NotificationCenter::m()) centre->RemoveAllDeliveredNotifications();
     NotificationCenter::m() = before_;
+    shims::NotificationBus::Shared().Disconnect();
   }
   CentreScope(const CentreScope&) = delete;
   CentreScope& operator=(const CentreScope&) = delete;

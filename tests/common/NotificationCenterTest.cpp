@@ -4,7 +4,6 @@
 #include "platform/framework/Exceptions.h"
 #include "platform/framework/JSONItem.h"
 #include "platform/objc/AutoreleasePool.h"
-#include "platform/shims/NotificationBus.h"
 #include "tests/common/CentreScope.h"
 #include "tests/support/Daemons.h"
 #include "tests/support/NotificationServer.h"
@@ -26,10 +25,6 @@ using testing_support::serveUntil;
 
 class Notifications : public ::testing::Test {
  protected:
-  // The bus ends with the test: the shim leaves it before, or it would keep the dead connection
-  // until the run loop next reads from it, and the next test's first notification would be lost.
-  void TearDown() override { shims::NotificationBus::Shared().Disconnect(); }
-
   objc::AutoreleasePool pool_;
   Daemons bus_{Daemon::SessionBus};
   common_test::CentreScope centre_;
