@@ -3,6 +3,7 @@
 
 #include "platform/framework/ApplicationBundle.h"
 #include "platform/framework/FolderItem.h"
+#include "tests/support/FreshProcess.h"
 #include "tests/support/Sandbox.h"
 
 #include <gtest/gtest.h>
@@ -59,7 +60,12 @@ TEST_F(BundleResources, FindsNoPictureTheBundleLacks) {
   EXPECT_TRUE(BundlePictures::PictureFile("toolicon_file"));
 }
 
-TEST_F(BundleResources, CreditsAreTheBundlesRTFSourceReadOnce) {
+// The credits are read on the first call and kept for the life of the process: each case needs a
+// process that has not read them yet.
+using BundleResourcesInAFreshProcess = BundleResources;
+
+TEST_F(BundleResourcesInAFreshProcess, CreditsAreTheBundlesRTFSourceReadOnce) {
+  if (!testing_support::inAFreshProcess()) return;
   System::SetBundleFolder(GULLRAKE_BUNDLE_DIR);
   std::ifstream file(std::filesystem::path(GULLRAKE_BUNDLE_DIR) / "Resources/Credits.rtf", std::ios::binary);
   std::stringstream expected;
@@ -70,7 +76,8 @@ TEST_F(BundleResources, CreditsAreTheBundlesRTFSourceReadOnce) {
   EXPECT_EQ(Credits(), expected.str());
 }
 
-TEST_F(BundleResources, CreditsMissingOnTheFirstCallStayEmpty) {
+TEST_F(BundleResourcesInAFreshProcess, CreditsMissingOnTheFirstCallStayEmpty) {
+  if (!testing_support::inAFreshProcess()) return;
   const auto bundle = testing_support::Sandbox::current().makeFolder("Fixture.app");
   System::SetBundleFolder(bundle);
   EXPECT_EQ(Credits(), "");

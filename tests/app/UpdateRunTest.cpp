@@ -10,6 +10,7 @@
 #include "tests/support/ChildProcess.h"
 #include "tests/support/HttpServer.h"
 #include "tests/support/Sandbox.h"
+#include "tests/support/ScopedVariable.h"
 #include "tests/update/UpdateFeed.h"
 #include "tests/update/UpdateFixtures.h"
 #include "update/FileHelpers.h"
@@ -70,7 +71,6 @@ class UpdateRun : public testing::Test {
   void SetUp() override {
     display = tray_test::openPrivateDisplay();
     ASSERT_NE(display, nullptr);
-    setenv("GULLRAKE_STATUS_BAR", "recorder", 1);
     update_testing::UseArchiveTool();
     const fs::path work = folder / "release";
     update_testing::MakeApplication(work, "Gullrake-99.0", "Gullrake", "new", marker);
@@ -162,6 +162,7 @@ class UpdateRun : public testing::Test {
   }
 
   Display* display = nullptr;
+  const testing_support::ScopedVariable statusBar_{"GULLRAKE_STATUS_BAR", "recorder"};
   const fs::path folder = ownFolder();
   const fs::path bundle = installedBundle(folder);
   const fs::path marker = folder / "marker";
