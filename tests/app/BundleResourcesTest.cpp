@@ -4,7 +4,7 @@
 #include "platform/framework/ApplicationBundle.h"
 #include "platform/framework/FolderItem.h"
 #include "tests/support/FreshProcess.h"
-#include "tests/support/Sandbox.h"
+#include "tests/support/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -30,6 +30,15 @@ std::pair<int, int> pngSize(const std::filesystem::path& file) {
 class BundleResources : public testing::Test {
  protected:
   void TearDown() override { System::SetBundleFolder({}); }
+
+  // A bundle folder of the test's own, named `name`.
+  std::filesystem::path bundleNamed(const std::string& name) const {
+    std::filesystem::create_directory(scratch_.path() / name);
+    return scratch_.path() / name;
+  }
+
+ private:
+  testing_support::ScratchFolder scratch_{"bundles"};
 };
 
 TEST_F(BundleResources, TheBundleHoldsEveryPictureAsAPNG) {
@@ -49,7 +58,7 @@ TEST_F(BundleResources, TheBundleHoldsEveryPictureAsAPNG) {
 }
 
 TEST_F(BundleResources, FindsNoPictureTheBundleLacks) {
-  const auto bundle = testing_support::Sandbox::current().makeFolder("Fixture.app");
+  const auto bundle = bundleNamed("Fixture.app");
   std::filesystem::create_directories(bundle / "Resources/rakefeed.png");
   System::SetBundleFolder(bundle);
   for (const char* name : {"toolicon_file", "rakefeed", "", "../Fixture", "Resources/x"}) {
@@ -72,13 +81,13 @@ TEST_F(BundleResourcesInAFreshProcess, CreditsAreTheBundlesRTFSourceReadOnce) {
   expected << file.rdbuf();
   ASSERT_TRUE(expected.str().starts_with("{\\rtf1"));
   EXPECT_EQ(Credits(), expected.str());
-  System::SetBundleFolder(testing_support::Sandbox::current().makeFolder("Empty.app"));
+  System::SetBundleFolder(bundleNamed("Empty.app"));
   EXPECT_EQ(Credits(), expected.str());
 }
 
 TEST_F(BundleResourcesInAFreshProcess, CreditsMissingOnTheFirstCallStayEmpty) {
   if (!testing_support::inAFreshProcess()) return;
-  const auto bundle = testing_support::Sandbox::current().makeFolder("Fixture.app");
+  const auto bundle = bundleNamed("Fixture.app");
   System::SetBundleFolder(bundle);
   EXPECT_EQ(Credits(), "");
   std::filesystem::create_directories(bundle / "Resources");

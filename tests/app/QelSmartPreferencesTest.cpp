@@ -36,8 +36,8 @@ class SettingsFile : public testing::Test {
   }
   void TearDown() override { System::SetLogSink(nullptr); }
 
-  // The test's application-data folder ($XDG_DATA_HOME).
-  const std::filesystem::path& dataHome() const { return data_.path(); }
+  // The test's application-data folder ($XDG_DATA_HOME), inside the folder it makes for it.
+  std::filesystem::path dataHome() const { return data_.path() / "local/share"; }
   std::filesystem::path folder(const std::string& name = "Gullrake") const { return dataHome() / name; }
   void writeFile(const std::string& entries) {
     std::filesystem::create_directories(folder());
@@ -49,7 +49,7 @@ class SettingsFile : public testing::Test {
  private:
   // An application-data folder of the test's own: the program's other tests use the sandbox's.
   testing_support::ScratchFolder data_{"data"};
-  testing_support::ScopedVariable dataHome_{"XDG_DATA_HOME", data_.path().string()};
+  testing_support::ScopedVariable dataHome_{"XDG_DATA_HOME", dataHome().string()};
 };
 
 TEST_F(SettingsFile, StartsFromItsFileAndCreatesTheFolderOnlyToSave) {
@@ -191,7 +191,7 @@ TEST_F(SettingsFile, FindsOrMakesTheApplicationDataFolder) {
   EXPECT_TRUE(std::filesystem::is_directory(folder("Other")));
 
   // A new account has no data folder yet: it is made, private to the user.
-  std::filesystem::remove_all(dataHome());
+  std::filesystem::remove_all(dataHome().parent_path());
   ASSERT_TRUE(QelSmartPreferences::AppSupportFolder("Other", true));
   EXPECT_TRUE(std::filesystem::is_directory(folder("Other")));
   EXPECT_EQ(std::filesystem::status(dataHome()).permissions() & std::filesystem::perms::all,
@@ -199,8 +199,8 @@ TEST_F(SettingsFile, FindsOrMakesTheApplicationDataFolder) {
   EXPECT_TRUE(log_.empty());
 
   // One that cannot be made (a file stands in its way) is reported.
-  std::filesystem::remove_all(dataHome());
-  std::ofstream(dataHome()) << "in the way";
+  std::filesystem::remove_all(dataHome().parent_path());
+  std::ofstream(dataHome().parent_path()) << "in the way";
   EXPECT_EQ(QelSmartPreferences::AppSupportFolder("Other", true), nullptr);
   EXPECT_EQ(log_, std::vector<std::string>({"Can't locate app data folder"}));
 }
