@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <unordered_map>
+#include <utility>
 
 extern "C" {
 extern id NSDefaultRunLoopMode;
@@ -59,12 +60,17 @@ DescriptorWatcher::DescriptorWatcher(int descriptor, std::function<void()> reada
 }
 
 DescriptorWatcher::~DescriptorWatcher() {
+  Stop();
+  send<void, "release">(watcher_);
+}
+
+void DescriptorWatcher::Stop() {
+  if (!std::exchange(watching_, false)) return;
   forEachMode([this](id mode) {
     send<void, "removeEvent:type:forMode:all:">(currentRunLoop(), asData(descriptor_), kReadableDescriptor, mode,
                                                 static_cast<BOOL>(1));
   });
   handlers().erase(watcher_);
-  send<void, "release">(watcher_);
 }
 
 }  // namespace objc

@@ -16,7 +16,13 @@ class DescriptorWatcher {
   DescriptorWatcher(const DescriptorWatcher&) = delete;
   DescriptorWatcher& operator=(const DescriptorWatcher&) = delete;
 
+  // Stops watching at once, also from inside the handler; the descriptor may be closed then. The
+  // run loop keeps one watch per descriptor number: one closed while watched passes its number to
+  // the next descriptor opened, whose watcher the run loop then takes for this one.
+  void Stop();
+
  private:
+  bool watching_ = true;
   int descriptor_;
   std::function<void()> readable_;
   id watcher_;

@@ -141,7 +141,9 @@ NotificationBus::NotificationBus() : later_(std::make_unique<RunLoopTimer>([this
 NotificationBus::~NotificationBus() { Disconnect(); }
 
 void NotificationBus::Disconnect() {
-  // A watcher is not destroyed inside its own call: it goes on the next pass.
+  // The connection's descriptor is unwatched before the connection closes it. A watcher is not
+  // destroyed inside its own call: it goes on the next pass.
+  if (watcher_) watcher_->Stop();
   if (serving_) {
     retired_ = std::move(watcher_);
     later_->schedule(0, false);

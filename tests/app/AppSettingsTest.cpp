@@ -12,14 +12,18 @@
 #include "platform/framework/SpecialFolder.h"
 #include "platform/framework/TextArea.h"
 #include "platform/framework/Window.h"
+#include "tests/common/CentreScope.h"
 #include "tests/platform/framework/GuiTesting.h"
 #include "tests/support/Daemons.h"
+#include "tests/support/FreshDefaults.h"
+#include "tests/support/FreshProcess.h"
 #include "tests/support/HttpServer.h"
 #include "tests/support/NotificationServer.h"
 #include "tests/support/Sandbox.h"
 #include "tests/update/TestFolder.h"
 #include "tests/update/UpdateFeed.h"
 #include "ui/feedback/wndFeedback.h"
+#include "update/TideUpdateWindow.h"
 #include "update/UpdateChecker.h"
 
 #include <gtest/gtest.h>
@@ -37,6 +41,7 @@ TEST(AppSettings, AnUnreadableSettingsFileIsKeptAsideAndTheUserIsTold) {
                     (objc::text(objc::send<id, "processName">(process)) + ".plist");
   testing_support::Daemons bus{testing_support::Daemon::SessionBus};
   testing_support::NotificationServer server;
+  const common_test::CentreScope centre;
   NotificationCenter::Register();
   std::ofstream(file, std::ios::binary) << "\x89PNG not settings";
   AppSettings::TellOfUnreadableSettings();
@@ -47,6 +52,7 @@ TEST(AppSettings, AnUnreadableSettingsFileIsKeptAsideAndTheUserIsTold) {
   EXPECT_FALSE(std::filesystem::exists(file));
   AppSettings::TellOfUnreadableSettings();
   EXPECT_EQ(NotificationCenter::m()->DeliveredNotifications().size(), 1u) << "nothing more to tell";
+  std::filesystem::remove(file.string() + ".bad");
 }
 
 TEST(AppSettings, VersionTextFollowsTheStage) {
@@ -91,7 +97,10 @@ TEST(AppSettings, UpdateResultsGiveTheirTextAndBox) {
   }
 }
 
-TEST(AppSettings, SupportFolderIsMadeOnceInApplicationData) {
+// The support folder is kept from the first call for the life of the process: only a process that
+// has not asked for it yet makes it.
+TEST(AppSettingsInAFreshProcess, SupportFolderIsMadeOnceInApplicationData) {
+  if (!testing_support::inAFreshProcess()) return;
   auto expected = SpecialFolder::ApplicationData()->Child("Gullrake");
   ASSERT_FALSE(expected->Exists());
   auto folder = AppSettings::SupportFolder();
@@ -106,7 +115,15 @@ TEST(AppSettings, SupportFolderIsMadeOnceInApplicationData) {
 class InfoValues : public testing::Test {
  protected:
   void SetUp() override { System::SetBundleFolder(GULLRAKE_BUNDLE_DIR); }
-  void TearDown() override { System::SetBundleFolder({}); }
+  void TearDown() override {
+    // A found update's window stays open, and with it the check counts as in progress: it is
+    // answered "later", as the user would.
+    for (int index = WindowCount() - 1; index >= 0; --index)
+      if (auto* update = dynamic_cast<TideUpdateWindow*>(WindowAt(index).get())) update->Cancel();
+    System::SetBundleFolder({});
+  }
+
+  testing_support::FreshDefaults settings_;
 };
 
 TEST_F(InfoValues, ComeFromTheBundleUnlessThePreferencesOverrideThem) {

@@ -18,9 +18,13 @@
 #include "platform/tray/MenuTree.h"
 #include "platform/tray/Recorder.h"
 #include "platform/tray/StatusBar.h"
+#include "tests/common/TimeZone.h"
 #include "tests/engine/EngineTesting.h"
+#include "tests/support/FreshDefaults.h"
 #include "tests/support/HttpServer.h"
+#include "tests/support/OpenWindows.h"
 #include "tests/support/Sandbox.h"
+#include "tests/support/ScopedVariable.h"
 #include "tests/update/TestFolder.h"
 #include "tests/update/UpdateFeed.h"
 
@@ -40,9 +44,6 @@ std::vector<std::string> titles(const std::vector<tray::MenuEntry>& entries) {
 class AppStart : public testing::Test {
  protected:
   void SetUp() override {
-    setenv("GULLRAKE_STATUS_BAR", "recorder", 1);
-    setenv("TZ", "Europe/Berlin", 1);
-    tzset();
     Cocoa::RegisterFoundationWrappers();
     Cocoa::RegisterAppKitWrappers();
     Cocoa::RegisterGraphicsWrappers();
@@ -51,8 +52,14 @@ class AppStart : public testing::Test {
     AppSettings::Prefs().Value("ConnectivityTestURL") = server.url("/online");
   }
   void TearDown() override {
+    // The preferences window of a first start closes as the user closes it; the check that
+    // restarts then tells nothing.
+    auto presenter = GurkCore::SetMessagePresenter([](const std::string&) {});
+    testing_support::closeOpenWindows();
     GurkCore::Shutdown();
+    GurkCore::SetMessagePresenter(presenter);
     System::SetBundleFolder({});
+    std::filesystem::remove_all(testing_support::Sandbox::current().dataHome() / "Gullrake/History");
   }
 
   tray::Recorder::Shown shown() const { return *tray::StatusBar::recorder()->shown(app.GurkStatus->Id()); }
@@ -85,6 +92,9 @@ class AppStart : public testing::Test {
     ASSERT_TRUE(XMLDictionary::SaveXML(file, *target, true, true));
   }
 
+  testing_support::FreshDefaults settings_;
+  testing_support::ScopedVariable statusBar_{"GULLRAKE_STATUS_BAR", "recorder"};
+  common_test::TimeZone zone_{"Europe/Berlin"};
   testing_support::HttpServer server{R"({"/online": {"body": "<html>online</html>"}, "/empty": {"body": ""}})"};
   App app;
 };

@@ -3,7 +3,8 @@
 
 #include "platform/framework/ApplicationBundle.h"
 #include "platform/framework/FolderItem.h"
-#include "tests/support/Sandbox.h"
+#include "tests/support/FreshProcess.h"
+#include "tests/support/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -29,6 +30,15 @@ std::pair<int, int> pngSize(const std::filesystem::path& file) {
 class BundleResources : public testing::Test {
  protected:
   void TearDown() override { System::SetBundleFolder({}); }
+
+  // A bundle folder of the test's own, named `name`.
+  std::filesystem::path bundleNamed(const std::string& name) const {
+    std::filesystem::create_directory(scratch_.path() / name);
+    return scratch_.path() / name;
+  }
+
+ private:
+  testing_support::ScratchFolder scratch_{"bundles"};
 };
 
 TEST_F(BundleResources, TheBundleHoldsEveryPictureAsAPNG) {
@@ -48,7 +58,7 @@ TEST_F(BundleResources, TheBundleHoldsEveryPictureAsAPNG) {
 }
 
 TEST_F(BundleResources, FindsNoPictureTheBundleLacks) {
-  const auto bundle = testing_support::Sandbox::current().makeFolder("Fixture.app");
+  const auto bundle = bundleNamed("Fixture.app");
   std::filesystem::create_directories(bundle / "Resources/rakefeed.png");
   System::SetBundleFolder(bundle);
   for (const char* name : {"toolicon_file", "rakefeed", "", "../Fixture", "Resources/x"}) {
@@ -59,19 +69,25 @@ TEST_F(BundleResources, FindsNoPictureTheBundleLacks) {
   EXPECT_TRUE(BundlePictures::PictureFile("toolicon_file"));
 }
 
-TEST_F(BundleResources, CreditsAreTheBundlesRTFSourceReadOnce) {
+// The credits are read on the first call and kept for the life of the process: each case needs a
+// process that has not read them yet.
+using BundleResourcesInAFreshProcess = BundleResources;
+
+TEST_F(BundleResourcesInAFreshProcess, CreditsAreTheBundlesRTFSourceReadOnce) {
+  if (!testing_support::inAFreshProcess()) return;
   System::SetBundleFolder(GULLRAKE_BUNDLE_DIR);
   std::ifstream file(std::filesystem::path(GULLRAKE_BUNDLE_DIR) / "Resources/Credits.rtf", std::ios::binary);
   std::stringstream expected;
   expected << file.rdbuf();
   ASSERT_TRUE(expected.str().starts_with("{\\rtf1"));
   EXPECT_EQ(Credits(), expected.str());
-  System::SetBundleFolder(testing_support::Sandbox::current().makeFolder("Empty.app"));
+  System::SetBundleFolder(bundleNamed("Empty.app"));
   EXPECT_EQ(Credits(), expected.str());
 }
 
-TEST_F(BundleResources, CreditsMissingOnTheFirstCallStayEmpty) {
-  const auto bundle = testing_support::Sandbox::current().makeFolder("Fixture.app");
+TEST_F(BundleResourcesInAFreshProcess, CreditsMissingOnTheFirstCallStayEmpty) {
+  if (!testing_support::inAFreshProcess()) return;
+  const auto bundle = bundleNamed("Fixture.app");
   System::SetBundleFolder(bundle);
   EXPECT_EQ(Credits(), "");
   std::filesystem::create_directories(bundle / "Resources");

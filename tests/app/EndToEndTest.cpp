@@ -5,9 +5,11 @@
 #include "platform/framework/Dictionary.h"
 #include "platform/framework/FolderItem.h"
 #include "tests/app/AppDomain.h"
+#include "tests/app/ProgramRuns.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/HttpServer.h"
 #include "tests/support/Sandbox.h"
+#include "tests/support/ScopedVariable.h"
 
 #include <gtest/gtest.h>
 
@@ -111,12 +113,13 @@ void runUntilDownloaded(const fs::path& downloads, const std::vector<std::string
 }
 
 TEST(EndToEnd, TwoRunsFetchTheFirstCheckSelectionThenOnlyTheNewItems) {
-  setenv("GULLRAKE_STATUS_BAR", "recorder", 1);
-  setenv("GULLRAKE_OPENER", "/bin/true", 1);
+  const app_testing::ProgramRuns runs;
+  const testing_support::ScopedVariable statusBar("GULLRAKE_STATUS_BAR", "recorder");
+  const testing_support::ScopedVariable opener("GULLRAKE_OPENER", "/bin/true");
   testing_support::HttpServer server{routes()};
   writeFeeds(1, 5, server);
   writeFeeds(2, 7, server);
-  const fs::path downloads = testing_support::Sandbox::current().makeFolder("downloads");
+  const fs::path& downloads = runs.downloads();
   auto feeds = std::make_shared<Dictionary>();
   for (const char* feed : {"torrents", "episodes", "magnets"}) {
     auto entry = std::make_shared<Dictionary>();
@@ -149,7 +152,8 @@ TEST(EndToEnd, TwoRunsFetchTheFirstCheckSelectionThenOnlyTheNewItems) {
 // then started again: every item's file is there once and whole, and every history lists its items
 // with no failed try.
 TEST(EndToEnd, AFirstCheckKilledAnywhereFetchesEveryItemOnceAtTheNextStart) {
-  setenv("GULLRAKE_STATUS_BAR", "recorder", 1);
+  const app_testing::ProgramRuns runs;
+  const testing_support::ScopedVariable statusBar("GULLRAKE_STATUS_BAR", "recorder");
   constexpr int kFeeds = 20, kItems = 20, kPoints = 10;
   std::string json = R"({"/online": {"body": "<html>online</html>"})";
   for (int feed = 0; feed < kFeeds; ++feed) {
@@ -177,7 +181,7 @@ TEST(EndToEnd, AFirstCheckKilledAnywhereFetchesEveryItemOnceAtTheNextStart) {
     feeds->Value(server.url("/feed" + std::to_string(feed)), entry);
   }
   std::ranges::sort(expected);
-  const fs::path downloads = testing_support::Sandbox::current().makeFolder("downloads");
+  const fs::path& downloads = runs.downloads();
   app_testing::setAppPreference("RSSFeeds", Variant(feeds));
   app_testing::setAppPreference("DownloadsFolder", downloads.string());
   app_testing::setAppPreference("ConnectivityTestURL", server.url("/online"));
@@ -219,8 +223,9 @@ TEST(EndToEnd, AFirstCheckKilledAnywhereFetchesEveryItemOnceAtTheNextStart) {
 
 // A second instance on the same account finds the first by its lock, checks nothing and quits.
 TEST(EndToEnd, AReleaseTwoFeedsCarryIsOneFileAndAFailingDownloadIsTriedAtTheNextTwoStarts) {
-  setenv("GULLRAKE_STATUS_BAR", "recorder", 1);
-  setenv("GULLRAKE_OPENER", "/bin/true", 1);
+  const app_testing::ProgramRuns runs;
+  const testing_support::ScopedVariable statusBar("GULLRAKE_STATUS_BAR", "recorder");
+  const testing_support::ScopedVariable opener("GULLRAKE_OPENER", "/bin/true");
   const fs::path first = pages() / "same-a";
   const fs::path second = pages() / "same-b";
   testing_support::HttpServer server{R"({"/online": {"body": "<html>online</html>"}, "/a": {"file": ")" +
@@ -234,7 +239,7 @@ TEST(EndToEnd, AReleaseTwoFeedsCarryIsOneFileAndAFailingDownloadIsTriedAtTheNext
                               "</channel></rss>";
   std::ofstream(second) << "<rss version=\"2.0\"><channel><title>B</title>" + item("Release", "/b/release.torrent") +
                                item("Broken", "/b/broken.torrent") + "</channel></rss>";
-  const fs::path downloads = testing_support::Sandbox::current().makeFolder("downloads");
+  const fs::path& downloads = runs.downloads();
   auto feeds = std::make_shared<Dictionary>();
   for (const char* feed : {"/a", "/b"}) {
     auto entry = std::make_shared<Dictionary>();
@@ -269,13 +274,14 @@ TEST(EndToEnd, AReleaseTwoFeedsCarryIsOneFileAndAFailingDownloadIsTriedAtTheNext
 }
 
 TEST(EndToEnd, ASecondInstanceChecksNoFeedAndQuits) {
-  setenv("GULLRAKE_STATUS_BAR", "recorder", 1);
+  const app_testing::ProgramRuns runs;
+  const testing_support::ScopedVariable statusBar("GULLRAKE_STATUS_BAR", "recorder");
   const fs::path page = pages() / "single";
   testing_support::HttpServer server{R"({"/online": {"body": "<html>online</html>"}, "/feed": {"file": ")" +
                                      page.string() + R"("}, "/one.torrent": {"body": "d1:1e"}})"};
   std::ofstream(page) << "<rss version=\"2.0\"><channel><title>T</title><item><title>One</title><link>" +
                              server.url("/one.torrent") + "</link></item></channel></rss>";
-  const fs::path downloads = testing_support::Sandbox::current().makeFolder("downloads");
+  const fs::path& downloads = runs.downloads();
   auto feeds = std::make_shared<Dictionary>();
   feeds->Value(server.url("/feed"), std::make_shared<Dictionary>());
   app_testing::setAppPreference("RSSFeeds", Variant(feeds));
@@ -302,7 +308,8 @@ TEST(EndToEnd, ASecondInstanceChecksNoFeedAndQuits) {
 // Settings that cannot be written at quit (a folder in the place of their file): the program ends
 // cleanly, its static objects outliving nothing they use.
 TEST(EndToEnd, SettingsThatCannotBeWrittenLeaveACleanExit) {
-  setenv("GULLRAKE_STATUS_BAR", "recorder", 1);
+  const app_testing::ProgramRuns runs;
+  const testing_support::ScopedVariable statusBar("GULLRAKE_STATUS_BAR", "recorder");
   testing_support::HttpServer server{R"({"/online": {"body": "<html>online</html>"}})"};
   app_testing::setAppPreference("ConnectivityTestURL", server.url("/online"));
   app_testing::setAppPreference("FirstBoot", true);
@@ -323,13 +330,14 @@ TEST(EndToEnd, SettingsThatCannotBeWrittenLeaveACleanExit) {
 // the downloads folder and in the feeds' tag folders, and its item is fetched again; so is a history
 // it was writing; the user's files that look alike stay.
 TEST(EndToEnd, WhatAKilledRunLeftHalfDoneIsCleanedUpAndFetchedAtTheNextStart) {
-  setenv("GULLRAKE_STATUS_BAR", "recorder", 1);
+  const app_testing::ProgramRuns runs;
+  const testing_support::ScopedVariable statusBar("GULLRAKE_STATUS_BAR", "recorder");
   const fs::path page = pages() / "stalled";
   testing_support::HttpServer server{R"({"/online": {"body": "<html>online</html>"}, "/feed": {"file": ")" +
                                      page.string() + R"("}, "/s.torrent": [{"body": "d2:oke", "stall": 90}, {"body": "d2:oke"}]})"};
   std::ofstream(page) << "<rss version=\"2.0\"><channel><title>T</title><item><title>Stalled</title><link>" +
                              server.url("/s.torrent") + "</link></item></channel></rss>";
-  const fs::path downloads = testing_support::Sandbox::current().makeFolder("downloads");
+  const fs::path& downloads = runs.downloads();
   const fs::path tagged = downloads / "tv";
   auto entry = std::make_shared<Dictionary>();
   entry->Value("name", "feed");

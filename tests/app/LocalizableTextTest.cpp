@@ -4,6 +4,7 @@
 #include "platform/framework/ApplicationBundle.h"
 #include "platform/framework/LocalizedText.h"
 #include "tests/support/Sandbox.h"
+#include "tests/support/ScopedVariable.h"
 
 #include <gtest/gtest.h>
 
@@ -28,9 +29,9 @@ TEST_F(LocalizableTexts, LookUpTheirOwnKeyInTheRequestedLanguage) {
          "\"TimesAndDates.monthMayLong\" = \"Mai\";\n"
          "\"TimesAndDates.monthMayShort\" = \"Mai.\";\n";
   System::SetBundleFolder(bundle);
-  unsetenv("LC_ALL");
-  unsetenv("LC_MESSAGES");
-  setenv("LANG", "de_DE.UTF-8", 1);
+  const testing_support::ScopedVariable all("LC_ALL", std::nullopt);
+  const testing_support::ScopedVariable messages("LC_MESSAGES", std::nullopt);
+  const testing_support::ScopedVariable language("LANG", "de_DE.UTF-8");
   const struct {
     const LocalizableText& text;
     const char* language;

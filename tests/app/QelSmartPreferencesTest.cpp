@@ -6,7 +6,8 @@
 #include "platform/framework/Dictionary.h"
 #include "platform/framework/FolderItem.h"
 #include "platform/framework/RuntimeException.h"
-#include "tests/support/Sandbox.h"
+#include "tests/support/ScopedVariable.h"
+#include "tests/support/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -35,15 +36,20 @@ class SettingsFile : public testing::Test {
   }
   void TearDown() override { System::SetLogSink(nullptr); }
 
-  std::filesystem::path folder(const std::string& name = "Gullrake") const {
-    return testing_support::Sandbox::current().dataHome() / name;
-  }
+  // The test's application-data folder ($XDG_DATA_HOME), inside the folder it makes for it.
+  std::filesystem::path dataHome() const { return data_.path() / "local/share"; }
+  std::filesystem::path folder(const std::string& name = "Gullrake") const { return dataHome() / name; }
   void writeFile(const std::string& entries) {
     std::filesystem::create_directories(folder());
     std::ofstream(folder() / "Preferences.plist") << kPrefix << entries << "</dict></plist>";
   }
 
   std::vector<std::string> log_;
+
+ private:
+  // An application-data folder of the test's own: the program's other tests use the sandbox's.
+  testing_support::ScratchFolder data_{"data"};
+  testing_support::ScopedVariable dataHome_{"XDG_DATA_HOME", dataHome().string()};
 };
 
 TEST_F(SettingsFile, StartsFromItsFileAndCreatesTheFolderOnlyToSave) {
@@ -185,17 +191,16 @@ TEST_F(SettingsFile, FindsOrMakesTheApplicationDataFolder) {
   EXPECT_TRUE(std::filesystem::is_directory(folder("Other")));
 
   // A new account has no data folder yet: it is made, private to the user.
-  const auto& sandbox = testing_support::Sandbox::current();
-  std::filesystem::remove_all(sandbox.home() / ".local");
+  std::filesystem::remove_all(dataHome().parent_path());
   ASSERT_TRUE(QelSmartPreferences::AppSupportFolder("Other", true));
   EXPECT_TRUE(std::filesystem::is_directory(folder("Other")));
-  EXPECT_EQ(std::filesystem::status(sandbox.dataHome()).permissions() & std::filesystem::perms::all,
+  EXPECT_EQ(std::filesystem::status(dataHome()).permissions() & std::filesystem::perms::all,
             std::filesystem::perms::owner_all);
   EXPECT_TRUE(log_.empty());
 
   // One that cannot be made (a file stands in its way) is reported.
-  std::filesystem::remove_all(sandbox.home() / ".local");
-  std::ofstream(sandbox.home() / ".local") << "in the way";
+  std::filesystem::remove_all(dataHome().parent_path());
+  std::ofstream(dataHome().parent_path()) << "in the way";
   EXPECT_EQ(QelSmartPreferences::AppSupportFolder("Other", true), nullptr);
   EXPECT_EQ(log_, std::vector<std::string>({"Can't locate app data folder"}));
 }

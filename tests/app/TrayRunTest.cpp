@@ -6,10 +6,12 @@
 #include "platform/framework/Dictionary.h"
 #include "platform/framework/FolderItem.h"
 #include "tests/app/AppDomain.h"
+#include "tests/app/ProgramRuns.h"
 #include "tests/platform/tray/TrayDisplay.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/HttpServer.h"
 #include "tests/support/Sandbox.h"
+#include "tests/support/ScratchFolder.h"
 
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
@@ -110,6 +112,7 @@ class TrayRun : public testing::Test {
     EXPECT_EQ(WEXITSTATUS(*status), 0);
   }
 
+  const app_testing::ProgramRuns runs;
   testing_support::HttpServer server{R"({"/online": {"body": "<html>online</html>"}})"};
   Display* display = nullptr;
   std::unique_ptr<testing_support::ChildProcess> trayer, app;
@@ -135,10 +138,10 @@ class TrayRunWithAFeed : public TrayRun {
                                  [&](const std::string& line) { return line.starts_with("GET\t" + path + "\t"); });
   }
 
-  const std::filesystem::path folder = testing_support::Sandbox::current().makeFolder("feed");
-  const std::filesystem::path page = folder / "feed.rss";
-  const std::filesystem::path gate = folder / "gate";
-  const std::filesystem::path downloads = testing_support::Sandbox::current().makeFolder("downloads");
+  const testing_support::ScratchFolder folder{"feed"};
+  const std::filesystem::path page = folder.path() / "feed.rss";
+  const std::filesystem::path gate = folder.path() / "gate";
+  const std::filesystem::path& downloads = runs.downloads();
   testing_support::HttpServer feedServer{R"({"/feed.rss": {"file": ")" + page.string() + R"(", "hold": ")" +
                                          gate.string() + R"("}, "/item.torrent": {"body": "d4:iteme"},
                                          "/broken.torrent": {"status": 404, "body": "gone"}})"};

@@ -10,6 +10,7 @@
 #include "tests/support/ChildProcess.h"
 #include "tests/support/HttpServer.h"
 #include "tests/support/Sandbox.h"
+#include "tests/support/ScopedVariable.h"
 #include "tests/update/TestFolder.h"
 #include "tests/update/UpdateFeed.h"
 #include "tests/update/UpdateFixtures.h"
@@ -65,7 +66,6 @@ class UpdateRun : public testing::Test {
   void SetUp() override {
     display = tray_test::openPrivateDisplay();
     ASSERT_NE(display, nullptr);
-    setenv("GULLRAKE_STATUS_BAR", "recorder", 1);
     update_testing::UseArchiveTool();
     const fs::path work = folder / "release";
     update_testing::MakeApplication(work, "Gullrake-99.0", "Gullrake", "new", marker);
@@ -157,6 +157,7 @@ class UpdateRun : public testing::Test {
   }
 
   Display* display = nullptr;
+  const testing_support::ScopedVariable statusBar_{"GULLRAKE_STATUS_BAR", "recorder"};
   update_testing::TestFolder testFolder;  // first: what follows is made in it
   const fs::path folder = testFolder.Root();
   const fs::path bundle = installedBundle(folder);

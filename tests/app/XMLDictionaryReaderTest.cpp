@@ -7,6 +7,7 @@
 #include "platform/framework/FolderItem.h"
 #include "platform/framework/MemoryBlock.h"
 #include "platform/framework/XmlDocument.h"
+#include "tests/common/TimeZone.h"
 #include "tests/support/HttpServer.h"
 #include "tests/support/Sandbox.h"
 
@@ -38,11 +39,7 @@ std::string keysOf(const Dictionary& dictionary) {
 
 class XMLDictionaryReader : public testing::Test {
  protected:
-  void SetUp() override {
-    setenv("TZ", "CET-1CEST,M3.5.0,M10.5.0/3", 1);
-    tzset();
-  }
-
+  common_test::TimeZone zone_{"CET-1CEST,M3.5.0,M10.5.0/3"};
   std::shared_ptr<Dictionary> target_ = std::make_shared<Dictionary>();
 };
 

@@ -9,6 +9,7 @@
 #include "platform/framework/Object.h"
 #include "platform/framework/TextFunctions.h"
 #include "platform/framework/XmlDocument.h"
+#include "tests/common/TimeZone.h"
 #include "tests/support/Sandbox.h"
 
 #include <gtest/gtest.h>
@@ -52,10 +53,7 @@ class Unsupported : public Object {};
 class XMLDictionaryWriter : public testing::Test {
  protected:
   // Local time is Central European, so that local and UTC digits differ.
-  void SetUp() override {
-    setenv("TZ", "CET-1CEST,M3.5.0,M10.5.0/3", 1);
-    tzset();
-  }
+  common_test::TimeZone zone_{"CET-1CEST,M3.5.0,M10.5.0/3"};
 };
 
 TEST_F(XMLDictionaryWriter, WritesTheGoldenLayoutsByteForByte) {

@@ -1,10 +1,10 @@
 #include "common/Applescripts.h"
-#include "tests/support/Sandbox.h"
+#include "tests/support/ScopedVariable.h"
+#include "tests/support/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -15,8 +15,6 @@ namespace fs = std::filesystem;
 
 class ApplescriptsTest : public testing::Test {
  protected:
-  void SetUp() override { setenv("XDG_CONFIG_HOME", config.c_str(), 1); }
-  void TearDown() override { unsetenv("XDG_CONFIG_HOME"); }
 
   static std::string contents(const fs::path& file) {
     std::ifstream in(file);
@@ -31,7 +29,9 @@ class ApplescriptsTest : public testing::Test {
     return files;
   }
 
-  fs::path config = testing_support::Sandbox::current().makeFolder("config");
+  testing_support::ScratchFolder configuration{"config"};
+  const fs::path& config = configuration.path();
+  testing_support::ScopedVariable configHome{"XDG_CONFIG_HOME", config.string()};
 };
 
 TEST_F(ApplescriptsTest, AddListRemove) {

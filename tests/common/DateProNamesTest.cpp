@@ -1,7 +1,8 @@
 #include "common/DatePro.h"
 #include "platform/framework/ApplicationBundle.h"
 #include "platform/framework/Exceptions.h"
-#include "tests/support/Sandbox.h"
+#include "tests/support/ScopedVariable.h"
+#include "tests/support/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -80,14 +81,15 @@ TEST(DateProNames, MediumDateReader) {
 
 TEST(DateProNames, UserLanguageNamesWinAndEnglishIsAccepted) {
   namespace fs = std::filesystem;
-  fs::path bundle = testing_support::Sandbox::current().makeFolder("Names.app");
+  const testing_support::ScratchFolder folder("Names.app");
+  const fs::path& bundle = folder.path();
   fs::create_directories(bundle / "Resources/de.lproj");
   // The German table also holds "May", as the short name of June, to show which list wins.
   std::ofstream(bundle / "Resources/de.lproj/Localizable.strings")
       << "\"TimesAndDates.monthMarchShort\" = \"M\u00e4r\";\n\"TimesAndDates.monthMayShort\" = \"Mai\";\n"
          "\"TimesAndDates.monthJuneShort\" = \"May\";\n\"TimesAndDates.dayThursday\" = \"Donnerstag\";\n";
   System::SetBundleFolder(bundle);
-  setenv("LC_ALL", "de_DE.UTF-8", 1);
+  const testing_support::ScopedVariable language("LC_ALL", "de_DE.UTF-8");
 
   DatePro date = januaryFifth();
   EXPECT_EQ(date.LongDayOfWeek(), "Donnerstag");  // "default" is the user's language
@@ -101,7 +103,6 @@ TEST(DateProNames, UserLanguageNamesWinAndEnglishIsAccepted) {
     date.ShortMonth(c.name);
     EXPECT_EQ(date.Month(), c.month) << c.name;
   }
-  unsetenv("LC_ALL");
   System::SetBundleFolder({});
 }
 

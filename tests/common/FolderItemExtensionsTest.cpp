@@ -1,10 +1,10 @@
 #include "common/FolderItemExtensions.h"
-#include "tests/support/Sandbox.h"
+#include "tests/support/ScopedVariable.h"
+#include "tests/support/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <thread>
@@ -12,7 +12,8 @@
 namespace {
 
 TEST(FolderItemExtensions, ItemsListsVisibleChildren) {
-  auto folder = std::make_shared<FolderItem>(testing_support::Sandbox::current().makeFolder("History"));
+  const testing_support::ScratchFolder history("History");
+  auto folder = std::make_shared<FolderItem>(history.path());
   for (const char* name : {"b.plist", ".hidden", "a.plist"}) std::ofstream(folder->Path() / name) << "x";
   std::vector<std::string> names;
   for (const auto& item : FolderItemExtensions::Items(folder)) names.push_back(item->Name());
@@ -25,13 +26,14 @@ TEST(FolderItemExtensions, ItemsListsVisibleChildren) {
 
 TEST(FolderItemExtensions, RevealOpensTheEnclosingFolder) {
   namespace fs = std::filesystem;
-  fs::path root = testing_support::Sandbox::current().makeFolder("reveal");
+  const testing_support::ScratchFolder reveal("reveal");
+  const fs::path& root = reveal.path();
   fs::path record = root / "opened";
   fs::path opener = root / "opener";
   std::ofstream(opener) << "#!/bin/sh\nprintf '%s' \"$1\" > '" << record.string() << ".tmp' && mv '" << record.string()
                         << ".tmp' '" << record.string() << "'\n";
   fs::permissions(opener, fs::perms::owner_all);
-  setenv("GULLRAKE_OPENER", opener.c_str(), 1);
+  const testing_support::ScopedVariable openWith("GULLRAKE_OPENER", opener.string());
 
   FolderItemExtensions::RevealInFileBrowser(nullptr);
   FolderItemExtensions::RevealInFileBrowser(std::make_shared<FolderItem>(root / "missing"));
@@ -45,7 +47,6 @@ TEST(FolderItemExtensions, RevealOpensTheEnclosingFolder) {
   std::ifstream in(record);
   std::string opened((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   EXPECT_EQ(opened, root.string());
-  unsetenv("GULLRAKE_OPENER");
 }
 
 }  // namespace

@@ -1,10 +1,11 @@
 #include "common/Globals.h"
-#include "common/Helpers.h"
 #include "common/NotificationCenter.h"
 #include "platform/framework/SpecialFolder.h"
+#include "tests/common/CentreScope.h"
+#include "tests/common/LoggedSince.h"
 #include "tests/platform/framework/HTTPTestSupport.h"
 #include "tests/support/HttpServer.h"
-#include "tests/support/Sandbox.h"
+#include "tests/support/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -42,9 +43,15 @@ class GlobalsTest : public testing::Test {
     return names;
   }
 
+  common_test::CentreScope centre;
+  common_test::LoggedSince log;
   testing_support::HttpServer server{kRoutes};
-  std::shared_ptr<FolderItem> folder =
-      std::make_shared<FolderItem>(testing_support::Sandbox::current().makeFolder("downloads"));
+  // The downloads folder (its name is told in notices), beside local files to fetch.
+  testing_support::ScratchFolder scratch{"globals"};
+  std::shared_ptr<FolderItem> folder = [this] {
+    fs::create_directory(scratch.path() / "downloads");
+    return std::make_shared<FolderItem>(scratch.path() / "downloads");
+  }();
   std::shared_ptr<HTTPSocket> socket;
 };
 
@@ -74,9 +81,7 @@ TEST_F(GlobalsTest, AnErrorAnswerOrAStallLeavesNoFile) {
   auto missing = Globals::DownloadFile(server.url("/missing.torrent"), folder, "", socket);
   ASSERT_TRUE(missing);
   EXPECT_FALSE(missing->Exists());
-  EXPECT_TRUE(std::ranges::any_of(Helpers::LogMessages(), [](const std::string& line) {
-    return line.find("HTTP status 404") != std::string::npos;
-  }));
+  EXPECT_TRUE(log.holds("HTTP status 404"));
 
   auto started = std::chrono::steady_clock::now();
   auto stalled = Globals::DownloadFile(server.url("/stall.torrent"), folder, "", socket, 1);
@@ -87,7 +92,7 @@ TEST_F(GlobalsTest, AnErrorAnswerOrAStallLeavesNoFile) {
 }
 
 TEST_F(GlobalsTest, AFailedDownloadIsAnnouncedAndLogged) {
-  const fs::path readable = testing_support::Sandbox::current().root() / "readable.torrent";
+  const fs::path readable = scratch.path() / "readable.torrent";
   std::ofstream(readable) << "local contents";
   const struct {
     std::string url;
@@ -105,11 +110,11 @@ TEST_F(GlobalsTest, AFailedDownloadIsAnnouncedAndLogged) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.url + " as " + c.name);
     const std::size_t before = NotificationCenter::m()->DeliveredNotifications().size();
-    const std::size_t lines = Helpers::LogMessages().size();
+    const common_test::LoggedSince since;
     Globals::DownloadFile(c.url, folder, c.name, socket);
     const std::string code = std::to_string(socket->LastErrorCode());
-    const auto& log = Helpers::LogMessages();
-    EXPECT_EQ(log.size() > lines && log.back().ends_with("] Failed to download image, Error: " + code), c.failed);
+    const auto lines = since.lines();
+    EXPECT_EQ(!lines.empty() && lines.back().ends_with("] Failed to download image, Error: " + code), c.failed);
     auto delivered = NotificationCenter::m()->DeliveredNotifications();
     ASSERT_EQ(delivered.size(), before + (c.announced ? 1 : 0));
     if (!c.announced) continue;
@@ -126,7 +131,7 @@ TEST_F(GlobalsTest, HostileNamesAndSchemesAreRefused) {
     EXPECT_FALSE(Globals::DownloadFile(server.url("/files/download"), folder, name, socket)) << name;
   EXPECT_FALSE(fs::exists(outside / "evil.torrent"));
 
-  const fs::path readable = testing_support::Sandbox::current().root() / "readable.txt";
+  const fs::path readable = scratch.path() / "readable.txt";
   std::ofstream(readable) << "local contents";
   auto local = Globals::DownloadFile("file://" + readable.string(), folder, "copy.txt", socket);
   ASSERT_TRUE(local);
@@ -161,6 +166,7 @@ TEST_F(GlobalsTest, WithoutFolderThePrivateTemporaryFolderIsUsedAfresh) {
   EXPECT_EQ(item->Path(), own / "show.torrent");
   EXPECT_EQ(contents(item->Path()), "d8:announce");
   EXPECT_EQ(fs::status(SpecialFolder::Temporary()->Path()).permissions() & fs::perms::others_all, fs::perms::none);
+  fs::remove_all(own);
 }
 
 TEST(GlobalsText, MemoryBlockToTextReadsUTF8ElseLatin1) {

@@ -4,6 +4,7 @@
 #include "platform/framework/Exceptions.h"
 #include "platform/framework/JSONItem.h"
 #include "platform/objc/AutoreleasePool.h"
+#include "tests/common/CentreScope.h"
 #include "tests/support/Daemons.h"
 #include "tests/support/NotificationServer.h"
 #include "tests/support/ServeUntil.h"
@@ -26,6 +27,7 @@ class Notifications : public ::testing::Test {
  protected:
   objc::AutoreleasePool pool_;
   Daemons bus_{Daemon::SessionBus};
+  common_test::CentreScope centre_;
 };
 
 TEST_F(Notifications, NotifyBeforeRegisterIsANilObjectError) {

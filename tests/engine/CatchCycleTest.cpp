@@ -5,14 +5,15 @@
 
 #include "app/XMLDictionary.h"
 #include "common/DatePro.h"
-#include "common/Helpers.h"
 #include "common/NotificationCenter.h"
 #include "common/StringLib.h"
+#include "tests/common/LoggedSince.h"
 #include "tests/engine/EngineTesting.h"
+#include "tests/engine/FreshEngine.h"
 #include "tests/platform/framework/GuiTesting.h"
 #include "tests/support/HttpServer.h"
 #include "tests/support/PrivateMount.h"
-#include "tests/support/Sandbox.h"
+#include "tests/support/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -30,11 +31,6 @@ using engine_testing::runFor;
 using engine_testing::runUntil;
 using engine_testing::setPref;
 
-const fs::path& pages() {
-  static const fs::path folder = testing_support::Sandbox::current().makeFolder("pages");
-  return folder;
-}
-
 std::string datedAgo(double seconds, bool rfc) {
   DatePro date;
   date.UnixEpoch(date.UnixEpoch() - seconds);
@@ -44,18 +40,18 @@ std::string datedAgo(double seconds, bool rfc) {
 // Items 1 to 5 are ten days old but for item 4, an hour old; later items are new.
 double ageOf(int number) { return number == 4 || number > 5 ? 3600 : 10 * 86400; }
 
-void write(const std::string& name, const std::string& text) { std::ofstream(pages() / name) << text; }
-
-// A route serving the page file `name`.
-std::string page(const std::string& name) { return "{\"file\": \"" + (pages() / name).string() + "\"}"; }
-
 class CatchCycle : public testing::Test {
  protected:
   void SetUp() override {
     setPref("ConnectivityTestURL", server.url("/online"));
     setPref("DownloadsFolder", downloads.string());
   }
-  void TearDown() override { GurkCore::Shutdown(); }
+
+  void write(const std::string& name, const std::string& text) const { std::ofstream(pages.path() / name) << text; }
+  // A route serving the page file `name`.
+  std::string page(const std::string& name) const {
+    return "{\"file\": \"" + (pages.path() / name).string() + "\"}";
+  }
 
   // The feed list: each path of the server as a feed.
   void feeds(std::initializer_list<std::string> paths) {
@@ -139,6 +135,9 @@ class CatchCycle : public testing::Test {
   }
 
   engine_testing::FakeApp app;
+  engine_testing::FreshEngine fresh;
+  common_test::LoggedSince log;
+  testing_support::ScratchFolder pages{"pages"};
   testing_support::HttpServer server{R"({
     "/online": {"body": "<html>online</html>"},
     "/empty": {"body": ""},
@@ -170,7 +169,7 @@ class CatchCycle : public testing::Test {
     "/e/1.mp3": {"body": "mp3 1"}, "/e/2.mp3": {"body": "mp3 2"}, "/e/3.mp3": {"body": "mp3 3"},
     "/e/4.mp3": {"body": "mp3 4"}, "/e/5.mp3": {"body": "mp3 5"}
   })"};
-  fs::path downloads = testing_support::Sandbox::current().makeFolder("downloads");
+  const fs::path& downloads = fresh.downloads();
 };
 
 TEST_F(CatchCycle, TheFirstCheckFetchesWhatTheFirstCheckRuleSelectsAndTheNextOnlyWhatIsNew) {
@@ -425,7 +424,8 @@ TEST_F(CatchCycle, AnEndlessPageAndAStalledDownloadEndAfterTheTimeOut) {
   setPref("TimeOut", 1);
   feeds({"/dripping.rss"});
   check();
-  EXPECT_TRUE(std::ranges::any_of(Helpers::LogMessages(), [](const std::string& line) {
+  const auto lines = log.lines();
+  EXPECT_TRUE(std::ranges::any_of(lines, [](const std::string& line) {
     return line.find("(-1001)") != std::string::npos && line.find("dripping.rss") != std::string::npos;
   }));
   writeFlaky({"stalled"});
@@ -493,6 +493,7 @@ TEST_F(CatchCycle, ACheckGoesOnWhileOnlyTheMenuTrackingModeRuns) {
 }
 
 TEST_F(CatchCycle, FailingFeedsEachLeaveTheQueueAndTheCheckEndsOnce) {
+  setPref("TimeOut", 5);  // the stalled page's end, well after every other answer
   writeFeeds({1}, {1});
   feeds({"/missing.rss", "/broken.rss", "/stalled.rss", "/dropped.rss", "/torrents.rss"});
   int ended = app.checksEnded;
@@ -507,12 +508,10 @@ TEST_F(CatchCycle, FailingFeedsEachLeaveTheQueueAndTheCheckEndsOnce) {
   EXPECT_FALSE(fs::exists(history->Path() / historyName(server.url("/missing.rss")))) << "an error page is no feed";
   EXPECT_FALSE(fs::exists(history->Path() / historyName(server.url("/broken.rss"))));
   EXPECT_EQ(app.lastChecked, 3) << "the feeds that answered, error pages too";
-  const auto& log = Helpers::LogMessages();
-  EXPECT_TRUE(std::ranges::any_of(log, [](const std::string& line) { return line.ends_with("Finished!"); }));
-  EXPECT_TRUE(std::ranges::any_of(log, [](const std::string& line) {
-    return line.find("HTTP status 404 for") != std::string::npos;
-  }));
-  EXPECT_TRUE(std::ranges::any_of(log, [](const std::string& line) { return line.find("(-1001)") != std::string::npos; }));
+  const auto lines = log.lines();
+  EXPECT_TRUE(std::ranges::any_of(lines, [](const std::string& line) { return line.ends_with("Finished!"); }));
+  EXPECT_TRUE(log.holds("HTTP status 404 for"));
+  EXPECT_TRUE(log.holds("(-1001)"));
 }
 
 TEST_F(CatchCycle, AMalformedFeedIsShownOnceAtATimeAndTheCheckEndsMeanwhile) {

@@ -1,7 +1,9 @@
 #include "engine/GurkCore.h"
 
 #include "tests/engine/EngineTesting.h"
+#include "tests/engine/FreshEngine.h"
 #include "tests/support/Sandbox.h"
+#include "tests/support/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -12,8 +14,14 @@ namespace {
 namespace fs = std::filesystem;
 using engine_testing::setPref;
 
-TEST(FeedFolders, TheDownloadsFolderIsMadeOnlyWhereItsParentExists) {
-  const fs::path root = testing_support::Sandbox::current().makeFolder("folders");
+class FeedFolders : public testing::Test {
+ protected:
+  engine_testing::FreshEngine fresh;
+};
+
+TEST_F(FeedFolders, TheDownloadsFolderIsMadeOnlyWhereItsParentExists) {
+  const testing_support::ScratchFolder folders("folders");
+  const fs::path& root = folders.path();
   EXPECT_EQ(GurkCore::DownloadsFolder()->Path(), testing_support::Sandbox::current().documents())
       << "no stored path: the Documents folder";
   EXPECT_TRUE(AppSettings::Prefs().Value("DownloadsFolder", Variant()).IsNull()) << "reading stores nothing";
@@ -40,7 +48,7 @@ TEST(FeedFolders, TheDownloadsFolderIsMadeOnlyWhereItsParentExists) {
   EXPECT_EQ(AppSettings::Prefs().Value("DownloadsFolder", "").StringValue(), root.string());
 }
 
-TEST(FeedFolders, TheHistoryFolderLiesInTheSupportFolderAndComesBack) {
+TEST_F(FeedFolders, TheHistoryFolderLiesInTheSupportFolderAndComesBack) {
   const fs::path expected = testing_support::Sandbox::current().dataHome() / "Gullrake/History";
   EXPECT_EQ(GurkCore::HistoryFolder()->Path(), expected);
   EXPECT_TRUE(fs::is_directory(expected));
@@ -48,7 +56,7 @@ TEST(FeedFolders, TheHistoryFolderLiesInTheSupportFolderAndComesBack) {
   EXPECT_TRUE(GurkCore::HistoryFolder()->Directory());
 }
 
-TEST(FeedFolders, TheFeedListIsReadAfreshOnEveryCall) {
+TEST_F(FeedFolders, TheFeedListIsReadAfreshOnEveryCall) {
   EXPECT_EQ(GurkCore::RSSFeeds(), nullptr) << "never saved";
   auto feeds = std::make_shared<Dictionary>();
   auto entry = std::make_shared<Dictionary>();

@@ -4,8 +4,11 @@
 #include "common/DatePro.h"
 #include "common/Helpers.h"
 #include "common/StringLib.h"
+#include "tests/common/LoggedSince.h"
+#include "tests/engine/FreshEngine.h"
 #include "tests/support/PrivateMount.h"
 #include "tests/support/Sandbox.h"
+#include "tests/support/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -59,7 +62,10 @@ class FeedHistoryTest : public testing::Test {
     return history;
   }
 
-  FolderItem folder{testing_support::Sandbox::current().makeFolder("History")};
+  engine_testing::FreshEngine fresh;
+  common_test::LoggedSince log;
+  testing_support::ScratchFolder historyRoot{"History"};
+  FolderItem folder{historyRoot.path()};
 };
 
 TEST_F(FeedHistoryTest, AFirstCheckFetchesTheFirstThreeAndTheRecentItems) {
@@ -124,7 +130,8 @@ TEST_F(FeedHistoryTest, AnUnreadableHistoryIsMovedAsideAndTreatedAsAFirstCheck) 
   EXPECT_EQ(titles(comparison.toDownload), (std::vector<std::string>{"t0", "t1", "t2"}));
   EXPECT_TRUE(fs::exists(file->Path().string() + ".bad"));
   EXPECT_EQ(saved()->Count(), 10);
-  bool loggedError = std::ranges::any_of(Helpers::LogMessages(), [](const std::string& line) {
+  const auto lines = log.lines();
+  bool loggedError = std::ranges::any_of(lines, [](const std::string& line) {
     return line.starts_with("<error>") && line.find("Unreadable history file") != std::string::npos;
   });
   EXPECT_TRUE(loggedError);
@@ -283,7 +290,8 @@ TEST_F(FeedHistoryTest, TheCleanUpDeletesOnlyHistoryFilesOfUnlistedFeeds) {
   touch(root / "notes.plist");
   touch(root / (unlisted + ".bad"));
   fs::create_directory(root / "ABCDEF0123456789ABCDEF0123456789.plist");
-  fs::path outside = testing_support::Sandbox::current().makeFolder("outside") / "kept.txt";
+  const testing_support::ScratchFolder kept("outside");
+  fs::path outside = kept.path() / "kept.txt";
   touch(outside);
   fs::create_symlink(outside, root / "FEDCBA9876543210FEDCBA9876543210.plist");
 

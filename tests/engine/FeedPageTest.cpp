@@ -6,8 +6,9 @@
 #include "platform/framework/Exceptions.h"
 #include "platform/framework/TextEncoding.h"
 #include "platform/framework/TextFunctions.h"
+#include "tests/common/LoggedSince.h"
 #include "tests/support/HttpServer.h"
-#include "tests/support/Sandbox.h"
+#include "tests/support/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -247,13 +248,13 @@ TEST(FeedPageTest, PagesThatAreNoFeedsYieldNothingAndMalformedXMLRaises) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     std::string feed = "http://feeds.example/page" + std::to_string(++index);
-    const std::size_t lines = Helpers::LogMessages().size();
+    const common_test::LoggedSince log;
     if (c.outcome == Malformed) {
       EXPECT_THROW(FeedPage::ProcessPage(feed, c.page, ""), XmlException);
     } else {
       EXPECT_EQ(FeedPage::ProcessPage(feed, c.page, "")->Count(), 0);
     }
-    const bool logged = Helpers::LogMessages().size() > lines;
+    const bool logged = !log.lines().empty();
     EXPECT_EQ(logged, c.outcome == NotAFeed || c.outcome == BadJSON);
     if (c.outcome == NotAFeed) {
       EXPECT_TRUE(Helpers::LogMessages().back().ends_with("GurkSocket.ProcessPage :: Invalid XML"));
@@ -334,8 +335,10 @@ TEST(FeedPageTest, TheFirstUnprefixedChannelInDocumentOrderIsRead) {
 }
 
 TEST(FeedPageTest, AHostileFeedFetchesAndReadsNothing) {
+  const common_test::LoggedSince log;
   testing_support::HttpServer server(R"({"/evil": {"body": "remote secret"}})");
-  fs::path secret = testing_support::Sandbox::current().makeFolder("secrets") / "secret.txt";
+  const testing_support::ScratchFolder secrets("secrets");
+  fs::path secret = secrets.path() / "secret.txt";
   std::ofstream(secret) << "local secret";
   std::string page = ReplaceAll(ReplaceAll(fixture("hostile.rss"), "@SECRET@", "file://" + secret.string()), "@SERVER@",
                                 server.url("/evil"));
@@ -346,7 +349,7 @@ TEST(FeedPageTest, AHostileFeedFetchesAndReadsNothing) {
     EXPECT_EQ(std::string(error.what()).find("secret"), std::string::npos);
   }
   EXPECT_TRUE(server.requests().empty());
-  for (const auto& line : Helpers::LogMessages()) EXPECT_EQ(line.find("secret"), std::string::npos) << line;
+  for (const auto& line : log.lines()) EXPECT_EQ(line.find("secret"), std::string::npos) << line;
 }
 
 TEST(FeedPageTest, EntitiesThePageDeclaresItselfAreExpanded) {

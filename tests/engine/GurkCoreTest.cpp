@@ -2,11 +2,12 @@
 
 #include "app/QelSmartPreferences.h"
 #include "app/XMLDictionary.h"
-#include "common/Helpers.h"
 #include "common/NotificationCenter.h"
 #include "common/StringLib.h"
 #include "engine/FeedHistory.h"
+#include "tests/common/LoggedSince.h"
 #include "tests/engine/EngineTesting.h"
+#include "tests/engine/FreshEngine.h"
 #include "tests/platform/framework/HTTPTestSupport.h"
 #include "tests/support/HttpServer.h"
 #include "tests/support/PrivateMount.h"
@@ -69,7 +70,6 @@ class GurkCoreTest : public testing::Test {
     engine_testing::setPref("DownloadsFolder", downloads.NativePath());
     tag("tv");
   }
-  void TearDown() override { GurkCore::Shutdown(); }
 
   std::shared_ptr<Dictionary> item(std::initializer_list<std::pair<std::string, std::string>> values) {
     auto result = std::make_shared<Dictionary>();
@@ -126,8 +126,10 @@ class GurkCoreTest : public testing::Test {
   }
 
   engine_testing::FakeApp app;
+  engine_testing::FreshEngine fresh;
+  common_test::LoggedSince log;
   testing_support::HttpServer server{kRoutes};
-  FolderItem downloads{testing_support::Sandbox::current().makeFolder("downloads")};
+  FolderItem downloads{fresh.downloads()};
 };
 
 TEST_F(GurkCoreTest, ChoosesTheLinkAndNamesTheResult) {
@@ -359,7 +361,8 @@ TEST_F(GurkCoreTest, ItemsWithoutAUsableLinkOrAFailedDownloadLeaveNoFileAndNoNot
     EXPECT_FALSE(announced(entry->Value("title").StringValue())) << entry->Value("title").StringValue();
   }
   EXPECT_TRUE(files().empty()) << "no file and no partial file is left";
-  EXPECT_TRUE(std::ranges::any_of(Helpers::LogMessages(), [](const std::string& line) {
+  const auto lines = log.lines();
+  EXPECT_TRUE(std::ranges::any_of(lines, [](const std::string& line) {
     return line.ends_with("Failed to download or create link");
   }));
 }

@@ -1,14 +1,16 @@
 #include "engine/GurkSocket.h"
 
-#include "common/Helpers.h"
 #include "platform/framework/Exceptions.h"
 #include "platform/framework/Opener.h"
 #include "engine/FeedHistory.h"
 #include "engine/GurkCore.h"
+#include "tests/common/LoggedSince.h"
 #include "tests/engine/EngineTesting.h"
+#include "tests/engine/FreshEngine.h"
 #include "tests/platform/framework/HTTPTestSupport.h"
 #include "tests/support/HttpServer.h"
-#include "tests/support/Sandbox.h"
+#include "tests/support/ScopedVariable.h"
+#include "tests/support/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -35,10 +37,6 @@ class GurkSocketTest : public testing::Test {
     setPref("DownloadsFolder", downloads.string());
     GurkCore::SetMessagePresenter([this](const std::string& message) { messages.push_back(message); });
   }
-  void TearDown() override {
-    GurkCore::SetMessagePresenter(nullptr);
-    GurkCore::Shutdown();
-  }
   std::vector<std::shared_ptr<FailingSocket>> queue(int count) {
     std::vector<std::shared_ptr<FailingSocket>> sockets;
     for (int i = 0; i < count; ++i) {
@@ -47,14 +45,13 @@ class GurkSocketTest : public testing::Test {
     }
     return sockets;
   }
-  static long logged(const std::string& part) {
-    return std::ranges::count_if(Helpers::LogMessages(),
-                                 [&](const std::string& line) { return line.find(part) != std::string::npos; });
-  }
+  long logged(const std::string& part) const { return log.count(part); }
 
   engine_testing::FakeApp app;
+  engine_testing::FreshEngine fresh;
+  common_test::LoggedSince log;
   std::vector<std::string> messages;
-  fs::path downloads = testing_support::Sandbox::current().makeFolder("downloads");
+  const fs::path& downloads = fresh.downloads();
 };
 
 TEST_F(GurkSocketTest, AMissingConnectionIsShownOncePerCheckAndEveryFailureLeavesTheQueue) {
@@ -83,13 +80,13 @@ TEST_F(GurkSocketTest, NewItemsSeenEarlierStillEndTheCheckAsNew) {
 TEST_F(GurkSocketTest, ReceivedTorrentsAreOpenedOnlyWhenTheyAreTorrents) {
   // Every call of the opener leaves one file in $OPENED_FOLDER holding its argument, renamed into
   // place once written.
-  const auto& sandbox = testing_support::Sandbox::current();
-  fs::path opener = sandbox.root() / "opener";
+  const testing_support::ScratchFolder opened("opened");
+  fs::path opener = opened.path() / "opener";
   std::ofstream(opener) << "#!/bin/sh\n"
                            "call=$(mktemp \"$OPENED_FOLDER/.call.XXXXXX\") || exit 1\n"
                            "printf '%s\\n' \"$1\" > \"$call\" && mv \"$call\" \"$call.done\"\n";
   fs::permissions(opener, fs::perms::owner_all);
-  setenv("GULLRAKE_OPENER", opener.c_str(), 1);
+  const testing_support::ScopedVariable openWith("GULLRAKE_OPENER", opener.string());
   auto calls = [](const fs::path& folder) {
     std::vector<std::string> arguments;
     for (const auto& file : fs::directory_iterator(folder)) {
@@ -134,8 +131,9 @@ TEST_F(GurkSocketTest, ReceivedTorrentsAreOpenedOnlyWhenTheyAreTorrents) {
   };
   for (const auto& c : cases) {
     const std::string title = c.item->Value("title").StringValue();
-    const fs::path folder = sandbox.makeFolder("opened/" + title);
-    setenv("OPENED_FOLDER", folder.c_str(), 1);
+    const fs::path folder = opened.path() / title;
+    fs::create_directory(folder);
+    const testing_support::ScopedVariable openedFolder("OPENED_FOLDER", folder.string());
     setPref("AutoOpen", c.autoOpen);
     GurkCore::GetLink("http://feeds.example/rss", c.item);
     ASSERT_TRUE(runUntil([] { return GurkCore::PendingDownloads() == 0; })) << title;

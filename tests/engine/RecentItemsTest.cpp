@@ -10,11 +10,13 @@
 #include "platform/objc/AutoreleasePool.h"
 #include "platform/shims/Shims.h"
 #include "platform/tray/StatusBar.h"
+#include "tests/common/TimeZone.h"
 #include "tests/engine/EngineTesting.h"
+#include "tests/engine/FreshEngine.h"
+#include "tests/support/ScopedVariable.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <fstream>
 
 namespace {
@@ -27,8 +29,6 @@ const std::string kRadio = "http://www.radio.example/feed";
 class RecentItems : public testing::Test {
  protected:
   void SetUp() override {
-    setenv("TZ", "Europe/Berlin", 1);
-    tzset();
     auto feeds = std::make_shared<Dictionary>();
     auto named = std::make_shared<Dictionary>();
     named->Value("name", "TV");
@@ -57,6 +57,8 @@ class RecentItems : public testing::Test {
   }
 
   engine_testing::FakeApp app;
+  engine_testing::FreshEngine fresh;
+  common_test::TimeZone zone{"Europe/Berlin"};
 };
 
 TEST_F(RecentItems, NoHistoryGivesAnEmptyResult) {
@@ -136,7 +138,7 @@ TEST_F(RecentItems, TheStatusPictureShowsWhetherNewItemsWait) {
   shims::install();  // as start-up does
   System::SetBundleFolder(GULLRAKE_BUNDLE_DIR);
   GurkCore::MarkNew(true);  // without a status item: nothing to do
-  setenv("GULLRAKE_STATUS_BAR", "recorder", 1);
+  const testing_support::ScopedVariable recorder("GULLRAKE_STATUS_BAR", "recorder");
   objc::send<::id, "sharedApplication">(objc::cls<"NSApplication">());
   tray::installStatusBar();
   auto bar = Cocoa::NSStatusBar::SystemStatusBar();

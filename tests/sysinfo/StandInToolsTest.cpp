@@ -4,12 +4,15 @@
 #include "platform/framework/Shell.h"
 #include "sysinfo/MacSystemProfiler.h"
 #include "tests/support/Sandbox.h"
+#include "tests/support/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <fstream>
 #include <map>
+#include <memory>
+#include <vector>
 #include <unistd.h>
 
 namespace {
@@ -57,7 +60,7 @@ class StandInToolsTest : public testing::Test {
 
   // Points the tools at a fresh fake tree holding the files, and forgets the facts gathered so far.
   void machine(const Files& files) {
-    const auto root = testing_support::Sandbox::current().makeFolder("machine" + std::to_string(++machines_));
+    const auto& root = machines_.emplace_back(std::make_unique<testing_support::ScratchFolder>("machine"))->path();
     for (const auto& [path, text] : files) {
       std::filesystem::create_directories((root / path).parent_path());
       std::ofstream(root / path, std::ios::binary) << text;
@@ -73,7 +76,8 @@ class StandInToolsTest : public testing::Test {
   }
 
  private:
-  static inline int machines_ = 0;
+  // The fake trees of the test, removed at its end.
+  std::vector<std::unique_ptr<testing_support::ScratchFolder>> machines_;
 };
 
 TEST_F(StandInToolsTest, TheSampleMachinesFactsReachTheProfile) {
