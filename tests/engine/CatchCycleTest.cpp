@@ -343,8 +343,8 @@ TEST_F(CatchCycle, ADownloadsFolderWithoutItsDiskOrOnAFullDiskLosesNothing) {
     list->Value(disk.url("/" + feed + ".rss"), entry);
     GurkCore::RSSFeeds(list);
     // A folder of this run's own, so that no earlier run's files stand in it.
-    static int runs = 0;
-    const fs::path own = testing_support::Sandbox::current().makeFolder("disk-" + std::to_string(++runs));
+    const testing_support::ScratchFolder disk_folder{"disk"};
+    const fs::path own = disk_folder.path();
     const fs::path unplugged = own / "unplugged";
     const fs::path folder = feed == "missing" ? unplugged / "Downloads" : own;
     setPref("DownloadsFolder", folder.string());
@@ -547,16 +547,13 @@ TEST_F(CatchCycle, AMalformedFeedIsShownOnceAtATimeAndTheCheckEndsMeanwhile) {
 
 TEST_F(CatchCycle, MalformedFeedsAreShownOneAtATimeWhileTheOtherFeedsItemsLand) {
   // Every feed answers at the same moment, so that the pages arrive together.
-  const fs::path answer = pages() / "answer-now";
-  fs::remove(answer);
-  static int runs = 0;
-  const fs::path landing = testing_support::Sandbox::current().makeFolder("malformed-" + std::to_string(++runs));
-  setPref("DownloadsFolder", landing.string());
+  const fs::path answer = pages.path() / "answer-now";
+  const fs::path& landing = downloads;
   constexpr int kFeeds = 20;
   auto name = [&](int n) { return (n > kFeeds ? "bad-" : "feed-") + std::to_string(n) + ".rss"; };
   std::string routes = "{";
   for (int n = 1; n <= kFeeds + 2; ++n)
-    routes += "\"/" + name(n) + "\": {\"file\": \"" + (pages() / name(n)).string() + "\", \"hold\": \"" +
+    routes += "\"/" + name(n) + "\": {\"file\": \"" + (pages.path() / name(n)).string() + "\", \"hold\": \"" +
               answer.string() + "\"}, \"/d/" + std::to_string(n) + ".torrent\": {\"body\": \"d4:infod1:ai" +
               std::to_string(n) + "eee\"},";
   testing_support::HttpServer feedsServer(routes.substr(0, routes.size() - 1) + "}");
