@@ -196,14 +196,16 @@ id nextEvent(id app, SEL selector, unsigned long mask, id until, id mode, BOOL d
   }
 }
 
-// One menu popped up by a press, tracked from its first call (submenus are tracked inside it).
+// One menu popped up by a press, tracked from its first call (submenus are tracked inside it): the
+// button is still down, or the press is the server's (stamped; menus popped up by code are opened
+// with an unstamped one) and its release came with it, as machines and tap-to-click send a click.
 struct Popped {
   bool outermost = false;
-  explicit Popped(id view) {
+  Popped(id view, id event) {
     objc::guard([&] {
       id menu = objc::send<id, "menu">(view);
       if (tracking.phase != Phase::Idle || menu == nullptr || isMainMenu(menu)) return;
-      if (!buttonHeld()) return;
+      if (!buttonHeld() && objc::send<double, "timestamp">(event) == 0) return;
       tracking = Tracking{};
       tracking.phase = Phase::Held;
       tracking.menu = menu;
@@ -219,7 +221,7 @@ struct Popped {
 };
 
 BOOL track(id view, SEL selector, id event) {
-  Popped popped(view);
+  Popped popped(view, event);
   const BOOL result = objc::callImplementation<BOOL>(platformTrack, view, selector, event);
   if (popped.outermost) performChosen();
   return result;
