@@ -75,9 +75,11 @@ id target() {
 
 struct Shortcut {
   std::string key;
-  unsigned long modifiers = appkit::kCommandKeyMask;
+  unsigned long modifiers = 0;
 };
 
+// The modifiers are those the text names ("Option+ESC" is Alt+Escape); one that names none but Shift
+// takes the command key too, so that no menu takes a key typed into a text field.
 Shortcut parseShortcut(const std::string& text) {
   Shortcut parsed;
   std::string rest = text;
@@ -85,11 +87,13 @@ Shortcut parseShortcut(const std::string& text) {
     std::string modifier = rest.substr(0, plus);
     std::transform(modifier.begin(), modifier.end(), modifier.begin(), [](unsigned char c) { return std::tolower(c); });
     rest = rest.substr(plus + 1);
-    if (modifier == "shift") parsed.modifiers |= appkit::kShiftKeyMask;
+    if (modifier == "cmd" || modifier == "command") parsed.modifiers |= appkit::kCommandKeyMask;
+    else if (modifier == "shift") parsed.modifiers |= appkit::kShiftKeyMask;
     else if (modifier == "ctrl" || modifier == "control") parsed.modifiers |= appkit::kControlKeyMask;
     else if (modifier == "alt" || modifier == "option") parsed.modifiers |= appkit::kAlternateKeyMask;
-    else if (modifier != "cmd" && modifier != "command") throw InvalidArgumentException("unknown modifier " + modifier);
+    else throw InvalidArgumentException("unknown modifier " + modifier);
   }
+  if ((parsed.modifiers & ~appkit::kShiftKeyMask) == 0) parsed.modifiers |= appkit::kCommandKeyMask;
   std::transform(rest.begin(), rest.end(), rest.begin(), [](unsigned char c) { return std::tolower(c); });
   parsed.key = rest == "esc" ? "\x1b" : rest;
   return parsed;

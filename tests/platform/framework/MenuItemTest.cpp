@@ -84,6 +84,29 @@ TEST(MenuItem, PropertiesReachTheNativeItem) {
   EXPECT_EQ(MenuItem::FromHandle(item.Handle()), &item);
 }
 
+// A shortcut's modifiers are those it names; one naming no modifier but Shift also takes the command
+// key.
+TEST(MenuItem, AShortcutRegistersTheModifiersItNames) {
+  const struct {
+    const char* shortcut;
+    const char* key;
+    unsigned long modifiers;
+  } cases[] = {
+      {"Option+ESC", "\x1b", appkit::kAlternateKeyMask},
+      {"Cmd+W", "w", appkit::kCommandKeyMask},
+      {"Cmd+Shift+Option+V", "v", appkit::kCommandKeyMask | appkit::kShiftKeyMask | appkit::kAlternateKeyMask},
+      {"Cmd+Control+F", "f", appkit::kCommandKeyMask | appkit::kControlKeyMask},
+      {"Q", "q", appkit::kCommandKeyMask},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.shortcut);
+    MenuItem item("Item");
+    item.KeyboardShortcut(c.shortcut);
+    EXPECT_EQ(objc::text(objc::send<id, "keyEquivalent">(item.Handle())), c.key);
+    EXPECT_EQ((objc::send<unsigned long, "keyEquivalentModifierMask">(item.Handle())), c.modifiers);
+  }
+}
+
 TEST(MenuItem, ChoosingAnItemRaisesItsOwnAction) {
   auto menu = menuOf({"One", "Two"});
   std::vector<std::string> chosen;
