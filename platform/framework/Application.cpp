@@ -1,5 +1,7 @@
 #include "platform/framework/Application.h"
 
+#include "platform/framework/ChordKeys.h"
+
 #include "platform/framework/AppKitTypes.h"
 #include "platform/framework/ApplicationBundle.h"
 #include "platform/framework/CommandKey.h"
@@ -97,6 +99,7 @@ Application::Application() {
   app_ = objc::send<id, "sharedApplication">(objc::cls<"NSApplication">());
   WindowManagerClose::Take();
   WindowManagerMinimize::Take();
+  ChordKeys::Take();
   appkit::labelShortcutsAsLinux();
   endEnclosingModalSessionsOnQuit();
   current = this;

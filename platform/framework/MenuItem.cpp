@@ -94,8 +94,12 @@ Shortcut parseShortcut(const std::string& text) {
     else throw InvalidArgumentException("unknown modifier " + modifier);
   }
   if ((parsed.modifiers & ~appkit::kShiftKeyMask) == 0) parsed.modifiers |= appkit::kCommandKeyMask;
-  std::transform(rest.begin(), rest.end(), rest.begin(), [](unsigned char c) { return std::tolower(c); });
-  parsed.key = rest == "esc" ? "\x1b" : rest;
+  // GNUstep compares a key equivalent with the characters the key gives without the command key, so a
+  // letter typed with Shift is its capital.
+  const bool shifted = (parsed.modifiers & appkit::kShiftKeyMask) != 0;
+  std::transform(rest.begin(), rest.end(), rest.begin(),
+                 [shifted](unsigned char c) { return shifted ? std::toupper(c) : std::tolower(c); });
+  parsed.key = rest == "ESC" || rest == "esc" ? "\x1b" : rest;
   return parsed;
 }
 

@@ -68,7 +68,7 @@ TEST(MenuItem, HiddenItemsLeaveTheNativeMenuAndComeBackInPlace) {
 TEST(MenuItem, PropertiesReachTheNativeItem) {
   MenuItem item("Quit");
   item.KeyboardShortcut("Shift+Q");
-  EXPECT_EQ(objc::text(objc::send<id, "keyEquivalent">(item.Handle())), "q");
+  EXPECT_EQ(objc::text(objc::send<id, "keyEquivalent">(item.Handle())), "Q");
   EXPECT_EQ((objc::send<unsigned long, "keyEquivalentModifierMask">(item.Handle())),
             appkit::kCommandKeyMask | appkit::kShiftKeyMask);
   EXPECT_EQ(item.KeyboardShortcut(), "Shift+Q");
@@ -94,7 +94,8 @@ TEST(MenuItem, AShortcutRegistersTheModifiersItNames) {
   } cases[] = {
       {"Option+ESC", "\x1b", appkit::kAlternateKeyMask},
       {"Cmd+W", "w", appkit::kCommandKeyMask},
-      {"Cmd+Shift+Option+V", "v", appkit::kCommandKeyMask | appkit::kShiftKeyMask | appkit::kAlternateKeyMask},
+      {"Cmd+Shift+Option+V", "V", appkit::kCommandKeyMask | appkit::kShiftKeyMask | appkit::kAlternateKeyMask},
+      {"Cmd+Shift+z", "Z", appkit::kCommandKeyMask | appkit::kShiftKeyMask},
       {"Cmd+Control+F", "f", appkit::kCommandKeyMask | appkit::kControlKeyMask},
       {"Q", "q", appkit::kCommandKeyMask},
   };

@@ -3,6 +3,7 @@
 #include "platform/framework/Application.h"
 #include "platform/framework/Keyboard.h"
 #include "platform/framework/MenuItem.h"
+#include "platform/framework/TextField.h"
 #include "platform/framework/Window.h"
 #include "tests/platform/framework/GuiTesting.h"
 #include "tests/platform/framework/MenuTesting.h"
@@ -105,5 +106,47 @@ TEST(MenuKeys, AltAndAHeadsLetterOrF10OpenItsMenuWhereArrowsMoveReturnChoosesAnd
     app.MenuBar(nullptr);
   }
 }
+
+// Chords pressed on the X server with the keyboard in a text field: a shortcut with Shift chooses its
+// item, and no chord leaves a control character in the field, whether the keys come at once or with
+// pauses between them.
+class ChordsInAField : public testing::TestWithParam<gui_testing::Speed> {};
+
+TEST_P(ChordsInAField, AShiftedShortcutChoosesItsItemAndNoChordTypesIntoTheField) {
+  Application app;
+  objc::send<void, "finishLaunching">(app.Handle());
+  MenuBar menus;
+  auto edit = menus.head("Edit", {"Undo", "Redo"});
+  edit->Item(0)->KeyboardShortcut("Cmd+Z");
+  edit->Item(1)->KeyboardShortcut("Cmd+Shift+Z");
+  app.MenuBar(menus.bar);
+  auto window = std::make_shared<Window>();
+  auto field = std::make_shared<TextField>("");
+  field->SetBounds(20, 20, 200, 24);
+  window->AddControl(field);
+  window->Show();
+  ASSERT_TRUE(gui_testing::pumpUntil([&] { return gui_testing::hasInputFocus(window->Handle()); }));
+  field->SetFocus();
+  const auto chord = [&](const std::vector<std::string>& keys) {
+    if (GetParam() == gui_testing::Speed::Machine) return gui_testing::serverKeys(keys);
+    for (const auto& key : keys) gui_testing::serverKey(key, true), gui_testing::pump(0.05);
+    for (auto key = keys.rbegin(); key != keys.rend(); ++key) gui_testing::serverKey(*key, false), gui_testing::pump(0.05);
+  };
+  gui_testing::serverType("ab", GetParam());
+  ASSERT_TRUE(gui_testing::pumpUntil([&] { return field->Text() == "ab"; })) << field->Text();
+  chord({"Control_L", "Shift_L", "z"});
+  EXPECT_TRUE(gui_testing::pumpUntil([&] { return menus.chosen == std::vector<std::string>{"Redo"}; }))
+      << menus.chosen.size();
+  for (const char* key : {"r", "e", "k"}) chord({"Control_L", "Shift_L", key});
+  chord({"Alt_L", "b"});
+  gui_testing::serverType("c", GetParam());
+  EXPECT_TRUE(gui_testing::pumpUntil([&] { return field->Text().ends_with("c"); })) << field->Text();
+  for (unsigned char c : field->Text()) EXPECT_GE(c, 0x20) << "a control character in the field";
+  window->Close();
+  app.MenuBar(nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothSpeeds, ChordsInAField, testing::ValuesIn(gui_testing::kSpeeds),
+                         [](const auto& info) { return std::string(gui_testing::speedName(info.param)); });
 
 }  // namespace
