@@ -127,11 +127,7 @@ TEST_P(ChordsInAField, AShiftedShortcutChoosesItsItemAndNoChordTypesIntoTheField
   window->Show();
   ASSERT_TRUE(gui_testing::pumpUntil([&] { return gui_testing::hasInputFocus(window->Handle()); }));
   field->SetFocus();
-  const auto chord = [&](const std::vector<std::string>& keys) {
-    if (GetParam() == gui_testing::Speed::Machine) return gui_testing::serverKeys(keys);
-    for (const auto& key : keys) gui_testing::serverKey(key, true), gui_testing::pump(0.05);
-    for (auto key = keys.rbegin(); key != keys.rend(); ++key) gui_testing::serverKey(*key, false), gui_testing::pump(0.05);
-  };
+  const auto chord = [&](const std::vector<std::string>& keys) { gui_testing::serverKeys(keys, GetParam()); };
   gui_testing::serverType("ab", GetParam());
   ASSERT_TRUE(gui_testing::pumpUntil([&] { return field->Text() == "ab"; })) << field->Text();
   chord({"Control_L", "Shift_L", "z"});

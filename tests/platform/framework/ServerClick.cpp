@@ -52,22 +52,22 @@ void serverKey(const std::string& key, bool down) {
 
 namespace {
 
-// Asks the server to press the keys in order and release them in reverse, the first press `delay`
-// ms after what the server was asked before.
-void pressAndRelease(const std::vector<KeyCode>& codes, unsigned long delay) {
-  for (KeyCode code : codes) XTestFakeKeyEvent(display(), code, True, std::exchange(delay, 0));
-  for (auto code = codes.rbegin(); code != codes.rend(); ++code) XTestFakeKeyEvent(display(), *code, False, 0);
+// Asks the server to press the keys in order and release them in reverse, each `pause` ms after
+// what the server was asked before.
+void pressAndRelease(const std::vector<KeyCode>& codes, unsigned long pause) {
+  for (KeyCode code : codes) XTestFakeKeyEvent(display(), code, True, pause);
+  for (auto code = codes.rbegin(); code != codes.rend(); ++code) XTestFakeKeyEvent(display(), *code, False, pause);
 }
 
 }  // namespace
 
 // The server has made the events of the keys once this answers: they reach the window manager
 // before anything the program asks of it afterwards.
-void serverKeys(const std::vector<std::string>& keys) {
+void serverKeys(const std::vector<std::string>& keys, Speed speed) {
   if (display() == nullptr) return;
   std::vector<KeyCode> codes;
   for (const auto& key : keys) codes.push_back(XKeysymToKeycode(display(), XStringToKeysym(key.c_str())));
-  pressAndRelease(codes, 0);
+  pressAndRelease(codes, speed == Speed::Person ? 50 : 0);
   XSync(display(), False);
 }
 

@@ -28,8 +28,9 @@ void serverClick(int x, int y, unsigned button = 1, Speed speed = Speed::Person)
 void serverButton(unsigned button, bool down);
 // Presses or releases the key named (an X keysym name).
 void serverKey(const std::string& key, bool down);
-// Presses the keys named (X keysym names, as "Alt_L", "F4") in order and releases them in reverse.
-void serverKeys(const std::vector<std::string>& keys);
+// Presses the keys named (X keysym names, as "Alt_L", "F4") in order and releases them in reverse; a
+// person pauses before each press and each release.
+void serverKeys(const std::vector<std::string>& keys, Speed speed = Speed::Machine);
 // Types `text` key by key, with Shift held for a character on a shifted key; Tab, Return and Escape
 // are "\t", "\r" and "\x1b". A machine sends all the keys in one batch; a person pauses before each.
 void serverType(const std::string& text, Speed speed = Speed::Person);

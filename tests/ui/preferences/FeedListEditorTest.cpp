@@ -164,6 +164,24 @@ TEST_P(FeedListEditorInput, KeysTypedRightAfterTabReachTheNextCell) {
   w->Close();
 }
 
+// Ctrl+Shift+R pressed on the server with the list focused opens the selected feed's tag folder.
+TEST_P(FeedListEditorInput, RealCtrlShiftROpensTheSelectedFeedsTagFolder) {
+  const gui_testing::FollowingWindows following;
+  storeTwoFeeds();
+  const auto downloads = testing_support::Sandbox::current().makeFolder("downloads by tag");
+  std::filesystem::create_directories(downloads / "shows");
+  GurkCore::DownloadsFolder(std::make_shared<FolderItem>(downloads));
+  auto w = PreferencesWindow::opened();
+  ASSERT_TRUE(gui_testing::pumpUntil([&] { return gui_testing::serverFocused(w->Handle()); }));
+  w->lstFeeds->SetFocus();
+  w->lstFeeds->ListIndex(1);
+  w->command = w->shift = true;  // as the keys below hold them
+  gui_testing::serverKeys({"Control_L", "Shift_L", "r"}, GetParam());
+  EXPECT_TRUE(gui_testing::pumpUntil([&] { return !w->openedFolders.empty(); }));
+  EXPECT_EQ(w->openedFolders, std::vector<std::string>{(downloads / "shows").string()});
+  w->Close();
+}
+
 INSTANTIATE_TEST_SUITE_P(BothSpeeds, FeedListEditorInput, testing::ValuesIn(gui_testing::kSpeeds),
                          [](const auto& info) { return std::string(gui_testing::speedName(info.param)); });
 
