@@ -93,6 +93,8 @@ bool isCommandKey(id event) {
 
 Application* Application::Current() { return current; }
 
+bool appkit::quitting() { return current != nullptr && current->Quitting(); }
+
 Application::Application() {
   if (current != nullptr) throw UnsupportedOperationException("there is an application already");
   registerDefaults();
