@@ -220,7 +220,13 @@ struct Popped {
   Popped& operator=(const Popped&) = delete;
 };
 
+int trackings = 0;  // how deep menus' tracking is nested
+
 BOOL track(id view, SEL selector, id event) {
+  struct Depth {
+    Depth() { ++trackings; }
+    ~Depth() { --trackings; }
+  } depth;
   Popped popped(view, event);
   const BOOL result = objc::callImplementation<BOOL>(platformTrack, view, selector, event);
   if (popped.outermost) performChosen();
@@ -276,6 +282,8 @@ void ClickedMenus::PopUp(id menu, appkit::Point topLeft) {
   objc::send<void, "closeTransient">(menu);
   performChosen();
 }
+
+bool ClickedMenus::Tracks() { return trackings > 0; }
 
 void ClickedMenus::Take() {
   static const bool taken = [] {

@@ -168,18 +168,26 @@ int MenuItem::nativeIndexOf(const MenuItem* child) const {
   int index = 0;
   for (const auto& sibling : children_) {
     if (sibling.get() == child) return index;
-    if (sibling->visible_) ++index;
+    if (sibling->inNative_) ++index;
   }
   return index;
 }
 
 void MenuItem::attach(MenuItem* child) {
-  if (child->visible_)
-    objc::send<void, "insertItem:atIndex:">(SubmenuHandle(), child->item_, static_cast<long>(nativeIndexOf(child)));
+  if (!child->visible_ || child->inNative_) return;
+  objc::send<void, "insertItem:atIndex:">(SubmenuHandle(), child->item_, static_cast<long>(nativeIndexOf(child)));
+  child->inNative_ = true;
 }
 
 void MenuItem::detachNative(MenuItem* child) {
-  if (child->visible_) objc::send<void, "removeItem:">(SubmenuHandle(), child->item_);
+  if (!child->inNative_) return;
+  objc::send<void, "removeItem:">(SubmenuHandle(), child->item_);
+  child->inNative_ = false;
+}
+
+bool MenuItem::menuOpen() const {
+  if (submenu_ == nullptr || submenu_ == objc::send<id, "mainMenu">(appkit::application())) return false;
+  return ClickedMenus::Tracks() || objc::send<BOOL, "isVisible">(objc::send<id, "window">(submenu_)) != 0;
 }
 
 void MenuItem::Append(const std::shared_ptr<MenuItem>& child) { Insert(Count(), child); }
@@ -217,15 +225,13 @@ std::shared_ptr<MenuItem> MenuItem::Child(const std::string& name) const {
   return nullptr;
 }
 
+// An item hidden while its menu is open leaves the native menu when the menu is next refreshed
+// closed: the open menu still shows it, and a click on it chooses it.
 void MenuItem::Visible(bool visible) {
-  if (visible == visible_) return;
-  if (parent_ == nullptr) {
-    visible_ = visible;
-    return;
-  }
-  if (!visible) parent_->detachNative(this);
   visible_ = visible;
+  if (parent_ == nullptr) return;
   if (visible) parent_->attach(this);
+  else if (!parent_->menuOpen()) parent_->detachNative(this);
 }
 
 void MenuItem::RunEnableMenu() {

@@ -145,4 +145,47 @@ TEST_P(ChordsInAField, AShiftedShortcutChoosesItsItemAndNoChordTypesIntoTheField
 INSTANTIATE_TEST_SUITE_P(BothSpeeds, ChordsInAField, testing::ValuesIn(gui_testing::kSpeeds),
                          [](const auto& info) { return std::string(gui_testing::speedName(info.param)); });
 
+// An item shown only while Alt is held, in a menu Alt and a letter opened: the refreshes after Alt is
+// released leave it in the open menu, where a click chooses it.
+class AltItemClicked : public testing::TestWithParam<gui_testing::Speed> {};
+
+TEST_P(AltItemClicked, AnItemShownWithAltIsChosenByAClickAfterAltIsReleased) {
+  Application app;
+  objc::send<void, "finishLaunching">(app.Handle());
+  MenuBar menus;
+  auto debug = std::make_shared<MenuItem>("Debug");
+  debug->Action = [&] {
+    menus.chosen.push_back("Debug");
+    return true;
+  };
+  menus.help->Append(debug);
+  app.EnableMenuItems = [&] { debug->Visible(Keyboard::AsyncAltKey()); };
+  app.MenuBar(menus.bar);
+  auto window = std::make_shared<Window>();
+  window->Show();
+  ASSERT_TRUE(gui_testing::pumpUntil([&] { return gui_testing::hasInputFocus(window->Handle()); }));
+  id menu = menus.help->SubmenuHandle();
+  gui_testing::serverMove(1200, 1000);
+  std::pair<int, int> row;
+  EXPECT_TRUE(gui_testing::runSteps({
+      [&] { return gui_testing::serverKey("Alt_L", true), gui_testing::serverKeys({"h"}), true; },
+      [&] { return isOpen(menu) && objc::send<long, "numberOfItems">(menu) == 2; },
+      [&] { return gui_testing::serverKey("Alt_L", false), true; },
+      [&] {
+        row = gui_testing::menuItemOnScreen(objc::send<id, "menuRepresentation">(menu), 1);
+        return gui_testing::serverMove(row.first, row.second), true;
+      },
+      [&] { return highlighted(menu) == 1; },
+      [&] { return gui_testing::serverClick(row.first, row.second, 1, GetParam()), true; },
+      [&] { return !isOpen(menu); },
+  }));
+  EXPECT_TRUE(gui_testing::pumpUntil([&] { return !menus.chosen.empty(); }));
+  EXPECT_EQ(menus.chosen, std::vector<std::string>{"Debug"});
+  window->Close();
+  app.MenuBar(nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothSpeeds, AltItemClicked, testing::ValuesIn(gui_testing::kSpeeds),
+                         [](const auto& info) { return std::string(gui_testing::speedName(info.param)); });
+
 }  // namespace
