@@ -58,6 +58,7 @@ void menuNeedsUpdate(id, SEL, id menu) {
   objc::guard([menu] {
     MenuItem* owner = ownerOf(menu);
     if (owner == nullptr) return;
+    owner->dropHiddenItems();
     if (Application* app = Application::Current()) app->UpdateMenus(*owner);
     else owner->RunEnableMenu();
   });
@@ -183,6 +184,12 @@ void MenuItem::detachNative(MenuItem* child) {
   if (!child->inNative_) return;
   objc::send<void, "removeItem:">(SubmenuHandle(), child->item_);
   child->inNative_ = false;
+}
+
+void MenuItem::dropHiddenItems() {
+  if (submenu_ == nullptr || objc::send<BOOL, "isVisible">(objc::send<id, "window">(submenu_)) != 0) return;
+  for (const auto& child : children_)
+    if (!child->visible_) detachNative(child.get());
 }
 
 bool MenuItem::menuOpen() const {

@@ -71,6 +71,9 @@ class MenuItem : public std::enable_shared_from_this<MenuItem> {
 
   // The item of a native menu item, or nullptr.
   static MenuItem* FromHandle(id item);
+  // Takes the items hidden while the menu was open out of its native menu, unless that is on the
+  // screen: as the menu is about to show.
+  void dropHiddenItems();
 
  private:
   int nativeIndexOf(const MenuItem* child) const;

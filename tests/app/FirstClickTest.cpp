@@ -6,6 +6,7 @@
 #include "platform/cf/CFDictionary.h"
 #include "platform/cf/CFPreferences.h"
 #include "platform/cf/CFString.h"
+#include "platform/framework/Dictionary.h"
 #include "platform/objc/AutoreleasePool.h"
 #include "tests/app/AppDomain.h"
 #include "tests/platform/framework/ServerClick.h"
@@ -54,6 +55,7 @@ class FirstClick : public testing::TestWithParam<gui_testing::Speed> {
     app_testing::setAppPreference("ConnectivityTestURL", server.url("/online"));
     app_testing::setAppPreference("FirstBoot", true);
     app_testing::setAppPreference("TUCheckForUpdatesAtStartUp", false);
+    app_testing::setAppPreference("RSSFeeds", Variant(std::make_shared<Dictionary>()));  // the list starts empty
     app = std::make_unique<testing_support::ChildProcess>(std::vector<std::string>{GULLRAKE_BUNDLE_DIR "/Gullrake"});
     ASSERT_EQ(app->readLine(60), "Gullrake started");
     ASSERT_TRUE(tray_test::waitFor([&] { return (window = tray_test::namedWindow(display, kWindowTitle)) != None; }, 60))
