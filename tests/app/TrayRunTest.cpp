@@ -119,6 +119,14 @@ class TrayRun : public testing::Test {
     const double row = static_cast<double>(shape.height - static_cast<int>(top)) / 14;
     return {x, y + static_cast<int>(top + (index + 0.5) * row)};
   }
+  // Moves the pointer to (x, y) of the root window; whether the row there lit up.
+  bool pointAt(int x, int y) {
+    const Window root = DefaultRootWindow(display);
+    const auto unlit = tray_test::pixelAt(display, root, x, y);
+    XTestFakeMotionEvent(display, -1, x, y, 0);
+    XFlush(display);
+    return waitFor([&] { return !(tray_test::pixelAt(display, root, x, y) == unlit); }, 10);
+  }
   long connectivityTests() const {
     return std::ranges::count_if(server.requests(), [](const std::string& line) { return line.starts_with("GET\t/online\t"); });
   }
@@ -270,12 +278,7 @@ TEST_F(TrayRun, EscapeWithThePointerOnQuitChoosesNothing) {
   Window menu = openMenu();
   ASSERT_NE(menu, None);
   const auto [x, y] = quitRow(menu);
-  const Window root = DefaultRootWindow(display);
-  const auto unlit = tray_test::pixelAt(display, root, x, y);
-  XTestFakeMotionEvent(display, -1, x, y, 0);
-  XFlush(display);
-  ASSERT_TRUE(waitFor([&] { return !(tray_test::pixelAt(display, root, x, y) == unlit); }, 10))
-      << "the pointer did not highlight Quit";
+  ASSERT_TRUE(pointAt(x, y)) << "the pointer did not highlight Quit";
   const KeyCode escape = XKeysymToKeycode(display, XK_Escape);
   XTestFakeKeyEvent(display, escape, True, 0);
   XTestFakeKeyEvent(display, escape, False, 0);
@@ -293,12 +296,7 @@ TEST_F(TrayRun, SigtermWithThePointerOnARowEndsTheProgramPerformingNothing) {
   Window menu = openMenu();
   ASSERT_NE(menu, None);
   const auto [x, y] = rowOf(menu, 0);
-  const Window root = DefaultRootWindow(display);
-  const auto unlit = tray_test::pixelAt(display, root, x, y);
-  XTestFakeMotionEvent(display, -1, x, y, 0);
-  XFlush(display);
-  ASSERT_TRUE(waitFor([&] { return !(tray_test::pixelAt(display, root, x, y) == unlit); }, 10))
-      << "the pointer did not highlight Check Now";
+  ASSERT_TRUE(pointAt(x, y)) << "the pointer did not highlight Check Now";
   ASSERT_EQ(kill(app->pid(), SIGTERM), 0);
   expectOrderedExit();
   EXPECT_EQ(connectivityTests(), 1) << "Check Now was performed";

@@ -121,15 +121,23 @@ TEST(FeedListEditor, PlusWithAListedAddressOnTheClipboardAddsAnEmptyRowToTypeInt
 
 // Real input at both speeds: a machine's click sends the release with the press, and its keys follow
 // one another with no pause, also right after Tab moves the editor to the next cell.
-class FeedListEditorInput : public testing::TestWithParam<gui_testing::Speed> {};
+class FeedListEditorInput : public testing::TestWithParam<gui_testing::Speed> {
+ protected:
+  // The window on two stored feeds, once it has the keyboard.
+  static std::shared_ptr<PreferencesWindow> openedWithTheKeyboard() {
+    storeTwoFeeds();
+    auto w = PreferencesWindow::opened();
+    EXPECT_TRUE(gui_testing::pumpUntil([&] { return gui_testing::serverFocused(w->Handle()); }));
+    return w;
+  }
+
+  const testing_support::Daemons daemons{testing_support::Daemon::Pasteboard};
+  const gui_testing::FollowingWindows following;
+};
 
 // Each click on "+" with a new address on the clipboard adds its row, the first one too.
 TEST_P(FeedListEditorInput, EveryClickOnPlusAddsTheAddressOnTheClipboard) {
-  testing_support::Daemons daemons{testing_support::Daemon::Pasteboard};
-  const gui_testing::FollowingWindows following;
-  storeTwoFeeds();
-  auto w = PreferencesWindow::opened();
-  ASSERT_TRUE(gui_testing::pumpUntil([&] { return gui_testing::serverFocused(w->Handle()); }));
+  auto w = openedWithTheKeyboard();
   for (const std::string host : {"c.example", "d.example"}) {
     SCOPED_TRACE(host);
     Clipboard().Text("https://" + host + "/feed");
@@ -144,11 +152,7 @@ TEST_P(FeedListEditorInput, EveryClickOnPlusAddsTheAddressOnTheClipboard) {
 
 // What is typed into the new row's name, then after Tab into its tag, is kept whole.
 TEST_P(FeedListEditorInput, KeysTypedRightAfterTabReachTheNextCell) {
-  testing_support::Daemons daemons{testing_support::Daemon::Pasteboard};
-  const gui_testing::FollowingWindows following;
-  storeTwoFeeds();
-  auto w = PreferencesWindow::opened();
-  ASSERT_TRUE(gui_testing::pumpUntil([&] { return gui_testing::serverFocused(w->Handle()); }));
+  auto w = openedWithTheKeyboard();
   Clipboard().Text("https://c.example/feed");
   w->btnAddRemove->Event_Action(0);
   ASSERT_NE(w->lstFeeds->ActiveCellEditor(), nullptr);
@@ -166,13 +170,10 @@ TEST_P(FeedListEditorInput, KeysTypedRightAfterTabReachTheNextCell) {
 
 // Ctrl+Shift+R pressed on the server with the list focused opens the selected feed's tag folder.
 TEST_P(FeedListEditorInput, RealCtrlShiftROpensTheSelectedFeedsTagFolder) {
-  const gui_testing::FollowingWindows following;
-  storeTwoFeeds();
   const auto downloads = testing_support::Sandbox::current().makeFolder("downloads by tag");
   std::filesystem::create_directories(downloads / "shows");
   GurkCore::DownloadsFolder(std::make_shared<FolderItem>(downloads));
-  auto w = PreferencesWindow::opened();
-  ASSERT_TRUE(gui_testing::pumpUntil([&] { return gui_testing::serverFocused(w->Handle()); }));
+  auto w = openedWithTheKeyboard();
   w->lstFeeds->SetFocus();
   w->lstFeeds->ListIndex(1);
   w->command = w->shift = true;  // as the keys below hold them
