@@ -64,6 +64,10 @@ void wakeRunLoop();
 // The button titled `caption` among `view` and its subviews, depth first, or nil.
 id buttonTitled(id view, const std::string& caption);
 
+// Whether the program's application is quitting (Quit, SIGTERM): a menu open then closes choosing
+// nothing.
+bool quitting();
+
 // Ends a menu's tracking loop, choosing nothing: it ends at a mouse-up, and this one is off every window.
 inline void endMenuTracking() {
   id up = objc::send<id, "mouseEventWithType:location:modifierFlags:timestamp:windowNumber:context:eventNumber:"

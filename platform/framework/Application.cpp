@@ -1,5 +1,7 @@
 #include "platform/framework/Application.h"
 
+#include "platform/framework/ChordKeys.h"
+
 #include "platform/framework/AppKitTypes.h"
 #include "platform/framework/ApplicationBundle.h"
 #include "platform/framework/CommandKey.h"
@@ -91,12 +93,15 @@ bool isCommandKey(id event) {
 
 Application* Application::Current() { return current; }
 
+bool appkit::quitting() { return current != nullptr && current->Quitting(); }
+
 Application::Application() {
   if (current != nullptr) throw UnsupportedOperationException("there is an application already");
   registerDefaults();
   app_ = objc::send<id, "sharedApplication">(objc::cls<"NSApplication">());
   WindowManagerClose::Take();
   WindowManagerMinimize::Take();
+  ChordKeys::Take();
   appkit::labelShortcutsAsLinux();
   endEnclosingModalSessionsOnQuit();
   current = this;

@@ -196,14 +196,16 @@ id nextEvent(id app, SEL selector, unsigned long mask, id until, id mode, BOOL d
   }
 }
 
-// One menu popped up by a press, tracked from its first call (submenus are tracked inside it).
+// One menu popped up by a press, tracked from its first call (submenus are tracked inside it): the
+// button is still down, or the press is the server's (stamped; menus popped up by code are opened
+// with an unstamped one) and its release came with it, as machines and tap-to-click send a click.
 struct Popped {
   bool outermost = false;
-  explicit Popped(id view) {
+  Popped(id view, id event) {
     objc::guard([&] {
       id menu = objc::send<id, "menu">(view);
       if (tracking.phase != Phase::Idle || menu == nullptr || isMainMenu(menu)) return;
-      if (!buttonHeld()) return;
+      if (!buttonHeld() && objc::send<double, "timestamp">(event) == 0) return;
       tracking = Tracking{};
       tracking.phase = Phase::Held;
       tracking.menu = menu;
@@ -218,8 +220,14 @@ struct Popped {
   Popped& operator=(const Popped&) = delete;
 };
 
+int trackings = 0;  // how deep menus' tracking is nested
+
 BOOL track(id view, SEL selector, id event) {
-  Popped popped(view);
+  struct Depth {
+    Depth() { ++trackings; }
+    ~Depth() { --trackings; }
+  } depth;
+  Popped popped(view, event);
   const BOOL result = objc::callImplementation<BOOL>(platformTrack, view, selector, event);
   if (popped.outermost) performChosen();
   return result;
@@ -274,6 +282,8 @@ void ClickedMenus::PopUp(id menu, appkit::Point topLeft) {
   objc::send<void, "closeTransient">(menu);
   performChosen();
 }
+
+bool ClickedMenus::Tracks() { return trackings > 0; }
 
 void ClickedMenus::Take() {
   static const bool taken = [] {

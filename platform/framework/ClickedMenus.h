@@ -15,4 +15,6 @@ class ClickedMenus {
   // Pops `menu` up open with its top left corner at `topLeft` (screen coordinates, origin at the
   // bottom left), as a click leaves a menu, and returns once it has closed.
   static void PopUp(id menu, appkit::Point topLeft);
+  // Whether a menu's tracking runs, which may still perform the item chosen.
+  static bool Tracks();
 };

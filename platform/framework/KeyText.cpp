@@ -1,5 +1,6 @@
 #include "platform/framework/KeyText.h"
 
+#include "platform/framework/AppKitTypes.h"
 #include "platform/objc/Strings.h"
 
 namespace {
@@ -34,4 +35,19 @@ std::string KeyText(const std::string& characters) {
   }
 }
 
-std::string KeyText(id keyEvent) { return KeyText(objc::text(objc::send<id, "characters">(keyEvent))); }
+bool IsControlCharacterChord(id keyEvent) {
+  constexpr unsigned long kChordKeys = appkit::kCommandKeyMask | appkit::kControlKeyMask | appkit::kAlternateKeyMask;
+  if ((objc::send<unsigned long, "modifierFlags">(keyEvent) & kChordKeys) == 0) return false;
+  const std::string made = objc::text(objc::send<id, "characters">(keyEvent));
+  const std::string key = objc::text(objc::send<id, "charactersIgnoringModifiers">(keyEvent));
+  const auto control = [](const std::string& text) {
+    return !text.empty() && (static_cast<unsigned char>(text[0]) < 0x20 || text[0] == 0x7F);
+  };
+  return control(made) && !key.empty() && !control(key);
+}
+
+std::string KeyText(id keyEvent) {
+  id characters = IsControlCharacterChord(keyEvent) ? objc::send<id, "charactersIgnoringModifiers">(keyEvent)
+                                                    : objc::send<id, "characters">(keyEvent);
+  return KeyText(objc::text(characters));
+}

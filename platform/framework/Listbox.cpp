@@ -6,7 +6,6 @@
 #include "platform/framework/Exceptions.h"
 #include "platform/framework/SystemColors.h"
 #include "platform/framework/TextFunctions.h"
-#include "platform/framework/Timer.h"
 #include "platform/framework/ViewGraphics.h"
 #include "platform/objc/CallbackGuard.h"
 #include "platform/objc/ClassBuilder.h"
@@ -461,6 +460,8 @@ void Listbox::closeEditor() {
 
 void Listbox::nativeAction() {
   if (editor_ == nullptr) return;
+  // GNUstep's text field answers the text it had before the edit while its field editor has it.
+  objc::send<void, "validateEditing">(editor_);
   std::string text = objc::text(objc::send<id, "stringValue">(editor_));
   int row = editingRow_, column = editingColumn_;
   id window = objc::send<id, "window">(document_);
@@ -485,21 +486,17 @@ bool Listbox::nativeEditorCommand(const std::string& command) {
   return true;
 }
 
-// The next edit starts on the next pass: the field editor ends the current one after the command.
+// The next edit starts before the command returns: keys typed right after Tab, already queued, go to
+// the next cell's editor.
 void Listbox::editNextCell(int step) {
   const int row = editingRow_, column = editingColumn_;
   nativeAction();  // its CellAction may change the rows
-  nextEdit_ = std::make_unique<Timer>();
-  nextEdit_->Period(0);
-  nextEdit_->Action = [this, row, column, step] {
-    const int columns = std::max(ColumnCount(), 1);
-    for (int cell = row * columns + column + step; cell >= 0 && cell < ListCount() * columns; cell += step) {
-      if (ColumnType(cell % columns) != TypeEditable) continue;
-      EditCell(cell / columns, cell % columns);
-      return;
-    }
-  };
-  nextEdit_->Mode(Timer::Modes::Single);
+  const int columns = std::max(ColumnCount(), 1);
+  for (int cell = row * columns + column + step; cell >= 0 && cell < ListCount() * columns; cell += step) {
+    if (ColumnType(cell % columns) != TypeEditable) continue;
+    EditCell(cell / columns, cell % columns);
+    return;
+  }
 }
 
 void Listbox::clickHeading(int column) {

@@ -12,7 +12,6 @@
 #include <string>
 #include <vector>
 
-class Timer;
 
 class Listbox : public RectControl {
  public:
@@ -217,7 +216,6 @@ class Listbox : public RectControl {
   std::vector<int> columnTypes_;
   id editor_ = nullptr;
   int editingRow_ = -1, editingColumn_ = -1;
-  std::unique_ptr<Timer> nextEdit_;
   int rowHeight_ = 20;
   // While ExpandRow runs: where the folder's next child goes, and its indent.
   int expandingAt_ = -1;

@@ -57,6 +57,7 @@ void menuNeedsUpdate(id, SEL, id menu) {
   objc::guard([menu] {
     MenuItem* owner = ownerOf(menu);
     if (owner == nullptr) return;
+    owner->dropHiddenItems();
     if (Application* app = Application::Current()) app->UpdateMenus(*owner);
     else owner->RunEnableMenu();
   });
@@ -74,9 +75,11 @@ id target() {
 
 struct Shortcut {
   std::string key;
-  unsigned long modifiers = appkit::kCommandKeyMask;
+  unsigned long modifiers = 0;
 };
 
+// The modifiers are those the text names ("Option+ESC" is Alt+Escape); one that names none but Shift
+// takes the command key too, so that no menu takes a key typed into a text field.
 Shortcut parseShortcut(const std::string& text) {
   Shortcut parsed;
   std::string rest = text;
@@ -84,13 +87,19 @@ Shortcut parseShortcut(const std::string& text) {
     std::string modifier = rest.substr(0, plus);
     std::transform(modifier.begin(), modifier.end(), modifier.begin(), [](unsigned char c) { return std::tolower(c); });
     rest = rest.substr(plus + 1);
-    if (modifier == "shift") parsed.modifiers |= appkit::kShiftKeyMask;
+    if (modifier == "cmd" || modifier == "command") parsed.modifiers |= appkit::kCommandKeyMask;
+    else if (modifier == "shift") parsed.modifiers |= appkit::kShiftKeyMask;
     else if (modifier == "ctrl" || modifier == "control") parsed.modifiers |= appkit::kControlKeyMask;
     else if (modifier == "alt" || modifier == "option") parsed.modifiers |= appkit::kAlternateKeyMask;
-    else if (modifier != "cmd" && modifier != "command") throw InvalidArgumentException("unknown modifier " + modifier);
+    else throw InvalidArgumentException("unknown modifier " + modifier);
   }
-  std::transform(rest.begin(), rest.end(), rest.begin(), [](unsigned char c) { return std::tolower(c); });
-  parsed.key = rest == "esc" ? "\x1b" : rest;
+  if ((parsed.modifiers & ~appkit::kShiftKeyMask) == 0) parsed.modifiers |= appkit::kCommandKeyMask;
+  // GNUstep compares a key equivalent with the characters the key gives without the command key, so a
+  // letter typed with Shift is its capital.
+  const bool shifted = (parsed.modifiers & appkit::kShiftKeyMask) != 0;
+  std::transform(rest.begin(), rest.end(), rest.begin(),
+                 [shifted](unsigned char c) { return shifted ? std::toupper(c) : std::tolower(c); });
+  parsed.key = rest == "ESC" || rest == "esc" ? "\x1b" : rest;
   return parsed;
 }
 
@@ -159,18 +168,32 @@ int MenuItem::nativeIndexOf(const MenuItem* child) const {
   int index = 0;
   for (const auto& sibling : children_) {
     if (sibling.get() == child) return index;
-    if (sibling->visible_) ++index;
+    if (sibling->inNative_) ++index;
   }
   return index;
 }
 
 void MenuItem::attach(MenuItem* child) {
-  if (child->visible_)
-    objc::send<void, "insertItem:atIndex:">(SubmenuHandle(), child->item_, static_cast<long>(nativeIndexOf(child)));
+  if (!child->visible_ || child->inNative_) return;
+  objc::send<void, "insertItem:atIndex:">(SubmenuHandle(), child->item_, static_cast<long>(nativeIndexOf(child)));
+  child->inNative_ = true;
 }
 
 void MenuItem::detachNative(MenuItem* child) {
-  if (child->visible_) objc::send<void, "removeItem:">(SubmenuHandle(), child->item_);
+  if (!child->inNative_) return;
+  objc::send<void, "removeItem:">(SubmenuHandle(), child->item_);
+  child->inNative_ = false;
+}
+
+void MenuItem::dropHiddenItems() {
+  if (submenu_ == nullptr || objc::send<BOOL, "isVisible">(objc::send<id, "window">(submenu_)) != 0) return;
+  for (const auto& child : children_)
+    if (!child->visible_) detachNative(child.get());
+}
+
+bool MenuItem::menuOpen() const {
+  if (submenu_ == nullptr || submenu_ == objc::send<id, "mainMenu">(appkit::application())) return false;
+  return ClickedMenus::Tracks() || objc::send<BOOL, "isVisible">(objc::send<id, "window">(submenu_)) != 0;
 }
 
 void MenuItem::Append(const std::shared_ptr<MenuItem>& child) { Insert(Count(), child); }
@@ -208,15 +231,13 @@ std::shared_ptr<MenuItem> MenuItem::Child(const std::string& name) const {
   return nullptr;
 }
 
+// An item hidden while its menu is open leaves the native menu when the menu is next refreshed
+// closed: the open menu still shows it, and a click on it chooses it.
 void MenuItem::Visible(bool visible) {
-  if (visible == visible_) return;
-  if (parent_ == nullptr) {
-    visible_ = visible;
-    return;
-  }
-  if (!visible) parent_->detachNative(this);
   visible_ = visible;
+  if (parent_ == nullptr) return;
   if (visible) parent_->attach(this);
+  else if (!parent_->menuOpen()) parent_->detachNative(this);
 }
 
 void MenuItem::RunEnableMenu() {

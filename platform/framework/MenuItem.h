@@ -71,16 +71,23 @@ class MenuItem : public std::enable_shared_from_this<MenuItem> {
 
   // The item of a native menu item, or nullptr.
   static MenuItem* FromHandle(id item);
+  // Takes the items hidden while the menu was open out of its native menu, unless that is on the
+  // screen: as the menu is about to show.
+  void dropHiddenItems();
 
  private:
   int nativeIndexOf(const MenuItem* child) const;
   void attach(MenuItem* child);
   void detachNative(MenuItem* child);
+  // Whether this item's menu is on the screen as a menu opened from a head or popped up, or a menu's
+  // tracking, which may still perform an item, runs.
+  bool menuOpen() const;
 
   id item_;
   id submenu_ = nullptr;
   bool separator_;
   bool visible_ = true;
+  bool inNative_ = false;  // in the parent's native menu: a hidden item stays while that menu is open
   std::string shortcut_;
   MenuItem* parent_ = nullptr;
   std::vector<std::shared_ptr<MenuItem>> children_;

@@ -37,6 +37,31 @@ bool isInput(id event) {
   return (type >= 1 && type <= 12) || type == 22 || (type >= 25 && type <= 27);
 }
 
+double stamp(id event) { return objc::send<double, "timestamp">(event); }
+
+// The press (mouse down, key down) that `release` ends, of the same button or key: whether
+// `event` is it.
+bool presses(id event, id release) {
+  constexpr unsigned long kLeftUp = 2, kRightUp = 4, kKeyUp = 11, kOtherUp = 26;  // each press is one less
+  const unsigned long type = objc::send<unsigned long, "type">(release);
+  const bool key = type == kKeyUp;
+  if (!key && type != kLeftUp && type != kRightUp && type != kOtherUp) return false;
+  if (objc::send<unsigned long, "type">(event) != type - 1) return false;
+  if (key) return objc::send<unsigned short, "keyCode">(event) == objc::send<unsigned short, "keyCode">(release);
+  return type != kOtherUp || objc::send<long, "buttonNumber">(event) == objc::send<long, "buttonNumber">(release);
+}
+
+// The server stamps in milliseconds: a release sent with its press (as xdotool and tap-to-click
+// send them) has the press's stamp, and goes after the press.
+void releasesAfterPresses(std::vector<id>& events) {
+  for (auto release = events.begin(); release != events.end();) {
+    auto press = release + 1;
+    while (press != events.end() && stamp(*press) == stamp(*release) && !presses(*press, *release)) ++press;
+    if (press == events.end() || stamp(*press) != stamp(*release)) ++release;
+    else std::rotate(release, release + 1, press + 1);  // the event now in its place is looked at next
+  }
+}
+
 // Puts the input events queued from `from` on back in the order the server stamped them, each in
 // one of the places input took; other events keep theirs.
 void orderInput(id server, unsigned long from) {
@@ -50,7 +75,8 @@ void orderInput(id server, unsigned long from) {
     places.push_back(i);
     events.push_back(objc::send<id, "retain">(event));
   }
-  std::ranges::stable_sort(events, {}, [](id event) { return objc::send<double, "timestamp">(event); });
+  std::ranges::stable_sort(events, {}, stamp);
+  releasesAfterPresses(events);
   for (std::size_t i = 0; i < places.size(); ++i) {
     objc::send<void, "replaceObjectAtIndex:withObject:">(queue, places[i], events[i]);
     objc::send<void, "release">(events[i]);

@@ -83,10 +83,11 @@ ScreenArea MenuPopUp::icon_{};
 id MenuPopUp::shownMenu_ = nullptr;
 Window MenuPopUp::shown_ = 0;
 
+// A quitting program (SIGTERM, Quit from elsewhere) ends the tracking too, choosing nothing.
 void MenuPopUp::performAction(id menu, SEL selector, long index) {
   bool head = false;
   objc::guard([&] { head = running_ && objc::send<BOOL, "hasSubmenu">(objc::send<id, "itemAtIndex:">(menu, index)); });
-  if (!head && !closing_) reinterpret_cast<void (*)(id, SEL, long)>(reinterpret_cast<void (*)()>(originalPerformAction))(menu, selector, index);
+  if (!head && !closing_ && !(running_ && appkit::quitting())) reinterpret_cast<void (*)(id, SEL, long)>(reinterpret_cast<void (*)()>(originalPerformAction))(menu, selector, index);
 }
 
 MenuPopUp::Point MenuPopUp::locationForSubmenu(id menu, SEL selector, id submenu) {

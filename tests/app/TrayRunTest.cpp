@@ -103,6 +103,35 @@ class TrayRun : public testing::Test {
     EXPECT_GT(shape.height, 10 * 18 + 4 * 8) << "ten items and four separators";
     return row();
   }
+  // Where row `index` of the menu's fourteen is once the menu is drawn and placed: they lie below the
+  // menu's title, all of one height.
+  std::pair<int, int> rowOf(Window menu, int index) {
+    quitRow(menu);  // drawn and placed
+    XWindowAttributes shape{};
+    XGetWindowAttributes(display, menu, &shape);
+    const Window root = DefaultRootWindow(display);
+    int x = 0, y = 0;
+    Window child;
+    XTranslateCoordinates(display, menu, root, 0, 0, &x, &y, &child);
+    x += shape.width * 3 / 4;
+    const auto column = tray_test::pixelsIn(display, root, x, y, 1, shape.height);
+    const auto light = [&](std::size_t at) { return at < column.size() && column[at].red > 0x80; };
+    std::size_t top = 0;  // the first row starts where the light runs on, below the title's frame
+    while (top < column.size() && !(light(top) && light(top + 1) && light(top + 2) && light(top + 3))) ++top;
+    const double row = static_cast<double>(shape.height - static_cast<int>(top)) / 14;
+    return {x, y + static_cast<int>(top + (index + 0.5) * row)};
+  }
+  // Moves the pointer to (x, y) of the root window; whether the row there lit up.
+  bool pointAt(int x, int y) {
+    const Window root = DefaultRootWindow(display);
+    const auto unlit = tray_test::pixelAt(display, root, x, y);
+    XTestFakeMotionEvent(display, -1, x, y, 0);
+    XFlush(display);
+    return waitFor([&] { return !(tray_test::pixelAt(display, root, x, y) == unlit); }, 10);
+  }
+  long connectivityTests() const {
+    return std::ranges::count_if(server.requests(), [](const std::string& line) { return line.starts_with("GET\t/online\t"); });
+  }
   // The program has run its ordered shutdown and ended with status 0.
   void expectOrderedExit() {
     EXPECT_EQ(app->readLine(20), "Gullrake quit");
@@ -181,26 +210,12 @@ class TrayRunWithAFailingItem : public TrayRunWithAFeed {
     });
     return seen;
   }
-  // Opens the menu and chooses row `index` of its fourteen, which lie below the menu's title, all
-  // of one height.
+  // Opens the menu and chooses row `index` of its fourteen.
   void choose(int index) {
     Window menu = openMenu();
     ASSERT_NE(menu, None);
-    quitRow(menu);  // drawn and placed
-    XWindowAttributes shape{};
-    XGetWindowAttributes(display, menu, &shape);
-    const Window root = DefaultRootWindow(display);
-    int x = 0, y = 0;
-    Window child;
-    XTranslateCoordinates(display, menu, root, 0, 0, &x, &y, &child);
-    x += shape.width * 3 / 4;
-    const auto column = tray_test::pixelsIn(display, root, x, y, 1, shape.height);
-    const auto light = [&](std::size_t at) { return at < column.size() && column[at].red > 0x80; };
-    std::size_t top = 0;  // the first row starts where the light runs on, below the title's frame
-    while (top < column.size() && !(light(top) && light(top + 1) && light(top + 2) && light(top + 3))) ++top;
-    const double row = static_cast<double>(shape.height - static_cast<int>(top)) / 14;
-    ASSERT_TRUE(tray_test::clickWhenHighlighted(display, x, y + static_cast<int>(top + (index + 0.5) * row)))
-        << "row " << index << " was not highlighted";
+    const auto [x, y] = rowOf(menu, index);
+    ASSERT_TRUE(tray_test::clickWhenHighlighted(display, x, y)) << "row " << index << " was not highlighted";
     ASSERT_TRUE(waitFor([&] { return tray_test::tallWindow(display, 200) == None; })) << "the menu stays";
   }
 };
@@ -266,12 +281,7 @@ TEST_F(TrayRun, EscapeWithThePointerOnQuitChoosesNothing) {
   Window menu = openMenu();
   ASSERT_NE(menu, None);
   const auto [x, y] = quitRow(menu);
-  const Window root = DefaultRootWindow(display);
-  const auto unlit = tray_test::pixelAt(display, root, x, y);
-  XTestFakeMotionEvent(display, -1, x, y, 0);
-  XFlush(display);
-  ASSERT_TRUE(waitFor([&] { return !(tray_test::pixelAt(display, root, x, y) == unlit); }, 10))
-      << "the pointer did not highlight Quit";
+  ASSERT_TRUE(pointAt(x, y)) << "the pointer did not highlight Quit";
   const KeyCode escape = XKeysymToKeycode(display, XK_Escape);
   XTestFakeKeyEvent(display, escape, True, 0);
   XTestFakeKeyEvent(display, escape, False, 0);
@@ -280,6 +290,19 @@ TEST_F(TrayRun, EscapeWithThePointerOnQuitChoosesNothing) {
   EXPECT_NE(openMenu(), None) << "the program has gone";
   ASSERT_EQ(kill(app->pid(), SIGTERM), 0);
   expectOrderedExit();
+}
+
+// SIGTERM with the pointer on Check Now ends the program without checking: the menu closes
+// choosing nothing.
+TEST_F(TrayRun, SigtermWithThePointerOnARowEndsTheProgramPerformingNothing) {
+  ASSERT_TRUE(waitFor([&] { return connectivityTests() == 1; })) << "the first check";
+  Window menu = openMenu();
+  ASSERT_NE(menu, None);
+  const auto [x, y] = rowOf(menu, 0);
+  ASSERT_TRUE(pointAt(x, y)) << "the pointer did not highlight Check Now";
+  ASSERT_EQ(kill(app->pid(), SIGTERM), 0);
+  expectOrderedExit();
+  EXPECT_EQ(connectivityTests(), 1) << "Check Now was performed";
 }
 
 TEST_F(TrayRun, SigtermWithTheMenuOpenEndsTheProgramInOrder) {

@@ -187,7 +187,7 @@ TEST(Application, ControlIsTheCommandKeyAndShortcutsSayCtrl) {
     return objc::text(objc::send<id, "_keyEquivalentString">(objc::send<id, "menuItemCellForItemAtIndex:">(cells, index)));
   };
   EXPECT_EQ(label(0), "Ctrl+W");
-  EXPECT_EQ(label(1), "Ctrl+Alt+W");
+  EXPECT_EQ(label(1), "Alt+W");  // the modifiers it names
   EXPECT_EQ(label(2), "Ctrl+Shift+Q");
 }
 

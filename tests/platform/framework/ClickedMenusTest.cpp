@@ -98,7 +98,7 @@ enum class Ending { ReleaseOnItem, ClickOnItem, Escape, ClickOutside };
 // Opens the menu `menu()` with `open`, then, the menu being up, points at item `index` and ends as
 // `ending` says; whether each step came about, the menu closed at the end.
 bool openAndEnd(const std::function<void()>& open, const std::function<id()>& menu, long index, Ending ending,
-                     ServerPoint outside) {
+                     ServerPoint outside, gui_testing::Speed speed = gui_testing::Speed::Person) {
   bool shown = false;
   return gui_testing::runSteps({
       [&] { return open(), true; },
@@ -114,9 +114,9 @@ bool openAndEnd(const std::function<void()>& open, const std::function<id()>& me
       [&] {
         const ServerPoint item = itemOf(menu(), index);
         if (ending == Ending::ReleaseOnItem) gui_testing::serverButton(1, false);
-        if (ending == Ending::ClickOnItem) gui_testing::serverClick(item.x, item.y);
+        if (ending == Ending::ClickOnItem) gui_testing::serverClick(item.x, item.y, 1, speed);
         if (ending == Ending::Escape) gui_testing::serverKeys({"Escape"});
-        if (ending == Ending::ClickOutside) gui_testing::serverClick(outside.x, outside.y);
+        if (ending == Ending::ClickOutside) gui_testing::serverClick(outside.x, outside.y, 1, speed);
         return true;
       },
       [&] { return !isOpen(menu()); },
@@ -144,6 +144,22 @@ TEST(ClickedMenus, AClickOpensAPopUpButtonsMenuWhichTheNextClickOnAnItemOrAwayOr
     EXPECT_EQ(w.changes, c.index == 0 ? 0 : 1);
   }
 }
+
+// Clicks as machines send them (press and release in one batch) and as a person does.
+class ClickedMenusAtSpeed : public testing::TestWithParam<gui_testing::Speed> {};
+
+TEST_P(ClickedMenusAtSpeed, AClickOpensAPopUpButtonsMenuAndAClickOnAnItemChoosesIt) {
+  MenuWindow w;
+  const ServerPoint button = middleOf(w.popup->Handle());
+  const ServerPoint away = middleOf(w.canvas->Handle());
+  EXPECT_TRUE(openAndEnd([&] { gui_testing::serverClick(button.x, button.y, 1, GetParam()); },
+                         [&] { return w.popupMenu(); }, 2, Ending::ClickOnItem, away, GetParam()));
+  EXPECT_EQ(w.popup->ListIndex(), 2);
+  EXPECT_EQ(w.changes, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothSpeeds, ClickedMenusAtSpeed, testing::ValuesIn(gui_testing::kSpeeds),
+                         [](const auto& info) { return std::string(gui_testing::speedName(info.param)); });
 
 TEST(ClickedMenus, ARightClickOpensAContextMenuWhichTheNextClickOnAnItemOrAwayOrEscapeEnds) {
   const struct {

@@ -68,7 +68,7 @@ TEST(MenuItem, HiddenItemsLeaveTheNativeMenuAndComeBackInPlace) {
 TEST(MenuItem, PropertiesReachTheNativeItem) {
   MenuItem item("Quit");
   item.KeyboardShortcut("Shift+Q");
-  EXPECT_EQ(objc::text(objc::send<id, "keyEquivalent">(item.Handle())), "q");
+  EXPECT_EQ(objc::text(objc::send<id, "keyEquivalent">(item.Handle())), "Q");
   EXPECT_EQ((objc::send<unsigned long, "keyEquivalentModifierMask">(item.Handle())),
             appkit::kCommandKeyMask | appkit::kShiftKeyMask);
   EXPECT_EQ(item.KeyboardShortcut(), "Shift+Q");
@@ -82,6 +82,30 @@ TEST(MenuItem, PropertiesReachTheNativeItem) {
   item.Text("Leave");
   EXPECT_EQ(objc::text(objc::send<id, "title">(item.Handle())), "Leave");
   EXPECT_EQ(MenuItem::FromHandle(item.Handle()), &item);
+}
+
+// A shortcut's modifiers are those it names; one naming no modifier but Shift also takes the command
+// key.
+TEST(MenuItem, AShortcutRegistersTheModifiersItNames) {
+  const struct {
+    const char* shortcut;
+    const char* key;
+    unsigned long modifiers;
+  } cases[] = {
+      {"Option+ESC", "\x1b", appkit::kAlternateKeyMask},
+      {"Cmd+W", "w", appkit::kCommandKeyMask},
+      {"Cmd+Shift+Option+V", "V", appkit::kCommandKeyMask | appkit::kShiftKeyMask | appkit::kAlternateKeyMask},
+      {"Cmd+Shift+z", "Z", appkit::kCommandKeyMask | appkit::kShiftKeyMask},
+      {"Cmd+Control+F", "f", appkit::kCommandKeyMask | appkit::kControlKeyMask},
+      {"Q", "q", appkit::kCommandKeyMask},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.shortcut);
+    MenuItem item("Item");
+    item.KeyboardShortcut(c.shortcut);
+    EXPECT_EQ(objc::text(objc::send<id, "keyEquivalent">(item.Handle())), c.key);
+    EXPECT_EQ((objc::send<unsigned long, "keyEquivalentModifierMask">(item.Handle())), c.modifiers);
+  }
 }
 
 TEST(MenuItem, ChoosingAnItemRaisesItsOwnAction) {

@@ -3,6 +3,7 @@
 #include "platform/framework/Application.h"
 #include "platform/framework/Keyboard.h"
 #include "platform/framework/MenuItem.h"
+#include "platform/framework/TextField.h"
 #include "platform/framework/Window.h"
 #include "tests/platform/framework/ClosesAtEnd.h"
 #include "tests/platform/framework/GuiTesting.h"
@@ -107,5 +108,86 @@ TEST(MenuKeys, AltAndAHeadsLetterOrF10OpenItsMenuWhereArrowsMoveReturnChoosesAnd
     app.MenuBar(nullptr);
   }
 }
+
+// Chords pressed on the X server with the keyboard in a text field: a shortcut with Shift chooses its
+// item, and no chord leaves a control character in the field, whether the keys come at once or with
+// pauses between them.
+class ChordsInAField : public testing::TestWithParam<gui_testing::Speed> {};
+
+TEST_P(ChordsInAField, AShiftedShortcutChoosesItsItemAndNoChordTypesIntoTheField) {
+  Application app;
+  objc::send<void, "finishLaunching">(app.Handle());
+  MenuBar menus;
+  auto edit = menus.head("Edit", {"Undo", "Redo"});
+  edit->Item(0)->KeyboardShortcut("Cmd+Z");
+  edit->Item(1)->KeyboardShortcut("Cmd+Shift+Z");
+  app.MenuBar(menus.bar);
+  auto window = std::make_shared<Window>();
+  auto field = std::make_shared<TextField>("");
+  field->SetBounds(20, 20, 200, 24);
+  window->AddControl(field);
+  window->Show();
+  ASSERT_TRUE(gui_testing::pumpUntil([&] { return gui_testing::hasInputFocus(window->Handle()); }));
+  field->SetFocus();
+  const auto chord = [&](const std::vector<std::string>& keys) { gui_testing::serverKeys(keys, GetParam()); };
+  gui_testing::serverType("ab", GetParam());
+  ASSERT_TRUE(gui_testing::pumpUntil([&] { return field->Text() == "ab"; })) << field->Text();
+  chord({"Control_L", "Shift_L", "z"});
+  EXPECT_TRUE(gui_testing::pumpUntil([&] { return menus.chosen == std::vector<std::string>{"Redo"}; }))
+      << menus.chosen.size();
+  for (const char* key : {"r", "e", "k"}) chord({"Control_L", "Shift_L", key});
+  chord({"Alt_L", "b"});
+  gui_testing::serverType("c", GetParam());
+  EXPECT_TRUE(gui_testing::pumpUntil([&] { return field->Text().ends_with("c"); })) << field->Text();
+  for (unsigned char c : field->Text()) EXPECT_GE(c, 0x20) << "a control character in the field";
+  window->Close();
+  app.MenuBar(nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothSpeeds, ChordsInAField, testing::ValuesIn(gui_testing::kSpeeds),
+                         [](const auto& info) { return std::string(gui_testing::speedName(info.param)); });
+
+// An item shown only while Alt is held, in a menu Alt and a letter opened: the refreshes after Alt is
+// released leave it in the open menu, where a click chooses it.
+class AltItemClicked : public testing::TestWithParam<gui_testing::Speed> {};
+
+TEST_P(AltItemClicked, AnItemShownWithAltIsChosenByAClickAfterAltIsReleased) {
+  Application app;
+  objc::send<void, "finishLaunching">(app.Handle());
+  MenuBar menus;
+  auto debug = std::make_shared<MenuItem>("Debug");
+  debug->Action = [&] {
+    menus.chosen.push_back("Debug");
+    return true;
+  };
+  menus.help->Append(debug);
+  app.EnableMenuItems = [&] { debug->Visible(Keyboard::AsyncAltKey()); };
+  app.MenuBar(menus.bar);
+  auto window = std::make_shared<Window>();
+  window->Show();
+  ASSERT_TRUE(gui_testing::pumpUntil([&] { return gui_testing::hasInputFocus(window->Handle()); }));
+  id menu = menus.help->SubmenuHandle();
+  gui_testing::serverMove(1200, 1000);
+  std::pair<int, int> row;
+  EXPECT_TRUE(gui_testing::runSteps({
+      [&] { return gui_testing::serverKey("Alt_L", true), gui_testing::serverKeys({"h"}), true; },
+      [&] { return isOpen(menu) && objc::send<long, "numberOfItems">(menu) == 2; },
+      [&] { return gui_testing::serverKey("Alt_L", false), true; },
+      [&] {
+        row = gui_testing::menuItemOnScreen(objc::send<id, "menuRepresentation">(menu), 1);
+        return gui_testing::serverMove(row.first, row.second), true;
+      },
+      [&] { return highlighted(menu) == 1; },
+      [&] { return gui_testing::serverClick(row.first, row.second, 1, GetParam()), true; },
+      [&] { return !isOpen(menu); },
+  }));
+  EXPECT_TRUE(gui_testing::pumpUntil([&] { return !menus.chosen.empty(); }));
+  EXPECT_EQ(menus.chosen, std::vector<std::string>{"Debug"});
+  window->Close();
+  app.MenuBar(nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothSpeeds, AltItemClicked, testing::ValuesIn(gui_testing::kSpeeds),
+                         [](const auto& info) { return std::string(gui_testing::speedName(info.param)); });
 
 }  // namespace

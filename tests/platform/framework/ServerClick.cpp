@@ -8,6 +8,7 @@
 #include <X11/extensions/XTest.h>
 
 #include <map>
+#include <utility>
 
 namespace gui_testing {
 
@@ -28,13 +29,12 @@ void serverMove(int x, int y) {
   XFlush(display());
 }
 
-void serverClick(int x, int y, unsigned button) {
+void serverClick(int x, int y, unsigned button, Speed speed) {
   if (display() == nullptr) return;
   XTestFakeMotionEvent(display(), -1, x, y, 0);
   XTestFakeButtonEvent(display(), button, True, 0);
-  // As a person's press lasts: a release sent together with the press left GNUstep's mouse tracking
-  // waiting without end.
-  XTestFakeButtonEvent(display(), button, False, 100);
+  // The server holds the release back for as long as a person's press lasts.
+  XTestFakeButtonEvent(display(), button, False, speed == Speed::Person ? 100 : 0);
   XFlush(display());
 }
 
@@ -50,26 +50,38 @@ void serverKey(const std::string& key, bool down) {
   XSync(display(), False);
 }
 
+namespace {
+
+// Asks the server to press the keys in order and release them in reverse, each `pause` ms after
+// what the server was asked before.
+void pressAndRelease(const std::vector<KeyCode>& codes, unsigned long pause) {
+  for (KeyCode code : codes) XTestFakeKeyEvent(display(), code, True, pause);
+  for (auto code = codes.rbegin(); code != codes.rend(); ++code) XTestFakeKeyEvent(display(), *code, False, pause);
+}
+
+}  // namespace
+
 // The server has made the events of the keys once this answers: they reach the window manager
 // before anything the program asks of it afterwards.
-void serverKeys(const std::vector<std::string>& keys) {
+void serverKeys(const std::vector<std::string>& keys, Speed speed) {
   if (display() == nullptr) return;
   std::vector<KeyCode> codes;
   for (const auto& key : keys) codes.push_back(XKeysymToKeycode(display(), XStringToKeysym(key.c_str())));
-  for (KeyCode code : codes) XTestFakeKeyEvent(display(), code, True, 0);
-  for (auto code = codes.rbegin(); code != codes.rend(); ++code) XTestFakeKeyEvent(display(), *code, False, 0);
+  pressAndRelease(codes, speed == Speed::Person ? 50 : 0);
   XSync(display(), False);
 }
 
-void serverType(const std::string& text) {
+void serverType(const std::string& text, Speed speed) {
   if (display() == nullptr) return;
   for (unsigned char c : text) {
     const KeySym symbol = c == '\t' ? XK_Tab : c == '\r' ? XK_Return : c == 0x1b ? XK_Escape : KeySym(c);
     const KeyCode code = XKeysymToKeycode(display(), symbol);
     const bool shifted = XkbKeycodeToKeysym(display(), code, 0, 0) != symbol;
-    serverKeys(shifted ? std::vector<std::string>{"Shift_L", XKeysymToString(symbol)}
-                       : std::vector<std::string>{XKeysymToString(symbol)});
+    pressAndRelease(shifted ? std::vector<KeyCode>{XKeysymToKeycode(display(), XK_Shift_L), code}
+                            : std::vector<KeyCode>{code},
+                    speed == Speed::Person ? 50 : 0);
   }
+  XSync(display(), False);
 }
 
 unsigned long serverActiveWindow() {

@@ -12,19 +12,28 @@ namespace gui_testing {
 // The test's own connection to the X server (made on first use), or nullptr without one.
 _XDisplay* serverConnection();
 
+// How input reaches the server: as machines send it (xdotool, remote desktops, tap-to-click: a
+// button's press and release in one batch, keys one after another with no pause), or as a person
+// does (a button held a while, a pause before each key).
+enum class Speed { Machine, Person };
+// Both speeds, for tests that run each way, and a name of each for the test's name.
+inline constexpr Speed kSpeeds[] = {Speed::Machine, Speed::Person};
+inline const char* speedName(Speed speed) { return speed == Speed::Machine ? "Machine" : "Person"; }
+
 // Moves the pointer to (x, y) of the root window, top-left origin.
 void serverMove(int x, int y);
 // Moves the pointer to (x, y) of the root window, top-left origin, and presses and releases `button`.
-void serverClick(int x, int y, unsigned button = 1);
+void serverClick(int x, int y, unsigned button = 1, Speed speed = Speed::Person);
 // Presses or releases `button` where the pointer is.
 void serverButton(unsigned button, bool down);
 // Presses or releases the key named (an X keysym name).
 void serverKey(const std::string& key, bool down);
-// Presses the keys named (X keysym names, as "Alt_L", "F4") in order and releases them in reverse.
-void serverKeys(const std::vector<std::string>& keys);
-// Types `text` key by key as a person would, with Shift held for a character on a shifted key; Tab,
-// Return and Escape are "\t", "\r" and "\x1b".
-void serverType(const std::string& text);
+// Presses the keys named (X keysym names, as "Alt_L", "F4") in order and releases them in reverse; a
+// person pauses before each press and each release.
+void serverKeys(const std::vector<std::string>& keys, Speed speed = Speed::Machine);
+// Types `text` key by key, with Shift held for a character on a shifted key; Tab, Return and Escape
+// are "\t", "\r" and "\x1b". A machine sends all the keys in one batch; a person pauses before each.
+void serverType(const std::string& text, Speed speed = Speed::Person);
 
 // Shows a window of another X client at (x, y) and answers it: another program's window.
 unsigned long serverShowOtherWindow(int x, int y);

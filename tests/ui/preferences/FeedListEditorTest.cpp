@@ -80,14 +80,14 @@ TEST_F(FeedListEditor, AFeedAddedFromTheClipboardIsStoredForTheEngineAndRemoving
 }
 
 // Clicks the middle of the "+" segment through the test's X server.
-void clickPlus(const PreferencesWindow& w) {
+void clickPlus(const PreferencesWindow& w, gui_testing::Speed speed = gui_testing::Speed::Person) {
   id view = w.btnAddRemove->Handle();
   const appkit::Rect bounds = objc::send<appkit::Rect, "bounds">(view);
   const appkit::Point middle{bounds.size.width / 4, bounds.size.height / 2};
   const appkit::Point inWindow = objc::send<appkit::Point, "convertPoint:toView:">(view, middle, static_cast<id>(nullptr));
   const appkit::Point onScreen = objc::send<appkit::Point, "convertBaseToScreen:">(w.Handle(), inWindow);
   const appkit::Rect screen = objc::send<appkit::Rect, "frame">(objc::send<id, "screen">(w.Handle()));
-  gui_testing::serverClick(static_cast<int>(onScreen.x), static_cast<int>(screen.size.height - onScreen.y));
+  gui_testing::serverClick(static_cast<int>(onScreen.x), static_cast<int>(screen.size.height - onScreen.y), 1, speed);
 }
 
 // A real click on "+" with a listed address on the clipboard adds an empty row and says nothing;
@@ -120,6 +120,73 @@ TEST_F(FeedListEditor, PlusWithAListedAddressOnTheClipboardAddsAnEmptyRowToTypeI
   EXPECT_EQ(w->rows().back(), (std::vector<std::string>{"d.example", "", "https://d.example/feed"}));
   w->Close();
 }
+
+// Real input at both speeds: a machine's click sends the release with the press, and its keys follow
+// one another with no pause, also right after Tab moves the editor to the next cell.
+class FeedListEditorInput : public ui_testing::DesktopTest, public testing::WithParamInterface<gui_testing::Speed> {
+ protected:
+  // The window on two stored feeds, once it has the keyboard.
+  static std::shared_ptr<PreferencesWindow> openedWithTheKeyboard() {
+    storeTwoFeeds();
+    auto w = PreferencesWindow::opened();
+    EXPECT_TRUE(gui_testing::pumpUntil([&] { return gui_testing::serverFocused(w->Handle()); }));
+    return w;
+  }
+
+  const testing_support::Daemons daemons{testing_support::Daemon::Pasteboard};
+  const gui_testing::FollowingWindows following;
+};
+
+// Each click on "+" with a new address on the clipboard adds its row, the first one too.
+TEST_P(FeedListEditorInput, EveryClickOnPlusAddsTheAddressOnTheClipboard) {
+  auto w = openedWithTheKeyboard();
+  for (const std::string host : {"c.example", "d.example"}) {
+    SCOPED_TRACE(host);
+    Clipboard().Text("https://" + host + "/feed");
+    const std::size_t before = w->rows().size();
+    clickPlus(*w, GetParam());
+    ASSERT_TRUE(gui_testing::waitUntil([&] { return w->rows().size() == before + 1; })) << "the click was lost";
+    EXPECT_EQ(w->rows().back(), (std::vector<std::string>{host, "", "https://" + host + "/feed"}));
+  }
+  EXPECT_EQ(storedFeeds().size(), 4u);
+  w->Close();
+}
+
+// What is typed into the new row's name, then after Tab into its tag, is kept whole.
+TEST_P(FeedListEditorInput, KeysTypedRightAfterTabReachTheNextCell) {
+  auto w = openedWithTheKeyboard();
+  Clipboard().Text("https://c.example/feed");
+  w->btnAddRemove->Event_Action(0);
+  ASSERT_NE(w->lstFeeds->ActiveCellEditor(), nullptr);
+  gui_testing::serverType("Evening\tnews\r", GetParam());
+  EXPECT_TRUE(gui_testing::pumpUntil([&] {
+    return w->rows().back() == std::vector<std::string>{"Evening", "news", "https://c.example/feed"};
+  })) << w->rows().back()[0] << " | " << w->rows().back()[1];
+  EXPECT_TRUE(gui_testing::pumpUntil([&] {
+    const auto stored = storedFeeds();
+    return stored.size() == 3u && stored.back() == std::vector<std::string>{"https://c.example/feed", "Evening",
+                                                                             "news", "https://c.example/feed"};
+  }));
+  w->Close();
+}
+
+// Ctrl+Shift+R pressed on the server with the list focused opens the selected feed's tag folder.
+TEST_P(FeedListEditorInput, RealCtrlShiftROpensTheSelectedFeedsTagFolder) {
+  const auto downloads = ui_testing::testFolder() / "downloads by tag";
+  std::filesystem::create_directories(downloads / "shows");
+  GurkCore::DownloadsFolder(std::make_shared<FolderItem>(downloads));
+  auto w = openedWithTheKeyboard();
+  w->lstFeeds->SetFocus();
+  w->lstFeeds->ListIndex(1);
+  w->command = w->shift = true;  // as the keys below hold them
+  gui_testing::serverKeys({"Control_L", "Shift_L", "r"}, GetParam());
+  EXPECT_TRUE(gui_testing::pumpUntil([&] { return !w->openedFolders.empty(); }));
+  EXPECT_EQ(w->openedFolders, std::vector<std::string>{(downloads / "shows").string()});
+  w->Close();
+}
+
+INSTANTIATE_TEST_SUITE_P(BothSpeeds, FeedListEditorInput, testing::ValuesIn(gui_testing::kSpeeds),
+                         [](const auto& info) { return std::string(gui_testing::speedName(info.param)); });
 
 TEST_F(FeedListEditor, WithoutAWebAddressOnTheClipboardAnEmptyRowWaitsForOneAndIsNotStored) {
   testing_support::Daemons daemons{testing_support::Daemon::Pasteboard};

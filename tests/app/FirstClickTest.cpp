@@ -1,0 +1,132 @@
+// The real program's first click, as it starts for the first time and shows its preferences: a
+// click on "+" whose release comes with its press (as xdotool, remote desktops and tap-to-click send
+// it) adds a row as a held one does, and SIGTERM then ends the program in order.
+#include <gtest/gtest.h>  // before Xlib, whose None macro it would otherwise meet
+
+#include "platform/cf/CFDictionary.h"
+#include "platform/cf/CFPreferences.h"
+#include "platform/cf/CFString.h"
+#include "platform/framework/Dictionary.h"
+#include "platform/objc/AutoreleasePool.h"
+#include "tests/app/AppDomain.h"
+#include "tests/platform/framework/ServerClick.h"
+#include "tests/platform/tray/TrayDisplay.h"
+#include "tests/support/ChildProcess.h"
+#include "tests/support/HttpServer.h"
+
+#include <X11/Xlib.h>
+#include <signal.h>
+#include <sys/wait.h>
+
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+constexpr const char* kWindowTitle = "Preferences";
+// The middle of the "+" segment from the window's left, and the segment's height; the list's
+// first row lies this far above the segment's middle.
+constexpr int kPlusX = 32, kPlusHeight = 24, kFirstRowAbove = 138;
+constexpr const char* kTyped = "https://first.example/feed";
+
+// Whether the program's stored feed list holds `url`, as a new process reads it.
+bool storedFeed(const std::string& url) {
+  objc::AutoreleasePool pool;
+  CFStringRef domain = CFStringCreateWithCString(nullptr, "com.kestly.gullrake", kCFStringEncodingUTF8);
+  CFStringRef key = CFStringCreateWithCString(nullptr, "RSSFeeds", kCFStringEncodingUTF8);
+  CFStringRef feed = CFStringCreateWithCString(nullptr, url.c_str(), kCFStringEncodingUTF8);
+  CFPreferencesAppSynchronize(domain);
+  CFPropertyListRef feeds = CFPreferencesCopyAppValue(key, domain);
+  const bool found = feeds != nullptr && CFGetTypeID(feeds) == CFDictionaryGetTypeID() &&
+                     CFDictionaryContainsKey(static_cast<CFDictionaryRef>(feeds), feed);
+  if (feeds != nullptr) CFRelease(feeds);
+  for (CFStringRef text : {feed, key, domain}) CFRelease(text);
+  return found;
+}
+
+class FirstClick : public testing::TestWithParam<gui_testing::Speed> {
+ protected:
+  void SetUp() override {
+    display = tray_test::openPrivateDisplay();
+    ASSERT_NE(display, nullptr);
+    setenv("GULLRAKE_STATUS_BAR", "recorder", 1);
+    app_testing::setAppPreference("ConnectivityTestURL", server.url("/online"));
+    app_testing::setAppPreference("FirstBoot", true);
+    app_testing::setAppPreference("TUCheckForUpdatesAtStartUp", false);
+    app_testing::setAppPreference("RSSFeeds", Variant(std::make_shared<Dictionary>()));  // the list starts empty
+    app = std::make_unique<testing_support::ChildProcess>(std::vector<std::string>{GULLRAKE_BUNDLE_DIR "/Gullrake"});
+    ASSERT_EQ(app->readLine(60), "Gullrake started");
+    ASSERT_TRUE(tray_test::waitFor([&] { return (window = tray_test::namedWindow(display, kWindowTitle)) != None; }, 60))
+        << "the preferences window did not open";
+  }
+  void TearDown() override {
+    app.reset();
+    if (display != nullptr) XCloseDisplay(display);
+  }
+
+  // Where the middle of the "+" segment is on the screen once the window manager has placed the
+  // window and the program has drawn it (its bottom in the light window colour, the same at two
+  // looks in a row): the column through it, read up from the bottom of the window, meets the
+  // button's lower edge first.
+  std::pair<int, int> plus() {
+    std::vector<tray_test::Pixel> column;
+    int left = 0, top = 0;
+    const auto look = [&] {
+      XWindowAttributes shape{};
+      Window child;
+      if (!XGetWindowAttributes(display, window, &shape)) return std::pair{std::vector<tray_test::Pixel>{}, 0};
+      XTranslateCoordinates(display, window, DefaultRootWindow(display), 0, 0, &left, &top, &child);
+      return std::pair{tray_test::pixelsIn(display, window, kPlusX, 0, 1, shape.height), left * 100000 + top};
+    };
+    auto last = look();
+    EXPECT_TRUE(tray_test::waitFor([&] {
+      auto now = look();
+      const bool same = now == last;
+      last = std::move(now);
+      return same && !last.first.empty() && last.first.back().red > 0x80;
+    }, 30)) << "the window was not drawn";
+    column = last.first;
+    int edge = static_cast<int>(column.size()) - 2;
+    while (edge > 0 && column[static_cast<std::size_t>(edge)] == column.back()) --edge;
+    return {left + kPlusX, top + edge - kPlusHeight / 2};
+  }
+
+  testing_support::HttpServer server{R"({"/online": {"body": "<html>online</html>"}})"};
+  Display* display = nullptr;
+  std::unique_ptr<testing_support::ChildProcess> app;
+  Window window = None;
+};
+
+// The one click adds an empty row whose address is being edited; what is typed there is stored,
+// and SIGTERM ends the program as Quit does, writing the settings.
+TEST_P(FirstClick, OnPlusAddsARowAndSigtermThenEndsTheProgram) {
+  // The program brings the window to the front; a click on a window that is not yet key only
+  // makes it key.
+  ASSERT_TRUE(tray_test::waitFor([&] { return gui_testing::serverFocusWindow() == window; }, 30))
+      << "the window did not take the keyboard";
+  const auto [x, y] = plus();
+  const Window root = DefaultRootWindow(display);
+  const auto firstRow = [&] { return tray_test::pixelsIn(display, root, x, y - kFirstRowAbove, 400, 8); };
+  const auto empty = firstRow();
+  ASSERT_FALSE(empty.empty());
+  gui_testing::serverClick(x, y, 1, GetParam());
+  ASSERT_TRUE(tray_test::waitFor([&] { return firstRow() != empty; }, 30)) << "the click added no row ";
+  gui_testing::serverType(std::string(kTyped) + "\r", GetParam());
+  // Closing the window comes after the keys: the row is stored in the program's settings then.
+  gui_testing::serverKeys({"Control_L", "w"});
+  ASSERT_TRUE(tray_test::waitFor([&] { return tray_test::namedWindow(display, kWindowTitle) == None; }, 30))
+      << "the window did not close";
+  ASSERT_EQ(kill(app->pid(), SIGTERM), 0);
+  EXPECT_EQ(app->readLine(20), "Gullrake quit");
+  const auto status = app->waitForExit(20);
+  ASSERT_TRUE(status.has_value()) << "the program did not end";
+  EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0) << "status " << *status;
+  EXPECT_TRUE(storedFeed(kTyped)) << "the click added no row, or the row lost what was typed";
+}
+
+INSTANTIATE_TEST_SUITE_P(BothSpeeds, FirstClick, testing::ValuesIn(gui_testing::kSpeeds),
+                         [](const auto& info) { return std::string(gui_testing::speedName(info.param)); });
+
+}  // namespace
