@@ -73,7 +73,8 @@ bool readable(id file) {
 // GNUstep reads a domain's file the first time the domain is asked for, with a parser that aborts
 // on some truncated files: it is asked only once the file has read safely here (or is missing).
 id domain(CFStringRef applicationID) {
-  static std::set<std::string> checked;
+  // Never destroyed: settings stores flush from their destructors at exit.
+  static auto& checked = *new std::set<std::string>();
   const std::string name = objc::text(domainName(applicationID));
   if (!checked.contains(name)) {
     if (!readable(domainFile(applicationID))) return nullptr;
