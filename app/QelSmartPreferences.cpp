@@ -57,6 +57,13 @@ bool sameSetting(const Variant& a, const Variant& b, int depth) {
 
 bool isContainer(const Variant& value) { return value.IsArray() || asDictionary(value); }
 
+// Whether a stored value can stand where its default does: a hand-edited file can hold a
+// dictionary where a number belongs, or a text where the feed list does. Any value fits a Nil default.
+bool sameShape(const Variant& stored, const Variant& defaultValue) {
+  if (defaultValue.IsNull()) return true;
+  return stored.IsArray() == defaultValue.IsArray() && !asDictionary(stored) == !asDictionary(defaultValue);
+}
+
 // Whether nothing in the value, at any depth, is Nil or a text that is not UTF-8: the domain would
 // leave either out (or remove the key) without a word. Containers nested deeper than a property
 // list may be are refused too.
@@ -150,8 +157,12 @@ bool QelSmartPreferences::holdsInFile(const std::string& key, const Variant& val
 }
 
 Variant QelSmartPreferences::Value(const std::string& key, const Variant& defaultValue) const {
-  if (!mUseAppSupportFolder) return CoreFoundation::CFPreferences::VariantValue(key, defaultValue);
-  return mPrefsDict->Lookup(key, defaultValue);
+  const Variant stored = mUseAppSupportFolder ? mPrefsDict->Lookup(key, defaultValue)
+                                              : CoreFoundation::CFPreferences::VariantValue(key, defaultValue);
+  if (sameShape(stored, defaultValue)) return stored;
+  Helpers::Log("QelSmartPreferences.Value :: The setting \"" + key + "\" holds a value of another kind; its default is used",
+               Helpers::kError);
+  return defaultValue;
 }
 
 std::shared_ptr<VariantArray> QelSmartPreferences::ValueAsArray(const std::string& key) const {

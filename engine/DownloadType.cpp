@@ -49,15 +49,21 @@ class Bencode {
     return false;
   }
 
-  // The entries of a dictionary whose "d" has been read, up to its "e"; `info` tells whether an
-  // "info" key holds a dictionary.
-  bool entries(int depth, bool* info) {
+  // Where a value lies in the stream, from its first byte to past its last; empty when unset.
+  struct Span {
+    std::streamoff begin = 0, end = 0;
+  };
+
+  // The entries of a dictionary whose "d" has been read, up to its "e"; `info` is set to where an
+  // "info" key's dictionary lies.
+  bool entries(int depth, Span* info) {
     while (in_.peek() != 'e') {
       std::string key;
       if (!bytes(&key)) return false;
       bool isDictionary = false;
+      const std::streamoff begin = in_.tellg();
       if (!value(depth + 1, &isDictionary)) return false;
-      if (info != nullptr && key == "info" && isDictionary) *info = true;
+      if (info != nullptr && key == "info" && isDictionary) *info = {begin, in_.tellg()};
     }
     return in_.get() == 'e';
   }
@@ -81,13 +87,19 @@ std::string bare(const std::string& mimeType) { return Lowercase(Trim(NthField(m
 
 namespace DownloadType {
 
-bool IsTorrent(const std::filesystem::path& file) {
+std::string InfoDictionary(const std::filesystem::path& file) {
   std::ifstream in(file, std::ios::binary);
-  if (in.get() != 'd') return false;
+  if (in.get() != 'd') return "";
   Bencode reader(in);
-  bool info = false;
-  return reader.entries(0, &info) && info && in.peek() == EOF;
+  Bencode::Span info;
+  if (!reader.entries(0, &info) || info.end == info.begin || in.peek() != EOF) return "";
+  in.clear();
+  std::string bytes(static_cast<std::size_t>(info.end - info.begin), '\0');
+  if (!in.seekg(info.begin) || !in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()))) return "";
+  return bytes;
 }
+
+bool IsTorrent(const std::filesystem::path& file) { return !InfoDictionary(file).empty(); }
 
 std::string ExtensionOfName(const std::string& name) {
   const std::size_t dot = name.rfind('.');

@@ -10,6 +10,9 @@ namespace DownloadType {
 
 // Whether the file holds one bencoded dictionary with an "info" dictionary: a torrent.
 bool IsTorrent(const std::filesystem::path& file);
+// The bencoded bytes of a torrent's "info" dictionary, "" when the file is no torrent. Two
+// torrents with the same bytes here have the same info-hash: they are one release.
+std::string InfoDictionary(const std::filesystem::path& file);
 // The extension of a file name (as it is written there) when it names a known type that a file
 // may keep: not one that runs when opened, nor a server's page ("get.php"); else "".
 std::string ExtensionOfName(const std::string& name);

@@ -251,19 +251,31 @@ std::vector<std::filesystem::path> takenNames(const FolderItem& folder, const st
   return names;
 }
 
+// Whether the file is a plain one, no link.
+bool plainFile(const std::filesystem::path& file) {
+  std::error_code error;
+  return std::filesystem::symlink_status(file, error).type() == std::filesystem::file_type::regular;
+}
+
 // Whether both are plain files (no links) that hold the same bytes.
 bool sameBytes(const std::filesystem::path& one, const std::filesystem::path& other) {
   std::error_code error;
-  auto plain = [&](const std::filesystem::path& file) {
-    return std::filesystem::symlink_status(file, error).type() == std::filesystem::file_type::regular;
-  };
-  if (!plain(one) || !plain(other) ||
+  if (!plainFile(one) || !plainFile(other) ||
       std::filesystem::file_size(one, error) != std::filesystem::file_size(other, error) || error)
     return false;
   std::ifstream first(one, std::ios::binary);
   std::ifstream second(other, std::ios::binary);
   return first && second &&
          std::equal(std::istreambuf_iterator<char>(first), {}, std::istreambuf_iterator<char>(second), {});
+}
+
+// Whether both hold the same bytes, or are torrents of one release: a tracker's own key or comment
+// changes the bytes but not the info dictionary.
+bool sameRelease(const std::filesystem::path& one, const std::filesystem::path& other) {
+  if (sameBytes(one, other)) return true;
+  if (!plainFile(one) || !plainFile(other)) return false;
+  const std::string info = DownloadType::InfoDictionary(one);
+  return !info.empty() && info == DownloadType::InfoDictionary(other);
 }
 
 // The subfolder of a cleaned feed tag; nil when the tag names none.
@@ -489,7 +501,7 @@ bool RemovedAsCopy(const std::filesystem::path& target, const std::filesystem::p
   auto names = takenNames(FolderItem(file.parent_path()), pending->second.base, file.extension().string().substr(1), file);
   auto own = std::ranges::find(names, file);
   for (auto name = names.begin(); name != names.end(); ++name) {
-    if (*name == file || pendingTargets().contains(*name) || !sameBytes(*name, file)) continue;
+    if (*name == file || pendingTargets().contains(*name) || !sameRelease(*name, file)) continue;
     // Of two equal files, the one under the later name goes.
     const std::filesystem::path copy = name < own ? file : *name;
     std::error_code error;

@@ -11,8 +11,20 @@ namespace GurkCore {
 std::shared_ptr<Dictionary> RSSFeeds() {
   Variant stored = AppSettings::Prefs().Value("RSSFeeds", Variant());
   if (stored.IsNull()) return nullptr;
-  auto feeds = stored.As<Dictionary>();
-  if (!feeds) throw IllegalCastException("the feed list is no dictionary");
+  // Hand edits can leave a text for the list or for an entry: the list is then none, and the entry
+  // one with no fields of its own.
+  auto feeds = stored.Type() == Variant::TypeObject ? stored.As<Dictionary>() : nullptr;
+  if (!feeds) {
+    Helpers::Log("GurkCore.RSSFeeds :: The feed list is no dictionary; no feed is checked", Helpers::kError);
+    return nullptr;
+  }
+  for (const auto& key : feeds->Keys()) {
+    const Variant entry = feeds->Value(key);
+    if (entry.Type() == Variant::TypeObject && entry.As<Dictionary>()) continue;
+    Helpers::Log("GurkCore.RSSFeeds :: The entry of " + key.StringValue() + " is no dictionary; its defaults are used",
+                 Helpers::kError);
+    feeds->Value(key, std::make_shared<Dictionary>());
+  }
   return feeds;
 }
 

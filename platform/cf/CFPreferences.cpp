@@ -1,12 +1,16 @@
 #include "platform/cf/CFPreferences.h"
 
 #include "platform/cf/Bridge.h"
+#include "platform/cf/CFData.h"
 #include "platform/cf/CFPropertyList.h"
 #include "platform/cf/PropertyListXML.h"
 #include "platform/objc/Strings.h"
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <set>
 #include <string>
 
 extern "C" id GSDefaultsRootForUser(id userName);
@@ -25,10 +29,6 @@ id currentApplication() {
 id domainName(CFStringRef applicationID) {
   if (applicationID == nullptr || CFEqual(applicationID, kCFPreferencesCurrentApplication)) return currentApplication();
   return cf::object(applicationID);
-}
-
-id domain(CFStringRef applicationID) {
-  return objc::send<id, "persistentDomainForName:">(defaults(), domainName(applicationID));
 }
 
 // Whether the domain's XML file can hold `value` so that it reads back as it was (GNUstep writes
@@ -58,13 +58,39 @@ id domainFile(CFStringRef applicationID) {
   return objc::send<id, "stringByAppendingPathExtension:">(file, objc::string("plist"));
 }
 
-id fileContents(id file) { return objc::send<id, "dictionaryWithContentsOfFile:">(objc::cls<"NSDictionary">(), file); }
+// The dictionary the file holds, read with the checked reader; nil when it is missing or holds none.
+id fileContents(id file) {
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(objc::text(file), error)) return nullptr;
+  std::ifstream in(objc::text(file), std::ios::binary);
+  const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  if (!in.is_open() || in.bad()) return nullptr;
+  CFDataRef data = CFDataCreate(nullptr, reinterpret_cast<const uint8_t*>(bytes.data()), static_cast<CFIndex>(bytes.size()));
+  CFPropertyListRef list = CFPropertyListCreateFromXMLData(nullptr, data, kCFPropertyListImmutable, nullptr);
+  CFRelease(data);
+  if (list == nullptr) return nullptr;
+  id tree = objc::send<id, "autorelease">(cf::object(list));
+  return cf::isKind(tree, objc::cls<"NSDictionary">()) ? tree : nullptr;
+}
 
 // Whether the domain's file is missing, is no file (the write then fails), or reads as a dictionary.
 bool readable(id file) {
   std::error_code error;
   return !std::filesystem::is_regular_file(std::filesystem::symlink_status(objc::text(file), error)) ||
          fileContents(file) != nullptr;
+}
+
+// GNUstep reads a domain's file the first time the domain is asked for, with a parser that aborts
+// on some truncated files: it is asked only once the file has read safely here (or is missing).
+id domain(CFStringRef applicationID) {
+  // Never destroyed: settings stores flush from their destructors at exit.
+  static auto& checked = *new std::set<std::string>();
+  const std::string name = objc::text(domainName(applicationID));
+  if (!checked.contains(name)) {
+    if (!readable(domainFile(applicationID))) return nullptr;
+    checked.insert(name);
+  }
+  return objc::send<id, "persistentDomainForName:">(defaults(), domainName(applicationID));
 }
 
 // Whether the domain's file holds the domain as it stands: GNUstep's synchronize can answer YES

@@ -43,16 +43,23 @@ TEST(AppSettings, AnUnreadableSettingsFileIsKeptAsideAndTheUserIsTold) {
   testing_support::NotificationServer server;
   const common_test::CentreScope centre;
   NotificationCenter::Register();
-  std::ofstream(file, std::ios::binary) << "\x89PNG not settings";
+  // Junk, and a file cut short where GNUstep's own parser would ask for SIZE_MAX bytes.
+  const std::string cases[] = {"\x89PNG not settings",
+                               "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">\n<dict>\n<"};
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    SCOPED_TRACE(cases[i]);
+    const std::string aside = file.string() + (i == 0 ? ".bad" : ".bad-" + std::to_string(i + 1));
+    std::ofstream(file, std::ios::binary) << cases[i];
+    AppSettings::TellOfUnreadableSettings();
+    auto call = server.nextCall();
+    EXPECT_EQ(call->Value("summary").StringValue(), "Settings could not be read");
+    EXPECT_NE(call->Value("body").StringValue().find(aside), std::string::npos);
+    EXPECT_EQ(testing_support::readFile(aside), cases[i]);
+    EXPECT_FALSE(std::filesystem::exists(file));
+  }
   AppSettings::TellOfUnreadableSettings();
-  auto call = server.nextCall();
-  EXPECT_EQ(call->Value("summary").StringValue(), "Settings could not be read");
-  EXPECT_NE(call->Value("body").StringValue().find(file.string() + ".bad"), std::string::npos);
-  EXPECT_EQ(testing_support::readFile(file.string() + ".bad"), "\x89PNG not settings");
-  EXPECT_FALSE(std::filesystem::exists(file));
-  AppSettings::TellOfUnreadableSettings();
-  EXPECT_EQ(NotificationCenter::m()->DeliveredNotifications().size(), 1u) << "nothing more to tell";
-  std::filesystem::remove(file.string() + ".bad");
+  EXPECT_EQ(NotificationCenter::m()->DeliveredNotifications().size(), std::size(cases)) << "nothing more to tell";
+  for (const char* aside : {".bad", ".bad-2"}) std::filesystem::remove(file.string() + aside);
 }
 
 TEST(AppSettings, VersionTextFollowsTheStage) {

@@ -1,5 +1,6 @@
 #include "app/QelSmartPreferences.h"
 
+#include "common/Helpers.h"
 #include "platform/framework/Date.h"
 #include "platform/framework/Dictionary.h"
 #include "platform/framework/Exceptions.h"
@@ -257,6 +258,49 @@ TEST_F(SettingsDomain, ValuesThatCannotBeStoredWholeAreRefusedAndTheOldValueStay
     EXPECT_EQ(store.Value("Feeds", "<removed>").StringValue(), "before") << name;
     EXPECT_FALSE(store.IsDirty()) << name;
   }
+}
+
+// Hand edits leave values of another kind where a setting is read: each gives its default and is
+// logged; values that convert stay as they are.
+TEST_F(SettingsDomain, AValueOfAnotherKindGivesTheDefaultAndIsLogged) {
+  QelSmartPreferences store("Gullrake", false);
+  const struct {
+    std::string key;
+    std::function<Variant()> stored;
+    Variant defaultValue;
+    bool defaulted;
+  } cases[] = {
+      {"A dictionary for a number", [] { return Variant(dictionary({{"minutes", 30}})); }, 30, true},
+      {"An array for a text", [] { return array(Variant::TypeString, {"a"}); }, "PrefsGeneral", true},
+      {"A text for a dictionary", [] { return Variant("http://a.example/rss"); }, Variant(dictionary({})), true},
+      {"A dictionary for an array", [] { return Variant(dictionary({{"a", 1}})); }, array(Variant::TypeVariant, {}), true},
+      {"A text for a number", [] { return Variant("45"); }, 30, false},
+      {"A number for a text", [] { return Variant(7); }, "", false},
+  };
+  const auto logged = [](const std::string& key) {
+    return std::ranges::any_of(Helpers::LogMessages(),
+                               [&](const std::string& line) { return line.find("\"" + key + "\"") != std::string::npos; });
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.key);
+    store.Value(c.key) = c.stored();
+    const Variant read = store.Value(c.key, c.defaultValue);
+    if (!c.defaulted) {
+      EXPECT_EQ(read.StringValue(), c.stored().StringValue());
+    } else if (c.defaultValue.IsArray()) {
+      EXPECT_EQ(read.ArrayValue(), c.defaultValue.ArrayValue());
+    } else if (c.defaultValue.Type() == Variant::TypeObject) {
+      EXPECT_EQ(read.Type(), Variant::TypeObject);
+      if (read.Type() == Variant::TypeObject) {
+        EXPECT_EQ(read.ObjectValue(), c.defaultValue.ObjectValue());
+      }
+    } else {
+      EXPECT_EQ(read.Type(), c.defaultValue.Type());
+      EXPECT_EQ(read.StringValue(), c.defaultValue.StringValue());
+    }
+    EXPECT_EQ(logged(c.key), c.defaulted);
+  }
+  EXPECT_EQ(store.ValueAsDict("A text for a dictionary"), nullptr) << "a Nil default takes any value, as before";
 }
 
 }  // namespace

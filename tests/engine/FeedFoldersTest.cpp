@@ -74,4 +74,26 @@ TEST_F(FeedFolders, TheFeedListIsReadAfreshOnEveryCall) {
       << "read-back entries match keys in their exact case";
 }
 
+// A feed list that a hand edit made a text is no feed list: nothing is checked, nothing raises.
+TEST(FeedFolders, AFeedListOfAnotherKindIsNone) {
+  setPref("RSSFeeds", "http://a.example/rss");
+  EXPECT_EQ(GurkCore::RSSFeeds(), nullptr);
+  EXPECT_EQ(GurkCore::CheckFeeds(), nullptr);
+
+  // An entry made a text is the entry with no fields of its own: its name and tag are its host's.
+  auto feeds = std::make_shared<Dictionary>();
+  auto entry = std::make_shared<Dictionary>();
+  entry->Value("tag", "tv");
+  feeds->Value("http://a.example/rss", entry);
+  feeds->Value("http://b.example/rss", "B");
+  setPref("RSSFeeds", feeds);
+  auto read = GurkCore::RSSFeeds();
+  ASSERT_NE(read, nullptr);
+  ASSERT_EQ(read->Count(), 2);
+  EXPECT_EQ(read->Value("http://a.example/rss").As<Dictionary>()->Value("tag").StringValue(), "tv");
+  ASSERT_EQ(read->Value("http://b.example/rss").Type(), Variant::TypeObject);
+  EXPECT_EQ(read->Value("http://b.example/rss").As<Dictionary>()->Count(), 0);
+  EXPECT_NO_THROW(GurkCore::GetFeedTag(read, "http://b.example/rss"));
+}
+
 }  // namespace

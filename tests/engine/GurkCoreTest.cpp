@@ -44,6 +44,7 @@ const char* kRoutes = R"({
   "/missing.torrent": {"status": 404, "body": "<html>not here</html>"},
   "/stalled.torrent": {"body": "d3:abc", "stall": 60},
   "/download.php": {"body": "d8:announce8:http://t4:infod4:name1:a6:lengthi1eee"},
+  "/keyed.php": {"body": "d8:announce18:http://t/?key=12344:infod4:name1:a6:lengthi1ee7:comment4:minee"},
   "/torrent/123": {"body": "<binary>", "headers": {"Content-Type": "application/x-bittorrent"}},
   "/torrent/124": {"body": "d4:infod4:name1:bee", "headers": {"Content-Type": "text/html; charset=utf-8"}},
   "/episode": {"body": "episode", "headers": {"Content-Type": "application/octet-stream"}},
@@ -215,6 +216,10 @@ TEST_F(GurkCoreTest, ADownloadWhoseAddressNamesNoTypeTakesTheTypeOfWhatArrived) 
   getLink(item({{"title", "A"}, {"enclosure", url("/download.php?id=3")}}));
   EXPECT_EQ(contents(downloads.Path() / "A.torrent"), "d8:announce8:http://t4:infod4:name1:a6:lengthi1eee");
   EXPECT_EQ(files().size(), std::size(cases) + 1) << "the same torrent again leaves no file";
+  // The same release with a tracker's own key and comment: its info dictionary is the same.
+  getLink(item({{"title", "A"}, {"enclosure", url("/keyed.php")}}));
+  EXPECT_EQ(contents(downloads.Path() / "A.torrent"), "d8:announce8:http://t4:infod4:name1:a6:lengthi1eee");
+  EXPECT_EQ(files().size(), std::size(cases) + 1) << "the same release again leaves no file";
 }
 
 // The bytes of a literal, its NULs included.

@@ -123,6 +123,17 @@ TEST_F(CFPreferences, AnotherProcessReadsWhatWasSynchronised) {
   EXPECT_ANY_THROW(reader.readLine());  // its output ends there
 }
 
+// A process that finds its domain's file cut short reads no value from it and goes on.
+TEST_F(CFPreferences, AFileCutShortIsNeverReadByGNUstep) {
+  const std::string cut = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">\n<dict>\n"
+                          "<key>CheckInterval</key>\n<integer>30</integer>\n<";
+  std::ofstream(domainFile("com.example.cut"), std::ios::binary) << cut;
+  testing_support::ChildProcess reader({CF_PREFERENCES_READER, "com.example.cut", "CheckInterval"});
+  EXPECT_EQ(reader.readLine(), "<none>");
+  EXPECT_EQ(reader.waitForExit(60), 0);
+  EXPECT_EQ(testing_support::readFile(domainFile("com.example.cut")), cut) << "the file is left for the program to set aside";
+}
+
 TEST_F(CFPreferences, TextBeyondTheBasicPlaneSurvivesARestart) {
   auto domain = string("com.example.planes");
   // An emoji, the private character that marks escapes, and text that looks like an escape.
@@ -236,6 +247,8 @@ TEST_F(CFPreferences, AnUnreadableFileIsKeptAsideAndNeverWrittenOver) {
     std::string bytes;
   } cases[] = {
       {"truncated", R"(<?xml version="1.0" encoding="UTF-8"?><plist version="1.0"><dict><key>RSSFeeds</key><dict>)"},
+      // GNUstep's own parser asks for SIZE_MAX bytes for a text that ends in a tag's "<".
+      {"cut after a tag's opening", "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">\n<dict>\n<"},
       {"junk", "\x89PNG\r\n\x1a\n not settings at all"},
       {"empty", ""},
       {"huge", std::string(20 << 20, '<')},
@@ -263,7 +276,7 @@ TEST_F(CFPreferences, AnUnreadableFileIsKeptAsideAndNeverWrittenOver) {
   ASSERT_NE(stored, nullptr);
   EXPECT_EQ(entry(stored.get(), "FirstBoot"), kCFBooleanTrue);
   EXPECT_EQ(cf::setAsideUnreadableDomain(kCFPreferencesCurrentApplication), "") << "the new file reads";
-  EXPECT_EQ(testing_support::readFile(aside), cases[3].bytes);
+  EXPECT_EQ(testing_support::readFile(aside), std::end(cases)[-1].bytes);
 }
 
 }  // namespace
