@@ -39,7 +39,10 @@ void keepMainMenusOwnItems() {
 void setMainMenu(id menu) {
   keepMainMenusOwnItems();
   id app = application();
-  if (objc::send<id, "mainMenu">(app) != menu) objc::send<void, "setMainMenu:">(app, menu);
+  if (objc::send<id, "mainMenu">(app) == menu) return;
+  objc::send<void, "setMainMenu:">(app, menu);
+  // An active application also shows a new main menu floating in a panel of its own.
+  if (menu != nullptr) objc::send<void, "orderOut:">(objc::send<id, "window">(menu), static_cast<id>(nullptr));
 }
 
 bool showMenuBar(id window, id menu) {
