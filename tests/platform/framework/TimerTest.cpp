@@ -3,6 +3,7 @@
 #include "platform/framework/Timer.h"
 #include "platform/objc/AutoreleasePool.h"
 #include "platform/objc/CallbackGuard.h"
+#include "tests/support/FreshProcess.h"
 
 #include <gtest/gtest.h>
 
@@ -205,7 +206,10 @@ TEST(EventLoop, AYieldServesTimersThatAreDue) {
   EXPECT_TRUE(servedByYields(log));
 }
 
-TEST(EventLoop, TicksAndMicrosecondsCountFromTheStart) {
+// Before the application exists a pass runs the loop alone. Once made, the application stays for
+// the whole process and a pass also ends at the window manager's events of earlier tests' windows.
+TEST(EventLoopInAFreshProcess, TicksAndMicrosecondsCountFromTheStart) {
+  if (!testing_support::inAFreshProcess()) return;
   auto ticks = Ticks();
   double microseconds = Microseconds();
   EXPECT_GE(ticks, 0);
