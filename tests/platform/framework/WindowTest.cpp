@@ -287,7 +287,7 @@ TEST(Window, ItsMenuBarShowsWhileItIsTheKeyWindow) {
 // is key, and nowhere while no window is open. A person's click on a head of a window behind and
 // then on an item of its menu chooses that item.
 // A menu bar set while the application is active (a window of it took the keyboard) floats in no
-// panel of its own either.
+// panel of its own either, nor once the application is active again after another program was.
 TEST(Window, AMenuBarSetWhileTheApplicationIsActiveFloatsNowhere) {
   auto window = std::make_shared<Window>();
   {
@@ -302,7 +302,12 @@ TEST(Window, AMenuBarSetWhileTheApplicationIsActiveFloatsNowhere) {
   bar->Append(head);
   app.MenuBar(bar);
   gui_testing::pump();
-  EXPECT_FALSE((objc::send<BOOL, "isVisible">(objc::send<id, "window">(bar->SubmenuHandle()))));
+  id panel = objc::send<id, "window">(bar->SubmenuHandle());
+  EXPECT_FALSE((objc::send<BOOL, "isVisible">(panel)));
+  objc::send<void, "deactivate">(gui_testing::app());
+  objc::send<void, "activateIgnoringOtherApps:">(gui_testing::app(), appkit::yes);
+  gui_testing::pump();
+  EXPECT_FALSE((objc::send<BOOL, "isVisible">(panel))) << "shown again as the application became active";
 }
 
 TEST(Window, EachWindowShowsItsMenuBarInsideItAndAClickThereChoosesAnItem) {
