@@ -28,7 +28,7 @@ extern id NSEventTrackingRunLoopMode;
 
 namespace gui_testing {
 
-inline id app() { return objc::send<id, "sharedApplication">(objc::cls<"NSApplication">()); }
+inline id app() { return appkit::application(); }
 
 // Launches the application as the program does (its run loop then also serves GNUstep's daemons),
 // once per process.

@@ -1,3 +1,4 @@
+#include "platform/framework/AppKitTypes.h"
 #include "platform/framework/EventLoop.h"
 #include "platform/framework/RunLoop.h"
 #include "platform/framework/Timer.h"
@@ -228,7 +229,7 @@ TEST(EventLoopInAFreshProcess, TicksAndMicrosecondsCountFromTheStart) {
 namespace {
 
 TEST(EventLoop, ServesTimersAndWaitsOnceTheApplicationExists) {
-  objc::send<id, "sharedApplication">(objc::cls<"NSApplication">());
+  appkit::application();
   std::vector<std::string> log;
   auto timer = recording(log, "fired", Timer::Modes::Single, 0);
   EXPECT_TRUE(servedByYields(log));
