@@ -286,6 +286,21 @@ TEST(Window, ItsMenuBarShowsWhileItIsTheKeyWindow) {
 // The menu bar is inside each window: the window's own or else the application's, whichever window
 // is key, and nowhere while no window is open. A person's click on a head of a window behind and
 // then on an item of its menu chooses that item.
+// A closed window is neither key nor main any more: shown again, it asks for the keyboard again.
+TEST(Window, AClosedWindowIsNeitherKeyNorMainAndTakesTheKeyboardWhenShownAgain) {
+  auto window = std::make_shared<Window>();
+  const gui_testing::ClosesAtEnd closing{window};
+  for (int shown = 0; shown < 2; ++shown) {
+    SCOPED_TRACE("shown " + std::to_string(shown + 1) + " times");
+    window->Show();
+    ASSERT_TRUE(gui_testing::pumpUntil([&] { return gui_testing::hasInputFocus(window->Handle()); }));
+    window->Close();
+    gui_testing::pump();
+    EXPECT_FALSE((objc::send<BOOL, "isKeyWindow">(window->Handle())));
+    EXPECT_FALSE((objc::send<BOOL, "isMainWindow">(window->Handle())));
+  }
+}
+
 // A menu bar set while the application is active (a window of it took the keyboard) floats in no
 // panel of its own either, nor once the application is active again after another program was.
 TEST(Window, AMenuBarSetWhileTheApplicationIsActiveFloatsNowhere) {
