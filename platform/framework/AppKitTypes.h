@@ -61,6 +61,13 @@ void wakeEventLoop();
 // Ends the run loop's current wait, posting nothing.
 void wakeRunLoop();
 
+// Makes a window that leaves the screen stop being key and main. GNUstep's application lets go of it
+// as it goes but the window stays key itself: shown again, it never asks for the keyboard.
+inline void resignKeyAndMain(id window) {
+  objc::send<void, "resignKeyWindow">(window);
+  objc::send<void, "resignMainWindow">(window);
+}
+
 // The button titled `caption` among `view` and its subviews, depth first, or nil.
 id buttonTitled(id view, const std::string& caption);
 

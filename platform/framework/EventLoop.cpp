@@ -1,6 +1,7 @@
 #include "platform/framework/EventLoop.h"
 
 #include "platform/framework/AppKitTypes.h"
+#include "platform/framework/CommandKey.h"
 #include "platform/framework/QueuedEvents.h"
 #include "platform/framework/RunLoop.h"
 #include "platform/objc/AutoreleasePool.h"
@@ -45,6 +46,9 @@ class Waker {
 }  // namespace
 
 id appkit::application() {
+  // The display server reads its modifier keys once, as the application is made.
+  static const bool registered = (registerCommandKeyDefaults(), true);
+  (void)registered;
   id shared = objc::send<id, "sharedApplication">(objc::cls<"NSApplication">());
   static const bool served = (serveQueuedEvents(), true);
   (void)served;

@@ -81,6 +81,7 @@ MessageDialogButton* MessageDialog::ShowModal() {
     objc::send<void, "release">(alert);
     throw;
   }
+  appkit::resignKeyAndMain(objc::send<id, "window">(alert));
   objc::send<void, "orderOut:">(objc::send<id, "window">(alert), static_cast<id>(nullptr));
   objc::send<void, "release">(alert);
   long index = answer - kFirstButton;

@@ -4,6 +4,8 @@
 #include "platform/objc/CallbackGuard.h"
 #include "platform/objc/ClassBuilder.h"
 
+#include <algorithm>
+#include <map>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -14,6 +16,15 @@ std::unordered_map<id, RunLoopTimer*>& owners() {
   static std::unordered_map<id, RunLoopTimer*> map;
   return map;
 }
+
+// The armed timers by the number of their arming, so in the order they were armed.
+std::map<std::uint64_t, RunLoopTimer*>& armings() {
+  static std::map<std::uint64_t, RunLoopTimer*> map;
+  return map;
+}
+std::uint64_t lastArming = 0;
+
+double now() { return objc::send<double, "timeIntervalSinceReferenceDate">(objc::cls<"NSDate">()); }
 
 // Native timers, with their targets, whose owners have gone: disarmed and still in this thread's run
 // loop, they serve the next timers made here.
@@ -36,22 +47,37 @@ thread_local id firing = nullptr;
 void RunLoopTimer::fire(id target, SEL, id timer) {
   objc::guard([target, timer] {
     auto found = owners().find(target);
-    if (found == owners().end() || !found->second->armed_ || found->second->timers_[found->second->active_] != timer)
+    if (found == owners().end() || found->second->arming_ == 0 || found->second->timers_[found->second->active_] != timer)
       return;
-    RunLoopTimer& owner = *found->second;
+    const RunLoopTimer& trigger = *found->second;
     const id outer = std::exchange(firing, timer);
     struct Restore {
       id outer;
       ~Restore() { firing = outer; }
     } restore{outer};
-    if (owner.repeats_)
-      owner.arm(owner.seconds_);
-    else
-      owner.cancel();
-    // A copy: the function may destroy this timer.
-    std::function<void()> fired = owner.fired_;
-    fired();
+    // The due timers of this run loop, the one firing among them, by due time and then by arming.
+    std::vector<std::pair<double, std::uint64_t>> due;
+    const double time = now();
+    for (const auto& [arming, owner] : armings())
+      if (owner == &trigger || (owner->runLoop_ == trigger.runLoop_ && owner->due_ <= time))
+        due.emplace_back(owner->due_, arming);
+    std::stable_sort(due.begin(), due.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& [when, arming] : due) {
+      // An earlier one's function may have cancelled, re-armed or destroyed it.
+      auto owner = armings().find(arming);
+      if (owner != armings().end()) owner->second->fireNow();
+    }
   });
+}
+
+void RunLoopTimer::fireNow() {
+  if (repeats_)
+    arm(seconds_);
+  else
+    cancel();
+  // A copy: the function may destroy this timer.
+  std::function<void()> fired = fired_;
+  fired();
 }
 
 RunLoopTimer::RunLoopTimer(std::function<void()> fired) : fired_(std::move(fired)) {
@@ -71,6 +97,7 @@ RunLoopTimer::RunLoopTimer(std::function<void()> fired) : fired_(std::move(fired
 
 RunLoopTimer::~RunLoopTimer() {
   owners().erase(target_);
+  armings().erase(arming_);
   if (timers_[0] != nullptr && runLoop_ == runloop::current()) {
     disarm();
     spares().push_back({target_, timers_});
@@ -87,13 +114,11 @@ RunLoopTimer::~RunLoopTimer() {
 void RunLoopTimer::schedule(double seconds, bool repeats) {
   seconds_ = seconds;
   repeats_ = repeats;
-  armed_ = true;
   arm(seconds);
 }
 
 void RunLoopTimer::cancel() {
-  if (!armed_) return;
-  armed_ = false;
+  if (arming_ == 0) return;
   disarm();
 }
 
@@ -117,16 +142,22 @@ void RunLoopTimer::arm(double seconds) {
     active_ = 1 - active_;
     if (timers_[active_] == nullptr) timers_[active_] = made();
   }
-  setDate(timers_[active_], seconds);
+  armings().erase(arming_);
+  arming_ = ++lastArming;
+  armings()[arming_] = this;
+  due_ = now() + seconds;
+  setDate(timers_[active_], due_);
 }
 
 void RunLoopTimer::disarm() {
+  armings().erase(arming_);
+  arming_ = 0;
   for (id timer : timers_)
     if (timer != nullptr) setDate(timer, -1);
 }
 
-void RunLoopTimer::setDate(id timer, double seconds) {
-  id date = seconds < 0 ? objc::send<id, "distantFuture">(objc::cls<"NSDate">())
-                        : objc::send<id, "dateWithTimeIntervalSinceNow:">(objc::cls<"NSDate">(), seconds);
+void RunLoopTimer::setDate(id timer, double due) {
+  id date = due < 0 ? objc::send<id, "distantFuture">(objc::cls<"NSDate">())
+                    : objc::send<id, "dateWithTimeIntervalSinceReferenceDate:">(objc::cls<"NSDate">(), due);
   objc::send<void, "setFireDate:">(timer, date);
 }

@@ -4,12 +4,15 @@
 // GNUstep keeps an invalidated timer in every mode it was added to until that mode runs, so a new one
 // per start or per timer would pile up in modes seldom run. A timer armed while its native timer is
 // firing (from its own callback, or by repeating) takes a second native timer, made then, and the
-// two take turns.
+// two take turns. GNUstep fires due native timers in the order they joined the run loop, which reuse
+// scrambles: the first due one fires every due timer of its run loop, in the order they came due
+// and, at one time, in the order they were armed.
 #pragma once
 
 #include "platform/objc/Message.h"
 
 #include <array>
+#include <cstdint>
 #include <functional>
 
 class RunLoopTimer {
@@ -26,13 +29,16 @@ class RunLoopTimer {
 
  private:
   static void fire(id target, SEL, id timer);
+  // Arms it again or cancels it, then calls its function.
+  void fireNow();
   // A new native timer in the served modes of this thread's run loop, disarmed.
   id made();
   // Sets the next firing `seconds` from now.
   void arm(double seconds);
   void disarm();
-  // Sets a native timer's next firing `seconds` from now, or never for a negative value.
-  static void setDate(id timer, double seconds);
+  // Sets a native timer's next firing at `due` (seconds since the reference date), or never for a
+  // negative value.
+  static void setDate(id timer, double due);
 
   std::function<void()> fired_;
   id target_;
@@ -40,6 +46,7 @@ class RunLoopTimer {
   int active_ = 0;  // the one of timers_ that is armed
   id runLoop_ = nullptr;  // where timers_ are scheduled
   double seconds_ = 0;
-  bool armed_ = false;
+  double due_ = 0;  // when the armed timer fires, in seconds since the reference date
+  std::uint64_t arming_ = 0;  // the number of its arming among all the armings; 0 while disarmed
   bool repeats_ = false;
 };

@@ -194,6 +194,7 @@ void Window::nativeWillClose() {
   if (!open_) return;
   auto keep = shared_from_this();
   open_ = false;
+  appkit::resignKeyAndMain(window_);
   auto& list = openWindows();
   list.erase(std::remove(list.begin(), list.end(), keep), list.end());
   Event_Close();

@@ -12,6 +12,9 @@ namespace {
 // puts a menu named after the program in its place: the bar shows the program's own menus.
 void keepTheMenusAsTheyAre(id, SEL) {}
 
+// Each activation of the application would show its main menu floating in a panel of its own too.
+void stayInTheWindows(id, SEL, id) {}
+
 IMP platformRedisplayItem = nullptr;
 
 // A changed head of a window's bar is drawn at once: GNUstep left a drawn window marked as waiting
@@ -27,6 +30,7 @@ void redisplayItem(id view, SEL selector, long index) {
 void keepMainMenusOwnItems() {
   static const bool replaced = [] {
     objc::replaceMethod(objc::cls<"NSMenu">(), "_organizeMenu", objc::implementation(keepTheMenusAsTheyAre));
+    objc::replaceMethod(objc::cls<"NSMenu">(), "_showOnActivateApp:", objc::implementation(stayInTheWindows));
     platformRedisplayItem = objc::replaceMethod(objc::cls<"NSMenuView">(), "setNeedsDisplayForItemAtIndex:",
                                                 objc::implementation(redisplayItem));
     return true;
@@ -39,7 +43,10 @@ void keepMainMenusOwnItems() {
 void setMainMenu(id menu) {
   keepMainMenusOwnItems();
   id app = application();
-  if (objc::send<id, "mainMenu">(app) != menu) objc::send<void, "setMainMenu:">(app, menu);
+  if (objc::send<id, "mainMenu">(app) == menu) return;
+  objc::send<void, "setMainMenu:">(app, menu);
+  // An active application also shows a new main menu floating in a panel of its own.
+  if (menu != nullptr) objc::send<void, "orderOut:">(objc::send<id, "window">(menu), static_cast<id>(nullptr));
 }
 
 bool showMenuBar(id window, id menu) {

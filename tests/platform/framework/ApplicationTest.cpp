@@ -6,6 +6,7 @@
 #include "platform/framework/MessageDialog.h"
 #include "platform/framework/PushButton.h"
 #include "platform/framework/Window.h"
+#include "tests/platform/framework/ClosesAtEnd.h"
 #include "tests/platform/framework/GuiTesting.h"
 #include "tests/platform/framework/ServerClick.h"
 #include "tests/platform/framework/ServerFocus.h"
@@ -189,6 +190,30 @@ TEST(Application, ControlIsTheCommandKeyAndShortcutsSayCtrl) {
   EXPECT_EQ(label(0), "Ctrl+W");
   EXPECT_EQ(label(1), "Alt+W");  // the modifiers it names
   EXPECT_EQ(label(2), "Ctrl+Shift+Q");
+}
+
+// GNUstep's display server reads its modifier keys once, as the first window makes the
+// application: Control is the command key also when a window comes before the Application.
+TEST(ApplicationInAFreshProcess, ControlIsTheCommandKeyAlsoInAWindowMadeBeforeTheApplication) {
+  if (!testing_support::inAFreshProcess()) return;
+  auto window = std::make_shared<Window>();
+  const gui_testing::ClosesAtEnd closing{window};
+  window->Show();
+  ASSERT_TRUE(gui_testing::pumpUntil([&] { return gui_testing::serverFocused(window->Handle()); }));
+  const Application app;
+  gui_testing::serverKeys({"Control_L", "w"});
+  id typed = nullptr;
+  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (typed == nullptr && std::chrono::steady_clock::now() < end) {
+    id until = objc::send<id, "dateWithTimeIntervalSinceNow:">(objc::cls<"NSDate">(), 0.05);
+    id event = objc::send<id, "nextEventMatchingMask:untilDate:inMode:dequeue:">(app.Handle(), ~0UL, until,
+                                                                                NSDefaultRunLoopMode, appkit::yes);
+    if (event == nullptr) continue;
+    if (objc::send<unsigned long, "type">(event) == appkit::kKeyDown) typed = event;
+    else objc::send<void, "sendEvent:">(app.Handle(), event);
+  }
+  ASSERT_NE(typed, nullptr);
+  EXPECT_NE((objc::send<unsigned long, "modifierFlags">(typed) & appkit::kCommandKeyMask), 0UL);
 }
 
 struct Failure {

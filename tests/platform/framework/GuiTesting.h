@@ -28,7 +28,7 @@ extern id NSEventTrackingRunLoopMode;
 
 namespace gui_testing {
 
-inline id app() { return objc::send<id, "sharedApplication">(objc::cls<"NSApplication">()); }
+inline id app() { return appkit::application(); }
 
 // Launches the application as the program does (its run loop then also serves GNUstep's daemons),
 // once per process.
@@ -179,12 +179,17 @@ class Capture {
     bytesPerRow_ = objc::send<long, "bytesPerRow">(rep);
     samples_ = objc::send<long, "samplesPerPixel">(rep);
     auto* data = objc::send<const std::uint8_t*, "bitmapData">(rep);
-    bytes_.assign(data, data + bytesPerRow_ * height_);
+    if (data != nullptr) bytes_.assign(data, data + bytesPerRow_ * height_);
+    else ADD_FAILURE() << "the view's pixels could not be read";
     objc::send<void, "release">(rep);
   }
   int width() const { return width_; }
   int height() const { return height_; }
   Color at(int x, int y) const {
+    if (x < 0 || y < 0 || x >= width_ || y >= height_ || bytes_.empty()) {
+      ADD_FAILURE() << "no pixel " << x << "," << y << " in " << width_ << "x" << height_;
+      return {};
+    }
     const std::uint8_t* p = bytes_.data() + y * bytesPerRow_ + x * samples_;
     return {p[0], p[1], p[2], 0};
   }

@@ -1,4 +1,5 @@
 #include "platform/framework/Keyboard.h"
+#include "tests/support/FreshProcess.h"
 
 // gtest first: the X11 headers define macros (None, Bool) that its templates use as names.
 #include <gtest/gtest.h>
@@ -50,7 +51,10 @@ TEST(Keyboard, ReadsTheModifiersHeldOnTheXServer) {
   XCloseDisplay(display);
 }
 
-TEST(Keyboard, AnswersFalseWithoutADisplay) {
+// The readers keep the connection they opened first for the whole process, and the environment is
+// the process's too: only a process that has not read the keyboard yet starts without a display.
+TEST(KeyboardInAFreshProcess, AnswersFalseWithoutADisplay) {
+  if (!testing_support::inAFreshProcess()) return;
   unsetenv("DISPLAY");
   EXPECT_FALSE(Keyboard::AsyncShiftKey());
   EXPECT_FALSE(Keyboard::AsyncCommandKey());

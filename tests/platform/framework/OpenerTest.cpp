@@ -30,6 +30,11 @@ class OpenerTest : public FileFixture {
     std::filesystem::permissions(root / "opener", std::filesystem::perms(0755));
     setenv("GULLRAKE_OPENER", (root / "opener").c_str(), 1);
   }
+  // The environment is the process's: the next test's opener would wait for this test's gate.
+  ~OpenerTest() override {
+    unsetenv("GULLRAKE_OPENER");
+    unsetenv("OPENER_GATE");
+  }
 
   // Every recorded call as "count|argument", sorted (the openers run side by side); waits for `calls` of them.
   std::vector<std::string> opened(std::size_t calls) const {

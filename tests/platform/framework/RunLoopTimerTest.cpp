@@ -114,4 +114,20 @@ TEST(RunLoopTimer, ACancelAfterARearmInsideTheCallbackHolds) {
   }
 }
 
+// Timers due on the same pass fire in the order they were armed, whichever native timers serve
+// them: the same three armed in one order, then in the other.
+TEST(RunLoopTimer, TimersDueTogetherFireInTheOrderTheyWereArmed) {
+  std::string log;
+  std::array<std::unique_ptr<RunLoopTimer>, 3> timers;
+  for (std::size_t i = 0; i < timers.size(); ++i)
+    timers[i] = std::make_unique<RunLoopTimer>([&log, i] { log += static_cast<char>('a' + i); });
+  for (const std::string order : {"abc", "cba", "bac"}) {
+    SCOPED_TRACE(order);
+    log.clear();
+    for (char name : order) timers[static_cast<std::size_t>(name - 'a')]->schedule(0, false);
+    for (auto end = Clock::now() + 20s; log.size() < order.size() && Clock::now() < end;) pass(runloop::defaultMode());
+    EXPECT_EQ(log, order);
+  }
+}
+
 }  // namespace

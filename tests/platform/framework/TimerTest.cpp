@@ -1,8 +1,10 @@
+#include "platform/framework/AppKitTypes.h"
 #include "platform/framework/EventLoop.h"
 #include "platform/framework/RunLoop.h"
 #include "platform/framework/Timer.h"
 #include "platform/objc/AutoreleasePool.h"
 #include "platform/objc/CallbackGuard.h"
+#include "tests/support/FreshProcess.h"
 
 #include <gtest/gtest.h>
 
@@ -205,7 +207,10 @@ TEST(EventLoop, AYieldServesTimersThatAreDue) {
   EXPECT_TRUE(servedByYields(log));
 }
 
-TEST(EventLoop, TicksAndMicrosecondsCountFromTheStart) {
+// Before the application exists a pass runs the loop alone. Once made, the application stays for
+// the whole process and a pass also ends at the window manager's events of earlier tests' windows.
+TEST(EventLoopInAFreshProcess, TicksAndMicrosecondsCountFromTheStart) {
+  if (!testing_support::inAFreshProcess()) return;
   auto ticks = Ticks();
   double microseconds = Microseconds();
   EXPECT_GE(ticks, 0);
@@ -224,7 +229,7 @@ TEST(EventLoop, TicksAndMicrosecondsCountFromTheStart) {
 namespace {
 
 TEST(EventLoop, ServesTimersAndWaitsOnceTheApplicationExists) {
-  objc::send<id, "sharedApplication">(objc::cls<"NSApplication">());
+  appkit::application();
   std::vector<std::string> log;
   auto timer = recording(log, "fired", Timer::Modes::Single, 0);
   EXPECT_TRUE(servedByYields(log));

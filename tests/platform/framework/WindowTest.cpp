@@ -286,6 +286,45 @@ TEST(Window, ItsMenuBarShowsWhileItIsTheKeyWindow) {
 // The menu bar is inside each window: the window's own or else the application's, whichever window
 // is key, and nowhere while no window is open. A person's click on a head of a window behind and
 // then on an item of its menu chooses that item.
+// A closed window is neither key nor main any more: shown again, it asks for the keyboard again.
+TEST(Window, AClosedWindowIsNeitherKeyNorMainAndTakesTheKeyboardWhenShownAgain) {
+  auto window = std::make_shared<Window>();
+  const gui_testing::ClosesAtEnd closing{window};
+  for (int shown = 0; shown < 2; ++shown) {
+    SCOPED_TRACE("shown " + std::to_string(shown + 1) + " times");
+    window->Show();
+    ASSERT_TRUE(gui_testing::pumpUntil([&] { return gui_testing::hasInputFocus(window->Handle()); }));
+    window->Close();
+    gui_testing::pump();
+    EXPECT_FALSE((objc::send<BOOL, "isKeyWindow">(window->Handle())));
+    EXPECT_FALSE((objc::send<BOOL, "isMainWindow">(window->Handle())));
+  }
+}
+
+// A menu bar set while the application is active (a window of it took the keyboard) floats in no
+// panel of its own either, nor once the application is active again after another program was.
+TEST(Window, AMenuBarSetWhileTheApplicationIsActiveFloatsNowhere) {
+  auto window = std::make_shared<Window>();
+  {
+    const gui_testing::ClosesAtEnd closing{window};
+    window->Show();
+    ASSERT_TRUE(gui_testing::pumpUntil([&] { return objc::send<BOOL, "isKeyWindow">(window->Handle()) != 0; }));
+  }
+  ASSERT_TRUE((objc::send<BOOL, "isActive">(gui_testing::app())));
+  Application app;
+  auto bar = std::make_shared<MenuItem>(), head = std::make_shared<MenuItem>("Head");
+  head->Append(std::make_shared<MenuItem>("Item"));
+  bar->Append(head);
+  app.MenuBar(bar);
+  gui_testing::pump();
+  id panel = objc::send<id, "window">(bar->SubmenuHandle());
+  EXPECT_FALSE((objc::send<BOOL, "isVisible">(panel)));
+  objc::send<void, "deactivate">(gui_testing::app());
+  objc::send<void, "activateIgnoringOtherApps:">(gui_testing::app(), appkit::yes);
+  gui_testing::pump();
+  EXPECT_FALSE((objc::send<BOOL, "isVisible">(panel))) << "shown again as the application became active";
+}
+
 TEST(Window, EachWindowShowsItsMenuBarInsideItAndAClickThereChoosesAnItem) {
   Application app;
   auto appBar = std::make_shared<MenuItem>(), ownBar = std::make_shared<MenuItem>();
