@@ -75,7 +75,7 @@ TEST_F(FeedFolders, TheFeedListIsReadAfreshOnEveryCall) {
 }
 
 // A feed list that a hand edit made a text is no feed list: nothing is checked, nothing raises.
-TEST(FeedFolders, AFeedListOfAnotherKindIsNone) {
+TEST_F(FeedFolders, AFeedListOfAnotherKindIsNone) {
   setPref("RSSFeeds", "http://a.example/rss");
   EXPECT_EQ(GurkCore::RSSFeeds(), nullptr);
   EXPECT_EQ(GurkCore::CheckFeeds(), nullptr);
