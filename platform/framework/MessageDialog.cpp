@@ -67,11 +67,16 @@ MessageDialogButton* MessageDialog::ShowModal() {
     closeAnswer.emplace(CancelButton.Visible ? CancelButton.Caption : shown.front()->Caption);
   // Opened from the tray, the box must take the keyboard from the program that has it.
   appkit::ShowingWatch watch(objc::send<id, "window">(alert));
+  // The box's window has no number until it runs, so the watch cannot see it come on the screen: once
+  // the box is modal it gets its keys, and once it is on the screen the keyboard.
+  bool keysGiven = false;
   RunLoopTimer opened([&] {
     id panel = objc::send<id, "modalWindow">(appkit::application());
-    if (panel == nullptr) return;
-    giveKeys(panel, shown);
-    watch.focusOnceShown();
+    if (panel != nullptr && !keysGiven) {
+      giveKeys(panel, shown);
+      keysGiven = true;
+    }
+    if (panel == nullptr || !appkit::focusIfShown(panel)) opened.schedule(0.02, false);
   });
   opened.schedule(0, false);
   long answer = 0;

@@ -105,14 +105,34 @@ bool ShowingWatch::stop() {
   return visible;
 }
 
-void ShowingWatch::focusOnceShown() {
-  const unsigned long shown = watched_;
-  if (!stop()) return;
+namespace {
+
+// Gives the shown X window `shown` of `window` the keyboard unless it has it.
+void focusUnlessFocused(id window, ::Window shown) {
   Clock& c = clock();
   ::Window focused = 0;
   int revert = 0;
   XGetInputFocus(c.display, &focused, &revert);
-  if (focused != shown && objc::send<BOOL, "isVisible">(window_)) focus(c.display, shown);
+  if (focused != shown && objc::send<BOOL, "isVisible">(window)) focus(c.display, shown);
+}
+
+}  // namespace
+
+void ShowingWatch::focusOnceShown() {
+  const unsigned long shown = watched_;
+  if (!stop()) return;
+  focusUnlessFocused(window_, shown);
+}
+
+bool focusIfShown(id window) {
+  Clock& c = clock();
+  id server = GSCurrentServer();
+  if (c.display == nullptr || server == nullptr || !objc::responds(server, objc::sel<"windowDevice:">())) return true;
+  const int number = static_cast<int>(objc::send<long, "windowNumber">(window));
+  const auto shown = reinterpret_cast<::Window>(objc::send<void*, "windowDevice:">(server, number));
+  if (shown == 0 || !viewable(c.display, shown)) return false;
+  focusUnlessFocused(window, shown);
+  return true;
 }
 
 void showWithFocus(id window, const std::function<void()>& show) {

@@ -37,4 +37,8 @@ class ShowingWatch {
 // meanwhile (to its own window, as another window closed).
 void showWithFocus(id window, const std::function<void()>& show);
 
+// Whether `window` is on the screen; if it is, gives it the keyboard when it has not got it. For a
+// window that is shown where no watch can start first (an alert's window has no number until it runs).
+bool focusIfShown(id window);
+
 }  // namespace appkit
