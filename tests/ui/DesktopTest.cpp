@@ -40,12 +40,6 @@ void restoreEnvironment(const std::map<std::string, std::string>& before) {
   for (const auto& [name, value] : before) setenv(name.c_str(), value.c_str(), 1);
 }
 
-// The timers of gui_testing::after that have not fired: one would act in the next test.
-void dropTimers() {
-  for (auto& [timer, body] : gui_testing::timerBodies()) objc::send<void, "invalidate">(timer);
-  gui_testing::timerBodies().clear();
-}
-
 // Closed as the window's close box would close it, without asking the window first.
 void closeWindows() {
   std::vector<std::shared_ptr<Window>> open;
@@ -84,19 +78,14 @@ void emptyApplicationData(const std::filesystem::path& data) {
 
 }  // namespace
 
-DesktopTest::DesktopTest() {
-  std::string pattern = (testing_support::Sandbox::current().root() / "test-XXXXXX").string();
-  if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("cannot make the test's folder");
-  folder_ = pattern;
-  environment_ = environment();
-  running = &folder_;
-}
+DesktopTest::DesktopTest() : environment_(environment()) { running = &folder_.path(); }
 
 DesktopTest::~DesktopTest() {
   running = nullptr;
   objc::guard([] {
     objc::AutoreleasePool pool;
-    dropTimers();
+    // A timer that has not fired would act on the windows closed below.
+    gui_testing::cancelTimers();
     closeWindows();
     gui_testing::pump();
     forgetSettings();
@@ -106,8 +95,6 @@ DesktopTest::~DesktopTest() {
   });
   restoreEnvironment(environment_);
   System::SetBundleFolder({});
-  std::error_code error;
-  std::filesystem::remove_all(folder_, error);
 }
 
 const std::filesystem::path& testFolder() {

@@ -4,6 +4,8 @@
 // environment variables it set and the bundle it pointed the program at.
 #pragma once
 
+#include "tests/support/ScratchFolder.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -20,7 +22,7 @@ class DesktopTest : public testing::Test {
   ~DesktopTest() override;
 
  private:
-  std::filesystem::path folder_;
+  testing_support::ScratchFolder folder_{"test"};
   std::map<std::string, std::string> environment_;
 };
 
