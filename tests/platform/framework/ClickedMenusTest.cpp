@@ -104,12 +104,14 @@ bool openAndEnd(const std::function<void()>& open, const std::function<id()>& me
       [&] { return open(), true; },
       // GNUstep moves a menu into place after showing it: its items are where they are from the next tick.
       [&] { return menu() != nullptr && isOpen(menu()) && std::exchange(shown, true); },
-      [&] {
+      // Points at the item where it is now, until the menu highlights it: a menu that moved under a
+      // resting pointer highlights nothing until the pointer moves again.
+      [&, nudge = 0]() mutable {
+        if (highlighted(menu()) == index) return true;
         const ServerPoint item = itemOf(menu(), index);
-        gui_testing::serverMove(item.x, item.y);
-        return true;
+        gui_testing::serverMove(item.x + (nudge ^= 1), item.y);
+        return false;
       },
-      [&] { return highlighted(menu()) == index; },
       [&] { return gui_testing::serverScreenshot("clicked-menu-open.png"), true; },
       [&] {
         const ServerPoint item = itemOf(menu(), index);
