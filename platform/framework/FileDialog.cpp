@@ -76,6 +76,7 @@ std::filesystem::path FileDialog::run(id panel, const std::string& suggestedName
   id folder = InitialFolder.empty() ? static_cast<id>(nullptr) : objc::string(InitialFolder.string());
   long answer = objc::send<long, "runModalForDirectory:file:">(panel, folder, objc::string(suggestedName));
   if (answer == kOK) chosen = objc::text(objc::send<id, "filename">(panel));
+  appkit::resignKeyAndMain(panel);
   objc::send<void, "orderOut:">(panel, static_cast<id>(nullptr));
   return chosen;
 }

@@ -1,16 +1,22 @@
+#include "platform/framework/Application.h"
 #include "platform/framework/FileType.h"
 #include "platform/framework/OpenDialog.h"
 #include "platform/framework/SaveAsDialog.h"
 #include "platform/framework/SelectFolderDialog.h"
 #include "platform/framework/SystemColors.h"
+#include "platform/framework/Window.h"
 
+#include "tests/platform/framework/ClosesAtEnd.h"
 #include "tests/platform/framework/GuiTesting.h"
+#include "tests/platform/framework/ServerPlace.h"
 #include "tests/platform/framework/ViewScreenshot.h"
 #include "tests/support/Sandbox.h"
 
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -186,6 +192,40 @@ TEST(FileDialog, SaveAnswersTheSuggestedNameInTheFolder) {
   std::ofstream(folder / "old feeds.opml") << "<opml/>";
   answerLater(objc::sel<"ok:">(), "save-dialog.png");
   EXPECT_EQ(dialog.ShowModal(), folder / "feeds.opml");
+}
+
+// A panel that has ended lets go of the keyboard: GNUstep would otherwise bring it back on the
+// screen when a window closed later.
+TEST(FileDialog, AnEndedPanelStaysAwayWhenAWindowClosesLater) {
+  const struct {
+    const char* name;
+    std::function<void()> run;
+    id (*panel)();
+  } dialogs[] = {
+      {"open", [] { OpenDialog().ShowModal(); },
+       [] { return objc::send<id, "openPanel">(objc::cls<"NSOpenPanel">()); }},
+      {"folder", [] { SelectFolderDialog().ShowModal(); },
+       [] { return objc::send<id, "openPanel">(objc::cls<"NSOpenPanel">()); }},
+      {"save", [] { SaveAsDialog().ShowModal(); },
+       [] { return objc::send<id, "savePanel">(objc::cls<"NSSavePanel">()); }},
+  };
+  for (const auto& dialog : dialogs) {
+    SCOPED_TRACE(dialog.name);
+    answerLater(objc::sel<"cancel:">());
+    dialog.run();
+    id panel = dialog.panel();
+    EXPECT_NE((objc::send<id, "keyWindow">(gui_testing::app())), panel);
+    EXPECT_NE((objc::send<id, "mainWindow">(gui_testing::app())), panel);
+    Application app;
+    objc::send<void, "finishLaunching">(app.Handle());
+    auto window = std::make_shared<Window>();
+    const gui_testing::ClosesAtEnd closingWindow{window};
+    window->Show();
+    EXPECT_TRUE(gui_testing::pumpUntil([&] { return gui_testing::hasInputFocus(window->Handle()); }));
+    window->Close();
+    gui_testing::pump();
+    EXPECT_FALSE((objc::send<BOOL, "isVisible">(panel)));
+  }
 }
 
 }  // namespace
