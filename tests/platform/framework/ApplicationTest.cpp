@@ -255,13 +255,14 @@ TEST(Application, ExceptionsInCallbacksReachUnhandledException) {
   }
 }
 
-int visiblePanels() {
+// The titles of the panels on the screen.
+std::vector<std::string> visiblePanels() {
   id windows = objc::send<id, "windows">(objc::send<id, "sharedApplication">(objc::cls<"NSApplication">()));
-  int panels = 0;
+  std::vector<std::string> panels;
   for (unsigned long i = 0; i < objc::send<unsigned long, "count">(windows); ++i) {
     id window = objc::send<id, "objectAtIndex:">(windows, i);
     if (objc::send<BOOL, "isVisible">(window) && objc::send<BOOL, "isKindOfClass:">(window, objc::cls<"NSPanel">()))
-      ++panels;
+      panels.push_back(objc::text(objc::send<id, "title">(window)));
   }
   return panels;
 }
@@ -284,7 +285,7 @@ TEST(Application, AnExceptionInAControlEventReachesUnhandledExceptionWithoutAPan
   };
   app.Run();
   EXPECT_EQ(seen, "index 7");
-  EXPECT_EQ(visiblePanels(), 0);
+  EXPECT_EQ(visiblePanels(), std::vector<std::string>{});
 }
 
 TEST(Application, UnhandledExceptionAnsweringFalseQuits) {

@@ -34,7 +34,8 @@ MessageDialogButton* answerTo(MessageDialog& dialog, const std::string& press) {
 }
 
 // Opened while another program has the keyboard (as from the tray), a box takes it: Return presses
-// its default button and Escape its Cancel button, sent through the X server.
+// its default button and Escape its Cancel button, sent through the X server; once answered it does
+// not come back when the program is active again.
 TEST(MessageDialog, ABoxTakesTheKeyboardAndAnswersReturnAndEscape) {
   gui_testing::launch();
   const struct {
@@ -51,7 +52,9 @@ TEST(MessageDialog, ABoxTakesTheKeyboardAndAnswersReturnAndEscape) {
     dialog.CancelButton.Caption = "Later";
     dialog.CancelButton.Visible = true;
     auto answered = std::make_shared<bool>(false);
-    gui_testing::whenModal([](id panel) { return gui_testing::serverFocused(panel); }, [&c, answered] {
+    id box = nullptr;
+    gui_testing::whenModal([](id panel) { return gui_testing::serverFocused(panel); }, [&c, &box, answered] {
+      box = objc::send<id, "modalWindow">(gui_testing::app());
       gui_testing::serverKeys({c.key});
       gui_testing::after(20, [answered] {
         if (*answered) return;
@@ -65,6 +68,10 @@ TEST(MessageDialog, ABoxTakesTheKeyboardAndAnswersReturnAndEscape) {
     gui_testing::serverCloseOtherWindow(other);
     ASSERT_NE(answer, nullptr);
     EXPECT_EQ(answer->Caption, c.answer);
+    // The program is active again once the other window has gone: the answered box stays away.
+    EXPECT_TRUE(gui_testing::pumpUntil([] { return objc::send<BOOL, "isActive">(gui_testing::app()) == appkit::yes; }));
+    gui_testing::pump();
+    EXPECT_FALSE((objc::send<BOOL, "isVisible">(box)));
   }
 }
 
