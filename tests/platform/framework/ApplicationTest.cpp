@@ -255,18 +255,6 @@ TEST(Application, ExceptionsInCallbacksReachUnhandledException) {
   }
 }
 
-// The titles of the panels on the screen.
-std::vector<std::string> visiblePanels() {
-  id windows = objc::send<id, "windows">(objc::send<id, "sharedApplication">(objc::cls<"NSApplication">()));
-  std::vector<std::string> panels;
-  for (unsigned long i = 0; i < objc::send<unsigned long, "count">(windows); ++i) {
-    id window = objc::send<id, "objectAtIndex:">(windows, i);
-    if (objc::send<BOOL, "isVisible">(window) && objc::send<BOOL, "isKindOfClass:">(window, objc::cls<"NSPanel">()))
-      panels.push_back(objc::text(objc::send<id, "title">(window)));
-  }
-  return panels;
-}
-
 TEST(Application, AnExceptionInAControlEventReachesUnhandledExceptionWithoutAPanel) {
   Application app;
   auto window = std::make_shared<Window>();
@@ -285,7 +273,7 @@ TEST(Application, AnExceptionInAControlEventReachesUnhandledExceptionWithoutAPan
   };
   app.Run();
   EXPECT_EQ(seen, "index 7");
-  EXPECT_EQ(visiblePanels(), std::vector<std::string>{});
+  EXPECT_EQ(gui_testing::visiblePanels(), std::vector<std::string>{});
 }
 
 TEST(Application, UnhandledExceptionAnsweringFalseQuits) {

@@ -140,6 +140,19 @@ inline void after(double seconds, std::function<void()> body) {
     objc::send<void, "addTimer:forMode:">(loop, timer, mode);
 }
 
+// The titles of the panels on the screen.
+inline std::vector<std::string> visiblePanels() {
+  objc::AutoreleasePool pool;
+  id windows = objc::send<id, "windows">(app());
+  std::vector<std::string> panels;
+  for (unsigned long i = 0; i < objc::send<unsigned long, "count">(windows); ++i) {
+    id window = objc::send<id, "objectAtIndex:">(windows, i);
+    if (objc::send<BOOL, "isVisible">(window) && objc::send<BOOL, "isKindOfClass:">(window, objc::cls<"NSPanel">()))
+      panels.push_back(objc::text(objc::send<id, "title">(window)));
+  }
+  return panels;
+}
+
 // A key-down event for `window` (an NSWindow) with `characters`, posted to the application.
 inline id keyEvent(id window, const std::string& characters, unsigned long type = appkit::kKeyDown,
                    unsigned long modifiers = 0) {

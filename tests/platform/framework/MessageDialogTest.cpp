@@ -52,9 +52,7 @@ TEST(MessageDialog, ABoxTakesTheKeyboardAndAnswersReturnAndEscape) {
     dialog.CancelButton.Caption = "Later";
     dialog.CancelButton.Visible = true;
     auto answered = std::make_shared<bool>(false);
-    id box = nullptr;
-    gui_testing::whenModal([](id panel) { return gui_testing::serverFocused(panel); }, [&c, &box, answered] {
-      box = objc::send<id, "modalWindow">(gui_testing::app());
+    gui_testing::whenModal([](id panel) { return gui_testing::serverFocused(panel); }, [&c, answered] {
       gui_testing::serverKeys({c.key});
       gui_testing::after(20, [answered] {
         if (*answered) return;
@@ -68,10 +66,10 @@ TEST(MessageDialog, ABoxTakesTheKeyboardAndAnswersReturnAndEscape) {
     gui_testing::serverCloseOtherWindow(other);
     ASSERT_NE(answer, nullptr);
     EXPECT_EQ(answer->Caption, c.answer);
-    // The program is active again once the other window has gone: the answered box stays away.
+    // The program is active again once the other window has gone: no answered box comes back.
     EXPECT_TRUE(gui_testing::pumpUntil([] { return objc::send<BOOL, "isActive">(gui_testing::app()) == appkit::yes; }));
     gui_testing::pump();
-    EXPECT_FALSE((objc::send<BOOL, "isVisible">(box)));
+    EXPECT_EQ(gui_testing::visiblePanels(), std::vector<std::string>{});
   }
 }
 
