@@ -4,10 +4,13 @@
 #include "common/StringLib.h"
 #include "platform/framework/Dictionary.h"
 #include "platform/framework/FolderItem.h"
+#include "platform/framework/JSONItem.h"
 #include "tests/app/AppDomain.h"
 #include "tests/app/ProgramRuns.h"
 #include "tests/support/ChildProcess.h"
+#include "tests/support/Daemons.h"
 #include "tests/support/HttpServer.h"
+#include "tests/support/NotificationServer.h"
 #include "tests/support/Sandbox.h"
 #include "tests/support/ScopedVariable.h"
 
@@ -295,9 +298,15 @@ TEST(EndToEnd, ASecondInstanceChecksNoFeedAndQuits) {
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
   ASSERT_TRUE(fs::exists(downloads / "One.torrent"));
 
+  // The second one tells the user on the desktop, on a bus the first one does not know.
+  testing_support::Daemons bus{testing_support::Daemon::SessionBus};
+  testing_support::NotificationServer notifications;
   testing_support::ChildProcess second({GULLRAKE_BUNDLE_DIR "/Gullrake"});
   EXPECT_EQ(second.readLine(60), "Gullrake is running already: this one quits without checking the feeds");
   EXPECT_EQ(second.waitForExit(30), std::optional<int>(0));
+  auto call = notifications.nextCall();
+  EXPECT_EQ(call->Value("call").StringValue(), "Notify");
+  EXPECT_EQ(call->Value("summary").StringValue(), "Gullrake is running already");
   EXPECT_EQ(names(downloads), std::vector<std::string>{"One.torrent"});
   const auto tests = std::ranges::count_if(server.requests(),
                                            [](const std::string& line) { return line.starts_with("GET\t/online"); });
