@@ -11,6 +11,7 @@
 #include "tests/support/Daemons.h"
 #include "tests/support/HttpServer.h"
 #include "tests/support/NotificationServer.h"
+#include "tests/support/PrivateMount.h"
 #include "tests/support/Sandbox.h"
 #include "tests/support/ScopedVariable.h"
 
@@ -312,6 +313,48 @@ TEST(EndToEnd, ASecondInstanceChecksNoFeedAndQuits) {
                                            [](const std::string& line) { return line.starts_with("GET\t/online"); });
   EXPECT_EQ(tests, 1) << "one connection test: the first instance's";
   EXPECT_EQ(WEXITSTATUS(first.stop()), 0);
+}
+
+// Settings in a read-only folder are read as they are (the feeds, the connection test's address):
+// the program fetches the feed's item, tells the user once that its settings cannot be kept, and
+// quits without touching their file.
+TEST(EndToEnd, SettingsInAReadOnlyFolderAreReadAndTheUserIsTold) {
+  const app_testing::ProgramRuns runs;
+  const testing_support::ScopedVariable statusBar("GULLRAKE_STATUS_BAR", "recorder");
+  const fs::path page = pages() / "single";
+  testing_support::HttpServer server{R"({"/online": {"body": "<html>online</html>"}, "/feed": {"file": ")" +
+                                     page.string() + R"("}, "/one.torrent": {"body": "d1:1e"}})"};
+  std::ofstream(page) << "<rss version=\"2.0\"><channel><title>T</title><item><title>One</title><link>" +
+                             server.url("/one.torrent") + "</link></item></channel></rss>";
+  const fs::path& downloads = runs.downloads();
+  auto feeds = std::make_shared<Dictionary>();
+  feeds->Value(server.url("/feed"), std::make_shared<Dictionary>());
+  app_testing::setAppPreference("RSSFeeds", Variant(feeds));
+  app_testing::setAppPreference("DownloadsFolder", downloads.string());
+  app_testing::setAppPreference("ConnectivityTestURL", server.url("/online"));
+  app_testing::setAppPreference("FirstBoot", false);
+  const fs::path folder = testing_support::Sandbox::current().defaults();
+  const std::string before = testing_support::readFile(folder / "com.kestly.gullrake.plist");
+  testing_support::Daemons bus{testing_support::Daemon::SessionBus};
+  testing_support::NotificationServer notifications;
+  testing_support::PrivateMount readOnly(folder);
+  if (!readOnly.mounted()) GTEST_SKIP() << "this process may not mount";
+
+  testing_support::ChildProcess app({GULLRAKE_BUNDLE_DIR "/Gullrake"});
+  EXPECT_EQ(app.readLine(60), "Gullrake started");
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+  while (!fs::exists(downloads / "One.torrent") && std::chrono::steady_clock::now() < deadline)
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  EXPECT_TRUE(fs::exists(downloads / "One.torrent")) << "the feeds and the connection test were read";
+  std::vector<std::string> summaries;
+  for (int i = 0; i < 2; ++i) summaries.push_back(notifications.nextCall()->Value("summary").StringValue());
+  std::ranges::sort(summaries);
+  EXPECT_EQ(summaries, (std::vector<std::string>{"New item", "Settings cannot be kept"}));
+  const int status = app.stop();
+  ASSERT_TRUE(WIFEXITED(status)) << status;
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  EXPECT_EQ(testing_support::readFile(folder / "com.kestly.gullrake.plist"), before);
+  EXPECT_ANY_THROW(notifications.nextCall()) << "told once";
 }
 
 // Settings that cannot be written at quit (a folder in the place of their file): the program ends
