@@ -129,7 +129,8 @@ id domain(CFStringRef applicationID) {
     // given what was read here.
     id read = fileContents(domainFile(applicationID));
     id known = objc::send<id, "persistentDomainForName:">(defaults(), domainName(applicationID));
-    if (read != nullptr && (known == nullptr || objc::send<unsigned long, "count">(known) == 0))
+    if (read != nullptr && objc::send<unsigned long, "count">(read) > 0 &&
+        (known == nullptr || objc::send<unsigned long, "count">(known) == 0))
       objc::send<void, "setPersistentDomain:forName:">(defaults(), read, domainName(applicationID));
   }
   return objc::send<id, "persistentDomainForName:">(defaults(), domainName(applicationID));

@@ -277,27 +277,45 @@ TEST(EndToEnd, AReleaseTwoFeedsCarryIsOneFileAndAFailingDownloadIsTriedAtTheNext
   EXPECT_EQ(requestsOf("/a/release.torrent") + requestsOf("/b/release.torrent"), 2);
 }
 
-TEST(EndToEnd, ASecondInstanceChecksNoFeedAndQuits) {
-  const app_testing::ProgramRuns runs;
-  const testing_support::ScopedVariable statusBar("GULLRAKE_STATUS_BAR", "recorder");
-  const fs::path page = pages() / "single";
+// The settings of runs that check one feed of one item, "One", served with the connection test.
+class OneItemFeed {
+ public:
+  OneItemFeed() {
+    std::ofstream(page_) << "<rss version=\"2.0\"><channel><title>T</title><item><title>One</title><link>" +
+                                server.url("/one.torrent") + "</link></item></channel></rss>";
+    auto feeds = std::make_shared<Dictionary>();
+    feeds->Value(server.url("/feed"), std::make_shared<Dictionary>());
+    app_testing::setAppPreference("RSSFeeds", Variant(feeds));
+    app_testing::setAppPreference("DownloadsFolder", downloads().string());
+    app_testing::setAppPreference("ConnectivityTestURL", server.url("/online"));
+    app_testing::setAppPreference("FirstBoot", false);
+  }
+
+  const fs::path& downloads() const { return runs_.downloads(); }
+  // Whether the item landed within a minute.
+  bool landed() const {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (!fs::exists(downloads() / "One.torrent") && std::chrono::steady_clock::now() < deadline)
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    return fs::exists(downloads() / "One.torrent");
+  }
+
+ private:
+  const app_testing::ProgramRuns runs_;
+  const testing_support::ScopedVariable statusBar_{"GULLRAKE_STATUS_BAR", "recorder"};
+  const fs::path page_ = pages() / "single";
+
+ public:
   testing_support::HttpServer server{R"({"/online": {"body": "<html>online</html>"}, "/feed": {"file": ")" +
-                                     page.string() + R"("}, "/one.torrent": {"body": "d1:1e"}})"};
-  std::ofstream(page) << "<rss version=\"2.0\"><channel><title>T</title><item><title>One</title><link>" +
-                             server.url("/one.torrent") + "</link></item></channel></rss>";
-  const fs::path& downloads = runs.downloads();
-  auto feeds = std::make_shared<Dictionary>();
-  feeds->Value(server.url("/feed"), std::make_shared<Dictionary>());
-  app_testing::setAppPreference("RSSFeeds", Variant(feeds));
-  app_testing::setAppPreference("DownloadsFolder", downloads.string());
-  app_testing::setAppPreference("ConnectivityTestURL", server.url("/online"));
-  app_testing::setAppPreference("FirstBoot", false);
+                                     page_.string() + R"("}, "/one.torrent": {"body": "d1:1e"}})"};
+};
+
+TEST(EndToEnd, ASecondInstanceChecksNoFeedAndQuits) {
+  const OneItemFeed feed;
+  const fs::path& downloads = feed.downloads();
   testing_support::ChildProcess first({GULLRAKE_BUNDLE_DIR "/Gullrake"});
   EXPECT_EQ(first.readLine(60), "Gullrake started");
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-  while (!fs::exists(downloads / "One.torrent") && std::chrono::steady_clock::now() < deadline)
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-  ASSERT_TRUE(fs::exists(downloads / "One.torrent"));
+  ASSERT_TRUE(feed.landed());
 
   // The second one tells the user on the desktop, on a bus the first one does not know.
   testing_support::Daemons bus{testing_support::Daemon::SessionBus};
@@ -309,7 +327,7 @@ TEST(EndToEnd, ASecondInstanceChecksNoFeedAndQuits) {
   EXPECT_EQ(call->Value("call").StringValue(), "Notify");
   EXPECT_EQ(call->Value("summary").StringValue(), "Gullrake is running already");
   EXPECT_EQ(names(downloads), std::vector<std::string>{"One.torrent"});
-  const auto tests = std::ranges::count_if(server.requests(),
+  const auto tests = std::ranges::count_if(feed.server.requests(),
                                            [](const std::string& line) { return line.starts_with("GET\t/online"); });
   EXPECT_EQ(tests, 1) << "one connection test: the first instance's";
   EXPECT_EQ(WEXITSTATUS(first.stop()), 0);
@@ -319,20 +337,7 @@ TEST(EndToEnd, ASecondInstanceChecksNoFeedAndQuits) {
 // the program fetches the feed's item, tells the user once that its settings cannot be kept, and
 // quits without touching their file.
 TEST(EndToEnd, SettingsInAReadOnlyFolderAreReadAndTheUserIsTold) {
-  const app_testing::ProgramRuns runs;
-  const testing_support::ScopedVariable statusBar("GULLRAKE_STATUS_BAR", "recorder");
-  const fs::path page = pages() / "single";
-  testing_support::HttpServer server{R"({"/online": {"body": "<html>online</html>"}, "/feed": {"file": ")" +
-                                     page.string() + R"("}, "/one.torrent": {"body": "d1:1e"}})"};
-  std::ofstream(page) << "<rss version=\"2.0\"><channel><title>T</title><item><title>One</title><link>" +
-                             server.url("/one.torrent") + "</link></item></channel></rss>";
-  const fs::path& downloads = runs.downloads();
-  auto feeds = std::make_shared<Dictionary>();
-  feeds->Value(server.url("/feed"), std::make_shared<Dictionary>());
-  app_testing::setAppPreference("RSSFeeds", Variant(feeds));
-  app_testing::setAppPreference("DownloadsFolder", downloads.string());
-  app_testing::setAppPreference("ConnectivityTestURL", server.url("/online"));
-  app_testing::setAppPreference("FirstBoot", false);
+  const OneItemFeed feed;
   const fs::path folder = testing_support::Sandbox::current().defaults();
   const std::string before = testing_support::readFile(folder / "com.kestly.gullrake.plist");
   testing_support::Daemons bus{testing_support::Daemon::SessionBus};
@@ -342,10 +347,7 @@ TEST(EndToEnd, SettingsInAReadOnlyFolderAreReadAndTheUserIsTold) {
 
   testing_support::ChildProcess app({GULLRAKE_BUNDLE_DIR "/Gullrake"});
   EXPECT_EQ(app.readLine(60), "Gullrake started");
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-  while (!fs::exists(downloads / "One.torrent") && std::chrono::steady_clock::now() < deadline)
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-  EXPECT_TRUE(fs::exists(downloads / "One.torrent")) << "the feeds and the connection test were read";
+  EXPECT_TRUE(feed.landed()) << "the feeds and the connection test were read";
   std::vector<std::string> summaries;
   for (int i = 0; i < 2; ++i) summaries.push_back(notifications.nextCall()->Value("summary").StringValue());
   std::ranges::sort(summaries);
