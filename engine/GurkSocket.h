@@ -1,8 +1,8 @@
 // The program's asynchronous HTTP socket, in two roles. A feed socket, queued in
 // GurkCore::TheSockets, reads its page into the feed's history and leaves the queue whatever
-// happens; the last one to leave ends the check (a download's end never does). A page of malformed XML is reported in a message
-// on a later pass of the event loop. A download socket, sent with a file and not queued, announces the
-// item once its file has arrived and may open a received torrent.
+// happens; the last one to leave ends the check (a download's end never does). A page of malformed
+// XML is reported in a message on a later pass of the event loop. A download socket, sent with a
+// file and not queued, announces the item once its file has arrived and may open a received torrent.
 #pragma once
 
 #include "platform/framework/NetHTTPSocket.h"

@@ -8,9 +8,8 @@
 // failed or non-2xx download leaves no file (FileReceived still reports the status). While an
 // exchange runs, a socket held by a shared_ptr keeps itself alive until its last event is handled.
 // An exchange ends with error -1001 after InactivitySeconds slower than SlowestBytesPerSecond (by
-// default: without a byte), a page (an exchange
-// without a file) also after PageSeconds in all, and a download once it holds more than
-// MaximumFileBytes (error -1103).
+// default: without a byte), a page (an exchange without a file) also after PageSeconds in all, and
+// a download once it holds more than MaximumFileBytes (error -1103).
 #pragma once
 
 #include "platform/framework/HTTPConnection.h"
