@@ -29,7 +29,8 @@ extern std::shared_ptr<Tide::UpdateChecker> UpdateChecker;
 // file set aside and told of, the update checker.
 void AppInitialize();
 // Renames the settings file aside when it cannot be read (it is kept, and never written over) and
-// tells the user so in a notification.
+// tells the user so in a notification; tells also of a settings file that cannot be opened or a
+// settings folder that cannot be written (no change is saved then).
 void TellOfUnreadableSettings();
 // Logs `error`, shows it in a new feedback window, then asks whether to quit or continue (quitting
 // when the user says so). Answers True.

@@ -23,9 +23,15 @@ std::string AppSettings::InfoValue(const std::string& key) {
 
 void AppSettings::TellOfUnreadableSettings() {
   const std::string aside = CoreFoundation::CFPreferences::SetAsideUnreadable();
-  if (aside.empty()) return;
-  Helpers::Log("AppSettings :: The settings file could not be read; it is kept as " + aside, Helpers::kError);
-  NotificationCenter::Notify("Settings could not be read", "",
-                             "Gullrake starts with its first settings. The unreadable file is kept as " + aside + ".",
-                             "", "");
+  if (!aside.empty()) {
+    Helpers::Log("AppSettings :: The settings file could not be read; it is kept as " + aside, Helpers::kError);
+    NotificationCenter::Notify("Settings could not be read", "",
+                               "Gullrake starts with its first settings. The unreadable file is kept as " + aside + ".",
+                               "", "");
+  }
+  const std::string trouble = CoreFoundation::CFPreferences::Trouble();
+  if (trouble.empty()) return;
+  Helpers::Log("AppSettings :: " + trouble, Helpers::kError);
+  NotificationCenter::Notify("Settings cannot be kept", "",
+                             trouble + " Gullrake leaves the file as it is and saves no change of its settings.", "", "");
 }

@@ -3,6 +3,7 @@
 #include "app/App.h"
 #include "app/AppSettings.h"
 #include "app/InstanceLock.h"
+#include "common/NotificationCenter.h"
 #include "engine/GurkCore.h"
 #include "native/appkit/AppKitWrappers.h"
 #include "native/foundation/FoundationWrappers.h"
@@ -46,6 +47,10 @@ int main(int argc, char** argv) {
   InstanceLock instance(support ? support->Path() / "Gullrake.lock" : std::filesystem::path());
   if (instance.HeldElsewhere()) {
     announce("Gullrake is running already: this one quits without checking the feeds");
+    // Started from a menu, a second instance would otherwise seem to do nothing.
+    NotificationCenter::Register();
+    NotificationCenter::Notify("Gullrake is running already", "",
+                               "The running Gullrake checks the feeds; its menu is in the status bar.", "", "");
     closelog();
     return 0;
   }

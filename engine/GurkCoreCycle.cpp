@@ -44,6 +44,8 @@ struct CycleState {
   std::shared_ptr<Dictionary> feeds;
   std::optional<TimeZoneHold> zone;
   bool testing = false;
+  // The checks that found the connection, counted.
+  long checksBegun = 0;
   // StartTimer once the check under way has ended, from the event loop.
   bool restartAfterCheck = false;
   std::shared_ptr<Timer> restart;
@@ -143,11 +145,16 @@ void CheckNow() {
   app.UpdateStatusIcon(true);
   if (page.empty()) {
     Helpers::Log("GurkCore.CheckNow :: The connection test page did not answer", Helpers::kNotice);
+    const long begun = state().checksBegun;
     ShowMessage(kConnectToInternet());
+    // A check the timer ran under the message found the connection back: its picture and the
+    // timer stay as they are.
+    if (state().checksBegun != begun) return;
     app.UpdateStatusIcon(false);
     app.SetTimerStatus();
     return;
   }
+  ++state().checksBegun;
   CheckBegins();
   state().feeds = RSSFeeds();
   if (auto feeds = state().feeds) {

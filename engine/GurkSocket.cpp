@@ -83,8 +83,10 @@ void GurkSocket::Send(const std::string& method, const std::string& url) {
 void GurkSocket::Send(const std::string& method, const std::string& url, const std::filesystem::path& file) {
   url_ = url;
   target_ = file;
-  // A download may take long, but not without bytes for as long as a page may take in all.
-  InactivitySeconds = PageSeconds;
+  // A download may take long, but not slower than the floor for its period, nor without bytes for as
+  // long as a page may take in all.
+  InactivitySeconds = std::min(PageSeconds, SlowDownloads.seconds);
+  SlowestBytesPerSecond = SlowDownloads.bytesPerSecond;
   Net::HTTPSocket::Send(method, url, file);
 }
 
@@ -183,7 +185,9 @@ std::optional<std::string> GurkSocket::ProcessPage(const std::string& content) {
 
 void GurkSocket::RemoveFromQue() {
   auto& queue = GurkCore::TheSockets();
-  std::erase_if(queue, [this](const std::shared_ptr<GurkSocket>& socket) { return socket.get() == this; });
+  // A download is never queued: its end ends no check.
+  if (std::erase_if(queue, [this](const std::shared_ptr<GurkSocket>& socket) { return socket.get() == this; }) == 0)
+    return;
   if (!queue.empty()) return;
   shownNotConnected = false;
   Helpers::Log("Finished!", Helpers::kDebug);

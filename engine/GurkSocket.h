@@ -1,8 +1,8 @@
 // The program's asynchronous HTTP socket, in two roles. A feed socket, queued in
 // GurkCore::TheSockets, reads its page into the feed's history and leaves the queue whatever
-// happens; the last one to leave ends the check. A page of malformed XML is reported in a message
-// on a later pass of the event loop. A download socket, sent with a file and not queued, announces the
-// item once its file has arrived and may open a received torrent.
+// happens; the last one to leave ends the check (a download's end never does). A page of malformed
+// XML is reported in a message on a later pass of the event loop. A download socket, sent with a
+// file and not queued, announces the item once its file has arrived and may open a received torrent.
 #pragma once
 
 #include "platform/framework/NetHTTPSocket.h"
@@ -22,8 +22,18 @@ class GurkSocket : public Net::HTTPSocket {
   // The most bytes a download may have: far above any real file, so that an endless answer ends.
   static constexpr std::int64_t kMostDownloadBytes = std::int64_t{1} << 30;
 
+  // A download slower than `bytesPerSecond` for `seconds` ends as a failed try (one that trickles
+  // would never end); tests lower both.
+  struct Floor {
+    long bytesPerSecond;
+    long seconds;
+  };
+  static constexpr Floor kSlowestDownload{1024, 60};
+  static inline Floor SlowDownloads = kSlowestDownload;
+
   // The bytes that arrive are counted, not looked at. The setting "TimeOut" (seconds) ends a page
-  // after that long in all, and a download after that long without a byte.
+  // after that long in all, and a download after that long without a byte (or slower than
+  // SlowDownloads, when that is sooner).
   GurkSocket();
 
   void Send(const std::string& method, const std::string& url) override;

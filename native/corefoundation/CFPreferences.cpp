@@ -76,4 +76,9 @@ std::string CFPreferences::SetAsideUnreadable() {
   return cf::setAsideUnreadableDomain(CurrentApplication());
 }
 
+std::string CFPreferences::Trouble() {
+  if (CurrentApplication() == nullptr) return "";
+  return cf::domainTrouble(CurrentApplication());
+}
+
 }  // namespace CoreFoundation

@@ -28,6 +28,9 @@ class CFPreferences {
   // Renames the store's file aside when it cannot be read, so that it is kept and never written
   // over; answers its new path, "" when it reads (or could not be moved, and is then not written).
   static std::string SetAsideUnreadable();
+  // Why the store cannot be kept ("" when it can): its file cannot be opened (the store then starts
+  // empty and never writes over it) or its folder takes no file.
+  static std::string Trouble();
 };
 
 }  // namespace CoreFoundation

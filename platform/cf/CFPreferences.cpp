@@ -6,12 +6,18 @@
 #include "platform/cf/PropertyListXML.h"
 #include "platform/objc/Strings.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <set>
 #include <string>
+#include <sys/stat.h>
+#include <unistd.h>
 
 extern "C" id GSDefaultsRootForUser(id userName);
 extern "C" id NSUserName(void);
@@ -73,11 +79,40 @@ id fileContents(id file) {
   return cf::isKind(tree, objc::cls<"NSDictionary">()) ? tree : nullptr;
 }
 
+// Why the domain's file cannot be opened for reading (a folder on its way that may not be searched,
+// a file that may not be read); "" when it opens, is missing or is no file (the write then fails).
+std::string unreachable(id file) {
+  const std::string path = objc::text(file);
+  struct stat status {};
+  if (lstat(path.c_str(), &status) != 0) return errno == ENOENT || errno == ENOTDIR ? "" : std::strerror(errno);
+  if (!S_ISREG(status.st_mode)) return "";
+  const int descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+  if (descriptor < 0) return std::strerror(errno);
+  close(descriptor);
+  return "";
+}
+
 // Whether the domain's file is missing, is no file (the write then fails), or reads as a dictionary.
 bool readable(id file) {
   std::error_code error;
+  if (!unreachable(file).empty()) return false;
   return !std::filesystem::is_regular_file(std::filesystem::symlink_status(objc::text(file), error)) ||
          fileContents(file) != nullptr;
+}
+
+// Why no file can be made in the defaults folder (made when missing); "" when one can. GNUstep's
+// own write into such a folder waits for its lock for about a minute before it gives up.
+std::string unwritable() {
+  const std::string folder = objc::text(GSDefaultsRootForUser(NSUserName()));
+  std::error_code error;
+  std::filesystem::create_directories(folder, error);
+  if (error) return error.message();
+  std::string probe = folder + "/.probe-XXXXXX";
+  const int descriptor = mkostemp(probe.data(), O_CLOEXEC);
+  if (descriptor < 0) return std::strerror(errno);
+  close(descriptor);
+  unlink(probe.c_str());
+  return "";
 }
 
 // GNUstep reads a domain's file the first time the domain is asked for, with a parser that aborts
@@ -87,8 +122,16 @@ id domain(CFStringRef applicationID) {
   static auto& checked = *new std::set<std::string>();
   const std::string name = objc::text(domainName(applicationID));
   if (!checked.contains(name)) {
-    if (!readable(domainFile(applicationID))) return nullptr;
+    // A file that cannot be opened cannot be misread: the domain then starts empty, in memory.
+    if (unreachable(domainFile(applicationID)).empty() && !readable(domainFile(applicationID))) return nullptr;
     checked.insert(name);
+    // GNUstep reads nothing from a folder where it cannot take its lock (a read-only one): it is
+    // given what was read here.
+    id read = fileContents(domainFile(applicationID));
+    id known = objc::send<id, "persistentDomainForName:">(defaults(), domainName(applicationID));
+    if (read != nullptr && objc::send<unsigned long, "count">(read) > 0 &&
+        (known == nullptr || objc::send<unsigned long, "count">(known) == 0))
+      objc::send<void, "setPersistentDomain:forName:">(defaults(), read, domainName(applicationID));
   }
   return objc::send<id, "persistentDomainForName:">(defaults(), domainName(applicationID));
 }
@@ -139,6 +182,7 @@ Boolean CFPreferencesAppSynchronize(CFStringRef applicationID) {
   return cf::attempt(false, [&] {
     // A file that could not be read is never written over.
     if (!readable(domainFile(applicationID)) && cf::setAsideUnreadableDomain(applicationID).empty()) return false;
+    if (!unwritable().empty()) return false;
     // GNUstep writes only domains it knows to be changed: one a failed write left behind is set again.
     id values = domain(applicationID);
     // Nothing is written unless all of it reads back as it is.
@@ -157,7 +201,8 @@ namespace cf {
 std::string setAsideUnreadableDomain(CFStringRef applicationID) {
   return attempt(std::string(), [&] {
     id file = domainFile(applicationID);
-    if (readable(file)) return std::string();
+    // A file that cannot be opened is no broken one: it stays where it is.
+    if (readable(file) || !unreachable(file).empty()) return std::string();
     const std::filesystem::path path = objc::text(file);
     for (int number = 1; number < 100; ++number) {
       std::filesystem::path aside = path.string() + (number == 1 ? ".bad" : ".bad-" + std::to_string(number));
@@ -166,6 +211,17 @@ std::string setAsideUnreadableDomain(CFStringRef applicationID) {
       std::filesystem::rename(path, aside, error);
       return error ? std::string() : aside.string();
     }
+    return std::string();
+  });
+}
+
+std::string domainTrouble(CFStringRef applicationID) {
+  return attempt(std::string(), [&] {
+    id file = domainFile(applicationID);
+    if (const std::string cause = unreachable(file); !cause.empty())
+      return "The settings file " + objc::text(file) + " cannot be read: " + cause + ".";
+    if (const std::string cause = unwritable(); !cause.empty())
+      return "The settings folder " + objc::text(GSDefaultsRootForUser(NSUserName())) + " cannot be written: " + cause + ".";
     return std::string();
   });
 }

@@ -24,10 +24,15 @@ CF_EXTERN_C_END
 
 namespace cf {
 
-// Renames the application's domain file to a free name beginning "<file>.bad" when it exists and
+// Renames the application's domain file to a free name beginning "<file>.bad" when it opens and
 // does not read as a dictionary; answers the new path, "" when there was nothing to set aside or
 // it could not be moved (the domain is then never written over it).
 std::string setAsideUnreadableDomain(CFStringRef applicationID);
+
+// Why the application's settings cannot be kept: its domain file exists but cannot be opened (it
+// is then neither read nor written over, and the domain lives in memory), or the defaults folder
+// takes no file (nothing is written); "" when neither is so.
+std::string domainTrouble(CFStringRef applicationID);
 
 }  // namespace cf
 #endif

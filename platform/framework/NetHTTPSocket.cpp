@@ -29,6 +29,7 @@ void HTTPSocket::send(const std::string& method, const std::string& url, std::op
   request.method = method;
   request.url = url;
   request.inactivitySeconds = InactivitySeconds;
+  request.slowestBytesPerSecond = SlowestBytesPerSecond;
   request.overallSeconds = file ? 0 : PageSeconds;
   request.maximumFileBytes = MaximumFileBytes;
   request.file = std::move(file);

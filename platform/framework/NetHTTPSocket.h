@@ -7,9 +7,9 @@
 // temporary sibling of the file and replaces the file only after a complete 2xx answer, so a
 // failed or non-2xx download leaves no file (FileReceived still reports the status). While an
 // exchange runs, a socket held by a shared_ptr keeps itself alive until its last event is handled.
-// An exchange ends with error -1001 after InactivitySeconds without a byte, a page (an exchange
-// without a file) also after PageSeconds in all, and a download once it holds more than
-// MaximumFileBytes (error -1103).
+// An exchange ends with error -1001 after InactivitySeconds slower than SlowestBytesPerSecond (by
+// default: without a byte), a page (an exchange without a file) also after PageSeconds in all, and
+// a download once it holds more than MaximumFileBytes (error -1103).
 #pragma once
 
 #include "platform/framework/HTTPConnection.h"
@@ -61,6 +61,7 @@ class HTTPSocket : public std::enable_shared_from_this<HTTPSocket>, protected HT
   // Whether a redirect from an https address may go only to https (a refused one is error -1002).
   bool SecureRedirectsOnly = false;
   long InactivitySeconds = kDefaultInactivitySeconds;
+  long SlowestBytesPerSecond = 1;
   // 0: a page may take any time while bytes keep coming.
   long PageSeconds = 0;
   // 0: a download may have any size.

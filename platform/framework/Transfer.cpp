@@ -61,7 +61,7 @@ Transfer::Transfer(const Request& request, Client& client)
   curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, request.validateCertificates ? 1L : 0L);
   curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, request.validateCertificates ? 2L : 0L);
   curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT, request.inactivitySeconds);
-  curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, 1L);
+  curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, std::max(request.slowestBytesPerSecond, 1L));
   curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, request.inactivitySeconds);
   curl_easy_setopt(easy, CURLOPT_TIMEOUT, request.overallSeconds);
   curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, &Transfer::headerArrived);

@@ -19,7 +19,8 @@ struct Request {
   std::vector<std::pair<std::string, std::string>> headers;
   std::string content;
   std::optional<std::filesystem::path> file;
-  long inactivitySeconds = 60;         // no byte for this long ends the transfer
+  long inactivitySeconds = 60;         // slower than slowestBytesPerSecond this long ends the transfer
+  long slowestBytesPerSecond = 1;      // 1: only a transfer without a byte ends
   long overallSeconds = 0;             // 0: no cap on the whole transfer
   std::int64_t maximumFileBytes = 0;   // 0: no cap on a download to a file
   long maximumRedirects = 0;    // 0: redirects are answers

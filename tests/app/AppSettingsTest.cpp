@@ -19,6 +19,7 @@
 #include "tests/support/FreshProcess.h"
 #include "tests/support/HttpServer.h"
 #include "tests/support/NotificationServer.h"
+#include "tests/support/PrivateMount.h"
 #include "tests/support/Sandbox.h"
 #include "tests/update/TestFolder.h"
 #include "tests/update/UpdateFeed.h"
@@ -60,6 +61,28 @@ TEST(AppSettings, AnUnreadableSettingsFileIsKeptAsideAndTheUserIsTold) {
   AppSettings::TellOfUnreadableSettings();
   EXPECT_EQ(NotificationCenter::m()->DeliveredNotifications().size(), std::size(cases)) << "nothing more to tell";
   for (const char* aside : {".bad", ".bad-2"}) std::filesystem::remove(file.string() + aside);
+}
+
+// A settings folder that cannot be written is told of at start, with the folder and the cause, and
+// nothing is set aside.
+TEST(AppSettings, ASettingsFolderThatCannotBeWrittenIsToldOf) {
+  const auto folder = testing_support::Sandbox::current().defaults();
+  testing_support::Daemons bus{testing_support::Daemon::SessionBus};
+  testing_support::NotificationServer server;
+  const common_test::CentreScope centre;
+  NotificationCenter::Register();
+  testing_support::PrivateMount readOnly(folder);
+  if (!readOnly.mounted()) GTEST_SKIP() << "this process may not mount";
+  AppSettings::TellOfUnreadableSettings();
+  auto call = server.nextCall();
+  EXPECT_EQ(call->Value("summary").StringValue(), "Settings cannot be kept");
+  EXPECT_NE(call->Value("body").StringValue().find(folder.string() + " cannot be written: Read-only file system."),
+            std::string::npos)
+      << call->Value("body").StringValue();
+  EXPECT_EQ(NotificationCenter::m()->DeliveredNotifications().size(), 1u);
+  readOnly.unmount();
+  AppSettings::TellOfUnreadableSettings();
+  EXPECT_EQ(NotificationCenter::m()->DeliveredNotifications().size(), 1u) << "nothing more to tell";
 }
 
 TEST(AppSettings, VersionTextFollowsTheStage) {

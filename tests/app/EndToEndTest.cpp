@@ -4,10 +4,14 @@
 #include "common/StringLib.h"
 #include "platform/framework/Dictionary.h"
 #include "platform/framework/FolderItem.h"
+#include "platform/framework/JSONItem.h"
 #include "tests/app/AppDomain.h"
 #include "tests/app/ProgramRuns.h"
 #include "tests/support/ChildProcess.h"
+#include "tests/support/Daemons.h"
 #include "tests/support/HttpServer.h"
+#include "tests/support/NotificationServer.h"
+#include "tests/support/PrivateMount.h"
 #include "tests/support/Sandbox.h"
 #include "tests/support/ScopedVariable.h"
 
@@ -273,36 +277,86 @@ TEST(EndToEnd, AReleaseTwoFeedsCarryIsOneFileAndAFailingDownloadIsTriedAtTheNext
   EXPECT_EQ(requestsOf("/a/release.torrent") + requestsOf("/b/release.torrent"), 2);
 }
 
-TEST(EndToEnd, ASecondInstanceChecksNoFeedAndQuits) {
-  const app_testing::ProgramRuns runs;
-  const testing_support::ScopedVariable statusBar("GULLRAKE_STATUS_BAR", "recorder");
-  const fs::path page = pages() / "single";
+// The settings of runs that check one feed of one item, "One", served with the connection test.
+class OneItemFeed {
+ public:
+  OneItemFeed() {
+    std::ofstream(page_) << "<rss version=\"2.0\"><channel><title>T</title><item><title>One</title><link>" +
+                                server.url("/one.torrent") + "</link></item></channel></rss>";
+    auto feeds = std::make_shared<Dictionary>();
+    feeds->Value(server.url("/feed"), std::make_shared<Dictionary>());
+    app_testing::setAppPreference("RSSFeeds", Variant(feeds));
+    app_testing::setAppPreference("DownloadsFolder", downloads().string());
+    app_testing::setAppPreference("ConnectivityTestURL", server.url("/online"));
+    app_testing::setAppPreference("FirstBoot", false);
+  }
+
+  const fs::path& downloads() const { return runs_.downloads(); }
+  // Whether the item landed within a minute.
+  bool landed() const {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (!fs::exists(downloads() / "One.torrent") && std::chrono::steady_clock::now() < deadline)
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    return fs::exists(downloads() / "One.torrent");
+  }
+
+ private:
+  const app_testing::ProgramRuns runs_;
+  const testing_support::ScopedVariable statusBar_{"GULLRAKE_STATUS_BAR", "recorder"};
+  const fs::path page_ = pages() / "single";
+
+ public:
   testing_support::HttpServer server{R"({"/online": {"body": "<html>online</html>"}, "/feed": {"file": ")" +
-                                     page.string() + R"("}, "/one.torrent": {"body": "d1:1e"}})"};
-  std::ofstream(page) << "<rss version=\"2.0\"><channel><title>T</title><item><title>One</title><link>" +
-                             server.url("/one.torrent") + "</link></item></channel></rss>";
-  const fs::path& downloads = runs.downloads();
-  auto feeds = std::make_shared<Dictionary>();
-  feeds->Value(server.url("/feed"), std::make_shared<Dictionary>());
-  app_testing::setAppPreference("RSSFeeds", Variant(feeds));
-  app_testing::setAppPreference("DownloadsFolder", downloads.string());
-  app_testing::setAppPreference("ConnectivityTestURL", server.url("/online"));
-  app_testing::setAppPreference("FirstBoot", false);
+                                     page_.string() + R"("}, "/one.torrent": {"body": "d1:1e"}})"};
+};
+
+TEST(EndToEnd, ASecondInstanceChecksNoFeedAndQuits) {
+  const OneItemFeed feed;
+  const fs::path& downloads = feed.downloads();
   testing_support::ChildProcess first({GULLRAKE_BUNDLE_DIR "/Gullrake"});
   EXPECT_EQ(first.readLine(60), "Gullrake started");
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-  while (!fs::exists(downloads / "One.torrent") && std::chrono::steady_clock::now() < deadline)
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-  ASSERT_TRUE(fs::exists(downloads / "One.torrent"));
+  ASSERT_TRUE(feed.landed());
 
+  // The second one tells the user on the desktop, on a bus the first one does not know.
+  testing_support::Daemons bus{testing_support::Daemon::SessionBus};
+  testing_support::NotificationServer notifications;
   testing_support::ChildProcess second({GULLRAKE_BUNDLE_DIR "/Gullrake"});
   EXPECT_EQ(second.readLine(60), "Gullrake is running already: this one quits without checking the feeds");
   EXPECT_EQ(second.waitForExit(30), std::optional<int>(0));
+  auto call = notifications.nextCall();
+  EXPECT_EQ(call->Value("call").StringValue(), "Notify");
+  EXPECT_EQ(call->Value("summary").StringValue(), "Gullrake is running already");
   EXPECT_EQ(names(downloads), std::vector<std::string>{"One.torrent"});
-  const auto tests = std::ranges::count_if(server.requests(),
+  const auto tests = std::ranges::count_if(feed.server.requests(),
                                            [](const std::string& line) { return line.starts_with("GET\t/online"); });
   EXPECT_EQ(tests, 1) << "one connection test: the first instance's";
   EXPECT_EQ(WEXITSTATUS(first.stop()), 0);
+}
+
+// Settings in a read-only folder are read as they are (the feeds, the connection test's address):
+// the program fetches the feed's item, tells the user once that its settings cannot be kept, and
+// quits without touching their file.
+TEST(EndToEnd, SettingsInAReadOnlyFolderAreReadAndTheUserIsTold) {
+  const OneItemFeed feed;
+  const fs::path folder = testing_support::Sandbox::current().defaults();
+  const std::string before = testing_support::readFile(folder / "com.kestly.gullrake.plist");
+  testing_support::Daemons bus{testing_support::Daemon::SessionBus};
+  testing_support::NotificationServer notifications;
+  testing_support::PrivateMount readOnly(folder);
+  if (!readOnly.mounted()) GTEST_SKIP() << "this process may not mount";
+
+  testing_support::ChildProcess app({GULLRAKE_BUNDLE_DIR "/Gullrake"});
+  EXPECT_EQ(app.readLine(60), "Gullrake started");
+  EXPECT_TRUE(feed.landed()) << "the feeds and the connection test were read";
+  std::vector<std::string> summaries;
+  for (int i = 0; i < 2; ++i) summaries.push_back(notifications.nextCall()->Value("summary").StringValue());
+  std::ranges::sort(summaries);
+  EXPECT_EQ(summaries, (std::vector<std::string>{"New item", "Settings cannot be kept"}));
+  const int status = app.stop();
+  ASSERT_TRUE(WIFEXITED(status)) << status;
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  EXPECT_EQ(testing_support::readFile(folder / "com.kestly.gullrake.plist"), before);
+  EXPECT_ANY_THROW(notifications.nextCall()) << "told once";
 }
 
 // Settings that cannot be written at quit (a folder in the place of their file): the program ends

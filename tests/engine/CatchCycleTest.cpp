@@ -87,15 +87,15 @@ class CatchCycle : public testing::Test {
                  datedAgo(ageOf(n), true) + "</pubDate></item>";
     write("magnets.rss", magnets + "</channel></rss>");
   }
-  // One check, waited for until its downloads have ended too; the check ends `ends` times (once,
-  // and again for each download that fails once no feed request is queued).
-  void check(int ends = 1) {
+  // One check, waited for until its downloads have ended too; it ends once, whatever its
+  // downloads do after.
+  void check() {
     int ended = app.checksEnded;
     GurkCore::CheckNow();
     ASSERT_TRUE(runUntil([&] {
       return app.checksEnded > ended && GurkCore::DownloadTimers().empty() && GurkCore::PendingDownloads() == 0;
     }, 30));
-    EXPECT_EQ(app.checksEnded, ended + ends);
+    EXPECT_EQ(app.checksEnded, ended + 1);
     EXPECT_TRUE(GurkCore::TheSockets().empty());
   }
   std::vector<std::string> files(const fs::path& folder) const {
@@ -156,6 +156,7 @@ class CatchCycle : public testing::Test {
     "/flaky/refused.torrent": [{"status": 500, "body": "d5:errore"}, {"body": "d7:refusede"}],
     "/flaky/dropped.torrent": [{"drop": true}, {"body": "d7:droppede"}],
     "/flaky/stalled.torrent": [{"body": "d7:stallede", "stall": 90}, {"body": "d7:stallede"}],
+    "/flaky/trickling.torrent": [{"endless": 1, "drip": 0.05}, {"body": "d9:tricklinge"}],
     "/flaky/waiting.torrent": {"body": "d7:waitinge"},
     "/flaky/lost.torrent": {"status": 404, "body": "<html>gone</html>"},
     "/same-a.rss": )" + page("same-a.rss") + R"(, "/same-b.rss": )" + page("same-b.rss") + R"(,
@@ -211,7 +212,7 @@ TEST_F(CatchCycle, TheFirstCheckFetchesWhatTheFirstCheckRuleSelectsAndTheNextOnl
 TEST_F(CatchCycle, FailedDownloadsAreTriedAtTheNextTwoChecksAndNeverMakeItemsNew) {
   writeFlaky({"fine", "refused", "dropped", "lost"});
   feeds({"/flaky.rss"});
-  check(2);  // the dropped connection ends the check again; the refused answers do not
+  check();
   EXPECT_EQ(files(downloads), std::vector<std::string>{"fine.torrent"});
   EXPECT_EQ(historyTitles("/flaky.rss"), (std::vector<std::string>{"dropped", "fine", "lost", "refused"}))
       << "an item whose download failed stays in the history";
@@ -430,11 +431,29 @@ TEST_F(CatchCycle, AnEndlessPageAndAStalledDownloadEndAfterTheTimeOut) {
   }));
   writeFlaky({"stalled"});
   feeds({"/flaky.rss"});
-  check(2);  // the stalled download's error ends the check again
+  check();
   EXPECT_TRUE(files(downloads).empty());
   EXPECT_EQ(historyTitles("/flaky.rss"), std::vector<std::string>{"stalled"});
   check();
   EXPECT_EQ(files(downloads), std::vector<std::string>{"stalled.torrent"});
+}
+
+// A download that trickles (20 bytes a second, without end) below the floor for its period ends as
+// a failed try, and the item is fetched at the next check.
+TEST_F(CatchCycle, ADownloadSlowerThanTheFloorEndsAsAFailedTry) {
+  struct Floor {
+    Floor() { GurkSocket::SlowDownloads = {100, 2}; }
+    ~Floor() { GurkSocket::SlowDownloads = GurkSocket::kSlowestDownload; }
+  } floor;
+  writeFlaky({"trickling"});
+  feeds({"/flaky.rss"});
+  check();
+  EXPECT_TRUE(files(downloads).empty());
+  EXPECT_TRUE(log.holds("(-1001)"));
+  EXPECT_EQ(historyTitles("/flaky.rss"), std::vector<std::string>{"trickling"});
+  check();
+  EXPECT_EQ(files(downloads), std::vector<std::string>{"trickling.torrent"});
+  EXPECT_EQ(requestsOf("/flaky/trickling.torrent"), 2);
 }
 
 TEST_F(CatchCycle, ItemsWhoseDownloadsShutdownEndedAreFetchedAgainAtTheNextCheck) {
@@ -658,6 +677,29 @@ TEST_F(CatchCycle, OfflineTheUserIsToldAndTheTimerIsToggled) {
   EXPECT_EQ(app.timerToggles, 2);
   EXPECT_EQ(GurkCore::TheTimer()->Mode(), Timer::Modes::Multiple) << "resumed";
   EXPECT_EQ(GurkCore::TheSockets().size(), 1u) << "the resumed timer checked at once";
+  GurkCore::SetMessagePresenter(nullptr);
+}
+
+// The timer fires under the offline message and its check finds the connection back: once the
+// message is closed the timer keeps running and that check ends as any other.
+TEST_F(CatchCycle, OfflineAndBackWhileTheMessageIsUpTheTimerKeepsRunning) {
+  setPref("ConnectivityTestURL", server.url("/empty"));
+  writeFeeds({1}, {1});
+  feeds({"/torrents.rss"});
+  std::vector<std::string> messages;
+  GurkCore::SetMessagePresenter([&](const std::string& message) {
+    messages.push_back(message);
+    setPref("ConnectivityTestURL", server.url("/online"));
+    GurkCore::TheTimer()->Action();
+  });
+  GurkCore::StartTimer();
+  EXPECT_EQ(messages, std::vector<std::string>{"The Internet connection appears to be offline."});
+  EXPECT_EQ(app.timerToggles, 0);
+  EXPECT_EQ(GurkCore::TheTimer()->Mode(), Timer::Modes::Multiple) << "still running";
+  EXPECT_EQ(GurkCore::TheSockets().size(), 1u);
+  ASSERT_TRUE(runUntil([&] { return app.checksEnded == 1 && GurkCore::PendingDownloads() == 0; }));
+  EXPECT_EQ(app.icons, (std::vector<bool>{true, true})) << "no idle picture over the check's own";
+  EXPECT_EQ(files(downloads), std::vector<std::string>{"Torrent 1.torrent"});
   GurkCore::SetMessagePresenter(nullptr);
 }
 

@@ -152,13 +152,16 @@ TEST_F(GurkSocketTest, ReceivedTorrentsAreOpenedOnlyWhenTheyAreTorrents) {
   EXPECT_FALSE(fs::exists(downloads / "D.torrent")) << "an error answer leaves no file";
 }
 
-TEST_F(GurkSocketTest, ADownloadThatFailsWithNothingQueuedEndsTheCheckAgain) {
+TEST_F(GurkSocketTest, ADownloadThatFailsAfterTheCheckEndedEndsNoCheck) {
   auto item = std::make_shared<Dictionary>();
   item->Value("title", "refused");
   item->Value("enclosure", http_test::refusedURL() + "a.torrent");
   GurkCore::GetLink("http://feeds.example/rss", item);
   ASSERT_TRUE(runUntil([] { return GurkCore::PendingDownloads() == 0; }));
-  EXPECT_EQ(app.checksEnded, 1);
+  EXPECT_TRUE(log.holds("GurkSocket.Error :: ")) << "the download failed";
+  EXPECT_EQ(app.checksEnded, 0);
+  EXPECT_EQ(logged("Finished!"), 0);
+  EXPECT_TRUE(app.icons.empty());
   EXPECT_TRUE(messages.empty());
 }
 

@@ -1,6 +1,8 @@
 #include "tests/platform/cf/Owned.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/FreshDefaults.h"
+#include "tests/support/PermissionsHeld.h"
+#include "tests/support/PrivateMount.h"
 #include "tests/support/Sandbox.h"
 
 #include "platform/cf/CFPreferences.h"
@@ -10,6 +12,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 
@@ -237,6 +240,62 @@ TEST_F(CFPreferences, AFailedSynchronisationIsReported) {
   std::ofstream(folder) << "not a folder";
   CFPreferencesSetAppValue(string("Key").get(), string("value").get(), kCFPreferencesCurrentApplication);
   EXPECT_FALSE(CFPreferencesAppSynchronize(kCFPreferencesCurrentApplication));
+}
+
+// A defaults folder that cannot be written, a file that cannot be opened and a folder that cannot
+// be searched: each is named with its cause, nothing is written or set aside, and a file that
+// still opens is read by the next process as it was.
+TEST_F(CFPreferences, SettingsThatCannotBeKeptAreToldOfAndNeverWrittenOver) {
+  const auto folder = testing_support::Sandbox::current().defaults();
+  const auto file = domainFile("com.example.kept");
+  auto domain = string("com.example.kept");
+  CFPreferencesSetAppValue(string("Feeds").get(), string("mine").get(), domain.get());
+  ASSERT_TRUE(CFPreferencesAppSynchronize(domain.get()));
+  ASSERT_EQ(cf::domainTrouble(domain.get()), "");
+  const std::string before = testing_support::readFile(file);
+  namespace fs = std::filesystem;
+  const struct {
+    const char* name;
+    fs::path locked;  // made read-only, or given no permission at all
+    bool readOnly;
+    std::string trouble;
+  } cases[] = {
+      {"read-only folder", folder, true, "The settings folder " + folder.string() + " cannot be written: Read-only file system."},
+      {"unreadable file", file, false, "The settings file " + file.string() + " cannot be read: Permission denied."},
+      {"unsearchable folder", folder, false, "The settings file " + file.string() + " cannot be read: Permission denied."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    {
+      std::optional<testing_support::PrivateMount> mount;
+      std::optional<testing_support::PermissionsHeld> held;
+      const auto mode = fs::status(c.locked).permissions();
+      if (c.readOnly) {
+        mount.emplace(c.locked);
+        if (!mount->mounted()) GTEST_SKIP() << "this process may not mount";
+      } else {
+        held.emplace();
+        if (!held->held()) GTEST_SKIP() << "this thread cannot be held to the files' permissions";
+        fs::permissions(c.locked, fs::perms::none);
+      }
+      EXPECT_EQ(cf::domainTrouble(domain.get()), c.trouble);
+      EXPECT_EQ(cf::setAsideUnreadableDomain(domain.get()), "");
+      CFPreferencesSetAppValue(string("Feeds").get(), string("changed").get(), domain.get());
+      EXPECT_FALSE(CFPreferencesAppSynchronize(domain.get()));
+      if (c.readOnly) {
+        testing_support::ChildProcess reader({CF_PREFERENCES_READER, "com.example.kept", "Feeds"});
+        EXPECT_EQ(reader.readLine(), "CFString mine") << "what reads is read";
+      }
+      if (held) {
+        held.reset();
+        fs::permissions(c.locked, mode);
+      }
+    }
+    EXPECT_EQ(testing_support::readFile(file), before);
+    EXPECT_FALSE(fs::exists(file.string() + ".bad"));
+    EXPECT_EQ(cf::domainTrouble(domain.get()), "");
+    CFPreferencesSetAppValue(string("Feeds").get(), string("mine").get(), domain.get());
+  }
 }
 
 // A domain file that does not read as a dictionary is kept under a ".bad" name, whether the program
