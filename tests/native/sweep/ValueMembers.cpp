@@ -114,6 +114,7 @@ void addValueMembers(sweep::Table& table) {
     c.function("CreateWithCapacity", [](unsigned int a0) { (void)Cocoa::NSMutableArray::CreateWithCapacity(a0); });
     c.function("CreateWithFile", [](const std::filesystem::path & a0) { (void)Cocoa::NSMutableArray::CreateWithFile(a0); });
     c.function("CreateWithObject", [](const std::shared_ptr<NSObject> & a0) { (void)Cocoa::NSMutableArray::CreateWithObject(a0); });
+    c.function("CreateWithURL", [](const std::shared_ptr<NSObject> & a0) { (void)Cocoa::NSMutableArray::CreateWithURL(a0); });
     c.function("CreateWithObjects", [](const std::vector<std::shared_ptr<NSObject>> & a0) { (void)Cocoa::NSMutableArray::CreateWithObjects(a0); });
     c.method("Append", [](Cocoa::NSMutableArray& self, const std::shared_ptr<NSArray> & a0) { (void)self.Append(a0); });
     c.method("Append", [](Cocoa::NSMutableArray& self, const std::shared_ptr<NSObject> & a0) { (void)self.Append(a0); });
@@ -181,6 +182,7 @@ void addValueMembers(sweep::Table& table) {
     c.function("CreateWithCapacity", [](long a0) { (void)Cocoa::NSMutableDictionary::CreateWithCapacity(a0); });
     c.function("CreateWithDictionary", [](const std::shared_ptr<NSDictionary> & a0) { (void)Cocoa::NSMutableDictionary::CreateWithDictionary(a0); });
     c.function("CreateWithFile", [](const std::filesystem::path & a0) { (void)Cocoa::NSMutableDictionary::CreateWithFile(a0); });
+    c.function("CreateWithURL", [](const std::shared_ptr<NSObject> & a0) { (void)Cocoa::NSMutableDictionary::CreateWithURL(a0); });
     c.function("CreateWithObject", [](struct objc_object * a0, struct objc_object * a1) { (void)Cocoa::NSMutableDictionary::CreateWithObject(a0, a1); });
     c.function("CreateWithObjects", [](const std::vector<std::shared_ptr<NSObject>> & a0, const std::vector<std::shared_ptr<NSObject>> & a1) { (void)Cocoa::NSMutableDictionary::CreateWithObjects(a0, a1); });
     c.method("Value", [](Cocoa::NSMutableDictionary& self, struct objc_object * a0, struct objc_object * a1) { (void)self.Value(a0, a1); });
