@@ -4,6 +4,8 @@
 #include "native/core/NSObject.h"
 #include "platform/framework/Exceptions.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -25,6 +27,10 @@ inline std::vector<::id> requiredIds(const std::vector<std::shared_ptr<NSObject>
   for (const auto& object : objects) ids.push_back(requiredId(object, message));
   return ids;
 }
+
+// A collection's capacity as sent: only a hint of storage, which GNUstep allocates at once, so a
+// huge one is sent as a size it can take.
+inline unsigned long capacityHint(std::uint64_t capacity) { return static_cast<unsigned long>(std::min<std::uint64_t>(capacity, 1 << 16)); }
 
 // A new wrapper of class W around a reference it retains; nullptr for nil.
 template <class W>

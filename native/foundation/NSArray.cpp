@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
 
 namespace Cocoa {
 
@@ -138,6 +139,8 @@ std::uint32_t NSArray::IndexOf(const std::shared_ptr<NSObject>& object) const {
 }
 
 std::uint32_t NSArray::IndexOf(const std::shared_ptr<NSObject>& object, NSRange range) const {
+  // GNUstep calls the equality of a nil object through a null pointer: nil is in no array.
+  if (optionalId(object) == nullptr) return low32(std::numeric_limits<std::int64_t>::max());
   return low32(objc::send<unsigned long, "indexOfObject:inRange:">(Id(), optionalId(object), range));
 }
 

@@ -48,6 +48,10 @@ std::shared_ptr<NSCharacterSet> NSCharacterSet::CharacterSetWithBitmapRepresenta
 }
 
 std::shared_ptr<NSCharacterSet> NSCharacterSet::CharacterSetWithRange(NSRange range) {
+  // GNUstep reads past its planes for a range that leaves the code space.
+  constexpr std::int64_t codeSpace = 0x110000;
+  if (range.location < 0 || range.length < 0 || range.location > codeSpace || range.length > codeSpace - range.location)
+    throw InvalidArgumentException("NSCharacterSet.CharacterSetWithRange: the range leaves U+0000 to U+10FFFF.");
   return wrapped(objc::send<::id, "characterSetWithRange:">(ClassRef(), range));
 }
 

@@ -34,7 +34,7 @@ Class NSMutableArray::ClassRef() { return objc::cls<"NSMutableArray">(); }
 NSMutableArray::NSMutableArray() : NSArray(Initialize(Allocate("NSMutableArray")), true) {}
 
 NSMutableArray::NSMutableArray(std::uint32_t capacity)
-    : NSArray(objc::send<::id, "initWithCapacity:">(Allocate("NSMutableArray"), static_cast<unsigned long>(capacity)), true) {}
+    : NSArray(objc::send<::id, "initWithCapacity:">(Allocate("NSMutableArray"), capacityHint(capacity)), true) {}
 
 NSMutableArray::NSMutableArray(const std::filesystem::path& file) : NSArray(contentsOf(file), true) {}
 
@@ -56,12 +56,17 @@ std::shared_ptr<NSMutableArray> NSMutableArray::CreateWithArray(const std::share
 }
 
 std::shared_ptr<NSMutableArray> NSMutableArray::CreateWithCapacity(std::uint32_t capacity) {
-  return retainedOrNil<NSMutableArray>(objc::send<::id, "arrayWithCapacity:">(ClassRef(), static_cast<unsigned long>(capacity)));
+  return retainedOrNil<NSMutableArray>(objc::send<::id, "arrayWithCapacity:">(ClassRef(), capacityHint(capacity)));
 }
 
 std::shared_ptr<NSMutableArray> NSMutableArray::CreateWithFile(const std::filesystem::path& file) {
   if (file.empty()) return nullptr;
   return retainedOrNil<NSMutableArray>(objc::send<::id, "arrayWithContentsOfFile:">(ClassRef(), objc::string(file.string())));
+}
+
+std::shared_ptr<NSMutableArray> NSMutableArray::CreateWithURL(const std::shared_ptr<NSObject>& url) {
+  if (optionalId(url) == nullptr) return nullptr;
+  return retainedOrNil<NSMutableArray>(objc::send<::id, "arrayWithContentsOfURL:">(ClassRef(), url->Id()));
 }
 
 std::shared_ptr<NSMutableArray> NSMutableArray::CreateWithObject(const std::shared_ptr<NSObject>& object) {

@@ -34,6 +34,8 @@ class NSMutableArray : public NSArray {
   // nullptr, nothing sent, for an empty path or an absent object.
   static std::shared_ptr<NSMutableArray> CreateWithFile(const std::filesystem::path& file);
   static std::shared_ptr<NSMutableArray> CreateWithObject(const std::shared_ptr<NSObject>& object);
+  // "arrayWithContentsOfURL:" with a URL wrapper; nullptr, nothing sent, for an absent URL.
+  static std::shared_ptr<NSMutableArray> CreateWithURL(const std::shared_ptr<NSObject>& url);
   // nullptr for an empty list; NilObjectException for an absent element.
   static std::shared_ptr<NSMutableArray> CreateWithObjects(const std::vector<std::shared_ptr<NSObject>>& objects);
 

@@ -31,7 +31,7 @@ unsigned long low32(std::int64_t capacity) { return static_cast<std::uint32_t>(c
 Class NSMutableDictionary::ClassRef() { return objc::cls<"NSMutableDictionary">(); }
 
 NSMutableDictionary::NSMutableDictionary(std::int64_t capacity)
-    : NSDictionary(objc::send<::id, "dictionaryWithCapacity:">(NSClassFromString("NSMutableDictionary"), low32(capacity)), false) {}
+    : NSDictionary(objc::send<::id, "dictionaryWithCapacity:">(NSClassFromString("NSMutableDictionary"), capacityHint(low32(capacity))), false) {}
 
 NSMutableDictionary::NSMutableDictionary(const std::shared_ptr<NSDictionary>& other)
     : NSDictionary(objc::send<::id, "initWithDictionary:">(Allocate("NSMutableDictionary"), requiredId(other)), true) {}
@@ -54,7 +54,7 @@ std::shared_ptr<NSMutableDictionary> NSMutableDictionary::Create() {
 }
 
 std::shared_ptr<NSMutableDictionary> NSMutableDictionary::CreateWithCapacity(std::int64_t capacity) {
-  return retainedOrNil<NSMutableDictionary>(objc::send<::id, "dictionaryWithCapacity:">(ClassRef(), low32(capacity)));
+  return retainedOrNil<NSMutableDictionary>(objc::send<::id, "dictionaryWithCapacity:">(ClassRef(), capacityHint(low32(capacity))));
 }
 
 std::shared_ptr<NSMutableDictionary> NSMutableDictionary::CreateWithDictionary(const std::shared_ptr<NSDictionary>& other) {
@@ -66,6 +66,11 @@ std::shared_ptr<NSMutableDictionary> NSMutableDictionary::CreateWithFile(const s
   if (file.empty()) return nullptr;
   return retainedOrNil<NSMutableDictionary>(
       objc::send<::id, "dictionaryWithContentsOfFile:">(ClassRef(), objc::string(file.string())));
+}
+
+std::shared_ptr<NSMutableDictionary> NSMutableDictionary::CreateWithURL(const std::shared_ptr<NSObject>& url) {
+  if (optionalId(url) == nullptr) return nullptr;
+  return retainedOrNil<NSMutableDictionary>(objc::send<::id, "dictionaryWithContentsOfURL:">(ClassRef(), url->Id()));
 }
 
 std::shared_ptr<NSMutableDictionary> NSMutableDictionary::CreateWithObject(::id key, ::id value) {

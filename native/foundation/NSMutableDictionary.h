@@ -25,6 +25,8 @@ class NSMutableDictionary : public NSDictionary {
   // nullptr, nothing sent, for an absent dictionary or an empty path.
   static std::shared_ptr<NSMutableDictionary> CreateWithDictionary(const std::shared_ptr<NSDictionary>& other);
   static std::shared_ptr<NSMutableDictionary> CreateWithFile(const std::filesystem::path& file);
+  // "dictionaryWithContentsOfURL:" with a URL wrapper; nullptr, nothing sent, for an absent URL.
+  static std::shared_ptr<NSMutableDictionary> CreateWithURL(const std::shared_ptr<NSObject>& url);
   // A nil key or value raises NilObjectException.
   static std::shared_ptr<NSMutableDictionary> CreateWithObject(::id key, ::id value);
   static std::shared_ptr<NSMutableDictionary> CreateWithObjects(const std::vector<std::shared_ptr<NSObject>>& keys,

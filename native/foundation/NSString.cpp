@@ -14,6 +14,10 @@ namespace Cocoa {
 
 namespace {
 
+// GNUstep's text drawing reads the current graphics context without a test: with none (no view
+// focused, no image locked) there is nothing to draw into, and nothing is sent.
+bool canDraw() { return objc::send<::id, "currentContext">(objc::cls<"NSGraphicsContext">()) != nullptr; }
+
 ::id checkedString(const std::string& text) {
   std::u32string codePoints;
   if (!utf8::Decode(text, codePoints, false)) throw UnsupportedFormatException("Unable to convert string with nil encoding.");
@@ -285,14 +289,17 @@ std::string NSString::UnescapedURL(NSStringEncoding encoding) const {
 }
 
 void NSString::Draw(NSPoint point, const std::shared_ptr<NSDictionary>& attributes) const {
+  if (!canDraw()) return;
   objc::send<void, "drawAtPoint:withAttributes:">(Id(), point, optionalId(attributes));
 }
 
 void NSString::Draw(NSRect rect, std::int64_t options, const std::shared_ptr<NSDictionary>& attributes) const {
+  if (!canDraw()) return;
   objc::send<void, "drawWithRect:options:attributes:">(Id(), rect, static_cast<objc::NativeEnum>(options), optionalId(attributes));
 }
 
 void NSString::Draw(NSRect rect, const std::shared_ptr<NSDictionary>& attributes) const {
+  if (!canDraw()) return;
   objc::send<void, "drawInRect:withAttributes:">(Id(), rect, optionalId(attributes));
 }
 

@@ -59,6 +59,8 @@ TEST(NSArray, MembersOverRealArrays) {
   EXPECT_EQ(array.IndexOf(b), 1U);
   EXPECT_EQ(array.IndexOf(a, Cocoa::NSMakeRange(1, 2)), 2U);
   EXPECT_EQ(array.IndexOf(std::make_shared<NSString>(std::string("z"))), 4294967295U);
+  EXPECT_EQ(array.IndexOf(nullptr, Cocoa::NSMakeRange(0, 2)), 4294967295U);
+  EXPECT_EQ(array.IndexOf(std::make_shared<NSString>(nullptr, false), Cocoa::NSMakeRange(0, 2)), 4294967295U);
   EXPECT_EQ(array.IndexOfObjectIdentical(std::make_shared<NSString>(std::string("zz"))), 4294967295U);
   EXPECT_TRUE(array.IsEqual(std::make_shared<NSArray>(std::vector<std::string>{"a", "b", "a"})));
   EXPECT_EQ(array.Subarray(Cocoa::NSMakeRange(1, 2))->StringValues(), (std::vector<std::string>{"b", "a"}));

@@ -5,6 +5,7 @@
 #include "native/foundation/NSMutableString.h"
 #include "platform/framework/Exceptions.h"
 #include "platform/objc/AutoreleasePool.h"
+#include "platform/objc/Strings.h"
 #include "tests/native/core/Retains.h"
 
 #include <gtest/gtest.h>
@@ -54,6 +55,8 @@ TEST(NSMutableArray, EveryCreationPathMakesAnEditableArray) {
   std::ofstream(file) << "(element-f, element-g)";
   const auto a = element('a');
   const auto b = element('b');
+  const auto url = std::make_shared<NSObject>(
+      objc::send<::id, "fileURLWithPath:">(objc::cls<"NSURL">(), objc::string(file.string())), false);
   struct Case {
     const char* name;
     std::function<std::shared_ptr<NSMutableArray>()> make;
@@ -62,6 +65,7 @@ TEST(NSMutableArray, EveryCreationPathMakesAnEditableArray) {
   const Case cases[] = {
       {"empty", [] { return std::make_shared<NSMutableArray>(); }, ""},
       {"with a capacity", [] { return std::make_shared<NSMutableArray>(std::uint32_t{8}); }, ""},
+      {"with the largest capacity", [] { return std::make_shared<NSMutableArray>(~std::uint32_t{0}); }, ""},
       {"from a file", [&] { return std::make_shared<NSMutableArray>(file); }, "fg"},
       {"from an array", [] { return std::make_shared<NSMutableArray>(arrayOf("ab")); }, "ab"},
       {"from no array", [] { return std::make_shared<NSMutableArray>(std::shared_ptr<NSArray>()); }, ""},
@@ -72,6 +76,8 @@ TEST(NSMutableArray, EveryCreationPathMakesAnEditableArray) {
       {"factory from an array", [] { return NSMutableArray::CreateWithArray(arrayOf("c")); }, "c"},
       {"factory with a capacity", [] { return NSMutableArray::CreateWithCapacity(3); }, ""},
       {"factory from a file", [&] { return NSMutableArray::CreateWithFile(file); }, "fg"},
+      {"factory from a URL", [&] { return NSMutableArray::CreateWithURL(url); }, "fg"},
+      {"factory with the largest capacity", [] { return NSMutableArray::CreateWithCapacity(~std::uint32_t{0}); }, ""},
       {"factory of one element", [&] { return NSMutableArray::CreateWithObject(b); }, "b"},
       {"factory of elements", [&] { return NSMutableArray::CreateWithObjects({b, a}); }, "ba"},
   };

@@ -49,6 +49,8 @@ TEST(NSMutableDictionary, EveryCreationPathMakesAnEditableDictionary) {
   const auto file = std::filesystem::temp_directory_path() / ("dictionary-" + std::to_string(::getpid()) + ".plist");
   std::ofstream(file) << "{ f = g; }";
   const auto source = dictionaryOf({{"k", "v"}, {"l", "w"}});
+  const auto url = std::make_shared<Cocoa::NSObject>(
+      objc::send<::id, "fileURLWithPath:">(objc::cls<"NSURL">(), objc::string(file.string())), false);
   struct Case {
     const char* name;
     std::function<std::shared_ptr<NSMutableDictionary>()> make;
@@ -66,6 +68,8 @@ TEST(NSMutableDictionary, EveryCreationPathMakesAnEditableDictionary) {
       {"factory with a capacity", [] { return NSMutableDictionary::CreateWithCapacity(5); }, {}},
       {"factory from a dictionary", [&] { return NSMutableDictionary::CreateWithDictionary(source); }, {{"k", "v"}, {"l", "w"}}},
       {"factory from a file", [&] { return NSMutableDictionary::CreateWithFile(file); }, {{"f", "g"}}},
+      {"factory from a URL", [&] { return NSMutableDictionary::CreateWithURL(url); }, {{"f", "g"}}},
+      {"with the largest capacity", [] { return NSMutableDictionary::CreateWithCapacity(INT64_MAX); }, {}},
       {"factory of one entry", [] { return NSMutableDictionary::CreateWithObject(objc::string("key"), objc::string("value")); },
        {{"key", "value"}}},
       {"factory of one entry, swapped", [] { return NSMutableDictionary::CreateWithObject(objc::string("value"), objc::string("key")); },
