@@ -74,15 +74,22 @@ void NSMenu::checkIndex(std::int64_t index, std::int64_t last) const {
     throw OutOfBoundsException("Menu index " + std::to_string(index) + " is outside 0 .. " + std::to_string(last));
 }
 
+// Appended items go after the hidden items at the end too.
 void NSMenu::Append(const std::shared_ptr<NSMenuItem>& item) {
-  objc::send<void, "addItem:">(Id(), requiredIdOf(item, "Append"));
+  ::id appended = requiredIdOf(item, "Append");
+  HiddenMenuItems::Insert(Id(), Count(), [&](std::int64_t shownIndex) {
+    objc::send<void, "insertItem:atIndex:">(Id(), appended, shownIndex);
+    return appended;
+  });
   item->Enabled(true);
 }
 
 std::shared_ptr<NSMenuItem> NSMenu::Append(const std::string& title, const std::string& action,
                                            const std::string& key) {
-  return wrapOrNil<NSMenuItem>(objc::send<::id, "addItemWithTitle:action:keyEquivalent:">(
-      Id(), objc::string(title), objc::selector(action), objc::string(key)));
+  return wrapOrNil<NSMenuItem>(HiddenMenuItems::Insert(Id(), Count(), [&](std::int64_t shownIndex) {
+    return objc::send<::id, "insertItemWithTitle:action:keyEquivalent:atIndex:">(
+        Id(), objc::string(title), objc::selector(action), objc::string(key), shownIndex);
+  }));
 }
 
 void NSMenu::CancelTracking() { sendIfAnswered<void, "cancelTracking">(Id()); }
@@ -253,7 +260,11 @@ void NSMenu::MenuDelegate(::id value) { objc::send<void, "setDelegate:">(Id(), v
 double NSMenu::MinimumWidth() const { return sendSupported<double, "NSMenu", "minimumWidth">(Id()); }
 void NSMenu::MinimumWidth(double value) { sendSupported<void, "NSMenu", "setMinimumWidth:">(Id(), value); }
 
-bool NSMenu::ShowsStateColumn() const { return sendSupported<BOOL, "NSMenu", "showsStateColumn">(Id()) != 0; }
+// GNUstep's menu view always keeps room for the state images.
+bool NSMenu::ShowsStateColumn() const {
+  return objc::responds(Id(), objc::sel<"showsStateColumn">()) ? objc::send<BOOL, "showsStateColumn">(Id()) != 0
+                                                                : Id() != nullptr;
+}
 void NSMenu::ShowsStateColumn(bool value) {
   sendSupported<void, "NSMenu", "setShowsStateColumn:">(Id(), static_cast<BOOL>(value));
 }

@@ -99,7 +99,7 @@ void NSMenuItem::KeyEquivalentModifierMask(std::uint64_t value) {
   objc::send<void, "setKeyEquivalentModifierMask:">(Id(), value);
 }
 
-std::shared_ptr<NSMenu> NSMenuItem::Menu() const { return wrapOrNil<NSMenu>(objc::send<::id, "menu">(Id())); }
+std::shared_ptr<NSMenu> NSMenuItem::Menu() const { return wrapOrNil<NSMenu>(HiddenMenuItems::MenuOf(Id())); }
 
 std::shared_ptr<NSImage> NSMenuItem::Image() const { return wrapAlways<NSImage>(objc::send<::id, "image">(Id())); }
 void NSMenuItem::Image(const std::shared_ptr<NSImage>& value) {

@@ -1,5 +1,6 @@
 // The view's display, drawing, printing, EPS/PDF and drag-and-drop messages.
 #include "native/text/NSAttributedString.h"
+#include "native/appkit/DragStart.h"
 #include "native/appkit/NSEvent.h"
 #include "native/appkit/NSPasteboard.h"
 #include "native/appkit/NSView.h"
@@ -121,6 +122,7 @@ bool NSView::DragFile(const std::shared_ptr<NSString>& fileName, NSRect rect, bo
                       const std::shared_ptr<NSEvent>& event) {
   ::id file = requiredIdOf(fileName, "DragFile");
   ::id trigger = requiredIdOf(event, "DragFile");
+  if (!StartsADrag(event)) return false;
   return objc::send<BOOL, "dragFile:fromRect:slideBack:event:">(Id(), file, rect, static_cast<BOOL>(slideBack),
                                                                  trigger) != 0;
 }
@@ -130,6 +132,7 @@ void NSView::DragImage(const std::shared_ptr<NSImage>& image, NSPoint at, NSSize
   ::id picture = requiredIdOf(image, "DragImage");
   ::id trigger = requiredIdOf(event, "DragImage");
   ::id board = requiredIdOf(pasteboard, "DragImage");
+  if (!StartsADrag(event)) return;
   objc::send<void, "dragImage:at:offset:event:pasteboard:source:slideBack:">(Id(), picture, at, offset, trigger,
                                                                               board, source,
                                                                               static_cast<BOOL>(slideBack));
@@ -138,6 +141,7 @@ bool NSView::DragPromisedFilesOfTypes(const std::shared_ptr<NSArray>& types, NSR
                                       const std::shared_ptr<NSEvent>& event) {
   ::id promised = requiredIdOf(types, "DragPromisedFilesOfTypes");
   ::id trigger = requiredIdOf(event, "DragPromisedFilesOfTypes");
+  if (!StartsADrag(event)) return false;
   return objc::send<BOOL, "dragPromisedFilesOfTypes:fromRect:source:slideBack:event:">(
              Id(), promised, rect, source, static_cast<BOOL>(slideBack), trigger) != 0;
 }

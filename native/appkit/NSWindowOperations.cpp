@@ -1,4 +1,5 @@
 // The window's instance operations and the class-side members of the window class.
+#include "native/appkit/DragStart.h"
 #include "native/appkit/NSDrawer.h"
 #include "native/appkit/NSEvent.h"
 #include "native/appkit/NSPasteboard.h"
@@ -14,8 +15,12 @@
 #include "native/graphics/NSImage.h"
 #include "platform/framework/Exceptions.h"
 #include "platform/framework/FolderItem.h"
+#include "platform/framework/SymbolRegistry.h"
 #include "platform/framework/Window.h"
 #include "platform/objc/Strings.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace Cocoa {
 
@@ -33,19 +38,32 @@ std::vector<std::shared_ptr<Wrapper>> wrapEach(::id array) {
   return wrappers;
 }
 
-// GNUstep's drag loop runs until the mouse button that started the drag goes up: only a mouse-down or
-// mouse-dragged event can start one, else the loop would wait for ever.
-bool startsADrag(const std::shared_ptr<NSEvent>& event) {
-  if (event == nullptr) return false;
-  switch (event->Type()) {
-    case NSEvent::EventType::LeftMouseDown:
-    case NSEvent::EventType::LeftMouseDragged:
-    case NSEvent::EventType::RightMouseDown:
-    case NSEvent::EventType::RightMouseDragged:
-      return true;
-    default:
-      return false;
-  }
+// The backing store's pixels per point; 1 where the window does not say.
+double backingScale(::id window) {
+  const double scale =
+      objc::responds(window, objc::sel<"backingScaleFactor">()) ? objc::send<double, "backingScaleFactor">(window) : 1;
+  return scale > 0 ? scale : 1;
+}
+
+NSRect scaled(NSRect rect, double factor) {
+  return {{rect.origin.x * factor, rect.origin.y * factor}, {rect.size.width * factor, rect.size.height * factor}};
+}
+
+// One edge moved to a whole pixel: inward, outward or to the nearest as the edge's option bit says
+// (bits 0-3 inward, 8-11 outward, 16-19 nearest for the minimum x, minimum y, maximum x, maximum y
+// edges), outward when none does.
+double alignedEdge(double edge, int index, bool isMaximum, std::uint64_t options) {
+  if ((options >> (16 + index) & 1) != 0) return std::round(edge);
+  const bool inward = (options >> index & 1) != 0 && (options >> (8 + index) & 1) == 0;
+  return inward == isMaximum ? std::floor(edge) : std::ceil(edge);
+}
+
+NSRect alignedToPixels(NSRect rect, std::uint64_t options) {
+  const double minX = alignedEdge(rect.origin.x, 0, false, options);
+  const double minY = alignedEdge(rect.origin.y, 1, false, options);
+  const double maxX = alignedEdge(rect.origin.x + rect.size.width, 2, true, options);
+  const double maxY = alignedEdge(rect.origin.y + rect.size.height, 3, true, options);
+  return {{minX, minY}, {std::max(maxX - minX, 0.0), std::max(maxY - minY, 0.0)}};
 }
 
 std::uint64_t edgeOf(NSWindow::NSRectEdge edge) { return static_cast<std::uint64_t>(edge); }
@@ -141,7 +159,10 @@ void NSWindow::AutorecalculatesContentBorderThickness(NSRectEdge edge, bool flag
                                                                               edgeOf(edge));
 }
 NSRect NSWindow::BackingAlignedRect(NSRect rect, std::uint64_t options) const {
-  return sendIfAnswered<NSRect, "backingAlignedRect:options:">(Id(), rect, options);
+  if (Id() == nullptr) return {};
+  if (objc::responds(Id(), objc::sel<"backingAlignedRect:options:">()))
+    return objc::send<NSRect, "backingAlignedRect:options:">(Id(), rect, options);
+  return ConvertRectFromBacking(alignedToPixels(ConvertRectToBacking(rect), options));
 }
 void NSWindow::CacheImageInRect(NSRect rect) { objc::send<void, "cacheImageInRect:">(Id(), rect); }
 NSPoint NSWindow::CascadeTopLeftFromPoint(NSPoint topLeft) {
@@ -168,13 +189,19 @@ NSRect NSWindow::ContentRect(NSRect frameRect) const {
   return objc::send<NSRect, "contentRectForFrameRect:">(Id(), frameRect);
 }
 NSRect NSWindow::ConvertRectFromBacking(NSRect rect) const {
-  return sendIfAnswered<NSRect, "convertRectFromBacking:">(Id(), rect);
+  if (Id() == nullptr) return {};
+  if (objc::responds(Id(), objc::sel<"convertRectFromBacking:">()))
+    return objc::send<NSRect, "convertRectFromBacking:">(Id(), rect);
+  return scaled(rect, 1 / backingScale(Id()));
 }
 NSRect NSWindow::ConvertRectFromScreen(NSRect rect) const {
   return objc::send<NSRect, "convertRectFromScreen:">(Id(), rect);
 }
 NSRect NSWindow::ConvertRectToBacking(NSRect rect) const {
-  return sendIfAnswered<NSRect, "convertRectToBacking:">(Id(), rect);
+  if (Id() == nullptr) return {};
+  if (objc::responds(Id(), objc::sel<"convertRectToBacking:">()))
+    return objc::send<NSRect, "convertRectToBacking:">(Id(), rect);
+  return scaled(rect, backingScale(Id()));
 }
 NSRect NSWindow::ConvertRectToScreen(NSRect rect) const {
   return objc::send<NSRect, "convertRectToScreen:">(Id(), rect);
@@ -188,7 +215,7 @@ std::shared_ptr<NSData> NSWindow::DataWithPDF(NSRect rect) const {
 void NSWindow::DragImage(const std::shared_ptr<NSImage>& image, NSPoint at, NSSize offset,
                          const std::shared_ptr<NSEvent>& theEvent, const std::shared_ptr<NSPasteboard>& pasteboard,
                          const std::shared_ptr<NSObject>& source, bool slideBack) {
-  if (!startsADrag(theEvent)) return;
+  if (!StartsADrag(theEvent)) return;
   objc::send<void, "dragImage:at:offset:event:pasteboard:source:slideBack:">(
       Id(), idOf(image), at, offset, idOf(theEvent), idOf(pasteboard), idOf(source), static_cast<BOOL>(slideBack));
 }
@@ -260,7 +287,11 @@ void NSWindow::SetTitleWithRepresentedFile(const std::shared_ptr<FolderItem>& fi
 void NSWindow::Transparency(double alpha) {
   const std::shared_ptr<NSColor> background = BackgroundColor();
   if (background == nullptr) throw NilObjectException("Transparency: the window has no background colour");
-  const std::shared_ptr<NSColor> translucent = background->ColorWithAlpha(alpha);
+  // GNUstep's named colours (the window's own background among them) keep their alpha: an RGB
+  // colour of the same components takes it.
+  ::id rgb = objc::send<::id, "colorUsingColorSpaceName:">(background->Id(), objc::string("NSCalibratedRGBColorSpace"));
+  const std::shared_ptr<NSColor> translucent =
+      (rgb == nullptr ? background : std::make_shared<NSColor>(rgb, false))->ColorWithAlpha(alpha);
   AlphaValue(1.0);
   IsOpaque(false);
   BackgroundColor(translucent);
@@ -294,8 +325,17 @@ std::int64_t NSWindow::WindowNumberAtPoint(NSPoint point, std::int64_t belowWind
 }
 std::vector<std::int64_t> NSWindow::WindowNumbers(std::uint32_t options) {
   std::vector<std::int64_t> numbers;
-  ::id list = sendIfAnswered<::id, "windowNumbersWithOptions:">(objc::asId(ClassRef()), maskOf(options));
-  for (const auto& number : wrapEach<NSNumber>(list)) numbers.push_back(number->IntegerValue());
+  if (objc::responds(objc::asId(ClassRef()), objc::sel<"windowNumbersWithOptions:">())) {
+    ::id list = objc::send<::id, "windowNumbersWithOptions:">(objc::asId(ClassRef()), maskOf(options));
+    for (const auto& number : wrapEach<NSNumber>(list)) numbers.push_back(number->IntegerValue());
+    return numbers;
+  }
+  // GNUstep lists the application's windows front to back; those on screen are the list (it knows
+  // no other application's windows and no other spaces, whatever the options ask).
+  auto* application = static_cast<::id*>(SymbolRegistry::Variable("Cocoa.framework", "NSApp"));
+  if (application == nullptr || *application == nullptr) return numbers;
+  for (const auto& window : wrapEach<NSWindow>(objc::send<::id, "orderedWindows">(*application)))
+    if (window->IsVisible()) numbers.push_back(window->WindowNumber());
   return numbers;
 }
 std::string NSWindow::NSDeviceBitsPerSample() { return constantOnce<"NSDeviceBitsPerSample">(); }

@@ -18,7 +18,6 @@ struct UnsupportedMessage {
 inline constexpr UnsupportedMessage kUnsupportedMessages[] = {
     {"NSMenu", "minimumWidth", "GNUstep's menu view takes the width of its widest item and keeps no minimum"},
     {"NSMenu", "setMinimumWidth:", "GNUstep's menu view takes the width of its widest item and keeps no minimum"},
-    {"NSMenu", "showsStateColumn", "GNUstep's menu view always keeps room for the state images"},
     {"NSMenu", "setShowsStateColumn:", "GNUstep's menu view always keeps room for the state images"},
     {"NSMenuItem", "view", "GNUstep's menu view draws each item with a cell and hosts no views in items"},
     {"NSMenuItem", "setView:", "GNUstep's menu view draws each item with a cell and hosts no views in items"},

@@ -13,6 +13,8 @@
 #include "platform/framework/MemoryBlock.h"
 #include "platform/shims/Shims.h"
 
+#include <algorithm>
+
 namespace Cocoa {
 
 namespace {
@@ -24,15 +26,20 @@ constexpr int kMaximumPlanes = 5;
 
 ::id allocated() { return NSObject::Allocate("NSBitmapImageRep"); }
 
-// The plane pointers of the block, nil for an empty block, once the block is known to hold them.
+// The plane pointers of the block once the block is known to hold them; nil, which makes GNUstep
+// allocate the pixels, for an empty block or one of null pointers only (GNUstep would use the nulls).
 unsigned char** planesOf(const std::shared_ptr<MemoryBlock>& planes, bool isPlanar, std::int64_t samplesPerPixel) {
   if (planes == nullptr) throw NilObjectException("NSBitmapImageRep.Constructor: planes argument cannot be nil.");
   if (planes->Size() == 0) return nullptr;
-  const std::size_t needed = kPixelWord * static_cast<std::size_t>(isPlanar ? std::max<std::int64_t>(samplesPerPixel, 1) : 1);
-  if (planes->Size() < needed)
+  const std::size_t count = static_cast<std::size_t>(isPlanar ? std::max<std::int64_t>(samplesPerPixel, 1) : 1);
+  if (planes->Size() < kPixelWord * count)
     throw OutOfBoundsException("The planes block holds " + std::to_string(planes->Size()) + " bytes, not the " +
-                               std::to_string(needed) + " its plane pointers take.");
-  return reinterpret_cast<unsigned char**>(planes->Data());
+                               std::to_string(kPixelWord * count) + " its plane pointers take.");
+  auto** pointers = reinterpret_cast<unsigned char**>(planes->Data());
+  const auto nulls = std::count(pointers, pointers + count, nullptr);
+  if (nulls == static_cast<std::ptrdiff_t>(count)) return nullptr;
+  if (nulls != 0) throw OutOfBoundsException("The planes block holds null and non-null plane pointers.");
+  return pointers;
 }
 
 // An init GNUstep may answer by raising (data too short to sniff): nil then.

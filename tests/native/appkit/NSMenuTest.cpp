@@ -224,6 +224,12 @@ TEST_F(NSMenuTest, EveryIndexCountsHiddenItemsWhereTheyStand) {
       {"Insert(item, 2) between two hidden", {"Save", "Close"}, [&] { menu->Insert(appkit_test::item("New"), 2); },
        {"Open", "Save", "New", "Close"}},
       {"RemoveAll with a hidden item", {"Save"}, [&] { menu->RemoveAll(); }, {}},
+      {"Append(item) after a hidden last", {"Close"}, [&] { menu->Append(appkit_test::item("New")); },
+       {"Open", "Save", "Close", "New"}},
+      {"Append(title) after a hidden last", {"Close"}, [&] { menu->Append("New", "", ""); },
+       {"Open", "Save", "Close", "New"}},
+      {"Append(item) after two hidden", {"Save", "Close"}, [&] { menu->Append(appkit_test::item("New")); },
+       {"Open", "Save", "Close", "New"}},
   };
   for (const Case& c : cases) {
     SetUp();
@@ -235,6 +241,13 @@ TEST_F(NSMenuTest, EveryIndexCountsHiddenItemsWhereTheyStand) {
     for (const auto& item : hidden) item->Hidden(false);
     EXPECT_EQ(nativeTitles(*menu), c.expected) << c.name << ": once shown again";
   }
+}
+
+// GNUstep's menu view always keeps the column for the state images.
+TEST_F(NSMenuTest, TheStateColumnIsAlwaysShown) {
+  EXPECT_TRUE(menu->ShowsStateColumn());
+  menu->ShowsStateColumn(false);
+  EXPECT_TRUE(menu->ShowsStateColumn());
 }
 
 TEST_F(NSMenuTest, SearchesFindHiddenItemsAtTheirPlaces) {

@@ -212,6 +212,37 @@ TEST_F(NSBitmapImageRepTest, WhatCannotBeMadeIsAWrapperOfNil) {
   EXPECT_EQ(Bitmap(std::make_shared<Cocoa::CIImage>(nullptr, false)).Id(), nullptr);
 }
 
+// A planes block of null plane pointers asks for pixels of the bitmap's own: meshed and planar, with
+// and without a bitmap format, each pixel written through the planes reads back.
+TEST_F(NSBitmapImageRepTest, NullPlanePointersGiveABitmapItsOwnPixels) {
+  struct Case {
+    const char* name;
+    bool planar;
+    bool withFormat;
+  };
+  for (const Case& c : {Case{"meshed", false, false}, Case{"planar", true, false}, Case{"meshed, format", false, true},
+                        Case{"planar, format", true, true}}) {
+    SCOPED_TRACE(c.name);
+    auto planes = std::make_shared<MemoryBlock>(c.planar ? 4 * 8 : 8);
+    auto bitmap = c.withFormat
+                      ? std::make_shared<Bitmap>(planes, 3, 2, 8, 4, true, c.planar, "NSDeviceRGBColorSpace", 0U, 0, 0)
+                      : std::make_shared<Bitmap>(planes, 3, 2, 8, 4, true, c.planar, "NSDeviceRGBColorSpace", 0, 0);
+    ASSERT_NE(bitmap->Id(), nullptr);
+    EXPECT_EQ(bitmap->IsPlanar(), c.planar);
+    EXPECT_EQ(planes->Int64Value(0), 0) << "the caller's block is only read";
+    auto memory = bitmap->BitmapDataPlanes();
+    ASSERT_NE(memory->Data(), nullptr);
+    for (int x = 0; x < 3; ++x) {
+      auto pixel = std::make_shared<MemoryBlock>(32);
+      for (int s = 0; s < 4; ++s) pixel->Int64Value(static_cast<std::size_t>(s) * 8, 10 * x + s + 1);
+      bitmap->SetPixel(pixel, x, 1);
+    }
+    for (int x = 0; x < 3; ++x)
+      EXPECT_EQ(samplesAt(*bitmap, x, 1),
+                (std::vector<std::uint64_t>{10U * x + 1, 10U * x + 2, 10U * x + 3, 10U * x + 4}));
+  }
+}
+
 // A bitmap gives its pixels as a Core Graphics image, and a bitmap made of that image holds them.
 TEST_F(NSBitmapImageRepTest, PixelsGoToACoreGraphicsImageAndBack) {
   auto bitmap = patterned(3, 2);
