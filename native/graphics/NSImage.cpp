@@ -255,7 +255,10 @@ CFStringRef NSImage::ResolveSymbol(const std::string& symbolName) {
   return bundle == nullptr || bundle->Reference() == nullptr ? nullptr : bundle->StringPointerRetained(symbolName);
 }
 
+// No image has the empty name (that of a constant GNUstep lacks): GNUstep would search every image
+// folder for it, with a warning for each kind of file.
 std::shared_ptr<NSImage> NSImage::LoadByName(const std::string& name) {
+  if (name.empty()) return nullptr;
   return wrapOrNil<NSImage>(objc::send<::id, "imageNamed:">(ClassRef(), objc::string(name)));
 }
 std::shared_ptr<NSImage> NSImage::LoadByNameWithSymbolResolution(const std::string& symbolName) {
@@ -263,7 +266,10 @@ std::shared_ptr<NSImage> NSImage::LoadByNameWithSymbolResolution(const std::stri
 }
 
 #define GULLRAKE_DEFINE_NAMED_IMAGE(name)                                                          \
-  std::string NSImage::NSImageName##name() { return StringConstant("NSImageName" #name); } \
+  std::string NSImage::NSImageName##name() {                                                \
+    static const std::string text = StringConstant("NSImageName" #name);                     \
+    return text;                                                                             \
+  }                                                                                          \
   std::shared_ptr<NSImage> NSImage::name() { return LoadByName(NSImageName##name()); }
 GULLRAKE_NAMED_IMAGES(GULLRAKE_DEFINE_NAMED_IMAGE)
 #undef GULLRAKE_DEFINE_NAMED_IMAGE
