@@ -92,15 +92,23 @@ std::shared_ptr<NSMenuItem> NSMenu::Append(const std::string& title, const std::
   }));
 }
 
-void NSMenu::CancelTracking() { sendIfAnswered<void, "cancelTracking">(Id()); }
+void NSMenu::CancelTracking() { sendSupported<void, "NSMenu", "cancelTracking">(Id()); }
 
 void NSMenu::CancelTrackingWithoutAnimation() {
   if (!objc::responds(Id(), objc::sel<"cancelTrackingWithoutAnimation">())) return CancelTracking();
   objc::send<void, "cancelTrackingWithoutAnimation">(Id());
 }
 
+// GNUstep's menu view knows the index of the item it highlights (-1 for none).
 std::shared_ptr<NSMenuItem> NSMenu::HighlightedItem() const {
-  return wrapOrNil<NSMenuItem>(sendIfAnswered<::id, "highlightedItem">(Id()));
+  if (objc::responds(Id(), objc::sel<"highlightedItem">()))
+    return wrapOrNil<NSMenuItem>(objc::send<::id, "highlightedItem">(Id()));
+  ::id view = objc::responds(Id(), objc::sel<"menuRepresentation">()) ? objc::send<::id, "menuRepresentation">(Id())
+                                                                       : nullptr;
+  if (view == nullptr || !objc::responds(view, objc::sel<"highlightedItemIndex">())) return nullptr;
+  const auto index = objc::send<std::int64_t, "highlightedItemIndex">(view);
+  if (index < 0 || index >= objc::send<std::int64_t, "numberOfItems">(Id())) return nullptr;
+  return wrapOrNil<NSMenuItem>(objc::send<::id, "itemAtIndex:">(Id(), index));
 }
 
 std::int64_t NSMenu::indexWhere(const std::function<bool(::id)>& matches) const {
@@ -194,7 +202,7 @@ bool NSMenu::PerformKeyEquivalent(const std::shared_ptr<NSEvent>& event) {
 }
 
 bool NSMenu::PopUpMenuPositioningItem(const std::shared_ptr<NSMenuItem>& item, NSPoint location, ::id view) {
-  return sendIfAnswered<BOOL, "popUpMenuPositioningItem:atLocation:inView:">(Id(), idOf(item), location, view) != 0;
+  return sendSupported<BOOL, "NSMenu", "popUpMenuPositioningItem:atLocation:inView:">(Id(), idOf(item), location, view) != 0;
 }
 
 void NSMenu::Remove(std::int64_t index) { HiddenMenuItems::Remove(Id(), Item(index)->Id()); }
@@ -228,10 +236,10 @@ void NSMenu::Supermenu(const std::shared_ptr<NSMenu>& value) {
 void NSMenu::Update() { objc::send<void, "update">(Id()); }
 
 bool NSMenu::AllowsContextMenuPlugIns() const {
-  return sendIfAnswered<BOOL, "allowsContextMenuPlugIns">(Id()) != 0;
+  return sendSupported<BOOL, "NSMenu", "allowsContextMenuPlugIns">(Id()) != 0;
 }
 void NSMenu::AllowsContextMenuPlugIns(bool value) {
-  sendIfAnswered<void, "setAllowsContextMenuPlugIns:">(Id(), static_cast<BOOL>(value));
+  sendSupported<void, "NSMenu", "setAllowsContextMenuPlugIns:">(Id(), static_cast<BOOL>(value));
 }
 
 bool NSMenu::AutoenablesItems() const { return objc::send<BOOL, "autoenablesItems">(Id()) != 0; }

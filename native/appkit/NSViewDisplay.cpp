@@ -10,6 +10,7 @@
 #include "native/foundation/NSString.h"
 #include "native/graphics/NSBitmapImageRep.h"
 #include "native/graphics/NSImage.h"
+#include "native/appkit/Unsupported.h"
 
 namespace Cocoa {
 
@@ -40,7 +41,7 @@ void NSView::DisplayRectIgnoringOpacityInContext(NSRect rect, ::id context) {
 void NSView::NeedsDisplayInRect(NSRect rect) { objc::send<void, "setNeedsDisplayInRect:">(Id(), rect); }
 bool NSView::NeedsToDrawRect(NSRect rect) const { return objc::send<BOOL, "needsToDrawRect:">(Id(), rect) != 0; }
 void NSView::TranslateRectsNeedingDisplayInRectBy(NSRect rect, NSSize offset) {
-  sendIfAnswered<void, "translateRectsNeedingDisplayInRect:by:">(Id(), rect, offset);
+  sendSupported<void, "NSView", "translateRectsNeedingDisplayInRect:by:">(Id(), rect, offset);
 }
 void NSView::GetRectsExposedDuringLiveResizeCount(std::array<NSRect, 4>& rects, std::int64_t& count) const {
   rects = {};
@@ -51,7 +52,7 @@ NSRect NSView::RectPreservedDuringLiveResize() const {
   return objc::send<NSRect, "rectPreservedDuringLiveResize">(Id());
 }
 
-void NSView::WillDraw() { sendIfAnswered<void, "viewWillDraw">(Id()); }
+void NSView::WillDraw() { sendSupported<void, "NSView", "viewWillDraw">(Id()); }
 void NSView::DrawRect(NSRect rect) { objc::send<void, "drawRect:">(Id(), rect); }
 void NSView::LockFocus() { objc::send<void, "lockFocus">(Id()); }
 bool NSView::LockFocusIfCanDraw() { return objc::send<BOOL, "lockFocusIfCanDraw">(Id()) != 0; }

@@ -13,6 +13,7 @@
 #include "native/foundation/NSNumber.h"
 #include "native/graphics/NSColor.h"
 #include "native/graphics/NSImage.h"
+#include "native/appkit/Unsupported.h"
 #include "platform/framework/Exceptions.h"
 #include "platform/framework/FolderItem.h"
 #include "platform/framework/SymbolRegistry.h"
@@ -95,8 +96,8 @@ void NSWindow::DisableFlushWindow() { objc::send<void, "disableFlushWindow">(Id(
 void NSWindow::DisableKeyEquivalentForDefaultButtonCell() {
   objc::send<void, "disableKeyEquivalentForDefaultButtonCell">(Id());
 }
-void NSWindow::DisableScreenUpdatesUntilFlush() { sendIfAnswered<void, "disableScreenUpdatesUntilFlush">(Id()); }
-void NSWindow::DisableSnapshotRestoration() { sendIfAnswered<void, "disableSnapshotRestoration">(Id()); }
+void NSWindow::DisableScreenUpdatesUntilFlush() { sendSupported<void, "NSWindow", "disableScreenUpdatesUntilFlush">(Id()); }
+void NSWindow::DisableSnapshotRestoration() { sendSupported<void, "NSWindow", "disableSnapshotRestoration">(Id()); }
 void NSWindow::DiscardCachedImage() { objc::send<void, "discardCachedImage">(Id()); }
 void NSWindow::Display() { objc::send<void, "display">(Id()); }
 void NSWindow::DisplayIfNeeded() { objc::send<void, "displayIfNeeded">(Id()); }
@@ -105,11 +106,11 @@ void NSWindow::EnableFlushWindow() { objc::send<void, "enableFlushWindow">(Id())
 void NSWindow::EnableKeyEquivalentForDefaultButtonCell() {
   objc::send<void, "enableKeyEquivalentForDefaultButtonCell">(Id());
 }
-void NSWindow::EnableSnapshotRestoration() { sendIfAnswered<void, "enableSnapshotRestoration">(Id()); }
+void NSWindow::EnableSnapshotRestoration() { sendSupported<void, "NSWindow", "enableSnapshotRestoration">(Id()); }
 void NSWindow::FlushWindow() { objc::send<void, "flushWindow">(Id()); }
 void NSWindow::FlushWindowIfNeeded() { objc::send<void, "flushWindowIfNeeded">(Id()); }
 void NSWindow::InvalidateShadow() { objc::send<void, "invalidateShadow">(Id()); }
-void NSWindow::LayoutIfNeeded() { sendIfAnswered<void, "layoutIfNeeded">(Id()); }
+void NSWindow::LayoutIfNeeded() { sendSupported<void, "NSWindow", "layoutIfNeeded">(Id()); }
 void NSWindow::MakeKeyWindow() { objc::send<void, "makeKeyWindow">(Id()); }
 void NSWindow::MakeMainWindow() { objc::send<void, "makeMainWindow">(Id()); }
 void NSWindow::OrderFrontRegardless() { objc::send<void, "orderFrontRegardless">(Id()); }
@@ -118,7 +119,7 @@ void NSWindow::ResetCursorRects() { objc::send<void, "resetCursorRects">(Id()); 
 void NSWindow::RestoreCachedImage() { objc::send<void, "restoreCachedImage">(Id()); }
 void NSWindow::UnregisterDraggedTypes() { objc::send<void, "unregisterDraggedTypes">(Id()); }
 void NSWindow::Update() { objc::send<void, "update">(Id()); }
-void NSWindow::UpdateConstraintsIfNeeded() { sendIfAnswered<void, "updateConstraintsIfNeeded">(Id()); }
+void NSWindow::UpdateConstraintsIfNeeded() { sendSupported<void, "NSWindow", "updateConstraintsIfNeeded">(Id()); }
 
 void NSWindow::Deminiaturize() { sendAsSender<"deminiaturize:">(); }
 void NSWindow::MakeKeyAndOrderFront() { sendAsSender<"makeKeyAndOrderFront:">(); }
@@ -133,7 +134,7 @@ void NSWindow::Print() { sendAsSender<"print:">(); }
 void NSWindow::RunToolbarCustomizationPalette() { sendAsSender<"runToolbarCustomizationPalette:">(); }
 void NSWindow::SelectNextKeyView() { sendAsSender<"selectNextKeyView:">(); }
 void NSWindow::SelectPreviousKeyView() { sendAsSender<"selectPreviousKeyView:">(); }
-void NSWindow::ToggleFullScreen() { sendIfAnswered<void, "toggleFullScreen:">(Id(), Id()); }
+void NSWindow::ToggleFullScreen() { sendSupported<void, "NSWindow", "toggleFullScreen:">(Id(), Id()); }
 void NSWindow::ToggleToolbar() { sendAsSender<"toggleToolbarShown:">(); }
 void NSWindow::Zoom() { sendAsSender<"zoom:">(); }
 
@@ -142,20 +143,20 @@ void NSWindow::AddChildWindow(const std::shared_ptr<NSWindow>& child, NSWindowOr
 }
 NSWindow::NSLayoutAttribute NSWindow::AnchorAttribute(NSLayoutConstraintOrientation orientation) const {
   return static_cast<NSLayoutAttribute>(
-      sendIfAnswered<std::int64_t, "anchorAttributeForOrientation:">(Id(), static_cast<std::int64_t>(orientation)));
+      sendSupported<std::int64_t, "NSWindow", "anchorAttributeForOrientation:">(Id(), static_cast<std::int64_t>(orientation)));
 }
 void NSWindow::AnchorAttribute(NSLayoutConstraintOrientation orientation, NSLayoutAttribute attribute) {
-  sendIfAnswered<void, "setAnchorAttribute:forOrientation:">(Id(), static_cast<std::int64_t>(attribute),
+  sendSupported<void, "NSWindow", "setAnchorAttribute:forOrientation:">(Id(), static_cast<std::int64_t>(attribute),
                                                               static_cast<std::int64_t>(orientation));
 }
 double NSWindow::AnimationResizeTime(NSRect newFrame) const {
   return objc::send<double, "animationResizeTime:">(Id(), newFrame);
 }
 bool NSWindow::AutorecalculatesContentBorderThickness(NSRectEdge edge) const {
-  return sendIfAnswered<BOOL, "autorecalculatesContentBorderThicknessForEdge:">(Id(), edgeOf(edge)) != 0;
+  return sendSupported<BOOL, "NSWindow", "autorecalculatesContentBorderThicknessForEdge:">(Id(), edgeOf(edge)) != 0;
 }
 void NSWindow::AutorecalculatesContentBorderThickness(NSRectEdge edge, bool flag) {
-  sendIfAnswered<void, "setAutorecalculatesContentBorderThickness:forEdge:">(Id(), static_cast<BOOL>(flag),
+  sendSupported<void, "NSWindow", "setAutorecalculatesContentBorderThickness:forEdge:">(Id(), static_cast<BOOL>(flag),
                                                                               edgeOf(edge));
 }
 NSRect NSWindow::BackingAlignedRect(NSRect rect, std::uint64_t options) const {
@@ -172,7 +173,7 @@ std::vector<std::shared_ptr<NSWindow>> NSWindow::ChildWindows() const {
   return wrapEach<NSWindow>(objc::send<::id, "childWindows">(Id()));
 }
 double NSWindow::ContentBorderThickness(NSRectEdge edge) const {
-  return sendIfAnswered<double, "contentBorderThicknessForEdge:">(Id(), edgeOf(edge));
+  return sendSupported<double, "NSWindow", "contentBorderThicknessForEdge:">(Id(), edgeOf(edge));
 }
 void NSWindow::ContentBorderThickness(NSRectEdge edge, double thickness) {
   // Where the window has no content borders nothing changes, its backing store included.
@@ -299,7 +300,7 @@ void NSWindow::Transparency(double alpha) {
 }
 void NSWindow::UseOptimizedDrawing(bool flag) { objc::send<void, "useOptimizedDrawing:">(Id(), static_cast<BOOL>(flag)); }
 void NSWindow::VisualizeConstraints(const std::shared_ptr<NSArray>& constraints) {
-  sendIfAnswered<void, "visualizeConstraints:">(Id(), idOf(constraints));
+  sendSupported<void, "NSWindow", "visualizeConstraints:">(Id(), idOf(constraints));
 }
 
 NSRect NSWindow::ContentRect(NSRect frameRect, std::uint32_t styleMask) {

@@ -9,6 +9,8 @@
 #include "native/graphics/CIImage.h"
 #include "native/graphics/NSColor.h"
 #include "native/graphics/NSColorspace.h"
+#include "native/graphics/NamedColorSpaces.h"
+#include "native/appkit/Unsupported.h"
 #include "platform/framework/Exceptions.h"
 #include "platform/framework/MemoryBlock.h"
 #include "platform/shims/Shims.h"
@@ -156,12 +158,12 @@ void NSBitmapImageRep::ColorizeByMappingGray(double midPoint, const std::shared_
 
 std::shared_ptr<NSBitmapImageRep> NSBitmapImageRep::ConvertToColorSpace(const std::shared_ptr<NSColorspace>& colorSpace,
                                                                         NSGraphicsContext::NSColorRenderingIntent intent) const {
-  return wrapOrNil<NSBitmapImageRep>(sendIfAnswered<::id, "bitmapImageRepByConvertingToColorSpace:renderingIntent:">(
+  return wrapOrNil<NSBitmapImageRep>(sendSupported<::id, "NSBitmapImageRep", "bitmapImageRepByConvertingToColorSpace:renderingIntent:">(
       Id(), idOf(colorSpace), static_cast<std::int64_t>(intent)));
 }
 std::shared_ptr<NSBitmapImageRep> NSBitmapImageRep::RetagToColorSpace(const std::shared_ptr<NSColorspace>& colorSpace) const {
   return wrapOrNil<NSBitmapImageRep>(
-      sendIfAnswered<::id, "bitmapImageRepByRetaggingWithColorSpace:">(Id(), idOf(colorSpace)));
+      sendSupported<::id, "NSBitmapImageRep", "bitmapImageRepByRetaggingWithColorSpace:">(Id(), idOf(colorSpace)));
 }
 
 std::shared_ptr<NSColor> NSBitmapImageRep::GetColor(std::int64_t x, std::int64_t y) const {
@@ -194,8 +196,11 @@ std::uint32_t NSBitmapImageRep::BitmapFormat() const { return objc::send<objc::N
 std::int64_t NSBitmapImageRep::BitsPerPixel() const { return objc::send<std::int64_t, "bitsPerPixel">(Id()); }
 std::int64_t NSBitmapImageRep::BytesPerPlane() const { return objc::send<std::int64_t, "bytesPerPlane">(Id()); }
 std::int64_t NSBitmapImageRep::BytesPerRow() const { return objc::send<std::int64_t, "bytesPerRow">(Id()); }
+// GNUstep's bitmaps keep only the name of their colour space.
 std::shared_ptr<NSColorspace> NSBitmapImageRep::ColorSpace() const {
-  return wrapOrNil<NSColorspace>(sendIfAnswered<::id, "colorSpace">(Id()));
+  if (objc::responds(Id(), objc::sel<"colorSpace">()))
+    return wrapOrNil<NSColorspace>(objc::send<::id, "colorSpace">(Id()));
+  return wrapOrNil<NSColorspace>(ColorSpaceNamed(objc::text(objc::send<::id, "colorSpaceName">(Id()))));
 }
 bool NSBitmapImageRep::IsPlanar() const { return objc::send<BOOL, "isPlanar">(Id()) != 0; }
 std::int64_t NSBitmapImageRep::NumberOfPlanes() const { return objc::send<std::int64_t, "numberOfPlanes">(Id()); }

@@ -259,9 +259,26 @@ TEST_F(NSBitmapImageRepTest, PixelsGoToACoreGraphicsImageAndBack) {
   EXPECT_EQ(Bitmap(std::make_shared<CoreGraphics::CGImage>(nullptr, false)).Id(), nullptr);
 }
 
+// GNUstep's bitmaps name their colour space only: the name gives the colour space object.
+TEST_F(NSBitmapImageRepTest, TheColourSpaceComesFromItsName) {
+  struct Case {
+    const char* name;
+    std::int64_t samples;
+    Cocoa::NSColorspace::NSColorSpaceModel model;
+  };
+  for (const Case& c : {Case{"NSDeviceRGBColorSpace", 3, Cocoa::NSColorspace::NSColorSpaceModel::RGB},
+                        Case{"NSCalibratedRGBColorSpace", 3, Cocoa::NSColorspace::NSColorSpaceModel::RGB},
+                        Case{"NSDeviceWhiteColorSpace", 1, Cocoa::NSColorspace::NSColorSpaceModel::Gray},
+                        Case{"NSCalibratedWhiteColorSpace", 1, Cocoa::NSColorspace::NSColorSpaceModel::Gray}}) {
+    SCOPED_TRACE(c.name);
+    Bitmap bitmap(std::make_shared<MemoryBlock>(), 2, 2, 8, c.samples, false, false, c.name, 0, 0);
+    ASSERT_NE(bitmap.ColorSpace(), nullptr);
+    EXPECT_EQ(bitmap.ColorSpace()->ColorSpaceModel(), c.model);
+  }
+}
+
 TEST_F(NSBitmapImageRepTest, EveryMemberOfGNUstepsMissingSelectorsAnswersNil) {
   auto bitmap = patterned(2, 2);
-  EXPECT_EQ(bitmap->ColorSpace(), nullptr);
   EXPECT_EQ(bitmap->RetagToColorSpace(Cocoa::NSColorspace::DeviceRGBColorSpace()), nullptr);
   EXPECT_EQ(bitmap->ConvertToColorSpace(Cocoa::NSColorspace::GenericRGBColorSpace(),
                                         Cocoa::NSGraphicsContext::NSColorRenderingIntent::Default),
