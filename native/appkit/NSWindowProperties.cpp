@@ -335,13 +335,14 @@ std::string NSWindow::RepresentedFilename() const { return readText<"represented
 void NSWindow::RepresentedFilename(const std::string& value) {
   writeText<"setTitleWithRepresentedFilename:">(Id(), value);
 }
-// GNUstep keeps a represented file by its path: the URL is the file URL of that path, and a URL
-// that names no file (nil, or not a file URL) clears it.
+// GNUstep keeps a represented file by its path: the URL is the file URL of an absolute path, and a
+// URL that names no file (nil, or not a file URL) clears it.
 std::shared_ptr<NSURL> NSWindow::RepresentedURL() const {
   if (objc::responds(Id(), objc::sel<"representedURL">()))
     return wrapOrNil<NSURL>(objc::send<::id, "representedURL">(Id()));
+  // GNUstep's windows start with the represented "file" "Window", which is no path.
   const std::string path = RepresentedFilename();
-  if (path.empty()) return nullptr;
+  if (!path.starts_with("/")) return nullptr;
   return wrapOrNil<NSURL>(objc::send<::id, "fileURLWithPath:">(objc::cls<"NSURL">(), objc::string(path)));
 }
 void NSWindow::RepresentedURL(const std::shared_ptr<NSURL>& value) {

@@ -243,6 +243,21 @@ TEST_F(NSMenuTest, EveryIndexCountsHiddenItemsWhereTheyStand) {
   }
 }
 
+// The highlighted item is the one the menu's view highlights.
+TEST_F(NSMenuTest, TheHighlightedItemIsTheOneItsViewHighlights) {
+  EXPECT_EQ(menu->HighlightedItem(), nullptr);
+  ::id view = objc::send<::id, "menuRepresentation">(menu->Id());
+  ASSERT_NE(view, nullptr);
+  objc::send<void, "setHighlightedItemIndex:">(view, std::int64_t{1});
+  ASSERT_NE(menu->HighlightedItem(), nullptr);
+  EXPECT_EQ(menu->HighlightedItem()->Title(), "Save");
+  EXPECT_TRUE(menu->Item(1)->Highlighted());
+  EXPECT_FALSE(menu->Item(0)->Highlighted());
+  objc::send<void, "setHighlightedItemIndex:">(view, std::int64_t{-1});
+  EXPECT_EQ(menu->HighlightedItem(), nullptr);
+  EXPECT_FALSE(menu->Item(1)->Highlighted());
+}
+
 // GNUstep's menu view always keeps the column for the state images.
 TEST_F(NSMenuTest, TheStateColumnIsAlwaysShown) {
   EXPECT_TRUE(menu->ShowsStateColumn());

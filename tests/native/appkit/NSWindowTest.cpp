@@ -7,6 +7,8 @@
 #include "native/appkit/NSWindowController.h"
 #include "native/foundation/NSDictionary.h"
 #include "native/graphics/NSColor.h"
+#include "native/graphics/NSColorspace.h"
+#include "native/services/NSURL.h"
 #include "platform/framework/Exceptions.h"
 #include "platform/framework/FolderItem.h"
 #include "platform/framework/Window.h"
@@ -322,6 +324,27 @@ TEST_F(NSWindowTest, WindowNumbersListTheWindowsOnScreen) {
   EXPECT_FALSE(listed(second.WindowNumber()));
   window->OrderOut();
   second.Close();
+}
+
+// GNUstep keeps the represented file by its path: a file URL round-trips through it, any other
+// URL clears it.
+TEST_F(NSWindowTest, TheRepresentedURLIsTheRepresentedFile) {
+  EXPECT_EQ(window->RepresentedURL(), nullptr);
+  auto file = std::make_shared<Cocoa::NSURL>(
+      objc::send<::id, "fileURLWithPath:">(objc::cls<"NSURL">(), objc::string("/tmp/some file.txt")), false);
+  window->RepresentedURL(file);
+  EXPECT_EQ(window->RepresentedFilename(), "/tmp/some file.txt");
+  ASSERT_NE(window->RepresentedURL(), nullptr);
+  EXPECT_EQ(objc::text(objc::send<::id, "path">(window->RepresentedURL()->Id())), "/tmp/some file.txt");
+  window->RepresentedURL(std::make_shared<Cocoa::NSURL>(
+      objc::send<::id, "URLWithString:">(objc::cls<"NSURL">(), objc::string("http://example.com/x")), false));
+  EXPECT_EQ(window->RepresentedFilename(), "");
+  EXPECT_EQ(window->RepresentedURL(), nullptr);
+  window->RepresentedURL(file);
+  window->RepresentedURL(nullptr);
+  EXPECT_EQ(window->RepresentedURL(), nullptr);
+  ASSERT_NE(window->ColorSpace(), nullptr);
+  EXPECT_EQ(window->ColorSpace()->ColorSpaceModel(), Cocoa::NSColorspace::NSColorSpaceModel::RGB);
 }
 
 TEST_F(NSWindowTest, ChildWindowsAndDrawersAreListsNeverNil) {
