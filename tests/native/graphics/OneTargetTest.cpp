@@ -101,19 +101,17 @@ TEST_F(OneTargetTest, PortsAndNativeContextsDrawInTurnRightSideUp) {
   }
   frameworkFills(8, kCyan);  // after every port
 
-  EXPECT_EQ(squareAt(0, true), all(kRed));
-  EXPECT_EQ(squareAt(2, true), all(kBlue));
-  EXPECT_EQ(squareAt(4, true), all(kGreen));
-  EXPECT_EQ(squareAt(6, true), all(kMagenta));
-  EXPECT_EQ(squareAt(8, true), all(kCyan));
-  EXPECT_EQ(squareAt(0, false), all(kGreen));
-  EXPECT_EQ(squareAt(2, false), all(kYellow));
-  EXPECT_EQ(squareAt(4, false), all(kMagenta));
-  EXPECT_EQ(squareAt(6, false), all(kCyan));
-  EXPECT_EQ(squareAt(8, false), all(kBlue));
-  EXPECT_EQ(squareAt(10, false), all(kYellow));
-  EXPECT_EQ(squareAt(12, false), all(kWhite));
-  EXPECT_EQ(squareAt(14, false), all(kRed));
+  struct Square {
+    int x;
+    bool top;
+    Color colour;
+  };
+  for (const Square& square : {Square{0, true, kRed}, Square{2, true, kBlue}, Square{4, true, kGreen},
+                               Square{6, true, kMagenta}, Square{8, true, kCyan}, Square{0, false, kGreen},
+                               Square{2, false, kYellow}, Square{4, false, kMagenta}, Square{6, false, kCyan},
+                               Square{8, false, kBlue}, Square{10, false, kYellow}, Square{12, false, kWhite},
+                               Square{14, false, kRed}})
+    EXPECT_EQ(squareAt(square.x, square.top), all(square.colour)) << square.x << (square.top ? " top" : " bottom");
   // Nothing landed in between.
   for (int x = 0; x < kWidth; ++x) EXPECT_EQ(picture_.Pixel(x, kHeight / 2), empty) << x;
   EXPECT_EQ(squareAt(10, true), std::vector<std::string>(4, all(empty)[0]));
