@@ -34,9 +34,9 @@ unsigned char** planesOf(const std::shared_ptr<MemoryBlock>& planes, bool isPlan
   if (planes == nullptr) throw NilObjectException("NSBitmapImageRep.Constructor: planes argument cannot be nil.");
   if (planes->Size() == 0) return nullptr;
   const std::size_t count = static_cast<std::size_t>(isPlanar ? std::max<std::int64_t>(samplesPerPixel, 1) : 1);
-  if (planes->Size() < kPixelWord * count)
-    throw OutOfBoundsException("The planes block holds " + std::to_string(planes->Size()) + " bytes, not the " +
-                               std::to_string(kPixelWord * count) + " its plane pointers take.");
+  if (planes->Size() / kPixelWord < count)
+    throw OutOfBoundsException("The planes block holds " + std::to_string(planes->Size()) + " bytes, too few for the " +
+                               std::to_string(count) + " plane pointers of the bitmap.");
   auto** pointers = reinterpret_cast<unsigned char**>(planes->Data());
   const auto nulls = std::count(pointers, pointers + count, nullptr);
   if (nulls == static_cast<std::ptrdiff_t>(count)) return nullptr;

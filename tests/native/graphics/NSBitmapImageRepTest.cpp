@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <utility>
 #include <vector>
 
@@ -195,6 +196,16 @@ TEST_F(NSBitmapImageRepTest, WhatCannotBeMadeIsAWrapperOfNil) {
   EXPECT_THROW(Bitmap(nullptr, 2, 2, 8, 4, true, false, "NSDeviceRGBColorSpace", 0, 0), NilObjectException);
   EXPECT_THROW(Bitmap(std::make_shared<MemoryBlock>(4), 2, 2, 8, 4, true, false, "NSDeviceRGBColorSpace", 0, 0),
                OutOfBoundsException);
+  // A planar bitmap of more samples than the block has plane pointers for, however many it claims.
+  for (const std::int64_t samples : {std::int64_t{5}, std::int64_t{1} << 61, std::numeric_limits<std::int64_t>::max()})
+    EXPECT_THROW(Bitmap(std::make_shared<MemoryBlock>(32), 2, 2, 8, samples, true, true, "NSDeviceRGBColorSpace", 0, 0),
+                 OutOfBoundsException)
+        << samples;
+  // Null and non-null plane pointers together: GNUstep would draw through the null ones.
+  auto mixed = std::make_shared<MemoryBlock>(32);
+  auto pixels = std::make_shared<MemoryBlock>(16);
+  mixed->Int64Value(0, static_cast<std::int64_t>(reinterpret_cast<std::intptr_t>(pixels->Data())));
+  EXPECT_THROW(Bitmap(mixed, 2, 2, 8, 4, true, true, "NSDeviceRGBColorSpace", 0, 0), OutOfBoundsException);
   for (const std::string& bytes : {std::string(), std::string("ab"), std::string("not an image at all")}) {
     Bitmap none(std::make_shared<Cocoa::NSData>(bytes));
     EXPECT_EQ(none.Id(), nullptr) << bytes;
