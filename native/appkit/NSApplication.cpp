@@ -69,7 +69,7 @@ void NSApplication::ChangeWindowsItem(const std::shared_ptr<NSWindow>& window, c
                                                            static_cast<BOOL>(isFileName));
 }
 void NSApplication::CompleteStateRestoration() {
-  if (Carbon::IsLion()) sendIfAnswered<void, "completeStateRestoration">(Id());
+  if (Carbon::IsLion()) sendSupported<void, "NSApplication", "completeStateRestoration">(Id());
 }
 std::shared_ptr<NSGraphicsContext> NSApplication::Context() const {
   return wrapOrNil<NSGraphicsContext>(sendIfAnswered<::id, "context">(Id()));
@@ -79,11 +79,11 @@ std::shared_ptr<NSEvent> NSApplication::CurrentEvent() const {
 }
 std::uint32_t NSApplication::CurrentSystemPresentationOptions() const {
   if (!Carbon::IsSnowLeopard()) return 0;
-  return static_cast<std::uint32_t>(sendIfAnswered<std::uint64_t, "currentSystemPresentationOptions">(Id()));
+  return static_cast<std::uint32_t>(sendSupported<std::uint64_t, "NSApplication", "currentSystemPresentationOptions">(Id()));
 }
 void NSApplication::Deactivate() { sendIfAnswered<void, "deactivate">(Id()); }
 void NSApplication::DisableRelaunchOnLogin() {
-  if (Carbon::IsLion()) sendIfAnswered<void, "disableRelaunchOnLogin">(Id());
+  if (Carbon::IsLion()) sendSupported<void, "NSApplication", "disableRelaunchOnLogin">(Id());
 }
 void NSApplication::DiscardEventsBeforeEvents(std::uint64_t mask, const std::shared_ptr<NSEvent>& lastEvent) {
   ::id last = requiredIdOf(lastEvent, "DiscardEventsBeforeEvents");
@@ -91,10 +91,10 @@ void NSApplication::DiscardEventsBeforeEvents(std::uint64_t mask, const std::sha
 }
 std::shared_ptr<NSDockTile> NSApplication::DockTile() const {
   if (!Carbon::IsLeopard()) return nullptr;
-  return wrapOrNil<NSDockTile>(sendIfAnswered<::id, "dockTile">(Id()));
+  return wrapOrNil<NSDockTile>(sendSupported<::id, "NSApplication", "dockTile">(Id()));
 }
 void NSApplication::EnableRelaunchOnLogin() {
-  if (Carbon::IsLion()) sendIfAnswered<void, "enableRelaunchOnLogin">(Id());
+  if (Carbon::IsLion()) sendSupported<void, "NSApplication", "enableRelaunchOnLogin">(Id());
 }
 void NSApplication::EndSheet(const std::shared_ptr<NSWindow>& sheet) {
   sendIfAnswered<void, "endSheet:">(Id(), requiredIdOf(sheet, "EndSheet"));
@@ -103,13 +103,13 @@ void NSApplication::EndSheet(const std::shared_ptr<NSWindow>& sheet, std::int64_
   sendIfAnswered<void, "endSheet:returnCode:">(Id(), requiredIdOf(sheet, "EndSheet"), returnCode);
 }
 void NSApplication::ExtendStateRestoration() {
-  if (Carbon::IsLion()) sendIfAnswered<void, "extendStateRestoration">(Id());
+  if (Carbon::IsLion()) sendSupported<void, "NSApplication", "extendStateRestoration">(Id());
 }
 void NSApplication::Hide() { sendAsSender<"hide:">(); }
 void NSApplication::HideOtherApplications() { sendAsSender<"hideOtherApplications:">(); }
 bool NSApplication::IsActive() const { return sendIfAnswered<BOOL, "isActive">(Id()) != 0; }
 bool NSApplication::IsFullKeyboardAccessEnabled() const {
-  return sendIfAnswered<BOOL, "isFullKeyboardAccessEnabled">(Id()) != 0;
+  return sendSupported<BOOL, "NSApplication", "isFullKeyboardAccessEnabled">(Id()) != 0;
 }
 bool NSApplication::IsHidden() const { return sendIfAnswered<BOOL, "isHidden">(Id()) != 0; }
 bool NSApplication::IsRunning() const { return sendIfAnswered<BOOL, "isRunning">(Id()) != 0; }
@@ -151,7 +151,7 @@ void NSApplication::RegisterForRemoteNotification(NSRemoteNotificationType types
   if (!Carbon::IsLion()) return;
   const auto value = static_cast<std::int64_t>(types);
   if ((value == 2 || value == 3) && !Carbon::IsMountainLion()) return;
-  sendIfAnswered<void, "registerForRemoteNotificationTypes:">(Id(), static_cast<std::int64_t>(types));
+  sendSupported<void, "NSApplication", "registerForRemoteNotificationTypes:">(Id(), static_cast<std::int64_t>(types));
 }
 void NSApplication::RegisterServices() {}
 void NSApplication::RemoveWindowsItem(const std::shared_ptr<NSWindow>& window) {
@@ -181,7 +181,7 @@ void NSApplication::Unhide() { sendAsSender<"unhide:">(); }
 void NSApplication::UnhideAllApplications() { sendAsSender<"unhideAllApplications:">(); }
 void NSApplication::UnhideWithoutActivation() { sendIfAnswered<void, "unhideWithoutActivation">(Id()); }
 void NSApplication::UnregisterForRemoteNotifications() {
-  if (Carbon::IsLion()) sendIfAnswered<void, "unregisterForRemoteNotifications">(Id());
+  if (Carbon::IsLion()) sendSupported<void, "NSApplication", "unregisterForRemoteNotifications">(Id());
 }
 void NSApplication::UpdateWindows() { sendIfAnswered<void, "updateWindows">(Id()); }
 void NSApplication::UpdateWindowsItem(const std::shared_ptr<NSWindow>& window) {
@@ -190,7 +190,7 @@ void NSApplication::UpdateWindowsItem(const std::shared_ptr<NSWindow>& window) {
 NSApplication::NSUserInterfaceLayoutDirection NSApplication::UserInterfaceLayoutDirection() const {
   if (!Carbon::IsSnowLeopard()) return NSUserInterfaceLayoutDirection::LeftToRight;
   return static_cast<NSUserInterfaceLayoutDirection>(
-      sendIfAnswered<std::int64_t, "userInterfaceLayoutDirection">(Id()));
+      sendSupported<std::int64_t, "NSApplication", "userInterfaceLayoutDirection">(Id()));
 }
 ::id NSApplication::ValidRequestorForType(const std::string& sendType, const std::string& returnType) const {
   return sendIfAnswered<::id, "validRequestorForSendType:returnType:">(Id(), objc::string(sendType),
@@ -204,9 +204,9 @@ std::shared_ptr<CoreFoundation::CFArray> NSApplication::Windows() const {
   return std::make_shared<CoreFoundation::CFArray>(static_cast<CFTypeRef>(windows), false);
 }
 
-std::int64_t NSApplication::ActivationPolicy() const { return sendIfAnswered<std::int64_t, "activationPolicy">(Id()); }
+std::int64_t NSApplication::ActivationPolicy() const { return sendSupported<std::int64_t, "NSApplication", "activationPolicy">(Id()); }
 void NSApplication::ActivationPolicy(std::int64_t value) {
-  sendIfAnswered<void, "setActivationPolicy:">(Id(), value);
+  sendSupported<void, "NSApplication", "setActivationPolicy:">(Id(), value);
 }
 std::shared_ptr<NSMenu> NSApplication::HelpMenu() const {
   return wrapOrNil<NSMenu>(sendSupported<::id, "NSApplication", "helpMenu">(Id()));

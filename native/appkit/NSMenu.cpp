@@ -74,26 +74,41 @@ void NSMenu::checkIndex(std::int64_t index, std::int64_t last) const {
     throw OutOfBoundsException("Menu index " + std::to_string(index) + " is outside 0 .. " + std::to_string(last));
 }
 
+// Appended items go after the hidden items at the end too.
 void NSMenu::Append(const std::shared_ptr<NSMenuItem>& item) {
-  objc::send<void, "addItem:">(Id(), requiredIdOf(item, "Append"));
+  ::id appended = requiredIdOf(item, "Append");
+  HiddenMenuItems::Insert(Id(), Count(), [&](std::int64_t shownIndex) {
+    objc::send<void, "insertItem:atIndex:">(Id(), appended, shownIndex);
+    return appended;
+  });
   item->Enabled(true);
 }
 
 std::shared_ptr<NSMenuItem> NSMenu::Append(const std::string& title, const std::string& action,
                                            const std::string& key) {
-  return wrapOrNil<NSMenuItem>(objc::send<::id, "addItemWithTitle:action:keyEquivalent:">(
-      Id(), objc::string(title), objc::selector(action), objc::string(key)));
+  return wrapOrNil<NSMenuItem>(HiddenMenuItems::Insert(Id(), Count(), [&](std::int64_t shownIndex) {
+    return objc::send<::id, "insertItemWithTitle:action:keyEquivalent:atIndex:">(
+        Id(), objc::string(title), objc::selector(action), objc::string(key), shownIndex);
+  }));
 }
 
-void NSMenu::CancelTracking() { sendIfAnswered<void, "cancelTracking">(Id()); }
+void NSMenu::CancelTracking() { sendSupported<void, "NSMenu", "cancelTracking">(Id()); }
 
 void NSMenu::CancelTrackingWithoutAnimation() {
   if (!objc::responds(Id(), objc::sel<"cancelTrackingWithoutAnimation">())) return CancelTracking();
   objc::send<void, "cancelTrackingWithoutAnimation">(Id());
 }
 
+// GNUstep's menu view knows the index of the item it highlights (-1 for none).
 std::shared_ptr<NSMenuItem> NSMenu::HighlightedItem() const {
-  return wrapOrNil<NSMenuItem>(sendIfAnswered<::id, "highlightedItem">(Id()));
+  if (objc::responds(Id(), objc::sel<"highlightedItem">()))
+    return wrapOrNil<NSMenuItem>(objc::send<::id, "highlightedItem">(Id()));
+  ::id view = objc::responds(Id(), objc::sel<"menuRepresentation">()) ? objc::send<::id, "menuRepresentation">(Id())
+                                                                       : nullptr;
+  if (view == nullptr || !objc::responds(view, objc::sel<"highlightedItemIndex">())) return nullptr;
+  const auto index = objc::send<std::int64_t, "highlightedItemIndex">(view);
+  if (index < 0 || index >= objc::send<std::int64_t, "numberOfItems">(Id())) return nullptr;
+  return wrapOrNil<NSMenuItem>(objc::send<::id, "itemAtIndex:">(Id(), index));
 }
 
 std::int64_t NSMenu::indexWhere(const std::function<bool(::id)>& matches) const {
@@ -187,7 +202,7 @@ bool NSMenu::PerformKeyEquivalent(const std::shared_ptr<NSEvent>& event) {
 }
 
 bool NSMenu::PopUpMenuPositioningItem(const std::shared_ptr<NSMenuItem>& item, NSPoint location, ::id view) {
-  return sendIfAnswered<BOOL, "popUpMenuPositioningItem:atLocation:inView:">(Id(), idOf(item), location, view) != 0;
+  return sendSupported<BOOL, "NSMenu", "popUpMenuPositioningItem:atLocation:inView:">(Id(), idOf(item), location, view) != 0;
 }
 
 void NSMenu::Remove(std::int64_t index) { HiddenMenuItems::Remove(Id(), Item(index)->Id()); }
@@ -221,10 +236,10 @@ void NSMenu::Supermenu(const std::shared_ptr<NSMenu>& value) {
 void NSMenu::Update() { objc::send<void, "update">(Id()); }
 
 bool NSMenu::AllowsContextMenuPlugIns() const {
-  return sendIfAnswered<BOOL, "allowsContextMenuPlugIns">(Id()) != 0;
+  return sendSupported<BOOL, "NSMenu", "allowsContextMenuPlugIns">(Id()) != 0;
 }
 void NSMenu::AllowsContextMenuPlugIns(bool value) {
-  sendIfAnswered<void, "setAllowsContextMenuPlugIns:">(Id(), static_cast<BOOL>(value));
+  sendSupported<void, "NSMenu", "setAllowsContextMenuPlugIns:">(Id(), static_cast<BOOL>(value));
 }
 
 bool NSMenu::AutoenablesItems() const { return objc::send<BOOL, "autoenablesItems">(Id()) != 0; }
@@ -253,7 +268,11 @@ void NSMenu::MenuDelegate(::id value) { objc::send<void, "setDelegate:">(Id(), v
 double NSMenu::MinimumWidth() const { return sendSupported<double, "NSMenu", "minimumWidth">(Id()); }
 void NSMenu::MinimumWidth(double value) { sendSupported<void, "NSMenu", "setMinimumWidth:">(Id(), value); }
 
-bool NSMenu::ShowsStateColumn() const { return sendSupported<BOOL, "NSMenu", "showsStateColumn">(Id()) != 0; }
+// GNUstep's menu view always keeps room for the state images.
+bool NSMenu::ShowsStateColumn() const {
+  return objc::responds(Id(), objc::sel<"showsStateColumn">()) ? objc::send<BOOL, "showsStateColumn">(Id()) != 0
+                                                                : Id() != nullptr;
+}
 void NSMenu::ShowsStateColumn(bool value) {
   sendSupported<void, "NSMenu", "setShowsStateColumn:">(Id(), static_cast<BOOL>(value));
 }

@@ -82,7 +82,13 @@ void NSMenuItem::Hidden(bool value) {
   objc::send<void, "setHidden:">(Id(), static_cast<BOOL>(value));
 }
 
-bool NSMenuItem::Highlighted() const { return sendIfAnswered<BOOL, "isHighlighted">(Id()) != 0; }
+bool NSMenuItem::Highlighted() const {
+  if (objc::responds(Id(), objc::sel<"isHighlighted">())) return objc::send<BOOL, "isHighlighted">(Id()) != 0;
+  ::id menu = objc::send<::id, "menu">(Id());
+  if (menu == nullptr) return false;
+  const auto highlighted = NSMenu(menu, false).HighlightedItem();
+  return highlighted != nullptr && highlighted->Id() == Id();
+}
 
 std::int64_t NSMenuItem::IndentationLevel() const { return objc::send<std::int64_t, "indentationLevel">(Id()); }
 void NSMenuItem::IndentationLevel(std::int64_t value) { objc::send<void, "setIndentationLevel:">(Id(), value); }
@@ -99,7 +105,7 @@ void NSMenuItem::KeyEquivalentModifierMask(std::uint64_t value) {
   objc::send<void, "setKeyEquivalentModifierMask:">(Id(), value);
 }
 
-std::shared_ptr<NSMenu> NSMenuItem::Menu() const { return wrapOrNil<NSMenu>(objc::send<::id, "menu">(Id())); }
+std::shared_ptr<NSMenu> NSMenuItem::Menu() const { return wrapOrNil<NSMenu>(HiddenMenuItems::MenuOf(Id())); }
 
 std::shared_ptr<NSImage> NSMenuItem::Image() const { return wrapAlways<NSImage>(objc::send<::id, "image">(Id())); }
 void NSMenuItem::Image(const std::shared_ptr<NSImage>& value) {

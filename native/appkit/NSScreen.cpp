@@ -4,6 +4,7 @@
 #include "native/foundation/NSArray.h"
 #include "native/foundation/NSDictionary.h"
 #include "native/graphics/NSColorspace.h"
+#include "native/graphics/NamedColorSpaces.h"
 
 namespace Cocoa {
 
@@ -52,8 +53,12 @@ std::vector<std::int64_t> NSScreen::SupportedWindowDepths() const {
 }
 
 double NSScreen::BackingScaleFactor() const { return objc::send<double, "backingScaleFactor">(Id()); }
+// GNUstep's screens (and the windows on them) draw in device RGB, and name no colour space object.
 std::shared_ptr<NSColorspace> NSScreen::ColorSpace() const {
-  return wrapOrNil<NSColorspace>(sendIfAnswered<::id, "colorSpace">(Id()));
+  if (Id() == nullptr) return nullptr;
+  if (objc::responds(Id(), objc::sel<"colorSpace">()))
+    return wrapOrNil<NSColorspace>(objc::send<::id, "colorSpace">(Id()));
+  return wrapOrNil<NSColorspace>(ColorSpaceNamed("NSDeviceRGBColorSpace"));
 }
 std::int64_t NSScreen::Depth() const { return objc::send<int, "depth">(Id()); }
 std::shared_ptr<NSDictionary> NSScreen::DeviceDescription() const {

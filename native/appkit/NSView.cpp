@@ -6,6 +6,7 @@
 #include "native/appkit/NSWindow.h"
 #include "native/appkit/Wrapping.h"
 #include "native/foundation/NSDictionary.h"
+#include "native/appkit/Unsupported.h"
 
 namespace Cocoa {
 
@@ -65,9 +66,9 @@ void NSView::WillMoveToWindow(const std::shared_ptr<NSWindow>& newWindow) {
 }
 void NSView::DidMoveToSuperview() { objc::send<void, "viewDidMoveToSuperview">(Id()); }
 void NSView::DidMoveToWindow() { objc::send<void, "viewDidMoveToWindow">(Id()); }
-void NSView::DidHide() { sendIfAnswered<void, "viewDidHide">(Id()); }
-void NSView::DidUnhide() { sendIfAnswered<void, "viewDidUnhide">(Id()); }
-void NSView::DidChangeBackingProperties() { sendIfAnswered<void, "viewDidChangeBackingProperties">(Id()); }
+void NSView::DidHide() { sendSupported<void, "NSView", "viewDidHide">(Id()); }
+void NSView::DidUnhide() { sendSupported<void, "NSView", "viewDidUnhide">(Id()); }
+void NSView::DidChangeBackingProperties() { sendSupported<void, "NSView", "viewDidChangeBackingProperties">(Id()); }
 void NSView::ResizeSubviewsWithOldSize(NSRect oldSize) {
   objc::send<void, "resizeSubviewsWithOldSize:">(Id(), oldSize.size);
 }
@@ -105,9 +106,9 @@ bool NSView::ScrollRectToVisible(NSRect rect) { return objc::send<BOOL, "scrollR
 NSView::NSFocusRingType NSView::DefaultFocusRingType() const {
   return static_cast<NSFocusRingType>(objc::send<objc::NativeEnum, "defaultFocusRingType">(ClassObjectID()));
 }
-void NSView::DrawFocusRingMask() { sendIfAnswered<void, "drawFocusRingMask">(Id()); }
-NSRect NSView::FocusRingMaskBounds() const { return sendIfAnswered<NSRect, "focusRingMaskBounds">(Id()); }
-void NSView::NoteFocusRingMaskChanged() { sendIfAnswered<void, "noteFocusRingMaskChanged">(Id()); }
+void NSView::DrawFocusRingMask() { sendSupported<void, "NSView", "drawFocusRingMask">(Id()); }
+NSRect NSView::FocusRingMaskBounds() const { return sendSupported<NSRect, "NSView", "focusRingMaskBounds">(Id()); }
+void NSView::NoteFocusRingMaskChanged() { sendSupported<void, "NSView", "noteFocusRingMaskChanged">(Id()); }
 void NSView::setKeyboardFocusRingNeedsDisplayInRect(NSRect rect) {
   objc::send<void, "setKeyboardFocusRingNeedsDisplayInRect:">(Id(), rect);
 }
@@ -143,7 +144,7 @@ void NSView::RemoveTrackingRect(std::int64_t tag) { objc::send<void, "removeTrac
 bool NSView::EnterFullScreenModeWithOptions(const std::shared_ptr<NSScreen>& screen,
                                             const std::shared_ptr<NSDictionary>& options) {
   ::id target = requiredIdOf(screen, "EnterFullScreenModeWithOptions");
-  return sendIfAnswered<BOOL, "enterFullScreenMode:withOptions:">(Id(), target, idOf(options)) != 0;
+  return sendSupported<BOOL, "NSView", "enterFullScreenMode:withOptions:">(Id(), target, idOf(options)) != 0;
 }
 
 }  // namespace Cocoa

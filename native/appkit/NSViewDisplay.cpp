@@ -1,5 +1,6 @@
 // The view's display, drawing, printing, EPS/PDF and drag-and-drop messages.
 #include "native/text/NSAttributedString.h"
+#include "native/appkit/DragStart.h"
 #include "native/appkit/NSEvent.h"
 #include "native/appkit/NSPasteboard.h"
 #include "native/appkit/NSView.h"
@@ -9,6 +10,7 @@
 #include "native/foundation/NSString.h"
 #include "native/graphics/NSBitmapImageRep.h"
 #include "native/graphics/NSImage.h"
+#include "native/appkit/Unsupported.h"
 
 namespace Cocoa {
 
@@ -39,7 +41,7 @@ void NSView::DisplayRectIgnoringOpacityInContext(NSRect rect, ::id context) {
 void NSView::NeedsDisplayInRect(NSRect rect) { objc::send<void, "setNeedsDisplayInRect:">(Id(), rect); }
 bool NSView::NeedsToDrawRect(NSRect rect) const { return objc::send<BOOL, "needsToDrawRect:">(Id(), rect) != 0; }
 void NSView::TranslateRectsNeedingDisplayInRectBy(NSRect rect, NSSize offset) {
-  sendIfAnswered<void, "translateRectsNeedingDisplayInRect:by:">(Id(), rect, offset);
+  sendSupported<void, "NSView", "translateRectsNeedingDisplayInRect:by:">(Id(), rect, offset);
 }
 void NSView::GetRectsExposedDuringLiveResizeCount(std::array<NSRect, 4>& rects, std::int64_t& count) const {
   rects = {};
@@ -50,7 +52,7 @@ NSRect NSView::RectPreservedDuringLiveResize() const {
   return objc::send<NSRect, "rectPreservedDuringLiveResize">(Id());
 }
 
-void NSView::WillDraw() { sendIfAnswered<void, "viewWillDraw">(Id()); }
+void NSView::WillDraw() { sendSupported<void, "NSView", "viewWillDraw">(Id()); }
 void NSView::DrawRect(NSRect rect) { objc::send<void, "drawRect:">(Id(), rect); }
 void NSView::LockFocus() { objc::send<void, "lockFocus">(Id()); }
 bool NSView::LockFocusIfCanDraw() { return objc::send<BOOL, "lockFocusIfCanDraw">(Id()) != 0; }
@@ -121,6 +123,7 @@ bool NSView::DragFile(const std::shared_ptr<NSString>& fileName, NSRect rect, bo
                       const std::shared_ptr<NSEvent>& event) {
   ::id file = requiredIdOf(fileName, "DragFile");
   ::id trigger = requiredIdOf(event, "DragFile");
+  if (!StartsADrag(event)) return false;
   return objc::send<BOOL, "dragFile:fromRect:slideBack:event:">(Id(), file, rect, static_cast<BOOL>(slideBack),
                                                                  trigger) != 0;
 }
@@ -130,6 +133,7 @@ void NSView::DragImage(const std::shared_ptr<NSImage>& image, NSPoint at, NSSize
   ::id picture = requiredIdOf(image, "DragImage");
   ::id trigger = requiredIdOf(event, "DragImage");
   ::id board = requiredIdOf(pasteboard, "DragImage");
+  if (!StartsADrag(event)) return;
   objc::send<void, "dragImage:at:offset:event:pasteboard:source:slideBack:">(Id(), picture, at, offset, trigger,
                                                                               board, source,
                                                                               static_cast<BOOL>(slideBack));
@@ -138,6 +142,7 @@ bool NSView::DragPromisedFilesOfTypes(const std::shared_ptr<NSArray>& types, NSR
                                       const std::shared_ptr<NSEvent>& event) {
   ::id promised = requiredIdOf(types, "DragPromisedFilesOfTypes");
   ::id trigger = requiredIdOf(event, "DragPromisedFilesOfTypes");
+  if (!StartsADrag(event)) return false;
   return objc::send<BOOL, "dragPromisedFilesOfTypes:fromRect:source:slideBack:event:">(
              Id(), promised, rect, source, static_cast<BOOL>(slideBack), trigger) != 0;
 }

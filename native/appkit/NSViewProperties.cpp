@@ -5,6 +5,7 @@
 #include "native/appkit/Wrapping.h"
 #include "native/foundation/NSArray.h"
 #include "native/foundation/NSString.h"
+#include "native/appkit/Unsupported.h"
 #include "platform/objc/Strings.h"
 
 namespace Cocoa {
@@ -22,12 +23,12 @@ void NSView::Bounds(NSRect value) { objc::send<void, "setBounds:">(Id(), value);
 double NSView::BoundsRotation() const { return objc::send<double, "boundsRotation">(Id()); }
 bool NSView::CanBecomeKeyView() const { return objc::send<BOOL, "canBecomeKeyView">(Id()) != 0; }
 bool NSView::CanDraw() const { return objc::send<BOOL, "canDraw">(Id()) != 0; }
-bool NSView::CanDrawConcurrently() const { return sendIfAnswered<BOOL, "canDrawConcurrently">(Id()) != 0; }
+bool NSView::CanDrawConcurrently() const { return sendSupported<BOOL, "NSView", "canDrawConcurrently">(Id()) != 0; }
 void NSView::CanDrawConcurrently(bool value) {
-  sendIfAnswered<void, "setCanDrawConcurrently:">(Id(), static_cast<BOOL>(value));
+  sendSupported<void, "NSView", "setCanDrawConcurrently:">(Id(), static_cast<BOOL>(value));
 }
 std::shared_ptr<NSMenuItem> NSView::EnclosingMenuItem() const {
-  return wrapAlways<NSMenuItem>(sendIfAnswered<::id, "enclosingMenuItem">(Id()));
+  return wrapAlways<NSMenuItem>(sendSupported<::id, "NSView", "enclosingMenuItem">(Id()));
 }
 ::id NSView::EnclosingScrollView() const { return objc::send<::id, "enclosingScrollView">(Id()); }
 NSView::NSFocusRingType NSView::FocusRingType() const {
@@ -45,7 +46,7 @@ void NSView::Hidden(bool value) { objc::send<void, "setHidden:">(Id(), static_ca
 bool NSView::HiddenOrHasHiddenAncestor() const { return objc::send<BOOL, "isHiddenOrHasHiddenAncestor">(Id()) != 0; }
 bool NSView::InLiveResize() const { return objc::send<BOOL, "inLiveResize">(Id()) != 0; }
 bool NSView::IsFlipped() const { return objc::send<BOOL, "isFlipped">(Id()) != 0; }
-bool NSView::IsInFullScreenMode() const { return sendIfAnswered<BOOL, "isInFullScreenMode">(Id()) != 0; }
+bool NSView::IsInFullScreenMode() const { return sendSupported<BOOL, "NSView", "isInFullScreenMode">(Id()) != 0; }
 bool NSView::IsOpague() const { return objc::send<BOOL, "isOpaque">(Id()) != 0; }
 bool NSView::IsRotatedFromBase() const { return objc::send<BOOL, "isRotatedFromBase">(Id()) != 0; }
 bool NSView::IsRotatedOrScaledFromBase() const { return objc::send<BOOL, "isRotatedOrScaledFromBase">(Id()) != 0; }
@@ -85,8 +86,8 @@ void NSView::Tooltip(const std::shared_ptr<NSString>& value) {
 }
 NSRect NSView::VisibleRect() const { return objc::send<NSRect, "visibleRect">(Id()); }
 bool NSView::WantsDefaultClipping() const { return objc::send<BOOL, "wantsDefaultClipping">(Id()) != 0; }
-bool NSView::WantsLayer() const { return sendIfAnswered<BOOL, "wantsLayer">(Id()) != 0; }
-void NSView::WantsLayer(bool value) { sendIfAnswered<void, "setWantsLayer:">(Id(), static_cast<BOOL>(value)); }
+bool NSView::WantsLayer() const { return sendSupported<BOOL, "NSView", "wantsLayer">(Id()) != 0; }
+void NSView::WantsLayer(bool value) { sendSupported<void, "NSView", "setWantsLayer:">(Id(), static_cast<BOOL>(value)); }
 std::shared_ptr<NSWindow> NSView::Window() const { return wrapAlways<NSWindow>(objc::send<::id, "window">(Id())); }
 
 }  // namespace Cocoa

@@ -1,4 +1,5 @@
 // The window's instance operations and the class-side members of the window class.
+#include "native/appkit/DragStart.h"
 #include "native/appkit/NSDrawer.h"
 #include "native/appkit/NSEvent.h"
 #include "native/appkit/NSPasteboard.h"
@@ -12,10 +13,15 @@
 #include "native/foundation/NSNumber.h"
 #include "native/graphics/NSColor.h"
 #include "native/graphics/NSImage.h"
+#include "native/appkit/Unsupported.h"
 #include "platform/framework/Exceptions.h"
 #include "platform/framework/FolderItem.h"
+#include "platform/framework/SymbolRegistry.h"
 #include "platform/framework/Window.h"
 #include "platform/objc/Strings.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace Cocoa {
 
@@ -33,19 +39,32 @@ std::vector<std::shared_ptr<Wrapper>> wrapEach(::id array) {
   return wrappers;
 }
 
-// GNUstep's drag loop runs until the mouse button that started the drag goes up: only a mouse-down or
-// mouse-dragged event can start one, else the loop would wait for ever.
-bool startsADrag(const std::shared_ptr<NSEvent>& event) {
-  if (event == nullptr) return false;
-  switch (event->Type()) {
-    case NSEvent::EventType::LeftMouseDown:
-    case NSEvent::EventType::LeftMouseDragged:
-    case NSEvent::EventType::RightMouseDown:
-    case NSEvent::EventType::RightMouseDragged:
-      return true;
-    default:
-      return false;
-  }
+// The backing store's pixels per point; 1 where the window does not say.
+double backingScale(::id window) {
+  const double scale =
+      objc::responds(window, objc::sel<"backingScaleFactor">()) ? objc::send<double, "backingScaleFactor">(window) : 1;
+  return scale > 0 ? scale : 1;
+}
+
+NSRect scaled(NSRect rect, double factor) {
+  return {{rect.origin.x * factor, rect.origin.y * factor}, {rect.size.width * factor, rect.size.height * factor}};
+}
+
+// One edge moved to a whole pixel: inward, outward or to the nearest as the edge's option bit says
+// (bits 0-3 inward, 8-11 outward, 16-19 nearest for the minimum x, minimum y, maximum x, maximum y
+// edges), outward when none does.
+double alignedEdge(double edge, int index, bool isMaximum, std::uint64_t options) {
+  if ((options >> (16 + index) & 1) != 0) return std::round(edge);
+  const bool inward = (options >> index & 1) != 0 && (options >> (8 + index) & 1) == 0;
+  return inward == isMaximum ? std::floor(edge) : std::ceil(edge);
+}
+
+NSRect alignedToPixels(NSRect rect, std::uint64_t options) {
+  const double minX = alignedEdge(rect.origin.x, 0, false, options);
+  const double minY = alignedEdge(rect.origin.y, 1, false, options);
+  const double maxX = alignedEdge(rect.origin.x + rect.size.width, 2, true, options);
+  const double maxY = alignedEdge(rect.origin.y + rect.size.height, 3, true, options);
+  return {{minX, minY}, {std::max(maxX - minX, 0.0), std::max(maxY - minY, 0.0)}};
 }
 
 std::uint64_t edgeOf(NSWindow::NSRectEdge edge) { return static_cast<std::uint64_t>(edge); }
@@ -77,8 +96,8 @@ void NSWindow::DisableFlushWindow() { objc::send<void, "disableFlushWindow">(Id(
 void NSWindow::DisableKeyEquivalentForDefaultButtonCell() {
   objc::send<void, "disableKeyEquivalentForDefaultButtonCell">(Id());
 }
-void NSWindow::DisableScreenUpdatesUntilFlush() { sendIfAnswered<void, "disableScreenUpdatesUntilFlush">(Id()); }
-void NSWindow::DisableSnapshotRestoration() { sendIfAnswered<void, "disableSnapshotRestoration">(Id()); }
+void NSWindow::DisableScreenUpdatesUntilFlush() { sendSupported<void, "NSWindow", "disableScreenUpdatesUntilFlush">(Id()); }
+void NSWindow::DisableSnapshotRestoration() { sendSupported<void, "NSWindow", "disableSnapshotRestoration">(Id()); }
 void NSWindow::DiscardCachedImage() { objc::send<void, "discardCachedImage">(Id()); }
 void NSWindow::Display() { objc::send<void, "display">(Id()); }
 void NSWindow::DisplayIfNeeded() { objc::send<void, "displayIfNeeded">(Id()); }
@@ -87,11 +106,11 @@ void NSWindow::EnableFlushWindow() { objc::send<void, "enableFlushWindow">(Id())
 void NSWindow::EnableKeyEquivalentForDefaultButtonCell() {
   objc::send<void, "enableKeyEquivalentForDefaultButtonCell">(Id());
 }
-void NSWindow::EnableSnapshotRestoration() { sendIfAnswered<void, "enableSnapshotRestoration">(Id()); }
+void NSWindow::EnableSnapshotRestoration() { sendSupported<void, "NSWindow", "enableSnapshotRestoration">(Id()); }
 void NSWindow::FlushWindow() { objc::send<void, "flushWindow">(Id()); }
 void NSWindow::FlushWindowIfNeeded() { objc::send<void, "flushWindowIfNeeded">(Id()); }
 void NSWindow::InvalidateShadow() { objc::send<void, "invalidateShadow">(Id()); }
-void NSWindow::LayoutIfNeeded() { sendIfAnswered<void, "layoutIfNeeded">(Id()); }
+void NSWindow::LayoutIfNeeded() { sendSupported<void, "NSWindow", "layoutIfNeeded">(Id()); }
 void NSWindow::MakeKeyWindow() { objc::send<void, "makeKeyWindow">(Id()); }
 void NSWindow::MakeMainWindow() { objc::send<void, "makeMainWindow">(Id()); }
 void NSWindow::OrderFrontRegardless() { objc::send<void, "orderFrontRegardless">(Id()); }
@@ -100,7 +119,7 @@ void NSWindow::ResetCursorRects() { objc::send<void, "resetCursorRects">(Id()); 
 void NSWindow::RestoreCachedImage() { objc::send<void, "restoreCachedImage">(Id()); }
 void NSWindow::UnregisterDraggedTypes() { objc::send<void, "unregisterDraggedTypes">(Id()); }
 void NSWindow::Update() { objc::send<void, "update">(Id()); }
-void NSWindow::UpdateConstraintsIfNeeded() { sendIfAnswered<void, "updateConstraintsIfNeeded">(Id()); }
+void NSWindow::UpdateConstraintsIfNeeded() { sendSupported<void, "NSWindow", "updateConstraintsIfNeeded">(Id()); }
 
 void NSWindow::Deminiaturize() { sendAsSender<"deminiaturize:">(); }
 void NSWindow::MakeKeyAndOrderFront() { sendAsSender<"makeKeyAndOrderFront:">(); }
@@ -115,7 +134,7 @@ void NSWindow::Print() { sendAsSender<"print:">(); }
 void NSWindow::RunToolbarCustomizationPalette() { sendAsSender<"runToolbarCustomizationPalette:">(); }
 void NSWindow::SelectNextKeyView() { sendAsSender<"selectNextKeyView:">(); }
 void NSWindow::SelectPreviousKeyView() { sendAsSender<"selectPreviousKeyView:">(); }
-void NSWindow::ToggleFullScreen() { sendIfAnswered<void, "toggleFullScreen:">(Id(), Id()); }
+void NSWindow::ToggleFullScreen() { sendSupported<void, "NSWindow", "toggleFullScreen:">(Id(), Id()); }
 void NSWindow::ToggleToolbar() { sendAsSender<"toggleToolbarShown:">(); }
 void NSWindow::Zoom() { sendAsSender<"zoom:">(); }
 
@@ -124,24 +143,27 @@ void NSWindow::AddChildWindow(const std::shared_ptr<NSWindow>& child, NSWindowOr
 }
 NSWindow::NSLayoutAttribute NSWindow::AnchorAttribute(NSLayoutConstraintOrientation orientation) const {
   return static_cast<NSLayoutAttribute>(
-      sendIfAnswered<std::int64_t, "anchorAttributeForOrientation:">(Id(), static_cast<std::int64_t>(orientation)));
+      sendSupported<std::int64_t, "NSWindow", "anchorAttributeForOrientation:">(Id(), static_cast<std::int64_t>(orientation)));
 }
 void NSWindow::AnchorAttribute(NSLayoutConstraintOrientation orientation, NSLayoutAttribute attribute) {
-  sendIfAnswered<void, "setAnchorAttribute:forOrientation:">(Id(), static_cast<std::int64_t>(attribute),
+  sendSupported<void, "NSWindow", "setAnchorAttribute:forOrientation:">(Id(), static_cast<std::int64_t>(attribute),
                                                               static_cast<std::int64_t>(orientation));
 }
 double NSWindow::AnimationResizeTime(NSRect newFrame) const {
   return objc::send<double, "animationResizeTime:">(Id(), newFrame);
 }
 bool NSWindow::AutorecalculatesContentBorderThickness(NSRectEdge edge) const {
-  return sendIfAnswered<BOOL, "autorecalculatesContentBorderThicknessForEdge:">(Id(), edgeOf(edge)) != 0;
+  return sendSupported<BOOL, "NSWindow", "autorecalculatesContentBorderThicknessForEdge:">(Id(), edgeOf(edge)) != 0;
 }
 void NSWindow::AutorecalculatesContentBorderThickness(NSRectEdge edge, bool flag) {
-  sendIfAnswered<void, "setAutorecalculatesContentBorderThickness:forEdge:">(Id(), static_cast<BOOL>(flag),
+  sendSupported<void, "NSWindow", "setAutorecalculatesContentBorderThickness:forEdge:">(Id(), static_cast<BOOL>(flag),
                                                                               edgeOf(edge));
 }
 NSRect NSWindow::BackingAlignedRect(NSRect rect, std::uint64_t options) const {
-  return sendIfAnswered<NSRect, "backingAlignedRect:options:">(Id(), rect, options);
+  if (Id() == nullptr) return {};
+  if (objc::responds(Id(), objc::sel<"backingAlignedRect:options:">()))
+    return objc::send<NSRect, "backingAlignedRect:options:">(Id(), rect, options);
+  return ConvertRectFromBacking(alignedToPixels(ConvertRectToBacking(rect), options));
 }
 void NSWindow::CacheImageInRect(NSRect rect) { objc::send<void, "cacheImageInRect:">(Id(), rect); }
 NSPoint NSWindow::CascadeTopLeftFromPoint(NSPoint topLeft) {
@@ -151,7 +173,7 @@ std::vector<std::shared_ptr<NSWindow>> NSWindow::ChildWindows() const {
   return wrapEach<NSWindow>(objc::send<::id, "childWindows">(Id()));
 }
 double NSWindow::ContentBorderThickness(NSRectEdge edge) const {
-  return sendIfAnswered<double, "contentBorderThicknessForEdge:">(Id(), edgeOf(edge));
+  return sendSupported<double, "NSWindow", "contentBorderThicknessForEdge:">(Id(), edgeOf(edge));
 }
 void NSWindow::ContentBorderThickness(NSRectEdge edge, double thickness) {
   // Where the window has no content borders nothing changes, its backing store included.
@@ -168,13 +190,19 @@ NSRect NSWindow::ContentRect(NSRect frameRect) const {
   return objc::send<NSRect, "contentRectForFrameRect:">(Id(), frameRect);
 }
 NSRect NSWindow::ConvertRectFromBacking(NSRect rect) const {
-  return sendIfAnswered<NSRect, "convertRectFromBacking:">(Id(), rect);
+  if (Id() == nullptr) return {};
+  if (objc::responds(Id(), objc::sel<"convertRectFromBacking:">()))
+    return objc::send<NSRect, "convertRectFromBacking:">(Id(), rect);
+  return scaled(rect, 1 / backingScale(Id()));
 }
 NSRect NSWindow::ConvertRectFromScreen(NSRect rect) const {
   return objc::send<NSRect, "convertRectFromScreen:">(Id(), rect);
 }
 NSRect NSWindow::ConvertRectToBacking(NSRect rect) const {
-  return sendIfAnswered<NSRect, "convertRectToBacking:">(Id(), rect);
+  if (Id() == nullptr) return {};
+  if (objc::responds(Id(), objc::sel<"convertRectToBacking:">()))
+    return objc::send<NSRect, "convertRectToBacking:">(Id(), rect);
+  return scaled(rect, backingScale(Id()));
 }
 NSRect NSWindow::ConvertRectToScreen(NSRect rect) const {
   return objc::send<NSRect, "convertRectToScreen:">(Id(), rect);
@@ -188,7 +216,7 @@ std::shared_ptr<NSData> NSWindow::DataWithPDF(NSRect rect) const {
 void NSWindow::DragImage(const std::shared_ptr<NSImage>& image, NSPoint at, NSSize offset,
                          const std::shared_ptr<NSEvent>& theEvent, const std::shared_ptr<NSPasteboard>& pasteboard,
                          const std::shared_ptr<NSObject>& source, bool slideBack) {
-  if (!startsADrag(theEvent)) return;
+  if (!StartsADrag(theEvent)) return;
   objc::send<void, "dragImage:at:offset:event:pasteboard:source:slideBack:">(
       Id(), idOf(image), at, offset, idOf(theEvent), idOf(pasteboard), idOf(source), static_cast<BOOL>(slideBack));
 }
@@ -260,7 +288,11 @@ void NSWindow::SetTitleWithRepresentedFile(const std::shared_ptr<FolderItem>& fi
 void NSWindow::Transparency(double alpha) {
   const std::shared_ptr<NSColor> background = BackgroundColor();
   if (background == nullptr) throw NilObjectException("Transparency: the window has no background colour");
-  const std::shared_ptr<NSColor> translucent = background->ColorWithAlpha(alpha);
+  // GNUstep's named colours (the window's own background among them) keep their alpha: an RGB
+  // colour of the same components takes it.
+  ::id rgb = objc::send<::id, "colorUsingColorSpaceName:">(background->Id(), objc::string("NSCalibratedRGBColorSpace"));
+  const std::shared_ptr<NSColor> translucent =
+      (rgb == nullptr ? background : std::make_shared<NSColor>(rgb, false))->ColorWithAlpha(alpha);
   AlphaValue(1.0);
   IsOpaque(false);
   BackgroundColor(translucent);
@@ -268,7 +300,7 @@ void NSWindow::Transparency(double alpha) {
 }
 void NSWindow::UseOptimizedDrawing(bool flag) { objc::send<void, "useOptimizedDrawing:">(Id(), static_cast<BOOL>(flag)); }
 void NSWindow::VisualizeConstraints(const std::shared_ptr<NSArray>& constraints) {
-  sendIfAnswered<void, "visualizeConstraints:">(Id(), idOf(constraints));
+  sendSupported<void, "NSWindow", "visualizeConstraints:">(Id(), idOf(constraints));
 }
 
 NSRect NSWindow::ContentRect(NSRect frameRect, std::uint32_t styleMask) {
@@ -294,8 +326,17 @@ std::int64_t NSWindow::WindowNumberAtPoint(NSPoint point, std::int64_t belowWind
 }
 std::vector<std::int64_t> NSWindow::WindowNumbers(std::uint32_t options) {
   std::vector<std::int64_t> numbers;
-  ::id list = sendIfAnswered<::id, "windowNumbersWithOptions:">(objc::asId(ClassRef()), maskOf(options));
-  for (const auto& number : wrapEach<NSNumber>(list)) numbers.push_back(number->IntegerValue());
+  if (objc::responds(objc::asId(ClassRef()), objc::sel<"windowNumbersWithOptions:">())) {
+    ::id list = objc::send<::id, "windowNumbersWithOptions:">(objc::asId(ClassRef()), maskOf(options));
+    for (const auto& number : wrapEach<NSNumber>(list)) numbers.push_back(number->IntegerValue());
+    return numbers;
+  }
+  // GNUstep lists the application's windows front to back; those on screen are the list (it knows
+  // no other application's windows and no other spaces, whatever the options ask).
+  auto* application = static_cast<::id*>(SymbolRegistry::Variable("Cocoa.framework", "NSApp"));
+  if (application == nullptr || *application == nullptr) return numbers;
+  for (const auto& window : wrapEach<NSWindow>(objc::send<::id, "orderedWindows">(*application)))
+    if (window->IsVisible()) numbers.push_back(window->WindowNumber());
   return numbers;
 }
 std::string NSWindow::NSDeviceBitsPerSample() { return constantOnce<"NSDeviceBitsPerSample">(); }

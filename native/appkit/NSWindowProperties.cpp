@@ -13,9 +13,11 @@
 #include "native/foundation/NSDictionary.h"
 #include "native/graphics/NSColor.h"
 #include "native/graphics/NSColorspace.h"
+#include "native/graphics/NamedColorSpaces.h"
 #include "platform/shims/AppKitSetters.h"
 #include "native/graphics/NSImage.h"
 #include "native/services/NSURL.h"
+#include "native/appkit/Unsupported.h"
 #include "platform/framework/Exceptions.h"
 #include "platform/framework/FolderItem.h"
 #include "platform/objc/Strings.h"
@@ -123,7 +125,7 @@ void NSWindow::BackgroundColor(const std::shared_ptr<NSColor>& value) {
   objc::send<void, "setBackgroundColor:">(Id(), idOf(value));
 }
 NSWindow::NSWindowBackingLocation NSWindow::BackingLocation() const {
-  return static_cast<NSWindowBackingLocation>(sendIfAnswered<std::uint64_t, "backingLocation">(Id()));
+  return static_cast<NSWindowBackingLocation>(sendSupported<std::uint64_t, "NSWindow", "backingLocation">(Id()));
 }
 double NSWindow::BackingScaleFactor() const {
   if (!objc::responds(Id(), objc::sel<"backingScaleFactor">())) return 1.0;
@@ -153,10 +155,13 @@ void NSWindow::CollectionBehavior(std::int64_t value) {
   objc::send<void, "setCollectionBehavior:">(Id(), static_cast<std::uint64_t>(value));
 }
 std::shared_ptr<NSColorspace> NSWindow::ColorSpace() const {
-  return wrapOrNil<NSColorspace>(sendIfAnswered<::id, "colorSpace">(Id()));
+  if (Id() == nullptr) return nullptr;
+  if (objc::responds(Id(), objc::sel<"colorSpace">()))
+    return wrapOrNil<NSColorspace>(objc::send<::id, "colorSpace">(Id()));
+  return wrapOrNil<NSColorspace>(ColorSpaceNamed("NSDeviceRGBColorSpace"));
 }
 void NSWindow::ColorSpace(const std::shared_ptr<NSColorspace>& value) {
-  sendIfAnswered<void, "setColorSpace:">(Id(), idOf(value));
+  sendSupported<void, "NSWindow", "setColorSpace:">(Id(), idOf(value));
 }
 NSSize NSWindow::ContentAspectRatio() const { return objc::send<NSSize, "contentAspectRatio">(Id()); }
 void NSWindow::ContentAspectRatio(NSSize value) { objc::send<void, "setContentAspectRatio:">(Id(), value); }
@@ -196,7 +201,7 @@ void NSWindow::DisplaysWhenScreenProfileChanges(bool value) {
   writeBool<"setDisplaysWhenScreenProfileChanges:">(Id(), value);
 }
 std::shared_ptr<NSDockTile> NSWindow::DockTile() const {
-  return wrapOrNil<NSDockTile>(sendIfAnswered<::id, "dockTile">(Id()));
+  return wrapOrNil<NSDockTile>(sendSupported<::id, "NSWindow", "dockTile">(Id()));
 }
 bool NSWindow::DocumentEdited() const { return IsDocumentEdited(); }
 void NSWindow::DocumentEdited(bool value) { IsDocumentEdited(value); }
@@ -302,10 +307,10 @@ void NSWindow::ParticipatesInCycle(bool value) {
   if (Carbon::IsSnowLeopard()) collectionBit(kParticipatesInCycle, value);
 }
 NSWindow::NSWindowBackingLocation NSWindow::PreferredBackingLocation() const {
-  return static_cast<NSWindowBackingLocation>(sendIfAnswered<std::uint64_t, "preferredBackingLocation">(Id()));
+  return static_cast<NSWindowBackingLocation>(sendSupported<std::uint64_t, "NSWindow", "preferredBackingLocation">(Id()));
 }
 void NSWindow::PreferredBackingLocation(NSWindowBackingLocation value) {
-  sendIfAnswered<void, "setPreferredBackingLocation:">(Id(), static_cast<std::uint64_t>(value));
+  sendSupported<void, "NSWindow", "setPreferredBackingLocation:">(Id(), static_cast<std::uint64_t>(value));
 }
 bool NSWindow::PreservesContentDuringLiveResize() const {
   return readBool<"preservesContentDuringLiveResize">(Id());
@@ -330,21 +335,34 @@ std::string NSWindow::RepresentedFilename() const { return readText<"represented
 void NSWindow::RepresentedFilename(const std::string& value) {
   writeText<"setTitleWithRepresentedFilename:">(Id(), value);
 }
+// GNUstep keeps a represented file by its path: the URL is the file URL of an absolute path, and a
+// URL that names no file (nil, or not a file URL) clears it.
 std::shared_ptr<NSURL> NSWindow::RepresentedURL() const {
-  return wrapOrNil<NSURL>(sendIfAnswered<::id, "representedURL">(Id()));
+  if (objc::responds(Id(), objc::sel<"representedURL">()))
+    return wrapOrNil<NSURL>(objc::send<::id, "representedURL">(Id()));
+  // GNUstep's windows start with the represented "file" "Window", which is no path.
+  const std::string path = RepresentedFilename();
+  if (!path.starts_with("/")) return nullptr;
+  return wrapOrNil<NSURL>(objc::send<::id, "fileURLWithPath:">(objc::cls<"NSURL">(), objc::string(path)));
 }
 void NSWindow::RepresentedURL(const std::shared_ptr<NSURL>& value) {
-  sendIfAnswered<void, "setRepresentedURL:">(Id(), idOf(value));
+  if (objc::responds(Id(), objc::sel<"setRepresentedURL:">())) {
+    objc::send<void, "setRepresentedURL:">(Id(), idOf(value));
+    return;
+  }
+  ::id url = idOf(value);
+  const bool isFile = url != nullptr && objc::send<BOOL, "isFileURL">(url) != 0;
+  objc::send<void, "setRepresentedFilename:">(Id(), isFile ? objc::send<::id, "path">(url) : objc::string(""));
 }
 NSSize NSWindow::ResizeIncrements() const { return objc::send<NSSize, "resizeIncrements">(Id()); }
 void NSWindow::ResizeIncrements(NSSize value) { objc::send<void, "setResizeIncrements:">(Id(), value); }
-Class NSWindow::RestorationClass() const { return sendIfAnswered<Class, "restorationClass">(Id()); }
-void NSWindow::RestorationClass(Class value) { sendIfAnswered<void, "setRestorationClass:">(Id(), value); }
+Class NSWindow::RestorationClass() const { return sendSupported<Class, "NSWindow", "restorationClass">(Id()); }
+void NSWindow::RestorationClass(Class value) { sendSupported<void, "NSWindow", "setRestorationClass:">(Id(), value); }
 NSWindow::NSWindowSharingType NSWindow::SharingType() const {
-  return static_cast<NSWindowSharingType>(sendIfAnswered<std::uint64_t, "sharingType">(Id()));
+  return static_cast<NSWindowSharingType>(sendSupported<std::uint64_t, "NSWindow", "sharingType">(Id()));
 }
 void NSWindow::SharingType(NSWindowSharingType value) {
-  sendIfAnswered<void, "setSharingType:">(Id(), static_cast<std::uint64_t>(value));
+  sendSupported<void, "NSWindow", "setSharingType:">(Id(), static_cast<std::uint64_t>(value));
 }
 bool NSWindow::ShowsResizeIndicator() const { return readBool<"showsResizeIndicator">(Id()); }
 void NSWindow::ShowsResizeIndicator(bool value) { writeBool<"setShowsResizeIndicator:">(Id(), value); }
@@ -388,10 +406,10 @@ void NSWindow::WindowLevel(NSWindowLevel value) { objc::send<void, "setLevel:">(
 std::int64_t NSWindow::WindowNumber() const { return objc::send<std::int64_t, "windowNumber">(Id()); }
 NSWindow::NSWindowTitleVisibility NSWindow::WindowTitleVisibility() const {
   if (!Carbon::IsYosemite()) return NSWindowTitleVisibility::Visible;
-  return static_cast<NSWindowTitleVisibility>(sendIfAnswered<std::int64_t, "titleVisibility">(Id()));
+  return static_cast<NSWindowTitleVisibility>(sendSupported<std::int64_t, "NSWindow", "titleVisibility">(Id()));
 }
 void NSWindow::WindowTitleVisibility(NSWindowTitleVisibility value) {
-  if (Carbon::IsYosemite()) sendIfAnswered<void, "setTitleVisibility:">(Id(), static_cast<std::int64_t>(value));
+  if (Carbon::IsYosemite()) sendSupported<void, "NSWindow", "setTitleVisibility:">(Id(), static_cast<std::int64_t>(value));
 }
 std::shared_ptr<CocoaToolbar::NSToolbar> NSWindow::WindowToolbar() const {
   return wrapOrNil<CocoaToolbar::NSToolbar>(objc::send<::id, "toolbar">(Id()));

@@ -3,6 +3,7 @@
 #include "native/appkit/NSWindow.h"
 #include "native/appkit/Wrapping.h"
 #include "native/core/SystemVersion.h"
+#include "native/appkit/Unsupported.h"
 #include "platform/framework/Exceptions.h"
 #include "platform/framework/Window.h"
 #include "platform/objc/Strings.h"
@@ -30,8 +31,8 @@ void BorderBottomThickness(const std::shared_ptr<Window>& window, std::int64_t t
   if (!Carbon::IsLeopard()) return;
   ::id native = nativeWindow(window);
   objc::send<void, "setBackingType:">(native, bufferedBacking);
-  Cocoa::sendIfAnswered<void, "setAutorecalculatesContentBorderThickness:forEdge:">(native, static_cast<BOOL>(NO), bottomEdge);
-  Cocoa::sendIfAnswered<void, "setContentBorderThickness:forEdge:">(native, static_cast<double>(thickness), bottomEdge);
+  Cocoa::sendSupported<void, "NSWindow", "setAutorecalculatesContentBorderThickness:forEdge:">(native, static_cast<BOOL>(NO), bottomEdge);
+  Cocoa::sendSupported<void, "NSWindow", "setContentBorderThickness:forEdge:">(native, static_cast<double>(thickness), bottomEdge);
 }
 
 std::shared_ptr<Cocoa::NSWindow> NSWindowObject(const std::shared_ptr<Window>& window) {
@@ -64,7 +65,7 @@ void SmoothResize(const std::shared_ptr<Window>& window, int width, int height, 
 
 void TitleVisible(const std::shared_ptr<Window>& window, bool visible) {
   if (!Carbon::IsYosemite()) return;
-  Cocoa::sendIfAnswered<void, "setTitleVisibility:">(nativeWindow(window), std::int64_t{visible ? 0 : 1});
+  Cocoa::sendSupported<void, "NSWindow", "setTitleVisibility:">(nativeWindow(window), std::int64_t{visible ? 0 : 1});
 }
 
 ::id WindowRef(const std::shared_ptr<Window>& window) { return window == nullptr ? nullptr : window->Handle(); }

@@ -9,9 +9,13 @@
 #include "native/graphics/CIImage.h"
 #include "native/graphics/NSColor.h"
 #include "native/graphics/NSColorspace.h"
+#include "native/graphics/NamedColorSpaces.h"
+#include "native/appkit/Unsupported.h"
 #include "platform/framework/Exceptions.h"
 #include "platform/framework/MemoryBlock.h"
 #include "platform/shims/Shims.h"
+
+#include <algorithm>
 
 namespace Cocoa {
 
@@ -24,15 +28,20 @@ constexpr int kMaximumPlanes = 5;
 
 ::id allocated() { return NSObject::Allocate("NSBitmapImageRep"); }
 
-// The plane pointers of the block, nil for an empty block, once the block is known to hold them.
+// The plane pointers of the block once the block is known to hold them; nil, which makes GNUstep
+// allocate the pixels, for an empty block or one of null pointers only (GNUstep would use the nulls).
 unsigned char** planesOf(const std::shared_ptr<MemoryBlock>& planes, bool isPlanar, std::int64_t samplesPerPixel) {
   if (planes == nullptr) throw NilObjectException("NSBitmapImageRep.Constructor: planes argument cannot be nil.");
   if (planes->Size() == 0) return nullptr;
-  const std::size_t needed = kPixelWord * static_cast<std::size_t>(isPlanar ? std::max<std::int64_t>(samplesPerPixel, 1) : 1);
-  if (planes->Size() < needed)
-    throw OutOfBoundsException("The planes block holds " + std::to_string(planes->Size()) + " bytes, not the " +
-                               std::to_string(needed) + " its plane pointers take.");
-  return reinterpret_cast<unsigned char**>(planes->Data());
+  const std::size_t count = static_cast<std::size_t>(isPlanar ? std::max<std::int64_t>(samplesPerPixel, 1) : 1);
+  if (planes->Size() / kPixelWord < count)
+    throw OutOfBoundsException("The planes block holds " + std::to_string(planes->Size()) + " bytes, too few for the " +
+                               std::to_string(count) + " plane pointers of the bitmap.");
+  auto** pointers = reinterpret_cast<unsigned char**>(planes->Data());
+  const auto nulls = std::count(pointers, pointers + count, nullptr);
+  if (nulls == static_cast<std::ptrdiff_t>(count)) return nullptr;
+  if (nulls != 0) throw OutOfBoundsException("The planes block holds null and non-null plane pointers.");
+  return pointers;
 }
 
 // An init GNUstep may answer by raising (data too short to sniff): nil then.
@@ -149,12 +158,12 @@ void NSBitmapImageRep::ColorizeByMappingGray(double midPoint, const std::shared_
 
 std::shared_ptr<NSBitmapImageRep> NSBitmapImageRep::ConvertToColorSpace(const std::shared_ptr<NSColorspace>& colorSpace,
                                                                         NSGraphicsContext::NSColorRenderingIntent intent) const {
-  return wrapOrNil<NSBitmapImageRep>(sendIfAnswered<::id, "bitmapImageRepByConvertingToColorSpace:renderingIntent:">(
+  return wrapOrNil<NSBitmapImageRep>(sendSupported<::id, "NSBitmapImageRep", "bitmapImageRepByConvertingToColorSpace:renderingIntent:">(
       Id(), idOf(colorSpace), static_cast<std::int64_t>(intent)));
 }
 std::shared_ptr<NSBitmapImageRep> NSBitmapImageRep::RetagToColorSpace(const std::shared_ptr<NSColorspace>& colorSpace) const {
   return wrapOrNil<NSBitmapImageRep>(
-      sendIfAnswered<::id, "bitmapImageRepByRetaggingWithColorSpace:">(Id(), idOf(colorSpace)));
+      sendSupported<::id, "NSBitmapImageRep", "bitmapImageRepByRetaggingWithColorSpace:">(Id(), idOf(colorSpace)));
 }
 
 std::shared_ptr<NSColor> NSBitmapImageRep::GetColor(std::int64_t x, std::int64_t y) const {
@@ -187,8 +196,11 @@ std::uint32_t NSBitmapImageRep::BitmapFormat() const { return objc::send<objc::N
 std::int64_t NSBitmapImageRep::BitsPerPixel() const { return objc::send<std::int64_t, "bitsPerPixel">(Id()); }
 std::int64_t NSBitmapImageRep::BytesPerPlane() const { return objc::send<std::int64_t, "bytesPerPlane">(Id()); }
 std::int64_t NSBitmapImageRep::BytesPerRow() const { return objc::send<std::int64_t, "bytesPerRow">(Id()); }
+// GNUstep's bitmaps keep only the name of their colour space.
 std::shared_ptr<NSColorspace> NSBitmapImageRep::ColorSpace() const {
-  return wrapOrNil<NSColorspace>(sendIfAnswered<::id, "colorSpace">(Id()));
+  if (objc::responds(Id(), objc::sel<"colorSpace">()))
+    return wrapOrNil<NSColorspace>(objc::send<::id, "colorSpace">(Id()));
+  return wrapOrNil<NSColorspace>(ColorSpaceNamed(objc::text(objc::send<::id, "colorSpaceName">(Id()))));
 }
 bool NSBitmapImageRep::IsPlanar() const { return objc::send<BOOL, "isPlanar">(Id()) != 0; }
 std::int64_t NSBitmapImageRep::NumberOfPlanes() const { return objc::send<std::int64_t, "numberOfPlanes">(Id()); }

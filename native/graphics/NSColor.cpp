@@ -6,6 +6,7 @@
 #include "native/graphics/NSColorspace.h"
 #include "native/graphics/NSImage.h"
 #include "native/graphics/WrappedArrays.h"
+#include "native/appkit/Unsupported.h"
 #include "platform/objc/Strings.h"
 
 #include <algorithm>
@@ -231,7 +232,7 @@ std::shared_ptr<NSColor> NSColor::TextBackgroundColor() { return wrapOrNil<NSCol
 std::shared_ptr<NSColor> NSColor::TextColor() { return wrapOrNil<NSColor>(objc::send<::id, "textColor">(ClassRef())); }
 std::shared_ptr<NSColor> NSColor::underPageBackgroundColor() {
   return Carbon::IsMountainLion() ? wrapOrNil<NSColor>(
-                                        sendIfAnswered<::id, "underPageBackgroundColor">(objc::asId(ClassRef()))) : nullptr;
+                                        sendSupported<::id, "NSColor", "underPageBackgroundColor">(objc::asId(ClassRef()))) : nullptr;
 }
 std::shared_ptr<NSColor> NSColor::WindowBackgroundColor() { return wrapOrNil<NSColor>(objc::send<::id, "windowBackgroundColor">(ClassRef())); }
 std::shared_ptr<NSColor> NSColor::WindowFrameColor() { return wrapOrNil<NSColor>(objc::send<::id, "windowFrameColor">(ClassRef())); }

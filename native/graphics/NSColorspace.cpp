@@ -4,6 +4,7 @@
 #include "native/core/ClassNames.h"
 #include "native/foundation/NSData.h"
 #include "native/graphics/WrappedArrays.h"
+#include "native/appkit/Unsupported.h"
 #include "platform/objc/Strings.h"
 
 namespace Cocoa {
@@ -36,11 +37,11 @@ std::shared_ptr<NSColorspace> NSColorspace::GenericRGBColorSpace() { return stan
 std::shared_ptr<NSColorspace> NSColorspace::sRGBColorSpace() { return standard<"sRGBColorSpace">(); }
 
 std::vector<std::shared_ptr<NSColorspace>> NSColorspace::AvailableColorSpaces(NSColorSpaceModel model) {
-  return wrapEach<NSColorspace>(sendIfAnswered<::id, "availableColorSpacesWithModel:">(
+  return wrapEach<NSColorspace>(sendSupported<::id, "NSColorSpace", "availableColorSpacesWithModel:">(
       objc::asId(ClassRef()), static_cast<std::int64_t>(model)));
 }
 
-void* NSColorspace::CGColorSpace() const { return sendIfAnswered<void*, "CGColorSpace">(Id()); }
+void* NSColorspace::CGColorSpace() const { return sendSupported<void*, "NSColorSpace", "CGColorSpace">(Id()); }
 // A 4-byte enumeration and an int on this platform.
 NSColorspace::NSColorSpaceModel NSColorspace::ColorSpaceModel() const {
   return static_cast<NSColorSpaceModel>(objc::send<int, "colorSpaceModel">(Id()));

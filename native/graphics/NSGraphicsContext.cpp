@@ -6,6 +6,7 @@
 #include "native/graphics/CGContextGraphicsPort.h"
 #include "native/graphics/CIContext.h"
 #include "native/graphics/NSBitmapImageRep.h"
+#include "native/appkit/Unsupported.h"
 #include "platform/framework/Exceptions.h"
 #include "platform/framework/Window.h"
 #include "platform/shims/TargetContexts.h"
@@ -99,10 +100,10 @@ std::shared_ptr<NSDictionary> NSGraphicsContext::Attribs() const {
   return wrapOrNil<NSDictionary>(objc::send<::id, "attributes">(Id()));
 }
 NSGraphicsContext::NSColorRenderingIntent NSGraphicsContext::ColorRenderingIntent() const {
-  return static_cast<NSColorRenderingIntent>(sendIfAnswered<std::int64_t, "colorRenderingIntent">(Id()));
+  return static_cast<NSColorRenderingIntent>(sendSupported<std::int64_t, "NSGraphicsContext", "colorRenderingIntent">(Id()));
 }
 void NSGraphicsContext::ColorRenderingIntent(NSColorRenderingIntent value) {
-  sendIfAnswered<void, "setColorRenderingIntent:">(Id(), static_cast<std::int64_t>(value));
+  sendSupported<void, "NSGraphicsContext", "setColorRenderingIntent:">(Id(), static_cast<std::int64_t>(value));
 }
 NSImage::NSComposite NSGraphicsContext::CompositingOperation() const {
   return static_cast<NSImage::NSComposite>(objc::send<std::uint64_t, "compositingOperation">(Id()));
@@ -111,7 +112,7 @@ void NSGraphicsContext::CompositingOperation(NSImage::NSComposite value) {
   objc::send<void, "setCompositingOperation:">(Id(), static_cast<std::uint64_t>(value));
 }
 std::shared_ptr<CIContext> NSGraphicsContext::CoreIMageContext() const {
-  return wrapOrNil<CIContext>(sendIfAnswered<::id, "CIContext">(Id()));
+  return wrapOrNil<CIContext>(sendSupported<::id, "NSGraphicsContext", "CIContext">(Id()));
 }
 bool NSGraphicsContext::DrawingToScreen() const { return objc::send<BOOL, "isDrawingToScreen">(Id()) != 0; }
 bool NSGraphicsContext::Flipped() const { return objc::send<BOOL, "isFlipped">(Id()) != 0; }

@@ -14,6 +14,7 @@
 #include "native/graphics/NSImageRep.h"
 #include "native/graphics/WrappedArrays.h"
 #include "native/services/NSURL.h"
+#include "native/appkit/Unsupported.h"
 #include "platform/framework/Exceptions.h"
 #include "platform/framework/FolderItem.h"
 #include "platform/framework/Picture.h"
@@ -139,13 +140,13 @@ void NSImage::SetMaxSize(double maximum) {
 }
 
 std::string NSImage::AccessibilityDescription() const {
-  return objc::text(sendIfAnswered<::id, "accessibilityDescription">(Id()));
+  return objc::text(sendSupported<::id, "NSImage", "accessibilityDescription">(Id()));
 }
 void NSImage::AccessibilityDescription(const std::string& value) {
-  sendIfAnswered<void, "setAccessibilityDescription:">(Id(), objc::string(value));
+  sendSupported<void, "NSImage", "setAccessibilityDescription:">(Id(), objc::string(value));
 }
-NSRect NSImage::AlignmentRect() const { return sendIfAnswered<NSRect, "alignmentRect">(Id()); }
-void NSImage::AlignmentRect(NSRect value) { sendIfAnswered<void, "setAlignmentRect:">(Id(), value); }
+NSRect NSImage::AlignmentRect() const { return sendSupported<NSRect, "NSImage", "alignmentRect">(Id()); }
+void NSImage::AlignmentRect(NSRect value) { sendSupported<void, "NSImage", "setAlignmentRect:">(Id(), value); }
 std::shared_ptr<NSColor> NSImage::BackgroundColor() const {
   return wrapOrNil<NSColor>(objc::send<::id, "backgroundColor">(Id()));
 }
@@ -196,7 +197,7 @@ void NSImage::Draw(NSRect source, NSRect destination, NSComposite operation, dou
 }
 bool NSImage::HitTest(NSRect testRect, NSRect imageDestinationRect, const std::shared_ptr<NSGraphicsContext>& context,
                       const std::shared_ptr<NSDictionary>& hints, bool flipped) const {
-  return sendIfAnswered<BOOL, "hitTestRect:withImageDestinationRect:context:hints:flipped:">(
+  return sendSupported<BOOL, "NSImage", "hitTestRect:withImageDestinationRect:context:hints:flipped:">(
              Id(), testRect, imageDestinationRect, idOf(context), idOf(hints), static_cast<BOOL>(flipped)) != 0;
 }
 std::shared_ptr<NSImageRep> NSImage::BestRepresentation(NSRect rect, const std::shared_ptr<NSGraphicsContext>& context,
@@ -205,10 +206,10 @@ std::shared_ptr<NSImageRep> NSImage::BestRepresentation(NSRect rect, const std::
       objc::send<::id, "bestRepresentationForRect:context:hints:">(Id(), rect, idOf(context), idOf(hints)));
 }
 void NSImage::LockFocus() { objc::send<void, "lockFocus">(Id()); }
-void NSImage::LockFocusFlipped(bool flipped) { sendIfAnswered<void, "lockFocusFlipped:">(Id(), static_cast<BOOL>(flipped)); }
+void NSImage::LockFocusFlipped(bool flipped) { sendSupported<void, "NSImage", "lockFocusFlipped:">(Id(), static_cast<BOOL>(flipped)); }
 void NSImage::UnlockFocus() { objc::send<void, "unlockFocus">(Id()); }
 void NSImage::Recache() { objc::send<void, "recache">(Id()); }
-void NSImage::CancelIncrementalLoad() { sendIfAnswered<void, "cancelIncrementalLoad">(Id()); }
+void NSImage::CancelIncrementalLoad() { sendSupported<void, "NSImage", "cancelIncrementalLoad">(Id()); }
 std::vector<std::shared_ptr<NSImageRep>> NSImage::Representations() const {
   return wrapEach<NSImageRep>(objc::send<::id, "representations">(Id()));
 }
@@ -255,7 +256,10 @@ CFStringRef NSImage::ResolveSymbol(const std::string& symbolName) {
   return bundle == nullptr || bundle->Reference() == nullptr ? nullptr : bundle->StringPointerRetained(symbolName);
 }
 
+// No image has the empty name (that of a constant GNUstep lacks): GNUstep would search every image
+// folder for it, with a warning for each kind of file.
 std::shared_ptr<NSImage> NSImage::LoadByName(const std::string& name) {
+  if (name.empty()) return nullptr;
   return wrapOrNil<NSImage>(objc::send<::id, "imageNamed:">(ClassRef(), objc::string(name)));
 }
 std::shared_ptr<NSImage> NSImage::LoadByNameWithSymbolResolution(const std::string& symbolName) {
@@ -263,7 +267,10 @@ std::shared_ptr<NSImage> NSImage::LoadByNameWithSymbolResolution(const std::stri
 }
 
 #define GULLRAKE_DEFINE_NAMED_IMAGE(name)                                                          \
-  std::string NSImage::NSImageName##name() { return StringConstant("NSImageName" #name); } \
+  std::string NSImage::NSImageName##name() {                                                \
+    static const std::string text = StringConstant("NSImageName" #name);                     \
+    return text;                                                                             \
+  }                                                                                          \
   std::shared_ptr<NSImage> NSImage::name() { return LoadByName(NSImageName##name()); }
 GULLRAKE_NAMED_IMAGES(GULLRAKE_DEFINE_NAMED_IMAGE)
 #undef GULLRAKE_DEFINE_NAMED_IMAGE

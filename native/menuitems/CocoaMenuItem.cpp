@@ -11,11 +11,7 @@ namespace {
 bool updating = false;
 }  // namespace
 
-std::string NativeTitle(const std::string& text) {
-  std::string title = text;
-  if (auto amp = title.find('&'); amp != std::string::npos) title.erase(amp, 1);
-  return title;
-}
+std::string NativeTitle(const std::string& text) { return MenuItem::NativeText(text); }
 
 bool CocoaMenuItem::Event_Action() {
   id nativeItem = GetNSMenuItem(this);

@@ -50,7 +50,11 @@ std::string NSBundle::SharedFrameworksPath() const { return pathAnswer<"sharedFr
 std::string NSBundle::SharedSupportPath() const { return pathAnswer<"sharedSupportPath">(Id()); }
 
 std::shared_ptr<NSURL> NSBundle::BundleURL() const { return urlAnswer<"bundleURL">(Id()); }
-std::shared_ptr<NSURL> NSBundle::ExecutableURL() const { return urlAnswer<"executableURL">(Id()); }
+// GNUstep's executableURL raises for a bundle without code, whose executable path is nil.
+std::shared_ptr<NSURL> NSBundle::ExecutableURL() const {
+  if (objc::send<::id, "executablePath">(Id()) == nullptr) return nullptr;
+  return urlAnswer<"executableURL">(Id());
+}
 std::shared_ptr<NSURL> NSBundle::ResourceURL() const { return urlAnswer<"resourceURL">(Id()); }
 std::shared_ptr<NSURL> NSBundle::BuiltInPlugInsURL() const { return urlAnswer<"builtInPlugInsURL">(Id()); }
 std::shared_ptr<NSURL> NSBundle::PrivateFrameworksURL() const { return urlAnswer<"privateFrameworksURL">(Id()); }

@@ -130,7 +130,11 @@ CFTypeRef CFBundleGetValueForInfoDictionaryKey(CFBundleRef bundle, CFStringRef k
 
 CFURLRef CFBundleCopyBundleURL(CFBundleRef bundle) { return copyURL<"bundleURL">(bundle); }
 
-CFURLRef CFBundleCopyExecutableURL(CFBundleRef bundle) { return copyURL<"executableURL">(bundle); }
+// GNUstep's executableURL raises for a bundle without code, whose executable path is nil.
+CFURLRef CFBundleCopyExecutableURL(CFBundleRef bundle) {
+  if (isSystem(bundle) || objc::send<id, "executablePath">(cf::object(bundle)) == nullptr) return nullptr;
+  return copyURL<"executableURL">(bundle);
+}
 
 CFURLRef CFBundleCopyPrivateFrameworksURL(CFBundleRef bundle) { return copyURL<"privateFrameworksURL">(bundle); }
 

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstring>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -56,6 +57,30 @@ bool holdsNul(id url) {
   std::string text = objc::text(objc::send<id, "absoluteString">(url));
   text.erase(std::min(text.find_first_of("?#"), text.size()));
   return text.find("%00") != std::string::npos;
+}
+
+// The path with its "." and ".." segments taken out by text, as a reference is resolved against its
+// base: nothing is asked of the file system, so the folders need not exist. ".." above the root stays
+// at the root.
+std::string withoutDotSegments(const std::string& path) {
+  std::vector<std::string> kept;
+  std::size_t start = path.starts_with("/") ? 1 : 0;
+  bool endsInFolder = false;
+  while (start <= path.size()) {
+    const std::size_t end = std::min(path.find('/', start), path.size());
+    const std::string segment = path.substr(start, end - start);
+    endsInFolder = segment == "." || segment == "..";
+    if (segment == "..") {
+      if (!kept.empty()) kept.pop_back();
+    } else if (segment != ".") {
+      kept.push_back(segment);
+    }
+    start = end + 1;
+  }
+  std::string joined = path.starts_with("/") ? "/" : "";
+  for (std::size_t i = 0; i < kept.size(); ++i) joined += (i == 0 ? "" : "/") + kept[i];
+  if (endsInFolder && !kept.empty()) joined += "/";
+  return joined;
 }
 
 }  // namespace
@@ -109,7 +134,9 @@ Boolean CFURLGetFileSystemRepresentation(CFURLRef url, Boolean resolveAgainstBas
   if (url == nullptr || buffer == nullptr || objc::send<BOOL, "isFileURL">(object(url)) == 0) return false;
   id native = resolveAgainstBase ? objc::send<id, "path">(objc::send<id, "absoluteURL">(object(url)))
                                  : objc::send<id, "relativePath">(object(url));
-  const std::string path = objc::text(native);
+  // GNUstep keeps the dot segments of a reference resolved against a base folder that is missing.
+  const bool resolved = resolveAgainstBase && objc::send<id, "baseURL">(object(url)) != nullptr;
+  const std::string path = resolved ? withoutDotSegments(objc::text(native)) : objc::text(native);
   if (path.empty() || holdsNul(object(url)) || static_cast<CFIndex>(path.size()) >= maxBufLen) return false;
   std::memcpy(buffer, path.c_str(), path.size() + 1);
   return true;
@@ -126,8 +153,10 @@ SInt32 CFURLGetPortNumber(CFURLRef url) {
   authority.erase(0, authority.rfind('@') + 1);
   const std::size_t colon = authority.rfind(':');
   if (colon == std::string::npos || authority.find(']', colon) != std::string::npos) return -1;
-  const std::string digits = authority.substr(colon + 1);
-  if (digits.empty() || digits.size() > 5 || digits.find_first_not_of("0123456789") != std::string::npos) return -1;
+  std::string digits = authority.substr(colon + 1);
+  if (digits.empty() || digits.find_first_not_of("0123456789") != std::string::npos) return -1;
+  digits.erase(0, std::min(digits.find_first_not_of('0'), digits.size() - 1));  // leading zeros
+  if (digits.size() > 5) return -1;
   const long port = std::stol(digits);
   return port > 65535 ? -1 : static_cast<SInt32>(port);
 }

@@ -3,28 +3,65 @@
 #include "platform/cf/TypeIds.h"
 #include "platform/cg/ContextState.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
+#include <vector>
 
 namespace cg {
 
 SurfaceHolder holding(cairo_surface_t* surface) { return SurfaceHolder(surface, &cairo_surface_destroy); }
 
-Context::Context(cairo_t* target, CGAffineTransform baseSpace) : cr(cairo_reference(target)) {
-  cairo_save(cr);
-  cairo_matrix_t matrix = matrixOf(baseSpace);
+namespace {
+
+// The live contexts made over a borrowed target, each with its target and base space.
+std::vector<std::pair<Context*, CGContextRef>>& sharedContexts() {
+  static std::vector<std::pair<Context*, CGContextRef>> live;
+  return live;
+}
+
+bool sameTransform(CGAffineTransform a, CGAffineTransform b) {
+  return a.a == b.a && a.b == b.b && a.c == b.c && a.d == b.d && a.tx == b.tx && a.ty == b.ty;
+}
+
+// Clips `cr` (in the target's user space) as `target` is clipped.
+void copyClip(cairo_t* target, cairo_t* cr) {
+  cairo_rectangle_list_t* rectangles = cairo_copy_clip_rectangle_list(target);
+  if (rectangles->status == CAIRO_STATUS_SUCCESS) {
+    for (int i = 0; i < rectangles->num_rectangles; ++i) {
+      const cairo_rectangle_t& r = rectangles->rectangles[i];
+      cairo_rectangle(cr, r.x, r.y, r.width, r.height);
+    }
+  } else {
+    double x1, y1, x2, y2;
+    cairo_clip_extents(target, &x1, &y1, &x2, &y2);
+    cairo_rectangle(cr, x1, y1, x2 - x1, y2 - y1);
+  }
+  cairo_rectangle_list_destroy(rectangles);
+  cairo_clip(cr);
+}
+
+}  // namespace
+
+// A cairo context of its own on the target's surface: drawing lands there at once, in the order
+// drawn, and the target's own state (its matrix above all) is never touched.
+Context::Context(cairo_t* target, CGAffineTransform baseSpace)
+    : cr(cairo_create(cairo_get_group_target(target))), target(cairo_reference(target)) {
+  cairo_matrix_t matrix;
+  cairo_get_matrix(target, &matrix);
+  cairo_set_matrix(cr, &matrix);
+  copyClip(target, cr);
+  matrix = matrixOf(baseSpace);
   cairo_set_matrix(cr, &matrix);
   base = userToDevice(cr);
   cairo_new_path(cr);
 }
 
 Context::~Context() {
-  for (; states.size() > 1; states.pop_back()) {
-    if (states.back().opensLayer) cairo_pattern_destroy(cairo_pop_group(cr));
-    cairo_restore(cr);
-  }
-  cairo_restore(cr);
+  std::erase_if(sharedContexts(), [this](const auto& entry) { return entry.first == this; });
   cairo_destroy(cr);
+  cairo_destroy(target);
 }
 
 Context* contextOf(CGContextRef c) { return stateOf<Context, cf::contextClassName>(c); }
@@ -66,7 +103,13 @@ cairo_filter_t filterOf(CGInterpolationQuality quality) {
 
 CGContextRef contextOn(cairo_t* target, double height) {
   if (target == nullptr) return nullptr;
-  return makeContext(new Context(target, CGAffineTransformConcat({1, 0, 0, -1, 0, height}, userToDevice(target))));
+  const CGAffineTransform baseSpace = CGAffineTransformConcat({1, 0, 0, -1, 0, height}, userToDevice(target));
+  for (const auto& [context, reference] : sharedContexts())
+    if (context->target == target && sameTransform(context->base, baseSpace)) return CGContextRetain(reference);
+  auto* context = new Context(target, baseSpace);
+  CGContextRef made = makeContext(context);
+  sharedContexts().emplace_back(context, made);
+  return made;
 }
 
 }  // namespace cg

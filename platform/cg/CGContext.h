@@ -180,8 +180,9 @@ CF_EXTERN_C_END
 #ifdef __cplusplus
 namespace cg {
 
-// A new context (+1) drawing on `target` (which it references) over a height of `height` points;
-// `target`'s state is as before once the context is gone.
+// A context (+1) drawing on `target`'s surface (it references `target`) over a height of `height`
+// points, with its origin at the bottom left of `target`'s user space: the one live context made so
+// over `target` and its present space, or a new one. `target`'s own state is never changed.
 CGContextRef contextOn(cairo_t* target, double height);
 
 }  // namespace cg

@@ -66,7 +66,8 @@ struct Context {
   Context(const Context&) = delete;
   Context& operator=(const Context&) = delete;
 
-  cairo_t* cr;
+  cairo_t* cr;      // the context's own, on the target's surface
+  cairo_t* target;  // referenced: what the context was made over
   CGAffineTransform base;  // user space of the fresh context to device space
   std::vector<GState> states{1};
   bool allowsAntialiasing = true;

@@ -1,6 +1,7 @@
 #include "platform/framework/ClickedMenus.h"
 
 #include "platform/framework/AppKitTypes.h"
+#include "platform/framework/MouseButtons.h"
 #include "platform/objc/CallbackGuard.h"
 #include "platform/objc/MethodReplacement.h"
 
@@ -46,17 +47,6 @@ struct Tracking {
 };
 
 Tracking tracking;
-
-// Whether a mouse button is down on the X server (GNUstep's pressedMouseButtons answers 0).
-bool buttonHeld() {
-  auto* display = static_cast<Display*>(objc::send<void*, "serverDevice">(GSCurrentServer()));
-  if (display == nullptr) return false;
-  ::Window root = 0, child = 0;
-  int rootX = 0, rootY = 0, x = 0, y = 0;
-  unsigned int state = 0;
-  XQueryPointer(display, DefaultRootWindow(display), &root, &child, &rootX, &rootY, &x, &y, &state);
-  return (state & (Button1Mask | Button2Mask | Button3Mask)) != 0;
-}
 
 appkit::Point pointer() { return objc::send<appkit::Point, "mouseLocation">(objc::cls<"NSEvent">()); }
 
@@ -205,7 +195,7 @@ struct Popped {
     objc::guard([&] {
       id menu = objc::send<id, "menu">(view);
       if (tracking.phase != Phase::Idle || menu == nullptr || isMainMenu(menu)) return;
-      if (!buttonHeld() && objc::send<double, "timestamp">(event) == 0) return;
+      if (appkit::PressedMouseButtons() == 0 && objc::send<double, "timestamp">(event) == 0) return;
       tracking = Tracking{};
       tracking.phase = Phase::Held;
       tracking.menu = menu;

@@ -105,11 +105,12 @@ Shortcut parseShortcut(const std::string& text) {
 
 }  // namespace
 
-MenuItem::MenuItem(const std::string& text, std::any tag) : Tag(std::move(tag)), separator_(text == "-") {
+MenuItem::MenuItem(const std::string& text, std::any tag)
+    : Tag(std::move(tag)), separator_(text == "-"), text_(separator_ ? "-" : text) {
   if (separator_) {
     item_ = objc::send<id, "retain">(objc::send<id, "separatorItem">(objc::cls<"NSMenuItem">()));
   } else {
-    item_ = objc::send<id, "initWithTitle:action:keyEquivalent:">(appkit::alloc<"NSMenuItem">(), objc::string(text),
+    item_ = objc::send<id, "initWithTitle:action:keyEquivalent:">(appkit::alloc<"NSMenuItem">(), objc::string(NativeText(text)),
                                                                   objc::sel<"menuAction:">(), objc::string(""));
     objc::send<void, "setTarget:">(item_, target());
   }
@@ -128,10 +129,18 @@ MenuItem::~MenuItem() {
   objc::send<void, "release">(item_);
 }
 
-std::string MenuItem::Text() const { return separator_ ? "-" : objc::text(objc::send<id, "title">(item_)); }
+std::string MenuItem::Text() const { return text_; }
 
 void MenuItem::Text(const std::string& text) {
-  if (!separator_) objc::send<void, "setTitle:">(item_, objc::string(text));
+  if (separator_) return;
+  text_ = text;
+  objc::send<void, "setTitle:">(item_, objc::string(NativeText(text)));
+}
+
+std::string MenuItem::NativeText(const std::string& text) {
+  std::string title = text;
+  if (auto mark = title.find('&'); mark != std::string::npos) title.erase(mark, 1);
+  return title;
 }
 
 void MenuItem::KeyboardShortcut(const std::string& shortcut) {

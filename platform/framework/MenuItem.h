@@ -17,8 +17,12 @@ class MenuItem : public std::enable_shared_from_this<MenuItem> {
   MenuItem(const MenuItem&) = delete;
   MenuItem& operator=(const MenuItem&) = delete;
 
+  // The text as given; the native item's title is its NativeText.
   std::string Text() const;
   void Text(const std::string& text);
+  // The title a native item shows for a text: the text without its first "&" (the mark of the
+  // keyboard mnemonic on other systems).
+  static std::string NativeText(const std::string& text);
   // A key with optional modifier prefixes: "Q", "Shift+Q", "Ctrl+Alt+K" (the command key is implied);
   // the key "ESC" is Escape.
   std::string KeyboardShortcut() const { return shortcut_; }
@@ -86,6 +90,7 @@ class MenuItem : public std::enable_shared_from_this<MenuItem> {
   id item_;
   id submenu_ = nullptr;
   bool separator_;
+  std::string text_;
   bool visible_ = true;
   bool inNative_ = false;  // in the parent's native menu: a hidden item stays while that menu is open
   std::string shortcut_;

@@ -1,6 +1,7 @@
 // The desktop's file types: the freedesktop shared-mime-info database (globs, magic, aliases,
-// subclasses), and uniform type identifiers over it: the well-known identifiers stand for their
-// MIME types ("public.plain-text" for text/plain), any other MIME type is its own identifier, and
+// subclasses), and uniform type identifiers over it: the platform's public identifiers stand for
+// their MIME types by one table ("public.plain-text" for text/plain, "public.c-source" for
+// text/x-csrc), any other MIME type is its own identifier, and
 // conformance follows the database's subclass lines (every text/* type is plain text, every file
 // is data).
 #pragma once

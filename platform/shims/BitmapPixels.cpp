@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 
 namespace shims {
 
@@ -54,20 +55,27 @@ id bitmapOfSurface(cairo_surface_t* surface) {
 
 namespace {
 
-// A meshed 8-bit bitmap's layout; no pixels for any other kind.
+constexpr int kMaximumPlanes = 5;
+
+// A bitmap's layout, meshed or planar, of 8- or 16-bit samples (16-bit ones in the machine's order);
+// no pixels for any other kind.
 struct Layout {
   explicit Layout(id bitmap)
       : width(objc::send<std::int64_t, "pixelsWide">(bitmap)),
         height(objc::send<std::int64_t, "pixelsHigh">(bitmap)),
         samples(objc::send<std::int64_t, "samplesPerPixel">(bitmap)),
         bytesPerRow(objc::send<std::int64_t, "bytesPerRow">(bitmap)),
-        data(objc::send<unsigned char*, "bitmapData">(bitmap)) {
+        planar(objc::send<BOOL, "isPlanar">(bitmap) != 0) {
     const bool alpha = objc::send<BOOL, "hasAlpha">(bitmap) != 0;
     const auto format = objc::send<std::uint32_t, "bitmapFormat">(bitmap);
-    if (width <= 0 || height <= 0 || objc::send<BOOL, "isPlanar">(bitmap) ||
-        objc::send<std::int64_t, "bitsPerSample">(bitmap) != 8 || samples < 1 || samples > 4 ||
-        objc::send<std::int64_t, "bitsPerPixel">(bitmap) != samples * 8)
-      data = nullptr;
+    const auto bits = objc::send<std::int64_t, "bitsPerSample">(bitmap);
+    sampleBytes = bits / 8;
+    const bool known = width > 0 && height > 0 && (bits == 8 || bits == 16) && samples >= 1 && samples <= 4 &&
+                       objc::send<std::int64_t, "bitsPerPixel">(bitmap) == (planar ? bits : samples * bits);
+    if (known) objc::send<void, "getBitmapDataPlanes:">(bitmap, static_cast<unsigned char**>(planes));
+    if (!known || planes[0] == nullptr) planes[0] = nullptr;
+    for (std::int64_t s = 1; planar && s < samples; ++s)
+      if (planes[s] == nullptr) planes[0] = nullptr;
     colours = static_cast<int>(samples) - (alpha ? 1 : 0);
     first = alpha && (format & alphaFirst) ? 1 : 0;
     alphaAt = alpha ? (first ? 0 : colours) : -1;
@@ -75,10 +83,33 @@ struct Layout {
     stored = !alpha || (format & alphaNonpremultiplied) == 0;
   }
 
-  unsigned char* pixel(std::int64_t x, std::int64_t y) const { return data + y * bytesPerRow + x * samples; }
+  bool hasPixels() const { return planes[0] != nullptr; }
+  unsigned char* sampleAt(std::int64_t x, std::int64_t y, int sample) const {
+    if (planar) return planes[sample] + y * bytesPerRow + x * sampleBytes;
+    return planes[0] + y * bytesPerRow + (x * samples + sample) * sampleBytes;
+  }
+  // A sample as 8 bits, and written from 8 bits.
+  unsigned read(std::int64_t x, std::int64_t y, int sample) const {
+    const unsigned char* at = sampleAt(x, y, sample);
+    if (sampleBytes == 1) return *at;
+    std::uint16_t wide;
+    std::memcpy(&wide, at, sizeof wide);
+    return wide >> 8;
+  }
+  void write(std::int64_t x, std::int64_t y, int sample, unsigned value) const {
+    unsigned char* at = sampleAt(x, y, sample);
+    if (sampleBytes == 1) {
+      *at = static_cast<unsigned char>(value);
+      return;
+    }
+    const auto wide = static_cast<std::uint16_t>(value * 257);
+    std::memcpy(at, &wide, sizeof wide);
+  }
 
   std::int64_t width, height, samples, bytesPerRow;
-  unsigned char* data;
+  bool planar;
+  std::int64_t sampleBytes = 1;
+  unsigned char* planes[kMaximumPlanes] = {};
   int colours = 0, first = 0, alphaAt = -1;
   bool stored = true;
 };
@@ -87,17 +118,16 @@ struct Layout {
 
 cairo_surface_t* surfaceOfBitmap(id bitmap) {
   const Layout layout(bitmap);
-  if (layout.data == nullptr) return nullptr;
+  if (!layout.hasPixels()) return nullptr;
   cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, static_cast<int>(layout.width),
                                                         static_cast<int>(layout.height));
   for (int y = 0; y < layout.height; ++y) {
     std::uint32_t* target = row(surface, y);
     for (int x = 0; x < layout.width; ++x) {
-      const unsigned char* pixel = layout.pixel(x, y);
-      const unsigned opacity = layout.alphaAt >= 0 ? pixel[layout.alphaAt] : 255;
+      const unsigned opacity = layout.alphaAt >= 0 ? layout.read(x, y, layout.alphaAt) : 255;
       std::uint32_t argb = opacity << 24;
       for (int c = 0; c < 3; ++c) {
-        const unsigned value = pixel[layout.first + (layout.colours >= 3 ? c : 0)];
+        const unsigned value = layout.read(x, y, layout.first + (layout.colours >= 3 ? c : 0));
         argb |= (layout.stored ? std::min(value, opacity) : premultiplied(value, opacity)) << (16 - 8 * c);
       }
       target[x] = argb;
@@ -110,7 +140,7 @@ cairo_surface_t* surfaceOfBitmap(id bitmap) {
 void copySurfaceToBitmap(cairo_surface_t* surface, id bitmap) {
   const Layout layout(bitmap);
   cairo_surface_flush(surface);
-  if (layout.data == nullptr || cairo_image_surface_get_width(surface) != layout.width ||
+  if (!layout.hasPixels() || cairo_image_surface_get_width(surface) != layout.width ||
       cairo_image_surface_get_height(surface) != layout.height)
     return;
   for (int y = 0; y < layout.height; ++y) {
@@ -123,12 +153,11 @@ void copySurfaceToBitmap(cairo_surface_t* surface, id bitmap) {
         const unsigned value = (argb >> (16 - 8 * c)) & 0xff;
         channel[c] = layout.stored || layout.alphaAt < 0 ? value : unpremultiplied(value, opacity);
       }
-      unsigned char* pixel = layout.pixel(x, y);
       if (layout.colours >= 3)
-        for (int c = 0; c < 3; ++c) pixel[layout.first + c] = static_cast<unsigned char>(channel[c]);
+        for (int c = 0; c < 3; ++c) layout.write(x, y, layout.first + c, channel[c]);
       else
-        pixel[layout.first] = static_cast<unsigned char>((channel[0] * 299 + channel[1] * 587 + channel[2] * 114 + 500) / 1000);
-      if (layout.alphaAt >= 0) pixel[layout.alphaAt] = static_cast<unsigned char>(opacity);
+        layout.write(x, y, layout.first, (channel[0] * 299 + channel[1] * 587 + channel[2] * 114 + 500) / 1000);
+      if (layout.alphaAt >= 0) layout.write(x, y, layout.alphaAt, opacity);
     }
   }
 }

@@ -110,9 +110,11 @@ id portContext(id self, SEL selector, void* port, BOOL flipped) {
   });
 }
 
+// GNUstep's own context of a bitmap draws nothing: a bitmap whose pixels cairo cannot reach gets none.
 id bitmapContext(id self, SEL selector, id bitmap) {
-  cairo_surface_t* pixels = bitmap == nullptr ? nullptr : surfaceOfBitmap(bitmap);
-  if (pixels == nullptr) return objc::callImplementation<id>(platformBitmapContext, self, selector, bitmap);
+  if (bitmap == nullptr) return objc::callImplementation<id>(platformBitmapContext, self, selector, bitmap);
+  cairo_surface_t* pixels = surfaceOfBitmap(bitmap);
+  if (pixels == nullptr) return nullptr;
   return objc::guard<id>(nullptr, [&]() -> id {
     const Size size{static_cast<double>(cairo_image_surface_get_width(pixels)),
                     static_cast<double>(cairo_image_surface_get_height(pixels))};

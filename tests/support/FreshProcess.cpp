@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -58,20 +60,31 @@ std::unique_ptr<ChildProcess> startAlone(const std::string& name) {
 
 }  // namespace
 
-bool inAFreshProcess() {
+bool inAFreshProcess() { return inAFreshProcessWithin(kSilentSeconds); }
+
+bool inAFreshProcessWithin(int seconds) {
   const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
   const std::string name = std::string(test->test_suite_name()) + "." + test->name();
   if (const char* marker = std::getenv(kMarker); marker != nullptr && name == marker) return true;
 
   auto child = startAlone(name);
   std::string output;
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
   try {
-    for (;;) output += child->readLine(kSilentSeconds) + "\n";
+    for (;;) {
+      const auto left = std::chrono::duration_cast<std::chrono::seconds>(deadline - std::chrono::steady_clock::now());
+      output += child->readLine(static_cast<int>(std::max<std::chrono::seconds::rep>(left.count(), 1))) + "\n";
+    }
   } catch (const std::runtime_error&) {
     // its output has ended (or it said nothing for too long: it is stopped below)
   }
-  std::optional<int> status = child->waitForExit(kSilentSeconds);
-  if (!status) status = child->stop();
+  // A child still running at the deadline hangs.
+  const std::chrono::duration<double> left = deadline - std::chrono::steady_clock::now();
+  std::optional<int> status = child->waitForExit(std::max(left.count(), 0.0));
+  if (!status) {
+    status = child->stop();
+    ADD_FAILURE() << "in its own process: still running after " << seconds << " s";
+  }
   EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0) << "in its own process:\n" << output;
   EXPECT_NE(output.find("[  PASSED  ] 1 test."), std::string::npos) << "in its own process:\n" << output;
   return false;

@@ -12,5 +12,8 @@ namespace testing_support {
 // True in the test's own process. Elsewhere runs this executable again for the running test alone
 // (its own sandbox; the display as here), fails the test unless it passes there, and answers false.
 bool inAFreshProcess();
+// The same, and the child fails the test if it has not ended within `seconds` (a hang fails instead
+// of stalling the suite).
+bool inAFreshProcessWithin(int seconds);
 
 }  // namespace testing_support

@@ -132,6 +132,8 @@ TEST_F(NSMenuItemTest, HiddenItemsLeaveTheirMenuAndComeBackInPlace) {
   EXPECT_EQ(menu->Count(), 3);
   EXPECT_EQ(menu->Item(1)->Id(), pause->Id());
   EXPECT_EQ(menu->Items().at(2)->Title(), "Quit");
+  ASSERT_NE(pause->Menu(), nullptr) << "a hidden item still belongs to its menu";
+  EXPECT_EQ(pause->Menu()->Id(), menu->Id());
   {
     objc::AutoreleasePool pool;
     pause->Hidden(false);

@@ -224,6 +224,12 @@ TEST_F(NSMenuTest, EveryIndexCountsHiddenItemsWhereTheyStand) {
       {"Insert(item, 2) between two hidden", {"Save", "Close"}, [&] { menu->Insert(appkit_test::item("New"), 2); },
        {"Open", "Save", "New", "Close"}},
       {"RemoveAll with a hidden item", {"Save"}, [&] { menu->RemoveAll(); }, {}},
+      {"Append(item) after a hidden last", {"Close"}, [&] { menu->Append(appkit_test::item("New")); },
+       {"Open", "Save", "Close", "New"}},
+      {"Append(title) after a hidden last", {"Close"}, [&] { menu->Append("New", "", ""); },
+       {"Open", "Save", "Close", "New"}},
+      {"Append(item) after two hidden", {"Save", "Close"}, [&] { menu->Append(appkit_test::item("New")); },
+       {"Open", "Save", "Close", "New"}},
   };
   for (const Case& c : cases) {
     SetUp();
@@ -235,6 +241,28 @@ TEST_F(NSMenuTest, EveryIndexCountsHiddenItemsWhereTheyStand) {
     for (const auto& item : hidden) item->Hidden(false);
     EXPECT_EQ(nativeTitles(*menu), c.expected) << c.name << ": once shown again";
   }
+}
+
+// The highlighted item is the one the menu's view highlights.
+TEST_F(NSMenuTest, TheHighlightedItemIsTheOneItsViewHighlights) {
+  EXPECT_EQ(menu->HighlightedItem(), nullptr);
+  ::id view = objc::send<::id, "menuRepresentation">(menu->Id());
+  ASSERT_NE(view, nullptr);
+  objc::send<void, "setHighlightedItemIndex:">(view, std::int64_t{1});
+  ASSERT_NE(menu->HighlightedItem(), nullptr);
+  EXPECT_EQ(menu->HighlightedItem()->Title(), "Save");
+  EXPECT_TRUE(menu->Item(1)->Highlighted());
+  EXPECT_FALSE(menu->Item(0)->Highlighted());
+  objc::send<void, "setHighlightedItemIndex:">(view, std::int64_t{-1});
+  EXPECT_EQ(menu->HighlightedItem(), nullptr);
+  EXPECT_FALSE(menu->Item(1)->Highlighted());
+}
+
+// GNUstep's menu view always keeps the column for the state images.
+TEST_F(NSMenuTest, TheStateColumnIsAlwaysShown) {
+  EXPECT_TRUE(menu->ShowsStateColumn());
+  menu->ShowsStateColumn(false);
+  EXPECT_TRUE(menu->ShowsStateColumn());
 }
 
 TEST_F(NSMenuTest, SearchesFindHiddenItemsAtTheirPlaces) {

@@ -1,5 +1,6 @@
 #include "native/appkit/NSApplication.h"
 #include "native/appkit/NSScreen.h"
+#include "native/graphics/NSColorspace.h"
 #include "native/foundation/NSDictionary.h"
 #include "platform/objc/ClassBuilder.h"
 
@@ -73,8 +74,9 @@ TEST_F(NSScreenTest, DescribesTheMainScreen) {
   auto description = main->DeviceDescription();
   ASSERT_NE(description, nullptr);
   EXPECT_NE(description->AllKeys(), nullptr);
-  // No colour space of its own on this platform; backing pixels are points.
-  EXPECT_EQ(main->ColorSpace(), nullptr);
+  // The screen draws in device RGB; backing pixels are points.
+  ASSERT_NE(main->ColorSpace(), nullptr);
+  EXPECT_EQ(main->ColorSpace()->ColorSpaceModel(), Cocoa::NSColorspace::NSColorSpaceModel::RGB);
   NSRect rect{{1.5, 2.5}, {10, 20}};
   EXPECT_TRUE(sameRect(main->ConvertRectToBacking(rect), rect));
   EXPECT_TRUE(sameRect(main->ConvertRectFromBacking(rect), rect));

@@ -18,11 +18,14 @@
 #include "platform/framework/Exceptions.h"
 #include "platform/objc/ClassBuilder.h"
 #include "platform/objc/Strings.h"
+#include "platform/framework/MouseButtons.h"
+#include "tests/platform/framework/ServerClick.h"
 #include "tests/support/Daemons.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
+#include <chrono>
 #include <functional>
 #include <string>
 #include <utility>
@@ -98,6 +101,22 @@ Class recordingViewClass() {
   return made;
 }
 
+// The server's left button held down, away from every window, while it lives: a drag starts only
+// from a press whose button is still down.
+class HeldLeftButton {
+ public:
+  HeldLeftButton() {
+    gui_testing::serverMove(1, 1);
+    gui_testing::serverButton(1, true);
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while ((appkit::PressedMouseButtons() & 1U) == 0 && std::chrono::steady_clock::now() < giveUp) {
+    }
+  }
+  ~HeldLeftButton() { gui_testing::serverButton(1, false); }
+  HeldLeftButton(const HeldLeftButton&) = delete;
+  HeldLeftButton& operator=(const HeldLeftButton&) = delete;
+};
+
 std::shared_ptr<NSView> recordingView() {
   ::id view = objc::send<::id, "initWithFrame:">(objc::send<::id, "alloc">(recordingViewClass()), kRect);
   return std::make_shared<NSView>(view, true);
@@ -168,6 +187,10 @@ TEST_F(NSViewMembersTest, PrintAndDragsHandTheirArgumentsOn) {
       objc::send<::id, "initWithSize:">(objc::send<::id, "alloc">(objc::cls<"NSImage">()), NSSize{4, 4}), true);
   EXPECT_THROW(recorder_->DragImage(image, {}, {}, event, nullptr, sender, false), NilObjectException);
   EXPECT_EQ(recorded.messages, (std::vector<std::string>{"print:", "print:"}));
+  EXPECT_FALSE(recorder_->DragFile(std::make_shared<Cocoa::NSString>("/tmp/f"), kRect, true, event))
+      << "no drag starts while the button is up";
+  const HeldLeftButton held;
+  ASSERT_NE(appkit::PressedMouseButtons() & 1U, 0U);
   EXPECT_TRUE(recorder_->DragFile(std::make_shared<Cocoa::NSString>("/tmp/f"), kRect, true, event));
   auto types = std::make_shared<Cocoa::NSArray>(std::vector<std::string>{"txt"});
   EXPECT_TRUE(recorder_->DragPromisedFilesOfTypes(types, kRect, sender, false, event));
@@ -298,9 +321,12 @@ TEST_F(NSViewMembersTest, EveryMemberAnswers) {
       {"DataWithPDFInsideRect", [&] { EXPECT_NE(v->DataWithPDFInsideRect(kRect), nullptr); }},
       {"WriteEPSInsideRectToPasteboard", [&] { v->WriteEPSInsideRectToPasteboard(kRect, pasteboard); }},
       {"WritePDFInsideRectToPasteboard", [&] { v->WritePDFInsideRectToPasteboard(kRect, pasteboard); }},
-      {"DragFile", [&] { r->DragFile(std::make_shared<Cocoa::NSString>("/tmp/f"), kRect, false, event); }},
-      {"DragImage", [&] { r->DragImage(image, {}, {}, event, pasteboard, nullptr, false); }},
-      {"DragPromisedFilesOfTypes", [&] { r->DragPromisedFilesOfTypes(types, kRect, nullptr, false, event); }},
+      {"Drags", [&] {
+         const HeldLeftButton held;
+         EXPECT_TRUE(r->DragFile(std::make_shared<Cocoa::NSString>("/tmp/f"), kRect, false, event));
+         r->DragImage(image, {}, {}, event, pasteboard, nullptr, false);
+         EXPECT_TRUE(r->DragPromisedFilesOfTypes(types, kRect, nullptr, false, event));
+       }},
       {"RegisterForDraggedTypes", [&] { v->RegisterForDraggedTypes(types); }},
       {"RegisteredDraggedTypes", [&] { v->RegisteredDraggedTypes(); }},
       {"UnregisterDraggedTypes", [&] { v->UnregisterDraggedTypes(); }},

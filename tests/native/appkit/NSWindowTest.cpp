@@ -7,16 +7,21 @@
 #include "native/appkit/NSWindowController.h"
 #include "native/foundation/NSDictionary.h"
 #include "native/graphics/NSColor.h"
+#include "native/graphics/NSColorspace.h"
+#include "native/services/NSURL.h"
 #include "platform/framework/Exceptions.h"
 #include "platform/framework/FolderItem.h"
 #include "platform/framework/Window.h"
 #include "platform/objc/AutoreleasePool.h"
 #include "platform/objc/ClassBuilder.h"
 #include "platform/objc/Strings.h"
+#include "tests/platform/framework/GuiTesting.h"
 #include "tests/support/FreshProcess.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <functional>
 #include <string>
 #include <vector>
@@ -29,6 +34,12 @@ using Cocoa::NSWindow;
 constexpr std::uint32_t kTitledClosableResizable = 1 | 2 | 8;
 
 unsigned long retainCount(::id object) { return objc::send<unsigned long, "retainCount">(object); }
+
+// Red, green, blue and alpha of an RGB colour.
+std::array<double, 4> components(::id color) {
+  return {objc::send<double, "redComponent">(color), objc::send<double, "greenComponent">(color),
+          objc::send<double, "blueComponent">(color), objc::send<double, "alphaComponent">(color)};
+}
 
 bool sameRect(NSRect a, NSRect b) {
   return a.origin.x == b.origin.x && a.origin.y == b.origin.y && a.size.width == b.size.width &&
@@ -267,6 +278,73 @@ TEST_F(NSWindowTest, TransparencyMovesTheAlphaIntoTheBackground) {
   ASSERT_NE(window->BackgroundColor(), nullptr);
   const double alpha = objc::send<double, "alphaComponent">(window->BackgroundColor()->Id());
   EXPECT_DOUBLE_EQ(alpha, 0.5);
+}
+
+// A new window's own background (GNUstep's named window colour) takes the alpha too, in its colour.
+TEST_F(NSWindowTest, TransparencyOfTheDefaultBackgroundKeepsItsColour) {
+  ASSERT_NE(window->BackgroundColor(), nullptr);
+  ::id before = objc::send<::id, "colorUsingColorSpaceName:">(window->BackgroundColor()->Id(),
+                                                                objc::string("NSCalibratedRGBColorSpace"));
+  ASSERT_NE(before, nullptr);
+  window->Transparency(0.5);
+  ::id after = window->BackgroundColor()->Id();
+  ::id rgb = objc::send<::id, "colorUsingColorSpaceName:">(after, objc::string("NSCalibratedRGBColorSpace"));
+  ASSERT_NE(rgb, nullptr);
+  const std::array<double, 4> expected{components(before)[0], components(before)[1], components(before)[2], 0.5};
+  for (std::size_t i = 0; i < expected.size(); ++i) EXPECT_NEAR(components(rgb)[i], expected[i], 1e-6) << i;
+}
+
+// At a scale of 1 the backing store's pixels are the window's points.
+TEST_F(NSWindowTest, BackingConversionsAtScaleOneAnswerTheRectangle) {
+  ASSERT_EQ(window->BackingScaleFactor(), 1.0);
+  for (const NSRect rect : {NSRect{{0, 0}, {0, 0}}, NSRect{{3, 4}, {50, 60}}, NSRect{{-7, 2}, {10, 1}}}) {
+    EXPECT_TRUE(sameRect(window->ConvertRectToBacking(rect), rect));
+    EXPECT_TRUE(sameRect(window->ConvertRectFromBacking(rect), rect));
+  }
+  const NSRect aligned = window->BackingAlignedRect(NSRect{{1.25, 2.5}, {10.5, 3.75}}, 0);
+  EXPECT_TRUE(sameRect(aligned, NSRect{{1, 2}, {11, 5}})) << aligned.origin.x << " " << aligned.origin.y << " "
+                                                          << aligned.size.width << " " << aligned.size.height;
+}
+
+// The shared list of window numbers holds the windows on screen, in front-to-back order, as the
+// window manager reports them.
+TEST_F(NSWindowTest, WindowNumbersListTheWindowsOnScreen) {
+  window->OrderFront();
+  NSWindow second(NSRect{{90, 90}, {100, 80}}, kTitledClosableResizable, NSWindow::NSBackingStoreType::Buffered, false);
+  second.IsReleasedWhenClosed(false);
+  second.OrderFront();
+  auto place = [](std::int64_t number) {
+    const auto numbers = NSWindow::WindowNumbers(0);
+    return std::find(numbers.begin(), numbers.end(), number) - numbers.begin();
+  };
+  auto listed = [&](std::int64_t number) { return place(number) < static_cast<long>(NSWindow::WindowNumbers(0).size()); };
+  ASSERT_TRUE(gui_testing::pumpUntil([&] { return listed(window->WindowNumber()) && listed(second.WindowNumber()); }));
+  EXPECT_LT(place(second.WindowNumber()), place(window->WindowNumber()));
+  second.OrderOut();
+  EXPECT_FALSE(listed(second.WindowNumber()));
+  window->OrderOut();
+  second.Close();
+}
+
+// GNUstep keeps the represented file by its path: a file URL round-trips through it, any other
+// URL clears it.
+TEST_F(NSWindowTest, TheRepresentedURLIsTheRepresentedFile) {
+  EXPECT_EQ(window->RepresentedURL(), nullptr);
+  auto file = std::make_shared<Cocoa::NSURL>(
+      objc::send<::id, "fileURLWithPath:">(objc::cls<"NSURL">(), objc::string("/tmp/some file.txt")), false);
+  window->RepresentedURL(file);
+  EXPECT_EQ(window->RepresentedFilename(), "/tmp/some file.txt");
+  ASSERT_NE(window->RepresentedURL(), nullptr);
+  EXPECT_EQ(objc::text(objc::send<::id, "path">(window->RepresentedURL()->Id())), "/tmp/some file.txt");
+  window->RepresentedURL(std::make_shared<Cocoa::NSURL>(
+      objc::send<::id, "URLWithString:">(objc::cls<"NSURL">(), objc::string("http://example.com/x")), false));
+  EXPECT_EQ(window->RepresentedFilename(), "");
+  EXPECT_EQ(window->RepresentedURL(), nullptr);
+  window->RepresentedURL(file);
+  window->RepresentedURL(nullptr);
+  EXPECT_EQ(window->RepresentedURL(), nullptr);
+  ASSERT_NE(window->ColorSpace(), nullptr);
+  EXPECT_EQ(window->ColorSpace()->ColorSpaceModel(), Cocoa::NSColorspace::NSColorSpaceModel::RGB);
 }
 
 TEST_F(NSWindowTest, ChildWindowsAndDrawersAreListsNeverNil) {

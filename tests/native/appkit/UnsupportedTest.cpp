@@ -39,7 +39,6 @@ TEST_F(UnsupportedTest, TheirMembersAnswerZeroAfterASetAndRaiseNothing) {
   ::id view = objc::send<::id, "new">(objc::cls<"NSView">());
   const std::vector<std::pair<const char*, std::function<bool()>>> cases = {
       {"MinimumWidth", [&] { menu->MinimumWidth(120); return menu->MinimumWidth() == 0; }},
-      {"ShowsStateColumn", [&] { menu->ShowsStateColumn(true); return !menu->ShowsStateColumn(); }},
       {"View", [&] { item->View(view); return item->View() == nullptr; }},
       {"HelpMenu", [&] { app->HelpMenu(menu); return app->HelpMenu() == nullptr; }},
   };

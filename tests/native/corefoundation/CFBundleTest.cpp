@@ -98,6 +98,7 @@ TEST(CFBundle, FolderBundlesAndTheirInformation) {
   ASSERT_NE(value, nullptr);
   EXPECT_EQ(typeid(*value), typeid(CFString));
   EXPECT_EQ(bundle->InfoDictionaryValue("Absent"), nullptr);
+  EXPECT_EQ(bundle->ExecutableFile(), nullptr) << "a bundle of resources alone has no code";
 
   // The bundle's folders, and the same bundle found again by its URL.
   EXPECT_EQ(bundle->FolderItemValue().parent_path(), folder);

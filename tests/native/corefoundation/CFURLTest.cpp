@@ -71,6 +71,10 @@ INSTANTIATE_TEST_SUITE_P(
                     PartsCase{"http://h:65536/", "http", "h", -1, "", "", "", "h:65536", true},
                     PartsCase{"http://h:65535/", "http", "h", 65535, "", "", "", "h:65535", true},
                     PartsCase{"http://[::1]:81/x", "http", "::1", 81, "", "", "", "[::1]:81", true},
+                    // Leading zeros are no digits of the number.
+                    PartsCase{"http://h:0000080/", "http", "h", 80, "", "", "", "h:0000080", true},
+                    PartsCase{"http://h:000000065535/", "http", "h", 65535, "", "", "", "h:000000065535", true},
+                    PartsCase{"http://h:0000065536/", "http", "h", -1, "", "", "", "h:0000065536", true},
                     // Rejected texts leave an empty wrapper.
                     PartsCase{"not a url", "", "", -1, "", "", "", "", false},
                     PartsCase{"%", "", "", -1, "", "", "", "", false}));
@@ -123,6 +127,27 @@ TEST(CFURL, PathsRoundTripThroughAppendedComponents) {
 
   auto again = std::make_shared<CFURL>(file->Item(), false);
   EXPECT_EQ(again->Path(true), file->Path(true));
+}
+
+// A file URL relative to a base resolves its dot segments by text, as URLs do: the base need not exist.
+TEST(CFURL, ARelativeFilePathResolvesAgainstAMissingFolder) {
+  const testing_support::ScratchFolder folder("url-relative");
+  std::ofstream(folder / "up.txt") << "here";
+  struct Case {
+    const char* relative;
+    fs::path expected;
+  };
+  const std::string missing = "file://" + (folder / "nodir").string() + "/";
+  for (const Case& c : {Case{"../up.txt", folder / "up.txt"}, Case{"./../up.txt", folder / "up.txt"},
+                        Case{"../nodir/../up.txt", folder / "up.txt"}, Case{"sub/./x", folder / "nodir/sub/x"}}) {
+    SCOPED_TRACE(c.relative);
+    CFURL base(missing);
+    CFURL relative(&base, c.relative);
+    EXPECT_EQ(relative.Path(true), c.expected.string());
+    EXPECT_EQ(relative.Path(false), c.relative);
+  }
+  CFURL base(missing);
+  EXPECT_TRUE(std::ifstream(CFURL(&base, "../up.txt").Path(true)).good());
 }
 
 TEST(CFURL, AppendingRefusesAnythingButOneComponent) {

@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <utility>
 #include <vector>
 
@@ -195,6 +196,16 @@ TEST_F(NSBitmapImageRepTest, WhatCannotBeMadeIsAWrapperOfNil) {
   EXPECT_THROW(Bitmap(nullptr, 2, 2, 8, 4, true, false, "NSDeviceRGBColorSpace", 0, 0), NilObjectException);
   EXPECT_THROW(Bitmap(std::make_shared<MemoryBlock>(4), 2, 2, 8, 4, true, false, "NSDeviceRGBColorSpace", 0, 0),
                OutOfBoundsException);
+  // A planar bitmap of more samples than the block has plane pointers for, however many it claims.
+  for (const std::int64_t samples : {std::int64_t{5}, std::int64_t{1} << 61, std::numeric_limits<std::int64_t>::max()})
+    EXPECT_THROW(Bitmap(std::make_shared<MemoryBlock>(32), 2, 2, 8, samples, true, true, "NSDeviceRGBColorSpace", 0, 0),
+                 OutOfBoundsException)
+        << samples;
+  // Null and non-null plane pointers together: GNUstep would draw through the null ones.
+  auto mixed = std::make_shared<MemoryBlock>(32);
+  auto pixels = std::make_shared<MemoryBlock>(16);
+  mixed->Int64Value(0, static_cast<std::int64_t>(reinterpret_cast<std::intptr_t>(pixels->Data())));
+  EXPECT_THROW(Bitmap(mixed, 2, 2, 8, 4, true, true, "NSDeviceRGBColorSpace", 0, 0), OutOfBoundsException);
   for (const std::string& bytes : {std::string(), std::string("ab"), std::string("not an image at all")}) {
     Bitmap none(std::make_shared<Cocoa::NSData>(bytes));
     EXPECT_EQ(none.Id(), nullptr) << bytes;
@@ -210,6 +221,37 @@ TEST_F(NSBitmapImageRepTest, WhatCannotBeMadeIsAWrapperOfNil) {
   // No Core Graphics image, and GNUstep has no Core Image bitmaps.
   EXPECT_EQ(Bitmap(std::shared_ptr<CoreGraphics::CGImage>()).Id(), nullptr);
   EXPECT_EQ(Bitmap(std::make_shared<Cocoa::CIImage>(nullptr, false)).Id(), nullptr);
+}
+
+// A planes block of null plane pointers asks for pixels of the bitmap's own: meshed and planar, with
+// and without a bitmap format, each pixel written through the planes reads back.
+TEST_F(NSBitmapImageRepTest, NullPlanePointersGiveABitmapItsOwnPixels) {
+  struct Case {
+    const char* name;
+    bool planar;
+    bool withFormat;
+  };
+  for (const Case& c : {Case{"meshed", false, false}, Case{"planar", true, false}, Case{"meshed, format", false, true},
+                        Case{"planar, format", true, true}}) {
+    SCOPED_TRACE(c.name);
+    auto planes = std::make_shared<MemoryBlock>(c.planar ? 4 * 8 : 8);
+    auto bitmap = c.withFormat
+                      ? std::make_shared<Bitmap>(planes, 3, 2, 8, 4, true, c.planar, "NSDeviceRGBColorSpace", 0U, 0, 0)
+                      : std::make_shared<Bitmap>(planes, 3, 2, 8, 4, true, c.planar, "NSDeviceRGBColorSpace", 0, 0);
+    ASSERT_NE(bitmap->Id(), nullptr);
+    EXPECT_EQ(bitmap->IsPlanar(), c.planar);
+    EXPECT_EQ(planes->Int64Value(0), 0) << "the caller's block is only read";
+    auto memory = bitmap->BitmapDataPlanes();
+    ASSERT_NE(memory->Data(), nullptr);
+    for (int x = 0; x < 3; ++x) {
+      auto pixel = std::make_shared<MemoryBlock>(32);
+      for (int s = 0; s < 4; ++s) pixel->Int64Value(static_cast<std::size_t>(s) * 8, 10 * x + s + 1);
+      bitmap->SetPixel(pixel, x, 1);
+    }
+    for (int x = 0; x < 3; ++x)
+      EXPECT_EQ(samplesAt(*bitmap, x, 1),
+                (std::vector<std::uint64_t>{10U * x + 1, 10U * x + 2, 10U * x + 3, 10U * x + 4}));
+  }
 }
 
 // A bitmap gives its pixels as a Core Graphics image, and a bitmap made of that image holds them.
@@ -228,9 +270,26 @@ TEST_F(NSBitmapImageRepTest, PixelsGoToACoreGraphicsImageAndBack) {
   EXPECT_EQ(Bitmap(std::make_shared<CoreGraphics::CGImage>(nullptr, false)).Id(), nullptr);
 }
 
+// GNUstep's bitmaps name their colour space only: the name gives the colour space object.
+TEST_F(NSBitmapImageRepTest, TheColourSpaceComesFromItsName) {
+  struct Case {
+    const char* name;
+    std::int64_t samples;
+    Cocoa::NSColorspace::NSColorSpaceModel model;
+  };
+  for (const Case& c : {Case{"NSDeviceRGBColorSpace", 3, Cocoa::NSColorspace::NSColorSpaceModel::RGB},
+                        Case{"NSCalibratedRGBColorSpace", 3, Cocoa::NSColorspace::NSColorSpaceModel::RGB},
+                        Case{"NSDeviceWhiteColorSpace", 1, Cocoa::NSColorspace::NSColorSpaceModel::Gray},
+                        Case{"NSCalibratedWhiteColorSpace", 1, Cocoa::NSColorspace::NSColorSpaceModel::Gray}}) {
+    SCOPED_TRACE(c.name);
+    Bitmap bitmap(std::make_shared<MemoryBlock>(), 2, 2, 8, c.samples, false, false, c.name, 0, 0);
+    ASSERT_NE(bitmap.ColorSpace(), nullptr);
+    EXPECT_EQ(bitmap.ColorSpace()->ColorSpaceModel(), c.model);
+  }
+}
+
 TEST_F(NSBitmapImageRepTest, EveryMemberOfGNUstepsMissingSelectorsAnswersNil) {
   auto bitmap = patterned(2, 2);
-  EXPECT_EQ(bitmap->ColorSpace(), nullptr);
   EXPECT_EQ(bitmap->RetagToColorSpace(Cocoa::NSColorspace::DeviceRGBColorSpace()), nullptr);
   EXPECT_EQ(bitmap->ConvertToColorSpace(Cocoa::NSColorspace::GenericRGBColorSpace(),
                                         Cocoa::NSGraphicsContext::NSColorRenderingIntent::Default),

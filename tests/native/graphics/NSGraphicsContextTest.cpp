@@ -7,6 +7,7 @@
 #include "native/graphics/NSGraphicsContext.h"
 #include "platform/framework/Exceptions.h"
 #include "platform/framework/Graphics.h"
+#include "platform/framework/MemoryBlock.h"
 #include "platform/objc/AutoreleasePool.h"
 #include "tests/native/graphics/Drawing.h"
 
@@ -171,6 +172,48 @@ TEST_F(NSGraphicsContextTest, ABitmapsContextGivesItsPixelsBackWhenItIsLeftFlush
   NSGraphicsContext::CurrentContext(nullptr);
   context.reset();
   EXPECT_TRUE(red(2, 0)) << "gone";
+}
+
+// Planar and 16-bit bitmaps get a context that draws into their pixels; one of samples cairo cannot
+// reach gets none.
+TEST_F(NSGraphicsContextTest, PlanarAndSixteenBitBitmapsAreDrawnInto) {
+  struct Case {
+    const char* name;
+    std::int64_t bits, samples;
+    bool alpha, planar;
+    const char* space;
+    std::vector<std::uint64_t> red;  // the samples of a red pixel
+  };
+  const Case cases[] = {
+      {"planar RGBA, 8 bits", 8, 4, true, true, "NSDeviceRGBColorSpace", {255, 0, 0, 255}},
+      {"meshed RGBA, 16 bits", 16, 4, true, false, "NSDeviceRGBColorSpace", {65535, 0, 0, 65535}},
+      {"planar RGB, 16 bits", 16, 3, false, true, "NSDeviceRGBColorSpace", {65535, 0, 0}},
+      {"meshed grey, 16 bits", 16, 1, false, false, "NSDeviceWhiteColorSpace", {76 * 257}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto bitmap = std::make_shared<Cocoa::NSBitmapImageRep>(std::make_shared<MemoryBlock>(8 * c.samples), 4, 4, c.bits,
+                                                            c.samples, c.alpha, c.planar, c.space, 0, 0);
+    ASSERT_NE(bitmap->Id(), nullptr);
+    auto context = NSGraphicsContext::CreateWithBitmapImageRep(bitmap);
+    ASSERT_NE(context, nullptr);
+    fillCornerRed(context);
+    auto samples = [&](int x, int y) {
+      auto pixel = bitmap->GetPixel(x, y);
+      std::vector<std::uint64_t> found;
+      for (std::size_t i = 0; i < pixel->Size(); i += 8) found.push_back(static_cast<std::uint64_t>(pixel->Int64Value(i)));
+      return found;
+    };
+    // The bitmap's first row is its top: the fill lands on its last row.
+    EXPECT_EQ(samples(0, 3), c.red);
+    EXPECT_EQ(samples(1, 3), c.red);
+    EXPECT_NE(samples(2, 3), c.red);
+    EXPECT_NE(samples(0, 2), c.red);
+  }
+  auto oneBit = std::make_shared<Cocoa::NSBitmapImageRep>(std::make_shared<MemoryBlock>(8), 8, 8, 1, 1, false, false,
+                                                          "NSDeviceWhiteColorSpace", 0, 0);
+  ASSERT_NE(oneBit->Id(), nullptr);
+  EXPECT_EQ(NSGraphicsContext::CreateWithBitmapImageRep(oneBit), nullptr);
 }
 
 TEST_F(NSGraphicsContextTest, NoContextIsMadeBeforeTheApplicationObject) {

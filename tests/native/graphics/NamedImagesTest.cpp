@@ -4,10 +4,17 @@
 #include "platform/objc/Strings.h"
 #include "platform/shims/Shims.h"
 #include "tests/native/core/Retains.h"
+#include "tests/support/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <fcntl.h>
+#include <fstream>
+#include <functional>
+#include <iterator>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -36,7 +43,9 @@ const std::vector<NamedImage>& namedImages() {
   return all;
 }
 
+// GNUstep's image of the name; none for the empty name, which it would search every folder for.
 ::id platformImageNamed(const std::string& name) {
+  if (name.empty()) return nullptr;
   return objc::send<::id, "imageNamed:">(objc::cls<"NSImage">(), objc::string(name));
 }
 
@@ -86,6 +95,36 @@ TEST_F(NamedImagesTest, NamesAndSymbolsWithoutAnImageGiveNil) {
   EXPECT_EQ(NSImage::LoadByName(""), nullptr);
   EXPECT_EQ(NSImage::LoadByNameWithSymbolResolution("NoSuchImageNameConstant"), nullptr);
   EXPECT_EQ(NSImage::LoadByNameWithSymbolResolution("NSImageNameAddTemplate")->Id(), NSImage::AddTemplate()->Id());
+}
+
+// What is written to the standard error while `run` runs.
+std::string standardErrorOf(const std::function<void()>& run) {
+  const testing_support::ScratchFolder folder("stderr");
+  const std::string path = (folder / "captured").string();
+  std::fflush(stderr);
+  const int saved = dup(STDERR_FILENO);
+  const int capture = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  dup2(capture, STDERR_FILENO);
+  close(capture);
+  run();
+  std::fflush(stderr);
+  dup2(saved, STDERR_FILENO);
+  close(saved);
+  std::ifstream in(path);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// Images whose constant GNUstep lacks are looked up quietly, every time.
+TEST_F(NamedImagesTest, ImagesOfMissingConstantsAreLookedUpQuietly) {
+  for (int round = 0; round < 2; ++round) {
+    const std::string written = standardErrorOf([] {
+      for (const NamedImage& n : namedImages()) {
+        n.constant();
+        n.image();
+      }
+    });
+    EXPECT_EQ(written, "") << "round " << round;
+  }
 }
 
 TEST_F(NamedImagesTest, HintKeysAreTheExportedTexts) {

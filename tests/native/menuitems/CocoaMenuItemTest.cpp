@@ -1,5 +1,6 @@
 #include "native/menuitems/EditMenuItems.h"
 
+#include "platform/objc/Strings.h"
 #include "tests/native/menuitems/FakeResponder.h"
 
 #include <gtest/gtest.h>
@@ -172,12 +173,30 @@ TEST(CocoaMenuItem, FindsItsNativeItemByTitleInTheMenuBar) {
   for (const auto& c : cases) {
     Stage stage;
     stage.delegate(makeResponder({"cut:"}, {}, {}));
-    auto other = std::make_shared<MenuItem>(c.nativeTitle);
+    auto other = std::make_shared<MenuItem>("Other");
+    objc::send<void, "setTitle:">(other->Handle(), objc::string(c.nativeTitle));
     stage.edit().Append(other);
     auto item = probe(stage, c.text);
     item->Event_EnableMenu();
     EXPECT_EQ(menu_testing::actionOf(other->Handle()), "cut:") << c.text;
     EXPECT_EQ((objc::send<long, "tag">(other->Handle())), 5);
+  }
+}
+
+// A framework item shows its text without the mnemonic mark, keeps the text as given, and the item
+// that stands for it is found by that title.
+TEST(CocoaMenuItem, FindsTheNativeItemOfAFrameworkItemWhoseTextHoldsAnAmpersand) {
+  for (const char* text : {"Save & Quit", "&Cut", "A&&B"}) {
+    SCOPED_TRACE(text);
+    Stage stage;
+    stage.delegate(makeResponder({"cut:"}, {}, {}));
+    auto framework = std::make_shared<MenuItem>(text);
+    EXPECT_EQ(framework->Text(), text);
+    EXPECT_EQ(objc::text(objc::send<id, "title">(framework->Handle())), MenuItem::NativeText(text));
+    stage.edit().Append(framework);
+    auto item = probe(stage, text);
+    item->Event_EnableMenu();
+    EXPECT_EQ(menu_testing::actionOf(framework->Handle()), "cut:");
   }
 }
 

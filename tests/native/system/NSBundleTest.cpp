@@ -145,6 +145,28 @@ TEST_F(NSBundleTest, LocationsOfTheBundle) {
   EXPECT_EQ(canonical(directory->NativePath()), fs::canonical(*root_).string());
 }
 
+// A bundle of resources alone has no executable: its path is empty, its URL and file Nil; one with
+// code names its file in every form.
+TEST_F(NSBundleTest, ABundleWithoutCodeHasNoExecutable) {
+  const fs::path root = testing_support::Sandbox::current().makeFolder("bundles") / "Resources only.bundle";
+  writeFile(root / "Resources" / "Info-gnustep.plist",
+            "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>"
+            "<key>CFBundleIdentifier</key><string>test.resources</string></dict></plist>\n");
+  writeFile(root / "Resources" / "data.txt", "data");
+  NSBundle resourcesOnly(root.string());
+  ASSERT_NE(resourcesOnly.Id(), nullptr);
+  EXPECT_EQ(resourcesOnly.ExecutablePath(), "");
+  EXPECT_EQ(resourcesOnly.ExecutableURL(), nullptr);
+  EXPECT_EQ(resourcesOnly.ExecutableFile(), nullptr);
+
+  NSBundle fixture = bundle();
+  const std::string executable = fs::canonical(*root_ / "Fixture").string();
+  EXPECT_EQ(canonical(fixture.ExecutablePath()), executable);
+  ASSERT_NE(fixture.ExecutableURL(), nullptr);
+  ASSERT_NE(fixture.ExecutableFile(), nullptr);
+  EXPECT_EQ(canonical(fixture.ExecutableFile()->NativePath()), executable);
+}
+
 TEST_F(NSBundleTest, BundleThatCannotBeMadeAnswersEmptyResults) {
   NSBundle missing((testing_support::Sandbox::current().root() / "no-such.app").string());
   EXPECT_EQ(missing.Id(), nullptr);

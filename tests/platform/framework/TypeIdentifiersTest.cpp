@@ -76,3 +76,36 @@ TEST(TypeIdentifiersTest, AMagicFileThatBreaksOffKeepsTheSectionsBeforeTheFault)
 }
 
 }  // namespace
+
+namespace {
+
+// A file's identifier is the platform's public identifier of the type its name gives, found through
+// the database's aliases; the public identifiers reach their types' extensions, descriptions and
+// parents; a type with no public identifier is its own.
+TEST(TypeIdentifiersTest, PublicIdentifiersStandForTheirTypesBothWays) {
+  const fs::path database = testing_support::Sandbox::current().makeFolder("public types");
+  fs::create_directories(database / "text");
+  write(database / "globs2", "50:text/markdown:*.md\n50:text/x-csrc:*.c\n50:text/x-unknown:*.unk\n");
+  write(database / "aliases", "text/x-markdown text/markdown\n");
+  write(database / "subclasses", "text/x-csrc text/plain\ntext/markdown text/plain\n");
+  write(database / "text" / "x-csrc.xml",
+        "<mime-type type=\"text/x-csrc\"><comment>C source code</comment><glob pattern=\"*.c\"/></mime-type>");
+  const TypeIdentifiers types(database);
+  for (const char* name : {"notes.md", "main.c", "thing.unk"}) write(database / name, "x");
+
+  EXPECT_EQ(types.TypeOfFile(database / "notes.md"), "net.daringfireball.markdown");
+  EXPECT_EQ(types.TypeOfFile(database / "main.c"), "public.c-source");
+  EXPECT_EQ(types.TypeOfFile(database / "thing.unk"), "text/x-unknown");
+  EXPECT_EQ(types.IdentifierOf("text/x-markdown"), "net.daringfireball.markdown");
+  EXPECT_EQ(types.MimeTypeOf("public.c-source"), "text/x-csrc");
+  EXPECT_EQ(types.MimeTypeOf("text/x-unknown"), "text/x-unknown");
+  EXPECT_EQ(types.PreferredExtension("public.c-source"), "c");
+  EXPECT_EQ(types.Description("public.c-source"), "C source code");
+  EXPECT_TRUE(types.ConformsTo("public.c-source", "public.plain-text"));
+  EXPECT_TRUE(types.ConformsTo("net.daringfireball.markdown", "public.text"));
+  EXPECT_FALSE(types.ConformsTo("public.c-source", "net.daringfireball.markdown"));
+  EXPECT_TRUE(types.IsValidExtension("c", "public.c-source"));
+  EXPECT_FALSE(types.IsValidExtension("md", "public.c-source"));
+}
+
+}  // namespace
