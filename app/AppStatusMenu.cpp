@@ -154,6 +154,7 @@ void App::UpdateStatusIcon(bool newItems) {
   if (!GurkStatus) return;
   GurkStatus->ToolTip(tip);
   GurkStatus->Image(GurkCore::StatusImage(newItems ? BundlePictures::rakefeed() : BundlePictures::rakebutton()));
+  GurkStatus->NeedsAttention(newItems);
 }
 
 void App::SetTimerStatus() {

@@ -2,6 +2,8 @@
 
 #include "platform/objc/CallbackGuard.h"
 #include "platform/objc/ClassBuilder.h"
+#include "platform/tray/BusConnection.h"
+#include "platform/tray/NotifierTray.h"
 #include "platform/tray/Recorder.h"
 #include "platform/tray/StatusItem.h"
 #include "platform/tray/SystemTray.h"
@@ -68,7 +70,9 @@ Class barClass() {
 std::unique_ptr<BackEnd> chooseBackEnd() {
   const char* wanted = std::getenv("GULLRAKE_STATUS_BAR");
   if (wanted == nullptr || std::string_view(wanted) != "recorder") {
-    if (auto tray = SystemTray::open()) return tray;
+    auto x11 = SystemTray::open();
+    auto bus = BusConnection::open();
+    if (x11 != nullptr || bus != nullptr) return std::make_unique<NotifierTray>(std::move(x11), std::move(bus));
   }
   auto recorder = std::make_unique<Recorder>();
   bar().recorder = recorder.get();

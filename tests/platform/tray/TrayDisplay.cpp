@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -81,6 +82,65 @@ std::unique_ptr<testing_support::ChildProcess> startTrayer(Display* display, con
                      "--height", "32", "--SetDockType", "false", "--SetPartialStrut", "false", "--transparent", "true",
                      "--alpha", "0", "--tint", tint},
                     "_NET_SYSTEM_TRAY_S0");
+}
+
+namespace {
+
+constexpr const char* kSettingsDaemon = "/usr/lib/x86_64-linux-gnu/xfce4/xfconf/xfconfd";
+
+// One panel at the top, as wide as the screen, with only the status tray on it.
+constexpr const char* kPanelLayout = R"(<?xml version="1.0" encoding="UTF-8"?>
+<channel name="xfce4-panel" version="1.0">
+  <property name="configver" type="int" value="2"/>
+  <property name="panels" type="array">
+    <value type="int" value="1"/>
+    <property name="panel-1" type="empty">
+      <property name="position" type="string" value="p=6;x=0;y=0"/>
+      <property name="length" type="uint" value="100"/>
+      <property name="position-locked" type="bool" value="true"/>
+      <property name="size" type="uint" value="32"/>
+      <property name="plugin-ids" type="array"><value type="int" value="1"/></property>
+    </property>
+  </property>
+  <property name="plugins" type="empty">
+    <property name="plugin-1" type="string" value="systray"/>
+  </property>
+</channel>
+)";
+
+}  // namespace
+
+bool panelInstalled() { return onPath("xfce4-panel") && access(kSettingsDaemon, X_OK) == 0; }
+
+std::optional<StatusPanel> startPanel(const std::function<bool()>& ready) {
+  const char* configHome = std::getenv("XDG_CONFIG_HOME");
+  const auto folder = std::filesystem::path(configHome ? configHome : testing_support::Sandbox::current().home() / ".config") /
+                      "xfce4/xfconf/xfce-perchannel-xml";
+  std::filesystem::create_directories(folder);
+  if (!std::filesystem::exists(folder / "xfce4-panel.xml")) {
+    FILE* file = std::fopen((folder / "xfce4-panel.xml").c_str(), "w");
+    std::fputs(kPanelLayout, file);
+    std::fclose(file);
+  }
+  StatusPanel running;
+  // No accessibility bus of its own: it would outlive the test.
+  const std::vector<std::string> quiet{"env", "NO_AT_BRIDGE=1", "GTK_A11Y=none"};
+  auto with = [&](std::vector<std::string> command) {
+    command.insert(command.begin(), quiet.begin(), quiet.end());
+    return std::make_unique<testing_support::ChildProcess>(command);
+  };
+  running.settings = with({kSettingsDaemon});
+  running.panel = with({"xfce4-panel", "--disable-wm-check"});
+  if (!waitFor(ready)) {
+    ADD_FAILURE() << "the panel's status tray did not register as a host";
+    return std::nullopt;
+  }
+  return running;
+}
+
+void stopPanel(StatusPanel& running) {
+  if (running.panel) running.panel->stop();
+  running.panel.reset();
 }
 
 bool openTrayDisplay(Display*& display, std::unique_ptr<testing_support::ChildProcess>& trayer) {

@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,21 @@ Display* openPrivateDisplay();
 // A trayer process at the bottom right of the display, its background the colour `tint` (0xRRGGBB), once
 // it owns the tray selection; nullptr (and a test failure) when it does not come up.
 std::unique_ptr<testing_support::ChildProcess> startTrayer(Display* display, const std::string& tint = "0x202020");
+// A status notifier host: an xfce4-panel along the top of the display (32 pixels high) with its status
+// tray, on the test's session bus, and the settings daemon it reads its layout from. Its status tray
+// is the StatusNotifierWatcher and a host; it also takes the X11 tray selection when nobody holds it.
+struct StatusPanel {
+  std::unique_ptr<testing_support::ChildProcess> settings;
+  std::unique_ptr<testing_support::ChildProcess> panel;
+};
+// Whether the panel is installed.
+bool panelInstalled();
+// Starts the panel; `ready` answers whether its watcher has a host registered (asked over the bus by
+// the caller, who serves its own run loop meanwhile). Nothing (and a test failure) when it does not
+// come up within 30 seconds.
+std::optional<StatusPanel> startPanel(const std::function<bool()>& ready);
+// Ends the panel, keeping the settings daemon.
+void stopPanel(StatusPanel& running);
 // The test's own display with trayer running on it; false (and a test failure) when either does not
 // come up.
 bool openTrayDisplay(Display*& display, std::unique_ptr<testing_support::ChildProcess>& trayer);
