@@ -128,9 +128,10 @@ void NotifierTray::tellIfNowhere() {
 }
 
 void NotifierTray::added(id item) {
-  items_[item] = nullptr;
-  if (x11_ != nullptr) x11_->added(item);
-  placeAll(false);
+  auto& shown = items_[item];
+  if (hostReady()) shown = NotifierItem::make(item, hooksFor(item));
+  if (shown == nullptr && x11_ != nullptr) x11_->added(item);
+  tellIfNowhere();
 }
 
 void NotifierTray::imageChanged(id item) {

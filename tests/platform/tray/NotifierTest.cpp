@@ -12,6 +12,7 @@
 #include "tests/support/FreshProcess.h"
 
 #include <X11/Xlib.h>
+#include <X11/extensions/XTest.h>
 
 #include <chrono>
 #include <cstdint>
@@ -99,10 +100,6 @@ class NotifierInAFreshProcess : public testing::Test {
     ASSERT_NE(display, nullptr);
     root = DefaultRootWindow(display);
     client = std::make_unique<tray_test::BusClient>([this] { serve(0.02); });
-    if (withTrayer) {
-      trayer = tray_test::startTrayer(display);
-      ASSERT_NE(trayer, nullptr);
-    }
     ASSERT_NO_FATAL_FAILURE(startPanel());
 
     id defaults = objc::send<id, "standardUserDefaults">(objc::cls<"NSUserDefaults">());
@@ -208,7 +205,6 @@ class NotifierInAFreshProcess : public testing::Test {
   }
 
   bool here = false;
-  bool withTrayer = false;
   std::unique_ptr<testing_support::Daemons> bus;
   Display* display = nullptr;
   Window root = None;
@@ -315,7 +311,8 @@ TEST_F(NotifierInAFreshProcess, PanelShowsTheIconAndItsMenuPerformsWhatIsChosen)
   std::optional<std::pair<int, int>> icon;
   ASSERT_TRUE(waitFor([&] { return (icon = redInPanel()).has_value(); })) << "no red icon in the panel";
   tray_test::screenshot(display, "notifier-panel.png");
-  EXPECT_EQ(tray_test::findIcon(display, root), None) << "the icon is in the panel, not docked as an X11 icon";
+  EXPECT_EQ(tray_test::findIcon(display, root), None) << "the icon is in the panel, not docked as an X11 icon: "
+                                                      << std::hex << tray_test::findIcon(display, root);
 
   struct Choice {
     const char* title;
@@ -325,8 +322,14 @@ TEST_F(NotifierInAFreshProcess, PanelShowsTheIconAndItsMenuPerformsWhatIsChosen)
     SCOPED_TRACE(c.title);
     choices().clear();
     Window menu = None;
-    tray_test::click(display, icon->first, icon->second);
-    ASSERT_TRUE(waitFor([&] { return (menu = tray_test::tallWindow(display, 120)) != None; })) << "no menu opened";
+    // The panel opens the menu on the press; the release comes once it is up, as a person's would.
+    XTestFakeMotionEvent(display, -1, icon->first, icon->second, 0);
+    XTestFakeButtonEvent(display, 1, True, 0);
+    XFlush(display);
+    const bool opened = waitFor([&] { return (menu = tray_test::tallWindow(display, 120)) != None; });
+    XTestFakeButtonEvent(display, 1, False, 0);
+    XFlush(display);
+    ASSERT_TRUE(opened) << "no menu opened";
     XWindowAttributes shape{};
     int x = 0, y = 0;
     Window child;
@@ -342,22 +345,17 @@ TEST_F(NotifierInAFreshProcess, PanelShowsTheIconAndItsMenuPerformsWhatIsChosen)
   }
 }
 
-class NotifierBesideTrayerInAFreshProcess : public NotifierInAFreshProcess {
- protected:
-  void SetUp() override {
-    withTrayer = true;
-    NotifierInAFreshProcess::SetUp();
-  }
-};
-
-TEST_F(NotifierBesideTrayerInAFreshProcess, IconMovesToTheX11TrayWhenTheWatcherGoesAndBackWhenItReturns) {
+TEST_F(NotifierInAFreshProcess, IconMovesToTheX11TrayWhenTheWatcherGoesAndBackWhenItReturns) {
   if (!here) return;
   ASSERT_FALSE(registeredItem().empty());
   ASSERT_TRUE(waitFor([&] { return redInPanel().has_value(); }));
   EXPECT_EQ(tray_test::findIcon(display, root), None);
   objc::send<void, "setNeedsAttention:">(item, static_cast<BOOL>(YES));
 
+  // The panel holds the X11 tray's selection too: the X11 tray after it is trayer's.
   tray_test::stopPanel(*panel);
+  trayer = tray_test::startTrayer(display);
+  ASSERT_NE(trayer, nullptr);
   EXPECT_TRUE(waitFor([&] { return tray_test::findIcon(display, root) != None; })) << "not docked in trayer";
   tray_test::screenshot(display, "notifier-fallback.png");
 

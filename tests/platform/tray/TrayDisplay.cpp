@@ -163,8 +163,12 @@ Window findIcon(Display* display, Window under) {
   for (unsigned i = 0; i < count && found == None; ++i) {
     int propertyCount = 0;
     Atom* properties = XListProperties(display, children[i], &propertyCount);
+    // GTK marks its top-level windows too (a panel's, framed by the window manager): they have a class.
+    XClassHint kind{};
+    const bool classed = XGetClassHint(display, children[i], &kind) != 0;
+    if (classed) XFree(kind.res_name), XFree(kind.res_class);
     for (int p = 0; p < propertyCount; ++p)
-      if (properties[p] == info && under != root) found = children[i];
+      if (properties[p] == info && under != root && !classed) found = children[i];
     if (properties) XFree(properties);
     if (found == None) found = findIcon(display, children[i]);
   }

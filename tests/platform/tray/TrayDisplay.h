@@ -47,7 +47,7 @@ void stopPanel(StatusPanel& running);
 // The test's own display with trayer running on it; false (and a test failure) when either does not
 // come up.
 bool openTrayDisplay(Display*& display, std::unique_ptr<testing_support::ChildProcess>& trayer);
-// A docked icon: a window carrying _XEMBED_INFO that a tray has taken from the root window; the
+// A docked icon: a window carrying _XEMBED_INFO and no class that a tray has taken from the root window; the
 // first found below `under`, or None.
 Window findIcon(Display* display, Window under);
 // A mapped, undecorated top-level window of the client that made `icon`, other than the icon,
