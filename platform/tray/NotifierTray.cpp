@@ -152,7 +152,7 @@ void NotifierTray::menuChanged(id item) {
 void NotifierTray::popUp(id item, id menu) {
   if (x11_ == nullptr || items_.count(item) == 0) return;
   if (notifier(item) == nullptr) x11_->popUp(item, menu);
-  else x11_->popUpAt(menu, 0, 0);
+  else x11_->popUpAtPointer(menu);
 }
 
 void NotifierTray::removed(id item) {

@@ -170,6 +170,15 @@ void SystemTray::popUpAt(id menu, int x, int y) {
   serveQueuedLater();
 }
 
+void SystemTray::popUpAtPointer(id menu) {
+  Window rootReturn, child;
+  int x = 0, y = 0, inWindowX = 0, inWindowY = 0;
+  unsigned buttons = 0;
+  XQueryPointer(connection_->display, DefaultRootWindow(connection_->display), &rootReturn, &child, &x, &y, &inWindowX,
+                &inWindowY, &buttons);
+  popUpAt(menu, x, y);
+}
+
 void SystemTray::removed(id item) {
   connection_->icons.erase(item);
   serveQueuedLater();

@@ -28,6 +28,8 @@ class SystemTray : public BackEnd {
   bool hasHost() const;
   // Pops up `menu` at (x, y) of the screen, for an item shown elsewhere; returns once it has closed.
   void popUpAt(id menu, int x, int y);
+  // The same at the pointer.
+  void popUpAtPointer(id menu);
   // The foreground colour the tray host announces; nothing without a host or an announcement.
   std::optional<Rgb> announcedForeground() const;
 

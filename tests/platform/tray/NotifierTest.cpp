@@ -2,7 +2,9 @@
 // private session bus, beside trayer for the X11 tray it falls back to.
 #include <gtest/gtest.h>  // before Xlib, whose None macro it would otherwise meet
 
+#include "platform/framework/JSONItem.h"
 #include "platform/objc/ClassBuilder.h"
+#include "platform/shims/NotificationBus.h"
 #include "platform/objc/Strings.h"
 #include "platform/tray/StatusBar.h"
 #include "tests/platform/tray/BusClient.h"
@@ -10,9 +12,11 @@
 #include "tests/platform/tray/TrayDisplay.h"
 #include "tests/support/Daemons.h"
 #include "tests/support/FreshProcess.h"
+#include "tests/support/NotificationServer.h"
 
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
 
 #include <chrono>
 #include <cstdint>
@@ -28,8 +32,8 @@ using tray_test::BusValue;
 using tray_test::choices;
 using tray_test::Pixel;
 
-struct Size {
-  double width, height;
+struct Rect {
+  double x, y, width, height;
 };
 
 constexpr const char* kItemInterface = "org.kde.StatusNotifierItem";
@@ -37,22 +41,7 @@ constexpr const char* kMenuInterface = "com.canonical.dbusmenu";
 
 // A 16 x 16 picture of one opaque colour.
 id solidImage(std::uint8_t red, std::uint8_t green, std::uint8_t blue) {
-  id rep = objc::send<id, "alloc">(objc::cls<"NSBitmapImageRep">());
-  rep = objc::send<id, "initWithBitmapDataPlanes:pixelsWide:pixelsHigh:bitsPerSample:samplesPerPixel:hasAlpha:"
-                       "isPlanar:colorSpaceName:bytesPerRow:bitsPerPixel:">(
-      rep, static_cast<unsigned char**>(nullptr), 16L, 16L, 8L, 4L, static_cast<BOOL>(YES), static_cast<BOOL>(NO),
-      objc::string("NSDeviceRGBColorSpace"), 0L, 0L);
-  auto* data = objc::send<std::uint8_t*, "bitmapData">(rep);
-  long rowBytes = objc::send<long, "bytesPerRow">(rep);
-  for (int y = 0; y < 16; ++y)
-    for (int x = 0; x < 16; ++x) {
-      std::uint8_t* p = data + y * rowBytes + x * 4;
-      p[0] = red, p[1] = green, p[2] = blue, p[3] = 255;
-    }
-  id image = objc::send<id, "initWithSize:">(objc::send<id, "alloc">(objc::cls<"NSImage">()), Size{16, 16});
-  objc::send<void, "addRepresentation:">(image, rep);
-  objc::send<void, "release">(rep);
-  return objc::send<id, "autorelease">(image);
+  return tray_test::filledImage(objc::cls<"NSImage">(), red, green, blue, 16);
 }
 
 // A menu row as the exported layout gives it: its label (or "-" for a separator) and properties.
@@ -100,7 +89,11 @@ class NotifierInAFreshProcess : public testing::Test {
     ASSERT_NE(display, nullptr);
     root = DefaultRootWindow(display);
     client = std::make_unique<tray_test::BusClient>([this] { serve(0.02); });
-    ASSERT_NO_FATAL_FAILURE(startPanel());
+    if (panelAtStart) {
+      ASSERT_NO_FATAL_FAILURE(startPanel());
+    } else {
+      notifications = std::make_unique<testing_support::NotificationServer>();
+    }
 
     id defaults = objc::send<id, "standardUserDefaults">(objc::cls<"NSUserDefaults">());
     objc::send<void, "setBool:forKey:">(defaults, static_cast<BOOL>(YES), objc::string("GSSuppressAppIcon"));
@@ -122,6 +115,7 @@ class NotifierInAFreshProcess : public testing::Test {
     if (panel) tray_test::stopPanel(*panel);
     panel.reset();
     if (trayer) trayer->stop();
+    notifications.reset();
     client.reset();
     if (display) XCloseDisplay(display);
     bus.reset();
@@ -160,13 +154,10 @@ class NotifierInAFreshProcess : public testing::Test {
     return name;
   }
 
-  std::vector<Row> layout(const std::string& name) {
-    client->call(name, "/MenuBar", kMenuInterface, "AboutToShow", [](DBusMessage* m) {
+  // The GetLayout reply for the top menu, `depth` levels down (-1: all).
+  std::vector<BusValue> getLayout(const std::string& name, dbus_int32_t depth) {
+    return client->call(name, "/MenuBar", kMenuInterface, "GetLayout", [depth](DBusMessage* m) {
       dbus_int32_t rootId = 0;
-      dbus_message_append_args(m, DBUS_TYPE_INT32, &rootId, DBUS_TYPE_INVALID);
-    });
-    auto reply = client->call(name, "/MenuBar", kMenuInterface, "GetLayout", [](DBusMessage* m) {
-      dbus_int32_t rootId = 0, depth = -1;
       DBusMessageIter args, names;
       dbus_message_iter_init_append(m, &args);
       dbus_message_iter_append_basic(&args, DBUS_TYPE_INT32, &rootId);
@@ -174,22 +165,22 @@ class NotifierInAFreshProcess : public testing::Test {
       dbus_message_iter_open_container(&args, DBUS_TYPE_ARRAY, "s", &names);
       dbus_message_iter_close_container(&args, &names);
     });
+  }
+
+  // The menu as a host shows it: brought up to date first.
+  std::vector<Row> layout(const std::string& name) {
+    client->call(name, "/MenuBar", kMenuInterface, "AboutToShow", [](DBusMessage* m) {
+      dbus_int32_t rootId = 0;
+      dbus_message_append_args(m, DBUS_TYPE_INT32, &rootId, DBUS_TYPE_INVALID);
+    });
+    auto reply = getLayout(name, -1);
     if (reply.size() != 2) return {};
     return rowOf(reply[1]).submenu;
   }
 
   // The id of the row at `index` of the exported top menu.
   std::int32_t rowId(const std::string& name, std::size_t index) {
-    auto reply = client->call(name, "/MenuBar", kMenuInterface, "GetLayout", [](DBusMessage* m) {
-      dbus_int32_t rootId = 0, depth = 1;
-      DBusMessageIter args, names;
-      dbus_message_iter_init_append(m, &args);
-      dbus_message_iter_append_basic(&args, DBUS_TYPE_INT32, &rootId);
-      dbus_message_iter_append_basic(&args, DBUS_TYPE_INT32, &depth);
-      dbus_message_iter_open_container(&args, DBUS_TYPE_ARRAY, "s", &names);
-      dbus_message_iter_close_container(&args, &names);
-    });
-    return std::stoi(reply.at(1).items.at(2).items.at(index).items.at(0).text);
+    return std::stoi(getLayout(name, 1).at(1).items.at(2).items.at(index).items.at(0).text);
   }
 
   // Where the panel shows pure red (our icon's picture): its centre on the root window.
@@ -205,7 +196,9 @@ class NotifierInAFreshProcess : public testing::Test {
   }
 
   bool here = false;
+  bool panelAtStart = true;
   std::unique_ptr<testing_support::Daemons> bus;
+  std::unique_ptr<testing_support::NotificationServer> notifications;
   Display* display = nullptr;
   Window root = None;
   std::unique_ptr<tray_test::BusClient> client;
@@ -345,6 +338,36 @@ TEST_F(NotifierInAFreshProcess, PanelShowsTheIconAndItsMenuPerformsWhatIsChosen)
   }
 }
 
+// A host that asks for the item's activation gets the same menu, popped up where it asks.
+TEST_F(NotifierInAFreshProcess, ActivateAndSecondaryActivateOpenTheStatusMenu) {
+  if (!here) return;
+  const std::string name = registeredItem();
+  ASSERT_FALSE(name.empty());
+  for (const char* method : {"Activate", "SecondaryActivate"}) {
+    SCOPED_TRACE(method);
+    bool shown = false;
+    double shownX = 0;
+    // The menu tracks in a loop of its own: it is looked at, and closed with Escape, from there.
+    tray_test::Ticker ticker([&] {
+      id window = objc::send<id, "window">(top);
+      if (shown || !objc::send<BOOL, "isVisible">(window)) return;
+      shown = true;
+      shownX = objc::send<Rect, "frame">(window).x;
+      const KeyCode escape = XKeysymToKeycode(display, XK_Escape);
+      XTestFakeKeyEvent(display, escape, True, 0);
+      XTestFakeKeyEvent(display, escape, False, 0);
+      XFlush(display);
+    });
+    client->call(name, "/StatusNotifierItem", kItemInterface, method, [](DBusMessage* m) {
+      dbus_int32_t x = 300, y = 40;
+      dbus_message_append_args(m, DBUS_TYPE_INT32, &x, DBUS_TYPE_INT32, &y, DBUS_TYPE_INVALID);
+    });
+    EXPECT_TRUE(waitFor([&] { return shown && !objc::send<BOOL, "isVisible">(objc::send<id, "window">(top)); }));
+    EXPECT_NEAR(shownX, 300, 2);
+    EXPECT_TRUE(choices().empty());
+  }
+}
+
 TEST_F(NotifierInAFreshProcess, IconMovesToTheX11TrayWhenTheWatcherGoesAndBackWhenItReturns) {
   if (!here) return;
   ASSERT_FALSE(registeredItem().empty());
@@ -366,6 +389,32 @@ TEST_F(NotifierInAFreshProcess, IconMovesToTheX11TrayWhenTheWatcherGoesAndBackWh
   EXPECT_TRUE(waitFor([&] { return redInPanel().has_value(); }));
   EXPECT_EQ(client->property(name, "/StatusNotifierItem", kItemInterface, "Status").text, "NeedsAttention");
   EXPECT_EQ(labels(layout(name)).front(), "Check Now");
+}
+
+class NoTrayInAFreshProcess : public NotifierInAFreshProcess {
+ protected:
+  void SetUp() override {
+    panelAtStart = false;
+    NotifierInAFreshProcess::SetUp();
+  }
+};
+
+// With neither a status notifier host nor an X11 tray, the user is told once, and an icon that can be
+// shown later is.
+TEST_F(NoTrayInAFreshProcess, UserIsToldOnceAndTheIconShowsWhenATrayComes) {
+  if (!here) return;
+  auto call = notifications->nextCall();
+  EXPECT_EQ(call->Value("summary").StringValue(), "No tray found");
+  id second = objc::send<id, "statusItemWithLength:">(tray::StatusBar::shared(), -1.0);
+  shims::NotificationRequest marker;
+  marker.summary = "marker";
+  shims::NotificationBus::Shared().Notify(marker);
+  EXPECT_EQ(notifications->nextCall()->Value("summary").StringValue(), "marker") << "told a second time";
+  objc::send<void, "removeStatusItem:">(tray::StatusBar::shared(), second);
+
+  ASSERT_NO_FATAL_FAILURE(startPanel());
+  EXPECT_FALSE(registeredItem().empty());
+  EXPECT_TRUE(waitFor([&] { return redInPanel().has_value(); }));
 }
 
 }  // namespace

@@ -71,6 +71,29 @@ id applicationMenu() {
   return top;
 }
 
+id filledImage(Class kind, std::uint8_t red, std::uint8_t green, std::uint8_t blue, int opaqueRows) {
+  struct Size {
+    double width, height;
+  };
+  id rep = objc::send<id, "alloc">(objc::cls<"NSBitmapImageRep">());
+  rep = objc::send<id, "initWithBitmapDataPlanes:pixelsWide:pixelsHigh:bitsPerSample:samplesPerPixel:hasAlpha:"
+                       "isPlanar:colorSpaceName:bytesPerRow:bitsPerPixel:">(
+      rep, static_cast<unsigned char**>(nullptr), 16L, 16L, 8L, 4L, static_cast<BOOL>(YES), static_cast<BOOL>(NO),
+      objc::string("NSDeviceRGBColorSpace"), 0L, 0L);
+  auto* data = objc::send<std::uint8_t*, "bitmapData">(rep);
+  long rowBytes = objc::send<long, "bytesPerRow">(rep);
+  for (int y = 0; y < 16; ++y)
+    for (int x = 0; x < 16; ++x) {
+      std::uint8_t* p = data + y * rowBytes + x * 4;
+      bool opaque = y < opaqueRows;
+      p[0] = opaque ? red : 0, p[1] = opaque ? green : 0, p[2] = opaque ? blue : 0, p[3] = opaque ? 255 : 0;
+    }
+  id image = objc::send<id, "initWithSize:">(objc::send<id, "alloc">(kind), Size{16, 16});
+  objc::send<void, "addRepresentation:">(image, rep);
+  objc::send<void, "release">(rep);
+  return objc::send<id, "autorelease">(image);
+}
+
 void wire(id parent, id target) {
   long count = objc::send<long, "numberOfItems">(parent);
   for (long i = 0; i < count; ++i) {

@@ -4,6 +4,7 @@
 
 #include "platform/objc/Message.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,10 @@ id itemTitled(id menu, const std::string& title);
 // Help > {Check for Updates, -, More > {Deep Item}}, Quit.
 id applicationMenu();
 id recentMenu(const std::vector<std::string>& titles);
+
+// A 16 x 16 picture of class `kind` (an NSImage class): its top `opaqueRows` rows opaque in the colour,
+// the rest transparent.
+id filledImage(Class kind, std::uint8_t red, std::uint8_t green, std::uint8_t blue, int opaqueRows);
 
 // Points every item of `menu` and its submenus at `target` with the action menuAction:.
 void wire(id menu, id target);

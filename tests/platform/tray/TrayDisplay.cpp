@@ -2,12 +2,14 @@
 
 #include "tests/platform/tray/TrayDisplay.h"
 
+#include "platform/objc/DescriptorWatcher.h"
 #include "tests/support/PrivateDisplay.h"
 #include "tests/support/Sandbox.h"
 
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
 #include <cairo.h>
+#include <sys/timerfd.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -19,6 +21,20 @@
 #include <vector>
 
 namespace tray_test {
+
+Ticker::Ticker(std::function<void()> tick) : descriptor_(timerfd_create(CLOCK_MONOTONIC, TFD_NONBLOCK)) {
+  itimerspec every{{0, 100'000'000}, {0, 100'000'000}};
+  timerfd_settime(descriptor_, 0, &every, nullptr);
+  watcher_ = std::make_unique<objc::DescriptorWatcher>(descriptor_, [this, tick] {
+    std::uint64_t expirations;
+    if (read(descriptor_, &expirations, sizeof expirations) > 0) tick();
+  });
+}
+
+Ticker::~Ticker() {
+  watcher_.reset();
+  close(descriptor_);
+}
 
 bool waitFor(const std::function<bool()>& done, double seconds) {
   auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);

@@ -12,7 +12,24 @@
 #include <string>
 #include <vector>
 
+namespace objc {
+class DescriptorWatcher;
+}
+
 namespace tray_test {
+
+// Runs `tick` every 100 ms from the run loop, menu tracking included.
+class Ticker {
+ public:
+  explicit Ticker(std::function<void()> tick);
+  ~Ticker();
+  Ticker(const Ticker&) = delete;
+  Ticker& operator=(const Ticker&) = delete;
+
+ private:
+  int descriptor_;
+  std::unique_ptr<objc::DescriptorWatcher> watcher_;
+};
 
 struct Pixel {
   int red, green, blue;
