@@ -100,18 +100,13 @@ class NotifierInAFreshProcess : public testing::Test {
     app = objc::send<id, "sharedApplication">(objc::cls<"NSApplication">());
     tray::installStatusBar();
     ASSERT_EQ(tray::StatusBar::recorder(), nullptr);
-    item = objc::send<id, "statusItemWithLength:">(tray::StatusBar::shared(), -1.0);
+    shown = tray_test::addStatusItemWithMenu();
+    item = shown.item, target = shown.target, top = shown.top;
     objc::send<void, "setImage:">(item, solidImage(255, 0, 0));
     objc::send<void, "setToolTip:">(item, objc::string("Gullrake\nNo new items"));
-    target = tray_test::makeTarget();
-    top = tray_test::applicationMenu();
-    tray_test::wire(top, target);
-    objc::send<void, "setMenu:">(item, top);
-    choices().clear();
   }
   void TearDown() override {
-    if (item) objc::send<void, "removeStatusItem:">(tray::StatusBar::shared(), item);
-    objc::send<void, "release">(target);
+    tray_test::removeStatusItem(shown);
     if (panel) tray_test::stopPanel(*panel);
     panel.reset();
     if (trayer) trayer->stop();
@@ -205,6 +200,7 @@ class NotifierInAFreshProcess : public testing::Test {
   std::unique_ptr<testing_support::ChildProcess> trayer;
   std::optional<tray_test::StatusPanel> panel;
   id app = nullptr;
+  tray_test::StatusItemWithMenu shown;
   id item = nullptr;
   id target = nullptr;
   id top = nullptr;

@@ -2,6 +2,7 @@
 
 #include "platform/objc/ClassBuilder.h"
 #include "platform/objc/Strings.h"
+#include "platform/tray/StatusBar.h"
 
 namespace tray_test {
 
@@ -92,6 +93,23 @@ id filledImage(Class kind, std::uint8_t red, std::uint8_t green, std::uint8_t bl
   objc::send<void, "addRepresentation:">(image, rep);
   objc::send<void, "release">(rep);
   return objc::send<id, "autorelease">(image);
+}
+
+StatusItemWithMenu addStatusItemWithMenu() {
+  StatusItemWithMenu shown;
+  shown.item = objc::send<id, "statusItemWithLength:">(tray::StatusBar::shared(), -1.0);
+  shown.target = makeTarget();
+  shown.top = applicationMenu();
+  wire(shown.top, shown.target);
+  objc::send<void, "setMenu:">(shown.item, shown.top);
+  choices().clear();
+  return shown;
+}
+
+void removeStatusItem(StatusItemWithMenu& shown) {
+  if (shown.item) objc::send<void, "removeStatusItem:">(tray::StatusBar::shared(), shown.item);
+  objc::send<void, "release">(shown.target);
+  shown = {};
 }
 
 void wire(id parent, id target) {

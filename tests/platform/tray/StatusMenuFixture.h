@@ -40,6 +40,17 @@ id recentMenu(const std::vector<std::string>& titles);
 // the rest transparent.
 id filledImage(Class kind, std::uint8_t red, std::uint8_t green, std::uint8_t blue, int opaqueRows);
 
+// A status item of the shared status bar showing applicationMenu(), wired to a new target of its own;
+// the choices are cleared.
+struct StatusItemWithMenu {
+  id item = nullptr;
+  id target = nullptr;  // +1
+  id top = nullptr;
+};
+StatusItemWithMenu addStatusItemWithMenu();
+// Removes the item from the bar and releases its target.
+void removeStatusItem(StatusItemWithMenu& shown);
+
 // Points every item of `menu` and its submenus at `target` with the action menuAction:.
 void wire(id menu, id target);
 

@@ -71,16 +71,11 @@ class SystemTrayInAFreshProcess : public testing::Test {
     app = objc::send<id, "sharedApplication">(objc::cls<"NSApplication">());
     tray::installStatusBar();
     ASSERT_EQ(tray::StatusBar::recorder(), nullptr);
-    item = objc::send<id, "statusItemWithLength:">(tray::StatusBar::shared(), -1.0);
-    target = tray_test::makeTarget();
-    top = tray_test::applicationMenu();
-    tray_test::wire(top, target);
-    objc::send<void, "setMenu:">(item, top);
-    choices().clear();
+    shown = tray_test::addStatusItemWithMenu();
+    item = shown.item, target = shown.target, top = shown.top;
   }
   void TearDown() override {
-    if (item) objc::send<void, "removeStatusItem:">(tray::StatusBar::shared(), item);
-    objc::send<void, "release">(target);
+    tray_test::removeStatusItem(shown);
     if (trayer) trayer->stop();
     if (display) XCloseDisplay(display);
   }
@@ -130,6 +125,7 @@ class SystemTrayInAFreshProcess : public testing::Test {
   Window root = None;
   std::unique_ptr<testing_support::ChildProcess> trayer;
   id app = nullptr;
+  tray_test::StatusItemWithMenu shown;
   id item = nullptr;
   id target = nullptr;
   id top = nullptr;
