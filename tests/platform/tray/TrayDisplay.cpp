@@ -102,7 +102,15 @@ std::unique_ptr<testing_support::ChildProcess> startTrayer(Display* display, con
 
 namespace {
 
-constexpr const char* kSettingsDaemon = "/usr/lib/x86_64-linux-gnu/xfce4/xfconf/xfconfd";
+// The panel's settings daemon, in the machine's multiarch library folder; "" when there is none.
+std::string settingsDaemon() {
+  std::error_code failed;
+  for (const auto& entry : std::filesystem::directory_iterator("/usr/lib", failed)) {
+    const auto daemon = entry.path() / "xfce4/xfconf/xfconfd";
+    if (access(daemon.c_str(), X_OK) == 0) return daemon.string();
+  }
+  return "";
+}
 
 // One panel at the top, as wide as the screen, with only the status tray on it.
 constexpr const char* kPanelLayout = R"(<?xml version="1.0" encoding="UTF-8"?>
@@ -126,7 +134,7 @@ constexpr const char* kPanelLayout = R"(<?xml version="1.0" encoding="UTF-8"?>
 
 }  // namespace
 
-bool panelInstalled() { return onPath("xfce4-panel") && access(kSettingsDaemon, X_OK) == 0; }
+bool panelInstalled() { return onPath("xfce4-panel") && !settingsDaemon().empty(); }
 
 std::optional<StatusPanel> startPanel(const std::function<bool()>& ready) {
   const char* configHome = std::getenv("XDG_CONFIG_HOME");
@@ -145,7 +153,7 @@ std::optional<StatusPanel> startPanel(const std::function<bool()>& ready) {
     command.insert(command.begin(), quiet.begin(), quiet.end());
     return std::make_unique<testing_support::ChildProcess>(command);
   };
-  running.settings = with({kSettingsDaemon});
+  running.settings = with({settingsDaemon()});
   running.panel = with({"xfce4-panel", "--disable-wm-check"});
   if (!waitFor(ready)) {
     ADD_FAILURE() << "the panel's status tray did not register as a host";
