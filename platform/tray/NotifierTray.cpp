@@ -89,12 +89,11 @@ NotifierItem::Hooks NotifierTray::hooksFor(id item) {
   };
   hooks.popUp = [this, item](int x, int y) {
     later([this, item, x, y] {
-      if (x11_ != nullptr && items_.count(item)) x11_->popUpAt(objc::send<id, "menu">(item), x, y);
+      if (items_.count(item)) x11_->popUpAt(objc::send<id, "menu">(item), x, y);
     });
   };
   hooks.foreground = [this] {
-    auto announced = x11_ ? x11_->announcedForeground() : std::nullopt;
-    return announced.value_or(kDarkForeground);
+    return x11_->announcedForeground().value_or(kDarkForeground);
   };
   return hooks;
 }
@@ -106,7 +105,7 @@ void NotifierTray::placeAll(bool watcherChanged) {
     // A watcher that took over learns of the item anew.
     if (!ready || (wasOnHost && watcherChanged && !shown->registerItem())) shown.reset();
     if (ready && shown == nullptr) shown = NotifierItem::make(item, hooksFor(item));
-    if (x11_ == nullptr || wasOnHost == (shown != nullptr)) continue;
+    if (wasOnHost == (shown != nullptr)) continue;
     if (shown != nullptr) x11_->removed(item);
     else x11_->added(item);
   }
@@ -117,7 +116,7 @@ void NotifierTray::tellIfNowhere() {
   if (toldNowhere_ || items_.empty()) return;
   for (const auto& [item, shown] : items_)
     if (shown != nullptr) return;
-  if (x11_ != nullptr && x11_->hasHost()) return;
+  if (x11_->hasHost()) return;
   toldNowhere_ = true;
   shims::NotificationRequest request;
   request.applicationName = processName();
@@ -130,27 +129,27 @@ void NotifierTray::tellIfNowhere() {
 void NotifierTray::added(id item) {
   auto& shown = items_[item];
   if (hostReady()) shown = NotifierItem::make(item, hooksFor(item));
-  if (shown == nullptr && x11_ != nullptr) x11_->added(item);
+  if (shown == nullptr) x11_->added(item);
   tellIfNowhere();
 }
 
 void NotifierTray::imageChanged(id item) {
   if (NotifierItem* shown = notifier(item)) shown->imageChanged();
-  else if (x11_ != nullptr) x11_->imageChanged(item);
+  else x11_->imageChanged(item);
 }
 
 void NotifierTray::toolTipChanged(id item) {
   if (NotifierItem* shown = notifier(item)) shown->toolTipChanged();
-  else if (x11_ != nullptr) x11_->toolTipChanged(item);
+  else x11_->toolTipChanged(item);
 }
 
 void NotifierTray::menuChanged(id item) {
   if (NotifierItem* shown = notifier(item)) shown->menuChanged();
-  else if (x11_ != nullptr) x11_->menuChanged(item);
+  else x11_->menuChanged(item);
 }
 
 void NotifierTray::popUp(id item, id menu) {
-  if (x11_ == nullptr || items_.count(item) == 0) return;
+  if (items_.count(item) == 0) return;
   if (notifier(item) == nullptr) x11_->popUp(item, menu);
   else x11_->popUpAtPointer(menu);
 }
@@ -158,7 +157,7 @@ void NotifierTray::popUp(id item, id menu) {
 void NotifierTray::removed(id item) {
   const bool inX11 = items_.count(item) && items_[item] == nullptr;
   items_.erase(item);
-  if (inX11 && x11_ != nullptr) x11_->removed(item);
+  if (inX11) x11_->removed(item);
 }
 
 }  // namespace tray

@@ -22,7 +22,7 @@ class SystemTray;
 
 class NotifierTray : public BackEnd {
  public:
-  // Either may be nullptr: no display, or no session bus.
+  // `bus` is nullptr without a session bus: then the X11 tray alone shows the items.
   NotifierTray(std::unique_ptr<SystemTray> x11, std::unique_ptr<BusConnection> bus);
   ~NotifierTray() override;
 

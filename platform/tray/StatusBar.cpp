@@ -70,9 +70,8 @@ Class barClass() {
 std::unique_ptr<BackEnd> chooseBackEnd() {
   const char* wanted = std::getenv("GULLRAKE_STATUS_BAR");
   if (wanted == nullptr || std::string_view(wanted) != "recorder") {
-    auto x11 = SystemTray::open();
-    auto bus = BusConnection::open();
-    if (x11 != nullptr || bus != nullptr) return std::make_unique<NotifierTray>(std::move(x11), std::move(bus));
+    // GNUstep needs a display too: without one the program runs headless.
+    if (auto x11 = SystemTray::open()) return std::make_unique<NotifierTray>(std::move(x11), BusConnection::open());
   }
   auto recorder = std::make_unique<Recorder>();
   bar().recorder = recorder.get();

@@ -13,7 +13,7 @@ class Recorder;
 class StatusBar {
  public:
   // Call once at start-up, after NSApplication exists; later calls do nothing. The recorder is chosen
-  // when GULLRAKE_STATUS_BAR is "recorder" or when there is neither a display nor a session bus.
+  // when GULLRAKE_STATUS_BAR is "recorder" or when there is no display.
   static void install();
   // The shared bar (nil before install).
   static id shared();
