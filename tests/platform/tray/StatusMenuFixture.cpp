@@ -95,6 +95,14 @@ id filledImage(Class kind, std::uint8_t red, std::uint8_t green, std::uint8_t bl
   return objc::send<id, "autorelease">(image);
 }
 
+id startApplicationWithStatusBar() {
+  id defaults = objc::send<id, "standardUserDefaults">(objc::cls<"NSUserDefaults">());
+  objc::send<void, "setBool:forKey:">(defaults, static_cast<BOOL>(YES), objc::string("GSSuppressAppIcon"));
+  id app = objc::send<id, "sharedApplication">(objc::cls<"NSApplication">());
+  tray::installStatusBar();
+  return app;
+}
+
 StatusItemWithMenu addStatusItemWithMenu() {
   StatusItemWithMenu shown;
   shown.item = objc::send<id, "statusItemWithLength:">(tray::StatusBar::shared(), -1.0);

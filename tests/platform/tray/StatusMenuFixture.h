@@ -40,6 +40,8 @@ id recentMenu(const std::vector<std::string>& titles);
 // the rest transparent.
 id filledImage(Class kind, std::uint8_t red, std::uint8_t green, std::uint8_t blue, int opaqueRows);
 
+// The shared application with no icon window of its own, and the status bar installed; answers NSApp.
+id startApplicationWithStatusBar();
 // A status item of the shared status bar showing applicationMenu(), wired to a new target of its own;
 // the choices are cleared.
 struct StatusItemWithMenu {

@@ -66,10 +66,7 @@ class SystemTrayInAFreshProcess : public testing::Test {
       ASSERT_NO_FATAL_FAILURE(startTrayer());
     }
 
-    id defaults = objc::send<id, "standardUserDefaults">(objc::cls<"NSUserDefaults">());
-    objc::send<void, "setBool:forKey:">(defaults, static_cast<BOOL>(YES), objc::string("GSSuppressAppIcon"));
-    app = objc::send<id, "sharedApplication">(objc::cls<"NSApplication">());
-    tray::installStatusBar();
+    app = tray_test::startApplicationWithStatusBar();
     ASSERT_EQ(tray::StatusBar::recorder(), nullptr);
     shown = tray_test::addStatusItemWithMenu();
     item = shown.item, target = shown.target, top = shown.top;
