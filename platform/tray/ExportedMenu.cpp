@@ -9,6 +9,7 @@
 #include "platform/tray/BusWriter.h"
 #include "platform/tray/IconPixmaps.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace tray {
@@ -136,18 +137,12 @@ void ExportedMenu::refreshLater() {
   if (!reading_) later_->schedule(0, false);
 }
 
-void ExportedMenu::refresh() { update(-1); }
+void ExportedMenu::refresh() { update(false); }
 
-// -1: the whole menu as it is, not brought up to date by its delegate.
-bool ExportedMenu::update(std::int32_t node) {
-  if (node >= 0) {
-    auto found = nodes_.find(node);
-    if (found != nodes_.end() && found->second.submenu != nullptr && node == 0 && !open_) {
-      id delegate = objc::send<id, "delegate">(found->second.submenu);
-      if (objc::responds(delegate, objc::sel<"menuWillOpen:">()))
-        objc::send<void, "menuWillOpen:">(delegate, found->second.submenu);
-    }
-  }
+bool ExportedMenu::update(bool opening) {
+  id menu = nodes_[0].submenu;
+  id delegate = opening && menu != nullptr ? objc::send<id, "delegate">(menu) : nullptr;
+  if (objc::responds(delegate, objc::sel<"menuWillOpen:">())) objc::send<void, "menuWillOpen:">(delegate, menu);
   reading_ = true;  // bringing the menus up to date changes items: no new reading for that
   Nodes fresh = read();
   reading_ = false;
@@ -343,7 +338,7 @@ DBusMessage* ExportedMenu::eventGroup(DBusMessage* call) {
 DBusMessage* ExportedMenu::aboutToShow(DBusMessage* call) {
   dbus_int32_t number = 0;
   if (!dbus_message_get_args(call, nullptr, DBUS_TYPE_INT32, &number, DBUS_TYPE_INVALID)) return nullptr;
-  const bool changed = update(number);
+  const bool changed = update(number == 0 && !open_);
   DBusMessage* reply = dbus_message_new_method_return(call);
   BusWriter(reply).boolean(changed);
   return reply;
@@ -354,7 +349,7 @@ DBusMessage* ExportedMenu::aboutToShowGroup(DBusMessage* call) {
   if (!dbus_message_iter_init(call, &arguments) || dbus_message_iter_get_arg_type(&arguments) != DBUS_TYPE_ARRAY)
     return nullptr;
   const std::vector<std::int32_t> wanted = readIds(&arguments);
-  const bool changed = update(wanted.empty() ? 0 : wanted.front());
+  const bool changed = update(!open_ && std::find(wanted.begin(), wanted.end(), 0) != wanted.end());
   DBusMessage* reply = dbus_message_new_method_return(call);
   BusWriter writer(reply);
   writer.array("i", [&](BusWriter& list) {

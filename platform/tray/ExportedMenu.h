@@ -60,8 +60,9 @@ class ExportedMenu {
   DBusMessage* aboutToShowGroup(DBusMessage* call);
   DBusMessage* properties(DBusMessage* call);
   void perform(std::int32_t node, const std::string& kind);
-  // Brings the menu (or the submenu at `node`) up to date and reads it; whether the layout changed.
-  bool update(std::int32_t node);
+  // Brings the menu up to date, reads it and signals what changed; whether the layout did. `opening`:
+  // the host is about to show the top menu, whose delegate is told so first.
+  bool update(bool opening);
   Nodes read();
   void add(Nodes& nodes, std::int32_t at, const std::vector<MenuEntry>& entries);
   std::int32_t idOf(id item);
