@@ -122,7 +122,10 @@ void App::StatusItemHandler(const std::shared_ptr<Cocoa::NSMenuItem>& item) {
       {AppTexts::kFeedFolder(), [] {
          if (auto folder = GurkCore::DownloadsFolder()) LaunchWithDefaultApplication(folder->NativePath());
        }},
-      {AppTexts::kMarkAsRead(), [this] { HasNewItems = false, GurkCore::MarkNew(false); }},
+      {AppTexts::kMarkAsRead(), [this] {
+         HasNewItems = false, GurkCore::MarkNew(false);
+         if (GurkStatus) GurkStatus->NeedsAttention(false);
+       }},
       {MenuItemPreferences::LocalizedText(), [] { wndPreferences::Implicit()->Show(), bringToFront(); }},
       {"Quit", [this] { Quit(); }},
       {MenuItemCheckForUpdates::LocalizedText(), [] { AppSettings::CheckForUpdates(true), bringToFront(); }},
@@ -221,6 +224,8 @@ std::shared_ptr<Cocoa::NSMenu> App::RecentMenu() {
 
 void App::UpdateRecentMenu() {
   if (!GurkStatus) return;
+  // At the end of a check: the item asks for attention while it brought new items.
+  GurkStatus->NeedsAttention(HasNewItems);
   auto menu = GurkStatus->Menu();
   if (!menu) return;
   auto head = menu->ItemWithTitle(AppTexts::kRecentItems());

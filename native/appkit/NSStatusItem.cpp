@@ -131,6 +131,10 @@ std::shared_ptr<NSImage> NSStatusItem::AlternateImage() const {
 void NSStatusItem::AlternateImage(const std::shared_ptr<NSImage>& value) {
   objc::send<void, "setAlternateImage:">(Id(), idOf(value));
 }
+void NSStatusItem::NeedsAttention(bool value) {
+  if (objc::responds(Id(), objc::sel<"setNeedsAttention:">()))
+    objc::send<void, "setNeedsAttention:">(Id(), static_cast<BOOL>(value));
+}
 std::shared_ptr<NSImage> NSStatusItem::Image() const { return wrapOrNil<NSImage>(objc::send<::id, "image">(Id())); }
 void NSStatusItem::Image(const std::shared_ptr<NSImage>& value) { objc::send<void, "setImage:">(Id(), idOf(value)); }
 bool NSStatusItem::HighlightMode() const { return objc::send<BOOL, "highlightMode">(Id()) != 0; }

@@ -55,6 +55,9 @@ class NSStatusItem : public NSObject {
   void Enabled(bool value);
   bool HighlightMode() const;
   void HighlightMode(bool value);
+  // Whether the item asks for attention (new items): a status notifier host shows it so. Sent only
+  // to a status item that answers it.
+  void NeedsAttention(bool value);
   std::shared_ptr<NSImage> Image() const;
   void Image(const std::shared_ptr<NSImage>& value);
   double Length() const;

@@ -23,6 +23,9 @@ std::vector<MenuEntry> MenuTree::read(id menu) {
       entry.enabled = objc::send<BOOL, "isEnabled">(item);
       entry.tag = objc::send<long, "tag">(item);
       entry.toolTip = objc::text(objc::send<id, "toolTip">(item));
+      entry.state = objc::send<long, "state">(item);
+      entry.image = objc::send<id, "image">(item);
+      entry.hidden = objc::responds(item, objc::sel<"isHidden">()) && objc::send<BOOL, "isHidden">(item);
       entry.hasSubmenu = objc::send<BOOL, "hasSubmenu">(item);
       if (entry.hasSubmenu) entry.submenu = read(objc::send<id, "submenu">(item));
     }

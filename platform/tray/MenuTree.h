@@ -15,6 +15,9 @@ struct MenuEntry {
   bool enabled = false;
   long tag = 0;
   std::string toolTip;
+  long state = 0;        // the check mark: 0 off, 1 on, -1 mixed
+  id image = nullptr;    // not owned; nil without one
+  bool hidden = false;
   bool hasSubmenu = false;
   std::vector<MenuEntry> submenu;
 };

@@ -12,6 +12,7 @@ void Recorder::imageChanged(id item) {
   id image = objc::send<id, "image">(item);
   found->second.image = image;
   found->second.imageIsTemplate = isTemplate(image);
+  found->second.needsAttention = objc::send<BOOL, "needsAttention">(item);
 }
 
 void Recorder::toolTipChanged(id item) {

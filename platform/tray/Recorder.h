@@ -17,6 +17,7 @@ class Recorder : public BackEnd {
   struct Shown {
     id image = nullptr;  // identity only, not owned
     bool imageIsTemplate = false;
+    bool needsAttention = false;
     std::string toolTip;
     std::vector<MenuEntry> menu;  // as read when the menu was last set or opened
     int menuShows = 0;            // how often the menu was read

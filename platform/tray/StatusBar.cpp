@@ -2,6 +2,8 @@
 
 #include "platform/objc/CallbackGuard.h"
 #include "platform/objc/ClassBuilder.h"
+#include "platform/tray/BusConnection.h"
+#include "platform/tray/NotifierTray.h"
 #include "platform/tray/Recorder.h"
 #include "platform/tray/StatusItem.h"
 #include "platform/tray/SystemTray.h"
@@ -68,7 +70,8 @@ Class barClass() {
 std::unique_ptr<BackEnd> chooseBackEnd() {
   const char* wanted = std::getenv("GULLRAKE_STATUS_BAR");
   if (wanted == nullptr || std::string_view(wanted) != "recorder") {
-    if (auto tray = SystemTray::open()) return tray;
+    // GNUstep needs a display too: without one the program runs headless.
+    if (auto x11 = SystemTray::open()) return std::make_unique<NotifierTray>(std::move(x11), BusConnection::open());
   }
   auto recorder = std::make_unique<Recorder>();
   bar().recorder = recorder.get();

@@ -24,6 +24,7 @@ struct State {
   double length = 0;
   BOOL highlightMode = NO;
   BOOL enabled = YES;
+  BOOL needsAttention = NO;
   long actionMask = kLeftMouseUpMask;
   SEL action = nullptr;
   SEL doubleAction = nullptr;
@@ -81,6 +82,20 @@ struct ValueProperty {
     objc::guard([self, value] { state(self).*Field = value; });
   }
 };
+
+// Whether the item asks for the user's attention (new items): a host may show it so.
+BOOL needsAttention(id self, SEL) {
+  return objc::guard<BOOL>(NO, [self] { return state(self).needsAttention; });
+}
+
+void setNeedsAttention(id self, SEL, BOOL value) {
+  objc::guard([self, value] {
+    State& s = state(self);
+    if (s.needsAttention == value) return;
+    s.needsAttention = value;
+    if (s.backEnd) s.backEnd->imageChanged(self);
+  });
+}
 
 long sendActionOn(id self, SEL, long mask) {
   return objc::guard<long>(0, [self, mask] { return std::exchange(state(self).actionMask, mask); });
@@ -152,6 +167,8 @@ Class makeClass() {
   addValueProperty<ValueProperty<BOOL, &State::enabled>>(builder, "isEnabled", "setEnabled:", kBool, kSetBool);
   addValueProperty<ValueProperty<double, &State::length>>(builder, "length", "setLength:", kDouble, kSetDouble);
   builder.method("sendActionOn:", objc::implementation(sendActionOn), "q@:q")
+      .method("needsAttention", objc::implementation(needsAttention), kBool)
+      .method("setNeedsAttention:", objc::implementation(setNeedsAttention), kSetBool)
       .method("statusBar", objc::implementation(statusBar), kObject)
       .method("drawStatusBarBackgroundInRect:withHighlight:", objc::implementation(drawBackground),
               "v@:{_NSRect={_NSPoint=dd}{_NSSize=dd}}C")

@@ -4,6 +4,7 @@
 #include "platform/objc/DescriptorWatcher.h"
 #include "platform/tray/MenuPopUp.h"
 #include "platform/tray/TrayAtoms.h"
+#include "platform/tray/TrayColours.h"
 #include "platform/tray/TrayIcon.h"
 
 #include <X11/Xlib.h>
@@ -147,6 +148,35 @@ void SystemTray::popUp(id item, id menu) {
   found->second->popUp(menu, CurrentTime);
   connection_->menuOpen = false;
   serveQueuedLater();
+}
+
+bool SystemTray::hasHost() const {
+  return XGetSelectionOwner(connection_->display, connection_->atoms.selection) != None;
+}
+
+std::optional<Rgb> SystemTray::announcedForeground() const {
+  return TrayColours::announced(connection_->display,
+                                XGetSelectionOwner(connection_->display, connection_->atoms.selection));
+}
+
+void SystemTray::popUpAt(id menu, int x, int y) {
+  Connection& c = *connection_;
+  if (menu == nullptr || c.menuOpen) return;
+  c.menuOpen = true;
+  int screen = DefaultScreen(c.display);
+  MenuPopUp::run(c.display, DefaultRootWindow(c.display), menu, ScreenArea{x, y, 1, 1}, CurrentTime,
+                 DisplayWidth(c.display, screen), DisplayHeight(c.display, screen));
+  c.menuOpen = false;
+  serveQueuedLater();
+}
+
+void SystemTray::popUpAtPointer(id menu) {
+  Window rootReturn, child;
+  int x = 0, y = 0, inWindowX = 0, inWindowY = 0;
+  unsigned buttons = 0;
+  XQueryPointer(connection_->display, DefaultRootWindow(connection_->display), &rootReturn, &child, &x, &y, &inWindowX,
+                &inWindowY, &buttons);
+  popUpAt(menu, x, y);
 }
 
 void SystemTray::removed(id item) {

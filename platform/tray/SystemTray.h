@@ -4,8 +4,10 @@
 #pragma once
 
 #include "platform/tray/BackEnd.h"
+#include "platform/tray/IconPicture.h"
 
 #include <memory>
+#include <optional>
 
 namespace tray {
 
@@ -21,6 +23,15 @@ class SystemTray : public BackEnd {
   void menuChanged(id item) override;
   void popUp(id item, id menu) override;
   void removed(id item) override;
+
+  // Whether a tray host owns the tray selection now.
+  bool hasHost() const;
+  // Pops up `menu` at (x, y) of the screen, for an item shown elsewhere; returns once it has closed.
+  void popUpAt(id menu, int x, int y);
+  // The same at the pointer.
+  void popUpAtPointer(id menu);
+  // The foreground colour the tray host announces; nothing without a host or an announcement.
+  std::optional<Rgb> announcedForeground() const;
 
  private:
   struct Connection;

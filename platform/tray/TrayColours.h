@@ -15,9 +15,10 @@ class TrayColours {
   // what `icon` shows of the tray behind it (cleared to its background) is light, a light one when it
   // is dark.
   static Rgb foreground(Display* display, Window host, Window icon);
+  // The foreground colour `host` announces (_NET_SYSTEM_TRAY_COLORS); nothing when it announces none.
+  static std::optional<Rgb> announced(Display* display, Window host);
 
  private:
-  static std::optional<Rgb> announced(Display* display, Window host);
   static bool lightBehind(Display* display, Window icon);
 };
 

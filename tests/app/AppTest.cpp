@@ -237,6 +237,18 @@ TEST_F(AppStart, MarkAsReadShowsTheIdlePicture) {
   EXPECT_NE(shown().image, before);
 }
 
+// A status notifier host shows the item as asking for attention once a check brought new items.
+TEST_F(AppStart, NewItemsAskForAttentionUntilMarkedAsRead) {
+  app.Event_Open();
+  app.UpdateStatusIcon(true);  // a check under way
+  EXPECT_FALSE(shown().needsAttention);
+  app.HasNewItems = true;
+  app.UpdateRecentMenu();  // the check has ended
+  EXPECT_TRUE(shown().needsAttention);
+  ASSERT_TRUE(choose({"Mark as Read"}));
+  EXPECT_FALSE(shown().needsAttention);
+}
+
 TEST_F(AppStart, CloseFlushesAndRemovesTheStatusItem) {
   app.Event_Open();
   id item = app.GurkStatus->Id();

@@ -2,6 +2,7 @@
 
 #include "platform/objc/ClassBuilder.h"
 #include "platform/objc/Strings.h"
+#include "platform/tray/StatusBar.h"
 
 namespace tray_test {
 
@@ -69,6 +70,54 @@ id applicationMenu() {
   attachSubmenu(help, "More", menu("More", {menuItem("Deep Item", 7, "deep")}));
   attachSubmenu(top, "Help", help);
   return top;
+}
+
+id filledImage(Class kind, std::uint8_t red, std::uint8_t green, std::uint8_t blue, int opaqueRows) {
+  struct Size {
+    double width, height;
+  };
+  id rep = objc::send<id, "alloc">(objc::cls<"NSBitmapImageRep">());
+  rep = objc::send<id, "initWithBitmapDataPlanes:pixelsWide:pixelsHigh:bitsPerSample:samplesPerPixel:hasAlpha:"
+                       "isPlanar:colorSpaceName:bytesPerRow:bitsPerPixel:">(
+      rep, static_cast<unsigned char**>(nullptr), 16L, 16L, 8L, 4L, static_cast<BOOL>(YES), static_cast<BOOL>(NO),
+      objc::string("NSDeviceRGBColorSpace"), 0L, 0L);
+  auto* data = objc::send<std::uint8_t*, "bitmapData">(rep);
+  long rowBytes = objc::send<long, "bytesPerRow">(rep);
+  for (int y = 0; y < 16; ++y)
+    for (int x = 0; x < 16; ++x) {
+      std::uint8_t* p = data + y * rowBytes + x * 4;
+      bool opaque = y < opaqueRows;
+      p[0] = opaque ? red : 0, p[1] = opaque ? green : 0, p[2] = opaque ? blue : 0, p[3] = opaque ? 255 : 0;
+    }
+  id image = objc::send<id, "initWithSize:">(objc::send<id, "alloc">(kind), Size{16, 16});
+  objc::send<void, "addRepresentation:">(image, rep);
+  objc::send<void, "release">(rep);
+  return objc::send<id, "autorelease">(image);
+}
+
+id startApplicationWithStatusBar() {
+  id defaults = objc::send<id, "standardUserDefaults">(objc::cls<"NSUserDefaults">());
+  objc::send<void, "setBool:forKey:">(defaults, static_cast<BOOL>(YES), objc::string("GSSuppressAppIcon"));
+  id app = objc::send<id, "sharedApplication">(objc::cls<"NSApplication">());
+  tray::installStatusBar();
+  return app;
+}
+
+StatusItemWithMenu addStatusItemWithMenu() {
+  StatusItemWithMenu shown;
+  shown.item = objc::send<id, "statusItemWithLength:">(tray::StatusBar::shared(), -1.0);
+  shown.target = makeTarget();
+  shown.top = applicationMenu();
+  wire(shown.top, shown.target);
+  objc::send<void, "setMenu:">(shown.item, shown.top);
+  choices().clear();
+  return shown;
+}
+
+void removeStatusItem(StatusItemWithMenu& shown) {
+  if (shown.item) objc::send<void, "removeStatusItem:">(tray::StatusBar::shared(), shown.item);
+  objc::send<void, "release">(shown.target);
+  shown = {};
 }
 
 void wire(id parent, id target) {

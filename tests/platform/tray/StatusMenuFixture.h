@@ -4,6 +4,7 @@
 
 #include "platform/objc/Message.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,23 @@ id itemTitled(id menu, const std::string& title);
 // Help > {Check for Updates, -, More > {Deep Item}}, Quit.
 id applicationMenu();
 id recentMenu(const std::vector<std::string>& titles);
+
+// A 16 x 16 picture of class `kind` (an NSImage class): its top `opaqueRows` rows opaque in the colour,
+// the rest transparent.
+id filledImage(Class kind, std::uint8_t red, std::uint8_t green, std::uint8_t blue, int opaqueRows);
+
+// The shared application with no icon window of its own, and the status bar installed; answers NSApp.
+id startApplicationWithStatusBar();
+// A status item of the shared status bar showing applicationMenu(), wired to a new target of its own;
+// the choices are cleared.
+struct StatusItemWithMenu {
+  id item = nullptr;
+  id target = nullptr;  // +1
+  id top = nullptr;
+};
+StatusItemWithMenu addStatusItemWithMenu();
+// Removes the item from the bar and releases its target.
+void removeStatusItem(StatusItemWithMenu& shown);
 
 // Points every item of `menu` and its submenus at `target` with the action menuAction:.
 void wire(id menu, id target);

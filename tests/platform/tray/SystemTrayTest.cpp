@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>  // before Xlib, whose None macro it would otherwise meet
 
 #include "platform/objc/ClassBuilder.h"
-#include "platform/objc/DescriptorWatcher.h"
 #include "platform/objc/Strings.h"
 #include "platform/tray/StatusBar.h"
 #include "tests/platform/tray/StatusMenuFixture.h"
@@ -14,7 +13,6 @@
 #include <X11/Xatom.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
-#include <sys/timerfd.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -33,32 +31,13 @@ namespace {
 
 using tray_test::choices;
 
-struct Size {
-  double width, height;
-};
 struct Rect {
   double x, y, width, height;
 };
 
 // A 16 x 16 picture: the top half opaque in `rgb`, the bottom half transparent.
 id halfImage(Class kind, std::uint8_t red, std::uint8_t green, std::uint8_t blue) {
-  id rep = objc::send<id, "alloc">(objc::cls<"NSBitmapImageRep">());
-  rep = objc::send<id, "initWithBitmapDataPlanes:pixelsWide:pixelsHigh:bitsPerSample:samplesPerPixel:hasAlpha:"
-                       "isPlanar:colorSpaceName:bytesPerRow:bitsPerPixel:">(
-      rep, static_cast<unsigned char**>(nullptr), 16L, 16L, 8L, 4L, static_cast<BOOL>(YES), static_cast<BOOL>(NO),
-      objc::string("NSDeviceRGBColorSpace"), 0L, 0L);
-  auto* data = objc::send<std::uint8_t*, "bitmapData">(rep);
-  long rowBytes = objc::send<long, "bytesPerRow">(rep);
-  for (int y = 0; y < 16; ++y)
-    for (int x = 0; x < 16; ++x) {
-      std::uint8_t* p = data + y * rowBytes + x * 4;
-      bool top = y < 8;
-      p[0] = top ? red : 0, p[1] = top ? green : 0, p[2] = top ? blue : 0, p[3] = top ? 255 : 0;
-    }
-  id image = objc::send<id, "initWithSize:">(objc::send<id, "alloc">(kind), Size{16, 16});
-  objc::send<void, "addRepresentation:">(image, rep);
-  objc::send<void, "release">(rep);
-  return objc::send<id, "autorelease">(image);
+  return tray_test::filledImage(kind, red, green, blue, 8);
 }
 
 Class templateImageClass() {
@@ -70,26 +49,7 @@ Class templateImageClass() {
 
 using tray_test::Pixel;
 
-// Runs `tick` every 100 ms from the run loop, menu tracking included.
-class Ticker {
- public:
-  explicit Ticker(std::function<void()> tick) : descriptor_(timerfd_create(CLOCK_MONOTONIC, TFD_NONBLOCK)) {
-    itimerspec every{{0, 100'000'000}, {0, 100'000'000}};
-    timerfd_settime(descriptor_, 0, &every, nullptr);
-    watcher_ = std::make_unique<objc::DescriptorWatcher>(descriptor_, [this, tick] {
-      std::uint64_t expirations;
-      if (read(descriptor_, &expirations, sizeof expirations) > 0) tick();
-    });
-  }
-  ~Ticker() {
-    watcher_.reset();
-    close(descriptor_);
-  }
-
- private:
-  int descriptor_;
-  std::unique_ptr<objc::DescriptorWatcher> watcher_;
-};
+using tray_test::Ticker;
 
 // The status bar chooses between the tray and the recorder once per process, and GNUstep opens its
 // display once: the tray on the test's own X server is there only in a process of the test's own.
@@ -106,21 +66,13 @@ class SystemTrayInAFreshProcess : public testing::Test {
       ASSERT_NO_FATAL_FAILURE(startTrayer());
     }
 
-    id defaults = objc::send<id, "standardUserDefaults">(objc::cls<"NSUserDefaults">());
-    objc::send<void, "setBool:forKey:">(defaults, static_cast<BOOL>(YES), objc::string("GSSuppressAppIcon"));
-    app = objc::send<id, "sharedApplication">(objc::cls<"NSApplication">());
-    tray::installStatusBar();
+    app = tray_test::startApplicationWithStatusBar();
     ASSERT_EQ(tray::StatusBar::recorder(), nullptr);
-    item = objc::send<id, "statusItemWithLength:">(tray::StatusBar::shared(), -1.0);
-    target = tray_test::makeTarget();
-    top = tray_test::applicationMenu();
-    tray_test::wire(top, target);
-    objc::send<void, "setMenu:">(item, top);
-    choices().clear();
+    shown = tray_test::addStatusItemWithMenu();
+    item = shown.item, target = shown.target, top = shown.top;
   }
   void TearDown() override {
-    if (item) objc::send<void, "removeStatusItem:">(tray::StatusBar::shared(), item);
-    objc::send<void, "release">(target);
+    tray_test::removeStatusItem(shown);
     if (trayer) trayer->stop();
     if (display) XCloseDisplay(display);
   }
@@ -170,6 +122,7 @@ class SystemTrayInAFreshProcess : public testing::Test {
   Window root = None;
   std::unique_ptr<testing_support::ChildProcess> trayer;
   id app = nullptr;
+  tray_test::StatusItemWithMenu shown;
   id item = nullptr;
   id target = nullptr;
   id top = nullptr;

@@ -2,15 +2,18 @@
 
 #include "tests/platform/tray/TrayDisplay.h"
 
+#include "platform/objc/DescriptorWatcher.h"
 #include "tests/support/PrivateDisplay.h"
 #include "tests/support/Sandbox.h"
 
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
 #include <cairo.h>
+#include <sys/timerfd.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -18,6 +21,20 @@
 #include <vector>
 
 namespace tray_test {
+
+Ticker::Ticker(std::function<void()> tick) : descriptor_(timerfd_create(CLOCK_MONOTONIC, TFD_NONBLOCK)) {
+  itimerspec every{{0, 100'000'000}, {0, 100'000'000}};
+  timerfd_settime(descriptor_, 0, &every, nullptr);
+  watcher_ = std::make_unique<objc::DescriptorWatcher>(descriptor_, [this, tick] {
+    std::uint64_t expirations;
+    if (read(descriptor_, &expirations, sizeof expirations) > 0) tick();
+  });
+}
+
+Ticker::~Ticker() {
+  watcher_.reset();
+  close(descriptor_);
+}
 
 bool waitFor(const std::function<bool()>& done, double seconds) {
   auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
@@ -83,6 +100,73 @@ std::unique_ptr<testing_support::ChildProcess> startTrayer(Display* display, con
                     "_NET_SYSTEM_TRAY_S0");
 }
 
+namespace {
+
+// The panel's settings daemon, in the machine's multiarch library folder; "" when there is none.
+std::string settingsDaemon() {
+  std::error_code failed;
+  for (const auto& entry : std::filesystem::directory_iterator("/usr/lib", failed)) {
+    const auto daemon = entry.path() / "xfce4/xfconf/xfconfd";
+    if (access(daemon.c_str(), X_OK) == 0) return daemon.string();
+  }
+  return "";
+}
+
+// One panel at the top, as wide as the screen, with only the status tray on it.
+constexpr const char* kPanelLayout = R"(<?xml version="1.0" encoding="UTF-8"?>
+<channel name="xfce4-panel" version="1.0">
+  <property name="configver" type="int" value="2"/>
+  <property name="panels" type="array">
+    <value type="int" value="1"/>
+    <property name="panel-1" type="empty">
+      <property name="position" type="string" value="p=6;x=0;y=0"/>
+      <property name="length" type="uint" value="100"/>
+      <property name="position-locked" type="bool" value="true"/>
+      <property name="size" type="uint" value="32"/>
+      <property name="plugin-ids" type="array"><value type="int" value="1"/></property>
+    </property>
+  </property>
+  <property name="plugins" type="empty">
+    <property name="plugin-1" type="string" value="systray"/>
+  </property>
+</channel>
+)";
+
+}  // namespace
+
+bool panelInstalled() { return onPath("xfce4-panel") && !settingsDaemon().empty(); }
+
+std::optional<StatusPanel> startPanel(const std::function<bool()>& ready) {
+  const char* configHome = std::getenv("XDG_CONFIG_HOME");
+  const auto folder = std::filesystem::path(configHome ? configHome : testing_support::Sandbox::current().home() / ".config") /
+                      "xfce4/xfconf/xfce-perchannel-xml";
+  std::filesystem::create_directories(folder);
+  if (!std::filesystem::exists(folder / "xfce4-panel.xml")) {
+    FILE* file = std::fopen((folder / "xfce4-panel.xml").c_str(), "w");
+    std::fputs(kPanelLayout, file);
+    std::fclose(file);
+  }
+  StatusPanel running;
+  // No accessibility bus of its own: it would outlive the test.
+  const std::vector<std::string> quiet{"env", "NO_AT_BRIDGE=1", "GTK_A11Y=none"};
+  auto with = [&](std::vector<std::string> command) {
+    command.insert(command.begin(), quiet.begin(), quiet.end());
+    return std::make_unique<testing_support::ChildProcess>(command);
+  };
+  running.settings = with({settingsDaemon()});
+  running.panel = with({"xfce4-panel", "--disable-wm-check"});
+  if (!waitFor(ready)) {
+    ADD_FAILURE() << "the panel's status tray did not register as a host";
+    return std::nullopt;
+  }
+  return running;
+}
+
+void stopPanel(StatusPanel& running) {
+  if (running.panel) running.panel->stop();
+  running.panel.reset();
+}
+
 bool openTrayDisplay(Display*& display, std::unique_ptr<testing_support::ChildProcess>& trayer) {
   display = openPrivateDisplay();
   if (display == nullptr) {
@@ -103,8 +187,12 @@ Window findIcon(Display* display, Window under) {
   for (unsigned i = 0; i < count && found == None; ++i) {
     int propertyCount = 0;
     Atom* properties = XListProperties(display, children[i], &propertyCount);
+    // GTK marks its top-level windows too (a panel's, framed by the window manager): they have a class.
+    XClassHint kind{};
+    const bool classed = XGetClassHint(display, children[i], &kind) != 0;
+    if (classed) XFree(kind.res_name), XFree(kind.res_class);
     for (int p = 0; p < propertyCount; ++p)
-      if (properties[p] == info && under != root) found = children[i];
+      if (properties[p] == info && under != root && !classed) found = children[i];
     if (properties) XFree(properties);
     if (found == None) found = findIcon(display, children[i]);
   }

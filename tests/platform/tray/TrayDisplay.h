@@ -8,10 +8,28 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+namespace objc {
+class DescriptorWatcher;
+}
+
 namespace tray_test {
+
+// Runs `tick` every 100 ms from the run loop, menu tracking included.
+class Ticker {
+ public:
+  explicit Ticker(std::function<void()> tick);
+  ~Ticker();
+  Ticker(const Ticker&) = delete;
+  Ticker& operator=(const Ticker&) = delete;
+
+ private:
+  int descriptor_;
+  std::unique_ptr<objc::DescriptorWatcher> watcher_;
+};
 
 struct Pixel {
   int red, green, blue;
@@ -28,10 +46,25 @@ Display* openPrivateDisplay();
 // A trayer process at the bottom right of the display, its background the colour `tint` (0xRRGGBB), once
 // it owns the tray selection; nullptr (and a test failure) when it does not come up.
 std::unique_ptr<testing_support::ChildProcess> startTrayer(Display* display, const std::string& tint = "0x202020");
+// A status notifier host: an xfce4-panel along the top of the display (32 pixels high) with its status
+// tray, on the test's session bus, and the settings daemon it reads its layout from. Its status tray
+// is the StatusNotifierWatcher and a host; it also takes the X11 tray selection when nobody holds it.
+struct StatusPanel {
+  std::unique_ptr<testing_support::ChildProcess> settings;
+  std::unique_ptr<testing_support::ChildProcess> panel;
+};
+// Whether the panel is installed.
+bool panelInstalled();
+// Starts the panel; `ready` answers whether its watcher has a host registered (asked over the bus by
+// the caller, who serves its own run loop meanwhile). Nothing (and a test failure) when it does not
+// come up within 30 seconds.
+std::optional<StatusPanel> startPanel(const std::function<bool()>& ready);
+// Ends the panel, keeping the settings daemon.
+void stopPanel(StatusPanel& running);
 // The test's own display with trayer running on it; false (and a test failure) when either does not
 // come up.
 bool openTrayDisplay(Display*& display, std::unique_ptr<testing_support::ChildProcess>& trayer);
-// A docked icon: a window carrying _XEMBED_INFO that a tray has taken from the root window; the
+// A docked icon: a window carrying _XEMBED_INFO and no class that a tray has taken from the root window; the
 // first found below `under`, or None.
 Window findIcon(Display* display, Window under);
 // A mapped, undecorated top-level window of the client that made `icon`, other than the icon,
