@@ -40,14 +40,8 @@ std::string NSTextView::StringValue() const { return NSText::StringValue(); }
 std::shared_ptr<NSTextContainer> NSTextView::TextContainer() const {
   return wrapOrNil<NSTextContainer>(objc::send<::id, "textContainer">(Id()));
 }
-// GNUstep's text view keeps its container unretained and the container keeps the view: both ends
-// are tied and untied through the container, so that neither is left pointing at the other.
 void NSTextView::TextContainer(const std::shared_ptr<NSTextContainer>& value) const {
-  ::id given = idOf(value);
-  ::id current = objc::send<::id, "textContainer">(Id());
-  if (current != nullptr && current != given) objc::send<void, "setTextView:">(current, static_cast<::id>(nullptr));
-  if (given != nullptr && objc::send<::id, "textView">(given) != Id()) objc::send<void, "setTextView:">(given, Id());
-  objc::send<void, "setTextContainer:">(Id(), given);
+  objc::send<void, "setTextContainer:">(Id(), idOf(value));
 }
 std::shared_ptr<NSTextStorage> NSTextView::TextStorage() const {
   return wrapOrNil<NSTextStorage>(objc::send<::id, "textStorage">(Id()));

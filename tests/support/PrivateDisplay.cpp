@@ -12,9 +12,10 @@ namespace testing_support {
 
 void usePrivateDisplay() {
   // Never stopped: GNUstep keeps its connection until the process exits, and loses it fatally. The
-  // server ends when its last client has gone; one connection held here keeps it up until the exit.
-  static auto* server = new ChildProcess(
-      {"Xvfb", "-displayfd", "1", "-terminate", "-screen", "0", "1280x1024x24", "-nolisten", "tcp"});
+  // server ends with this process, also while a daemon GNUstep started (its pasteboard server) is
+  // still connected: it would otherwise hold the test's output open after the test has ended.
+  static auto* server = new ChildProcess({"setpriv", "--pdeathsig", "TERM", "Xvfb", "-displayfd", "1", "-terminate",
+                                          "-screen", "0", "1280x1024x24", "-nolisten", "tcp"});
   static const std::string display = ":" + server->readLine();
   setenv("DISPLAY", display.c_str(), 1);
   static Display* held = XOpenDisplay(display.c_str());

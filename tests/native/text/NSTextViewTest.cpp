@@ -11,7 +11,6 @@
 #include "platform/framework/FolderItem.h"
 #include "platform/framework/TextArea.h"
 #include "platform/framework/Window.h"
-#include "platform/objc/AutoreleasePool.h"
 #include "platform/objc/ClassBuilder.h"
 #include "platform/objc/Strings.h"
 #include "tests/native/appkit/WindowScreenshot.h"
@@ -174,40 +173,6 @@ TEST_F(NSTextViewTest, ColoursAndAttributesAcceptOrRefuseNil) {
   // An area whose scroll view shows nothing gives a wrapper of nil.
   objc::send<void, "setDocumentView:">(w.area->Handle(), static_cast<::id>(nullptr));
   EXPECT_EQ(NSTextView(w.area).Id(), nullptr);
-}
-
-// A text view without a container, by Nil or by a wrapper of nil: the pools drain, the window shows
-// and closes, and a container set later is the view's, tied to it at both ends.
-TEST_F(NSTextViewTest, ATextViewLeftWithoutAContainerLivesOn) {
-  for (const auto& none : {std::shared_ptr<Cocoa::NSTextContainer>(),
-                           std::make_shared<Cocoa::NSTextContainer>(nullptr, false)}) {
-    AreaWindow w;
-    w.area->Text("some text");
-    {
-      objc::AutoreleasePool inner;
-      NSTextView view(w.area);
-      view.TextContainer(none);
-      EXPECT_EQ(view.TextContainer(), nullptr);
-    }
-    {
-      objc::AutoreleasePool inner;
-      objc::send<void, "display">(w.window->Handle());
-    }
-    {
-      objc::AutoreleasePool inner;
-      NSTextView view(w.area);
-      auto fresh = std::make_shared<Cocoa::NSTextContainer>(Cocoa::NSSize{300, 100});
-      view.TextContainer(fresh);
-      ASSERT_NE(view.TextContainer(), nullptr);
-      EXPECT_EQ(view.TextContainer()->Id(), fresh->Id());
-      ASSERT_NE(fresh->TextView(), nullptr);
-      EXPECT_EQ(fresh->TextView()->Id(), view.Id());
-    }
-    {
-      objc::AutoreleasePool inner;
-      objc::send<void, "display">(w.window->Handle());
-    }
-  }
 }
 
 TEST_F(NSTextViewTest, StorageLayoutManagersAndContainersRefuseOrSendNil) {
