@@ -4,6 +4,7 @@
 
 #include "platform/framework/AppKitTypes.h"
 #include "platform/framework/ApplicationBundle.h"
+#include "platform/framework/ClickedMenus.h"
 #include "platform/framework/CommandKey.h"
 #include "platform/framework/Exceptions.h"
 #include "platform/framework/MenuItem.h"
@@ -182,6 +183,7 @@ void Application::stop() {
 
 void Application::MenuBar(const std::shared_ptr<MenuItem>& bar) {
   MenuKeys::Take();
+  ClickedMenus::Take();
   menuBar_ = bar;
   appkit::setMainMenu(bar ? bar->SubmenuHandle() : nullptr);
   for (int i = 0; i < WindowCount(); ++i) WindowAt(i)->nativeMenuBarChanged();
