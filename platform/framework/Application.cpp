@@ -103,6 +103,7 @@ Application::Application() {
   WindowManagerClose::Take();
   WindowManagerMinimize::Take();
   ChordKeys::Take();
+  ClickedMenus::Take();
   appkit::labelShortcutsAsLinux();
   endEnclosingModalSessionsOnQuit();
   current = this;
@@ -183,7 +184,6 @@ void Application::stop() {
 
 void Application::MenuBar(const std::shared_ptr<MenuItem>& bar) {
   MenuKeys::Take();
-  ClickedMenus::Take();
   menuBar_ = bar;
   appkit::setMainMenu(bar ? bar->SubmenuHandle() : nullptr);
   for (int i = 0; i < WindowCount(); ++i) WindowAt(i)->nativeMenuBarChanged();
