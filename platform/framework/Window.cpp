@@ -1,5 +1,6 @@
 #include "platform/framework/Window.h"
 
+#include "platform/framework/KeptFrames.h"
 #include "platform/framework/AppKitTypes.h"
 #include "platform/framework/Application.h"
 #include "platform/framework/Exceptions.h"
@@ -101,6 +102,7 @@ constexpr unsigned long kDefaultStyle = appkit::kTitled | appkit::kClosable | ap
 }  // namespace
 
 Window::Window() {
+  KeptFrames::Take();
   WindowManagerClose::Take();
   WindowManagerMinimize::Take();
   window_ = objc::send<id, "initWithContentRect:styleMask:backing:defer:">(

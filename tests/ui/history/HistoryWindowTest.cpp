@@ -171,8 +171,8 @@ TEST_F(HistoryWindowTest, TheAccessorKeepsOneWindowAndAReopenedOneHasItsFrameAnd
   second->Close();
 }
 
-// Moved and closed, the window opens again where it was, each time: its content's place is read on
-// the X server once the window manager has framed the window.
+// Moved and closed, the window opens again where it was, each time and in the next run: its content's
+// place is read on the X server once the window manager has framed the window.
 TEST_F(HistoryWindowTest, AReopenedWindowOpensWhereItWasClosed) {
   auto w = wndHistory::Implicit();
   w->Show();
@@ -181,10 +181,12 @@ TEST_F(HistoryWindowTest, AReopenedWindowOpensWhereItWasClosed) {
   w->Top(260);
   auto closed = gui_testing::placeOnServer(w->Handle());
   ASSERT_TRUE(closed);
-  for (int reopening = 0; reopening < 3; ++reopening) {
+  // Three reopenings, then the next run's, which reads what the closing wrote out.
+  for (int reopening = 0; reopening < 4; ++reopening) {
     SCOPED_TRACE(reopening);
     w->Close();
     gui_testing::pump();
+    if (reopening == 3) objc::send<void, "resetStandardUserDefaults">(objc::cls<"NSUserDefaults">());
     w = wndHistory::Implicit();
     w->Show();
     const auto opened = gui_testing::placeOnServer(w->Handle());
