@@ -171,6 +171,19 @@ TEST_F(HistoryWindowTest, TheAccessorKeepsOneWindowAndAReopenedOneHasItsFrameAnd
   second->Close();
 }
 
+// The accessor gives one window from its first call until that window closes, also before it shows.
+TEST_F(HistoryWindowTest, TheAccessorGivesTheWindowItMadeUntilItCloses) {
+  auto made = wndHistory::Implicit();
+  EXPECT_EQ(wndHistory::Implicit(), made) << "not shown yet";
+  made->Show();
+  EXPECT_EQ(wndHistory::Implicit(), made) << "open";
+  made->Close();
+  gui_testing::pump();
+  auto next = wndHistory::Implicit();
+  EXPECT_NE(next, made) << "closed";
+  EXPECT_EQ(wndHistory::Implicit(), next);
+}
+
 // Moved and closed, the window opens again where it was, each time and in the next run: its content's
 // place is read on the X server once the window manager has framed the window.
 TEST_F(HistoryWindowTest, AReopenedWindowOpensWhereItWasClosed) {
