@@ -101,7 +101,7 @@ TEST_F(PreferencesWindowTest, OpensOnTheGeneralPageWithTheDesignStateAndStoresNo
     EXPECT_TRUE(!control || control->AutoDeactivate()) << "dimmed while inactive: control " << index;
   }
   const std::vector<std::pair<std::shared_ptr<PreferenceCheckbox>, bool>> boxes{
-      {w->chkShowNotifications, true}, {w->chkPrefixLinkType, false}, {w->chkAutomaticUpdates, false},
+      {w->chkShowNotifications, true}, {w->chkPrefixLinkType, true},  {w->chkAutomaticUpdates, false},
       {w->chkOrganizeByFeed, false},   {w->chkPreferMagnets, false},  {w->chkAutoOpen, false},
       {w->chkPrefixFeedTag, false}};
   for (const auto& [box, checked] : boxes) EXPECT_EQ(box->Value(), checked) << box->DefaultsName;
