@@ -34,6 +34,12 @@ struct MenuBar {
 
   MenuBar() { file->Item(2)->Enabled(false); }
 
+  // Once an item has been chosen: it was `item` alone.
+  void expectChosen(const std::string& item) {
+    EXPECT_TRUE(gui_testing::pumpUntil([&] { return !chosen.empty(); }));
+    EXPECT_EQ(chosen, std::vector<std::string>{item});
+  }
+
   std::shared_ptr<MenuItem> head(const std::string& title, const std::vector<std::string>& items) {
     auto made = std::make_shared<MenuItem>(title);
     for (const auto& text : items) {
@@ -146,7 +152,7 @@ TEST_P(ChordsInAField, AShiftedShortcutChoosesItsItemAndNoChordTypesIntoTheField
 }
 
 INSTANTIATE_TEST_SUITE_P(BothSpeeds, ChordsInAField, testing::ValuesIn(gui_testing::kSpeeds),
-                         [](const auto& info) { return std::string(gui_testing::speedName(info.param)); });
+                         gui_testing::SpeedNames{});
 
 // An item shown only while Alt is held, in a menu Alt and a letter opened: the refreshes after Alt is
 // released leave it in the open menu, where a click chooses it.
@@ -182,14 +188,13 @@ TEST_P(AltItemClicked, AnItemShownWithAltIsChosenByAClickAfterAltIsReleased) {
       [&] { return gui_testing::serverClick(row.first, row.second, 1, GetParam()), true; },
       [&] { return !isOpen(menu); },
   }));
-  EXPECT_TRUE(gui_testing::pumpUntil([&] { return !menus.chosen.empty(); }));
-  EXPECT_EQ(menus.chosen, std::vector<std::string>{"Debug"});
+  menus.expectChosen("Debug");
   window->Close();
   app.MenuBar(nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothSpeeds, AltItemClicked, testing::ValuesIn(gui_testing::kSpeeds),
-                         [](const auto& info) { return std::string(gui_testing::speedName(info.param)); });
+                         gui_testing::SpeedNames{});
 
 }  // namespace
 
@@ -203,11 +208,11 @@ class EscapeAfterAClick : public testing::TestWithParam<gui_testing::Speed> {};
 TEST_P(EscapeAfterAClick, TheNextClickOnTheHeadOpensItsMenuAgain) {
   Application app;
   objc::send<void, "finishLaunching">(app.Handle());
-  MenuBar menus;
-  app.MenuBar(menus.bar);
   auto window = std::make_shared<Window>();
   const gui_testing::ClosesAtEnd closingWindow{window};
   window->Show();
+  MenuBar menus;
+  app.MenuBar(menus.bar);  // the shown window takes the bar
   ASSERT_TRUE(gui_testing::pumpUntil([&] { return gui_testing::hasInputFocus(window->Handle()); }));
   ASSERT_TRUE(gui_testing::placeOnServer(window->Handle()));
   id menu = menus.file->SubmenuHandle();
@@ -227,13 +232,12 @@ TEST_P(EscapeAfterAClick, TheNextClickOnTheHeadOpensItsMenuAgain) {
       },
       [&] { return !isOpen(menu) && !ClickedMenus::Tracks(); },
   }));
-  EXPECT_TRUE(gui_testing::pumpUntil([&] { return !menus.chosen.empty(); }));
-  EXPECT_EQ(menus.chosen, std::vector<std::string>{"Open"});
+  menus.expectChosen("Open");
   window->Close();
   app.MenuBar(nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothSpeeds, EscapeAfterAClick, testing::ValuesIn(gui_testing::kSpeeds),
-                         [](const auto& info) { return std::string(gui_testing::speedName(info.param)); });
+                         gui_testing::SpeedNames{});
 
 }  // namespace

@@ -24,8 +24,8 @@
 #include "tests/platform/framework/GuiTesting.h"
 #include "tests/platform/framework/MenuTesting.h"
 #include "tests/platform/framework/ServerFocus.h"
-#include "tests/platform/framework/ServerPlace.h"
 #include "tests/ui/DesktopTest.h"
+#include "tests/ui/ReopenedPlace.h"
 #include "tests/ui/controls/Screenshot.h"
 #include "ui/controls/EditSelectAll.h"
 #include "ui/controls/HTMLViewerPro.h"
@@ -184,29 +184,15 @@ TEST_F(HistoryWindowTest, TheAccessorGivesTheWindowItMadeUntilItCloses) {
   EXPECT_EQ(wndHistory::Implicit(), next);
 }
 
-// Moved and closed, the window opens again where it was, each time and in the next run: its content's
-// place is read on the X server once the window manager has framed the window.
+// Moved and closed, the window opens again where it was and as large, each time and in the next run.
 TEST_F(HistoryWindowTest, AReopenedWindowOpensWhereItWasClosed) {
-  auto w = wndHistory::Implicit();
-  w->Show();
-  ASSERT_TRUE(gui_testing::placeOnServer(w->Handle()));
-  w->Left(140);
-  w->Top(260);
-  auto closed = gui_testing::placeOnServer(w->Handle());
-  ASSERT_TRUE(closed);
-  // Three reopenings, then the next run's, which reads what the closing wrote out.
-  for (int reopening = 0; reopening < 4; ++reopening) {
-    SCOPED_TRACE(reopening);
-    w->Close();
-    gui_testing::pump();
-    if (reopening == 3) objc::send<void, "resetStandardUserDefaults">(objc::cls<"NSUserDefaults">());
-    w = wndHistory::Implicit();
-    w->Show();
-    const auto opened = gui_testing::placeOnServer(w->Handle());
-    ASSERT_TRUE(opened);
-    EXPECT_EQ(*opened, *closed);
-  }
-  w->Close();
+  ui_testing::expectReopenedInPlace(
+      [] {
+        auto w = wndHistory::Implicit();
+        w->Show();
+        return std::static_pointer_cast<Window>(w);
+      },
+      140, 260, true);
 }
 
 // GNUstep builds a toolbar from an earlier one of the same identifier: every window of the process
@@ -417,7 +403,7 @@ TEST_P(HistorySearchRedo, CtrlShiftZRedoesWhatCtrlZUndid) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BothSpeeds, HistorySearchRedo, testing::ValuesIn(gui_testing::kSpeeds),
-                         [](const auto& info) { return std::string(gui_testing::speedName(info.param)); });
+                         gui_testing::SpeedNames{});
 
 // Inked pixels of a row's band: those that differ clearly from the row's background at its right end,
 // past the date.

@@ -16,11 +16,11 @@
 #include "tests/engine/EngineTesting.h"
 #include "tests/platform/framework/FollowingWindows.h"
 #include "tests/platform/framework/ServerFocus.h"
-#include "tests/platform/framework/ServerPlace.h"
 #include "tests/support/FreshProcess.h"
 #include "tests/support/HttpServer.h"
 #include "tests/support/Sandbox.h"
 #include "tests/ui/DesktopTest.h"
+#include "tests/ui/ReopenedPlace.h"
 #include "tests/ui/controls/Screenshot.h"
 #include "tests/update/TestFolder.h"
 #include "tests/update/UpdateFeed.h"
@@ -220,29 +220,12 @@ struct PageCase {
   int height;
 };
 
-// Moved and closed, the window opens again where it was, each time and in the next run: its
-// content's top left is read on the X server once the window manager has framed the window.
+// Moved and closed, the window opens again where it was, each time and in the next run; its size is
+// its page's.
 TEST_F(PreferencesWindowTest, AReopenedWindowOpensWhereItWasClosed) {
   System::SetBundleFolder(GULLRAKE_BUNDLE_DIR);
-  auto w = PreferencesWindow::opened();
-  ASSERT_TRUE(gui_testing::placeOnServer(w->Handle()));
-  w->Left(130);
-  w->Top(90);
-  auto closed = gui_testing::placeOnServer(w->Handle());
-  ASSERT_TRUE(closed);
-  // Three reopenings, then the next run's, which reads what the closing wrote out.
-  for (int reopening = 0; reopening < 4; ++reopening) {
-    SCOPED_TRACE(reopening);
-    w->Close();
-    gui_testing::pump();
-    if (reopening == 3) objc::send<void, "resetStandardUserDefaults">(objc::cls<"NSUserDefaults">());
-    w = PreferencesWindow::opened();
-    const auto opened = gui_testing::placeOnServer(w->Handle());
-    ASSERT_TRUE(opened);
-    EXPECT_EQ(opened->left, closed->left);
-    EXPECT_EQ(opened->top, closed->top);
-  }
-  w->Close();
+  ui_testing::expectReopenedInPlace([] { return std::static_pointer_cast<Window>(PreferencesWindow::opened()); }, 130,
+                                    90, false);
 }
 
 TEST_F(PreferencesWindowTest, OpensOnTheLastChosenPageIgnoringCase) {
