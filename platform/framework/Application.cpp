@@ -4,6 +4,7 @@
 
 #include "platform/framework/AppKitTypes.h"
 #include "platform/framework/ApplicationBundle.h"
+#include "platform/framework/ClickedMenus.h"
 #include "platform/framework/CommandKey.h"
 #include "platform/framework/Exceptions.h"
 #include "platform/framework/MenuItem.h"
@@ -102,6 +103,7 @@ Application::Application() {
   WindowManagerClose::Take();
   WindowManagerMinimize::Take();
   ChordKeys::Take();
+  ClickedMenus::Take();
   appkit::labelShortcutsAsLinux();
   endEnclosingModalSessionsOnQuit();
   current = this;

@@ -34,6 +34,7 @@ enum class Phase {
   Idle,  // no menu of ours is tracked
   Held,  // the button that opened the menu is still down
   Open,  // that button was released and the menu stays open
+  Bar,   // a click opened a menu of a window's bar, which GNUstep tracks until the next click
 };
 
 struct Tracking {
@@ -71,6 +72,26 @@ bool onMenu(appkit::Point point) {
   for (id menu = tracking.menu; menu != nullptr; menu = objc::send<id, "attachedMenu">(menu))
     if (contains(objc::send<appkit::Rect, "frame">(objc::send<id, "window">(menu)), point)) return true;
   return false;
+}
+
+// The item a click at `point` chooses in a menu open below the bar, or nil: GNUstep highlights the
+// item under the pointer at its periodic events only, so a click whose moves, press and release came
+// together chose nothing, and a menu of the bar ended its tracking at the press.
+id choosableUnder(appkit::Point point) {
+  for (id menu = objc::send<id, "attachedMenu">(tracking.menu); menu != nullptr;
+       menu = objc::send<id, "attachedMenu">(menu)) {
+    id window = objc::send<id, "window">(menu);
+    if (!contains(objc::send<appkit::Rect, "frame">(window), point)) continue;
+    id view = objc::send<id, "menuRepresentation">(menu);
+    const auto inView = objc::send<appkit::Point, "convertPoint:fromView:">(
+        view, objc::send<appkit::Point, "convertScreenToBase:">(window, point), static_cast<id>(nullptr));
+    const long index = objc::send<long, "indexOfItemAtPoint:">(view, inView);
+    id item = index < 0 ? nullptr : objc::send<id, "itemAtIndex:">(menu, index);
+    const bool choosable = item != nullptr && objc::send<BOOL, "isSeparatorItem">(item) == 0 &&
+                           objc::send<BOOL, "isEnabled">(item) != 0 && objc::send<BOOL, "hasSubmenu">(item) == 0;
+    return choosable ? item : nullptr;
+  }
+  return nullptr;
 }
 
 // The menu open deepest, the one the keys move in.
@@ -154,8 +175,21 @@ Verdict judgeKey(id event) {
   }
 }
 
+// Keys as in a menu a click left open; a click on an item of the menus open below the bar chooses it
+// (its press is taken, its release closes the menus and performs the item).
+Verdict judgeInBar(id event, unsigned long bit) {
+  if ((bit & kKeyDowns) != 0) return judgeKey(event);
+  if ((bit & (kPresses | kReleases)) == 0) return Verdict::Pass;
+  id item = choosableUnder(onScreen(event));
+  if (item == nullptr) return Verdict::Pass;
+  if ((bit & kPresses) != 0) return Verdict::Drop;
+  tracking.chosen = objc::send<id, "retain">(item);
+  return Verdict::Close;
+}
+
 Verdict judge(id event) {
   const unsigned long bit = 1UL << objc::send<unsigned long, "type">(event);
+  if (tracking.phase == Phase::Bar) return judgeInBar(event, bit);
   if (tracking.phase == Phase::Held) {
     if ((bit & kReleases) == 0) return Verdict::Pass;
     const appkit::Point at = onScreen(event);
@@ -176,9 +210,10 @@ Verdict judge(id event) {
 
 id nextEvent(id app, SEL selector, unsigned long mask, id until, id mode, BOOL dequeue) {
   for (;;) {
-    const bool open = tracking.phase == Phase::Open && dequeue != appkit::no;
-    id event = objc::callImplementation<id>(platformNextEvent, app, selector, open ? mask | kPresses | kKeyDowns : mask,
-                                            until, mode, dequeue);
+    unsigned long taken = 0;  // what the tracking is asked for besides what GNUstep asks
+    if (dequeue != appkit::no && tracking.phase == Phase::Open) taken = kPresses | kKeyDowns;
+    if (dequeue != appkit::no && tracking.phase == Phase::Bar) taken = kKeyDowns;
+    id event = objc::callImplementation<id>(platformNextEvent, app, selector, mask | taken, until, mode, dequeue);
     if (event == nullptr || tracking.phase == Phase::Idle || dequeue == appkit::no) return event;
     const Verdict verdict = objc::guard(Verdict::Pass, [event] { return judge(event); });
     if (verdict == Verdict::Pass) return event;
@@ -194,10 +229,11 @@ struct Popped {
   Popped(id view, id event) {
     objc::guard([&] {
       id menu = objc::send<id, "menu">(view);
-      if (tracking.phase != Phase::Idle || menu == nullptr || isMainMenu(menu)) return;
-      if (appkit::PressedMouseButtons() == 0 && objc::send<double, "timestamp">(event) == 0) return;
+      if (tracking.phase != Phase::Idle || menu == nullptr) return;
+      const bool bar = isMainMenu(menu);
+      if (!bar && appkit::PressedMouseButtons() == 0 && objc::send<double, "timestamp">(event) == 0) return;
       tracking = Tracking{};
-      tracking.phase = Phase::Held;
+      tracking.phase = bar ? Phase::Bar : Phase::Held;
       tracking.menu = menu;
       tracking.pressedAt = pointer();
       outermost = true;

@@ -3,7 +3,9 @@
 // quick click opened and closed them at once. With Take, a release close to where the press opened
 // the menu leaves the menu open; then a click on an item chooses it, and a press outside the menu or
 // Escape closes it, choosing nothing; Up and Down move the highlight and Return chooses. A press held
-// and released over an item chooses it as before. The main menu keeps GNUstep's own tracking.
+// and released over an item chooses it as before. A menu of the main menu's bar keeps GNUstep's own
+// tracking from one click to the next, with the same keys (Escape ends the tracking too), and a click
+// on one of its items chooses it however fast its press and release come.
 #pragma once
 
 #include "platform/framework/AppKitTypes.h"

@@ -1,5 +1,6 @@
 #include "platform/framework/Window.h"
 
+#include "platform/framework/KeptFrames.h"
 #include "platform/framework/AppKitTypes.h"
 #include "platform/framework/Application.h"
 #include "platform/framework/Exceptions.h"
@@ -101,6 +102,7 @@ constexpr unsigned long kDefaultStyle = appkit::kTitled | appkit::kClosable | ap
 }  // namespace
 
 Window::Window() {
+  KeptFrames::Take();
   WindowManagerClose::Take();
   WindowManagerMinimize::Take();
   window_ = objc::send<id, "initWithContentRect:styleMask:backing:defer:">(
@@ -131,6 +133,7 @@ void Window::Show() {
     if (!self) throw UnsupportedOperationException("a window must be held by a shared_ptr to open");
     place();
     open_ = true;
+    closed_ = false;
     openWindows().insert(openWindows().begin(), self);
     for (auto& control : std::vector(controls_)) control->Event_Open();
     Event_Open();
@@ -194,6 +197,7 @@ void Window::nativeWillClose() {
   if (!open_) return;
   auto keep = shared_from_this();
   open_ = false;
+  closed_ = true;
   appkit::resignKeyAndMain(window_);
   auto& list = openWindows();
   list.erase(std::remove(list.begin(), list.end(), keep), list.end());

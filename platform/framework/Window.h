@@ -37,6 +37,8 @@ class Window : public std::enable_shared_from_this<Window> {
   void Hide();
   bool Visible() const;
   bool IsOpen() const { return open_; }
+  // From its Close until it is shown again.
+  bool Closed() const { return closed_; }
 
   int Left() const;
   void Left(int left);
@@ -136,6 +138,7 @@ class Window : public std::enable_shared_from_this<Window> {
 
   id window_;
   bool open_ = false;
+  bool closed_ = false;
   bool modal_ = false;
   std::vector<std::shared_ptr<::Control>> controls_;
   std::shared_ptr<MenuItem> menuBar_;

@@ -1,5 +1,5 @@
-// The implicit instance of a window class: the open window of that class, or a new one when none
-// is open.
+// The implicit instance of a window class: the window of that class made by an earlier call and not
+// closed since (open, or not shown yet), or a new one when there is none.
 #pragma once
 
 #include "platform/framework/Window.h"
@@ -10,7 +10,7 @@ template <typename W>
 std::shared_ptr<W> ImplicitWindow() {
   static std::weak_ptr<W> open;
   auto window = open.lock();
-  if (!window || !window->IsOpen()) {
+  if (!window || window->Closed()) {
     window = std::make_shared<W>();
     open = window;
   }

@@ -47,6 +47,12 @@ std::string textAt(const Dictionary& entry, const char* key) {
   return value.Type() == Variant::TypeString ? value.StringValue() : "";
 }
 
+// The entry's title as text: a number shows its digits; "" when it is missing or no text or number.
+std::string titleOf(const Dictionary& entry) {
+  Variant value = entry.Lookup("title", "");
+  return value.Type() == Variant::TypeString || value.IsNumeric() ? value.StringValue() : "";
+}
+
 }  // namespace
 
 void wndHistory::lstFeeds_Open() {
@@ -152,7 +158,7 @@ void wndHistory::BuildList() {
         skipped(key, "is no history entry");
         continue;
       }
-      std::string title = textAt(*entry, "title");
+      std::string title = titleOf(*entry);
       if (!search.empty() && !StringExtension::Contains(title, search)) continue;
       ItemLinks links = ItemLinks::Of(*entry);
       std::optional<DatePro> date;

@@ -141,7 +141,7 @@ void wndPreferences::CreateControls() {
   chManageLoginItem = placed(std::make_shared<CheckBox>(kAddLoginItem()), 201, 52, 379, 20);
   chkAutoOpen = bound("Open torrent & magnet files automatically", "AutoOpen", false, 182, 314, 379);
   // The engine prefixes nothing unless told to: the box shows the same default.
-  chkPrefixLinkType = bound(kPrefixLinkType(), "PrefixLinkType", false, 182, 346, 379);
+  chkPrefixLinkType = bound(kPrefixLinkType(), "PrefixLinkType", true, 182, 346, 379);
   chkPrefixFeedTag = bound(kPrefixFeedTag(), "PrefixFeedTag", false, 182, 378, 379);
   lblArrayFor[2] = placed(std::make_shared<LabelFor>("Show"), 20, 445, 150, 20);
   edtRecentCount = numberField("RecentCount", 182, 444);

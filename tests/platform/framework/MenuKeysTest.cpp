@@ -1,6 +1,7 @@
 #include "platform/framework/MenuKeys.h"
 
 #include "platform/framework/Application.h"
+#include "platform/framework/ClickedMenus.h"
 #include "platform/framework/Keyboard.h"
 #include "platform/framework/MenuItem.h"
 #include "platform/framework/TextField.h"
@@ -32,6 +33,12 @@ struct MenuBar {
   std::vector<std::string> chosen;
 
   MenuBar() { file->Item(2)->Enabled(false); }
+
+  // Once an item has been chosen: it was `item` alone.
+  void expectChosen(const std::string& item) {
+    EXPECT_TRUE(gui_testing::pumpUntil([&] { return !chosen.empty(); }));
+    EXPECT_EQ(chosen, std::vector<std::string>{item});
+  }
 
   std::shared_ptr<MenuItem> head(const std::string& title, const std::vector<std::string>& items) {
     auto made = std::make_shared<MenuItem>(title);
@@ -145,7 +152,7 @@ TEST_P(ChordsInAField, AShiftedShortcutChoosesItsItemAndNoChordTypesIntoTheField
 }
 
 INSTANTIATE_TEST_SUITE_P(BothSpeeds, ChordsInAField, testing::ValuesIn(gui_testing::kSpeeds),
-                         [](const auto& info) { return std::string(gui_testing::speedName(info.param)); });
+                         gui_testing::SpeedNames{});
 
 // An item shown only while Alt is held, in a menu Alt and a letter opened: the refreshes after Alt is
 // released leave it in the open menu, where a click chooses it.
@@ -181,13 +188,56 @@ TEST_P(AltItemClicked, AnItemShownWithAltIsChosenByAClickAfterAltIsReleased) {
       [&] { return gui_testing::serverClick(row.first, row.second, 1, GetParam()), true; },
       [&] { return !isOpen(menu); },
   }));
-  EXPECT_TRUE(gui_testing::pumpUntil([&] { return !menus.chosen.empty(); }));
-  EXPECT_EQ(menus.chosen, std::vector<std::string>{"Debug"});
+  menus.expectChosen("Debug");
   window->Close();
   app.MenuBar(nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothSpeeds, AltItemClicked, testing::ValuesIn(gui_testing::kSpeeds),
-                         [](const auto& info) { return std::string(gui_testing::speedName(info.param)); });
+                         gui_testing::SpeedNames{});
+
+}  // namespace
+
+namespace {
+
+// A menu of the bar inside a window, opened by a real click on its head and closed with Escape: its
+// tracking ends with it, so the next click on the head opens the menu again, and a click on an item
+// of the menu opened then chooses it.
+class EscapeAfterAClick : public testing::TestWithParam<gui_testing::Speed> {};
+
+TEST_P(EscapeAfterAClick, TheNextClickOnTheHeadOpensItsMenuAgain) {
+  Application app;
+  objc::send<void, "finishLaunching">(app.Handle());
+  auto window = std::make_shared<Window>();
+  const gui_testing::ClosesAtEnd closingWindow{window};
+  window->Show();
+  MenuBar menus;
+  app.MenuBar(menus.bar);  // the shown window takes the bar
+  ASSERT_TRUE(gui_testing::pumpUntil([&] { return gui_testing::hasInputFocus(window->Handle()); }));
+  ASSERT_TRUE(gui_testing::placeOnServer(window->Handle()));
+  id menu = menus.file->SubmenuHandle();
+  std::pair<int, int> head = gui_testing::menuItemOnScreen(gui_testing::menuBarIn(window->Handle()), 0);
+  const auto clickHead = [&] { return gui_testing::serverClick(head.first, head.second, 1, GetParam()), true; };
+  std::pair<int, int> open;
+  EXPECT_TRUE(gui_testing::runSteps({
+      clickHead,
+      [&] { return isOpen(menu); },
+      [&] { return gui_testing::serverKeys({"Escape"}, GetParam()), true; },
+      [&] { return !isOpen(menu); },
+      clickHead,
+      [&] { return isOpen(menu); },
+      [&] {
+        open = gui_testing::menuItemOnScreen(objc::send<id, "menuRepresentation">(menu), 0);
+        return gui_testing::serverClick(open.first, open.second, 1, GetParam()), true;
+      },
+      [&] { return !isOpen(menu) && !ClickedMenus::Tracks(); },
+  }));
+  menus.expectChosen("Open");
+  window->Close();
+  app.MenuBar(nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothSpeeds, EscapeAfterAClick, testing::ValuesIn(gui_testing::kSpeeds),
+                         gui_testing::SpeedNames{});
 
 }  // namespace

@@ -19,6 +19,13 @@ enum class Speed { Machine, Person };
 // Both speeds, for tests that run each way, and a name of each for the test's name.
 inline constexpr Speed kSpeeds[] = {Speed::Machine, Speed::Person};
 inline const char* speedName(Speed speed) { return speed == Speed::Machine ? "Machine" : "Person"; }
+// Names each test of a suite run at both speeds after its speed.
+struct SpeedNames {
+  template <class Info>
+  std::string operator()(const Info& info) const {
+    return speedName(info.param);
+  }
+};
 
 // Moves the pointer to (x, y) of the root window, top-left origin.
 void serverMove(int x, int y);

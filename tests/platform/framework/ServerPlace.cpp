@@ -57,6 +57,16 @@ Window topLevelOf(Display* display, Window window) {
   }
 }
 
+// The view of the window's toolbar shown beside its content, or nil.
+id toolbarViewIn(id window) {
+  id subviews = objc::send<id, "subviews">(objc::send<id, "superview">(objc::send<id, "contentView">(window)));
+  for (unsigned long i = 0, n = objc::send<unsigned long, "count">(subviews); i < n; ++i)
+    if (id view = objc::send<id, "objectAtIndex:">(subviews, i);
+        objc::send<BOOL, "isKindOfClass:">(view, objc::cls<"GSToolbarView">()))
+      return view;
+  return nullptr;
+}
+
 }  // namespace
 
 bool showsOnTop(id window) {
@@ -98,9 +108,10 @@ std::optional<Place> placeOnServer(id window) {
   for (;;) {
     const appkit::Rect content =
         objc::send<appkit::Rect, "contentRectForFrameRect:">(window, objc::send<appkit::Rect, "frame">(window));
-    // The X window holds the content and the menu bar above it.
+    // The X window holds the content and the menu bar and the toolbar above it.
     appkit::Rect held = content;
     if (id bar = menuBarIn(window)) held.size.height += objc::send<appkit::Rect, "frame">(bar).size.height;
+    if (id toolbar = toolbarViewIn(window)) held.size.height += objc::send<appkit::Rect, "frame">(toolbar).size.height;
     const auto place = framed(display, shown) ? shownAt(display, shown) : std::nullopt;
     if (place && *place == onServer(held)) return onServer(content);
     if (std::chrono::steady_clock::now() > deadline) return {};

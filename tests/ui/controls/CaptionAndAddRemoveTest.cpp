@@ -3,6 +3,7 @@
 
 #include "native/core/SegmentedControlExtension.h"
 #include "native/graphics/NSImage.h"
+#include "platform/framework/Exceptions.h"
 #include "platform/framework/MenuItem.h"
 #include "platform/shims/Shims.h"
 #include "tests/platform/framework/GuiTesting.h"
@@ -107,6 +108,19 @@ TEST_F(Buttons, EnabledStatesAssignedBeforeTheSegmentsExistLeaveAddUsable) {
   early->Event_Open();
   EXPECT_TRUE(early->AddEnabled());
   EXPECT_FALSE(early->RemoveEnabled());
+}
+
+// Asked of a control without its segments, the native control's refusal arrives as the framework's
+// error, which a handler catches; writing changes nothing.
+TEST_F(Buttons, ReadingASegmentThatIsNotThereRaisesTheFrameworksError) {
+  const auto bare = std::make_shared<AddRemoveButton>();
+  bare->AddEnabled(true);
+  bare->RemoveEnabled(true);
+  EXPECT_THROW(bare->AddEnabled(), RuntimeException);
+  EXPECT_THROW(bare->RemoveEnabled(), RuntimeException);
+  bare->AddSegment("+", 24);
+  EXPECT_NO_THROW(bare->AddEnabled());
+  EXPECT_THROW(bare->RemoveEnabled(), RuntimeException);
 }
 
 // A platform without add and remove images.

@@ -12,6 +12,7 @@
 #include "native/menuitems/EditMenuItems.h"
 #include "native/menuitems/MenuItemWindowMenu.h"
 #include "native/menuitems/StandardMenuItems.h"
+#include "platform/framework/Application.h"
 #include "platform/framework/Exceptions.h"
 #include "platform/framework/Label.h"
 #include "platform/framework/PushButton.h"
@@ -21,8 +22,10 @@
 #include "platform/objc/Strings.h"
 #include "tests/platform/framework/FollowingWindows.h"
 #include "tests/platform/framework/GuiTesting.h"
+#include "tests/platform/framework/MenuTesting.h"
 #include "tests/platform/framework/ServerFocus.h"
 #include "tests/ui/DesktopTest.h"
+#include "tests/ui/ReopenedPlace.h"
 #include "tests/ui/controls/Screenshot.h"
 #include "ui/controls/EditSelectAll.h"
 #include "ui/controls/HTMLViewerPro.h"
@@ -166,6 +169,30 @@ TEST_F(HistoryWindowTest, TheAccessorKeepsOneWindowAndAReopenedOneHasItsFrameAnd
   EXPECT_EQ(second->lstFeeds->ListCount(), 1) << "the feed list is read again";
   EXPECT_EQ(second->lstFeedItems->Cell(0, 0), "new");
   second->Close();
+}
+
+// The accessor gives one window from its first call until that window closes, also before it shows.
+TEST_F(HistoryWindowTest, TheAccessorGivesTheWindowItMadeUntilItCloses) {
+  auto made = wndHistory::Implicit();
+  EXPECT_EQ(wndHistory::Implicit(), made) << "not shown yet";
+  made->Show();
+  EXPECT_EQ(wndHistory::Implicit(), made) << "open";
+  made->Close();
+  gui_testing::pump();
+  auto next = wndHistory::Implicit();
+  EXPECT_NE(next, made) << "closed";
+  EXPECT_EQ(wndHistory::Implicit(), next);
+}
+
+// Moved and closed, the window opens again where it was and as large, each time and in the next run.
+TEST_F(HistoryWindowTest, AReopenedWindowOpensWhereItWasClosed) {
+  ui_testing::expectReopenedInPlace(
+      [] {
+        auto w = wndHistory::Implicit();
+        w->Show();
+        return std::static_pointer_cast<Window>(w);
+      },
+      140, 260, true);
 }
 
 // GNUstep builds a toolbar from an earlier one of the same identifier: every window of the process
@@ -324,6 +351,59 @@ TEST_F(HistoryWindowTest, TypingInTheSearchFieldCanBeUndone) {
   EXPECT_TRUE(gui_testing::pumpUntil([&] { return w->srchField->StringValue().empty(); })) << w->srchField->StringValue();
   w->Close();
 }
+
+// Real Ctrl+Z and Ctrl+Shift+Z in the search field undo and redo the typing, whether the keys come at
+// once or with pauses: Edit > Redo is enabled once there is something to redo, and no chord leaves a
+// control character in the field (which then looks empty and finds nothing).
+class HistorySearchRedo : public HistoryWindowTest, public testing::WithParamInterface<gui_testing::Speed> {};
+
+TEST_P(HistorySearchRedo, CtrlShiftZRedoesWhatCtrlZUndid) {
+  history_testing::listFeed(kFeed, "Feed");
+  history_testing::writeHistory(kFeed, {{{"title", "Debian news"}}, {{"title", "Ubuntu"}}});
+  const gui_testing::FollowingWindows following;
+  Application app;
+  auto w = HistoryWindow::opened();
+  ASSERT_TRUE(gui_testing::pumpUntil([&] { return gui_testing::serverFocused(w->Handle()); }));
+  w->srchField->SetFocus();
+  gui_testing::serverType("de", GetParam());
+  ASSERT_TRUE(gui_testing::pumpUntil([&] { return w->srchField->StringValue() == "de"; })) << w->srchField->StringValue();
+  auto edit = w->MenuBar()->Child("EditMenu");
+  ASSERT_NE(edit, nullptr);
+  auto redo = edit->Child("EditRedo");
+  ASSERT_NE(redo, nullptr);
+  // Whether Redo shows enabled in the Edit menu a click on its head opens (Escape closes it again).
+  const auto redoShowsEnabled = [&] {
+    const auto [x, y] = gui_testing::menuItemOnScreen(gui_testing::menuBarIn(w->Handle()), 1);
+    id menu = edit->SubmenuHandle();
+    bool enabled = false;
+    EXPECT_TRUE(gui_testing::runSteps({
+        [&] { return gui_testing::serverClick(x, y, 1, GetParam()), true; },
+        [&] { return gui_testing::isOpen(menu); },
+        [&] {
+          enabled = objc::send<BOOL, "isEnabled">(redo->Handle()) != 0;
+          return gui_testing::serverKeys({"Escape"}, GetParam()), true;
+        },
+        [&] { return !gui_testing::isOpen(menu); },
+    }));
+    return enabled;
+  };
+  EXPECT_FALSE(redoShowsEnabled()) << "nothing to redo yet";
+  gui_testing::serverKeys({"Control_L", "z"}, GetParam());
+  ASSERT_TRUE(gui_testing::pumpUntil([&] { return w->srchField->StringValue().empty(); })) << w->srchField->StringValue();
+  EXPECT_TRUE(redoShowsEnabled()) << "Redo after an undo";
+  gui_testing::serverKeys({"Control_L", "Shift_L", "z"}, GetParam());
+  EXPECT_TRUE(gui_testing::pumpUntil([&] { return w->srchField->StringValue() == "de"; })) << w->srchField->StringValue();
+  for (const char* key : {"r", "e", "k"}) gui_testing::serverKeys({"Control_L", "Shift_L", key}, GetParam());
+  gui_testing::serverKeys({"Alt_L", "b"}, GetParam());
+  gui_testing::serverType("b", GetParam());
+  EXPECT_TRUE(gui_testing::pumpUntil([&] { return w->srchField->StringValue().ends_with("b"); }))
+      << w->srchField->StringValue();
+  for (unsigned char c : w->srchField->StringValue()) EXPECT_GE(c, 0x20) << "a control character in the field";
+  w->Close();
+}
+
+INSTANTIATE_TEST_SUITE_P(BothSpeeds, HistorySearchRedo, testing::ValuesIn(gui_testing::kSpeeds),
+                         gui_testing::SpeedNames{});
 
 // Inked pixels of a row's band: those that differ clearly from the row's background at its right end,
 // past the date.

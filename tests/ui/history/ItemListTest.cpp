@@ -149,7 +149,8 @@ TEST_F(ItemList, AnUnreadableHistoryShowsTheMessageAndAVanishedOneNothing) {
   w->Close();
 }
 
-// A hand-edited history: one value is no entry and one date cannot be read.
+// A hand-edited history: one value is no entry, one date cannot be read, and a title is a number
+// (which shows as its text).
 TEST_F(ItemList, ABadEntryIsLeftOutAndABadDateCountsAsNoneBothLogged) {
   history_testing::listFeed(kAlpha, "Alpha");
   history_testing::writeHistoryText(kAlpha, R"(<?xml version="1.0" encoding="UTF-8"?>
@@ -158,6 +159,7 @@ TEST_F(ItemList, ABadEntryIsLeftOutAndABadDateCountsAsNoneBothLogged) {
 <key>b</key><string>not an entry</string>
 <key>c</key><dict><key>title</key><string>Badly dated</string><key>pubDate</key><string>yesterday noon</string></dict>
 <key>d</key><dict><key>title</key><string>Last</string></dict>
+<key>e</key><dict><key>title</key><integer>42</integer></dict>
 </dict></plist>
 )");
   // The log keeps the lines of earlier tests: this test counts those after its own first line.
@@ -166,8 +168,9 @@ TEST_F(ItemList, ABadEntryIsLeftOutAndABadDateCountsAsNoneBothLogged) {
   auto w = HistoryWindow::opened();
   EXPECT_EQ(w->items(), (std::vector<std::vector<std::string>>{{"First", "2018-03-05T10:20:30Z", "", "", ""},
                                                                {"Badly dated", "", "", "", ""},
-                                                               {"Last", "", "", "", ""}}));
-  EXPECT_EQ(w->lblFeedItemCount->Text(), "3 Items");
+                                                               {"Last", "", "", "", ""},
+                                                               {"42", "", "", "", ""}}));
+  EXPECT_EQ(w->lblFeedItemCount->Text(), "4 Items");
   EXPECT_FALSE(w->lstFeedItems->CellTag(1, 1).has_value());
   auto logged = [&](const std::string& part) {
     const auto& log = Helpers::LogMessages();
@@ -181,6 +184,8 @@ TEST_F(ItemList, ABadEntryIsLeftOutAndABadDateCountsAsNoneBothLogged) {
   EXPECT_EQ(logged("wndHistory.BuildList :: c has a publication date that cannot be read"), 1);
   w->search("t");
   EXPECT_EQ(w->items().size(), 3u);
+  w->search("4");
+  EXPECT_EQ(w->items(), (std::vector<std::vector<std::string>>{{"42", "", "", "", ""}}));
   EXPECT_EQ(logged("wndHistory.BuildList ::"), 2) << "a search does not log the same entries again";
   w->Close();
 }

@@ -20,6 +20,7 @@
 #include "tests/support/HttpServer.h"
 #include "tests/support/Sandbox.h"
 #include "tests/ui/DesktopTest.h"
+#include "tests/ui/ReopenedPlace.h"
 #include "tests/ui/controls/Screenshot.h"
 #include "tests/update/TestFolder.h"
 #include "tests/update/UpdateFeed.h"
@@ -100,7 +101,7 @@ TEST_F(PreferencesWindowTest, OpensOnTheGeneralPageWithTheDesignStateAndStoresNo
     EXPECT_TRUE(!control || control->AutoDeactivate()) << "dimmed while inactive: control " << index;
   }
   const std::vector<std::pair<std::shared_ptr<PreferenceCheckbox>, bool>> boxes{
-      {w->chkShowNotifications, true}, {w->chkPrefixLinkType, false}, {w->chkAutomaticUpdates, false},
+      {w->chkShowNotifications, true}, {w->chkPrefixLinkType, true},  {w->chkAutomaticUpdates, false},
       {w->chkOrganizeByFeed, false},   {w->chkPreferMagnets, false},  {w->chkAutoOpen, false},
       {w->chkPrefixFeedTag, false}};
   for (const auto& [box, checked] : boxes) EXPECT_EQ(box->Value(), checked) << box->DefaultsName;
@@ -218,6 +219,14 @@ struct PageCase {
   int page;
   int height;
 };
+
+// Moved and closed, the window opens again where it was, each time and in the next run; its size is
+// its page's.
+TEST_F(PreferencesWindowTest, AReopenedWindowOpensWhereItWasClosed) {
+  System::SetBundleFolder(GULLRAKE_BUNDLE_DIR);
+  ui_testing::expectReopenedInPlace([] { return std::static_pointer_cast<Window>(PreferencesWindow::opened()); }, 130,
+                                    90, false);
+}
 
 TEST_F(PreferencesWindowTest, OpensOnTheLastChosenPageIgnoringCase) {
   const std::vector<PageCase> cases{PageCase{"PrefsAdvanced", 1, 124}, PageCase{"prefsADVANCED", 1, 124},
