@@ -2,7 +2,10 @@
 
 #include "platform/framework/AppKitTypes.h"
 
+#include <cstdint>
 #include <vector>
+
+extern "C" id GSCurrentServer(void);
 
 namespace {
 
@@ -54,7 +57,44 @@ class KeptSettings {
   std::vector<Kept> kept_;
 };
 
+// The window of the program in front: the key window, else the main one, else the frontmost shown.
+id frontWindow(id app) {
+  if (id key = objc::send<id, "keyWindow">(app)) return key;
+  if (id main = objc::send<id, "mainWindow">(app)) return main;
+  id windows = objc::send<id, "orderedWindows">(app);
+  for (unsigned long i = 0, n = objc::send<unsigned long, "count">(windows); i < n; ++i) {
+    id window = objc::send<id, "objectAtIndex:">(windows, i);
+    if (objc::send<BOOL, "isVisible">(window) && objc::send<long, "level">(window) == 0) return window;
+  }
+  return nullptr;
+}
+
+// The X window of the program's front window, which the chooser is put over; 0 when there is none.
+unsigned long parentWindow() {
+  id app = appkit::application();
+  id window = frontWindow(app);
+  id server = GSCurrentServer();
+  const long number = window == nullptr ? 0 : objc::send<long, "windowNumber">(window);
+  if (number <= 0 || server == nullptr || !objc::responds(server, objc::sel<"windowDevice:">())) return 0;
+  return reinterpret_cast<std::uintptr_t>(objc::send<void*, "windowDevice:">(server, static_cast<int>(number)));
+}
+
 }  // namespace
+
+std::filesystem::path FileDialog::show(PortalFileChooser::Mode mode, const std::string& suggestedName,
+                                       const std::vector<std::string>& extensions) const {
+  PortalFileChooser chooser;
+  chooser.Kind = mode;
+  // The chooser is known by its title: one is always given, the panel's own words when the dialog has none.
+  static const char* const ownTitles[] = {"Open", "Choose a Folder", "Save"};
+  chooser.Title = !Title.empty() ? Title : !PromptText.empty() ? PromptText : ownTitles[static_cast<int>(mode)];
+  chooser.AcceptLabel = ActionButtonCaption;
+  chooser.CurrentFolder = InitialFolder;
+  chooser.CurrentName = suggestedName;
+  chooser.Extensions = extensions;
+  if (auto chosen = chooser.Choose(parentWindow())) return *chosen;
+  return run(panel(), suggestedName);
+}
 
 std::filesystem::path FileDialog::run(id panel, const std::string& suggestedName) const {
   KeptSettings kept;
