@@ -30,6 +30,9 @@ class FileDialog {
   virtual id panel() const = 0;
   // The dialog's own settings of the panel, made before its texts.
   virtual void configure(id) const {}
+  // Whether the panel shows its name field, and a New Folder button.
+  virtual bool namesFiles() const { return true; }
+  virtual bool makesFolders() const { return false; }
 
  private:
   std::filesystem::path run(id panel, const std::string& suggestedName) const;

@@ -11,4 +11,5 @@ class SaveAsDialog : public FileDialog {
 
  protected:
   id panel() const override;
+  bool makesFolders() const override { return true; }
 };

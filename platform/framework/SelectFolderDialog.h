@@ -11,5 +11,7 @@ class SelectFolderDialog : public FileDialog {
 
  protected:
   id panel() const override;
+  bool namesFiles() const override { return false; }
+  bool makesFolders() const override { return true; }
   void configure(id panel) const override;
 };

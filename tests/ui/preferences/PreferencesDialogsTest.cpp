@@ -122,13 +122,7 @@ class PreferencesPanels : public ui_testing::DesktopTest {
   void TearDown() override { GurkCore::Shutdown(); }
 };
 
-id browserIn(id view) {
-  if (objc::send<BOOL, "isKindOfClass:">(view, objc::cls<"NSBrowser">())) return view;
-  id subviews = objc::send<id, "subviews">(view);
-  for (unsigned long i = 0; i < objc::send<unsigned long, "count">(subviews); ++i)
-    if (id found = browserIn(objc::send<id, "objectAtIndex:">(subviews, i))) return found;
-  return nullptr;
-}
+id browserIn(id view) { return gui_testing::viewOfClass(view, objc::cls<"NSBrowser">()); }
 
 TEST_F(PreferencesPanels, BrowseStartsInTheHeldFolderAndStoresTheFolderPickedThere) {
   const auto held = testing_support::Sandbox::current().makeFolder("Panel downloads");
