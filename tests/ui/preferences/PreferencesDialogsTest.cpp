@@ -151,4 +151,39 @@ TEST_F(PreferencesPanels, BrowseStartsInTheHeldFolderAndStoresTheFolderPickedThe
   w->Close();
 }
 
+// Answers the next panel in `folder` with OK after `choose(panel)`.
+void answerPanel(const std::filesystem::path& folder, std::function<void(id)> choose) {
+  gui_testing::whenModal([](id panel) { return browserIn(objc::send<id, "contentView">(panel)) != nullptr; },
+                         [folder, choose] {
+                           id panel = objc::send<id, "modalWindow">(gui_testing::app());
+                           objc::send<void, "setDirectory:">(panel, objc::string(folder.string()));
+                           choose(panel);
+                           objc::send<void, "ok:">(panel, static_cast<id>(nullptr));
+                           appkit::wakeEventLoop();
+                         });
+}
+
+TEST_F(PreferencesPanels, ExportAndImportThroughThePanelsRoundTripTheList) {
+  auto w = PreferencesWindow::opened();
+  w->ownDialogs = true;
+  w->lstFeeds->AddRow("Alpha", "shows", "http://a.example/rss");
+  w->lstFeeds->AddRow("Beta", "", "https://b.example/feed");
+  const auto rows = w->rows();
+  answerPanel(ui_testing::testFolder(), [](id panel) {
+    objc::send<void, "setNameFieldStringValue:">(panel, objc::string("Panel export.plist"));
+  });
+  w->ExportFeeds();
+  ASSERT_TRUE(std::filesystem::exists(ui_testing::testFolder() / "Panel export.plist"));
+  while (w->lstFeeds->ListCount() > 0) w->lstFeeds->RemoveRow(0);
+  // The folder holds the one file: the last column's only row.
+  answerPanel(ui_testing::testFolder(), [](id panel) {
+    id browser = browserIn(objc::send<id, "contentView">(panel));
+    objc::send<void, "selectRow:inColumn:">(browser, 0L, objc::send<long, "lastColumn">(browser));
+  });
+  w->ImportFeeds();
+  EXPECT_EQ(w->rows(), rows);
+  EXPECT_TRUE(w->messages.empty());
+  w->Close();
+}
+
 }  // namespace
