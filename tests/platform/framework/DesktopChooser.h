@@ -4,18 +4,23 @@
 #pragma once
 
 #include "tests/support/Daemons.h"
+#include "tests/support/ScopedVariable.h"
 
 #include <string>
 #include <vector>
 
 namespace gui_testing {
 
-// A private session bus for the test's life; the portal it starts ends with it.
+// A private session bus for the test's life; the portal it starts ends with it. The chooser keeps
+// its settings in memory and starts no accessibility bus: nothing it starts outlives the bus, and
+// each test's chooser starts from the same settings.
 class DesktopPortal {
  public:
   DesktopPortal();
 
  private:
+  testing_support::ScopedVariable settings_{"GSETTINGS_BACKEND", "memory"};
+  testing_support::ScopedVariable accessibility_{"NO_AT_BRIDGE", "1"};
   testing_support::Daemons bus_;
 };
 
