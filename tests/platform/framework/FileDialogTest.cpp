@@ -9,6 +9,7 @@
 #include "tests/platform/framework/ServerFocus.h"
 #include "tests/platform/tray/TrayDisplay.h"
 #include "tests/support/Sandbox.h"
+#include "tests/support/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -199,7 +200,9 @@ namespace {
 // The panel over an empty folder, after a dialog of another kind: the empty column is as white as
 // the rows of a full one, not the control grey.
 TEST(FileDialog, AnEmptyColumnIsWhiteNotGrey) {
-  auto empty = testing_support::Sandbox::current().makeFolder("Reused/Empty");
+  const testing_support::ScratchFolder scratch("reused");
+  const auto empty = scratch / "Empty";
+  std::filesystem::create_directory(empty);
   SaveAsDialog first;
   first.InitialFolder = empty.parent_path();
   first.SuggestedFileName = "feeds.plist";
@@ -255,7 +258,7 @@ PanelParts partsOf(id panel) {
 // GNUstep put the action's caption before the name field, which a folder dialog does not need, and
 // had no button to make a folder.
 TEST(FileDialog, ThePanelsShowTheActionOnTheirButtonANameFieldOnlyForFilesAndNewFolderWhereOneIsMade) {
-  const auto folder = testing_support::Sandbox::current().makeFolder("Parts");
+  const testing_support::ScratchFolder folder("parts");
   std::vector<PanelParts> seen;
   auto record = [&seen] {
     gui_testing::whenModal([](id) { return true; },
@@ -268,18 +271,18 @@ TEST(FileDialog, ThePanelsShowTheActionOnTheirButtonANameFieldOnlyForFilesAndNew
   };
   SelectFolderDialog pick;
   pick.ActionButtonCaption = "OK";
-  pick.InitialFolder = folder;
+  pick.InitialFolder = folder.path();
   record();
   pick.ShowModal();
   SaveAsDialog save;
   save.ActionButtonCaption = "Export";
-  save.InitialFolder = folder;
+  save.InitialFolder = folder.path();
   save.SuggestedFileName = "feeds.plist";
   record();
   save.ShowModal();
   OpenDialog open;
   open.ActionButtonCaption = "Import";
-  open.InitialFolder = folder;
+  open.InitialFolder = folder.path();
   record();
   open.ShowModal();
   EXPECT_EQ(seen, (std::vector<PanelParts>{{false, "Name:", "OK", true},
@@ -289,10 +292,10 @@ TEST(FileDialog, ThePanelsShowTheActionOnTheirButtonANameFieldOnlyForFilesAndNew
 
 // New Folder makes a folder in the one shown, never over one that is there, and goes into it.
 TEST(FileDialog, NewFolderMakesAFreshFolderAndShowsIt) {
-  const auto folder = testing_support::Sandbox::current().makeFolder("Making");
+  const testing_support::ScratchFolder folder("making");
   std::filesystem::create_directory(folder / "New Folder");
   SaveAsDialog dialog;
-  dialog.InitialFolder = folder;
+  dialog.InitialFolder = folder.path();
   std::string shown;
   gui_testing::whenModal([](id) { return true; },
                          [&shown] {

@@ -14,6 +14,7 @@
 #include "tests/platform/framework/GuiTesting.h"
 #include "tests/platform/framework/ServerFocus.h"
 #include "tests/support/Sandbox.h"
+#include "tests/support/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -39,9 +40,14 @@ class PortalFileDialog : public testing::Test {
   std::shared_ptr<Window> parent_ = std::make_shared<Window>();
   gui_testing::ClosesAtEnd closing_{parent_};
   gui_testing::ChooserSeen seen_;
+  testing_support::ScratchFolder scratch_{"portal"};
+
+  std::filesystem::path folderNamed(const std::string& name) const {
+    std::filesystem::create_directories(scratch_ / name);
+    return scratch_ / name;
+  }
 };
 
-std::filesystem::path folderNamed(const std::string& name) { return testing_support::Sandbox::current().makeFolder(name); }
 
 TEST_F(PortalFileDialog, AFolderTypedInTheChooserIsTheFolderChosen) {
   const auto folder = folderNamed("Portal picks/Chosen downloads");

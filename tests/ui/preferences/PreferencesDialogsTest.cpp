@@ -11,7 +11,6 @@
 #include "platform/framework/PushButton.h"
 #include "tests/platform/framework/DesktopChooser.h"
 #include "tests/platform/framework/ServerFocus.h"
-#include "tests/support/Sandbox.h"
 #include "tests/ui/DesktopTest.h"
 #include "ui/controls/ccBrowsePath.h"
 
@@ -23,6 +22,12 @@
 namespace {
 
 const std::filesystem::path kFixtures = GULLRAKE_PREFERENCES_FIXTURES;
+
+// A folder in the test's own fresh folder.
+std::filesystem::path madeFolder(const std::string& name) {
+  std::filesystem::create_directories(ui_testing::testFolder() / name);
+  return ui_testing::testFolder() / name;
+}
 
 std::string storedDownloads() { return AppSettings::Prefs().Value("DownloadsFolder", "").StringValue(); }
 
@@ -59,8 +64,8 @@ class PreferencesDialogs : public ui_testing::DesktopTest {
 };
 
 TEST_F(PreferencesDialogs, BrowseTypedInTheDesktopsChooserStoresTheDownloadsFolder) {
-  const auto held = testing_support::Sandbox::current().makeFolder("Held downloads");
-  const auto chosen = testing_support::Sandbox::current().makeFolder("Other place/Typed downloads");
+  const auto held = madeFolder("Held downloads");
+  const auto chosen = madeFolder("Other place/Typed downloads");
   auto w = opened(held);
   gui_testing::answerChooser("Choose a Folder", gui_testing::typedLocation(chosen.string()), seen_,
                              "portal-chooser-over-preferences.png");
@@ -73,7 +78,7 @@ TEST_F(PreferencesDialogs, BrowseTypedInTheDesktopsChooserStoresTheDownloadsFold
 }
 
 TEST_F(PreferencesDialogs, EscapeInTheDesktopsChooserChangesNothing) {
-  const auto held = testing_support::Sandbox::current().makeFolder("Kept downloads");
+  const auto held = madeFolder("Kept downloads");
   auto w = opened(held);
   w->lstFeeds->AddRow("Alpha", "", "http://a.example/rss");
   const auto rows = w->rows();
@@ -94,7 +99,7 @@ TEST_F(PreferencesDialogs, EscapeInTheDesktopsChooserChangesNothing) {
 }
 
 TEST_F(PreferencesDialogs, ExportAndImportTypedInTheDesktopsChooserRoundTripTheList) {
-  auto w = opened(testing_support::Sandbox::current().makeFolder("Exchange downloads"));
+  auto w = opened(madeFolder("Exchange downloads"));
   gui_testing::answerChooser("Select a feeds file", gui_testing::typedLocation((kFixtures / "merge.plist").string()),
                              seen_, "portal-import.png");
   w->ImportFeeds();
@@ -125,8 +130,8 @@ class PreferencesPanels : public ui_testing::DesktopTest {
 id browserIn(id view) { return gui_testing::viewOfClass(view, objc::cls<"NSBrowser">()); }
 
 TEST_F(PreferencesPanels, BrowseStartsInTheHeldFolderAndStoresTheFolderPickedThere) {
-  const auto held = testing_support::Sandbox::current().makeFolder("Panel downloads");
-  const auto picked = testing_support::Sandbox::current().makeFolder("Panel downloads/Picked");
+  const auto held = madeFolder("Panel downloads");
+  const auto picked = madeFolder("Panel downloads/Picked");
   GurkCore::DownloadsFolder(std::make_shared<FolderItem>(held));
   auto w = PreferencesWindow::opened();
   w->ppPrefs->Value(0);
