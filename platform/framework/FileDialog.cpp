@@ -1,8 +1,16 @@
 #include "platform/framework/FileDialog.h"
 
 #include "platform/framework/AppKitTypes.h"
+#include "platform/objc/CallbackGuard.h"
+#include "platform/objc/ClassBuilder.h"
 
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <system_error>
 #include <vector>
+
+extern "C" id GSCurrentServer(void);
 
 namespace {
 
@@ -30,6 +38,69 @@ void hideMediaButtons(id content) {
     if (media != nullptr) objc::send<void, "setHidden:">(media, appkit::yes);
 }
 
+// The first view of class `name` among `view` and its subviews, depth first, or nil.
+id viewOfClass(id view, Class name) {
+  if (objc::send<BOOL, "isKindOfClass:">(view, name)) return view;
+  id subviews = objc::send<id, "subviews">(view);
+  for (unsigned long i = 0; i < objc::send<unsigned long, "count">(subviews); ++i)
+    if (id found = viewOfClass(objc::send<id, "objectAtIndex:">(subviews, i), name)) return found;
+  return nullptr;
+}
+
+// A column's list is white also while it is empty: GNUstep gives every column's matrix the control
+// grey, which only the rows it draws (Theme) cover.
+void whiteBackground(id self, SEL selector, id) {
+  objc::guard([&] {
+    objc::sendSuper<void>(self, selector, objc::send<id, "controlBackgroundColor">(objc::cls<"NSColor">()));
+  });
+}
+
+Class whiteColumnMatrix() {
+  static const Class made = objc::ClassBuilder("GRFileColumnMatrix", "NSMatrix")
+                                .method("setBackgroundColor:", objc::implementation(whiteBackground), "v@:@")
+                                .registerClass();
+  return made;
+}
+
+// New Folder: a folder "New Folder" (or "New Folder 2", ...) in the panel's folder, which the panel
+// then shows.
+void makeNewFolder(id, SEL, id sender) {
+  objc::guard([&] {
+    id panel = objc::send<id, "window">(sender);
+    const std::filesystem::path folder = objc::text(objc::send<id, "directory">(panel));
+    std::error_code error;
+    for (int n = 1; n < 1000; ++n) {
+      const std::filesystem::path made = folder / (n == 1 ? std::string("New Folder") : "New Folder " + std::to_string(n));
+      if (std::filesystem::create_directory(made, error)) {
+        objc::send<void, "setDirectory:">(panel, objc::string(made.string()));
+        return;
+      }
+      if (error) return;
+    }
+  });
+}
+
+// The panel's New Folder button, made once at the left of its button row (an accessory view would
+// change the shared panel's size from one dialog to the next).
+id newFolderButton(id content) {
+  static id target = objc::send<id, "new">(objc::ClassBuilder("GRNewFolderTarget", "NSObject")
+                                               .method("makeNewFolder:", objc::implementation(makeNewFolder), "v@:@")
+                                               .registerClass());
+  if (id made = buttonWithAction(content, objc::sel<"makeNewFolder:">())) return made;
+  id home = buttonWithAction(content, objc::sel<"_setHomeDirectory">());
+  if (home == nullptr) return nullptr;
+  const appkit::Rect beside = objc::send<appkit::Rect, "frame">(home);
+  id made = objc::send<id, "initWithFrame:">(appkit::alloc<"NSButton">(),
+                                             appkit::Rect{{8, beside.origin.y}, {100, beside.size.height}});
+  objc::send<void, "setTitle:">(made, objc::string("New Folder"));
+  objc::send<void, "setTarget:">(made, target);
+  objc::send<void, "setAction:">(made, objc::sel<"makeNewFolder:">());
+  objc::send<void, "setAutoresizingMask:">(made, appkit::kMaxXMargin | appkit::kMaxYMargin);
+  objc::send<void, "addSubview:">(objc::send<id, "superview">(home), made);
+  objc::send<void, "release">(made);
+  return made;
+}
+
 // The panel is shared: what a dialog sets on it (title, message, prompt, Cancel caption, allowed
 // file types) is put back after its run, so the next dialog starts from the panel's own texts.
 class KeptSettings {
@@ -54,7 +125,44 @@ class KeptSettings {
   std::vector<Kept> kept_;
 };
 
+// The window of the program in front: the key window, else the main one, else the frontmost shown.
+id frontWindow(id app) {
+  if (id key = objc::send<id, "keyWindow">(app)) return key;
+  if (id main = objc::send<id, "mainWindow">(app)) return main;
+  id windows = objc::send<id, "orderedWindows">(app);
+  for (unsigned long i = 0, n = objc::send<unsigned long, "count">(windows); i < n; ++i) {
+    id window = objc::send<id, "objectAtIndex:">(windows, i);
+    if (objc::send<BOOL, "isVisible">(window) && objc::send<long, "level">(window) == 0) return window;
+  }
+  return nullptr;
+}
+
+// The X window of the program's front window, which the chooser is put over; 0 when there is none.
+unsigned long parentWindow() {
+  id app = appkit::application();
+  id window = frontWindow(app);
+  id server = GSCurrentServer();
+  const long number = window == nullptr ? 0 : objc::send<long, "windowNumber">(window);
+  if (number <= 0 || server == nullptr || !objc::responds(server, objc::sel<"windowDevice:">())) return 0;
+  return reinterpret_cast<std::uintptr_t>(objc::send<void*, "windowDevice:">(server, static_cast<int>(number)));
+}
+
 }  // namespace
+
+std::filesystem::path FileDialog::show(PortalFileChooser::Mode mode, const std::string& suggestedName,
+                                       const std::vector<std::string>& extensions) const {
+  PortalFileChooser chooser;
+  chooser.Kind = mode;
+  // The chooser is known by its title: one is always given, the panel's own words when the dialog has none.
+  static const char* const ownTitles[] = {"Open", "Choose a Folder", "Save"};
+  chooser.Title = !Title.empty() ? Title : !PromptText.empty() ? PromptText : ownTitles[static_cast<int>(mode)];
+  chooser.AcceptLabel = ActionButtonCaption;
+  chooser.CurrentFolder = InitialFolder;
+  chooser.CurrentName = suggestedName;
+  chooser.Extensions = extensions;
+  if (auto chosen = chooser.Choose(parentWindow())) return *chosen;
+  return run(panel(), suggestedName);
+}
 
 std::filesystem::path FileDialog::run(id panel, const std::string& suggestedName) const {
   KeptSettings kept;
@@ -64,19 +172,40 @@ std::filesystem::path FileDialog::run(id panel, const std::string& suggestedName
   kept.keep(panel, objc::sel<"allowedFileTypes">(), objc::sel<"setAllowedFileTypes:">());
   id content = objc::send<id, "contentView">(panel);
   hideMediaButtons(content);
-  id cancel = CancelButtonCaption.empty() ? nullptr : buttonWithAction(content, objc::sel<"cancel:">());
+  id cancel = buttonWithAction(content, objc::sel<"cancel:">());
+  id ok = buttonWithAction(content, objc::sel<"ok:">());
+  id form = viewOfClass(content, objc::cls<"NSForm">());
+  id label = form == nullptr ? nullptr : objc::send<id, "cellAtIndex:">(form, 0L);
   kept.keep(cancel, objc::sel<"title">(), objc::sel<"setTitle:">());
+  kept.keep(ok, objc::sel<"title">(), objc::sel<"setTitle:">());
+  kept.keep(label, objc::sel<"title">(), objc::sel<"setTitle:">());
+  if (id browser = viewOfClass(content, objc::cls<"NSBrowser">()))
+    objc::send<void, "setMatrixClass:">(browser, whiteColumnMatrix());
   configure(panel);
   if (!Title.empty()) objc::send<void, "setTitle:">(panel, objc::string(Title));
   if (!PromptText.empty() && objc::responds(panel, objc::sel<"setMessage:">()))
     objc::send<void, "setMessage:">(panel, objc::string(PromptText));
-  if (!ActionButtonCaption.empty()) objc::send<void, "setPrompt:">(panel, objc::string(ActionButtonCaption));
-  objc::send<void, "setTitle:">(cancel, objc::string(CancelButtonCaption));
+  // GNUstep puts the prompt before the name field: it belongs on the action button, and the field
+  // keeps its own label.
+  id ownLabel = label == nullptr ? nullptr : objc::send<id, "retain">(objc::send<id, "title">(label));
+  if (!ActionButtonCaption.empty()) {
+    objc::send<void, "setPrompt:">(panel, objc::string(ActionButtonCaption));
+    objc::send<void, "setTitle:">(ok, objc::string(ActionButtonCaption));
+  }
+  if (ownLabel != nullptr) {
+    objc::send<void, "setTitle:">(label, ownLabel);
+    objc::send<void, "release">(ownLabel);
+  }
+  if (!CancelButtonCaption.empty()) objc::send<void, "setTitle:">(cancel, objc::string(CancelButtonCaption));
+  // A folder is chosen in the columns: no name is typed.
+  objc::send<void, "setHidden:">(form, namesFiles() ? appkit::no : appkit::yes);
+  objc::send<void, "setHidden:">(newFolderButton(content), makesFolders() ? appkit::no : appkit::yes);
   std::filesystem::path chosen;
   id folder = InitialFolder.empty() ? static_cast<id>(nullptr) : objc::string(InitialFolder.string());
   long answer = objc::send<long, "runModalForDirectory:file:">(panel, folder, objc::string(suggestedName));
   if (answer == kOK) chosen = objc::text(objc::send<id, "filename">(panel));
   appkit::resignKeyAndMain(panel);
   objc::send<void, "orderOut:">(panel, static_cast<id>(nullptr));
+  objc::send<void, "setHidden:">(form, appkit::no);
   return chosen;
 }

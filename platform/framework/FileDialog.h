@@ -1,11 +1,14 @@
-// What the folder, open and save dialogs share: their texts, the folder they start in, and the
-// modal run of their NSSavePanel or NSOpenPanel.
+// What the folder, open and save dialogs share: their texts, the folder they start in, and how they
+// are shown: the desktop's chooser through its portal when one answers, else a modal run of their
+// NSSavePanel or NSOpenPanel.
 #pragma once
 
+#include "platform/framework/PortalFileChooser.h"
 #include "platform/objc/Message.h"
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 class FileDialog {
  public:
@@ -18,9 +21,19 @@ class FileDialog {
   std::filesystem::path InitialFolder;
 
  protected:
-  // Runs `panel` modally after `configure`; answers the chosen path, or an empty one when cancelled.
+  // Shows the portal's chooser over the key window, or without a portal (or on its error) the
+  // panel, modally after `configure`; answers the chosen path, or an empty one when cancelled.
   // What the dialog changes on the shared panel is put back afterwards.
-  std::filesystem::path run(id panel, const std::string& suggestedName) const;
+  std::filesystem::path show(PortalFileChooser::Mode mode, const std::string& suggestedName,
+                             const std::vector<std::string>& extensions = {}) const;
+  // The shared panel the dialog runs without a portal.
+  virtual id panel() const = 0;
   // The dialog's own settings of the panel, made before its texts.
   virtual void configure(id) const {}
+  // Whether the panel shows its name field, and a New Folder button.
+  virtual bool namesFiles() const { return true; }
+  virtual bool makesFolders() const { return false; }
+
+ private:
+  std::filesystem::path run(id panel, const std::string& suggestedName) const;
 };

@@ -4,10 +4,13 @@
 #include "platform/framework/FileType.h"
 #include "platform/objc/Strings.h"
 
-std::filesystem::path OpenDialog::ShowModal() {
-  appkit::application();
-  return run(objc::send<id, "openPanel">(objc::cls<"NSOpenPanel">()), "");
+std::filesystem::path OpenDialog::ShowModal() { return show(PortalFileChooser::Mode::OpenFile, "", extensions()); }
+
+std::vector<std::string> OpenDialog::extensions() const {
+  return Filter.empty() ? std::vector<std::string>() : FileType::RegisteredExtensions(Filter);
 }
+
+id OpenDialog::panel() const { return objc::send<id, "openPanel">(objc::cls<"NSOpenPanel">()); }
 
 void OpenDialog::configure(id panel) const {
   objc::send<void, "setCanChooseDirectories:">(panel, appkit::no);
@@ -15,8 +18,7 @@ void OpenDialog::configure(id panel) const {
   objc::send<void, "setAllowsMultipleSelection:">(panel, appkit::no);
   if (!Filter.empty()) {
     id extensions = objc::send<id, "array">(objc::cls<"NSMutableArray">());
-    for (const std::string& extension : FileType::RegisteredExtensions(Filter))
-      objc::send<void, "addObject:">(extensions, objc::string(extension));
+    for (const std::string& extension : this->extensions()) objc::send<void, "addObject:">(extensions, objc::string(extension));
     objc::send<void, "setAllowedFileTypes:">(panel, extensions);
   }
 }

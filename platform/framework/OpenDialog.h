@@ -1,4 +1,4 @@
-// Choosing a file to open over NSOpenPanel.
+// Choosing a file to open: the desktop's chooser, or NSOpenPanel.
 #pragma once
 
 #include "platform/framework/FileDialog.h"
@@ -11,5 +11,9 @@ class OpenDialog : public FileDialog {
   std::filesystem::path ShowModal();
 
  protected:
+  id panel() const override;
   void configure(id panel) const override;
+
+ private:
+  std::vector<std::string> extensions() const;
 };

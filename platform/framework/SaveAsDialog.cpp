@@ -2,7 +2,6 @@
 
 #include "platform/framework/AppKitTypes.h"
 
-std::filesystem::path SaveAsDialog::ShowModal() {
-  appkit::application();
-  return run(objc::send<id, "savePanel">(objc::cls<"NSSavePanel">()), SuggestedFileName);
-}
+std::filesystem::path SaveAsDialog::ShowModal() { return show(PortalFileChooser::Mode::SaveFile, SuggestedFileName); }
+
+id SaveAsDialog::panel() const { return objc::send<id, "savePanel">(objc::cls<"NSSavePanel">()); }

@@ -1,4 +1,4 @@
-// Choosing where to save a file over NSSavePanel.
+// Choosing where to save a file: the desktop's chooser, or NSSavePanel.
 #pragma once
 
 #include "platform/framework/FileDialog.h"
@@ -8,4 +8,8 @@ class SaveAsDialog : public FileDialog {
   std::string SuggestedFileName;
   // The path chosen, or an empty path when cancelled.
   std::filesystem::path ShowModal();
+
+ protected:
+  id panel() const override;
+  bool makesFolders() const override { return true; }
 };

@@ -1,11 +1,18 @@
 #include "platform/framework/SelectFolderDialog.h"
 
 #include "platform/framework/AppKitTypes.h"
+#include "platform/framework/MessageDialog.h"
 
 std::filesystem::path SelectFolderDialog::ShowModal() {
-  appkit::application();
-  return run(objc::send<id, "openPanel">(objc::cls<"NSOpenPanel">()), "");
+  std::filesystem::path chosen = show(PortalFileChooser::Mode::OpenFolder, "");
+  if (!PortalFileChooser::IsLentByDocumentPortal(chosen)) return chosen;
+  MsgBox("The folder \"" + chosen.filename().string() + "\" cannot be used.\n\n" +
+         "The desktop lends it only for a while, through its document portal (" + chosen.parent_path().string() +
+         "), so it would go away. Choose a folder of the file system itself, such as one in your home folder.");
+  return {};
 }
+
+id SelectFolderDialog::panel() const { return objc::send<id, "openPanel">(objc::cls<"NSOpenPanel">()); }
 
 void SelectFolderDialog::configure(id panel) const {
   objc::send<void, "setCanChooseDirectories:">(panel, appkit::yes);

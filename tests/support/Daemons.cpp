@@ -17,8 +17,10 @@ namespace {
 
 std::unique_ptr<ChildProcess> startSessionBus() {
   auto socket = Sandbox::current().root() / "run/bus";
+  // The bus ends with the test process, also one that is killed, and the services it started
+  // (a desktop portal, its document store) with the bus.
   auto bus = std::make_unique<ChildProcess>(std::vector<std::string>{
-      "dbus-daemon", "--session", "--nofork", "--nopidfile", "--address=unix:path=" + socket.string(),
+      "setpriv", "--pdeathsig", "TERM", "dbus-daemon", "--session", "--nofork", "--nopidfile", "--address=unix:path=" + socket.string(),
       "--print-address=1"});
   setenv("DBUS_SESSION_BUS_ADDRESS", bus->readLine().c_str(), 1);
   return bus;

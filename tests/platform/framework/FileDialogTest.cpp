@@ -10,7 +10,10 @@
 #include "tests/platform/framework/GuiTesting.h"
 #include "tests/platform/framework/ServerPlace.h"
 #include "tests/platform/framework/ViewScreenshot.h"
+#include "tests/platform/framework/ServerFocus.h"
+#include "tests/platform/tray/TrayDisplay.h"
 #include "tests/support/Sandbox.h"
+#include "tests/support/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -82,13 +85,7 @@ bool showsButton(id view, const char* action) {
   return false;
 }
 
-id browserIn(id view) {
-  if (objc::send<BOOL, "isKindOfClass:">(view, objc::cls<"NSBrowser">())) return view;
-  id subviews = objc::send<id, "subviews">(view);
-  for (unsigned long i = 0; i < objc::send<unsigned long, "count">(subviews); ++i)
-    if (id found = browserIn(objc::send<id, "objectAtIndex:">(subviews, i))) return found;
-  return nullptr;
-}
+id browserIn(id view) { return gui_testing::viewOfClass(view, objc::cls<"NSBrowser">()); }
 
 // Checks the panel, then cancels it.
 void lookAtFolderPanel(id panel) {
@@ -133,12 +130,20 @@ TEST(FileDialog, TheFolderColumnsAreFlatWhiteListsWithoutMountButtons) {
   EXPECT_TRUE(looked);
 }
 
+// The panel's action button.
+id okButtonIn(id view) {
+  return gui_testing::viewWhere(view, [](id v) {
+    return objc::send<BOOL, "isKindOfClass:">(v, objc::cls<"NSButton">()) &&
+           sel_isEqual(objc::send<SEL, "action">(v), objc::sel<"ok:">());
+  });
+}
+
 // What the shared open panel shows: title, action caption, whether a Cancel button has
 // `cancelCaption`, the number of allowed file types.
 std::vector<std::string> shownBy(id panel, const std::string& cancelCaption) {
   std::vector<std::string> texts;
-  for (const char* getter : {"title", "prompt"})
-    texts.push_back(objc::text(objc::send<id>(panel, objc::selector(getter))));
+  texts.push_back(objc::text(objc::send<id, "title">(panel)));
+  texts.push_back(objc::text(objc::send<id, "title">(okButtonIn(objc::send<id, "contentView">(panel)))));
   texts.push_back(gui_testing::findButton(objc::send<id, "contentView">(panel), cancelCaption) ? "has " + cancelCaption
                                                                                                 : "no " + cancelCaption);
   id types = objc::send<id, "allowedFileTypes">(panel);
@@ -226,6 +231,125 @@ TEST(FileDialog, AnEndedPanelStaysAwayWhenAWindowClosesLater) {
     gui_testing::pump();
     EXPECT_FALSE((objc::send<BOOL, "isVisible">(panel)));
   }
+}
+
+}  // namespace
+
+namespace {
+
+// The panel over an empty folder, after a dialog of another kind: the empty column is as white as
+// the rows of a full one, not the control grey.
+TEST(FileDialog, AnEmptyColumnIsWhiteNotGrey) {
+  const testing_support::ScratchFolder scratch("reused");
+  const auto empty = scratch / "Empty";
+  std::filesystem::create_directory(empty);
+  SaveAsDialog first;
+  first.InitialFolder = empty.parent_path();
+  first.SuggestedFileName = "feeds.plist";
+  answerLater(objc::sel<"cancel:">());
+  EXPECT_TRUE(first.ShowModal().empty());
+  SelectFolderDialog second;
+  second.InitialFolder = empty;
+  bool looked = false;
+  gui_testing::whenModal(
+      [](id panel) { return browserIn(objc::send<id, "contentView">(panel)) != nullptr; },
+      [&looked] {
+        looked = true;
+        id panel = objc::send<id, "modalWindow">(gui_testing::app());
+        objc::send<void, "display">(panel);
+        tray_test::screenshot(static_cast<Display*>(gui_testing::serverConnection()), "empty-column-dialog.png");
+        id browser = browserIn(objc::send<id, "contentView">(panel));
+        id matrix = objc::send<id, "matrixInColumn:">(browser, objc::send<long, "lastColumn">(browser));
+        gui_testing::Capture column(objc::send<id, "superview">(matrix));
+        for (int y : {4, column.height() / 4, column.height() / 2})
+          EXPECT_EQ(column.at(column.width() / 2, y), appkit::systemColor("controlBackgroundColor")) << "row " << y;
+        objc::send<void, "cancel:">(panel, static_cast<id>(nullptr));
+        appkit::wakeEventLoop();
+      });
+  EXPECT_TRUE(second.ShowModal().empty());
+  EXPECT_TRUE(looked);
+}
+
+// What a dialog's panel shows apart from its columns: whether the name field is there and its label,
+// the action button's caption, whether a New Folder button is.
+struct PanelParts {
+  bool nameField;
+  std::string label, action;
+  bool newFolder;
+  bool operator==(const PanelParts&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const PanelParts& p) {
+  return out << (p.nameField ? "name field \"" + p.label + "\"" : std::string("no name field")) << ", action \""
+             << p.action << "\", " << (p.newFolder ? "New Folder" : "no New Folder");
+}
+
+PanelParts partsOf(id panel) {
+  id content = objc::send<id, "contentView">(panel);
+  id form = gui_testing::viewOfClass(content, objc::cls<"NSForm">());
+  id ok = okButtonIn(content);
+  id newFolder = gui_testing::findButton(content, "New Folder");
+  return {form != nullptr && objc::send<BOOL, "isHiddenOrHasHiddenAncestor">(form) == 0,
+          form == nullptr ? "" : objc::text(objc::send<id, "title">(objc::send<id, "cellAtIndex:">(form, 0L))),
+          objc::text(objc::send<id, "title">(ok)),
+          newFolder != nullptr && objc::send<BOOL, "isHiddenOrHasHiddenAncestor">(newFolder) == 0};
+}
+
+// GNUstep put the action's caption before the name field, which a folder dialog does not need, and
+// had no button to make a folder.
+TEST(FileDialog, ThePanelsShowTheActionOnTheirButtonANameFieldOnlyForFilesAndNewFolderWhereOneIsMade) {
+  const testing_support::ScratchFolder folder("parts");
+  std::vector<PanelParts> seen;
+  auto record = [&seen] {
+    gui_testing::whenModal([](id) { return true; },
+                           [&seen] {
+                             id panel = objc::send<id, "modalWindow">(gui_testing::app());
+                             seen.push_back(partsOf(panel));
+                             objc::send<void, "cancel:">(panel, static_cast<id>(nullptr));
+                             appkit::wakeEventLoop();
+                           });
+  };
+  SelectFolderDialog pick;
+  pick.ActionButtonCaption = "OK";
+  pick.InitialFolder = folder.path();
+  record();
+  pick.ShowModal();
+  SaveAsDialog save;
+  save.ActionButtonCaption = "Export";
+  save.InitialFolder = folder.path();
+  save.SuggestedFileName = "feeds.plist";
+  record();
+  save.ShowModal();
+  OpenDialog open;
+  open.ActionButtonCaption = "Import";
+  open.InitialFolder = folder.path();
+  record();
+  open.ShowModal();
+  EXPECT_EQ(seen, (std::vector<PanelParts>{{false, "Name:", "OK", true},
+                                           {true, "Name:", "Export", true},
+                                           {true, "Name:", "Import", false}}));
+}
+
+// New Folder makes a folder in the one shown, never over one that is there, and goes into it.
+TEST(FileDialog, NewFolderMakesAFreshFolderAndShowsIt) {
+  const testing_support::ScratchFolder folder("making");
+  std::filesystem::create_directory(folder / "New Folder");
+  SaveAsDialog dialog;
+  dialog.InitialFolder = folder.path();
+  std::string shown;
+  gui_testing::whenModal([](id) { return true; },
+                         [&shown] {
+                           id panel = objc::send<id, "modalWindow">(gui_testing::app());
+                           objc::send<void, "performClick:">(
+                               gui_testing::findButton(objc::send<id, "contentView">(panel), "New Folder"),
+                               static_cast<id>(nullptr));
+                           shown = objc::text(objc::send<id, "directory">(panel));
+                           objc::send<void, "cancel:">(panel, static_cast<id>(nullptr));
+                           appkit::wakeEventLoop();
+                         });
+  EXPECT_TRUE(dialog.ShowModal().empty());
+  EXPECT_TRUE(std::filesystem::is_directory(folder / "New Folder 2"));
+  EXPECT_EQ(shown, (folder / "New Folder 2").string());
 }
 
 }  // namespace

@@ -213,6 +213,20 @@ class Capture {
   std::vector<std::uint8_t> bytes_;
 };
 
+// The first of `view` and its subviews, depth first, for which `matches` holds, or nil.
+inline id viewWhere(id view, const std::function<bool(id)>& matches) {
+  if (matches(view)) return view;
+  id subviews = objc::send<id, "subviews">(view);
+  for (unsigned long i = 0; i < objc::send<unsigned long, "count">(subviews); ++i)
+    if (id found = viewWhere(objc::send<id, "objectAtIndex:">(subviews, i), matches)) return found;
+  return nullptr;
+}
+
+// The first view of class `name` among `view` and its subviews, or nil.
+inline id viewOfClass(id view, Class name) {
+  return viewWhere(view, [name](id v) { return objc::send<BOOL, "isKindOfClass:">(v, name) != 0; });
+}
+
 // The button titled `title` among the subviews of `view`, depth first.
 inline id findButton(id view, const std::string& title) { return appkit::buttonTitled(view, title); }
 

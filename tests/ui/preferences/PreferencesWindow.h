@@ -31,6 +31,8 @@ class PreferencesWindow : public wndPreferences {
   bool command = false;
   bool shift = false;
   std::filesystem::path exportTo, importFrom;
+  // The window's own file dialogs instead of exportTo and importFrom.
+  bool ownDialogs = false;
   int restarts = 0;
 
   std::vector<std::vector<std::string>> rows() const {
@@ -45,8 +47,8 @@ class PreferencesWindow : public wndPreferences {
   bool commandKeyHeld() const override { return command; }
   bool shiftKeyHeld() const override { return shift; }
   void openFolder(const std::shared_ptr<FolderItem>& folder) override { openedFolders.push_back(folder->NativePath()); }
-  std::filesystem::path chooseExportFile() override { return exportTo; }
-  std::filesystem::path chooseImportFile() override { return importFrom; }
+  std::filesystem::path chooseExportFile() override { return ownDialogs ? wndPreferences::chooseExportFile() : exportTo; }
+  std::filesystem::path chooseImportFile() override { return ownDialogs ? wndPreferences::chooseImportFile() : importFrom; }
   void restartChecks() override { ++restarts; }
 };
 
