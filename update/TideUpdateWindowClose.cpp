@@ -62,8 +62,7 @@ void TideUpdateWindow::Cancel() {
 
 void TideUpdateWindow::ShowError(const std::string& message) {
   const std::string text = Trim(message).empty() ? TideLocale::kGenericErrorMessage() : message;
-  lblInstallMessage_->Visible(true);
-  lblInstallMessage_->Text(text);
+  ShowInstallMessage(text);
   pbProgress_->Visible(false);
   btnOK_->Enabled(false);
   btnCancel_->Caption(ButtonCaption(TideLocale::kTryLaterButton()));

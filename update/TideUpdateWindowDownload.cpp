@@ -61,15 +61,14 @@ void TideUpdateWindow::StartDownload() {
   btnCancel_->Caption(ButtonCaption(TideLocale::kStopButton()));
   btnSkipVersion_->Visible(false);
   pbProgress_->Visible(true);
-  lblInstallMessage_->Visible(true);
   pumUpdates_->Enabled(false);
   mCurrentStage = Stage::PreparingUpdate;
 
   if (Checker && Checker->DryRun()) {
-    lblInstallMessage_->Text(TideLocale::kDryRunMessage());
+    ShowInstallMessage(TideLocale::kDryRunMessage());
     return;
   }
-  lblInstallMessage_->Text(TideLocale::kDownloadingMessage());
+  ShowInstallMessage(TideLocale::kDownloadingMessage());
   auto folder = Tide::GetTemporaryFolder();
   if (!folder) return ShowError("");
   mDeleteOnCancel.push_back(folder);
@@ -131,7 +130,7 @@ void TideUpdateWindow::hsSocket_FileReceived(const std::string&, int httpStatus,
   const std::string digest = Tide::HashOfFile(file);
   if (digest.empty() || !SelectedBinary || SelectedBinary->Hash.empty() || StrComp(digest, SelectedBinary->Hash, 1) != 0)
     return ShowError(TideLocale::kBadDownloadMessage());
-  lblInstallMessage_->Text(TideLocale::kProcessingFileMessage());
+  ShowInstallMessage(TideLocale::kProcessingFileMessage());
   auto destination = file->Parent()->Child("decompressed");
   mDeleteOnCancel.push_back(destination);
   shZipper_->Decompress(file, destination);
@@ -163,8 +162,7 @@ void TideUpdateWindow::shZipper_DecompressCompleted(const std::shared_ptr<Folder
   btnCancel_->Visible(true);
   btnCancel_->Caption(ButtonCaption(TideLocale::kCancelButton()));
   pbProgress_->Visible(false);
-  lblInstallMessage_->Visible(true);
-  lblInstallMessage_->Text(TideLocale::kReadyMessage());
+  ShowInstallMessage(TideLocale::kReadyMessage());
   mCurrentStage = Stage::ReadyToInstall;
 }
 

@@ -22,6 +22,7 @@
 #include "tests/update/TestFolder.h"
 #include "tests/update/UpdateFeed.h"
 #include "tests/update/UpdateFixtures.h"
+#include "tests/update/WindowOnScreen.h"
 #include "update/FileHelpers.h"
 #include "update/UpdateChecker.h"
 #include "update/UpdateInformation.h"
@@ -30,6 +31,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 
@@ -49,6 +51,34 @@ class TestWindow : public TideUpdateWindow {
   void QuitApplication() override { ++quits; }
   void ShowMessage(const std::string& message) override { messages.push_back(message); }
 };
+
+// The height `text` takes in the install message's font, wrapped at `width` with room to spare, as
+// the screen shows it in a window of its own.
+int heightWithRoom(const std::string& text, int width) {
+  auto reference = std::make_shared<Window>();
+  reference->Title("Reference");
+  reference->Width(width + 20);
+  reference->Height(200);
+  auto label = std::make_shared<Label>(text);
+  label->SetBounds(10, 10, width, 180);
+  label->TextSize(0);
+  label->TextColor(Color::FromHex(0x000000));
+  id cell = objc::send<id, "cell">(label->Handle());
+  objc::send<void, "setWraps:">(cell, appkit::yes);
+  objc::send<void, "setLineBreakMode:">(cell, 0UL);  // by words
+  reference->AddControl(label);
+  reference->Show();
+  objc::send<void, "display">(reference->Handle());
+  WindowOnScreen screen("Reference", 200);
+  int height = 0;
+  EXPECT_TRUE(gui_testing::pumpUntil([&] {
+    const auto pixels = screen.Pixels(10, 10, width, 180);
+    const bool drawn = !std::ranges::all_of(pixels, Dark);  // a window not drawn yet is black
+    return drawn && (height = InkHeight(pixels, width)) > 0;
+  }));
+  reference->Close();
+  return height;
+}
 
 class UpdateWindowTest : public testing::Test {
  protected:
@@ -314,7 +344,14 @@ TEST_F(UpdateWindowTest, EveryFailureOfTheRoadEndsInTheWindowWithNothingUnpacked
     EXPECT_FALSE(window->btnSkipVersion()->Visible());
     EXPECT_FALSE(window->pbProgress()->Visible());
     EXPECT_FALSE(window->Initiater());
-    if (c.shown == noApplication) ui_testing::screenshot(*window, "update-window-failed.png");
+    // Read whole on the screen, below the notes and beside the buttons, in as many lines as it needs.
+    const int needed = heightWithRoom(c.shown, window->lblInstallMessage()->Width());
+    WindowOnScreen screen("Update Available", 600);
+    int shown = 0;
+    const bool whole =
+        gui_testing::pumpUntil([&] { return (shown = InkHeight(screen.Pixels(149, 531, 294, 69), 294)) == needed; });
+    EXPECT_TRUE(whole) << "the text is " << shown << " rows high on the screen and " << needed << " with room";
+    if (c.shown == noApplication || c.path == "/missing.zip") screen.Screenshot("update-window-failed-" + fs::path(c.path).stem().string() + ".png");
     const fs::path folder = window->DeleteOnCancel().front()->Path();
     if (c.path != "/slip.zip" && c.path != "/noapp.zip") {
       EXPECT_FALSE(fs::exists(folder / "decompressed")) << "nothing unpacked unverified";
@@ -419,6 +456,32 @@ TEST_F(UpdateWindowTest, TheBackgroundIsTheDefaultPictureAtHalfOpacityUntilTheVe
   checker_->DefaultImage.reset();
   auto plain = open({record("2.0")});
   EXPECT_FALSE(plain->BackgroundImage());
+}
+
+// A picture that arrives once the window is on the screen lies behind the controls: the notice's
+// text and the Install button's caption are drawn over it where a person looks.
+TEST_F(UpdateWindowTest, APictureThatArrivesLaterLiesBehindEveryControlOnTheScreen) {
+  Picture green(40, 30, 32);
+  for (int y = 0; y < 30; ++y)
+    for (int x = 0; x < 40; ++x) green.Pixel(x, y, Color::FromHex(0x00C000));
+  const fs::path file = folder_.Make("pictures") / "green.png";
+  green.Save(file);
+  testing_support::HttpServer pictures("{\"/green.png\": {\"file\": " + JSONQuoted(file.string()) + ", \"delay\": 0.5}}");
+  auto window = open({record("2.0", "/app.zip", "",
+                             R"(,"UseTransparency":false,"ImageURL":)" + JSONQuoted(pictures.url("/green.png")))});
+  ASSERT_TRUE(gui_testing::pumpUntil([&] { return window->BackgroundImage() != nullptr; }));
+  WindowOnScreen screen("Update Available", 600);
+  const auto isGreen = [](const Color& p) { return p.Green > 0xA0 && p.Red < 0x40 && p.Blue < 0x40; };
+  const auto shown = [&] {
+    const auto empty = screen.Pixels(60, 300, 1, 1);
+    const auto notice = screen.Pixels(149, 14, 631, 20);
+    const auto install = screen.Pixels(630 + 37, 555 + 4, 75, 12);
+    return !empty.empty() && isGreen(empty.front()) && std::ranges::any_of(notice, Dark) &&
+           std::ranges::any_of(install, Dark) && !std::ranges::all_of(install, isGreen);
+  };
+  const bool drawn = gui_testing::pumpUntil(shown);
+  screen.Screenshot("update-window-picture.png");
+  EXPECT_TRUE(drawn) << "the picture hides the controls";
 }
 
 }  // namespace
