@@ -2,6 +2,7 @@
 #include "update/TideUpdateWindow.h"
 
 #include "native/appkit/NSWindow.h"
+#include "platform/framework/Application.h"
 #include "platform/framework/ContainerControl.h"
 #include "platform/framework/Graphics.h"
 #include "platform/framework/HTMLViewer.h"
@@ -80,7 +81,8 @@ std::string TideUpdateWindow::ButtonCaption(const std::string& text) {
 TideUpdateWindow::TideUpdateWindow() {
   Layout();
   CreateControls();
-  CancelClose = [this] { return !closeAllowed_; };
+  // The application's end closes it too.
+  CancelClose = [this] { return !closeAllowed_ && !(Application::Current() && Application::Current()->Quitting()); };
 }
 
 TideUpdateWindow::~TideUpdateWindow() {

@@ -149,6 +149,8 @@ class TideUpdateWindow : public WindowPro {
   void InstallAndQuit();
   std::shared_ptr<Tide::BinaryInformation> UserSelectsBinary(const std::shared_ptr<Tide::UpdateInformation>& update);
   void ShowError(const std::string& message);
+  // Stops what runs and disarms the installer; the stage becomes Cancelled.
+  void StopUpdate();
   // Shows `text` as the install message, wrapped and as high as it needs, above the window's edge.
   void ShowInstallMessage(const std::string& text);
   std::shared_ptr<Tide::UpdateInformation> selectedRecord() const;

@@ -148,9 +148,9 @@ void CancelUpdate() {
   pending.reset();
 }
 
-void InstallPendingUpdate() {
+bool InstallPendingUpdate() {
   auto pending = std::exchange(PendingInitiater(), nullptr);
-  if (pending) pending->RunScript();
+  return pending && pending->RunScript();
 }
 
 RelaunchOutcome RelaunchOutcomeOf(const std::vector<std::string>& arguments) {

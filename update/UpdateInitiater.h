@@ -76,8 +76,9 @@ std::shared_ptr<UpdateInitiater>& PendingInitiater();
 void StartUpdate(std::shared_ptr<UpdateInitiater> initiater);
 // Cancels and drops the pending installer, if any.
 void CancelUpdate();
-// The program's last step: runs the pending installer, if any, and drops it.
-void InstallPendingUpdate();
+// The program's last step: runs the pending installer, if any, and drops it; whether its script was
+// started (it then uses the program's temporary folder after the program has ended).
+bool InstallPendingUpdate();
 
 // What the arguments of a start say about an update just installed: "--tide-success <version>"
 // is logged; "--tide-fail" tells the user that the update failed.

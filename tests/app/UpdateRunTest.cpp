@@ -17,6 +17,7 @@
 #include "update/FileHelpers.h"
 
 #include <X11/Xlib.h>
+#include <signal.h>
 #include <sys/wait.h>
 
 #include <algorithm>
@@ -237,6 +238,39 @@ TEST_F(UpdateRun, ARequiredUpdateCannotBeSkippedAndRemindMeLaterQuits) {
   const fs::path ignored = testing_support::Sandbox::current().dataHome() / "Gullrake/Tide_Preferences";
   ASSERT_TRUE(fs::exists(ignored)) << "the updater's settings were saved at the end";
   EXPECT_EQ(readFile(ignored).find("99.0"), std::string::npos) << "the required version was skipped";
+}
+
+// Quitting (as SIGTERM and the tray's Quit do) with the update window open, before and after the
+// download: the window closes and removes its files, and the program's temporary folder goes with
+// them. Nothing is installed.
+TEST_F(UpdateRun, QuittingWithTheWindowOpenLeavesNoTemporaryFolder) {
+  const fs::path temporary = testing_support::Sandbox::current().temporary();
+  const auto ours = [&] {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(temporary))
+      if (entry.path().filename().string().starts_with("gullrake-")) names.push_back(entry.path().filename());
+    std::ranges::sort(names);
+    return names;
+  };
+  for (const bool downloaded : {false, true}) {
+    SCOPED_TRACE(downloaded ? "ready to install" : "offered");
+    const auto before = ours();
+    ASSERT_NO_FATAL_FAILURE(startOffering(""));
+    ASSERT_TRUE(WaitFor([&] { return enabledCaption(kInstall) && enabledCaption(kSkip); }, 30));
+    EXPECT_NE(ours(), before) << "the program made its temporary folder";
+    if (downloaded) {
+      const auto skip = face(kSkip);
+      ASSERT_NO_FATAL_FAILURE(takeKeyboard());
+      gui_testing::serverKeys({"Return"});
+      ASSERT_TRUE(WaitFor([&] { return face(kSkip) != skip && enabledCaption(kInstall); }, 60)) << "not ready";
+    }
+    ASSERT_EQ(kill(app->pid(), SIGTERM), 0);
+    expectCleanExit();
+    EXPECT_EQ(ours(), before) << "the temporary folder stays";
+    EXPECT_TRUE(fs::exists(bundle / "Resources")) << "the installed bundle is unchanged";
+    EXPECT_FALSE(fs::exists(marker)) << "nothing was relaunched";
+    app.reset();
+  }
 }
 
 }  // namespace

@@ -319,6 +319,30 @@ TEST_F(UpdateWindowTest, CancelWhenReadyDisarmsTheInstallerAndRemovesEveryTempor
   for (const auto& item : items) EXPECT_FALSE(item->Exists()) << item->NativePath();
 }
 
+// The application's end closes every window: the update window too, removing its files and
+// disarming its installer, unless the installer was handed over by Quit & Install.
+TEST_F(UpdateWindowTest, TheApplicationsEndClosesTheWindowAndRemovesItsFilesUnlessItInstalls) {
+  for (const bool handedOver : {false, true}) {
+    SCOPED_TRACE(handedOver ? "Quit & Install" : "quit while ready");
+    auto window = open({record("2.0")});
+    install();
+    ASSERT_EQ(window->CurrentStage(), Stage::ReadyToInstall);
+    const auto initiater = window->Initiater();
+    const auto download = window->DeleteOnCancel();
+    const auto temporary = window->DeleteOnClose();
+    if (handedOver) window->btnOK()->Push();
+    Application app;
+    app.Quit();
+    window->Close();  // as the framework does at the end of the event loop
+    EXPECT_FALSE(window->IsOpen());
+    for (const auto& item : temporary) EXPECT_FALSE(item->Exists()) << item->NativePath();
+    for (const auto& item : download) EXPECT_EQ(item->Exists(), handedOver) << item->NativePath();
+    EXPECT_EQ(initiater->ReplacementAppFolder != nullptr, handedOver);
+    EXPECT_EQ(Tide::PendingInitiater() == initiater, handedOver);
+    Tide::CancelUpdate();
+  }
+}
+
 TEST_F(UpdateWindowTest, EveryFailureOfTheRoadEndsInTheWindowWithNothingUnpacked) {
   struct Case {
     std::string path, hash, shown;
