@@ -52,6 +52,7 @@ int main(int argc, char** argv) {
   }
   _InitFileTypes();
   Tide::KeepLeftoversIn(support);
+  Tide::RemoveInterruptedInstall(Tide::TrueExecutableFile());
   const std::vector<std::string> arguments(argv, argv + argc);
   {
     App app;
