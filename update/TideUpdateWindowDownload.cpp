@@ -143,16 +143,17 @@ void TideUpdateWindow::shZipper_DecompressCompleted(const std::shared_ptr<Folder
   if (!SelectedUpdate) return ShowError("");
   const std::string noApplication = TideLocale::kNoApplicationMessage();
   if (!containingFolder || containingFolder->Count() == 0) return ShowError(noApplication);
+  // The application is the one folder holding the executable; files beside it (a read-me) are left.
   std::shared_ptr<FolderItem> application;
   for (const auto& entry : containingFolder->Items()) {
     const std::string name = entry->Name();
-    if (name.empty() || name.front() == '.' || name.front() == '_') continue;
-    if (application) return ShowError(noApplication);  // more than one candidate: which is the application is unknown
+    if (name.empty() || name.front() == '.' || name.front() == '_' || !entry->Directory()) continue;
+    const auto executable = entry->Child(SelectedBinary->ExecutableName);
+    if (!executable || !executable->Exists() || executable->Directory()) continue;
+    if (application) return ShowError(noApplication);  // more than one: which to install is unknown
     application = entry;
   }
-  if (!application || !application->Directory()) return ShowError(noApplication);
-  const auto executable = application->Child(SelectedBinary->ExecutableName);
-  if (!executable || !executable->Exists() || executable->Directory()) return ShowError(noApplication);
+  if (!application) return ShowError(noApplication);
   mInitiater = std::make_shared<Tide::UpdateInitiater>();
   mInitiater->ReplacementAppFolder = application;
   mInitiater->ReplacementExecutableName = SelectedBinary->ExecutableName;
@@ -167,7 +168,9 @@ void TideUpdateWindow::shZipper_DecompressCompleted(const std::shared_ptr<Folder
 }
 
 void TideUpdateWindow::shZipper_Error() {
-  if (mCurrentStage != Stage::Cancelled) ShowError(TideLocale::kBadArchiveMessage());
+  if (mCurrentStage == Stage::Cancelled) return;
+  ShowError(shZipper_->ErrorCode() == Tide::ZipShell::kDiskFullStatus ? TideLocale::kDiskFullMessage()
+                                                                       : TideLocale::kBadArchiveMessage());
 }
 
 void TideUpdateWindow::InstallAndQuit() {

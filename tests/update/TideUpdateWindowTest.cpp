@@ -17,12 +17,14 @@
 #include "platform/objc/Message.h"
 #include "tests/platform/framework/GuiTesting.h"
 #include "tests/support/HttpServer.h"
+#include "tests/support/PrivateMount.h"
 #include "tests/support/Sandbox.h"
 #include "tests/ui/controls/Screenshot.h"
 #include "tests/update/TestFolder.h"
 #include "tests/update/UpdateFeed.h"
 #include "tests/update/UpdateFixtures.h"
 #include "tests/update/WindowOnScreen.h"
+#include "update/BinaryInformation.h"
 #include "update/FileHelpers.h"
 #include "update/UpdateChecker.h"
 #include "update/UpdateInformation.h"
@@ -385,6 +387,43 @@ TEST_F(UpdateWindowTest, EveryFailureOfTheRoadEndsInTheWindowWithNothingUnpacked
     window->btnCancel()->Push();
     EXPECT_FALSE(fs::exists(folder));
   }
+}
+
+// What the archive holds decides: the one application folder beside other entries is installed;
+// two applications are refused; a disk that fills up while unpacking is told as such.
+TEST_F(UpdateWindowTest, TheOneApplicationBesideOtherEntriesIsInstalledAndAFullDiskIsTold) {
+  const fs::path work = folder_.Make("archives");
+  MakeZip(work / "readme.zip", {{"README.txt", "read me"}, {"Gullrake-2.0/gullrake", "x"}, {"Gullrake-2.0/lib/x.txt", "new"}});
+  MakeZip(work / "two.zip", {{"A/gullrake", "x"}, {"B/gullrake", "x"}});
+  MakeZip(work / "big.zip", {{"Gullrake-2.0/gullrake", std::string(std::size_t{4} << 20, 'x')}});
+  testing_support::HttpServer archives("{\"/readme.zip\": {\"file\": " + JSONQuoted((work / "readme.zip").string()) +
+                                       "}, \"/two.zip\": {\"file\": " + JSONQuoted((work / "two.zip").string()) +
+                                       "}, \"/big.zip\": {\"file\": " + JSONQuoted((work / "big.zip").string()) + "}}");
+  const auto offered = [&](const std::string& name) {
+    auto update = record("2.0", "/app.zip", Tide::HashOfFile(std::make_shared<FolderItem>(work / name)));
+    update->PlatformBinarySameBitness()->URL = archives.url("/" + name);
+    return open({update});
+  };
+
+  auto beside = offered("readme.zip");
+  install();
+  ASSERT_EQ(beside->CurrentStage(), Stage::ReadyToInstall) << beside->lblInstallMessage()->Text();
+  EXPECT_EQ(beside->Initiater()->ReplacementAppFolder->Name(), "Gullrake-2.0");
+  beside->Cancel();
+
+  auto two = offered("two.zip");
+  install();
+  EXPECT_EQ(two->lblInstallMessage()->Text(), "The downloaded archive holds no application that could be installed.");
+  two->Cancel();
+
+  testing_support::PrivateMount small(TestFolder::Temporary(), std::size_t{1} << 20);
+  if (!small.mounted()) GTEST_SKIP() << "this process may not mount a small disk";
+  auto full = offered("big.zip");
+  install();
+  EXPECT_EQ(full->CurrentStage(), Stage::Failed);
+  EXPECT_EQ(full->lblInstallMessage()->Text(),
+            "The disk is full, so the update could not be unpacked. Make some room and try again.");
+  full->Cancel();
 }
 
 TEST_F(UpdateWindowTest, StopDuringADownloadRemovesItsFilesAndLateEventsChangeNothing) {
