@@ -69,7 +69,13 @@ UpdateChecker::~UpdateChecker() {
 }
 
 void UpdateChecker::Execute() {
+  if (fetching_) {
+    mResult = CheckRunning;
+    return;
+  }
   if (!Precheck()) return;
+  fetching_ = true;
+  const std::shared_ptr<void> ended(nullptr, [this](void*) { fetching_ = false; });
   FetchAndProcess();
 }
 
@@ -100,11 +106,13 @@ void UpdateChecker::FetchAndProcess() {
   if (AllowRedirection) {
     HTTPSSocket resolver;
     resolver.MaximumBlockingSeconds = RequestTimeLimit;
+    resolver.Yield = true;  // the program answers while the server is slow
     address = resolver.GetRedirectAddress(address, kRequestTimeout, kHopLimit);
   }
   for (;;) {
     HTTPSSocket socket;
     socket.MaximumBlockingSeconds = RequestTimeLimit;
+    socket.Yield = true;
     const std::string body = socket.Get(address, kRequestTimeout);
     if (socket.HTTPStatusCode() == 404) {
       mResult = FeedNotFound;
