@@ -14,6 +14,7 @@
 #include "tests/update/TestFolder.h"
 #include "tests/update/UpdateFeed.h"
 #include "tests/update/UpdateFixtures.h"
+#include "tests/update/WindowOnScreen.h"
 #include "update/FileHelpers.h"
 
 #include <X11/Xlib.h>
@@ -111,20 +112,12 @@ class UpdateRun : public testing::Test {
         << "the update window did not take the keyboard";
   }
 
-  // Where the content of the update window is on the screen, once the window manager has placed it:
-  // at the bottom of its X window, below the menu bar.
+  // Where the content of the update window is on the screen, once the window manager has placed it.
   std::pair<int, int> origin() {
-    const auto place = [&] {
-      int x = 0, y = 0;
-      Window child;
-      XTranslateCoordinates(display, window, DefaultRootWindow(display), 0, 0, &x, &y, &child);
-      XWindowAttributes attributes{};
-      XGetWindowAttributes(display, window, &attributes);
-      return std::pair{x, y + attributes.height - kContentHeight};
-    };
-    std::pair<int, int> last = place();
-    EXPECT_TRUE(WaitFor([&] { return std::exchange(last, place()) == last; }, 10));
-    return last;
+    bool steady = false;
+    const auto place = update_testing::ContentOrigin(display, window, kContentHeight, &steady);
+    EXPECT_TRUE(steady);
+    return place;
   }
   // The pixels of `button`'s face inside its border, as the screen shows them; `middle` keeps only
   // the middle of the face, where its caption is.

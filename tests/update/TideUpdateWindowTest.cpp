@@ -432,6 +432,7 @@ TEST_F(UpdateWindowTest, StopDuringADownloadRemovesItsFilesAndLateEventsChangeNo
   EXPECT_EQ(window->btnCancel()->Caption(), "Stop");
   EXPECT_EQ(window->lblInstallMessage()->Text(), "Downloading...");
   ASSERT_TRUE(gui_testing::pumpUntil([&] { return window->pbProgress()->Value() > 0; }));
+  WindowOnScreen("Update Available", 600).Screenshot("update-window-downloading.png");
   const auto folder = window->DeleteOnCancel().front();
   window->btnCancel()->Push();
   EXPECT_EQ(window->CurrentStage(), Stage::Cancelled);

@@ -10,11 +10,7 @@
 
 namespace update_testing {
 
-namespace {
-
-// Where the content (of height `contentHeight`) of `window` is on the root window once the window
-// manager has placed it: at the bottom of its X window, below the menu bar.
-std::pair<int, int> ContentOrigin(Display* display, Window window, int contentHeight) {
+std::pair<int, int> ContentOrigin(Display* display, Window window, int contentHeight, bool* steady) {
   const auto place = [&] {
     int x = 0, y = 0;
     Window child;
@@ -24,11 +20,10 @@ std::pair<int, int> ContentOrigin(Display* display, Window window, int contentHe
     return std::pair{x, y + attributes.height - contentHeight};
   };
   std::pair<int, int> last = place();
-  WaitFor([&] { return std::exchange(last, place()) == last; }, 10);
+  const bool stayed = WaitFor([&] { return std::exchange(last, place()) == last; }, 10);
+  if (steady != nullptr) *steady = stayed;
   return last;
 }
-
-}  // namespace
 
 WindowOnScreen::WindowOnScreen(std::string title, int contentHeight)
     : title_(std::move(title)), contentHeight_(contentHeight), display_(XOpenDisplay(nullptr)) {}

@@ -6,11 +6,17 @@
 #include "platform/framework/Color.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 struct _XDisplay;
 
 namespace update_testing {
+
+// Where the content (of height `contentHeight`) of the X window `window` is on the root window once
+// the window manager has placed it and it stays put: at the bottom of the X window, below the menu
+// bar. `steady` tells whether it came to stay within 10 s.
+std::pair<int, int> ContentOrigin(_XDisplay* display, unsigned long window, int contentHeight, bool* steady = nullptr);
 
 class WindowOnScreen {
  public:
