@@ -1,3 +1,4 @@
+#include "platform/framework/Application.h"
 #include "platform/framework/FolderItem.h"
 #include "platform/framework/Timer.h"
 #include "tests/platform/framework/GuiTesting.h"
@@ -90,9 +91,11 @@ TEST_F(Checker, WithoutDialogsADamagedPacketEndsTheCheck) {
   EXPECT_EQ(server.requests().size(), 2u);  // the redirect lookup and one fetch
 }
 
-// While the check waits for a server that does not answer, the event loop runs: a timer set to fire
-// on the next pass fires during the wait, and a second check it starts is refused at once.
+// While the application's check waits for a server that does not answer, the event loop runs: a
+// timer set to fire on the next pass fires during the wait, and a second check it starts is
+// refused at once.
 TEST_F(Checker, TheEventLoopRunsWhileTheCheckWaitsForTheServer) {
+  const Application app;
   HttpServer server(R"({"/feed": {"body": "never read", "delay": 60}})");
   auto checker = makeChecker();
   checker->AllowedInteraction = 0;
