@@ -17,6 +17,7 @@
 #include "platform/framework/Exceptions.h"
 #include "platform/framework/FolderItem.h"
 #include "platform/framework/Opener.h"
+#include "platform/framework/Timer.h"
 #include "platform/framework/Utf8.h"
 #include "ui/feedback/wndFeedback.h"
 #include "ui/history/wndHistory.h"
@@ -35,6 +36,17 @@ constexpr std::int64_t kRecentTag = 15;
 const std::string kLastUpdate = "Last Update: ";
 
 void bringToFront() { Cocoa::NSApplication::App()->Activate(true); }
+
+// Runs `action` on the next pass of the event loop. A menu's action runs inside the menu's tracking,
+// and the tray takes no click until its menu has come down: an action that runs the event loop
+// while it waits (the check for updates) would leave the tray deaf meanwhile.
+void onceTheMenuIsDown(std::function<void()> action) {
+  static Timer* const timer = new Timer();  // kept to the end of the process, past the event loop
+  timer->Mode(Timer::Modes::Off);
+  timer->Period(0);
+  timer->Action = std::move(action);
+  timer->Mode(Timer::Modes::Single);
+}
 
 std::shared_ptr<Cocoa::NSMenuItem> plainItem(const std::string& title) {
   auto item = Cocoa::NSMenuItem::Make("", "", "");
@@ -128,7 +140,8 @@ void App::StatusItemHandler(const std::shared_ptr<Cocoa::NSMenuItem>& item) {
        }},
       {MenuItemPreferences::LocalizedText(), [] { wndPreferences::Implicit()->Show(), bringToFront(); }},
       {"Quit", [this] { Quit(); }},
-      {MenuItemCheckForUpdates::LocalizedText(), [] { AppSettings::CheckForUpdates(true), bringToFront(); }},
+      {MenuItemCheckForUpdates::LocalizedText(),
+       [] { onceTheMenuIsDown([] { AppSettings::CheckForUpdates(true), bringToFront(); }); }},
       {HelpMenuItemSendFeedback::LocalizedText(), [] { wndFeedback::Implicit()->Show(), bringToFront(); }},
       {HelpMenuItemVisitWebsite::LocalizedText(), [] { OpenWebPage(AppSettings::InfoValue("WebsiteURL")); }},
       {MenuItemDonate::LocalizedText(), [] { OpenWebPage(AppSettings::InfoValue("DonationURL")); }},

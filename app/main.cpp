@@ -10,6 +10,7 @@
 #include "native/graphics/GraphicsWrappers.h"
 #include "native/services/URLProcessWrappers.h"
 #include "native/text/TextWrappers.h"
+#include "platform/framework/SpecialFolder.h"
 #include "platform/objc/Process.h"
 #include "platform/tray/StatusBar.h"
 #include "ui/menus/MainMenubar.h"
@@ -56,6 +57,7 @@ int main(int argc, char** argv) {
   }
   _InitFileTypes();
   Tide::KeepLeftoversIn(support);
+  Tide::RemoveInterruptedInstall(Tide::TrueExecutableFile());
   const std::vector<std::string> arguments(argv, argv + argc);
   {
     App app;
@@ -67,8 +69,9 @@ int main(int argc, char** argv) {
     app.Run();
     GurkCore::Shutdown();
   }
-  // The last step: a pending update starts its replacement script, which waits for this process to end.
-  Tide::InstallPendingUpdate();
+  // The last step: a pending update starts its replacement script, which waits for this process to
+  // end and reads the new application from the temporary folder; otherwise that folder goes now.
+  if (!Tide::InstallPendingUpdate()) SpecialFolder::RemoveTemporary();
   announce("Gullrake quit");
   closelog();
   return 0;

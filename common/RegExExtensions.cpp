@@ -125,8 +125,8 @@ std::shared_ptr<RegExMatch> MatchWhole(const std::string& text, const std::strin
   return expression->Search(text);
 }
 
-std::string RemoveTags(const std::string& text) {
-  return Trim(decodeEntities(withoutTags(withLineBreaks(text))));
-}
+std::string RemoveTags(const std::string& text) { return Trim(decodeEntities(StripTags(text))); }
+
+std::string StripTags(const std::string& text) { return withoutTags(withLineBreaks(text)); }
 
 }  // namespace RegExExtensions

@@ -16,6 +16,9 @@ std::string ReplaceAllRegEx(const std::string& text, const std::string& pattern,
 // are removed, the common character entities are decoded and the ends are trimmed. A "<" that
 // opens no tag, as in "1 < 2 and 3 > 2", stays.
 std::string RemoveTags(const std::string& text);
+// Only the first two steps: line breaks as line ends and the tags and comments removed; entities
+// and the ends are left as they are.
+std::string StripTags(const std::string& text);
 
 // The match of `pattern` over the whole text, letter case respected, or nil.
 std::shared_ptr<RegExMatch> MatchWhole(const std::string& text, const std::string& pattern);

@@ -2,7 +2,10 @@
 
 #include "platform/framework/Exceptions.h"
 #include "platform/framework/FolderItem.h"
+#include "platform/framework/Timer.h"
 #include "platform/framework/Utf8.h"
+
+#include <utility>
 
 namespace Tide {
 
@@ -16,7 +19,26 @@ void HTTPSocketAsync::Get(const std::string& url, const std::shared_ptr<FolderIt
   if (!file) throw NilObjectException("HTTPSocketAsync.Get: no file to download into");
   Disconnect();
   SetSecure();
-  Send("GET", url, file->Path());
+  try {
+    Send("GET", url, file->Path());
+  } catch (const IOException& error) {
+    failure_ = error.Clone();
+    if (!failureTimer_) {
+      failureTimer_ = std::make_shared<Timer>();
+      failureTimer_->Period(0);
+      failureTimer_->Action = [this] {
+        const auto keep = weak_from_this().lock();  // the handler may let go of this socket
+        if (const auto failure = std::exchange(failure_, nullptr)) Error(*failure);
+      };
+    }
+    failureTimer_->Mode(Timer::Modes::Single);
+  }
+}
+
+void HTTPSocketAsync::Disconnect() {
+  failure_.reset();
+  if (failureTimer_) failureTimer_->Mode(Timer::Modes::Off);
+  Net::HTTPSocket::Disconnect();
 }
 
 void HTTPSocketAsync::SetSecure() {

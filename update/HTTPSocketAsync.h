@@ -11,6 +11,8 @@
 #include <string>
 
 class FolderItem;
+class RuntimeException;
+class Timer;
 
 namespace Tide {
 
@@ -30,8 +32,11 @@ class HTTPSocketAsync : public Net::HTTPSocket {
 
   // Drops the request in progress, then starts a GET; the answer comes as PageReceived or Error.
   void Get(const std::string& url);
-  // The same, the body written into `file`; the answer comes as FileReceived or Error.
+  // The same, the body written into `file`; the answer comes as FileReceived or Error, also when
+  // the file cannot be written (from the event loop, as every answer).
   void Get(const std::string& url, const std::shared_ptr<FolderItem>& file);
+  // Drops the request in progress, or the failure still to be reported.
+  void Disconnect() override;
 
   Handlers Events;
 
@@ -48,6 +53,9 @@ class HTTPSocketAsync : public Net::HTTPSocket {
 
   std::string Username;
   std::string Password;
+  // A request that failed as it started, reported on the next pass of the event loop.
+  std::shared_ptr<RuntimeException> failure_;
+  std::shared_ptr<Timer> failureTimer_;
 };
 
 }  // namespace Tide

@@ -2,7 +2,8 @@
 #include "update/TideUpdateWindow.h"
 
 #include "native/appkit/NSWindow.h"
-#include "platform/framework/Canvas.h"
+#include "platform/framework/Application.h"
+#include "platform/framework/ContainerControl.h"
 #include "platform/framework/Graphics.h"
 #include "platform/framework/HTMLViewer.h"
 #include "platform/framework/Label.h"
@@ -27,6 +28,9 @@
 namespace {
 
 constexpr int kWidth = 800, kHeight = 600;
+// The install message's place and least height; it grows up from the window's bottom margin, no
+// higher than the notes' frame.
+constexpr int kMessageTop = 555, kMessageHeight = 30, kMessageHighest = 533, kBottomMargin = 4;
 constexpr double kSmallSystemSize = 10;
 // The archive tool may take this long before the unpacking counts as failed.
 constexpr int kUnpackTimeLimit = 300000;
@@ -77,7 +81,8 @@ std::string TideUpdateWindow::ButtonCaption(const std::string& text) {
 TideUpdateWindow::TideUpdateWindow() {
   Layout();
   CreateControls();
-  CancelClose = [this] { return !closeAllowed_; };
+  // The application's end closes it too.
+  CancelClose = [this] { return !closeAllowed_ && !(Application::Current() && Application::Current()->Quitting()); };
 }
 
 TideUpdateWindow::~TideUpdateWindow() {
@@ -123,7 +128,9 @@ void TideUpdateWindow::Layout() {
 }
 
 void TideUpdateWindow::CreateControls() {
-  background_ = placed(std::make_shared<Canvas>(), 0, 0, kWidth, kHeight);
+  // The picture is the background of the view that holds every control, so the controls are drawn
+  // over it whenever it is repainted.
+  background_ = placed(std::make_shared<ContainerControl>(), 0, 0, kWidth, kHeight);
   background_->Paint = [this](Graphics& g) { Event_Paint(g); };
   AddControl(background_);
 
@@ -131,37 +138,38 @@ void TideUpdateWindow::CreateControls() {
   hvNotes_->NewWindow = [this] { return hvNotes_NewWindow(); };
   hvNotes_->CancelLoad = [this](const std::string& url) { return hvNotes_CancelLoad(url); };
   hvNotes_->Error = [this](int number, const std::string& text) { hvNotes_Error(number, text); };
-  AddControl(hvNotes_);
+  background_->AddControl(hvNotes_);
 
   btnOK_ = placed(std::make_shared<PushButton>(ButtonCaption(TideLocale::kInstallButton())), 630, 555, 150, 20);
   btnOK_->Default(true);
   btnOK_->Action = [this] { btnOK_Action(); };
-  AddControl(btnOK_);
+  background_->AddControl(btnOK_);
 
   btnCancel_ = placed(std::make_shared<PushButton>(ButtonCaption(TideLocale::kRemindMeLaterButton())), 468, 555, 150, 20);
   btnCancel_->Cancel(true);
   btnCancel_->Action = [this] { btnCancel_Action(); };
-  AddControl(btnCancel_);
+  background_->AddControl(btnCancel_);
 
   btnSkipVersion_ = placed(std::make_shared<PushButton>(ButtonCaption(TideLocale::kSkipVersionButton())), 149, 555, 150, 20);
   btnSkipVersion_->Action = [this] { btnSkipVersion_Action(); };
-  AddControl(btnSkipVersion_);
+  background_->AddControl(btnSkipVersion_);
 
   lblMain_ = label(149, 14, 631, 20, "", 0, true);
-  AddControl(lblMain_);
+  background_->AddControl(lblMain_);
   lblSecondary_ = label(149, 39, 631, 25, "", 0, false);
-  AddControl(lblSecondary_);
+  background_->AddControl(lblSecondary_);
   Label1_ = label(149, 64, 631, 20, TideLocale::kReleaseNotesLabel(), kSmallSystemSize, true);
-  AddControl(Label1_);
-  lblInstallMessage_ = label(149, 555, 294, 30, TideLocale::kDownloadingMessage(), 0, false);
+  background_->AddControl(Label1_);
+  lblInstallMessage_ = label(149, kMessageTop, 294, kMessageHeight, TideLocale::kDownloadingMessage(), 0, false);
+  lblInstallMessage_->Multiline(true);
   lblInstallMessage_->Visible(false);
-  AddControl(lblInstallMessage_);
+  background_->AddControl(lblInstallMessage_);
 
   pbProgress_ = placed(std::make_shared<ProgressBar>(), 20, 555, 117, 20);
   pbProgress_->Maximum(100);
   pbProgress_->Value(0);
   pbProgress_->Visible(false);
-  AddControl(pbProgress_);
+  background_->AddControl(pbProgress_);
 
   shZipper_ = std::make_shared<Tide::ZipShell>();
   shZipper_->Mode(Shell::Modes::Asynchronous);
@@ -175,14 +183,14 @@ void TideUpdateWindow::CreateControls() {
   hvNewWindow_ = placed(std::make_shared<HTMLViewer>(), -345, 119, 300, 200);
   hvNewWindow_->Visible(false);
   hvNewWindow_->CancelLoad = [this](const std::string& url) { return hvNewWindow_CancelLoad(url); };
-  AddControl(hvNewWindow_);
+  background_->AddControl(hvNewWindow_);
 
   lblVersions_ = label(20, 64, 117, 20, TideLocale::kVersionsLabel(), kSmallSystemSize, true);
-  AddControl(lblVersions_);
+  background_->AddControl(lblVersions_);
 
   pumUpdates_ = placed(std::make_shared<PopupMenu>(), 36, 87, 101, 20);
   pumUpdates_->Change = [this] { pumUpdates_Change(); };
-  AddControl(pumUpdates_);
+  background_->AddControl(pumUpdates_);
 
   tmrTimeout_ = std::make_shared<Timer>();
   tmrTimeout_->Mode(Timer::Modes::Off);
@@ -199,6 +207,14 @@ void TideUpdateWindow::CreateControls() {
                                           const std::shared_ptr<FolderItem>& file) {
     hsSocket_FileReceived(url, status, file);
   };
+}
+
+void TideUpdateWindow::ShowInstallMessage(const std::string& text) {
+  lblInstallMessage_->Visible(true);
+  lblInstallMessage_->Text(text);
+  const int height = std::max(kMessageHeight, lblInstallMessage_->TextHeight());
+  const int top = std::max(kMessageHighest, std::min(kMessageTop, kHeight - kBottomMargin - height));
+  lblInstallMessage_->SetBounds(lblInstallMessage_->Left(), top, lblInstallMessage_->Width(), height);
 }
 
 std::string TideUpdateWindow::AppName() {

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-class Canvas;
+class ContainerControl;
 class FolderItem;
 class Graphics;
 class HTMLViewer;
@@ -149,6 +149,10 @@ class TideUpdateWindow : public WindowPro {
   void InstallAndQuit();
   std::shared_ptr<Tide::BinaryInformation> UserSelectsBinary(const std::shared_ptr<Tide::UpdateInformation>& update);
   void ShowError(const std::string& message);
+  // Stops what runs and disarms the installer; the stage becomes Cancelled.
+  void StopUpdate();
+  // Shows `text` as the install message, wrapped and as high as it needs, above the window's edge.
+  void ShowInstallMessage(const std::string& text);
   std::shared_ptr<Tide::UpdateInformation> selectedRecord() const;
   // Closes the window on its own behalf (a close from outside is refused).
   void closeWindow();
@@ -169,7 +173,7 @@ class TideUpdateWindow : public WindowPro {
   // The rows' records, in the popup's order.
   std::vector<std::shared_ptr<Tide::UpdateInformation>> rowTags_;
 
-  std::shared_ptr<Canvas> background_;
+  std::shared_ptr<ContainerControl> background_;
   std::shared_ptr<HTMLViewer> hvNotes_;
   std::shared_ptr<PushButton> btnOK_;
   std::shared_ptr<PushButton> btnCancel_;

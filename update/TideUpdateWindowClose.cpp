@@ -44,26 +44,29 @@ void TideUpdateWindow::btnCancel_Action() { Cancel(); }
 
 void TideUpdateWindow::Cancel() {
   const auto keep = weak_from_this().lock();  // closing drops the open windows' hold on this one
-  mCurrentStage = Stage::Cancelled;
-  SelectedUpdate.reset();
-  if (mInitiater) {
-    mInitiater->Cancel();
-    mInitiater.reset();
-  }
+  StopUpdate();
   Tide::CancelUpdate();
-  hsSocket_->Disconnect();
-  if (shZipper_->IsRunning()) shZipper_->Close();
-  tmrTimeout_->Mode(Timer::Modes::Off);
   const bool quit = Checker && Checker->QuitOnCancelIfRequired && !Checker->DryRun() &&
                     Checker->Result() == Tide::UpdateChecker::RequiredUpdate;
   closeWindow();
   if (quit) QuitApplication();
 }
 
+void TideUpdateWindow::StopUpdate() {
+  mCurrentStage = Stage::Cancelled;
+  SelectedUpdate.reset();
+  if (mInitiater) {
+    mInitiater->Cancel();
+    mInitiater.reset();
+  }
+  hsSocket_->Disconnect();
+  if (shZipper_->IsRunning()) shZipper_->Close();
+  tmrTimeout_->Mode(Timer::Modes::Off);
+}
+
 void TideUpdateWindow::ShowError(const std::string& message) {
   const std::string text = Trim(message).empty() ? TideLocale::kGenericErrorMessage() : message;
-  lblInstallMessage_->Visible(true);
-  lblInstallMessage_->Text(text);
+  ShowInstallMessage(text);
   pbProgress_->Visible(false);
   btnOK_->Enabled(false);
   btnCancel_->Caption(ButtonCaption(TideLocale::kTryLaterButton()));
@@ -79,6 +82,10 @@ void TideUpdateWindow::closeWindow() {
 }
 
 void TideUpdateWindow::Event_Close() {
+  // Closed by the application's end: unless its installer was handed over, the update stops and its
+  // files go as at a cancel.
+  const bool handedOver = mInitiater && Tide::PendingInitiater() == mInitiater;
+  if (mCurrentStage != Stage::Cancelled && !handedOver) StopUpdate();
   if (mCurrentStage == Stage::Cancelled)
     for (const auto& item : mDeleteOnCancel) Tide::DeleteRecursive(item);
   for (const auto& item : mDeleteOnClose) Tide::DeleteRecursive(item);

@@ -61,15 +61,14 @@ void TideUpdateWindow::StartDownload() {
   btnCancel_->Caption(ButtonCaption(TideLocale::kStopButton()));
   btnSkipVersion_->Visible(false);
   pbProgress_->Visible(true);
-  lblInstallMessage_->Visible(true);
   pumUpdates_->Enabled(false);
   mCurrentStage = Stage::PreparingUpdate;
 
   if (Checker && Checker->DryRun()) {
-    lblInstallMessage_->Text(TideLocale::kDryRunMessage());
+    ShowInstallMessage(TideLocale::kDryRunMessage());
     return;
   }
-  lblInstallMessage_->Text(TideLocale::kDownloadingMessage());
+  ShowInstallMessage(TideLocale::kDownloadingMessage());
   auto folder = Tide::GetTemporaryFolder();
   if (!folder) return ShowError("");
   mDeleteOnCancel.push_back(folder);
@@ -131,7 +130,7 @@ void TideUpdateWindow::hsSocket_FileReceived(const std::string&, int httpStatus,
   const std::string digest = Tide::HashOfFile(file);
   if (digest.empty() || !SelectedBinary || SelectedBinary->Hash.empty() || StrComp(digest, SelectedBinary->Hash, 1) != 0)
     return ShowError(TideLocale::kBadDownloadMessage());
-  lblInstallMessage_->Text(TideLocale::kProcessingFileMessage());
+  ShowInstallMessage(TideLocale::kProcessingFileMessage());
   auto destination = file->Parent()->Child("decompressed");
   mDeleteOnCancel.push_back(destination);
   shZipper_->Decompress(file, destination);
@@ -144,16 +143,17 @@ void TideUpdateWindow::shZipper_DecompressCompleted(const std::shared_ptr<Folder
   if (!SelectedUpdate) return ShowError("");
   const std::string noApplication = TideLocale::kNoApplicationMessage();
   if (!containingFolder || containingFolder->Count() == 0) return ShowError(noApplication);
+  // The application is the one folder holding the executable; files beside it (a read-me) are left.
   std::shared_ptr<FolderItem> application;
   for (const auto& entry : containingFolder->Items()) {
     const std::string name = entry->Name();
-    if (name.empty() || name.front() == '.' || name.front() == '_') continue;
-    if (application) return ShowError(noApplication);  // more than one candidate: which is the application is unknown
+    if (name.empty() || name.front() == '.' || name.front() == '_' || !entry->Directory()) continue;
+    const auto executable = entry->Child(SelectedBinary->ExecutableName);
+    if (!executable || !executable->Exists() || executable->Directory()) continue;
+    if (application) return ShowError(noApplication);  // more than one: which to install is unknown
     application = entry;
   }
-  if (!application || !application->Directory()) return ShowError(noApplication);
-  const auto executable = application->Child(SelectedBinary->ExecutableName);
-  if (!executable || !executable->Exists() || executable->Directory()) return ShowError(noApplication);
+  if (!application) return ShowError(noApplication);
   mInitiater = std::make_shared<Tide::UpdateInitiater>();
   mInitiater->ReplacementAppFolder = application;
   mInitiater->ReplacementExecutableName = SelectedBinary->ExecutableName;
@@ -163,13 +163,14 @@ void TideUpdateWindow::shZipper_DecompressCompleted(const std::shared_ptr<Folder
   btnCancel_->Visible(true);
   btnCancel_->Caption(ButtonCaption(TideLocale::kCancelButton()));
   pbProgress_->Visible(false);
-  lblInstallMessage_->Visible(true);
-  lblInstallMessage_->Text(TideLocale::kReadyMessage());
+  ShowInstallMessage(TideLocale::kReadyMessage());
   mCurrentStage = Stage::ReadyToInstall;
 }
 
 void TideUpdateWindow::shZipper_Error() {
-  if (mCurrentStage != Stage::Cancelled) ShowError(TideLocale::kBadArchiveMessage());
+  if (mCurrentStage == Stage::Cancelled) return;
+  ShowError(shZipper_->ErrorCode() == Tide::ZipShell::kDiskFullStatus ? TideLocale::kDiskFullMessage()
+                                                                       : TideLocale::kBadArchiveMessage());
 }
 
 void TideUpdateWindow::InstallAndQuit() {

@@ -1,6 +1,7 @@
 #include "update/UpdateChecker.h"
 
 #include "common/Helpers.h"
+#include "platform/framework/Application.h"
 #include "platform/framework/FolderItem.h"
 #include "platform/framework/HTTPError.h"
 #include "platform/framework/MessageDialog.h"
@@ -69,7 +70,13 @@ UpdateChecker::~UpdateChecker() {
 }
 
 void UpdateChecker::Execute() {
+  if (fetching_) {
+    mResult = CheckRunning;
+    return;
+  }
   if (!Precheck()) return;
+  fetching_ = true;
+  const std::shared_ptr<void> ended(nullptr, [this](void*) { fetching_ = false; });
   FetchAndProcess();
 }
 
@@ -96,15 +103,19 @@ bool UpdateChecker::Precheck() {
 }
 
 void UpdateChecker::FetchAndProcess() {
+  // The application answers while the server is slow: its event loop runs during the wait.
+  const bool yield = Application::Current() != nullptr;
   std::string address = UpdateURL;
   if (AllowRedirection) {
     HTTPSSocket resolver;
     resolver.MaximumBlockingSeconds = RequestTimeLimit;
+    resolver.Yield = yield;
     address = resolver.GetRedirectAddress(address, kRequestTimeout, kHopLimit);
   }
   for (;;) {
     HTTPSSocket socket;
     socket.MaximumBlockingSeconds = RequestTimeLimit;
+    socket.Yield = yield;
     const std::string body = socket.Get(address, kRequestTimeout);
     if (socket.HTTPStatusCode() == 404) {
       mResult = FeedNotFound;

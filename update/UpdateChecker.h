@@ -46,7 +46,9 @@ class UpdateChecker : public std::enable_shared_from_this<UpdateChecker> {
   UpdateChecker(const UpdateChecker&) = delete;
   UpdateChecker& operator=(const UpdateChecker&) = delete;
 
-  // A complete check on this thread; TideException when UpdateURL is blank.
+  // A complete check on this thread; TideException when UpdateURL is blank. In an application the
+  // event loop runs while it waits for the server; a check started meanwhile ends at once with
+  // CheckRunning.
   virtual void Execute();
   // The same checks, then a fetch that reports through ExecuteAsyncComplete.
   virtual void ExecuteAsync();
@@ -114,6 +116,7 @@ class UpdateChecker : public std::enable_shared_from_this<UpdateChecker> {
 
   int mResult = NotChecked;
   bool mDryRun = false;
+  bool fetching_ = false;
   std::shared_ptr<FolderItem> PrefFile;
   std::vector<std::string> IgnoreVersionsPref;
   std::shared_ptr<HTTPSocketAsync> AsyncHTTP;

@@ -77,6 +77,9 @@ bool UpdateInitiater::RunScriptLinux(const std::shared_ptr<FolderItem>& temporar
   if (appExecutable.empty()) appExecutable = System::ExecutableFile().filename().string();
   if (!plainName(appExecutable)) throw TideException("The running executable has no name", "Tide.UpdateInitiater.RunScriptLinux");
 
+  const auto exchange = std::make_shared<FolderItem>(bundle->Path() / kExchangeTool);
+  if (!exchange->Exists() || access(exchange->Path().c_str(), X_OK) != 0)
+    throw TideException("The application bundle has no " + std::string(kExchangeTool), "Tide.UpdateInitiater.RunScriptLinux");
   const auto manifest = GetManifest(ReplacementAppFolder, ReplacementExecutableName);
   const auto log = temporaryFolder->Parent()->Child(kLogName);
   const std::string text = FillTemplate(
@@ -88,6 +91,7 @@ bool UpdateInitiater::RunScriptLinux(const std::shared_ptr<FolderItem>& temporar
                         {"@@TEMP_FOLDER@@", ShellPathQuote(temporaryFolder)},
                         {"@@PID_FILE_PATH@@", ShellPathQuote(pidFile)},
                         {"@@LOG_FILE@@", ShellPathQuote(log)},
+                        {"@@EXCHANGE_TOOL@@", ShellPathQuote(exchange)},
                         {"@@NEW_APP_OTHER_UB@@", std::to_string(static_cast<long>(manifest.size()) - 1)},
                         {"@@NEW_APP_OTHER_ARRAY@@", ArrayToShellScript(manifest, "NEW_APP_OTHER_NAME")}});
   const auto script = SaveScript(text, temporaryFolder);
@@ -148,9 +152,20 @@ void CancelUpdate() {
   pending.reset();
 }
 
-void InstallPendingUpdate() {
+bool InstallPendingUpdate() {
   auto pending = std::exchange(PendingInitiater(), nullptr);
-  if (pending) pending->RunScript();
+  return pending && pending->RunScript();
+}
+
+void RemoveInterruptedInstall(const std::shared_ptr<FolderItem>& bundle) {
+  const auto folder = bundle ? bundle->Parent() : nullptr;
+  if (!folder || !bundle->Directory()) return;
+  const std::string staged = "." + bundle->Name() + ".new-";
+  for (const auto& entry : folder->Items()) {
+    if (entry->Name().rfind(staged, 0) != 0) continue;
+    Helpers::Log("Tide.RemoveInterruptedInstall :: removing " + entry->NativePath(), Helpers::kNotice);
+    DeleteRecursive(entry);
+  }
 }
 
 RelaunchOutcome RelaunchOutcomeOf(const std::vector<std::string>& arguments) {

@@ -25,6 +25,8 @@ class UpdateInitiater {
       "details under \u201cTide Update Script\u201d."};
   static constexpr const char* kScriptName = "tide_updater.sh";
   static constexpr const char* kLogName = "tide_updater.log";
+  // The bundle's tool that swaps two folders in one step.
+  static constexpr const char* kExchangeTool = "Tools/exchange";
 
   UpdateInitiater() = default;
   virtual ~UpdateInitiater() = default;
@@ -76,8 +78,14 @@ std::shared_ptr<UpdateInitiater>& PendingInitiater();
 void StartUpdate(std::shared_ptr<UpdateInitiater> initiater);
 // Cancels and drops the pending installer, if any.
 void CancelUpdate();
-// The program's last step: runs the pending installer, if any, and drops it.
-void InstallPendingUpdate();
+// The program's last step: runs the pending installer, if any, and drops it; whether its script was
+// started (it then uses the program's temporary folder after the program has ended).
+bool InstallPendingUpdate();
+
+// At a start: removes what a killed installer left beside `bundle`, the copies it staged there
+// (".<bundle name>.new-<stamp>": the new build not swapped in yet, or the old one swapped out); the
+// bundle itself is always one whole build.
+void RemoveInterruptedInstall(const std::shared_ptr<FolderItem>& bundle);
 
 // What the arguments of a start say about an update just installed: "--tide-success <version>"
 // is logged; "--tide-fail" tells the user that the update failed.

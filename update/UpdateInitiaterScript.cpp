@@ -23,9 +23,10 @@ NEW_APP_PARENT=@@NEW_APP_PARENT@@
 TEMP_FOLDER_PATH=@@TEMP_FOLDER@@
 PID_FILE=@@PID_FILE_PATH@@
 LOG_FILE=@@LOG_FILE@@
+EXCHANGE_TOOL=@@EXCHANGE_TOOL@@
 NEW_APP_OTHER_UB=@@NEW_APP_OTHER_UB@@
 @@NEW_APP_OTHER_ARRAY@@
-: "${APP_NAME:?}" "${APP_PARENT:?}" "${NEW_APP_NAME:?}" "${NEW_APP_PARENT:?}" "${TEMP_FOLDER_PATH:?}" "${PID_FILE:?}" "${LOG_FILE:?}"
+: "${APP_NAME:?}" "${APP_PARENT:?}" "${NEW_APP_NAME:?}" "${NEW_APP_PARENT:?}" "${TEMP_FOLDER_PATH:?}" "${PID_FILE:?}" "${LOG_FILE:?}" "${EXCHANGE_TOOL:?}"
 
 readonly true=1
 readonly false=0
@@ -37,8 +38,6 @@ NEW_APP_PATH=$NEW_APP_PARENT/$NEW_APP_NAME
 BUNDLE_NAME=${APP_PARENT##*/}
 BUNDLE_FOLDER=${APP_PARENT%/*}
 BUNDLE_FOLDER=${BUNDLE_FOLDER:-/}
-RENAMED_APP_NAME=$(printf '%s' "$BUNDLE_NAME" | /usr/bin/sed -E 's/\.[aA][pP]{2}$//')-$STAMP.app
-RENAMED_APP_PATH=$BUNDLE_FOLDER/$RENAMED_APP_NAME
 STAGED_APP_PATH=$BUNDLE_FOLDER/.$BUNDLE_NAME.new-$STAMP
 
 launch() {
@@ -55,7 +54,7 @@ if ! flock -n "$PID_FILE" true; then
   fi
 fi
 
-# The new build is copied beside the bundle first, so that the swap is two renames on one file system.
+# The new build is copied beside the bundle first, so that the swap is a rename on one file system.
 log_cmd "Copying new application $NEW_APP_PARENT to $STAGED_APP_PATH"
 STAGED=$true
 [ -f "$NEW_APP_PATH" ] && [ -x "$NEW_APP_PATH" ] || STAGED=$false
@@ -75,33 +74,23 @@ if [ $STAGED == $false ]; then
   exit 1
 fi
 
+# One step swaps the two folders (the staged copy then holds the old bundle): killed at any moment,
+# the bundle's name holds one whole build, and the next start removes what is staged beside it.
 PROCEED=$true
-log_cmd "Renaming old application $BUNDLE_NAME to $RENAMED_APP_NAME"
-if mv -T -- "$APP_PARENT" "$RENAMED_APP_PATH"; then
+log_cmd "Renaming old application $BUNDLE_NAME to ${STAGED_APP_PATH##*/} and the new one in its place"
+if "$EXCHANGE_TOOL" "$STAGED_APP_PATH" "$APP_PARENT"; then
   log_cmd '...confirmed'
 else
-  log_cmd "Could not rename old application to $RENAMED_APP_PATH"
+  log_cmd "Could not move in new application"
+  log_cmd "Attempting to restore old application and launch it"
   rm -rf -- "${STAGED_APP_PATH:?}"
+  launch "$APP_PATH" --tide-fail
   PROCEED=$false
 fi
 
 if [ $PROCEED == $true ]; then
-  log_cmd "Moving new application $STAGED_APP_PATH to folder $BUNDLE_FOLDER"
-  if mv -T -- "$STAGED_APP_PATH" "$APP_PARENT"; then
-    log_cmd '...confirmed'
-  else
-    log_cmd "Could not move in new application"
-    log_cmd "Attempting to restore old application and launch it"
-    mv -T -- "$RENAMED_APP_PATH" "$APP_PARENT"
-    rm -rf -- "${STAGED_APP_PATH:?}"
-    launch "$APP_PATH" --tide-fail
-    PROCEED=$false
-  fi
-fi
-
-if [ $PROCEED == $true ]; then
-  log_cmd "Removing old application $RENAMED_APP_NAME"
-  rm -rf -- "${RENAMED_APP_PATH:?}"
+  log_cmd "Removing old application, now ${STAGED_APP_PATH##*/}"
+  rm -rf -- "${STAGED_APP_PATH:?}"
   APP_PATH=$APP_PARENT/$NEW_APP_NAME
   log_cmd "Starting new application at $APP_PATH"
   launch "$APP_PATH" --tide-success "$APP_VERSION"

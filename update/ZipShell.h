@@ -27,6 +27,9 @@ class ZipShell : public Shell {
     std::function<void(ZipShell&)> Error;
   };
 
+  // The archive program's exit status when unpacking ran out of disk space.
+  static constexpr int kDiskFullStatus = 28;
+
   ZipShell();
 
   // Unpacks `archive` into `destination` (nil: the folder that holds the archive).

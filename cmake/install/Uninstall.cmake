@@ -1,5 +1,6 @@
 # Takes away what the install under GULLRAKE_PREFIX put there: the files it wrote, the whole bundle (an
-# update replaces it with files of its own), then the folders the install made, once empty.
+# update replaces it with files of its own), then the folders the install made, once empty; and the
+# user's start-at-login entry of the program it removes.
 set(record "${GULLRAKE_PREFIX}/lib/gullrake/installed.txt")
 if(NOT EXISTS "${record}")
   message(FATAL_ERROR "Gullrake is not installed under ${GULLRAKE_PREFIX}: ${record} is missing")
@@ -23,5 +24,25 @@ foreach(folder IN LISTS folders)
   file(GLOB left LIST_DIRECTORIES true "${folder}/*")
   if(IS_DIRECTORY "${folder}" AND NOT left)
     file(REMOVE_RECURSE "${folder}")
+  endif()
+endforeach()
+
+# The login entries (XDG autostart) whose Exec starts a program under the prefix: compared without
+# the quotes and backslashes that escape it.
+if(DEFINED ENV{XDG_CONFIG_HOME} AND IS_ABSOLUTE "$ENV{XDG_CONFIG_HOME}")
+  set(autostart "$ENV{XDG_CONFIG_HOME}/autostart")
+else()
+  set(autostart "$ENV{HOME}/.config/autostart")
+endif()
+string(REGEX REPLACE "[\\\"]" "" installed "${GULLRAKE_PREFIX}/")
+file(GLOB entries "${autostart}/*.desktop")
+foreach(entry IN LISTS entries)
+  file(STRINGS "${entry}" exec REGEX "^Exec=")
+  string(REGEX REPLACE "^Exec=" "" exec "${exec}")
+  string(REGEX REPLACE "[\\\"]" "" exec "${exec}")
+  string(FIND "${exec}" "${installed}" at)
+  if(at EQUAL 0)
+    file(REMOVE "${entry}")
+    message(STATUS "Removed: ${entry}")
   endif()
 endforeach()

@@ -152,9 +152,16 @@ std::shared_ptr<CFType> CFType::NewObject(CFTypeRef reference, bool hasOwnership
 std::shared_ptr<CFType> CFType::FromHandle(CFTypeRef reference) { return NewObject(reference, false, 0); }
 
 std::shared_ptr<CFPropertyList> CFType::CreateFromPListFile(const std::filesystem::path& file, int mutability) {
+  const std::string unreadable = "The file " + file.string() + " cannot be read.";
   std::ifstream in(file, std::ios::binary);
-  if (!in) throw IOException("The file " + file.string() + " cannot be read.");
-  return CreateFromPListString(std::string(std::istreambuf_iterator<char>(in), {}), mutability);
+  if (!in) throw IOException(unreadable);
+  std::string bytes;
+  try {
+    bytes.assign(std::istreambuf_iterator<char>(in), {});
+  } catch (const std::ios_base::failure&) {  // a folder opens, then its reading fails
+    throw IOException(unreadable);
+  }
+  return CreateFromPListString(bytes, mutability);
 }
 
 std::shared_ptr<CFPropertyList> CFType::CreateFromPListString(const std::string& bytes, int mutability) {

@@ -1,11 +1,11 @@
 #include "platform/framework/AlertLayout.h"
 
 #include "platform/framework/AppKitTypes.h"
+#include "platform/framework/WrappedText.h"
 #include "platform/objc/CallbackGuard.h"
 #include "platform/objc/MethodReplacement.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace appkit {
 
@@ -25,17 +25,7 @@ Rect frameOf(id view) { return objc::send<Rect, "frame">(view); }
 
 // Makes the text field wrap at `width` and as high as its text needs; its height.
 double wrapTo(id field, double width) {
-  id cell = objc::send<id, "cell">(field);
-  objc::send<void, "setWraps:">(cell, yes);
-  objc::send<void, "setLineBreakMode:">(cell, 0UL);  // by words
-  // The cell draws its text inside its insets.
-  const double insets = width - objc::send<Rect, "titleRectForBounds:">(cell, Rect{{}, {width, 1e6}}).size.width;
-  id text = objc::send<id, "attributedStringValue">(cell);
-  const double height =
-      objc::send<unsigned long, "length">(text) == 0
-          ? 0
-          : std::ceil(objc::send<Rect, "boundingRectWithSize:options:">(text, Size{width - insets, 1e6}, 1).size.height) +
-                insets;
+  const double height = wrapText(field, width);
   Rect frame = frameOf(field);
   frame.size = {width, height};
   objc::send<void, "setFrame:">(field, frame);

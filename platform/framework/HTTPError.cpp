@@ -56,6 +56,7 @@ std::string MessageForError(int number) {
     case -1004: return "Could not connect to the server.";
     case -1005: return "The network connection was lost.";
     case -1007: return "too many HTTP redirects";
+    case -1022: return "The server redirected to an insecure address, which was refused.";
     case -1009: return "The Internet connection appears to be offline.";
     case -1011: return "bad server response";
     case -1103: return "resource exceeds maximum size";
@@ -66,8 +67,11 @@ std::string MessageForError(int number) {
   }
 }
 
-HTTPError ErrorForTransfer(int result, long osError) {
-  const int number = numberFor(static_cast<CURLcode>(result), osError);
+HTTPError ErrorForTransfer(int result, long osError, bool secureRedirectsOnly) {
+  // An https address is supported: the scheme refused is that of a redirect.
+  const int number = secureRedirectsOnly && result == CURLE_UNSUPPORTED_PROTOCOL
+                         ? -1022
+                         : numberFor(static_cast<CURLcode>(result), osError);
   return {number, MessageForError(number)};
 }
 

@@ -4,6 +4,7 @@
 //   URL_MALFORMAT                                  -1000   bad URL
 //   OPERATION_TIMEDOUT                             -1001   timed out
 //   UNSUPPORTED_PROTOCOL                           -1002   unsupported URL (also a redirect to another scheme)
+//   UNSUPPORTED_PROTOCOL, redirects https only     -1022   redirected from https to an insecure address
 //   COULDNT_RESOLVE_HOST, COULDNT_RESOLVE_PROXY    -1003   host not found
 //   COULDNT_CONNECT                                -1004   cannot connect (-1009 when the network is unreachable)
 //   PARTIAL_FILE, GOT_NOTHING, SEND/RECV_ERROR     -1005   connection lost
@@ -28,8 +29,9 @@ struct HTTPError {
   std::string message;
 };
 
-// `result` is a curl result code, `osError` the errno curl recorded for the connection.
-HTTPError ErrorForTransfer(int result, long osError);
+// `result` is a curl result code, `osError` the errno curl recorded for the connection;
+// `secureRedirectsOnly`: the transfer began at https and its redirects were held to https.
+HTTPError ErrorForTransfer(int result, long osError, bool secureRedirectsOnly = false);
 // The message for one of the numbers above.
 std::string MessageForError(int number);
 

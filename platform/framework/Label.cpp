@@ -2,6 +2,9 @@
 
 #include "platform/framework/AppKitTypes.h"
 #include "platform/framework/ControlTarget.h"
+#include "platform/framework/WrappedText.h"
+
+#include <cmath>
 
 namespace {
 
@@ -49,6 +52,18 @@ void Label::TextColor(Color color) {
   id native = objc::send<id, "colorWithCalibratedRed:green:blue:alpha:">(
       objc::cls<"NSColor">(), color.Red / 255.0, color.Green / 255.0, color.Blue / 255.0, (255 - color.Alpha) / 255.0);
   objc::send<void, "setTextColor:">(Handle(), native);
+}
+
+void Label::Multiline(bool multiline) {
+  multiline_ = multiline;
+  id cell = objc::send<id, "cell">(Handle());
+  if (multiline) appkit::wrapText(Handle(), Width());
+  else objc::send<void, "setWraps:">(cell, appkit::no);
+}
+
+int Label::TextHeight() const {
+  return static_cast<int>(std::ceil(multiline_ ? appkit::wrapText(Handle(), Width())
+                                               : objc::send<appkit::Size, "cellSize">(objc::send<id, "cell">(Handle())).height));
 }
 
 void Label::applyFont() {

@@ -24,6 +24,11 @@ class Label : public RectControl {
   void TextSize(double size);
   Color TextColor() const { return color_; }
   void TextColor(Color color);
+  // A multiline label wraps its text by words at its width; TextHeight is the height the text then
+  // needs there.
+  bool Multiline() const { return multiline_; }
+  void Multiline(bool multiline);
+  int TextHeight() const;
 
  private:
   void applyFont();
@@ -32,4 +37,5 @@ class Label : public RectControl {
   bool bold_ = false;
   double size_ = 0;
   Color color_;
+  bool multiline_ = false;
 };

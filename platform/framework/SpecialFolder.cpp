@@ -55,6 +55,18 @@ std::filesystem::path makePrivateFolder() {
   return pattern;
 }
 
+// The process's temporary folder; made by the first call that asks to `make` it (empty until then,
+// or when it cannot be made).
+const std::filesystem::path& temporaryFolder(bool make) {
+  static std::filesystem::path folder;
+  static bool made = false;
+  if (make && !made) {
+    made = true;
+    folder = makePrivateFolder();
+  }
+  return folder;
+}
+
 }  // namespace
 
 namespace SpecialFolder {
@@ -72,9 +84,15 @@ std::shared_ptr<FolderItem> Documents() {
 }
 
 std::shared_ptr<FolderItem> Temporary() {
-  static const std::filesystem::path folder = makePrivateFolder();
+  const std::filesystem::path& folder = temporaryFolder(true);
   if (folder.empty()) return nullptr;
   return std::make_shared<FolderItem>(folder);
+}
+
+void RemoveTemporary() {
+  const std::filesystem::path& folder = temporaryFolder(false);
+  std::error_code ignored;
+  if (!folder.empty()) std::filesystem::remove_all(folder, ignored);
 }
 
 std::shared_ptr<FolderItem> UserHome() { return std::make_shared<FolderItem>(home()); }

@@ -38,7 +38,8 @@ Transfer::Transfer(const Request& request, Client& client)
       url_(request.url),
       file_(request.file),
       keepNewData_(request.keepNewData),
-      maximumFileBytes_(request.maximumFileBytes) {
+      maximumFileBytes_(request.maximumFileBytes),
+      secureRedirectsOnly_(request.keepSecureScheme && strncasecmp(request.url.c_str(), "https:", 6) == 0) {
   if (easy_ == nullptr) throw NetworkException("The transfer could not be made.");
   if (file_) {
     descriptor_ = PartialFile::Make(*file_, temporary_);
@@ -53,8 +54,7 @@ Transfer::Transfer(const Request& request, Client& client)
   curl_easy_setopt(easy, CURLOPT_PRIVATE, this);
   curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
   curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, kProtocols);
-  const bool secureOnly = request.keepSecureScheme && strncasecmp(request.url.c_str(), "https:", 6) == 0;
-  curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, secureOnly ? "https" : kProtocols);
+  curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, secureRedirectsOnly_ ? "https" : kProtocols);
   curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, request.maximumRedirects > 0 ? 1L : 0L);
   curl_easy_setopt(easy, CURLOPT_MAXREDIRS, request.maximumRedirects);
   curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");
@@ -199,7 +199,7 @@ void Transfer::finish(int result) {
   done_ = true;
   long osError = 0;
   curl_easy_getinfo(easyOf(easy_), CURLINFO_OS_ERRNO, &osError);
-  errorNumber_ = ErrorForTransfer(tooLarge_ ? CURLE_FILESIZE_EXCEEDED : result, osError).number;
+  errorNumber_ = ErrorForTransfer(tooLarge_ ? CURLE_FILESIZE_EXCEEDED : result, osError, secureRedirectsOnly_).number;
   long status = 0;
   curl_easy_getinfo(easyOf(easy_), CURLINFO_RESPONSE_CODE, &status);
   if (status != 0) status_ = static_cast<int>(status);

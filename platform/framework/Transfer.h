@@ -105,6 +105,7 @@ class Transfer {
   std::string newData_;
   bool keepNewData_;
   std::int64_t maximumFileBytes_;
+  bool secureRedirectsOnly_;
   std::int64_t received_ = 0;
   std::int64_t reported_ = 0;
   std::int64_t total_ = -1;

@@ -164,6 +164,12 @@ TEST_F(AppStart, CheckForUpdatesInTheStatusMenuChecksTheUpdateFeed) {
   AppSettings::Prefs().Value("UpdatePublicKey") = key.PublicKeyHex();
   app.Event_Open();
   ASSERT_TRUE(choose({"Help", "Check for Updates"}));
+  // The check starts once the menu is down, on the next pass of the event loop.
+  const auto checked = [] {
+    const auto& log = Helpers::LogMessages();
+    return !log.empty() && log.back().find("Tide.CheckForUpdates :: ") != std::string::npos;
+  };
+  ASSERT_TRUE(engine_testing::runUntil(checked)) << "no check";
   const auto requests = feed.requests();
   ASSERT_EQ(requests.size(), 2u);
   EXPECT_EQ(requests[1].rfind("GET\t/updates", 0), 0u);

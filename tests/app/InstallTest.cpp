@@ -2,6 +2,7 @@
 // the desktop's menu starts it, and taken away again as `make uninstall` takes it.
 #include <gtest/gtest.h>  // before Xlib, whose None macro it would otherwise meet
 
+#include "common/Applescripts.h"
 #include "tests/app/AppDomain.h"
 #include "tests/platform/tray/TrayDisplay.h"
 #include "tests/support/ChildProcess.h"
@@ -199,7 +200,12 @@ TEST(Install, UninstallTakesTheUpdatedBundleAndLeavesTheUsersFiles) {
   ASSERT_EQ(install(prefix), 0);
   ASSERT_EQ(install(prefix), 0);
   std::ofstream(prefix / "lib/gullrake/Gullrake.app/Resources/brought-by-an-update.png") << "png";
+  // Start at login: the installed program's entry goes with it, another program's stays.
+  ASSERT_TRUE(Applescripts::CreateLogin("Gullrake", (prefix / "lib/gullrake/Gullrake.app/Gullrake").string()));
+  ASSERT_TRUE(Applescripts::CreateLogin("Other", (testing_support::Sandbox::current().root() / "other").string()));
 
   ASSERT_EQ(uninstall(prefix), 0);
   EXPECT_EQ(contents(prefix), before);
+  EXPECT_EQ(Applescripts::LoginItems(), std::vector<std::string>{"Other"});
+  Applescripts::RemoveLogin("Other");
 }

@@ -14,9 +14,11 @@
 #include "tests/update/TestFolder.h"
 #include "tests/update/UpdateFeed.h"
 #include "tests/update/UpdateFixtures.h"
+#include "tests/update/WindowOnScreen.h"
 #include "update/FileHelpers.h"
 
 #include <X11/Xlib.h>
+#include <signal.h>
 #include <sys/wait.h>
 
 #include <algorithm>
@@ -110,20 +112,12 @@ class UpdateRun : public testing::Test {
         << "the update window did not take the keyboard";
   }
 
-  // Where the content of the update window is on the screen, once the window manager has placed it:
-  // at the bottom of its X window, below the menu bar.
+  // Where the content of the update window is on the screen, once the window manager has placed it.
   std::pair<int, int> origin() {
-    const auto place = [&] {
-      int x = 0, y = 0;
-      Window child;
-      XTranslateCoordinates(display, window, DefaultRootWindow(display), 0, 0, &x, &y, &child);
-      XWindowAttributes attributes{};
-      XGetWindowAttributes(display, window, &attributes);
-      return std::pair{x, y + attributes.height - kContentHeight};
-    };
-    std::pair<int, int> last = place();
-    EXPECT_TRUE(WaitFor([&] { return std::exchange(last, place()) == last; }, 10));
-    return last;
+    bool steady = false;
+    const auto place = update_testing::ContentOrigin(display, window, kContentHeight, &steady);
+    EXPECT_TRUE(steady);
+    return place;
   }
   // The pixels of `button`'s face inside its border, as the screen shows them; `middle` keeps only
   // the middle of the face, where its caption is.
@@ -237,6 +231,39 @@ TEST_F(UpdateRun, ARequiredUpdateCannotBeSkippedAndRemindMeLaterQuits) {
   const fs::path ignored = testing_support::Sandbox::current().dataHome() / "Gullrake/Tide_Preferences";
   ASSERT_TRUE(fs::exists(ignored)) << "the updater's settings were saved at the end";
   EXPECT_EQ(readFile(ignored).find("99.0"), std::string::npos) << "the required version was skipped";
+}
+
+// Quitting (as SIGTERM and the tray's Quit do) with the update window open, before and after the
+// download: the window closes and removes its files, and the program's temporary folder goes with
+// them. Nothing is installed.
+TEST_F(UpdateRun, QuittingWithTheWindowOpenLeavesNoTemporaryFolder) {
+  const fs::path temporary = testing_support::Sandbox::current().temporary();
+  const auto ours = [&] {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(temporary))
+      if (entry.path().filename().string().starts_with("gullrake-")) names.push_back(entry.path().filename());
+    std::ranges::sort(names);
+    return names;
+  };
+  for (const bool downloaded : {false, true}) {
+    SCOPED_TRACE(downloaded ? "ready to install" : "offered");
+    const auto before = ours();
+    ASSERT_NO_FATAL_FAILURE(startOffering(""));
+    ASSERT_TRUE(WaitFor([&] { return enabledCaption(kInstall) && enabledCaption(kSkip); }, 30));
+    EXPECT_NE(ours(), before) << "the program made its temporary folder";
+    if (downloaded) {
+      const auto skip = face(kSkip);
+      ASSERT_NO_FATAL_FAILURE(takeKeyboard());
+      gui_testing::serverKeys({"Return"});
+      ASSERT_TRUE(WaitFor([&] { return face(kSkip) != skip && enabledCaption(kInstall); }, 60)) << "not ready";
+    }
+    ASSERT_EQ(kill(app->pid(), SIGTERM), 0);
+    expectCleanExit();
+    EXPECT_EQ(ours(), before) << "the temporary folder stays";
+    EXPECT_TRUE(fs::exists(bundle / "Resources")) << "the installed bundle is unchanged";
+    EXPECT_FALSE(fs::exists(marker)) << "nothing was relaunched";
+    app.reset();
+  }
 }
 
 }  // namespace

@@ -47,6 +47,29 @@ TEST(HTTPSocketAsync, ASecondGetDropsTheFirst) {
   EXPECT_EQ(pages[0].content, "second");
 }
 
+// A download into a place that cannot be written fails as every download does: through the Error
+// event from the event loop, not at once; a Disconnect before it keeps it unreported.
+TEST(HTTPSocketAsync, ADownloadThatCannotBeWrittenFailsThroughTheErrorEvent) {
+  const update_testing::TestFolder folder;
+  HttpServer server(R"({"/file": {"body": "bytes"}})");
+  const auto nowhere = std::make_shared<FolderItem>(folder.Make("gone") / "absent" / "file");
+  for (const bool disconnected : {false, true}) {
+    auto socket = std::make_shared<Tide::HTTPSocketAsync>();
+    std::vector<std::string> errors;
+    socket->On.Error = [&](Net::HTTPSocket&, const RuntimeException& error) { errors.push_back(error.Message()); };
+    EXPECT_NO_THROW(socket->Get(server.url("/file"), nowhere));
+    EXPECT_TRUE(errors.empty()) << "reported before Get returned";
+    if (disconnected) {
+      socket->Disconnect();
+      http_test::runFor(0.2);
+      EXPECT_TRUE(errors.empty()) << "reported after Disconnect";
+      continue;
+    }
+    ASSERT_TRUE(http_test::runUntil([&] { return !errors.empty(); }));
+    EXPECT_NE(errors.front().find("cannot be written"), std::string::npos) << errors.front();
+  }
+}
+
 TEST(HTTPSocketAsync, EveryRequestValidatesCertificatesKeepsHttpsAndAsksForAFreshAnswer) {
   HttpServer server(R"({"/page": {"body": "text"}})");
   auto socket = std::make_shared<Tide::HTTPSocketAsync>();

@@ -17,11 +17,14 @@
 #include "platform/objc/Message.h"
 #include "tests/platform/framework/GuiTesting.h"
 #include "tests/support/HttpServer.h"
+#include "tests/support/PrivateMount.h"
 #include "tests/support/Sandbox.h"
 #include "tests/ui/controls/Screenshot.h"
 #include "tests/update/TestFolder.h"
 #include "tests/update/UpdateFeed.h"
 #include "tests/update/UpdateFixtures.h"
+#include "tests/update/WindowOnScreen.h"
+#include "update/BinaryInformation.h"
 #include "update/FileHelpers.h"
 #include "update/UpdateChecker.h"
 #include "update/UpdateInformation.h"
@@ -30,6 +33,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 
@@ -49,6 +53,34 @@ class TestWindow : public TideUpdateWindow {
   void QuitApplication() override { ++quits; }
   void ShowMessage(const std::string& message) override { messages.push_back(message); }
 };
+
+// The height `text` takes in the install message's font, wrapped at `width` with room to spare, as
+// the screen shows it in a window of its own.
+int heightWithRoom(const std::string& text, int width) {
+  auto reference = std::make_shared<Window>();
+  reference->Title("Reference");
+  reference->Width(width + 20);
+  reference->Height(200);
+  auto label = std::make_shared<Label>(text);
+  label->SetBounds(10, 10, width, 180);
+  label->TextSize(0);
+  label->TextColor(Color::FromHex(0x000000));
+  id cell = objc::send<id, "cell">(label->Handle());
+  objc::send<void, "setWraps:">(cell, appkit::yes);
+  objc::send<void, "setLineBreakMode:">(cell, 0UL);  // by words
+  reference->AddControl(label);
+  reference->Show();
+  objc::send<void, "display">(reference->Handle());
+  WindowOnScreen screen("Reference", 200);
+  int height = 0;
+  EXPECT_TRUE(gui_testing::pumpUntil([&] {
+    const auto pixels = screen.Pixels(10, 10, width, 180);
+    const bool drawn = !std::ranges::all_of(pixels, Dark);  // a window not drawn yet is black
+    return drawn && (height = InkHeight(pixels, width)) > 0;
+  }));
+  reference->Close();
+  return height;
+}
 
 class UpdateWindowTest : public testing::Test {
  protected:
@@ -289,6 +321,30 @@ TEST_F(UpdateWindowTest, CancelWhenReadyDisarmsTheInstallerAndRemovesEveryTempor
   for (const auto& item : items) EXPECT_FALSE(item->Exists()) << item->NativePath();
 }
 
+// The application's end closes every window: the update window too, removing its files and
+// disarming its installer, unless the installer was handed over by Quit & Install.
+TEST_F(UpdateWindowTest, TheApplicationsEndClosesTheWindowAndRemovesItsFilesUnlessItInstalls) {
+  for (const bool handedOver : {false, true}) {
+    SCOPED_TRACE(handedOver ? "Quit & Install" : "quit while ready");
+    auto window = open({record("2.0")});
+    install();
+    ASSERT_EQ(window->CurrentStage(), Stage::ReadyToInstall);
+    const auto initiater = window->Initiater();
+    const auto download = window->DeleteOnCancel();
+    const auto temporary = window->DeleteOnClose();
+    if (handedOver) window->btnOK()->Push();
+    Application app;
+    app.Quit();
+    window->Close();  // as the framework does at the end of the event loop
+    EXPECT_FALSE(window->IsOpen());
+    for (const auto& item : temporary) EXPECT_FALSE(item->Exists()) << item->NativePath();
+    for (const auto& item : download) EXPECT_EQ(item->Exists(), handedOver) << item->NativePath();
+    EXPECT_EQ(initiater->ReplacementAppFolder != nullptr, handedOver);
+    EXPECT_EQ(Tide::PendingInitiater() == initiater, handedOver);
+    Tide::CancelUpdate();
+  }
+}
+
 TEST_F(UpdateWindowTest, EveryFailureOfTheRoadEndsInTheWindowWithNothingUnpacked) {
   struct Case {
     std::string path, hash, shown;
@@ -314,7 +370,14 @@ TEST_F(UpdateWindowTest, EveryFailureOfTheRoadEndsInTheWindowWithNothingUnpacked
     EXPECT_FALSE(window->btnSkipVersion()->Visible());
     EXPECT_FALSE(window->pbProgress()->Visible());
     EXPECT_FALSE(window->Initiater());
-    if (c.shown == noApplication) ui_testing::screenshot(*window, "update-window-failed.png");
+    // Read whole on the screen, below the notes and beside the buttons, in as many lines as it needs.
+    const int needed = heightWithRoom(c.shown, window->lblInstallMessage()->Width());
+    WindowOnScreen screen("Update Available", 600);
+    int shown = 0;
+    const bool whole =
+        gui_testing::pumpUntil([&] { return (shown = InkHeight(screen.Pixels(149, 531, 294, 69), 294)) == needed; });
+    EXPECT_TRUE(whole) << "the text is " << shown << " rows high on the screen and " << needed << " with room";
+    if (c.shown == noApplication || c.path == "/missing.zip") screen.Screenshot("update-window-failed-" + fs::path(c.path).stem().string() + ".png");
     const fs::path folder = window->DeleteOnCancel().front()->Path();
     if (c.path != "/slip.zip" && c.path != "/noapp.zip") {
       EXPECT_FALSE(fs::exists(folder / "decompressed")) << "nothing unpacked unverified";
@@ -326,12 +389,50 @@ TEST_F(UpdateWindowTest, EveryFailureOfTheRoadEndsInTheWindowWithNothingUnpacked
   }
 }
 
+// What the archive holds decides: the one application folder beside other entries is installed;
+// two applications are refused; a disk that fills up while unpacking is told as such.
+TEST_F(UpdateWindowTest, TheOneApplicationBesideOtherEntriesIsInstalledAndAFullDiskIsTold) {
+  const fs::path work = folder_.Make("archives");
+  MakeZip(work / "readme.zip", {{"README.txt", "read me"}, {"Gullrake-2.0/gullrake", "x"}, {"Gullrake-2.0/lib/x.txt", "new"}});
+  MakeZip(work / "two.zip", {{"A/gullrake", "x"}, {"B/gullrake", "x"}});
+  MakeZip(work / "big.zip", {{"Gullrake-2.0/gullrake", std::string(std::size_t{4} << 20, 'x')}});
+  testing_support::HttpServer archives("{\"/readme.zip\": {\"file\": " + JSONQuoted((work / "readme.zip").string()) +
+                                       "}, \"/two.zip\": {\"file\": " + JSONQuoted((work / "two.zip").string()) +
+                                       "}, \"/big.zip\": {\"file\": " + JSONQuoted((work / "big.zip").string()) + "}}");
+  const auto offered = [&](const std::string& name) {
+    auto update = record("2.0", "/app.zip", Tide::HashOfFile(std::make_shared<FolderItem>(work / name)));
+    update->PlatformBinarySameBitness()->URL = archives.url("/" + name);
+    return open({update});
+  };
+
+  auto beside = offered("readme.zip");
+  install();
+  ASSERT_EQ(beside->CurrentStage(), Stage::ReadyToInstall) << beside->lblInstallMessage()->Text();
+  EXPECT_EQ(beside->Initiater()->ReplacementAppFolder->Name(), "Gullrake-2.0");
+  beside->Cancel();
+
+  auto two = offered("two.zip");
+  install();
+  EXPECT_EQ(two->lblInstallMessage()->Text(), "The downloaded archive holds no application that could be installed.");
+  two->Cancel();
+
+  testing_support::PrivateMount small(TestFolder::Temporary(), std::size_t{1} << 20);
+  if (!small.mounted()) GTEST_SKIP() << "this process may not mount a small disk";
+  auto full = offered("big.zip");
+  install();
+  EXPECT_EQ(full->CurrentStage(), Stage::Failed);
+  EXPECT_EQ(full->lblInstallMessage()->Text(),
+            "The disk is full, so the update could not be unpacked. Make some room and try again.");
+  full->Cancel();
+}
+
 TEST_F(UpdateWindowTest, StopDuringADownloadRemovesItsFilesAndLateEventsChangeNothing) {
   auto window = open({record("2.0", "/drip")});
   window->btnOK()->Push();
   EXPECT_EQ(window->btnCancel()->Caption(), "Stop");
   EXPECT_EQ(window->lblInstallMessage()->Text(), "Downloading...");
   ASSERT_TRUE(gui_testing::pumpUntil([&] { return window->pbProgress()->Value() > 0; }));
+  WindowOnScreen("Update Available", 600).Screenshot("update-window-downloading.png");
   const auto folder = window->DeleteOnCancel().front();
   window->btnCancel()->Push();
   EXPECT_EQ(window->CurrentStage(), Stage::Cancelled);
@@ -419,6 +520,32 @@ TEST_F(UpdateWindowTest, TheBackgroundIsTheDefaultPictureAtHalfOpacityUntilTheVe
   checker_->DefaultImage.reset();
   auto plain = open({record("2.0")});
   EXPECT_FALSE(plain->BackgroundImage());
+}
+
+// A picture that arrives once the window is on the screen lies behind the controls: the notice's
+// text and the Install button's caption are drawn over it where a person looks.
+TEST_F(UpdateWindowTest, APictureThatArrivesLaterLiesBehindEveryControlOnTheScreen) {
+  Picture green(40, 30, 32);
+  for (int y = 0; y < 30; ++y)
+    for (int x = 0; x < 40; ++x) green.Pixel(x, y, Color::FromHex(0x00C000));
+  const fs::path file = folder_.Make("pictures") / "green.png";
+  green.Save(file);
+  testing_support::HttpServer pictures("{\"/green.png\": {\"file\": " + JSONQuoted(file.string()) + ", \"delay\": 0.5}}");
+  auto window = open({record("2.0", "/app.zip", "",
+                             R"(,"UseTransparency":false,"ImageURL":)" + JSONQuoted(pictures.url("/green.png")))});
+  ASSERT_TRUE(gui_testing::pumpUntil([&] { return window->BackgroundImage() != nullptr; }));
+  WindowOnScreen screen("Update Available", 600);
+  const auto isGreen = [](const Color& p) { return p.Green > 0xA0 && p.Red < 0x40 && p.Blue < 0x40; };
+  const auto shown = [&] {
+    const auto empty = screen.Pixels(60, 300, 1, 1);
+    const auto notice = screen.Pixels(149, 14, 631, 20);
+    const auto install = screen.Pixels(630 + 37, 555 + 4, 75, 12);
+    return !empty.empty() && isGreen(empty.front()) && std::ranges::any_of(notice, Dark) &&
+           std::ranges::any_of(install, Dark) && !std::ranges::all_of(install, isGreen);
+  };
+  const bool drawn = gui_testing::pumpUntil(shown);
+  screen.Screenshot("update-window-picture.png");
+  EXPECT_TRUE(drawn) << "the picture hides the controls";
 }
 
 }  // namespace

@@ -1,4 +1,6 @@
+#include "platform/framework/Application.h"
 #include "platform/framework/FolderItem.h"
+#include "platform/framework/Timer.h"
 #include "tests/platform/framework/GuiTesting.h"
 #include "tests/platform/framework/HTTPTestSupport.h"
 #include "tests/support/Unprivileged.h"
@@ -87,6 +89,36 @@ TEST_F(Checker, WithoutDialogsADamagedPacketEndsTheCheck) {
   checker->Execute();
   EXPECT_EQ(checker->Result(), UpdateChecker::ErrorTryLater);
   EXPECT_EQ(server.requests().size(), 2u);  // the redirect lookup and one fetch
+}
+
+// While the application's check waits for a server that does not answer, the event loop runs: a
+// timer set to fire on the next pass fires during the wait, and a second check it starts is
+// refused at once.
+TEST_F(Checker, TheEventLoopRunsWhileTheCheckWaitsForTheServer) {
+  const Application app;
+  HttpServer server(R"({"/feed": {"body": "never read", "delay": 60}})");
+  auto checker = makeChecker();
+  checker->AllowedInteraction = 0;
+  checker->AllowRedirection = false;
+  checker->UpdateURL = server.url("/feed");
+  bool running = false, fired = false;
+  int during = UpdateChecker::NotChecked;
+  Timer timer;
+  timer.Period(0);
+  timer.Action = [&] {
+    fired = running;
+    checker->Execute();
+    during = checker->Result();
+  };
+  timer.Mode(Timer::Modes::Single);
+  running = true;
+  checker->Execute();
+  running = false;
+  timer.Mode(Timer::Modes::Off);
+  EXPECT_TRUE(fired) << "no event was handled during the check";
+  EXPECT_EQ(during, UpdateChecker::CheckRunning) << "a second check was started inside the first";
+  EXPECT_EQ(checker->Result(), UpdateChecker::ErrorTryLater);
+  EXPECT_EQ(server.requests().size(), 1u);
 }
 
 // What the error dialog explains when no update information came (logged as the dialog shows it).

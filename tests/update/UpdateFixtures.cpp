@@ -44,6 +44,7 @@ void MakeZip(const fs::path& archive, const std::vector<ZipEntry>& entries) {
             "    for name, content, link in json.load(open(sys.argv[2])):\n"
             "        info = zipfile.ZipInfo(name)\n"
             "        info.create_system = 3\n"
+            "        info.compress_type = zipfile.ZIP_DEFLATED\n"
             "        info.external_attr = ((0o120777 if link else 0o100644) << 16)\n"
             "        z.writestr(info, content)\n");
   WriteFile(script.parent_path() / "entries.json", list);

@@ -22,7 +22,7 @@ struct ZipEntry {
   std::string content;
   bool link = false;
 };
-// A zip archive holding exactly `entries`, in order.
+// A zip archive holding exactly `entries`, in order, compressed.
 void MakeZip(const std::filesystem::path& archive, const std::vector<ZipEntry>& entries);
 // A zip archive of `folder`, its entries under the folder's name.
 void PackFolder(const std::filesystem::path& folder, const std::filesystem::path& archive);

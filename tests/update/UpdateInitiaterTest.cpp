@@ -72,6 +72,7 @@ TEST(UpdateInitiaterText, TheScriptIsValidBashWithEveryPlaceholderFilled) {
                                                    {"@@TEMP_FOLDER@@", "'/tmp/y'"},
                                                    {"@@PID_FILE_PATH@@", "'/tmp/y/tide.lock'"},
                                                    {"@@LOG_FILE@@", "'/tmp/tide_updater.log'"},
+                                                   {"@@EXCHANGE_TOOL@@", "'/opt/Gullrake.app/Tools/exchange'"},
                                                    {"@@NEW_APP_OTHER_UB@@", "0"},
                                                    {"@@NEW_APP_OTHER_ARRAY@@", "NEW_APP_OTHER_NAME[0]='lib'\n"}}));
   EXPECT_EQ(std::system(("bash -n '" + script.string() + "'").c_str()), 0);
@@ -118,6 +119,7 @@ class SwapTest : public testing::Test {
     const fs::path root = folder_.Root();
     parent_ = root / "opt/Gull 'rake\" $HOME `id` @@APP_PARENT@@";
     bundle_ = parent_ / "Gullrake.app";
+    exchange_ = bundle_ / UpdateInitiater::kExchangeTool;
     marker_ = root / "launched";
     MakeApplication(parent_, "Gullrake.app", "Gullrake", "old", marker_);
     WriteFile(bundle_ / "Resources/Info-gnustep.plist",
@@ -125,6 +127,8 @@ class SwapTest : public testing::Test {
               "<key>CFBundleShortVersionString</key><string>1.0</string>"
               "<key>CFBundleExecutable</key><string>Gullrake</string></dict></plist>\n");
     WriteFile(bundle_ / "old.txt", "only in 1.0");
+    fs::create_directories(exchange_.parent_path());
+    fs::copy_file(GULLRAKE_EXCHANGE_TOOL, exchange_);
     download_ = folder_.Make("download @@TEMP_FOLDER@@") / "decompressed";
     newApp_ = MakeApplication(download_, "Gullrake-2.0", "gullrake", "new", marker_);
   }
@@ -161,6 +165,7 @@ class SwapTest : public testing::Test {
   TestFolder folder_;
   const fs::path helperTemporary_ = folder_.Make("helper-tmp");
   fs::path parent_, bundle_, marker_, download_, newApp_;
+  fs::path exchange_;
 };
 
 TEST_F(SwapTest, TheNewBuildReplacesTheBundleAfterTheProgramEndsAndIsLaunchedWithSuccess) {
@@ -173,7 +178,7 @@ TEST_F(SwapTest, TheNewBuildReplacesTheBundleAfterTheProgramEndsAndIsLaunchedWit
   ASSERT_TRUE(WaitFor([&] { return log().find("Removing temp folder") != std::string::npos; }, 10)) << log();
   EXPECT_TRUE(WaitFor([&] { return FindNamed(helperTemporary_, UpdateInitiater::kScriptName).empty(); }, 10))
       << "the script's folder is removed";
-  for (const char* line : {"STARTING UPDATE OF Gullrake.app", "Renaming old application Gullrake.app to Gullrake-",
+  for (const char* line : {"STARTING UPDATE OF Gullrake.app", "Renaming old application Gullrake.app to .Gullrake.app.new-",
                            "...confirmed", "Starting new application at "})
     EXPECT_NE(log().find(line), std::string::npos) << line;
 }
@@ -185,9 +190,7 @@ TEST_F(SwapTest, AFailedCopyOrMoveLeavesTheOldBundleWorkingAndLaunchesItWithFail
     std::vector<std::string> logged;
   };
   const std::vector<Case> cases{
-      {"mv",
-       "#!/bin/bash\nfor a in \"$@\"; do case \"$(basename -- \"$a\")\" in .Gullrake.app.new-*) exit 1;; esac; done\n"
-       "exec /usr/bin/mv \"$@\"\n",
+      {"exchange", "#!/bin/bash\nexit 1\n",
        {"Could not move in new application", "Attempting to restore old application and launch it"}},
       {"cp", "#!/bin/bash\nmkdir -p \"${@: -1}\"\nexit 1\n", {"Could not copy the new application beside "}},
   };
@@ -195,7 +198,8 @@ TEST_F(SwapTest, AFailedCopyOrMoveLeavesTheOldBundleWorkingAndLaunchesItWithFail
     SCOPED_TRACE(c.tool);
     fs::remove(marker_);
     const fs::path bin = folder_.Make(std::string("bin-") + c.tool);
-    WriteFile(bin / c.tool, c.fake, 0755);
+    // The swap tool is the bundle's own, the others are found on PATH.
+    WriteFile(std::string(c.tool) == "exchange" ? exchange_ : bin / c.tool, c.fake, 0755);
     ASSERT_EQ(installFromHelper("gullrake", bin), 0);
     ASSERT_TRUE(WaitFor([&] { return !readFile(marker_).empty(); }, 30)) << log();
     EXPECT_EQ(readFile(marker_), "old\n--tide-fail\n");
@@ -204,6 +208,54 @@ TEST_F(SwapTest, AFailedCopyOrMoveLeavesTheOldBundleWorkingAndLaunchesItWithFail
     EXPECT_EQ(siblings(), std::vector<std::string>{"Gullrake.app"}) << "no staged or renamed copy remains";
     for (const auto& line : c.logged) EXPECT_NE(log().find(line), std::string::npos) << line << "\n" << log();
     EXPECT_TRUE(fs::exists(newApp_ / "gullrake")) << "the unpacked build stays where it was";
+  }
+}
+
+// The installer killed at each step of the swap (by a stand-in of the step's tool), then the next
+// start: the bundle is the old build or the new one, whole, nothing staged is left beside it, and
+// it starts.
+TEST_F(SwapTest, KilledAtAnyStepTheNextStartFindsOneWholeBundleThatStarts) {
+  struct Case {
+    const char* step;
+    const char* tool;  // cp and rm on PATH, the bundle's exchange tool
+    std::string body;  // runs before the kill
+    bool swapped;
+  };
+  const std::vector<Case> cases{
+      {"while copying", "cp", R"SH(mkdir -p "${@: -1}/lib" && /usr/bin/cp -- "${@: -2:1}/lib/x.txt" "${@: -1}/lib/")SH",
+       false},
+      {"before the swap", "exchange", ":", false},
+      {"after the swap", "exchange", std::string("'") + GULLRAKE_EXCHANGE_TOOL + R"SH(' "$@")SH", true},
+      {"while removing the old build", "rm", R"SH(/usr/bin/rm -f -- "${@: -1}/old.txt")SH", true},
+  };
+  // A stand-in of cp or rm does the real tool's work except on the staged copy.
+  const std::string onlyStaged = R"SH(for a in "$@"; do case "$(basename -- "$a")" in .Gullrake.app.new-*) hit=1;; esac; done
+[ -n "$hit" ] || exec /usr/bin/"$(basename -- "$0")" "$@"
+)SH";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.step);
+    fs::remove_all(parent_);  // a fresh old bundle and new build
+    fs::remove_all(download_.parent_path());
+    SetUp();
+    const fs::path killed = folder_.Root() / "killed";
+    fs::remove(killed);
+    fs::remove(marker_);
+    const bool exchange = std::string(c.tool) == "exchange";
+    const fs::path bin = folder_.Make(std::string("bin-kill-") + c.tool);
+    WriteFile(exchange ? exchange_ : bin / c.tool,
+              "#!/bin/bash\n" + (exchange ? "" : onlyStaged) + c.body + "\nkill -9 $PPID\ntouch '" + killed.string() + "'\n",
+              0755);
+    ASSERT_EQ(installFromHelper("gullrake", bin), 0);
+    ASSERT_TRUE(WaitFor([&] { return fs::exists(killed); }, 30)) << log();
+    EXPECT_GT(siblings().size(), 1u) << "the kill left the staged copy";
+
+    Tide::RemoveInterruptedInstall(std::make_shared<FolderItem>(bundle_));
+    EXPECT_EQ(siblings(), std::vector<std::string>{"Gullrake.app"});
+    EXPECT_EQ(readFile(bundle_ / "lib/x.txt"), c.swapped ? "new" : "old");
+    EXPECT_EQ(fs::exists(bundle_ / "old.txt"), !c.swapped) << "one build, whole";
+    testing_support::ChildProcess start({(bundle_ / (c.swapped ? "gullrake" : "Gullrake")).string()});
+    EXPECT_EQ(start.waitForExit(30), 0);
+    EXPECT_EQ(readFile(marker_), c.swapped ? "new\n" : "old\n");
   }
 }
 

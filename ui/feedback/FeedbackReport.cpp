@@ -83,7 +83,9 @@ std::string Body(const Form& form, const std::string& heading, const std::string
   if (std::string email = Trim(form.email); !email.empty())
     body += section("eMail Address") + kBreak + Literal(email) + kBreak;
   if (!Trim(form.description).empty()) {
-    std::string lines = ReplaceAll(ReplaceAll(Literal(form.description), "\r\n", "\n"), "\n", kBreak);
+    // Tags typed into it are removed (a typed line break is a line end); what is left is sent as typed.
+    const std::string typed = RegExExtensions::StripTags(ReplaceAll(form.description, "\r\n", "\n"));
+    std::string lines = ReplaceAll(Literal(typed), "\n", kBreak);
     body += section("Description") + kBreak + Trim(lines) + kBreak + kBreak;
   }
   return body + infoError;

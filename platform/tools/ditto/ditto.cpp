@@ -9,10 +9,12 @@
 //     Packs the file or folder SOURCE into the zip ARCHIVE (which must not exist), its entries named
 //     under SOURCE's own name with --keepParent. Links are stored as links.
 //
-// Exit status 0 on success; 1 for a refused or unreadable archive or any failure; 2 for wrong use.
+// Exit status 0 on success; 28 (ENOSPC) when unpacking ran out of disk space; 1 for a refused or
+// unreadable archive or any other failure; 2 for wrong use.
 #include <archive.h>
 #include <archive_entry.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -31,6 +33,13 @@ using Writer = std::unique_ptr<archive, decltype(&archive_write_free)>;
 int fail(const std::string& message) {
   std::fprintf(stderr, "ditto: %s\n", message.c_str());
   return 1;
+}
+
+// A write that failed: the disk being full ends the tool with status ENOSPC, other failures with 1.
+int writeFailed(archive* writer, const char* otherwise) {
+  const char* reason = archive_error_string(writer);
+  const int code = fail(reason != nullptr ? reason : otherwise);
+  return archive_errno(writer) == ENOSPC ? ENOSPC : code;
 }
 
 // Whether `path` is relative and names no "..", and (for entry names) is not empty.
@@ -111,13 +120,13 @@ int unpack(const std::string& file, const std::string& destination) {
   while ((status = archive_read_next_header(reader.get(), &entry)) == ARCHIVE_OK) {
     if (const std::string reason = refusal(entry); !reason.empty()) return fail(reason);
     archive_entry_set_perm(entry, archive_entry_perm(entry) & 0755);
-    if (archive_write_header(writer.get(), entry) != ARCHIVE_OK) return fail(archive_error_string(writer.get()));
+    if (archive_write_header(writer.get(), entry) != ARCHIVE_OK) return writeFailed(writer.get(), "cannot write");
     if (archive_entry_size(entry) > 0 && copyData(reader.get(), writer.get()) != ARCHIVE_OK)
-      return fail(archive_error_string(writer.get()) ? archive_error_string(writer.get()) : "cannot write");
-    if (archive_write_finish_entry(writer.get()) != ARCHIVE_OK) return fail(archive_error_string(writer.get()));
+      return writeFailed(writer.get(), "cannot write");
+    if (archive_write_finish_entry(writer.get()) != ARCHIVE_OK) return writeFailed(writer.get(), "cannot write");
   }
   if (status != ARCHIVE_EOF) return fail("damaged archive");
-  return archive_write_close(writer.get()) == ARCHIVE_OK ? 0 : fail("cannot finish writing");
+  return archive_write_close(writer.get()) == ARCHIVE_OK ? 0 : writeFailed(writer.get(), "cannot finish writing");
 }
 
 int addEntry(archive* writer, const fs::path& item, const std::string& name) {

@@ -143,7 +143,9 @@ TEST(CFPropertyList, ReadersPickWrappersAndRefuseOtherRoots) {
   EXPECT_EQ(CFNumber::CreateFromPListString("hello world"), nullptr);
   EXPECT_THROW(CFMutableDictionary::CreateFromPListString(stringText), IllegalCastException);
   EXPECT_NE(CFMutableDictionary::CreateFromPListString(dictionaryText), nullptr);
-  EXPECT_THROW(CFType::CreateFromPListFile(testing_support::Sandbox::current().root() / "absent", 0), IOException);
+  // A missing file and a folder are both the framework's file error, never the C++ library's.
+  for (const char* name : {"absent", "."})
+    EXPECT_THROW(CFType::CreateFromPListFile(testing_support::Sandbox::current().root() / name, 0), IOException) << name;
 }
 
 TEST(CFPropertyList, EveryClassReadsItsOwnKind) {

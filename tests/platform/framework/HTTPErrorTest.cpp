@@ -14,6 +14,7 @@ TEST(HTTPError, UnreachableNetworkIsNotConnected) {
     long osError;
     int number;
     std::string message;
+    bool secureRedirectsOnly = false;
   };
   const Case cases[] = {
       {CURLE_COULDNT_CONNECT, ENETUNREACH, -1009, "The Internet connection appears to be offline."},
@@ -21,9 +22,12 @@ TEST(HTTPError, UnreachableNetworkIsNotConnected) {
       {CURLE_PEER_FAILED_VERIFICATION, 0, -1202, "The certificate for this server is invalid."},
       {CURLE_OUT_OF_MEMORY, 0, -1, "An unknown error occurred."},
       {CURLE_OK, 0, 0, ""},
+      {CURLE_UNSUPPORTED_PROTOCOL, 0, -1002, "unsupported URL"},
+      {CURLE_UNSUPPORTED_PROTOCOL, 0, -1022, "The server redirected to an insecure address, which was refused.", true},
+      {CURLE_COULDNT_CONNECT, ECONNREFUSED, -1004, "Could not connect to the server.", true},
   };
   for (const auto& c : cases) {
-    const auto error = Net::ErrorForTransfer(c.result, c.osError);
+    const auto error = Net::ErrorForTransfer(c.result, c.osError, c.secureRedirectsOnly);
     EXPECT_EQ(error.number, c.number) << c.result;
     EXPECT_EQ(error.message, c.message) << c.result;
   }

@@ -216,7 +216,7 @@ TEST_F(NetHTTPSocketTest, SecureRedirectsOnlyKeepsAnHttpsExchangeOnHttps) {
     return socket;
   };
   const std::size_t before = server.requests().size();
-  EXPECT_EQ(run(tls.url("/down"), true)->error, -1002) << "https to http refused";
+  EXPECT_EQ(run(tls.url("/down"), true)->error, -1022) << "https to http refused as an insecure redirect";
   EXPECT_EQ(server.requests().size(), before) << "the plain server was never asked";
   EXPECT_EQ(run(tls.url("/up"), true)->content, "secure") << "https to https followed";
   EXPECT_EQ(run(tls.url("/down"), false)->content, "hello") << "without the rule the redirect is followed";

@@ -157,7 +157,7 @@ TEST(FeedbackReport, TheBodyHoldsTheFormsSections) {
                 "_______ eMail Address _______\n"
                 "someone@example.org\n"
                 "_______ Description _______\n"
-                "\nIt <b>works</b> & so\n\nthe x<5 case #1 ?");
+                "\nIt works & so\n\nthe x<5 case #1 ?");
 }
 
 TEST(FeedbackReport, WhatEachFormChoiceLeavesOut) {
@@ -176,7 +176,9 @@ TEST(FeedbackReport, WhatEachFormChoiceLeavesOut) {
       {"a blank description", [](Form& f) { f.description = " \n \n"; }, "", "Description"},
       {"no profile: no machine section, settings kept", [](Form& f) { f.sendSystemProfile = false; },
        "_______ Settings _______", "Machine Info"},
-      {"a typed <br>", [](Form& f) { f.description = "one<br>two"; }, "one<br>two", ""},
+      {"a typed <br> is a line end", [](Form& f) { f.description = "one<br>two"; }, "one\ntwo", "<br>"},
+      {"typed tags are removed, a lone < stays", [](Form& f) { f.description = "a <i>b</i> <!-- c --> x<5"; },
+       "a b  x<5", "<i>"},
   };
   for (const Case& c : cases) {
     Form form = sampleForm();
