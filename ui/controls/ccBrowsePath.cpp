@@ -72,10 +72,9 @@ void ccBrowsePath::SetDialogSettings(const std::string& title, const std::string
   pDialogPrompt = prompt;
 }
 
-// The dialog starts in the folder shown, where there is one.
+// The dialog starts where the system places it, not at the folder shown.
 void ccBrowsePath::btnBrowse_Action() {
   SelectFolderDialog dialog;
-  if (pFolderItem && pFolderItem->Exists()) dialog.InitialFolder = pFolderItem->NativePath();
   dialog.ActionButtonCaption = Keywords::Dialog::Buttons::kOK();
   dialog.CancelButtonCaption = Keywords::Dialog::Buttons::kCancel();
   if (!pDialogTitle.empty()) dialog.Title = pDialogTitle;

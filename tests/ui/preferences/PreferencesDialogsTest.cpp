@@ -121,40 +121,13 @@ TEST_F(PreferencesDialogs, ExportAndImportTypedInTheDesktopsChooserRoundTripTheL
   w->Close();
 }
 
-// Without a portal: GNUstep's panel, started in the folder the picker holds.
+// Without a portal: GNUstep's panels.
 class PreferencesPanels : public ui_testing::DesktopTest {
  protected:
   void TearDown() override { GurkCore::Shutdown(); }
 };
 
 id browserIn(id view) { return gui_testing::viewOfClass(view, objc::cls<"NSBrowser">()); }
-
-TEST_F(PreferencesPanels, BrowseStartsInTheHeldFolderAndStoresTheFolderPickedThere) {
-  const auto held = madeFolder("Panel downloads");
-  const auto picked = madeFolder("Panel downloads/Picked");
-  GurkCore::DownloadsFolder(std::make_shared<FolderItem>(held));
-  auto w = PreferencesWindow::opened();
-  w->ppPrefs->Value(0);
-  std::string started;
-  gui_testing::whenModal(
-      [](id panel) {
-        id browser = browserIn(objc::send<id, "contentView">(panel));
-        return browser != nullptr &&
-               objc::send<long, "numberOfRows">(objc::send<id, "matrixInColumn:">(browser, objc::send<long, "lastColumn">(browser))) > 0;
-      },
-      [&started] {
-        id panel = objc::send<id, "modalWindow">(gui_testing::app());
-        started = objc::text(objc::send<id, "directory">(panel));
-        id browser = browserIn(objc::send<id, "contentView">(panel));
-        objc::send<void, "selectRow:inColumn:">(browser, 0L, objc::send<long, "lastColumn">(browser));
-        objc::send<void, "ok:">(panel, static_cast<id>(nullptr));
-        appkit::wakeEventLoop();
-      });
-  w->ccBrowseDownloadsPath->btnBrowse()->Push();
-  EXPECT_EQ(started, held.string());
-  EXPECT_EQ(storedDownloads(), picked.string());
-  w->Close();
-}
 
 // Answers the next panel in `folder` with OK after `choose(panel)`.
 void answerPanel(const std::filesystem::path& folder, std::function<void(id)> choose) {
@@ -166,6 +139,22 @@ void answerPanel(const std::filesystem::path& folder, std::function<void(id)> ch
                            objc::send<void, "ok:">(panel, static_cast<id>(nullptr));
                            appkit::wakeEventLoop();
                          });
+}
+
+TEST_F(PreferencesPanels, BrowseStoresTheFolderPickedInThePanel) {
+  const auto held = madeFolder("Panel downloads");
+  const auto picked = madeFolder("Panel downloads/Picked");
+  GurkCore::DownloadsFolder(std::make_shared<FolderItem>(held));
+  auto w = PreferencesWindow::opened();
+  w->ppPrefs->Value(0);
+  // The folder holds the one folder: the last column's only row.
+  answerPanel(held, [](id panel) {
+    id browser = browserIn(objc::send<id, "contentView">(panel));
+    objc::send<void, "selectRow:inColumn:">(browser, 0L, objc::send<long, "lastColumn">(browser));
+  });
+  w->ccBrowseDownloadsPath->btnBrowse()->Push();
+  EXPECT_EQ(storedDownloads(), picked.string());
+  w->Close();
 }
 
 TEST_F(PreferencesPanels, ExportAndImportThroughThePanelsRoundTripTheList) {
