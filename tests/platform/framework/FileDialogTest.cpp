@@ -9,9 +9,9 @@
 #include "tests/platform/framework/ClosesAtEnd.h"
 #include "tests/platform/framework/GuiTesting.h"
 #include "tests/platform/framework/ServerPlace.h"
+#include "tests/platform/framework/ServerProperty.h"
 #include "tests/platform/framework/ViewScreenshot.h"
 #include "tests/platform/framework/ServerFocus.h"
-#include "tests/platform/tray/TrayDisplay.h"
 #include "tests/support/Sandbox.h"
 #include "tests/support/ScratchFolder.h"
 
@@ -257,7 +257,7 @@ TEST(FileDialog, AnEmptyColumnIsWhiteNotGrey) {
         looked = true;
         id panel = objc::send<id, "modalWindow">(gui_testing::app());
         objc::send<void, "display">(panel);
-        tray_test::screenshot(static_cast<Display*>(gui_testing::serverConnection()), "empty-column-dialog.png");
+        gui_testing::serverScreenshot("empty-column-dialog.png");
         id browser = browserIn(objc::send<id, "contentView">(panel));
         id matrix = objc::send<id, "matrixInColumn:">(browser, objc::send<long, "lastColumn">(browser));
         gui_testing::Capture column(objc::send<id, "superview">(matrix));
