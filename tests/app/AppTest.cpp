@@ -18,6 +18,7 @@
 #include "platform/tray/MenuTree.h"
 #include "platform/tray/Recorder.h"
 #include "platform/tray/StatusBar.h"
+#include "tests/common/LoggedSince.h"
 #include "tests/common/TimeZone.h"
 #include "tests/engine/EngineTesting.h"
 #include "tests/support/FreshDefaults.h"
@@ -163,18 +164,14 @@ TEST_F(AppStart, CheckForUpdatesInTheStatusMenuChecksTheUpdateFeed) {
   AppSettings::Prefs().Value("UpdateURL") = feed.url("/updates");
   AppSettings::Prefs().Value("UpdatePublicKey") = key.PublicKeyHex();
   app.Event_Open();
+  const common_test::LoggedSince logged;  // not the lines of an earlier test's check
   ASSERT_TRUE(choose({"Help", "Check for Updates"}));
   // The check starts once the menu is down, on the next pass of the event loop.
-  const auto checked = [] {
-    const auto& log = Helpers::LogMessages();
-    return !log.empty() && log.back().find("Tide.CheckForUpdates :: ") != std::string::npos;
-  };
-  ASSERT_TRUE(engine_testing::runUntil(checked)) << "no check";
+  ASSERT_TRUE(engine_testing::runUntil([&] { return logged.holds("Tide.CheckForUpdates :: "); })) << "no check";
   const auto requests = feed.requests();
   ASSERT_EQ(requests.size(), 2u);
   EXPECT_EQ(requests[1].rfind("GET\t/updates", 0), 0u);
-  EXPECT_NE(Helpers::LogMessages().back().find("Tide.CheckForUpdates :: No updates available"), std::string::npos)
-      << Helpers::LogMessages().back();
+  EXPECT_TRUE(logged.holds("Tide.CheckForUpdates :: No updates available")) << Helpers::LogMessages().back();
 }
 
 TEST_F(AppStart, PauseAndResumeFollowTheTimer) {
