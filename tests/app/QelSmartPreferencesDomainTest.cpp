@@ -7,6 +7,7 @@
 #include "platform/framework/FolderItem.h"
 #include "platform/objc/Message.h"
 #include "platform/objc/Strings.h"
+#include "tests/common/LoggedSince.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/Sandbox.h"
 #include "tests/support/WorldTexts.h"
@@ -277,12 +278,9 @@ TEST_F(SettingsDomain, AValueOfAnotherKindGivesTheDefaultAndIsLogged) {
       {"A text for a number", [] { return Variant("45"); }, 30, false},
       {"A number for a text", [] { return Variant(7); }, "", false},
   };
-  const auto logged = [](const std::string& key) {
-    return std::ranges::any_of(Helpers::LogMessages(),
-                               [&](const std::string& line) { return line.find("\"" + key + "\"") != std::string::npos; });
-  };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.key);
+    const common_test::LoggedSince logged;
     store.Value(c.key) = c.stored();
     const Variant read = store.Value(c.key, c.defaultValue);
     if (!c.defaulted) {
@@ -298,7 +296,7 @@ TEST_F(SettingsDomain, AValueOfAnotherKindGivesTheDefaultAndIsLogged) {
       EXPECT_EQ(read.Type(), c.defaultValue.Type());
       EXPECT_EQ(read.StringValue(), c.defaultValue.StringValue());
     }
-    EXPECT_EQ(logged(c.key), c.defaulted);
+    EXPECT_EQ(logged.holds("\"" + c.key + "\""), c.defaulted);
   }
   EXPECT_EQ(store.ValueAsDict("A text for a dictionary"), nullptr) << "a Nil default takes any value, as before";
 }
