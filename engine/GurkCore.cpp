@@ -17,10 +17,13 @@
 #include "platform/framework/PartialFile.h"
 #include "platform/framework/ResolveURL.h"
 #include "platform/framework/TextFunctions.h"
+#include "platform/framework/Timer.h"
 #include "platform/framework/Utf8.h"
+#include "platform/objc/CallbackGuard.h"
 
 #include <algorithm>
 #include <cctype>
+#include <deque>
 #include <fstream>
 #include <iterator>
 #include <map>
@@ -54,7 +57,13 @@ struct PendingDownload {
   // The download's socket, once it is under way.
   std::weak_ptr<GurkSocket> socket;
   bool started = false;
+  // Whether its transfer has begun (it may wait for its turn after it has started).
+  bool transferring = false;
 };
+
+// The most downloads transferring at once; the others wait for their turn, so that a feed of
+// thousands of new items neither opens thousands of connections and files nor floods its server.
+constexpr std::size_t kMostTransfers = 16;
 
 // The chosen downloads and link files by their targets (taken, though their files do not exist
 // yet), with what the look-ups of a check need without a pass over all of them.
@@ -66,6 +75,11 @@ struct Pending {
   // in its history in one write once none is pending.
   std::map<std::string, std::size_t> perFeed;
   std::map<std::string, std::vector<FeedHistory::Ended>> ended;
+  // The started downloads waiting for their turn, in the order they started, and how many are
+  // transferring; the timer starts the next ones on a later pass of the event loop.
+  std::deque<std::filesystem::path> waiting;
+  std::size_t transfers = 0;
+  std::shared_ptr<Timer> turns;
 };
 
 Pending& pending() {
@@ -186,11 +200,30 @@ void recordEnded(const std::string& feedURL) {
   recordOutcomes(feedURL, ended);
 }
 
+void startWaiting();
+
+// The next waiting downloads start on a later pass of the event loop, out of the handler of the
+// one that ended.
+void nextTurns() {
+  Pending& state = pending();
+  if (state.waiting.empty() || state.transfers >= kMostTransfers) return;
+  if (!state.turns) {
+    state.turns = std::make_shared<Timer>();
+    state.turns->Period(0);
+    state.turns->Action = [] { objc::guard(startWaiting); };
+  }
+  state.turns->Mode(Timer::Modes::Single);
+}
+
 std::optional<PendingDownload> takePending(const std::filesystem::path& target) {
   auto found = pendingTargets().find(target);
   if (found == pendingTargets().end()) return std::nullopt;
   PendingDownload taken = std::move(found->second);
   pendingTargets().erase(found);
+  if (taken.transferring) {
+    --pending().transfers;
+    nextTurns();
+  }
   if (leavePending(target, taken)) recordEnded(taken.feedURL);
   if (pendingTargets().empty()) clearUnfinished();
   return taken;
@@ -473,14 +506,31 @@ void writeLinkFile(const std::filesystem::path& target, PendingDownload chosen) 
   GurkCore::NotifyAdded(chosen.rawTitle, target.filename().string());
 }
 
-// Makes the chosen download or link file.
+// Starts the waiting downloads in turn while fewer than kMostTransfers transfer; a quitting
+// program starts none.
+void startWaiting() {
+  Pending& state = pending();
+  while (state.transfers < kMostTransfers && !state.waiting.empty()) {
+    if (const Application* app = Application::Current(); app && app->Quitting()) return;
+    const std::filesystem::path target = state.waiting.front();
+    state.waiting.pop_front();
+    auto found = state.targets.find(target);
+    if (found == state.targets.end()) continue;
+    found->second.transferring = true;
+    ++state.transfers;
+    startDownload(target, found->second);
+  }
+}
+
+// Makes the chosen download or link file; a download may wait for its turn.
 void make(const std::filesystem::path& target) {
   auto found = pendingTargets().find(target);
   if (found == pendingTargets().end()) return;
   PendingDownload& chosen = found->second;
   markStarted(target, chosen);
-  if (chosen.download.empty()) writeLinkFile(target, chosen);
-  else startDownload(target, chosen);
+  if (chosen.download.empty()) return writeLinkFile(target, chosen);
+  pending().waiting.push_back(target);
+  if (pending().transfers < kMostTransfers) startWaiting();
 }
 
 // The item's file cannot be made in `folder` for a cause on this machine: told once per check, and
@@ -622,6 +672,9 @@ void EndDownloads() {
   }
   pending().unstarted.clear();
   pending().perFeed.clear();
+  pending().waiting.clear();
+  pending().transfers = 0;
+  if (pending().turns) pending().turns->Mode(Timer::Modes::Off);
   for (const auto& [feedURL, ended] : outcomes) recordOutcomes(feedURL, ended);
   clearUnfinished();
 }
