@@ -290,9 +290,12 @@ Comparison CompareHistory(const FolderItem& historyFolder, const std::string& fe
                           const std::shared_ptr<Dictionary>& items, const ChosenItems& chosen) {
   Comparison result;
   auto file = HistoryFile(historyFolder, feedURL);
-  if (!items || items->Count() == 0)
-    Helpers::Log("GurkSocket.CompareHistory :: No feeditems available in " + feedURL, Helpers::kDebug);
+  const auto noItems = [&] {
+    if (!items || items->Count() == 0)
+      Helpers::Log("GurkSocket.CompareHistory :: No feeditems available in " + feedURL, Helpers::kDebug);
+  };
   if (unchangedBy(file->Path(), items ? *items : *std::make_shared<Dictionary>())) {
+    noItems();
     if (auto found = held().find(file->Path()); found != held().end()) result.history = found->second.history;
     if (chosen) chosen({}, {});
     return result;
@@ -301,6 +304,7 @@ Comparison CompareHistory(const FolderItem& historyFolder, const std::string& fe
   bool firstCheck = !loadHistory(*file, feedURL, oldHistory);
   if (!oldHistory) oldHistory = std::make_shared<Dictionary>();
   auto history = std::make_shared<Dictionary>();
+  noItems();
   int position = 0;
   for (const auto& key : items ? items->Keys() : std::vector<Variant>()) {
     ++position;

@@ -552,6 +552,8 @@ void ChooseDownloads(const std::string& feedURL, const std::vector<FeedHistory::
   std::vector<std::filesystem::path> chosen;
   for (const auto* items : {&toDownload, &toRetry}) {
     for (const auto& [key, item] : *items) {
+      // A quitting program chooses no more: the page's handler lets go of its new items.
+      if (const Application* app = Application::Current(); app && app->Quitting()) break;
       std::string title;
       try {
         if (!item) continue;

@@ -167,6 +167,14 @@ std::optional<std::string> GurkSocket::ProcessPage(const std::string& content) {
     });
     if (comparison.history) GurkCore::CheckedHistories()[FeedHistory::HistoryFile(*folder, url_)->Name()] = comparison.history;
     EngineApp& app = EngineApp::Current();
+    if (const Application* running = Application::Current(); running && running->Quitting()) {
+      // Quit while the page was handled: its new items leave the history, fetched at the next start.
+      std::vector<Variant> fresh;
+      for (const auto& [key, item] : comparison.toDownload) fresh.push_back(key);
+      GurkCore::DropChosenDownloads(url_);
+      GurkCore::ForgetItems(url_, fresh);
+      return std::nullopt;
+    }
     if (comparison.saved == false) {
       // Its new items would be new again at every check: none is fetched until the history is saved.
       GurkCore::DropChosenDownloads(url_);

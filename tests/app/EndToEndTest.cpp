@@ -412,8 +412,9 @@ TEST(EndToEnd, SigtermEndsALargeFirstCheckAndItsHistoryKeepsOnlyWhatArrived) {
                                      page.string() + R"("}, "/d.torrent": {"body": "d1:xe", "delay": 0.05}})"};
   std::string rss = R"(<?xml version="1.0"?><rss version="2.0"><channel><title>L</title>)";
   for (int item = 0; item < kItems; ++item)
-    rss += "<item><title>Item " + std::to_string(item) + "</title><link>" + server.url("/d.torrent?i=") +
-           std::to_string(item) + "</link></item>";
+    rss += "<item><title>Item " + std::to_string(item) + "</title><link>" + server.url("/i?") + std::to_string(item) +
+           "</link><enclosure url=\"" + server.url("/d.torrent?i=") + std::to_string(item) +
+           "\" type=\"application/x-bittorrent\"/></item>";
   std::ofstream(page) << rss + "</channel></rss>";
   const fs::path& downloads = runs.downloads();
   auto feeds = std::make_shared<Dictionary>();
@@ -435,8 +436,8 @@ TEST(EndToEnd, SigtermEndsALargeFirstCheckAndItsHistoryKeepsOnlyWhatArrived) {
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
   ASSERT_GE(downloadsAsked(), 20) << "the downloads did not begin";
   ASSERT_EQ(kill(app.pid(), SIGTERM), 0);
-  const std::optional<int> status = app.waitForExit(30);
-  ASSERT_TRUE(status.has_value()) << "still running 30 s after SIGTERM";
+  const std::optional<int> status = app.waitForExit(20);
+  ASSERT_TRUE(status.has_value()) << "still running 20 s after SIGTERM";
   ASSERT_TRUE(WIFEXITED(*status)) << *status;
   EXPECT_EQ(WEXITSTATUS(*status), 0);
 
