@@ -1,9 +1,8 @@
 #include "engine/DownloadTimer.h"
 
 #include "engine/GurkCore.h"
+#include "platform/framework/Application.h"
 #include "platform/objc/CallbackGuard.h"
-
-#include <algorithm>
 
 DownloadTimer::DownloadTimer() {
   Action = [this] { objc::guard([this] { fired(); }); };
@@ -11,7 +10,8 @@ DownloadTimer::DownloadTimer() {
 
 void DownloadTimer::Start(const std::string& feedURL, const std::shared_ptr<Dictionary>& entry,
                           const Variant& itemKey) {
-  GurkCore::DownloadTimers().push_back(shared_from_this());
+  auto& timers = GurkCore::DownloadTimers();
+  place_ = timers.insert(timers.end(), shared_from_this());
   TheFeedURL = feedURL;
   TheFeedEntry = entry;
   TheItemKey = itemKey;
@@ -20,14 +20,16 @@ void DownloadTimer::Start(const std::string& feedURL, const std::shared_ptr<Dict
 }
 
 void DownloadTimer::fired() {
+  // A quitting program starts no download: the timer stays listed, and its item leaves the history
+  // at the shutdown.
+  if (const Application* app = Application::Current(); app && app->Quitting()) return;
   // Kept until the end of this call, which may release the timer's last reference.
   std::shared_ptr<DownloadTimer> self = shared_from_this();
   struct Leave {
     DownloadTimer* timer;
     ~Leave() {
-      auto& timers = GurkCore::DownloadTimers();
-      auto last = std::find_if(timers.rbegin(), timers.rend(), [this](const auto& t) { return t.get() == timer; });
-      if (last != timers.rend()) timers.erase(std::next(last).base());
+      // Still listed: only the shutdown empties the list, and it runs outside every timer's handler.
+      GurkCore::DownloadTimers().erase(timer->place_);
     }
   } leave{this};
   GurkCore::GetLink(TheFeedURL, TheFeedEntry, TheItemKey);

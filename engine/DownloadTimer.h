@@ -5,6 +5,7 @@
 #include "platform/framework/Dictionary.h"
 #include "platform/framework/Timer.h"
 
+#include <list>
 #include <memory>
 #include <string>
 
@@ -22,4 +23,7 @@ class DownloadTimer : public Timer, public std::enable_shared_from_this<Download
 
  private:
   void fired();
+
+  // The timer's place in GurkCore::DownloadTimers.
+  std::list<std::shared_ptr<DownloadTimer>>::iterator place_;
 };

@@ -6,8 +6,13 @@
 #include "common/Helpers.h"
 #include "common/StringLib.h"
 #include "platform/framework/Exceptions.h"
+#include "platform/framework/MD5Digest.h"
+#include "platform/framework/Utf8.h"
 
+#include <algorithm>
+#include <array>
 #include <cctype>
+#include <cstring>
 #include <ctime>
 #include <filesystem>
 #include <functional>
@@ -42,22 +47,7 @@ bool isRecent(const Dictionary& item) {
   return !published || *published > momentOf(DatePro()) - FeedHistory::kRecentSeconds;
 }
 
-// What tells one state of a file from another without reading it.
-struct Signature {
-  dev_t device;
-  ino_t inode;
-  off_t size;
-  std::timespec modified;
-  std::timespec changed;
-
-  friend bool operator==(const Signature& a, const Signature& b) {
-    auto fields = [](const Signature& s) {
-      return std::tie(s.device, s.inode, s.size, s.modified.tv_sec, s.modified.tv_nsec, s.changed.tv_sec,
-                      s.changed.tv_nsec);
-    };
-    return fields(a) == fields(b);
-  }
-};
+using FeedHistory::Signature;
 
 std::optional<Signature> signatureOf(const std::filesystem::path& file) {
   struct stat status {};
@@ -87,10 +77,86 @@ std::map<std::filesystem::path, Held>& held() {
   return histories;
 }
 
+// An item key as 16 bytes: the MD5 digest its text spells in hexadecimal digits, else the digest of
+// its folded text.
+using KeyDigest = std::array<char, 16>;
+
+KeyDigest digestOf(const Variant& key) {
+  const std::string text = utf8::FoldedText(key.StringValue());
+  KeyDigest digest{};
+  auto nibble = [](char c) { return c <= '9' ? c - '0' : c - 'a' + 10; };
+  if (text.size() == 32 && std::ranges::all_of(text, [](char c) { return std::isxdigit(static_cast<unsigned char>(c)) != 0; })) {
+    for (std::size_t at = 0; at < digest.size(); ++at)
+      digest[at] = static_cast<char>(nibble(text[2 * at]) << 4 | nibble(text[2 * at + 1]));
+    return digest;
+  }
+  static MD5Digest md5;
+  md5.Process(text);
+  const std::string value = md5.Value();
+  std::memcpy(digest.data(), value.data(), digest.size());
+  return digest;
+}
+
+// What a comparison needs of a history to tell a page that changes nothing, without reading it:
+// its keys in order and whether it holds entries to fetch again. Kept while the file keeps its
+// signature, also when the histories themselves are let go.
+struct Known {
+  Signature signature;
+  bool trusted;
+  std::vector<KeyDigest> keys;
+  bool retries;
+};
+
+std::map<std::filesystem::path, Known>& known() {
+  static std::map<std::filesystem::path, Known> files;
+  return files;
+}
+
+bool toRetry(const Dictionary& entry);
+
+void learn(const std::filesystem::path& file, const Signature& signature, bool trusted, const Dictionary& history) {
+  Known summary{signature, trusted, {}, false};
+  summary.keys.reserve(static_cast<std::size_t>(history.Count()));
+  for (std::int64_t index = 0; index < history.Count(); ++index) {
+    summary.keys.push_back(digestOf(history.Key(index)));
+    auto entry = history.Value(history.Key(index)).As<Dictionary>();
+    summary.retries = summary.retries || (entry && toRetry(*entry));
+  }
+  known().insert_or_assign(file, std::move(summary));
+}
+
+void forget(const std::filesystem::path& file) {
+  held().erase(file);
+  known().erase(file);
+}
+
 // Keeps the history the program has just written to `file`.
 void hold(const FolderItem& file, const std::shared_ptr<Dictionary>& history) {
-  if (auto signature = signatureOf(file.Path())) held().insert_or_assign(file.Path(), Held{*signature, history, true});
-  else held().erase(file.Path());
+  if (auto signature = signatureOf(file.Path())) {
+    held().insert_or_assign(file.Path(), Held{*signature, history, true});
+    learn(file.Path(), *signature, true, *history);
+  } else {
+    forget(file.Path());
+  }
+}
+
+// Whether the page leaves the history as it is, told from what is known of its file: the file
+// unchanged, no entry to fetch again, the page's items the history's first keys in its order, and
+// no older entry beyond the cap.
+bool unchangedBy(const std::filesystem::path& file, const Dictionary& items) {
+  auto found = known().find(file);
+  if (found == known().end() || !found->second.trusted || found->second.retries) return false;
+  const Known& summary = found->second;
+  auto signature = signatureOf(file);
+  if (!signature || !(*signature == summary.signature)) return false;
+  std::size_t position = 0;
+  for (std::int64_t index = 0; index < items.Count(); ++index) {
+    const Variant key = items.Key(index);
+    if (!items.Value(key).As<Dictionary>()) continue;
+    if (position >= summary.keys.size() || summary.keys[position] != digestOf(key)) return false;
+    ++position;
+  }
+  return summary.keys.size() <= std::max<std::size_t>(position, FeedHistory::kMaxEntries);
 }
 
 // Loads the history into `history`; false when there is none to use. A file that cannot be read
@@ -124,24 +190,9 @@ bool save(const std::shared_ptr<Dictionary>& history, const FolderItem& file, co
     hold(file, history);
     return true;
   }
-  held().erase(file.Path());
+  forget(file.Path());
   Helpers::Log("FeedHistory :: Could not save the history of " + feedURL, Helpers::kError);
   return false;
-}
-
-// Saves the history with its entry `key` changed by `change` (which answers whether it changed
-// anything); false when the history does not hold the entry or cannot be saved.
-bool changeEntry(const FolderItem& historyFolder, const std::string& feedURL, const Variant& key,
-                 const std::function<bool(Dictionary& entry)>& change) {
-  auto file = FeedHistory::HistoryFile(historyFolder, feedURL);
-  auto stored = FeedHistory::Stored(*file);
-  auto entry = stored && stored->HasKey(key) ? stored->Value(key).As<Dictionary>() : nullptr;
-  if (!entry) return false;
-  auto changed = entry->Clone();
-  if (!change(*changed)) return true;
-  auto history = stored->Clone();
-  history->Value(key, changed);
-  return save(history, *file, feedURL);
 }
 
 constexpr const char* kFailures = "failures";
@@ -150,6 +201,27 @@ constexpr const char* kFailures = "failures";
 constexpr const char* kWaiting = "waiting for its folder";
 
 bool waiting(const Dictionary& entry) { return entry.Lookup(kWaiting, false).BooleanValue(); }
+
+// An entry whose download failed at fewer than kFetchTries checks, or could not be made here.
+bool toRetry(const Dictionary& entry) {
+  const int tries = FeedHistory::FailedTries(entry);
+  return (tries > 0 && tries < FeedHistory::kFetchTries) || waiting(entry);
+}
+
+// The entry changed as the outcome tells; false when it stays as it was.
+bool change(Dictionary& entry, FeedHistory::Outcome outcome) {
+  using FeedHistory::Outcome;
+  if (outcome == Outcome::Postponed) {
+    if (waiting(entry)) return false;
+    entry.Value(kWaiting, true);
+    return true;
+  }
+  if (outcome == Outcome::Fetched && FeedHistory::FailedTries(entry) == 0 && !waiting(entry)) return false;
+  if (outcome == Outcome::Failed) entry.Value(kFailures, FeedHistory::FailedTries(entry) + 1);
+  else if (entry.HasKey(kFailures)) entry.Remove(kFailures);
+  if (entry.HasKey(kWaiting)) entry.Remove(kWaiting);
+  return true;
+}
 
 bool isHistoryName(const std::string& name) {
   if (name.size() != 32 + 6 || name.substr(32) != ".plist") return false;
@@ -171,22 +243,45 @@ std::shared_ptr<FolderItem> HistoryFile(const FolderItem& historyFolder, const s
   return historyFolder.Child(StringLib::StringMD5(feedURL) + ".plist");
 }
 
+// Whether the signature stands for what the file holds: it is settled, or the program wrote the
+// file so.
+bool trusted(const std::filesystem::path& file, const Signature& signature) {
+  if (settled(signature)) return true;
+  auto found = known().find(file);
+  return found != known().end() && found->second.trusted && found->second.signature == signature;
+}
+
+std::optional<Signature> Stamp(const FolderItem& file) {
+  auto signature = signatureOf(file.Path());
+  if (!signature || trusted(file.Path(), *signature)) return signature;
+  return std::nullopt;
+}
+
 std::shared_ptr<Dictionary> Stored(const FolderItem& file) {
   auto signature = signatureOf(file.Path());
-  auto found = held().find(file.Path());
   if (!signature) {
-    if (found != held().end()) held().erase(found);
+    forget(file.Path());
     return nullptr;
   }
-  if (found != held().end() && found->second.trusted && found->second.signature == *signature)
+  if (auto found = held().find(file.Path());
+      found != held().end() && found->second.trusted && found->second.signature == *signature)
     return found->second.history;
   auto history = std::make_shared<Dictionary>();
   if (!XMLDictionary::LoadXML(history, file)) {
-    if (found != held().end()) held().erase(found);
+    forget(file.Path());
     return nullptr;
   }
-  held().insert_or_assign(file.Path(), Held{*signature, history, settled(*signature)});
+  const bool trust = trusted(file.Path(), *signature);
+  held().insert_or_assign(file.Path(), Held{*signature, history, trust});
+  learn(file.Path(), *signature, trust, *history);
   return history;
+}
+
+bool Holds(const FolderItem& file, const std::shared_ptr<Dictionary>& history) {
+  auto found = held().find(file.Path());
+  auto signature = signatureOf(file.Path());
+  return found != held().end() && found->second.history == history && found->second.trusted && signature &&
+         found->second.signature == *signature;
 }
 
 void Release() { held().clear(); }
@@ -195,12 +290,21 @@ Comparison CompareHistory(const FolderItem& historyFolder, const std::string& fe
                           const std::shared_ptr<Dictionary>& items, const ChosenItems& chosen) {
   Comparison result;
   auto file = HistoryFile(historyFolder, feedURL);
+  const auto noItems = [&] {
+    if (!items || items->Count() == 0)
+      Helpers::Log("GurkSocket.CompareHistory :: No feeditems available in " + feedURL, Helpers::kDebug);
+  };
+  if (unchangedBy(file->Path(), items ? *items : *std::make_shared<Dictionary>())) {
+    noItems();
+    if (auto found = held().find(file->Path()); found != held().end()) result.history = found->second.history;
+    if (chosen) chosen({}, {});
+    return result;
+  }
   std::shared_ptr<Dictionary> oldHistory;
   bool firstCheck = !loadHistory(*file, feedURL, oldHistory);
   if (!oldHistory) oldHistory = std::make_shared<Dictionary>();
   auto history = std::make_shared<Dictionary>();
-  if (!items || items->Count() == 0)
-    Helpers::Log("GurkSocket.CompareHistory :: No feeditems available in " + feedURL, Helpers::kDebug);
+  noItems();
   int position = 0;
   for (const auto& key : items ? items->Keys() : std::vector<Variant>()) {
     ++position;
@@ -219,8 +323,7 @@ Comparison CompareHistory(const FolderItem& historyFolder, const std::string& fe
     if (!history->HasKey(key) && history->Count() < kMaxEntries) history->Value(key, oldHistory->Value(key));
   for (const auto& key : history->Keys()) {
     auto entry = history->Value(key).As<Dictionary>();
-    int tries = entry ? FailedTries(*entry) : 0;
-    if ((tries > 0 && tries < kFetchTries) || (entry && waiting(*entry))) result.toRetry.push_back({key, entry});
+    if (entry && toRetry(*entry)) result.toRetry.push_back({key, entry});
   }
   // Unchanged, the history stays the one held, so that what was worked out of it still holds.
   const bool changed = !sameKeys(*history, *oldHistory);
@@ -231,46 +334,61 @@ Comparison CompareHistory(const FolderItem& historyFolder, const std::string& fe
   return result;
 }
 
-bool Forget(const FolderItem& historyFolder, const std::string& feedURL, const Variant& key) {
+std::size_t Record(const FolderItem& historyFolder, const std::string& feedURL, const std::vector<Ended>& ended) {
   auto file = HistoryFile(historyFolder, feedURL);
   auto stored = Stored(*file);
-  if (!stored || !stored->HasKey(key)) return false;
-  if (auto entry = stored->Value(key).As<Dictionary>(); entry && (FailedTries(*entry) > 0 || waiting(*entry)))
-    return false;
-  auto history = stored->Clone();
-  history->Remove(key);
-  if (history->Count() > 0) {
-    save(history, *file, feedURL);
-  } else {
-    file->Delete();
-    held().erase(file->Path());
+  if (!stored) return 0;
+  std::shared_ptr<Dictionary> history;  // the stored one until something changes
+  Dictionary forgotten;
+  std::size_t took = 0;
+  for (const auto& [key, outcome] : ended) {
+    const Dictionary& current = history ? *history : *stored;
+    if (!current.HasKey(key) || forgotten.HasKey(key)) continue;
+    auto entry = current.Value(key).As<Dictionary>();
+    if (outcome == Outcome::Forgotten) {
+      if (entry && (FailedTries(*entry) > 0 || waiting(*entry))) continue;
+      forgotten.Value(key, true);
+      ++took;
+      continue;
+    }
+    if (!entry) continue;
+    ++took;
+    auto changed = entry->Clone();
+    if (!change(*changed, outcome)) continue;
+    if (!history) history = stored->Clone();
+    history->Value(key, changed);
   }
-  return true;
+  if (forgotten.Count() > 0) {
+    // Kept in order without the forgotten entries: one pass, however many they are.
+    const Dictionary& current = history ? *history : *stored;
+    auto left = std::make_shared<Dictionary>();
+    for (std::int64_t index = 0; index < current.Count(); ++index)
+      if (!forgotten.HasKey(current.Key(index))) left->Value(current.Key(index), current.Value(current.Key(index)));
+    history = left;
+  }
+  if (!history) return took;
+  if (history->Count() == 0) {
+    file->Delete();
+    forget(file->Path());
+    return took;
+  }
+  return save(history, *file, feedURL) ? took : 0;
+}
+
+bool Forget(const FolderItem& historyFolder, const std::string& feedURL, const Variant& key) {
+  return Record(historyFolder, feedURL, {{key, Outcome::Forgotten}}) == 1;
 }
 
 bool Failed(const FolderItem& historyFolder, const std::string& feedURL, const Variant& key) {
-  return changeEntry(historyFolder, feedURL, key, [](Dictionary& entry) {
-    entry.Value(kFailures, FailedTries(entry) + 1);
-    if (entry.HasKey(kWaiting)) entry.Remove(kWaiting);
-    return true;
-  });
+  return Record(historyFolder, feedURL, {{key, Outcome::Failed}}) == 1;
 }
 
 bool Postponed(const FolderItem& historyFolder, const std::string& feedURL, const Variant& key) {
-  return changeEntry(historyFolder, feedURL, key, [](Dictionary& entry) {
-    if (waiting(entry)) return false;
-    entry.Value(kWaiting, true);
-    return true;
-  });
+  return Record(historyFolder, feedURL, {{key, Outcome::Postponed}}) == 1;
 }
 
 bool Fetched(const FolderItem& historyFolder, const std::string& feedURL, const Variant& key) {
-  return changeEntry(historyFolder, feedURL, key, [](Dictionary& entry) {
-    if (FailedTries(entry) == 0 && !waiting(entry)) return false;
-    if (entry.HasKey(kFailures)) entry.Remove(kFailures);
-    if (entry.HasKey(kWaiting)) entry.Remove(kWaiting);
-    return true;
-  });
+  return Record(historyFolder, feedURL, {{key, Outcome::Fetched}}) == 1;
 }
 
 int FailedTries(const Dictionary& entry) { return entry.Lookup(kFailures, 0).IntegerValue(); }
@@ -284,7 +402,7 @@ void CleanUnusedHistory(const FolderItem& historyFolder, const std::shared_ptr<D
     std::error_code error;
     if (std::filesystem::symlink_status(entry->Path(), error).type() != std::filesystem::file_type::regular) continue;
     entry->Delete();
-    held().erase(entry->Path());
+    forget(entry->Path());
   }
 }
 

@@ -5,10 +5,13 @@
 #include "platform/framework/Dictionary.h"
 #include "platform/framework/FolderItem.h"
 
+#include <ctime>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <sys/types.h>
+#include <tuple>
 #include <vector>
 
 namespace FeedHistory {
@@ -36,7 +39,8 @@ struct Comparison {
   std::vector<NewItem> toRetry;
   // Whether the page held an item the history did not know.
   bool hasNewItems = false;
-  // The history as the comparison left it (saved when it changed; the one Stored holds when not).
+  // The history as the comparison left it (saved when it changed; the one Stored holds when not);
+  // nil when nothing changed and the program held it no more: its file was not read.
   std::shared_ptr<Dictionary> history;
   // Whether the changed history was saved (when not, its new items are not to be fetched); none
   // when it did not change.
@@ -47,6 +51,27 @@ struct Comparison {
 // them is saved.
 using ChosenItems = std::function<void(const std::vector<NewItem>& toDownload, const std::vector<NewItem>& toRetry)>;
 
+// What tells one state of a file from another without reading it.
+struct Signature {
+  dev_t device;
+  ino_t inode;
+  off_t size;
+  std::timespec modified;
+  std::timespec changed;
+
+  friend bool operator==(const Signature& a, const Signature& b) {
+    auto fields = [](const Signature& s) {
+      return std::tie(s.device, s.inode, s.size, s.modified.tv_sec, s.modified.tv_nsec, s.changed.tv_sec,
+                      s.changed.tv_nsec);
+    };
+    return fields(a) == fields(b);
+  }
+};
+
+// The signature of the history file as far as it stands for what the file holds: none when the
+// file is missing, or changed too recently to tell by another writer than the program.
+std::optional<Signature> Stamp(const FolderItem& file);
+
 // The feed's history file in `historyFolder`.
 std::shared_ptr<FolderItem> HistoryFile(const FolderItem& historyFolder, const std::string& feedURL);
 
@@ -55,29 +80,48 @@ std::shared_ptr<FolderItem> HistoryFile(const FolderItem& historyFolder, const s
 // be read. The dictionary is shared with every caller: it is never to be changed.
 std::shared_ptr<Dictionary> Stored(const FolderItem& file);
 
+// Whether `history` is the one Stored holds for the file, its signature standing for it.
+bool Holds(const FolderItem& file, const std::shared_ptr<Dictionary>& history);
+
 // Lets go of every history held since it was read or written: the next use reads its file again.
 void Release();
 
 // Compares a page's item set with the feed's history, stamps new items "downloaded", keeps older
-// entries up to kMaxEntries and saves the history when it changed (after telling `chosen`). A
+// entries up to kMaxEntries and saves the history when it changed (after telling `chosen`). What
+// the program knows of the file's keys tells a page that changes nothing without reading it. A
 // history that cannot be read is renamed aside (".bad") and the feed is then treated as seen for
 // the first time.
 Comparison CompareHistory(const FolderItem& historyFolder, const std::string& feedURL,
                           const std::shared_ptr<Dictionary>& items, const ChosenItems& chosen = {});
 
-// Takes the entry `key` out of the feed's history file (the file goes when it is left empty), so
-// that the next check sees the item as new; false when the history does not hold it, or holds it
-// as a failed download (which the next check tries again anyway).
-bool Forget(const FolderItem& historyFolder, const std::string& feedURL, const Variant& key);
+// What became of the download of a history entry.
+enum class Outcome {
+  // A failed try is counted (and the mark of Postponed cleared).
+  Failed,
+  // It could not be made on this machine (no folder, no room, no permission): the next checks try
+  // again, and no try is counted.
+  Postponed,
+  // Its file has arrived: the count of failed tries and the mark of Postponed are cleared.
+  Fetched,
+  // It was never made: the entry leaves the history, so that the next check sees the item as new,
+  // unless it is a failed or postponed one (which the next check tries again anyway).
+  Forgotten,
+};
 
-// Counts a failed try of the entry's download, so that the next checks try again until it has
-// failed kFetchTries times; false when the history does not hold the entry or cannot be saved.
+struct Ended {
+  Variant key;
+  Outcome outcome;
+};
+
+// Applies the outcomes in turn to the feed's history in one write (the file goes when it is left
+// empty); answers how many of them took (their entries held, and forgettable for Forgotten), 0
+// when the history could not be saved.
+std::size_t Record(const FolderItem& historyFolder, const std::string& feedURL, const std::vector<Ended>& ended);
+
+// One outcome recorded; whether it took.
+bool Forget(const FolderItem& historyFolder, const std::string& feedURL, const Variant& key);
 bool Failed(const FolderItem& historyFolder, const std::string& feedURL, const Variant& key);
-// Marks the entry's download as one that could not be made on this machine (no folder, no room, no
-// permission): the next checks try again, and no try is counted; false when the history does not
-// hold the entry or cannot be saved. A failed try counted later clears the mark.
 bool Postponed(const FolderItem& historyFolder, const std::string& feedURL, const Variant& key);
-// Clears the entry's count of failed tries and its mark of Postponed: its file has arrived.
 bool Fetched(const FolderItem& historyFolder, const std::string& feedURL, const Variant& key);
 // The number of failed tries the entry records.
 int FailedTries(const Dictionary& entry);

@@ -11,14 +11,19 @@
 #include "engine/DownloadType.h"
 #include "engine/FeedHistory.h"
 #include "engine/GurkSocket.h"
+#include "platform/framework/Application.h"
 #include "platform/framework/Exceptions.h"
 #include "platform/framework/Opener.h"
 #include "platform/framework/PartialFile.h"
 #include "platform/framework/ResolveURL.h"
 #include "platform/framework/TextFunctions.h"
+#include "platform/framework/Timer.h"
+#include "platform/framework/Utf8.h"
+#include "platform/objc/CallbackGuard.h"
 
 #include <algorithm>
 #include <cctype>
+#include <deque>
 #include <fstream>
 #include <iterator>
 #include <map>
@@ -52,17 +57,65 @@ struct PendingDownload {
   // The download's socket, once it is under way.
   std::weak_ptr<GurkSocket> socket;
   bool started = false;
+  // Whether its transfer has begun (it may wait for its turn after it has started).
+  bool transferring = false;
 };
 
-// The chosen downloads and link files by their targets: taken, though their files do not exist yet.
-std::map<std::filesystem::path, PendingDownload>& pendingTargets() {
-  static std::map<std::filesystem::path, PendingDownload> targets;
-  return targets;
+// The most downloads transferring at once; the others wait for their turn, so that a feed of
+// thousands of new items neither opens thousands of connections and files nor floods its server.
+constexpr std::size_t kMostTransfers = 16;
+
+// The chosen downloads and link files by their targets (taken, though their files do not exist
+// yet), with what the look-ups of a check need without a pass over all of them.
+struct Pending {
+  std::map<std::filesystem::path, PendingDownload> targets;
+  // The targets not yet started, by feed and folded item key.
+  std::map<std::pair<std::string, std::string>, std::filesystem::path> unstarted;
+  // Per feed: how many of its downloads are pending, and what became of those that ended, recorded
+  // in its history in one write once none is pending.
+  std::map<std::string, std::size_t> perFeed;
+  std::map<std::string, std::vector<FeedHistory::Ended>> ended;
+  // The started downloads waiting for their turn, in the order they started, and how many are
+  // transferring; the timer starts the next ones on a later pass of the event loop.
+  std::deque<std::filesystem::path> waiting;
+  std::size_t transfers = 0;
+  std::shared_ptr<Timer> turns;
+};
+
+Pending& pending() {
+  static Pending state;
+  return state;
 }
 
-// The record of the items chosen for download and not yet made, kept in the support folder so that
-// a run that is killed leaves word of the items it did not finish: one file per choice, in this
-// folder.
+std::map<std::filesystem::path, PendingDownload>& pendingTargets() { return pending().targets; }
+
+std::pair<std::string, std::string> itemIdentity(const std::string& feedURL, const Variant& itemKey) {
+  return {feedURL, utf8::FoldedText(itemKey.StringValue())};
+}
+
+void addPending(const std::filesystem::path& target, PendingDownload download) {
+  Pending& state = pending();
+  if (!download.itemKey.IsNull()) state.unstarted.insert_or_assign(itemIdentity(download.feedURL, download.itemKey), target);
+  ++state.perFeed[download.feedURL];
+  state.targets.emplace(target, std::move(download));
+}
+
+void markStarted(const std::filesystem::path& target, PendingDownload& download) {
+  download.started = true;
+  if (download.itemKey.IsNull()) return;
+  auto found = pending().unstarted.find(itemIdentity(download.feedURL, download.itemKey));
+  if (found != pending().unstarted.end() && found->second == target) pending().unstarted.erase(found);
+}
+
+// The download leaves the bookkeeping; answers whether it was its feed's last one pending.
+bool leavePending(const std::filesystem::path& target, PendingDownload& download) {
+  if (!download.started) markStarted(target, download);
+  auto count = pending().perFeed.find(download.feedURL);
+  if (count == pending().perFeed.end() || --count->second > 0) return false;
+  pending().perFeed.erase(count);
+  return true;
+}
+
 std::shared_ptr<FolderItem> unfinishedRecord() {
   auto support = QelSmartPreferences::AppSupportFolder("Gullrake", true);
   auto folder = support ? support->Child("Unfinished Downloads") : nullptr;
@@ -111,11 +164,67 @@ void clearUnfinished() {
   }
 }
 
+// Writes the outcomes to the feed's history in one write; the items forgotten also leave the
+// running check's copy of it.
+void recordOutcomes(const std::string& feedURL, const std::vector<FeedHistory::Ended>& ended) {
+  try {
+    auto folder = GurkCore::HistoryFolder();
+    const bool forgetting = std::ranges::any_of(ended, [](const auto& e) { return e.outcome == FeedHistory::Outcome::Forgotten; });
+    if (FeedHistory::Record(*folder, feedURL, ended) > 0 && forgetting)
+      Helpers::Log("GurkCore.ForgetItem :: Items of " + feedURL + " did not arrive; the next check fetches them",
+                   Helpers::kDebug);
+    auto checked = GurkCore::CheckedHistories().find(FeedHistory::HistoryFile(*folder, feedURL)->Name());
+    if (!forgetting || checked == GurkCore::CheckedHistories().end() || !checked->second) return;
+    // The check's copy may be the history Stored holds: it is replaced, not changed.
+    Dictionary forgotten;
+    for (const auto& [key, outcome] : ended)
+      if (outcome == FeedHistory::Outcome::Forgotten && checked->second->HasKey(key)) forgotten.Value(key, true);
+    if (forgotten.Count() == 0) return;
+    auto left = std::make_shared<Dictionary>();
+    const Dictionary& history = *checked->second;
+    for (std::int64_t index = 0; index < history.Count(); ++index)
+      if (!forgotten.HasKey(history.Key(index))) left->Value(history.Key(index), history.Value(history.Key(index)));
+    checked->second = left;
+  } catch (const RuntimeException& error) {
+    Helpers::Log("GurkCore.ForgetItem :: The history of " + feedURL + " does not tell how its downloads ended", error,
+                 Helpers::kError);
+  }
+}
+
+// Writes what became of the feed's ended downloads to its history.
+void recordEnded(const std::string& feedURL) {
+  auto found = pending().ended.find(feedURL);
+  if (found == pending().ended.end()) return;
+  const std::vector<FeedHistory::Ended> ended = std::move(found->second);
+  pending().ended.erase(found);
+  recordOutcomes(feedURL, ended);
+}
+
+void startWaiting();
+
+// The next waiting downloads start on a later pass of the event loop, out of the handler of the
+// one that ended.
+void nextTurns() {
+  Pending& state = pending();
+  if (state.waiting.empty() || state.transfers >= kMostTransfers) return;
+  if (!state.turns) {
+    state.turns = std::make_shared<Timer>();
+    state.turns->Period(0);
+    state.turns->Action = [] { objc::guard(startWaiting); };
+  }
+  state.turns->Mode(Timer::Modes::Single);
+}
+
 std::optional<PendingDownload> takePending(const std::filesystem::path& target) {
   auto found = pendingTargets().find(target);
   if (found == pendingTargets().end()) return std::nullopt;
   PendingDownload taken = std::move(found->second);
   pendingTargets().erase(found);
+  if (taken.transferring) {
+    --pending().transfers;
+    nextTurns();
+  }
+  if (leavePending(target, taken)) recordEnded(taken.feedURL);
   if (pendingTargets().empty()) clearUnfinished();
   return taken;
 }
@@ -123,9 +232,9 @@ std::optional<PendingDownload> takePending(const std::filesystem::path& target) 
 // The target chosen for the item and not yet made.
 std::optional<std::filesystem::path> chosenTarget(const std::string& feedURL, const Variant& itemKey) {
   if (itemKey.IsNull()) return std::nullopt;
-  for (const auto& [target, download] : pendingTargets())
-    if (!download.started && download.feedURL == feedURL && download.itemKey == itemKey) return target;
-  return std::nullopt;
+  auto found = pending().unstarted.find(itemIdentity(feedURL, itemKey));
+  if (found == pending().unstarted.end()) return std::nullopt;
+  return found->second;
 }
 
 bool startsWith(const std::string& text, const std::string& start) { return StrComp(Left(text, Len(start)), start) == 0; }
@@ -329,7 +438,7 @@ std::optional<std::filesystem::path> chooseTarget(const std::string& feedURL, co
   if (download && choice.extension.empty())
     untyped = GurkSocket::Untyped{prefix + title, item->Lookup("enclosure_type", "").StringValue()};
   auto target = freeChild(*folder, prefix + title, !download ? "inetloc" : untyped ? "bin" : choice.extension)->Path();
-  pendingTargets().emplace(target, PendingDownload{.feedURL = feedURL,
+  addPending(target, PendingDownload{.feedURL = feedURL,
                                                    .itemKey = itemKey,
                                                    .retry = retry,
                                                    .download = choice.download,
@@ -397,14 +506,31 @@ void writeLinkFile(const std::filesystem::path& target, PendingDownload chosen) 
   GurkCore::NotifyAdded(chosen.rawTitle, target.filename().string());
 }
 
-// Makes the chosen download or link file.
+// Starts the waiting downloads in turn while fewer than kMostTransfers transfer; a quitting
+// program starts none.
+void startWaiting() {
+  Pending& state = pending();
+  while (state.transfers < kMostTransfers && !state.waiting.empty()) {
+    if (const Application* app = Application::Current(); app && app->Quitting()) return;
+    const std::filesystem::path target = state.waiting.front();
+    state.waiting.pop_front();
+    auto found = state.targets.find(target);
+    if (found == state.targets.end()) continue;
+    found->second.transferring = true;
+    ++state.transfers;
+    startDownload(target, found->second);
+  }
+}
+
+// Makes the chosen download or link file; a download may wait for its turn.
 void make(const std::filesystem::path& target) {
   auto found = pendingTargets().find(target);
   if (found == pendingTargets().end()) return;
   PendingDownload& chosen = found->second;
-  chosen.started = true;
-  if (chosen.download.empty()) writeLinkFile(target, chosen);
-  else startDownload(target, chosen);
+  markStarted(target, chosen);
+  if (chosen.download.empty()) return writeLinkFile(target, chosen);
+  pending().waiting.push_back(target);
+  if (pending().transfers < kMostTransfers) startWaiting();
 }
 
 // The item's file cannot be made in `folder` for a cause on this machine: told once per check, and
@@ -426,6 +552,8 @@ void ChooseDownloads(const std::string& feedURL, const std::vector<FeedHistory::
   std::vector<std::filesystem::path> chosen;
   for (const auto* items : {&toDownload, &toRetry}) {
     for (const auto& [key, item] : *items) {
+      // A quitting program chooses no more: the page's handler lets go of its new items.
+      if (const Application* app = Application::Current(); app && app->Quitting()) break;
       std::string title;
       try {
         if (!item) continue;
@@ -439,9 +567,15 @@ void ChooseDownloads(const std::string& feedURL, const std::vector<FeedHistory::
 }
 
 void DropChosenDownloads(const std::string& feedURL) {
-  std::erase_if(pendingTargets(), [&](const auto& pending) {
-    return !pending.second.started && pending.second.feedURL == feedURL;
-  });
+  for (auto chosen = pendingTargets().begin(); chosen != pendingTargets().end();) {
+    if (chosen->second.started || chosen->second.feedURL != feedURL) {
+      ++chosen;
+      continue;
+    }
+    leavePending(chosen->first, chosen->second);
+    chosen = pendingTargets().erase(chosen);
+  }
+  if (pendingTargets().empty()) clearUnfinished();
 }
 
 void GetLink(const std::string& feedURL, const std::shared_ptr<Dictionary>& item, const Variant& itemKey) {
@@ -515,66 +649,67 @@ bool RemovedAsCopy(const std::filesystem::path& target, const std::filesystem::p
 }
 
 void DownloadEnded(const std::filesystem::path& target, bool completed, bool causeHere) {
-  auto ended = takePending(target);
-  if (!ended || ended->itemKey.IsNull()) return;
-  try {
-    auto folder = HistoryFolder();
-    if (!completed && causeHere) FeedHistory::Postponed(*folder, ended->feedURL, ended->itemKey);
-    else if (!completed && FeedHistory::Failed(*folder, ended->feedURL, ended->itemKey))
-      Helpers::Log("GurkCore.DownloadEnded :: An item of " + ended->feedURL + " did not arrive; a later check tries again",
+  auto found = pendingTargets().find(target);
+  if (found == pendingTargets().end()) return;
+  const PendingDownload& ended = found->second;
+  if (!ended.itemKey.IsNull() && (!completed || ended.retry)) {
+    using FeedHistory::Outcome;
+    const Outcome outcome = completed ? Outcome::Fetched : causeHere ? Outcome::Postponed : Outcome::Failed;
+    pending().ended[ended.feedURL].push_back({ended.itemKey, outcome});
+    if (outcome == Outcome::Failed)
+      Helpers::Log("GurkCore.DownloadEnded :: An item of " + ended.feedURL + " did not arrive; a later check tries again",
                    Helpers::kDebug);
-    else if (completed && ended->retry)
-      FeedHistory::Fetched(*folder, ended->feedURL, ended->itemKey);
-  } catch (const RuntimeException& error) {
-    Helpers::Log("GurkCore.DownloadEnded :: The history of " + ended->feedURL + " does not tell how its download ended",
-                 error, Helpers::kError);
   }
+  takePending(target);
   ReleaseWhenIdle();
 }
 
 void EndDownloads() {
-  auto running = std::exchange(pendingTargets(), {});
-  for (const auto& [target, download] : running) {
+  // What became of the ended downloads, then the items of those that did not end.
+  auto outcomes = std::exchange(pending().ended, {});
+  for (auto& [target, download] : std::exchange(pendingTargets(), {})) {
     if (auto live = download.socket.lock()) live->Disconnect();
-    ForgetItem(download.feedURL, download.itemKey);
+    if (!download.itemKey.IsNull())
+      outcomes[download.feedURL].push_back({download.itemKey, FeedHistory::Outcome::Forgotten});
   }
+  pending().unstarted.clear();
+  pending().perFeed.clear();
+  pending().waiting.clear();
+  pending().transfers = 0;
+  if (pending().turns) pending().turns->Mode(Timer::Modes::Off);
+  for (const auto& [feedURL, ended] : outcomes) recordOutcomes(feedURL, ended);
   clearUnfinished();
 }
 
 void ForgetUnfinishedDownloads() {
   try {
-    auto folder = HistoryFolder();
     // An item is recorded under each name its file had (a download renamed to the type of what
-    // arrived): it arrived when any of them is in place.
-    struct Recorded {
-      std::string feedURL;
-      Variant key;
-      bool arrived;
-    };
-    std::vector<Recorded> recorded;
+    // arrived): it arrived when any of them is in place. Its outcome by feed, and its place there.
+    std::map<std::string, std::vector<FeedHistory::Ended>> outcomes;
+    std::map<std::pair<std::string, std::string>, std::size_t> places;
     const auto files = unfinishedFiles();
     for (const auto& file : files) {
       auto record = std::make_shared<Dictionary>();
       if (!XMLDictionary::LoadXML(record, *file)) continue;
-      for (const auto& target : record->Keys()) {
+      for (std::int64_t index = 0; index < record->Count(); ++index) {
+        const Variant target = record->Key(index);
         auto entry = record->Value(target).As<Dictionary>();
         if (!entry) continue;
         std::string feedURL = entry->Lookup("feed", "").StringValue();
         Variant key = entry->Lookup("key", Variant());
         std::error_code error;
         const bool arrived = std::filesystem::exists(std::filesystem::symlink_status(target.StringValue(), error));
-        auto same = std::ranges::find_if(recorded, [&](const Recorded& r) { return r.feedURL == feedURL && r.key == key; });
-        if (same == recorded.end())
-          recorded.push_back({feedURL, key, arrived});
-        else
-          same->arrived = same->arrived || arrived;
+        using FeedHistory::Outcome;
+        auto& ended = outcomes[feedURL];
+        auto [place, added] = places.try_emplace(itemIdentity(feedURL, key), ended.size());
+        if (added) ended.push_back({key, arrived ? Outcome::Fetched : Outcome::Forgotten});
+        else if (arrived) ended[place->second].outcome = Outcome::Fetched;
       }
     }
-    for (const auto& item : recorded) {
-      if (item.arrived)
-        FeedHistory::Fetched(*folder, item.feedURL, item.key);
-      else
-        ForgetItem(item.feedURL, item.key);
+    for (const auto& [feedURL, ended] : outcomes) {
+      // The record stays for the next start, which does again what is left.
+      if (const Application* app = Application::Current(); app && app->Quitting()) return;
+      recordOutcomes(feedURL, ended);
     }
     for (const auto& file : files) file->Delete();
   } catch (const RuntimeException& error) {
@@ -583,24 +718,13 @@ void ForgetUnfinishedDownloads() {
   }
 }
 
-void ForgetItem(const std::string& feedURL, const Variant& itemKey) {
-  if (itemKey.IsNull()) return;
-  try {
-    auto folder = HistoryFolder();
-    if (FeedHistory::Forget(*folder, feedURL, itemKey))
-      Helpers::Log("GurkCore.ForgetItem :: An item of " + feedURL + " did not arrive; the next check fetches it",
-                   Helpers::kDebug);
-    // The check's copy may be the history Stored holds: it is replaced, not changed.
-    auto checked = CheckedHistories().find(FeedHistory::HistoryFile(*folder, feedURL)->Name());
-    if (checked != CheckedHistories().end() && checked->second && checked->second->HasKey(itemKey)) {
-      auto left = checked->second->Clone();
-      left->Remove(itemKey);
-      checked->second = left;
-    }
-  } catch (const RuntimeException& error) {
-    Helpers::Log("GurkCore.ForgetItem :: The history of " + feedURL + " keeps an item that did not arrive", error,
-                 Helpers::kError);
-  }
+void ForgetItem(const std::string& feedURL, const Variant& itemKey) { ForgetItems(feedURL, {itemKey}); }
+
+void ForgetItems(const std::string& feedURL, const std::vector<Variant>& itemKeys) {
+  std::vector<FeedHistory::Ended> ended;
+  for (const auto& key : itemKeys)
+    if (!key.IsNull()) ended.push_back({key, FeedHistory::Outcome::Forgotten});
+  if (!ended.empty()) recordOutcomes(feedURL, ended);
 }
 
 void RemoveLeftoverPartialFiles() {

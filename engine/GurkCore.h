@@ -9,6 +9,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <list>
 #include <map>
 #include <memory>
 #include <string>
@@ -42,7 +43,7 @@ std::shared_ptr<GurkTimer> TheTimer();
 // The feed requests under way, in the order they were sent.
 std::vector<std::shared_ptr<GurkSocket>>& TheSockets();
 // The one-shot timers waiting to hand a new item to GetLink.
-std::vector<std::shared_ptr<DownloadTimer>>& DownloadTimers();
+std::list<std::shared_ptr<DownloadTimer>>& DownloadTimers();
 // Stops the check timer, drops the queued sockets and pending download timers, and ends the
 // downloads under way; the items of those timers and downloads leave their feeds' histories.
 void Shutdown();
@@ -55,7 +56,8 @@ std::map<std::string, std::shared_ptr<Dictionary>>& CheckedHistories();
 // of its hold on the time zone, read once per check.
 void CheckEnded();
 // Once no feed request, download timer or download is under way: lets go of every history read or
-// written (the next check reads its file again) and gives the memory back to the system.
+// written (a check reads a file again only when its page brings a change or the file has changed)
+// and gives the memory back to the system.
 void ReleaseWhenIdle();
 // The feed list as the running check read it (while its requests or download timers are under
 // way), else read afresh.
@@ -130,6 +132,8 @@ void RemoveLeftoverPartialFiles();
 // Takes the item `itemKey` out of the feed's history (and out of the running check's copy), so
 // that the next check fetches it again; a null key changes nothing.
 void ForgetItem(const std::string& feedURL, const Variant& itemKey);
+// The items `itemKeys` taken out of the feed's history in one write, as ForgetItem does.
+void ForgetItems(const std::string& feedURL, const std::vector<Variant>& itemKeys);
 
 // The URL's last path segment, query and fragment cut; "" when the path ends with "/".
 std::string FileNameFromURL(const std::string& url);
@@ -160,7 +164,8 @@ void CheckBegins();
 // The newest dated history entries, at most "RecentCount", newest first, keyed by link: records
 // of "title", "link", "date" (a DatePro in the local offset) and "feedname". Never nil.
 std::shared_ptr<Dictionary> GatherArticlesChronologically();
-// Lets go of the histories the last recent items were made of: the next call reads them again.
+// Lets go of the last recent items, kept while the history files keep their signatures: the next
+// call reads the histories again.
 void ForgetRecentSources();
 // The display name of the feed whose URL has this MD5 text; "" for none.
 std::string GetFeedNameByHash(const std::string& hash);

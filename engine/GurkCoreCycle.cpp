@@ -39,7 +39,7 @@ constexpr int kConnectionTestSeconds = 30;
 struct CycleState {
   std::shared_ptr<GurkTimer> timer;
   std::vector<std::shared_ptr<GurkSocket>> sockets;
-  std::vector<std::shared_ptr<DownloadTimer>> downloadTimers;
+  std::list<std::shared_ptr<DownloadTimer>> downloadTimers;
   std::map<std::string, std::shared_ptr<Dictionary>> histories;
   std::shared_ptr<Dictionary> feeds;
   std::optional<TimeZoneHold> zone;
@@ -191,7 +191,6 @@ void ReleaseWhenIdle() {
   const CycleState& cycle = state();
   if (!cycle.sockets.empty() || !cycle.downloadTimers.empty() || PendingDownloads() > 0) return;
   FeedHistory::Release();
-  ForgetRecentSources();
   ReturnFreeMemory();
 }
 
@@ -206,7 +205,7 @@ std::shared_ptr<GurkTimer> TheTimer() { return state().timer; }
 
 std::vector<std::shared_ptr<GurkSocket>>& TheSockets() { return state().sockets; }
 
-std::vector<std::shared_ptr<DownloadTimer>>& DownloadTimers() { return state().downloadTimers; }
+std::list<std::shared_ptr<DownloadTimer>>& DownloadTimers() { return state().downloadTimers; }
 
 void Shutdown() {
   CycleState& cycle = state();
@@ -214,8 +213,10 @@ void Shutdown() {
   cycle.timer.reset();
   for (const auto& socket : cycle.sockets) socket->Disconnect();
   cycle.sockets.clear();
-  for (const auto& timer : cycle.downloadTimers) ForgetItem(timer->TheFeedURL, timer->TheItemKey);
-  cycle.downloadTimers.clear();
+  // The items of the timers that did not fire leave their histories, in one write per feed.
+  std::map<std::string, std::vector<Variant>> unmade;
+  for (const auto& timer : std::exchange(cycle.downloadTimers, {})) unmade[timer->TheFeedURL].push_back(timer->TheItemKey);
+  for (const auto& [feedURL, keys] : unmade) ForgetItems(feedURL, keys);
   cycle.feeds.reset();
   cycle.restartAfterCheck = false;
   cycle.restart.reset();

@@ -19,7 +19,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <map>
+#include <optional>
 
 namespace {
 
@@ -61,20 +63,41 @@ std::shared_ptr<Dictionary> historyIn(const FolderItem& file) {
 struct Source {
   std::shared_ptr<Dictionary> history;
   std::string feedName;
-  friend bool operator==(const Source&, const Source&) = default;
 };
 
-// What the recent items are made of. Histories are compared by identity: a held one never changes.
 struct Sources {
   std::vector<Source> histories;
-  std::int64_t count = 0;
-  double offset = 0;
-  friend bool operator==(const Sources&, const Sources&) = default;
 };
 
-Sources sources(std::int64_t count) {
-  const std::map<std::string, std::string> names = namesByHash(GurkCore::RSSFeeds());
-  Sources found{{}, count, DatePro::LocalGMTOffset()};
+// What the recent items are made of, told without reading a history: the name and signature of
+// each file of the history folder, the feeds' names, the count and the local offset.
+struct Stamps {
+  std::vector<std::pair<std::string, FeedHistory::Signature>> files;
+  std::map<std::string, std::string> names;
+  std::int64_t count = 0;
+  double offset = 0;
+  friend bool operator==(const Stamps&, const Stamps&) = default;
+};
+
+// None while a check holds a history of its own that its file does not hold, or when a file's
+// signature does not tell its content.
+std::optional<Stamps> stamps(std::int64_t count, const std::map<std::string, std::string>& names) {
+  const auto folder = GurkCore::HistoryFolder();
+  for (const auto& [name, history] : GurkCore::CheckedHistories())
+    if (auto file = folder->Child(name); !file || !FeedHistory::Holds(*file, history)) return std::nullopt;
+  Stamps found{{}, names, count, DatePro::LocalGMTOffset()};
+  for (const auto& child : FolderItemExtensions::Items(folder)) {
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(child->Path(), error)) continue;
+    auto stamp = FeedHistory::Stamp(*child);
+    if (!stamp) return std::nullopt;
+    found.files.emplace_back(child->Name(), *stamp);
+  }
+  return found;
+}
+
+Sources sources(const std::map<std::string, std::string>& names) {
+  Sources found;
   for (const auto& child : FolderItemExtensions::Items(GurkCore::HistoryFolder())) {
     auto history = historyIn(*child);
     if (!history) continue;
@@ -124,9 +147,9 @@ std::vector<Dated> datedEntries(const std::vector<Found>& all) {
   return dated;
 }
 
-// The last result, kept while its sources stay the same.
+// The last result, kept while the stamps of its sources stay the same.
 struct LastRecent {
-  Sources sources;
+  std::optional<Stamps> stamps;
   std::shared_ptr<Dictionary> recent;
 };
 
@@ -142,9 +165,10 @@ namespace GurkCore {
 std::shared_ptr<Dictionary> GatherArticlesChronologically() {
   TimeZoneHold zone;
   std::int64_t count = std::max<std::int64_t>(static_cast<std::int64_t>(Val(AppSettings::Prefs().Value("RecentCount", 30).StringValue())), 0);
-  Sources now = sources(count);
-  if (last().recent && now == last().sources) return last().recent->Clone();
-  const std::vector<Found> all = allEntries(now);
+  const std::map<std::string, std::string> names = namesByHash(GurkCore::RSSFeeds());
+  std::optional<Stamps> now = stamps(count, names);
+  if (now && last().recent && now == last().stamps) return last().recent->Clone();
+  const std::vector<Found> all = allEntries(sources(names));
   std::vector<Dated> dated = datedEntries(all);
   auto recent = std::make_shared<Dictionary>();
   std::int64_t visited = 0;

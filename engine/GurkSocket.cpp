@@ -11,6 +11,7 @@
 #include "engine/FeedHistory.h"
 #include "engine/FeedPage.h"
 #include "engine/GurkCore.h"
+#include "platform/framework/Application.h"
 #include "platform/framework/Exceptions.h"
 #include "platform/framework/Opener.h"
 #include "platform/framework/RedactURL.h"
@@ -146,6 +147,8 @@ void GurkSocket::PageReceived(const std::string&, int status, const std::string&
         EngineApp::Current().UpdateLastChecked();
         return;
       }
+      // A quitting program reads no more pages: their feeds are checked at the next start.
+      if (const Application* app = Application::Current(); app && app->Quitting()) return;
       malformed = ProcessPage(content);
     }
     if (malformed) showMalformedXML(feedURL, *malformed);
@@ -164,8 +167,16 @@ std::optional<std::string> GurkSocket::ProcessPage(const std::string& content) {
     auto comparison = FeedHistory::CompareHistory(*folder, url_, items, [this](const auto& fresh, const auto& retried) {
       GurkCore::ChooseDownloads(url_, fresh, retried);
     });
-    GurkCore::CheckedHistories()[FeedHistory::HistoryFile(*folder, url_)->Name()] = comparison.history;
+    if (comparison.history) GurkCore::CheckedHistories()[FeedHistory::HistoryFile(*folder, url_)->Name()] = comparison.history;
     EngineApp& app = EngineApp::Current();
+    if (const Application* running = Application::Current(); running && running->Quitting()) {
+      // Quit while the page was handled: its new items leave the history, fetched at the next start.
+      std::vector<Variant> fresh;
+      for (const auto& [key, item] : comparison.toDownload) fresh.push_back(key);
+      GurkCore::DropChosenDownloads(url_);
+      GurkCore::ForgetItems(url_, fresh);
+      return std::nullopt;
+    }
     if (comparison.saved == false) {
       // Its new items would be new again at every check: none is fetched until the history is saved.
       GurkCore::DropChosenDownloads(url_);

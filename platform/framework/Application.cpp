@@ -29,8 +29,11 @@ namespace {
 
 Application* current = nullptr;
 int signalPipe = -1;
+// Set as soon as a quit is asked for, though the event loop may not see it until its pass ends.
+volatile std::sig_atomic_t quitAsked = 0;
 
 void requestQuit(int) {
+  quitAsked = 1;
   char byte = 1;
   [[maybe_unused]] ssize_t written = write(signalPipe, &byte, 1);
 }
@@ -106,6 +109,7 @@ Application::Application() {
   ClickedMenus::Take();
   appkit::labelShortcutsAsLinux();
   endEnclosingModalSessionsOnQuit();
+  quitAsked = 0;
   current = this;
   previousHandler_ = objc::setUnhandledHandler([this](std::exception_ptr failure) { handleUnhandled(failure); });
   // After sharedApplication, which installs signal handlers of its own.
@@ -145,8 +149,11 @@ void Application::handleUnhandled(std::exception_ptr failure) {
   Quit();
 }
 
+bool Application::Quitting() const { return quitting_ || quitAsked != 0; }
+
 void Application::Run() {
   quitting_ = false;
+  quitAsked = 0;
   objc::send<void, "finishLaunching">(app_);
   // GNUstep's back end takes SIGINT for itself while launching.
   if (signalPipe >= 0) takeSignals(requestQuit);

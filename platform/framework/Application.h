@@ -26,7 +26,8 @@ class Application {
   void Run();
   // Ends Run after the event being handled (also from inside a modal window).
   void Quit();
-  bool Quitting() const { return quitting_; }
+  // From the moment Quit or SIGTERM asks for it, also while the event loop's pass goes on.
+  bool Quitting() const;
 
   // The menu bar: the children of `bar` are the menus of the application's main menu.
   void MenuBar(const std::shared_ptr<MenuItem>& bar);

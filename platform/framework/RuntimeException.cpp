@@ -3,24 +3,30 @@
 #include <cstdlib>
 #include <cxxabi.h>
 #include <execinfo.h>
+#include <utility>
 
 namespace {
 
-std::vector<std::string> recordStack() {
+std::vector<void*> recordStack() {
   void* frames[64];
-  int count = backtrace(frames, 64);
-  std::vector<std::string> stack;
-  char** symbols = backtrace_symbols(frames, count);
-  if (symbols == nullptr) return stack;
-  for (int i = 2; i < count; ++i) stack.emplace_back(symbols[i]);  // without this constructor and recordStack
-  std::free(symbols);
-  return stack;
+  const int count = backtrace(frames, 64);
+  // Without this constructor and recordStack.
+  return count > 2 ? std::vector<void*>(frames + 2, frames + count) : std::vector<void*>();
 }
 
 }  // namespace
 
 RuntimeException::RuntimeException(std::string message, int errorNumber)
-    : message_(std::move(message)), errorNumber_(errorNumber), stack_(recordStack()) {}
+    : message_(std::move(message)), errorNumber_(errorNumber), frames_(recordStack()) {}
+
+const std::vector<std::string>& RuntimeException::named() const {
+  if (std::exchange(named_, true) || frames_.empty()) return stack_;
+  char** symbols = backtrace_symbols(frames_.data(), static_cast<int>(frames_.size()));
+  if (symbols == nullptr) return stack_;
+  stack_.assign(symbols, symbols + frames_.size());
+  std::free(symbols);
+  return stack_;
+}
 
 std::string RuntimeException::TypeName() const {
   const char* mangled = typeid(*this).name();

@@ -15,9 +15,9 @@ class RuntimeException : public std::exception {
   const std::string& Message() const { return message_; }
   void Message(std::string message) { message_ = std::move(message); }
   // One frame text per entry, innermost first.
-  const std::vector<std::string>& Stack() const { return stack_; }
+  const std::vector<std::string>& Stack() const { return named(); }
   // The same frames, under the name newer callers use.
-  const std::vector<std::string>& CallStack() const { return stack_; }
+  const std::vector<std::string>& CallStack() const { return named(); }
   const char* what() const noexcept override { return message_.c_str(); }
   // A copy of the same kind (each kind overrides it).
   virtual std::shared_ptr<RuntimeException> Clone() const { return std::make_shared<RuntimeException>(*this); }
@@ -26,10 +26,18 @@ class RuntimeException : public std::exception {
 
  protected:
   // Adds `entry` as the outermost frame.
-  void AppendStackEntry(std::string entry) { stack_.push_back(std::move(entry)); }
+  void AppendStackEntry(std::string entry) {
+    named();
+    stack_.push_back(std::move(entry));
+  }
 
  private:
+  // The frames' texts, looked up when first asked for: most errors are handled without them.
+  const std::vector<std::string>& named() const;
+
   std::string message_;
   int errorNumber_;
-  std::vector<std::string> stack_;
+  std::vector<void*> frames_;
+  mutable std::vector<std::string> stack_;
+  mutable bool named_ = false;
 };

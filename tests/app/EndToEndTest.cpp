@@ -454,4 +454,58 @@ TEST(EndToEnd, WhatAKilledRunLeftHalfDoneIsCleanedUpAndFetchedAtTheNextStart) {
   EXPECT_TRUE(fs::exists(downloads / "mine" / ".Own.gullrake-partial-abcdef"));
 }
 
+// SIGTERM in the middle of a first check of one feed of 10,000 undated items (all of them new and
+// fetched): the program ends well within the limit, and the history it leaves lists only items
+// whose files are in place, so that the next start fetches the others.
+TEST(EndToEnd, SigtermEndsALargeFirstCheckAndItsHistoryKeepsOnlyWhatArrived) {
+  const app_testing::ProgramRuns runs;
+  const testing_support::ScopedVariable statusBar("GULLRAKE_STATUS_BAR", "recorder");
+  constexpr int kItems = 10000;
+  const fs::path page = pages() / "large";
+  testing_support::HttpServer server{R"({"/online": {"body": "<html>online</html>"}, "/feed": {"file": ")" +
+                                     page.string() + R"("}, "/d.torrent": {"body": "d1:xe", "delay": 0.05}})"};
+  std::string rss = R"(<?xml version="1.0"?><rss version="2.0"><channel><title>L</title>)";
+  for (int item = 0; item < kItems; ++item)
+    rss += "<item><title>Item " + std::to_string(item) + "</title><link>" + server.url("/i?") + std::to_string(item) +
+           "</link><enclosure url=\"" + server.url("/d.torrent?i=") + std::to_string(item) +
+           "\" type=\"application/x-bittorrent\"/></item>";
+  std::ofstream(page) << rss + "</channel></rss>";
+  const fs::path& downloads = runs.downloads();
+  auto feeds = std::make_shared<Dictionary>();
+  feeds->Value(server.url("/feed"), std::make_shared<Dictionary>());
+  app_testing::setAppPreference("RSSFeeds", Variant(feeds));
+  app_testing::setAppPreference("DownloadsFolder", downloads.string());
+  app_testing::setAppPreference("ConnectivityTestURL", server.url("/online"));
+  app_testing::setAppPreference("FirstBoot", false);
+  app_testing::setAppPreference("ShowNotifications", false);
+  const auto downloadsAsked = [&] {
+    return std::ranges::count_if(server.requests(),
+                                 [](const std::string& line) { return line.starts_with("GET\t/d.torrent"); });
+  };
+
+  testing_support::ChildProcess app({GULLRAKE_BUNDLE_DIR "/Gullrake"});
+  EXPECT_EQ(app.readLine(60), "Gullrake started");
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+  while (downloadsAsked() < 20 && std::chrono::steady_clock::now() < deadline)
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  ASSERT_GE(downloadsAsked(), 20) << "the downloads did not begin";
+  ASSERT_EQ(kill(app.pid(), SIGTERM), 0);
+  const std::optional<int> status = app.waitForExit(20);
+  ASSERT_TRUE(status.has_value()) << "still running 20 s after SIGTERM";
+  ASSERT_TRUE(WIFEXITED(*status)) << *status;
+  EXPECT_EQ(WEXITSTATUS(*status), 0);
+
+  auto history = std::make_shared<Dictionary>();
+  const fs::path file = testing_support::Sandbox::current().dataHome() / "Gullrake/History" /
+                        (StringLib::StringMD5(server.url("/feed")) + ".plist");
+  if (fs::exists(file)) {
+    ASSERT_TRUE(XMLDictionary::LoadXML(history, FolderItem(file)));
+  }
+  EXPECT_LT(history->Count(), kItems) << "the items not fetched left it";
+  for (const auto& key : history->Keys()) {
+    const std::string title = history->Value(key).As<Dictionary>()->Lookup("title", "").StringValue();
+    EXPECT_TRUE(fs::exists(downloads / (title + ".torrent"))) << title << " is listed without its file";
+  }
+}
+
 }  // namespace

@@ -167,6 +167,9 @@ BenchServer::Response serve(const std::string& path) {
   if (path == "/online") return {200, "text/html", online};
   if (path.starts_with("/d/")) return {200, "application/x-bittorrent", torrent};
   if (path == "/large") return {200, "application/rss+xml; charset=utf-8", largePage()};
+  if (path.starts_with("/undated/"))
+    return {200, "application/rss+xml; charset=utf-8",
+            std::make_shared<const std::string>(bench::UndatedRSSPage(server()->url(""), 1, std::atoi(path.c_str() + 9)))};
   if (path == "/cap") return {200, "application/rss+xml; charset=utf-8", {std::shared_ptr<void>(), &capFeed()}};
   if (!path.starts_with("/feed/")) return {};
   const int feed = std::atoi(path.c_str() + 6);
@@ -191,9 +194,17 @@ bool checkUnderWay() {
   return !GurkCore::TheSockets().empty() || !GurkCore::DownloadTimers().empty() || GurkCore::PendingDownloads() > 0;
 }
 
-void checkAndWait() {
+// A check to its end; answers the longest pass of the event loop it took, in seconds: how long a
+// SIGTERM could wait for the loop to see it.
+double checkAndWait() {
   GurkCore::CheckNow();
-  while (checkUnderWay()) DoEvents(5);
+  double longest = 0;
+  while (checkUnderWay()) {
+    const auto start = std::chrono::steady_clock::now();
+    DoEvents(5);
+    longest = std::max(longest, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+  }
+  return longest;
 }
 
 void listFeeds(const std::vector<std::string>& paths) {
@@ -355,6 +366,51 @@ void BM_LargeHistoryCheck(benchmark::State& state) {
   state.counters["cpu_s"] = cpu / static_cast<double>(state.iterations());
 }
 
+// A first check of one feed of `range(0)` undated items, all of them new and fetched: its CPU per
+// download, the longest pass of the event loop, and the shutdown of a second such check stopped
+// when a quarter of its downloads have been asked for. A SIGTERM ends the program within those two.
+void BM_FirstCheckOneFeed(benchmark::State& state) {
+  const int items = static_cast<int>(state.range(0));
+  const fs::path history = GurkCore::HistoryFolder()->Path();
+  const fs::path folder = AppSettings::Prefs().Value("DownloadsFolder", "").StringValue();
+  listFeeds(std::vector<std::string>{"/undated/" + std::to_string(items)});
+  double cpu = 0, longest = 0, shutdown = 0;
+  long files = 0, requests = 0;
+  for (auto _ : state) {
+    emptyFolder(history);
+    emptyFolder(folder);
+    malloc_trim(0);
+    const double cpuStart = processCPU(), serverStart = server()->cpuSeconds();
+    const long requestStart = server()->requests();
+    const auto start = std::chrono::steady_clock::now();
+    longest = std::max(longest, checkAndWait());
+    state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    cpu += processCPU() - cpuStart - (server()->cpuSeconds() - serverStart);
+    requests += server()->requests() - requestStart;
+    files += std::distance(fs::directory_iterator(folder), fs::directory_iterator());
+
+    state.PauseTiming();
+    emptyFolder(history);
+    emptyFolder(folder);
+    const long asked = server()->requests();
+    GurkCore::CheckNow();
+    while (checkUnderWay() && server()->requests() - asked < items / 4) DoEvents(1);
+    const auto stop = std::chrono::steady_clock::now();
+    GurkCore::Shutdown();
+    shutdown = std::max(shutdown, std::chrono::duration<double>(std::chrono::steady_clock::now() - stop).count());
+    while (checkUnderWay()) DoEvents(5);
+    state.ResumeTiming();
+  }
+  const double runs = static_cast<double>(state.iterations());
+  state.counters["items"] = items;
+  state.counters["cpu_s"] = cpu / runs;
+  state.counters["downloads"] = static_cast<double>(files) / runs;
+  state.counters["requests"] = static_cast<double>(requests) / runs;
+  state.counters["ms_per_download"] = files > 0 ? cpu * 1e3 / static_cast<double>(files) : 0;
+  state.counters["longest_pass_s"] = longest;
+  state.counters["shutdown_s"] = shutdown;
+}
+
 void registerChecks() {
   benchmark::RegisterBenchmark("BM_LargeFeedCheck", BM_LargeFeedCheck)->Iterations(1)->Unit(benchmark::kMillisecond);
   for (int feeds : {10, 100, 500})
@@ -364,6 +420,12 @@ void registerChecks() {
           ->Iterations(feeds == 500 ? 1 : 3)
           ->UseManualTime()
           ->Unit(benchmark::kMillisecond);
+  benchmark::RegisterBenchmark("BM_FirstCheckOneFeed", BM_FirstCheckOneFeed)
+      ->Arg(10000)
+      ->Arg(50000)
+      ->Iterations(1)
+      ->UseManualTime()
+      ->Unit(benchmark::kMillisecond);
   benchmark::RegisterBenchmark("BM_LargeHistoryFile", BM_LargeHistoryFile)->Iterations(3)->Unit(benchmark::kMillisecond);
   // Last: the memory it leaves resident would count in the checks after it.
   benchmark::RegisterBenchmark("BM_LargeHistoryCheck", BM_LargeHistoryCheck)->Iterations(1)->Unit(benchmark::kMillisecond);

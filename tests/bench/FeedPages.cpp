@@ -40,6 +40,15 @@ std::string RSSPage(const std::string& base, int feed, int items, int ageDays) {
   return page + "</channel>\n</rss>\n";
 }
 
+std::string UndatedRSSPage(const std::string& base, int feed, int items) {
+  std::string page = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<rss version=\"2.0\">\n<channel>\n<title>Feed " +
+                     std::to_string(feed) + "</title>\n";
+  for (int item = items; item >= 1; --item)
+    page += "<item><title>Episode " + std::to_string(item) + "</title><link>" + link(base, feed, item) +
+            "</link><guid>" + std::to_string(feed) + "-" + std::to_string(item) + "</guid></item>\n";
+  return page + "</channel>\n</rss>\n";
+}
+
 std::string JSONPage(const std::string& base, int feed, int items, int ageDays) {
   std::string name = "Feed " + std::to_string(feed);
   std::string page = "{\"version\": \"https://jsonfeed.org/version/1\", \"title\": \"" + name + "\", \"items\": [\n";

@@ -9,5 +9,8 @@ namespace bench {
 
 std::string RSSPage(const std::string& base, int feed, int items, int ageDays);
 std::string JSONPage(const std::string& base, int feed, int items, int ageDays);
+// A lean RSS page of undated items (a title, a link and a guid each), all of which a first check
+// fetches.
+std::string UndatedRSSPage(const std::string& base, int feed, int items);
 
 }  // namespace bench

@@ -39,19 +39,21 @@ bool waitFor(const std::function<bool()>& done, double seconds, std::chrono::mil
   return true;
 }
 
-// A mapped top-level window titled `title`.
-bool titledWindowShown(Display* display, const char* title) {
+// A viewable window titled `title` among the children of `window` and their descendants, `depth`
+// levels down: a window manager reparents a top-level window into a frame of its own.
+bool titledWindowShown(Display* display, const char* title, Window window, int depth = 3) {
   Window root, parent, *children = nullptr;
   unsigned count = 0;
-  if (!XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count)) return false;
+  if (depth == 0 || !XQueryTree(display, window, &root, &parent, &children, &count)) return false;
   bool found = false;
   for (unsigned i = 0; i < count && !found; ++i) {
     XWindowAttributes attributes;
+    if (!XGetWindowAttributes(display, children[i], &attributes) || attributes.map_state != IsViewable) continue;
     XTextProperty name{};
-    if (XGetWindowAttributes(display, children[i], &attributes) && attributes.map_state == IsViewable &&
-        XGetWMName(display, children[i], &name) && name.value != nullptr)
+    if (XGetWMName(display, children[i], &name) && name.value != nullptr)
       found = std::string(reinterpret_cast<const char*>(name.value), name.nitems) == title;
     if (name.value != nullptr) XFree(name.value);
+    found = found || titledWindowShown(display, title, children[i], depth - 1);
   }
   if (children != nullptr) XFree(children);
   return found;
@@ -148,7 +150,7 @@ int main(int argc, char** argv) {
   const auto started = Clock::now();
   testing_support::ChildProcess program({argv[2]});
   const auto shown = [&] {
-    if (kind == "bare") return titledWindowShown(display, "Idle bench");
+    if (kind == "bare") return titledWindowShown(display, "Idle bench", DefaultRootWindow(display));
     return tray_test::findIcon(display, DefaultRootWindow(display)) != None;
   };
   if (!waitFor(shown, 60, std::chrono::milliseconds(2))) {

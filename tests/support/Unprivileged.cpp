@@ -132,7 +132,7 @@ Unprivileged::Unprivileged() : user_(getuid()), group_(getgid()) {
       group_ = static_cast<gid_t>(user_);
     }
   }
-  std::string pattern = std::string(P_tmpdir) + "/gullrake-unprivileged-XXXXXX";
+  std::string pattern = P_tmpdir "/gullrake-unprivileged-XXXXXX";
   if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("cannot make a folder in " P_tmpdir);
   folder_ = pattern;
   if (chown(folder_.c_str(), user_, group_) != 0) {
