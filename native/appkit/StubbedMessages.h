@@ -23,6 +23,9 @@ inline constexpr StubbedMessage kStubbedMessages[] = {
      "GNUstep keeps no frame aspect ratio and gives the window manager none; a resize keeps no ratio"},
     {"NSWindow", "setContentAspectRatio:", "contentAspectRatio", "{1, 1}",
      "GNUstep keeps no content aspect ratio and gives the window manager none; a resize keeps no ratio"},
+    {"NSWindow", "setShowsResizeIndicator:", "showsResizeIndicator", "1",
+     "GNUstep draws no resize indicator of its own: the window manager's frame resizes the window, "
+     "and the getter answers YES for every window"},
 };
 
 }  // namespace Cocoa

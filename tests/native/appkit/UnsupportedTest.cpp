@@ -86,6 +86,10 @@ TEST_F(UnsupportedTest, StubbedMessagesAnswerTheirListedValueWhateverIsSet) {
        {[&] { return text(window.ContentAspectRatio()); },
         [&] { objc::send<void, "setContentAspectRatio:">(window.Id(), Cocoa::NSSize{4, 3}); },
         [&] { window.ContentAspectRatio(Cocoa::NSSize{16, 9}); }}},
+      {"showsResizeIndicator",
+       {[&] { return std::to_string(static_cast<int>(window.ShowsResizeIndicator())); },
+        [&] { objc::send<void, "setShowsResizeIndicator:">(window.Id(), static_cast<BOOL>(NO)); },
+        [&] { window.ShowsResizeIndicator(false); }}},
   };
   for (const auto& entry : Cocoa::kStubbedMessages) {
     SCOPED_TRACE(std::string(entry.className) + " " + std::string(entry.setter));
