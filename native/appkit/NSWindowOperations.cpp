@@ -220,8 +220,24 @@ void NSWindow::DragImage(const std::shared_ptr<NSImage>& image, NSPoint at, NSSi
   objc::send<void, "dragImage:at:offset:event:pasteboard:source:slideBack:">(
       Id(), idOf(image), at, offset, idOf(theEvent), idOf(pasteboard), idOf(source), static_cast<BOOL>(slideBack));
 }
+// GNUstep's own "drawers" only logs that it is not implemented and answers nil; its drawers are
+// windows of their own that know their parent, so they are found among the application's windows.
 std::vector<std::shared_ptr<NSDrawer>> NSWindow::Drawers() const {
-  return wrapEach<NSDrawer>(objc::send<::id, "drawers">(Id()));
+  ::id window = Id();
+  const SEL drawers = objc::sel<"drawers">();
+  if (window == nullptr ||
+      class_getMethodImplementation(object_getClass(window), drawers) !=
+          class_getMethodImplementation(objc::cls<"NSWindow">(), drawers))
+    return wrapEach<NSDrawer>(objc::send<::id, "drawers">(window));
+  std::vector<std::shared_ptr<NSDrawer>> found;
+  ::id windows = objc::send<::id, "windows">(objc::send<::id, "sharedApplication">(objc::cls<"NSApplication">()));
+  const auto count = objc::send<std::uint64_t, "count">(windows);
+  for (std::uint64_t i = 0; i < count; ++i) {
+    ::id other = objc::send<::id, "objectAtIndex:">(windows, i);
+    if (objc::responds(other, objc::sel<"drawer">()) && objc::send<::id, "parentWindow">(other) == window)
+      found.push_back(wrapAlways<NSDrawer>(objc::send<::id, "drawer">(other)));
+  }
+  return found;
 }
 std::shared_ptr<NSText> NSWindow::FieldEditor(bool createFlag, const std::shared_ptr<NSObject>& forObject) const {
   ::id object = requiredIdOf(forObject, "FieldEditor");

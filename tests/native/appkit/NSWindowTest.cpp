@@ -1,6 +1,7 @@
 #include "native/appkit/NSWindow.h"
 
 #include "native/appkit/NSApplication.h"
+#include "native/appkit/NSDrawer.h"
 #include "native/appkit/NSEvent.h"
 #include "native/appkit/NSToolbar.h"
 #include "native/appkit/NSView.h"
@@ -361,6 +362,22 @@ TEST_F(NSWindowTest, ChildWindowsAndDrawersAreListsNeverNil) {
   EXPECT_TRUE(window->ChildWindows().empty());
   // GNUstep refuses a nil child with an exception; it arrives as a framework exception.
   EXPECT_THROW(window->AddChildWindow(nullptr, NSWindow::NSWindowOrderingMode::Above), RuntimeException);
+
+  // A drawer is listed by the window it is attached to, open or closed, and by no other window.
+  ::id drawer = objc::send<::id, "new">(objc::cls<"NSDrawer">());
+  objc::send<void, "setParentWindow:">(drawer, window->Id());
+  for (bool open : {false, true}) {
+    SCOPED_TRACE(open ? "open" : "closed");
+    if (open) objc::send<void, "open">(drawer);
+    const auto drawers = window->Drawers();
+    ASSERT_EQ(drawers.size(), 1U);
+    EXPECT_EQ(drawers[0]->Id(), drawer);
+    EXPECT_TRUE(child->Drawers().empty());
+  }
+  objc::send<void, "close">(drawer);
+  objc::send<void, "setParentWindow:">(drawer, static_cast<::id>(nullptr));
+  EXPECT_TRUE(window->Drawers().empty());
+  objc::send<void, "release">(drawer);
 }
 
 TEST_F(NSWindowTest, RepresentedFilesAndTheTitle) {

@@ -1,13 +1,17 @@
 #include "native/appkit/NSApplication.h"
 #include "native/appkit/NSMenu.h"
 #include "native/appkit/NSMenuItem.h"
+#include "native/appkit/NSWindow.h"
+#include "native/appkit/StubbedMessages.h"
 #include "native/appkit/Unsupported.h"
 #include "platform/objc/AutoreleasePool.h"
 #include "tests/native/appkit/StatusMenu.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -49,6 +53,64 @@ TEST_F(UnsupportedTest, TheirMembersAnswerZeroAfterASetAndRaiseNothing) {
     EXPECT_TRUE(zero);
   }
   objc::send<void, "release">(view);
+}
+
+// GNUstep answers each stubbed pair, so neither the unsupported table nor the guard catches them; a set
+// changes nothing, natively or through the member, and the getter answers what the table says. Once
+// one keeps what is set, its entry goes.
+TEST_F(UnsupportedTest, StubbedMessagesAnswerTheirListedValueWhateverIsSet) {
+  using Cocoa::NSWindow;
+  NSWindow window(Cocoa::NSRect{{50, 60}, {320, 200}}, 15, NSWindow::NSBackingStoreType::Buffered, false);
+  window.IsReleasedWhenClosed(false);
+  const auto text = [](Cocoa::NSSize size) {
+    return "{" + std::to_string(static_cast<int>(size.width)) + ", " + std::to_string(static_cast<int>(size.height)) + "}";
+  };
+  struct Probe {
+    std::function<std::string()> read;
+    std::function<void()> sendNatively;
+    std::function<void()> setThroughMember;
+  };
+  const std::map<std::string, Probe, std::less<>> probes = {
+      {"collectionBehavior",
+       {[&] { return std::to_string(window.CollectionBehavior()); },
+        [&] { objc::send<void, "setCollectionBehavior:">(window.Id(), static_cast<std::uint64_t>(0x41)); },
+        [&] {
+          window.CollectionBehavior(0x1);
+          window.IgnoresCycle(true);
+        }}},
+      {"aspectRatio",
+       {[&] { return text(window.AspectRatio()); },
+        [&] { objc::send<void, "setAspectRatio:">(window.Id(), Cocoa::NSSize{4, 3}); },
+        [&] { window.AspectRatio(Cocoa::NSSize{16, 9}); }}},
+      {"contentAspectRatio",
+       {[&] { return text(window.ContentAspectRatio()); },
+        [&] { objc::send<void, "setContentAspectRatio:">(window.Id(), Cocoa::NSSize{4, 3}); },
+        [&] { window.ContentAspectRatio(Cocoa::NSSize{16, 9}); }}},
+      {"showsResizeIndicator",
+       {[&] { return std::to_string(static_cast<int>(window.ShowsResizeIndicator())); },
+        [&] { objc::send<void, "setShowsResizeIndicator:">(window.Id(), static_cast<BOOL>(NO)); },
+        [&] { window.ShowsResizeIndicator(false); }}},
+  };
+  for (const auto& entry : Cocoa::kStubbedMessages) {
+    SCOPED_TRACE(std::string(entry.className) + " " + std::string(entry.setter));
+    EXPECT_FALSE(entry.reason.empty());
+    Class listed = objc::lookUpClass(entry.className);
+    ASSERT_NE(listed, nullptr);
+    EXPECT_TRUE(class_respondsToSelector(listed, objc::selector(entry.setter)));
+    EXPECT_TRUE(class_respondsToSelector(listed, objc::selector(entry.getter)));
+    EXPECT_FALSE(std::ranges::any_of(Cocoa::kUnsupportedMessages, [&](const Cocoa::UnsupportedMessage& unsupported) {
+      return unsupported.className == entry.className &&
+             (unsupported.selector == entry.setter || unsupported.selector == entry.getter);
+    }));
+    const auto probe = probes.find(entry.getter);
+    ASSERT_NE(probe, probes.end());
+    EXPECT_EQ(probe->second.read(), entry.answer);
+    probe->second.sendNatively();
+    EXPECT_EQ(probe->second.read(), entry.answer);
+    EXPECT_NO_THROW(probe->second.setThroughMember());
+    EXPECT_EQ(probe->second.read(), entry.answer);
+  }
+  window.Close();
 }
 
 }  // namespace

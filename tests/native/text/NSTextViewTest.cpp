@@ -11,6 +11,7 @@
 #include "platform/framework/FolderItem.h"
 #include "platform/framework/TextArea.h"
 #include "platform/framework/Window.h"
+#include "platform/objc/AutoreleasePool.h"
 #include "platform/objc/ClassBuilder.h"
 #include "platform/objc/Strings.h"
 #include "tests/native/appkit/WindowScreenshot.h"
@@ -173,6 +174,63 @@ TEST_F(NSTextViewTest, ColoursAndAttributesAcceptOrRefuseNil) {
   // An area whose scroll view shows nothing gives a wrapper of nil.
   objc::send<void, "setDocumentView:">(w.area->Handle(), static_cast<::id>(nullptr));
   EXPECT_EQ(NSTextView(w.area).Id(), nullptr);
+}
+
+// A text view without a container, by Nil or by a wrapper of nil: its old container lets it go too,
+// the pools drain, the window shows and closes, and a container set later that no layout manager
+// owns is the view's, tied to it at both ends, also once the caller's wrapper of it is gone.
+unsigned long retainCount(::id object) { return objc::send<unsigned long, "retainCount">(object); }
+
+TEST_F(NSTextViewTest, ATextViewLeftWithoutAContainerLivesOn) {
+  for (const auto& none : {std::shared_ptr<Cocoa::NSTextContainer>(),
+                           std::make_shared<Cocoa::NSTextContainer>(nullptr, false)}) {
+    AreaWindow w;
+    w.area->Text("some text");
+    {
+      objc::AutoreleasePool inner;
+      NSTextView view(w.area);
+      auto old = view.TextContainer();
+      ASSERT_NE(old, nullptr);
+      const auto owners = retainCount(view.Id());
+      view.TextContainer(none);
+      EXPECT_EQ(retainCount(view.Id()), owners);
+      EXPECT_EQ(view.TextContainer(), nullptr);
+      EXPECT_EQ(view.TextStorage(), nullptr);
+      EXPECT_EQ(old->TextView(), nullptr);
+    }
+    {
+      objc::AutoreleasePool inner;
+      objc::send<void, "display">(w.window->Handle());
+    }
+    {
+      objc::AutoreleasePool inner;
+      NSTextView view(w.area);
+      auto fresh = std::make_shared<Cocoa::NSTextContainer>(Cocoa::NSSize{300, 100});
+      view.TextContainer(fresh);
+      ASSERT_NE(view.TextContainer(), nullptr);
+      EXPECT_EQ(view.TextContainer()->Id(), fresh->Id());
+      ASSERT_NE(fresh->TextView(), nullptr);
+      EXPECT_EQ(fresh->TextView()->Id(), view.Id());
+    }
+    {
+      objc::AutoreleasePool inner;
+      objc::send<void, "display">(w.window->Handle());
+      NSTextView view(w.area);
+      auto kept = view.TextContainer();
+      ASSERT_NE(kept, nullptr);
+      EXPECT_EQ(kept->ContainerSize().width, 300);
+      ASSERT_NE(kept->TextView(), nullptr);
+      EXPECT_EQ(kept->TextView()->Id(), view.Id());
+      const auto owners = retainCount(view.Id());
+      view.TextContainer(none);
+      EXPECT_EQ(kept->TextView(), nullptr);
+      EXPECT_EQ(retainCount(view.Id()), owners - 1);
+    }
+    {
+      objc::AutoreleasePool inner;
+      objc::send<void, "display">(w.window->Handle());
+    }
+  }
 }
 
 TEST_F(NSTextViewTest, StorageLayoutManagersAndContainersRefuseOrSendNil) {
