@@ -1,6 +1,7 @@
 #include "platform/framework/SessionBus.h"
 
 #include "platform/framework/RunLoopTimer.h"
+#include "platform/objc/CallbackGuard.h"
 #include "platform/objc/DescriptorWatcher.h"
 
 #include <cstdlib>
@@ -157,22 +158,24 @@ bool SessionBus::hasOwner(const std::string& name) {
 }
 
 DBusHandlerResult SessionBus::filter(DBusConnection*, DBusMessage* message, void* data) {
-  auto* self = static_cast<SessionBus*>(data);
-  const int type = dbus_message_get_type(message);
-  if (type == DBUS_MESSAGE_TYPE_SIGNAL) {
-    auto handlers = self->signals_;  // a handler may watch more
-    for (auto& [rule, handler] : handlers) handler(message);
-    return DBUS_HANDLER_RESULT_NOT_YET_HANDLED;
-  }
-  if (type != DBUS_MESSAGE_TYPE_METHOD_CALL) return DBUS_HANDLER_RESULT_NOT_YET_HANDLED;
-  const char* path = dbus_message_get_path(message);
-  auto found = path == nullptr ? self->objects_.end() : self->objects_.find(path);
-  DBusMessage* reply = found == self->objects_.end() ? nullptr : found->second(message);
-  if (reply == nullptr)
-    reply = dbus_message_new_error(message, DBUS_ERROR_UNKNOWN_METHOD, "No such object or method");
-  if (dbus_message_get_no_reply(message)) dbus_message_unref(reply);
-  else self->send(reply);
-  return DBUS_HANDLER_RESULT_HANDLED;
+  return objc::guard(DBUS_HANDLER_RESULT_NOT_YET_HANDLED, [&] {
+    auto* self = static_cast<SessionBus*>(data);
+    const int type = dbus_message_get_type(message);
+    if (type == DBUS_MESSAGE_TYPE_SIGNAL) {
+      auto handlers = self->signals_;  // a handler may watch more
+      for (auto& [rule, handler] : handlers) handler(message);
+      return DBUS_HANDLER_RESULT_NOT_YET_HANDLED;
+    }
+    if (type != DBUS_MESSAGE_TYPE_METHOD_CALL) return DBUS_HANDLER_RESULT_NOT_YET_HANDLED;
+    const char* path = dbus_message_get_path(message);
+    auto found = path == nullptr ? self->objects_.end() : self->objects_.find(path);
+    DBusMessage* reply = found == self->objects_.end() ? nullptr : found->second(message);
+    if (reply == nullptr)
+      reply = dbus_message_new_error(message, DBUS_ERROR_UNKNOWN_METHOD, "No such object or method");
+    if (dbus_message_get_no_reply(message)) dbus_message_unref(reply);
+    else self->send(reply);
+    return DBUS_HANDLER_RESULT_HANDLED;
+  });
 }
 
 void SessionBus::serveLater() {
