@@ -1,10 +1,11 @@
 #include "platform/framework/PortalFileChooser.h"
 
 #include "platform/framework/AppKitTypes.h"
+#include "platform/framework/BusWriter.h"
 #include "platform/framework/DebugLog.h"
 #include "platform/framework/EncodingFunctions.h"
+#include "platform/framework/SessionBus.h"
 #include "platform/objc/AutoreleasePool.h"
-#include "platform/objc/DescriptorWatcher.h"
 
 #include <dbus/dbus.h>
 
@@ -30,66 +31,24 @@ constexpr int kCallTimeoutMilliseconds = 25000;
 constexpr std::uint32_t kChosen = 0;
 constexpr unsigned long kAnyEvent = ~0UL;
 
-// D-Bus carries only valid UTF-8; anything else travels as "".
-const char* valid(const std::string& text) { return dbus_validate_utf8(text.c_str(), nullptr) ? text.c_str() : ""; }
-
-template <class Append>
-void appendOption(DBusMessageIter* options, const char* name, const char* signature, Append&& append) {
-  DBusMessageIter entry;
-  DBusMessageIter variant;
-  dbus_message_iter_open_container(options, DBUS_TYPE_DICT_ENTRY, nullptr, &entry);
-  dbus_message_iter_append_basic(&entry, DBUS_TYPE_STRING, &name);
-  dbus_message_iter_open_container(&entry, DBUS_TYPE_VARIANT, signature, &variant);
-  append(&variant);
-  dbus_message_iter_close_container(&entry, &variant);
-  dbus_message_iter_close_container(options, &entry);
-}
-
-void appendString(DBusMessageIter* into, const std::string& text) {
-  const char* value = valid(text);
-  dbus_message_iter_append_basic(into, DBUS_TYPE_STRING, &value);
-}
-
-void appendTextOption(DBusMessageIter* options, const char* name, const std::string& text) {
-  appendOption(options, name, "s", [&](DBusMessageIter* v) { appendString(v, text); });
-}
-
-void appendFlagOption(DBusMessageIter* options, const char* name, bool flag) {
-  const dbus_bool_t value = flag ? TRUE : FALSE;
-  appendOption(options, name, "b", [&](DBusMessageIter* v) { dbus_message_iter_append_basic(v, DBUS_TYPE_BOOLEAN, &value); });
-}
-
-// A folder travels as its bytes with a closing NUL.
-void appendFolderOption(DBusMessageIter* options, const std::filesystem::path& folder) {
-  appendOption(options, "current_folder", "ay", [&](DBusMessageIter* v) {
-    DBusMessageIter bytes;
-    dbus_message_iter_open_container(v, DBUS_TYPE_ARRAY, "y", &bytes);
-    const std::string& text = folder.native();
-    const char* data = text.c_str();
-    dbus_message_iter_append_fixed_array(&bytes, DBUS_TYPE_BYTE, &data, static_cast<int>(text.size() + 1));
-    dbus_message_iter_close_container(v, &bytes);
+// One filter (sa(us)) of glob patterns, one for each extension, named by the patterns.
+void writeFilter(BusWriter& into, const std::vector<std::string>& extensions) {
+  std::string name;
+  for (const std::string& extension : extensions) name += (name.empty() ? "*." : ", *.") + extension;
+  into.structure([&](BusWriter& filter) {
+    filter.string(name).array("(us)", [&](BusWriter& patterns) {
+      for (const std::string& extension : extensions)
+        patterns.structure([&](BusWriter& pattern) { pattern.uint32(0).string("*." + extension); });
+    });
   });
 }
 
-// One filter (sa(us)) of glob patterns, one for each extension, named by the patterns.
-void appendFilter(DBusMessageIter* into, const std::vector<std::string>& extensions) {
-  std::string name;
-  for (const std::string& extension : extensions) name += (name.empty() ? "*." : ", *.") + extension;
-  DBusMessageIter filter;
-  DBusMessageIter patterns;
-  dbus_message_iter_open_container(into, DBUS_TYPE_STRUCT, nullptr, &filter);
-  appendString(&filter, name);
-  dbus_message_iter_open_container(&filter, DBUS_TYPE_ARRAY, "(us)", &patterns);
-  for (const std::string& extension : extensions) {
-    DBusMessageIter pattern;
-    const dbus_uint32_t glob = 0;
-    dbus_message_iter_open_container(&patterns, DBUS_TYPE_STRUCT, nullptr, &pattern);
-    dbus_message_iter_append_basic(&pattern, DBUS_TYPE_UINT32, &glob);
-    appendString(&pattern, "*." + extension);
-    dbus_message_iter_close_container(&patterns, &pattern);
-  }
-  dbus_message_iter_close_container(&filter, &patterns);
-  dbus_message_iter_close_container(into, &filter);
+// A folder travels as its bytes with a closing NUL.
+std::vector<std::uint8_t> bytesOf(const std::filesystem::path& folder) {
+  const std::string& text = folder.native();
+  std::vector<std::uint8_t> bytes(text.begin(), text.end());
+  bytes.push_back(0);
+  return bytes;
 }
 
 // The first of the "uris" of a Response's results.
@@ -129,50 +88,37 @@ bool takesInput(id event) {
 // One request to the portal on a private connection of its own, and its answer.
 class Request {
  public:
-  explicit Request(const char* address) {
-    DBusError error;
-    dbus_error_init(&error);
-    connection_ = dbus_connection_open_private(address, &error);
-    if (connection_ != nullptr) {
-      dbus_connection_set_exit_on_disconnect(connection_, FALSE);
-      if (!dbus_bus_register(connection_, &error)) close();
-    }
-    if (dbus_error_is_set(&error)) System::DebugLog(std::string("The session bus does not answer: ") + error.message);
-    dbus_error_free(&error);
+  Request() {
+    SessionBus::Problem problem;
+    bus_ = SessionBus::open(kCallTimeoutMilliseconds, &problem);
+    if (bus_ == nullptr && !problem.error.empty())
+      System::DebugLog("The session bus does not answer: " + problem.error);
   }
-  ~Request() { close(); }
   Request(const Request&) = delete;
   Request& operator=(const Request&) = delete;
 
+  bool reachable() const { return bus_ != nullptr; }
+
   // Sends `message` (taken); the answer is then read from the run loop.
   bool send(DBusMessage* message, const std::string& token) {
-    if (connection_ == nullptr) {
-      dbus_message_unref(message);
-      return false;
-    }
     // The portal names the request after the caller's unique name and the token, and may answer
     // before the call returns: the answer is watched for first.
-    std::string sender = dbus_bus_get_unique_name(connection_) + 1;
+    std::string sender = bus_->uniqueName().substr(1);
     for (char& c : sender)
       if (c == '.') c = '_';
     handle_ = std::string(kPath) + "/request/" + sender + "/" + token;
     const std::string match = "type='signal',interface='" + std::string(kRequest) + "',member='Response',path='" + handle_ + "'";
-    dbus_bus_add_match(connection_, match.c_str(), nullptr);
-    dbus_connection_add_filter(connection_, &Request::filter, this, nullptr);
-    const bool sent = dbus_connection_send_with_reply(connection_, message, &pending_, kCallTimeoutMilliseconds) &&
-                      pending_ != nullptr;
-    dbus_message_unref(message);
-    if (!sent) return false;
-    dbus_connection_flush(connection_);
-    int descriptor = -1;
-    if (!dbus_connection_get_unix_fd(connection_, &descriptor)) return false;
-    watcher_ = std::make_unique<objc::DescriptorWatcher>(descriptor, [this] { serve(); });
-    return true;
+    bus_->watchSignals(match, [this](DBusMessage* signal) { takeResponse(signal); });
+    bus_->whenServed([this] {
+      if (!bus_->connected()) failed_ = true;
+      if (done()) appkit::wakeEventLoop();
+    });
+    return bus_->callLater(message, [this](DBusMessage* reply) { takeReply(reply); });
   }
 
   // Runs the event loop until the portal answers; nothing when the call failed.
   std::optional<std::filesystem::path> answer() {
-    serve();
+    bus_->serve();
     while (!done() && !appkit::quitting()) {
       objc::AutoreleasePool pool;
       id app = appkit::application();
@@ -182,10 +128,7 @@ class Request {
     }
     if (!responded_ && !failed_) {
       // The program quits: the chooser goes with it.
-      DBusMessage* closing = dbus_message_new_method_call(kService, handle_.c_str(), kRequest, "Close");
-      dbus_connection_send(connection_, closing, nullptr);
-      dbus_connection_flush(connection_);
-      dbus_message_unref(closing);
+      bus_->send(dbus_message_new_method_call(kService, handle_.c_str(), kRequest, "Close"));
       return std::filesystem::path();
     }
     if (failed_) return std::nullopt;
@@ -196,20 +139,7 @@ class Request {
  private:
   bool done() const { return responded_ || failed_; }
 
-  void serve() {
-    if (connection_ == nullptr) return;
-    dbus_connection_read_write(connection_, 0);
-    while (dbus_connection_dispatch(connection_) == DBUS_DISPATCH_DATA_REMAINS) {
-    }
-    if (pending_ != nullptr && dbus_pending_call_get_completed(pending_)) takeReply();
-    if (!dbus_connection_get_is_connected(connection_)) failed_ = true;
-    if (done()) appkit::wakeEventLoop();
-  }
-
-  void takeReply() {
-    DBusMessage* reply = dbus_pending_call_steal_reply(pending_);
-    dbus_pending_call_unref(pending_);
-    pending_ = nullptr;
+  void takeReply(DBusMessage* reply) {
     const char* handle = nullptr;
     if (reply == nullptr || dbus_message_get_type(reply) == DBUS_MESSAGE_TYPE_ERROR ||
         !dbus_message_get_args(reply, nullptr, DBUS_TYPE_OBJECT_PATH, &handle, DBUS_TYPE_INVALID)) {
@@ -220,84 +150,56 @@ class Request {
       // A portal older than handle tokens names the request itself.
       handle_ = handle;
     }
-    if (reply != nullptr) dbus_message_unref(reply);
   }
 
-  static DBusHandlerResult filter(DBusConnection*, DBusMessage* message, void* data) {
-    auto* request = static_cast<Request*>(data);
-    if (!dbus_message_is_signal(message, kRequest, "Response") || request->handle_ != dbus_message_get_path(message))
-      return DBUS_HANDLER_RESULT_NOT_YET_HANDLED;
+  void takeResponse(DBusMessage* message) {
+    if (!dbus_message_is_signal(message, kRequest, "Response") || handle_ != dbus_message_get_path(message)) return;
     DBusMessageIter arguments;
     if (dbus_message_iter_init(message, &arguments) && dbus_message_iter_get_arg_type(&arguments) == DBUS_TYPE_UINT32) {
       dbus_uint32_t code = 0;
       dbus_message_iter_get_basic(&arguments, &code);
-      request->code_ = code;
+      code_ = code;
       if (dbus_message_iter_next(&arguments) && dbus_message_iter_get_arg_type(&arguments) == DBUS_TYPE_ARRAY)
-        request->uri_ = firstURI(&arguments);
-      request->responded_ = true;
+        uri_ = firstURI(&arguments);
+      responded_ = true;
     }
-    return DBUS_HANDLER_RESULT_HANDLED;
   }
 
-  void close() {
-    watcher_.reset();
-    if (pending_ != nullptr) {
-      dbus_pending_call_cancel(pending_);
-      dbus_pending_call_unref(pending_);
-      pending_ = nullptr;
-    }
-    if (connection_ == nullptr) return;
-    dbus_connection_remove_filter(connection_, &Request::filter, this);
-    dbus_connection_close(connection_);
-    dbus_connection_unref(connection_);
-    connection_ = nullptr;
-  }
-
-  DBusConnection* connection_ = nullptr;
-  DBusPendingCall* pending_ = nullptr;
-  std::unique_ptr<objc::DescriptorWatcher> watcher_;
   std::string handle_;
   bool responded_ = false;
   bool failed_ = false;
   std::uint32_t code_ = 0;
   std::string uri_;
+  std::unique_ptr<SessionBus> bus_;  // first to go: its handlers use the rest
 };
 
 }  // namespace
 
 std::optional<std::filesystem::path> PortalFileChooser::Choose(unsigned long parent) const {
-  const char* address = std::getenv("DBUS_SESSION_BUS_ADDRESS");
-  // An address that would start a bus of its own is not followed.
-  if (address == nullptr || *address == '\0' || std::strstr(address, "autolaunch:") != nullptr) return std::nullopt;
-  Request request(address);
+  Request request;
+  if (!request.reachable()) return std::nullopt;
   static unsigned serial = 0;
   const std::string token = "gullrake" + std::to_string(getpid()) + "_" + std::to_string(++serial);
   DBusMessage* message = dbus_message_new_method_call(kService, kPath, kInterface,
                                                       Kind == Mode::SaveFile ? "SaveFile" : "OpenFile");
   char window[32] = "";
   if (parent != 0) std::snprintf(window, sizeof window, "x11:%lx", parent);
-  DBusMessageIter arguments;
-  DBusMessageIter options;
-  dbus_message_iter_init_append(message, &arguments);
-  appendString(&arguments, window);
-  appendString(&arguments, Title);
-  dbus_message_iter_open_container(&arguments, DBUS_TYPE_ARRAY, "{sv}", &options);
-  appendTextOption(&options, "handle_token", token);
-  appendFlagOption(&options, "modal", true);
-  if (!AcceptLabel.empty()) appendTextOption(&options, "accept_label", AcceptLabel);
-  if (Kind == Mode::OpenFolder) appendFlagOption(&options, "directory", true);
-  if (Kind == Mode::SaveFile && !CurrentName.empty()) appendTextOption(&options, "current_name", CurrentName);
-  if (!CurrentFolder.empty()) appendFolderOption(&options, CurrentFolder);
-  if (!Extensions.empty()) {
-    appendOption(&options, "filters", "a(sa(us))", [&](DBusMessageIter* v) {
-      DBusMessageIter filters;
-      dbus_message_iter_open_container(v, DBUS_TYPE_ARRAY, "(sa(us))", &filters);
-      appendFilter(&filters, Extensions);
-      dbus_message_iter_close_container(v, &filters);
-    });
-    appendOption(&options, "current_filter", "(sa(us))", [&](DBusMessageIter* v) { appendFilter(v, Extensions); });
-  }
-  dbus_message_iter_close_container(&arguments, &options);
+  BusWriter(message).string(window).string(Title).array("{sv}", [&](BusWriter& options) {
+    options.entry("handle_token", "s", [&](BusWriter& v) { v.string(token); });
+    options.entry("modal", "b", [](BusWriter& v) { v.boolean(true); });
+    if (!AcceptLabel.empty()) options.entry("accept_label", "s", [&](BusWriter& v) { v.string(AcceptLabel); });
+    if (Kind == Mode::OpenFolder) options.entry("directory", "b", [](BusWriter& v) { v.boolean(true); });
+    if (Kind == Mode::SaveFile && !CurrentName.empty())
+      options.entry("current_name", "s", [&](BusWriter& v) { v.string(CurrentName); });
+    if (!CurrentFolder.empty())
+      options.entry("current_folder", "ay", [&](BusWriter& v) { v.bytes(bytesOf(CurrentFolder)); });
+    if (!Extensions.empty()) {
+      options.entry("filters", "a(sa(us))", [&](BusWriter& v) {
+        v.array("(sa(us))", [&](BusWriter& filters) { writeFilter(filters, Extensions); });
+      });
+      options.entry("current_filter", "(sa(us))", [&](BusWriter& v) { writeFilter(v, Extensions); });
+    }
+  });
   if (!request.send(message, token)) return std::nullopt;
   return request.answer();
 }

@@ -11,13 +11,10 @@
 #include <utility>
 #include <vector>
 
-struct DBusConnection;
 struct DBusMessage;
 
-namespace objc {
-class DescriptorWatcher;
-}
 class RunLoopTimer;
+class SessionBus;
 
 namespace shims {
 
@@ -61,17 +58,15 @@ class NotificationBus {
   };
 
   bool connected();
-  bool connect(const std::string& address);
-  DBusMessage* call(DBusMessage* message);
+  // What kept it from connecting; "" once connected.
+  std::string connect();
   enum class Server { Absent, ReadsText, ReadsMarkup };
   Server askServer();
-  void serve();
-  void serveLater();
-  struct Filter;  // reads the server's signals
+  void noteSignal(DBusMessage* message);
+  void served();
 
-  DBusConnection* connection_ = nullptr;
-  std::unique_ptr<objc::DescriptorWatcher> watcher_;
-  std::unique_ptr<objc::DescriptorWatcher> retired_;
+  std::unique_ptr<SessionBus> bus_;
+  std::unique_ptr<SessionBus> retired_;
   bool serving_ = false;
   std::unique_ptr<RunLoopTimer> later_;
   std::string server_;  // the unique bus name of the server that answered last

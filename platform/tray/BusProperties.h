@@ -1,7 +1,7 @@
 // Answers org.freedesktop.DBus.Properties Get and GetAll from a table of read-only properties.
 #pragma once
 
-#include "platform/tray/BusWriter.h"
+#include "platform/framework/BusWriter.h"
 
 #include <string>
 #include <vector>

@@ -1,12 +1,12 @@
 #include "platform/tray/ExportedMenu.h"
 
+#include "platform/framework/BusWriter.h"
 #include "platform/framework/RunLoopTimer.h"
+#include "platform/framework/SessionBus.h"
 #include "platform/objc/CallbackGuard.h"
 #include "platform/objc/ClassBuilder.h"
 #include "platform/objc/Strings.h"
-#include "platform/tray/BusConnection.h"
 #include "platform/tray/BusProperties.h"
-#include "platform/tray/BusWriter.h"
 #include "platform/tray/IconPixmaps.h"
 
 #include <algorithm>
@@ -66,7 +66,7 @@ std::vector<std::int32_t> readIds(DBusMessageIter* array) {
 
 }  // namespace
 
-ExportedMenu::ExportedMenu(BusConnection& bus, id statusItem, std::function<void(id)> choose)
+ExportedMenu::ExportedMenu(SessionBus& bus, id statusItem, std::function<void(id)> choose)
     : bus_(bus),
       statusItem_(statusItem),
       choose_(std::move(choose)),

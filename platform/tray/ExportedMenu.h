@@ -17,19 +17,18 @@
 #include <variant>
 #include <vector>
 
+class BusWriter;
 class RunLoopTimer;
+class SessionBus;
 
 namespace tray {
-
-class BusConnection;
-class BusWriter;
 
 class ExportedMenu {
  public:
   static constexpr const char* kPath = "/MenuBar";
   static constexpr const char* kInterface = "com.canonical.dbusmenu";
 
-  ExportedMenu(BusConnection& bus, id statusItem, std::function<void(id menuItem)> choose);
+  ExportedMenu(SessionBus& bus, id statusItem, std::function<void(id menuItem)> choose);
   ~ExportedMenu();
   ExportedMenu(const ExportedMenu&) = delete;
   ExportedMenu& operator=(const ExportedMenu&) = delete;
@@ -72,7 +71,7 @@ class ExportedMenu {
   static void write(BusWriter& into, const Value& value);
   void signal(const char* member, const std::function<void(BusWriter&)>& fill);
 
-  BusConnection& bus_;
+  SessionBus& bus_;
   id statusItem_;  // not owned
   std::function<void(id)> choose_;
   Nodes nodes_;

@@ -3,9 +3,9 @@
 #include "platform/objc/CallbackGuard.h"
 #include "platform/objc/Strings.h"
 #include "platform/tray/BackEnd.h"
-#include "platform/tray/BusConnection.h"
+#include "platform/framework/BusWriter.h"
+#include "platform/framework/SessionBus.h"
 #include "platform/tray/BusProperties.h"
-#include "platform/tray/BusWriter.h"
 #include "platform/tray/ExportedMenu.h"
 
 #include <unistd.h>
@@ -29,14 +29,14 @@ bool attentionWanted(id item) {
 }  // namespace
 
 std::unique_ptr<NotifierItem> NotifierItem::make(id item, Hooks hooks) {
-  auto bus = BusConnection::open();
+  auto bus = SessionBus::open(kCallTimeoutMilliseconds);
   if (bus == nullptr) return nullptr;
   std::unique_ptr<NotifierItem> made(new NotifierItem(item, std::move(hooks), std::move(bus)));
   if (!made->registerItem()) return nullptr;
   return made;
 }
 
-NotifierItem::NotifierItem(id item, Hooks hooks, std::unique_ptr<BusConnection> bus)
+NotifierItem::NotifierItem(id item, Hooks hooks, std::unique_ptr<SessionBus> bus)
     : item_(item), hooks_(std::move(hooks)), bus_(std::move(bus)) {
   static int made = 0;
   name_ = "org.kde.StatusNotifierItem-" + std::to_string(getpid()) + "-" + std::to_string(++made);

@@ -13,14 +13,18 @@
 #include <string>
 #include <vector>
 
+class BusWriter;
+class SessionBus;
+
 namespace tray {
 
-class BusConnection;
-class BusWriter;
 class ExportedMenu;
 
 class NotifierItem {
  public:
+  // The longest any call of the tray on the session bus waits.
+  static constexpr int kCallTimeoutMilliseconds = 2000;
+
   struct Hooks {
     std::function<void(id menuItem)> choose;
     std::function<void(int x, int y)> popUp;
@@ -37,7 +41,7 @@ class NotifierItem {
   void menuChanged();
 
  private:
-  NotifierItem(id item, Hooks hooks, std::unique_ptr<BusConnection> bus);
+  NotifierItem(id item, Hooks hooks, std::unique_ptr<SessionBus> bus);
   DBusMessage* handle(DBusMessage* call);
   void readPictures();
   void signal(const char* member, const std::function<void(BusWriter&)>& fill = nullptr);
@@ -47,7 +51,7 @@ class NotifierItem {
 
   id item_;  // not owned: the item removes its back end's view of it before it goes
   Hooks hooks_;
-  std::unique_ptr<BusConnection> bus_;
+  std::unique_ptr<SessionBus> bus_;
   std::unique_ptr<ExportedMenu> menu_;
   std::string name_;
   std::vector<Pixmap> icon_;

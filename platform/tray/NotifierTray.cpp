@@ -1,9 +1,9 @@
 #include "platform/tray/NotifierTray.h"
 
 #include "platform/framework/RunLoopTimer.h"
+#include "platform/framework/SessionBus.h"
 #include "platform/objc/Strings.h"
 #include "platform/shims/NotificationBus.h"
-#include "platform/tray/BusConnection.h"
 #include "platform/tray/NotifierItem.h"
 #include "platform/tray/SystemTray.h"
 
@@ -22,7 +22,7 @@ std::string processName() {
 
 }  // namespace
 
-NotifierTray::NotifierTray(std::unique_ptr<SystemTray> x11, std::unique_ptr<BusConnection> bus)
+NotifierTray::NotifierTray(std::unique_ptr<SystemTray> x11, std::unique_ptr<SessionBus> bus)
     : x11_(std::move(x11)), bus_(std::move(bus)), later_(std::make_unique<RunLoopTimer>([this] {
         while (!pending_.empty()) {
           auto work = std::move(pending_.front());

@@ -14,16 +14,16 @@
 #include <memory>
 
 class RunLoopTimer;
+class SessionBus;
 
 namespace tray {
 
-class BusConnection;
 class SystemTray;
 
 class NotifierTray : public BackEnd {
  public:
   // `bus` is nullptr without a session bus: then the X11 tray alone shows the items.
-  NotifierTray(std::unique_ptr<SystemTray> x11, std::unique_ptr<BusConnection> bus);
+  NotifierTray(std::unique_ptr<SystemTray> x11, std::unique_ptr<SessionBus> bus);
   ~NotifierTray() override;
 
   void added(id item) override;
@@ -47,7 +47,7 @@ class NotifierTray : public BackEnd {
   NotifierItem* notifier(id item) const;
 
   std::unique_ptr<SystemTray> x11_;
-  std::unique_ptr<BusConnection> bus_;
+  std::unique_ptr<SessionBus> bus_;
   std::map<id, std::unique_ptr<NotifierItem>> items_;  // nullptr: in the X11 tray
   std::deque<std::function<void()>> pending_;
   std::unique_ptr<RunLoopTimer> later_;

@@ -1,8 +1,8 @@
 #include "platform/tray/StatusBar.h"
 
+#include "platform/framework/SessionBus.h"
 #include "platform/objc/CallbackGuard.h"
 #include "platform/objc/ClassBuilder.h"
-#include "platform/tray/BusConnection.h"
 #include "platform/tray/NotifierTray.h"
 #include "platform/tray/Recorder.h"
 #include "platform/tray/StatusItem.h"
@@ -71,7 +71,7 @@ std::unique_ptr<BackEnd> chooseBackEnd() {
   const char* wanted = std::getenv("GULLRAKE_STATUS_BAR");
   if (wanted == nullptr || std::string_view(wanted) != "recorder") {
     // GNUstep needs a display too: without one the program runs headless.
-    if (auto x11 = SystemTray::open()) return std::make_unique<NotifierTray>(std::move(x11), BusConnection::open());
+    if (auto x11 = SystemTray::open()) return std::make_unique<NotifierTray>(std::move(x11), SessionBus::open(NotifierItem::kCallTimeoutMilliseconds));
   }
   auto recorder = std::make_unique<Recorder>();
   bar().recorder = recorder.get();

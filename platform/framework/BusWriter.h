@@ -8,8 +8,6 @@
 #include <string>
 #include <vector>
 
-namespace tray {
-
 class BusWriter {
  public:
   explicit BusWriter(DBusMessage* message);
@@ -21,6 +19,7 @@ class BusWriter {
   BusWriter& string(const std::string& text);
   BusWriter& objectPath(const std::string& path);
   BusWriter& boolean(bool value);
+  BusWriter& byte(std::uint8_t value);
   BusWriter& int32(std::int32_t value);
   BusWriter& uint32(std::uint32_t value);
   BusWriter& bytes(const std::vector<std::uint8_t>& data);
@@ -36,5 +35,3 @@ class BusWriter {
 
   DBusMessageIter iter_{};
 };
-
-}  // namespace tray

@@ -1,6 +1,4 @@
-#include "platform/tray/BusWriter.h"
-
-namespace tray {
+#include "platform/framework/BusWriter.h"
 
 BusWriter::BusWriter(DBusMessage* message) { dbus_message_iter_init_append(message, &iter_); }
 
@@ -23,6 +21,11 @@ BusWriter& BusWriter::objectPath(const std::string& path) {
 BusWriter& BusWriter::boolean(bool value) {
   dbus_bool_t flag = value ? TRUE : FALSE;
   dbus_message_iter_append_basic(&iter_, DBUS_TYPE_BOOLEAN, &flag);
+  return *this;
+}
+
+BusWriter& BusWriter::byte(std::uint8_t value) {
+  dbus_message_iter_append_basic(&iter_, DBUS_TYPE_BYTE, &value);
   return *this;
 }
 
@@ -67,5 +70,3 @@ BusWriter& BusWriter::variant(const char* signature, const Fill& fill) {
 BusWriter& BusWriter::entry(const std::string& name, const char* signature, const Fill& fill) {
   return container(DBUS_TYPE_DICT_ENTRY, nullptr, [&](BusWriter& e) { e.string(name).variant(signature, fill); });
 }
-
-}  // namespace tray
