@@ -4,6 +4,7 @@
 #include "platform/framework/ArrowlessScrollers.h"
 #include "platform/framework/FlatTabs.h"
 #include "platform/framework/PlainDefaultButtons.h"
+#include "platform/framework/ToolTipRoom.h"
 #include "platform/objc/CallbackGuard.h"
 #include "platform/objc/MethodReplacement.h"
 #include "platform/objc/ClassBuilder.h"
@@ -277,6 +278,7 @@ namespace appkit {
 void useTheme(const std::filesystem::path& bundle) {
   showDefaultButtonsPlain();
   makeScrollersArrowless();
+  giveToolTipsRoom();
   std::error_code failed;
   if (!std::filesystem::is_directory(bundle, failed)) return;
   static const bool replaced = [] {

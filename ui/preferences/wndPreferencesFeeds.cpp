@@ -19,8 +19,8 @@
 
 #include <any>
 #include <filesystem>
+#include <map>
 #include <system_error>
-#include <set>
 
 namespace {
 
@@ -45,19 +45,23 @@ bool wndPreferences::isWebAddress(const std::string& url) {
 
 std::string wndPreferences::urlAt(int row) const { return Trim(lstFeeds->Cell(row, kURL)); }
 
+// Only addresses typed or added since the last save are judged: the stored list may hold others
+// (written by an older version or by hand), which stay as they are.
 std::string wndPreferences::problemWithRows() const {
-  std::set<std::string> seen;
+  std::map<std::string, bool> seen;  // each address, lower case, and whether a row of it is new
   for (int row = 0; row < lstFeeds->ListCount(); ++row) {
     std::string url = urlAt(row);
+    const bool edited = url != Trim(storedText(*lstFeeds, row, kURL));
     if (url.empty()) {
-      if (!storedText(*lstFeeds, row, kURL).empty())
+      if (edited)
         return "The feed \"" + lstFeeds->Cell(row, kName) +
                "\" needs its address. To remove the feed, select it and click the remove button.";
       continue;
     }
-    if (!isWebAddress(url))
+    if (edited && !isWebAddress(url))
       return "\"" + url + "\" is not a web address. A feed's address begins with http:// or https://.";
-    if (!seen.insert(Lowercase(url)).second) return "The feed \"" + url + "\" is in the list already.";
+    auto [listed, added] = seen.emplace(Lowercase(url), edited);
+    if (!added && (edited || listed->second)) return "The feed \"" + url + "\" is in the list already.";
   }
   return "";
 }

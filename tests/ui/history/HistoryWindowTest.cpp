@@ -24,6 +24,7 @@
 #include "tests/platform/framework/GuiTesting.h"
 #include "tests/platform/framework/MenuTesting.h"
 #include "tests/platform/framework/ServerFocus.h"
+#include "tests/platform/framework/ViewScreenshot.h"
 #include "tests/ui/DesktopTest.h"
 #include "tests/ui/ReopenedPlace.h"
 #include "tests/ui/controls/Screenshot.h"
@@ -209,6 +210,52 @@ TEST_F(HistoryWindowTest, AWindowOpenedAndClosedAgainIsDestroyedCleanly) {
     gui_testing::pump();
     EXPECT_FALSE(w->IsOpen()) << i;
   }
+}
+
+// The tool tip's panel on the screen, or nullptr.
+id shownToolTip() {
+  id windows = objc::send<id, "windows">(gui_testing::app());
+  for (unsigned long i = 0; i < objc::send<unsigned long, "count">(windows); ++i) {
+    id window = objc::send<id, "objectAtIndex:">(windows, i);
+    if (std::string(object_getClassName(window)) == "GSTTPanel" && objc::send<BOOL, "isVisible">(window)) return window;
+  }
+  return nullptr;
+}
+
+// The pointer resting on the toolbar's search field shows its whole tool tip: the text's ink spans
+// the width the text measures in GNUstep's tool tip font (10 points), less the letters' side
+// bearings (a few points), not one letter less.
+TEST_F(HistoryWindowTest, TheSearchFieldsToolTipShowsItsWholeText) {
+  auto w = HistoryWindow::opened();
+  ASSERT_TRUE(gui_testing::pumpUntil([&] { return gui_testing::serverFocused(w->Handle()); }));
+  id toolbar = objc::send<id, "toolbar">(w->Handle());
+  ASSERT_TRUE(gui_testing::pumpUntil([&] { return objc::send<unsigned long, "count">(objc::send<id, "items">(toolbar)) == 7; }));
+  id field = w->srchField->id();
+  ASSERT_EQ(objc::text(objc::send<id, "toolTip">(field)), "Search");
+  const appkit::Rect bounds = objc::send<appkit::Rect, "bounds">(field);
+  const appkit::Point inWindow = objc::send<appkit::Point, "convertPoint:toView:">(
+      field, appkit::Point{bounds.size.width / 2, bounds.size.height / 2}, static_cast<id>(nullptr));
+  const appkit::Point onScreen = objc::send<appkit::Point, "convertBaseToScreen:">(w->Handle(), inWindow);
+  const double screenHeight = objc::send<appkit::Rect, "frame">(objc::send<id, "screen">(w->Handle())).size.height;
+  gui_testing::serverMove(5, 5);
+  ASSERT_TRUE(gui_testing::pumpUntil([&] { return gui_testing::serverFocused(w->Handle()); }));
+  gui_testing::serverMove(static_cast<int>(onScreen.x), static_cast<int>(screenHeight - onScreen.y));
+  ASSERT_TRUE(gui_testing::pumpUntil([] { return shownToolTip() != nullptr; })) << "no tool tip came up";
+  id tip = objc::send<id, "contentView">(shownToolTip());
+  gui_testing::saveScreenshot(tip, "history-search-tool-tip.png");
+  const gui_testing::Capture shot(tip);
+  int first = shot.width(), last = -1;
+  for (int y = 1; y + 1 < shot.height(); ++y)
+    for (int x = 1; x + 1 < shot.width(); ++x)
+      if (shot.at(x, y).Red < 0x80) first = std::min(first, x), last = std::max(last, x);
+  id font = objc::send<id, "toolTipsFontOfSize:">(objc::cls<"NSFont">(), 10.0);
+  id text = objc::send<id, "initWithString:attributes:">(
+      appkit::alloc<"NSAttributedString">(), objc::string("Search"),
+      objc::send<id, "dictionaryWithObject:forKey:">(objc::cls<"NSDictionary">(), font, objc::string("NSFont")));
+  const double measured = objc::send<appkit::Size, "size">(text).width;
+  objc::send<void, "release">(text);
+  EXPECT_GE(last - first + 1, measured - 3) << "the ink spans " << first << " to " << last << " of " << shot.width() << ", the text measures " << measured;
+  w->Close();
 }
 
 // Whether the list's rows view is exactly its visible part: it fills the list and does not scroll.

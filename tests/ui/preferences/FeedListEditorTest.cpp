@@ -185,6 +185,38 @@ TEST_P(FeedListEditorInput, RealCtrlShiftROpensTheSelectedFeedsTagFolder) {
   w->Close();
 }
 
+// A stored address that is no web address (kept from elsewhere) stays as it is and stops no other
+// edit: the feed added by a real click on "+" and the name typed into it are stored, and no message
+// is shown.
+TEST_P(FeedListEditorInput, AStoredAddressThatIsNoWebAddressRefusesNoOtherEdit) {
+  auto feeds = std::make_shared<Dictionary>();
+  feeds->Value("feed://old.example/rss", entry("Old", "kept", "feed://old.example/rss"));
+  feeds->Value("https://a.example/feed", entry("Alpha", "", "https://a.example/feed"));
+  GurkCore::RSSFeeds(feeds);
+  auto w = PreferencesWindow::opened();
+  ASSERT_TRUE(gui_testing::pumpUntil([&] { return gui_testing::serverFocused(w->Handle()); }));
+  Clipboard().Text("https://c.example/feed");
+  clickPlus(*w, GetParam());
+  ASSERT_TRUE(gui_testing::waitUntil([&] { return w->rows().size() == 3u; })) << "the click was lost";
+  ASSERT_NE(w->lstFeeds->ActiveCellEditor(), nullptr);
+  gui_testing::serverType("Evening\r", GetParam());
+  EXPECT_TRUE(gui_testing::pumpUntil([&] { return w->rows().back()[0] == "Evening" && !w->lstFeeds->ActiveCellEditor(); }));
+  EXPECT_EQ(storedFeeds(), (Rows{{"feed://old.example/rss", "Old", "kept", "feed://old.example/rss"},
+                                 {"https://a.example/feed", "Alpha", "", "https://a.example/feed"},
+                                 {"https://c.example/feed", "Evening", "", "https://c.example/feed"}}));
+  EXPECT_EQ(w->messages, std::vector<std::string>{});
+  // A bad address typed into Alpha's row is refused with one message, and the row keeps its own.
+  const Rows stored = storedFeeds();
+  w->lstFeeds->EditCell(0, 2);
+  gui_testing::serverType("no address\r", GetParam());
+  EXPECT_TRUE(gui_testing::pumpUntil([&] { return !w->messages.empty() && !w->lstFeeds->ActiveCellEditor(); }));
+  ASSERT_EQ(w->messages.size(), 1u);
+  EXPECT_NE(w->messages[0].find("is not a web address"), std::string::npos) << w->messages[0];
+  EXPECT_EQ(w->lstFeeds->Cell(0, 2), "https://a.example/feed");
+  EXPECT_EQ(storedFeeds(), stored);
+  w->Close();
+}
+
 INSTANTIATE_TEST_SUITE_P(BothSpeeds, FeedListEditorInput, testing::ValuesIn(gui_testing::kSpeeds),
                          [](const auto& info) { return std::string(gui_testing::speedName(info.param)); });
 
