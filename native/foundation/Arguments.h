@@ -32,6 +32,12 @@ inline std::vector<::id> requiredIds(const std::vector<std::shared_ptr<NSObject>
 // huge one is sent as a size it can take.
 inline unsigned long capacityHint(std::uint64_t capacity) { return static_cast<unsigned long>(std::min<std::uint64_t>(capacity, 1 << 16)); }
 
+// A new instance (+1) of the named class initialised with what the URL names; nil when that is
+// not of its kind or cannot be read.
+inline ::id initialisedWithContentsOf(const std::string& className, ::id url) {
+  return objc::send<::id, "initWithContentsOfURL:">(NSObject::Allocate(className), url);
+}
+
 // A new wrapper of class W around a reference it retains; nullptr for nil.
 template <class W>
 std::shared_ptr<W> retainedOrNil(::id reference) {

@@ -37,6 +37,38 @@ std::vector<::id> references(const std::vector<std::shared_ptr<NSObject>>& objec
 
 std::uint32_t low32(unsigned long index) { return static_cast<std::uint32_t>(index); }
 
+::id referenceOf(const std::shared_ptr<CoreFoundation::CFArray>& array) {
+  if (array == nullptr) throw NilObjectException();
+  return reinterpret_cast<::id>(const_cast<void*>(array->Handle()));
+}
+
+NSRange whole(const NSArray& array) { return NSMakeRange(0, static_cast<std::int64_t>(array.Count())); }
+
+// Whether the framework's arrays of this element type become native arrays of their elements:
+// Booleans, integers, texts, doubles, dates, objects and values of mixed kinds. Arrays of any
+// other kind (colours, say) give an empty native array.
+bool converted(int elementType) {
+  switch (elementType) {
+    case Variant::TypeBoolean:
+    case Variant::TypeInt32:
+    case Variant::TypeInt64:
+    case Variant::TypeString:
+    case Variant::TypeDouble:
+    case Variant::TypeDate:
+    case Variant::TypeObject:
+    case Variant::TypeVariant: return true;
+    default: return false;
+  }
+}
+
+// The references of the range's elements, not retained.
+std::vector<::id> elementsIn(const NSArray& array, NSRange range) {
+  const auto block = array.ValuesArray(range);
+  std::vector<::id> elements(block->Size() / sizeof(::id));
+  if (!elements.empty()) std::memcpy(elements.data(), block->Data(), block->Size());
+  return elements;
+}
+
 // The file's path; an empty one stands for an absent item.
 std::string requiredPath(const std::filesystem::path& file) {
   if (file.empty()) throw NilObjectException("NSArray.Constructor: FolderItem argument cannot be nil.");
@@ -67,6 +99,12 @@ NSArray::NSArray(const std::filesystem::path& file)
                    Allocate("NSArray"), objc::string(requiredPath(file))),
                true) {}
 
+NSArray::NSArray(const URLArgument& url)
+    : NSObject(initialisedWithContentsOf("NSArray", requiredId(url.url, "NSArray.Constructor: NSURL argument cannot be nil.")),
+               true) {}
+
+NSArray::NSArray(const std::shared_ptr<CoreFoundation::CFArray>& array) : NSObject(referenceOf(array), false) {}
+
 std::shared_ptr<NSArray> NSArray::Create() { return retainedOrNil<NSArray>(objc::send<::id, "array">(ClassRef())); }
 
 std::shared_ptr<NSArray> NSArray::CreateWithObjects(const std::vector<std::shared_ptr<NSObject>>& objects) {
@@ -92,7 +130,8 @@ std::shared_ptr<NSArray> NSArray::CreateFromObjectsArray(const Variant& value) {
   auto array = value.ArrayValue();
   if (!array) throw TypeMismatchException("Not an array");
   NSMutableArray built;
-  for (const Variant& element : array->Items) built.Append(NSObjectFromVariant(element));
+  if (converted(array->ElementType))
+    for (const Variant& element : array->Items) built.Append(NSObjectFromVariant(element));
   return built.Copy();
 }
 
@@ -201,13 +240,8 @@ std::vector<std::string> NSArray::StringValues() const {
 }
 
 std::vector<std::shared_ptr<NSObject>> NSArray::Values(NSRange range) const {
-  const auto block = ValuesArray(range);
   std::vector<std::shared_ptr<NSObject>> objects;
-  for (std::size_t offset = 0; offset < block->Size(); offset += sizeof(::id)) {
-    ::id element = nullptr;
-    std::memcpy(&element, block->Data() + offset, sizeof element);
-    objects.push_back(std::make_shared<NSObject>(element, false));
-  }
+  for (::id element : elementsIn(*this, range)) objects.push_back(std::make_shared<NSObject>(element, false));
   return objects;
 }
 
@@ -224,6 +258,17 @@ bool NSArray::Write(const std::filesystem::path& file, bool atomically) const {
 
 bool NSArray::Write(const std::shared_ptr<NSObject>& url, bool atomically) const {
   return objc::send<BOOL, "writeToURL:atomically:">(Id(), optionalId(url), static_cast<BOOL>(atomically)) != 0;
+}
+
+NSArray::operator std::vector<std::string>() const {
+  std::vector<std::string> texts;
+  for (::id element : elementsIn(*this, whole(*this)))
+    texts.push_back(NSString(element, false).StringValue());
+  return texts;
+}
+
+NSArray::operator std::vector<std::shared_ptr<NSObject>>() const {
+  return Values(whole(*this));
 }
 
 std::vector<std::shared_ptr<NSObject>> NSArray::Objects() const {

@@ -4,8 +4,10 @@
 #include "native/core/NSObject.h"
 #include "native/core/NSRange.h"
 #include "native/foundation/NSEnumerator.h"
+#include "native/foundation/URLArgument.h"
 #include "platform/framework/MemoryBlock.h"
 
+#include <concepts>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -32,6 +34,13 @@ class NSArray : public NSObject {
   // "initWithContentsOfFile:"; a file that is no array leaves a wrapper of nil. An empty path
   // raises NilObjectException.
   explicit NSArray(const std::filesystem::path& file);
+  // "initWithContentsOfURL:"; a URL that is no array leaves a wrapper of nil. Nil or a wrapper of
+  // nil raises NilObjectException.
+  template <std::same_as<NSURL> U>
+  explicit NSArray(const std::shared_ptr<U>& url) : NSArray(URLArgument{url}) {}
+  // The Core Foundation array itself, with a retain of this wrapper's own; Nil raises
+  // NilObjectException.
+  explicit NSArray(const std::shared_ptr<CoreFoundation::CFArray>& array);
 
   static std::shared_ptr<NSArray> Create();
   // nullptr for an empty list, NilObjectException for an absent element.
@@ -48,7 +57,8 @@ class NSArray : public NSObject {
   // "arrayWithContentsOfFile:"; nullptr, nothing sent, for an empty path, and for a file that is no array.
   static std::shared_ptr<NSArray> CreateWithFile(const std::filesystem::path& file);
   // A native array of the values of a framework array: texts, numbers, Booleans, dates, Nil and
-  // wrappers, arrays and dictionaries nested; other values raise TypeMismatchException.
+  // wrappers, arrays and dictionaries nested; other values raise TypeMismatchException. An array
+  // of colours or of another kind of element the native side has no form for gives an empty array.
   static std::shared_ptr<NSArray> CreateFromObjectsArray(const Variant& value);
 
   std::uint64_t Count() const;
@@ -90,6 +100,11 @@ class NSArray : public NSObject {
   bool Write(const std::shared_ptr<NSObject>& url, bool atomically) const;
   // Every element in its most specific wrapper.
   std::vector<std::shared_ptr<NSObject>> Objects() const;
+  // Every element's text, with no test of its class: an element that is no native string gives
+  // its description.
+  explicit operator std::vector<std::string>() const;
+  // Values over the whole array: one plain wrapper per element.
+  explicit operator std::vector<std::shared_ptr<NSObject>>() const;
   // A framework array of every element's own value.
   Variant VariantValue() const override;
   // A Core Foundation wrapper of this very array, holding a retain of its own; its reference is
@@ -97,6 +112,7 @@ class NSArray : public NSObject {
   std::shared_ptr<CoreFoundation::CFArray> Operator_Convert() const;
 
  private:
+  explicit NSArray(const URLArgument& url);
   static Class ClassRef();
 };
 

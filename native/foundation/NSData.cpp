@@ -15,6 +15,12 @@ unsigned long checkedLength(const MemoryBlock& block, std::uint32_t length) {
   return length;
 }
 
+// The URL's reference, nil for a wrapper of nil; an absent URL raises NilObjectException.
+::id presentURL(const URLArgument& url) {
+  if (!url.url) throw NilObjectException();
+  return url.url->Id();
+}
+
 const MemoryBlock& requiredBlock(const std::shared_ptr<MemoryBlock>& block) {
   if (!block) throw NilObjectException();
   return *block;
@@ -39,6 +45,8 @@ NSData::NSData(const std::shared_ptr<NSData>& other)
 
 NSData::NSData(const std::filesystem::path& file)
     : NSObject(objc::send<::id, "initWithContentsOfFile:">(Allocate("NSData"), objc::string(file.string())), true) {}
+
+NSData::NSData(const URLArgument& url) : NSObject(initialisedWithContentsOf("NSData", presentURL(url)), true) {}
 
 std::shared_ptr<NSData> NSData::Create() { return retainedOrNil<NSData>(objc::send<::id, "data">(ClassRef())); }
 

@@ -3,8 +3,10 @@
 
 #include "native/core/NSObject.h"
 #include "native/core/NSRange.h"
+#include "native/foundation/URLArgument.h"
 #include "platform/framework/MemoryBlock.h"
 
+#include <concepts>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -24,6 +26,10 @@ class NSData : public NSObject {
   explicit NSData(const std::shared_ptr<NSData>& other);
   // "initWithContentsOfFile:"; an unreadable file leaves a wrapper of nil.
   explicit NSData(const std::filesystem::path& file);
+  // "initWithContentsOfURL:"; an unreadable URL leaves a wrapper of nil. Nil raises
+  // NilObjectException; a wrapper of nil is sent as nil.
+  template <std::same_as<NSURL> U>
+  explicit NSData(const std::shared_ptr<U>& url) : NSData(URLArgument{url}) {}
 
   static std::shared_ptr<NSData> Create();
   static std::shared_ptr<NSData> CreateWithData(const std::shared_ptr<NSData>& other);
@@ -53,6 +59,7 @@ class NSData : public NSObject {
   Variant VariantValue() const override;
 
  private:
+  explicit NSData(const URLArgument& url);
   static Class ClassRef();
 };
 

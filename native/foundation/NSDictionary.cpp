@@ -64,6 +64,9 @@ NSDictionary::NSDictionary(const std::shared_ptr<NSDictionary>& other)
 NSDictionary::NSDictionary(const std::filesystem::path& file)
     : NSObject(objc::send<::id, "initWithContentsOfFile:">(Allocate("NSDictionary"), objc::string(file.string())), true) {}
 
+NSDictionary::NSDictionary(const URLArgument& aURL)
+    : NSObject(initialisedWithContentsOf("NSDictionary", (RequireNonNilArgument(aURL.url, "aURL"), aURL.url->Id())), true) {}
+
 std::shared_ptr<NSDictionary> NSDictionary::Create() {
   return retainedOrNil<NSDictionary>(objc::send<::id, "dictionary">(ClassRef()));
 }

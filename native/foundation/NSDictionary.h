@@ -6,7 +6,9 @@
 #include "native/foundation/NSDate.h"
 #include "native/foundation/NSNumber.h"
 #include "native/foundation/NSString.h"
+#include "native/foundation/URLArgument.h"
 
+#include <concepts>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -24,6 +26,10 @@ class NSDictionary : public NSObject {
   explicit NSDictionary(const std::shared_ptr<NSDictionary>& other);
   // "initWithContentsOfFile:"; a file that is no dictionary leaves a wrapper of nil.
   explicit NSDictionary(const std::filesystem::path& file);
+  // "initWithContentsOfURL:"; a URL that is no dictionary leaves a wrapper of nil. Nil raises
+  // NilObjectException "aURL cannot be nil."; a wrapper of nil is sent as nil.
+  template <std::same_as<NSURL> U>
+  explicit NSDictionary(const std::shared_ptr<U>& aURL) : NSDictionary(URLArgument{aURL}) {}
 
   static std::shared_ptr<NSDictionary> Create();
   // nullptr for an absent argument.
@@ -88,6 +94,7 @@ class NSDictionary : public NSObject {
   Variant VariantValue() const override;
 
  private:
+  explicit NSDictionary(const URLArgument& aURL);
   static Class ClassRef();
   // NilObjectException "<name> cannot be nil." for an absent argument; a wrapper of nil passes.
   static void RequireNonNilArgument(const std::shared_ptr<NSObject>& value, const std::string& name);

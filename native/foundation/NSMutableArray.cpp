@@ -38,6 +38,9 @@ NSMutableArray::NSMutableArray(std::uint32_t capacity)
 
 NSMutableArray::NSMutableArray(const std::filesystem::path& file) : NSArray(contentsOf(file), true) {}
 
+NSMutableArray::NSMutableArray(const URLArgument& url)
+    : NSArray(initialisedWithContentsOf("NSMutableArray", optionalId(url.url)), true) {}
+
 NSMutableArray::NSMutableArray(const std::shared_ptr<NSArray>& other)
     : NSArray(objc::send<::id, "initWithArray:">(Allocate("NSMutableArray"), optionalId(other)), true) {}
 

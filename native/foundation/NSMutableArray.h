@@ -4,6 +4,7 @@
 #include "native/foundation/NSArray.h"
 #include "native/foundation/NSIndexSet.h"
 
+#include <concepts>
 #include <filesystem>
 
 namespace Cocoa {
@@ -18,6 +19,10 @@ class NSMutableArray : public NSArray {
   explicit NSMutableArray(std::uint32_t capacity);
   // "initWithContentsOfFile:"; an empty path or a file that is no array leaves a wrapper of nil.
   explicit NSMutableArray(const std::filesystem::path& file);
+  // "initWithContentsOfURL:"; an absent URL is sent as nil. A URL that is no array leaves a
+  // wrapper of nil.
+  template <std::same_as<NSURL> U>
+  explicit NSMutableArray(const std::shared_ptr<U>& url) : NSMutableArray(URLArgument{url}) {}
   // "initWithArray:" and "initWithArray:copyItems:"; an absent array is sent as nil.
   explicit NSMutableArray(const std::shared_ptr<NSArray>& other);
   NSMutableArray(const std::shared_ptr<NSArray>& other, bool copyItems);
@@ -67,6 +72,7 @@ class NSMutableArray : public NSArray {
   void Replace(std::uint32_t index, const std::shared_ptr<NSObject>& object);
 
  private:
+  explicit NSMutableArray(const URLArgument& url);
   static Class ClassRef();
 };
 

@@ -49,6 +49,9 @@ NSMutableDictionary::NSMutableDictionary(const std::vector<std::shared_ptr<NSObj
 NSMutableDictionary::NSMutableDictionary(const std::filesystem::path& file)
     : NSDictionary(objc::send<::id, "initWithContentsOfFile:">(Allocate("NSMutableDictionary"), requiredPath(file)), true) {}
 
+NSMutableDictionary::NSMutableDictionary(const URLArgument& url)
+    : NSDictionary(initialisedWithContentsOf("NSMutableDictionary", requiredId(url.url)), true) {}
+
 std::shared_ptr<NSMutableDictionary> NSMutableDictionary::Create() {
   return classAnswer<NSMutableDictionary, "dictionary">(ClassRef());
 }

@@ -3,6 +3,8 @@
 
 #include "native/foundation/NSDictionary.h"
 
+#include <concepts>
+
 namespace Cocoa {
 
 class NSMutableDictionary : public NSDictionary {
@@ -19,6 +21,10 @@ class NSMutableDictionary : public NSDictionary {
   // "initWithContentsOfFile:"; an empty path raises NilObjectException, a file that is no
   // dictionary leaves a wrapper of nil.
   explicit NSMutableDictionary(const std::filesystem::path& file);
+  // "initWithContentsOfURL:"; an absent URL raises NilObjectException, a URL that is no
+  // dictionary leaves a wrapper of nil.
+  template <std::same_as<NSURL> U>
+  explicit NSMutableDictionary(const std::shared_ptr<U>& url) : NSMutableDictionary(URLArgument{url}) {}
 
   static std::shared_ptr<NSMutableDictionary> Create();
   static std::shared_ptr<NSMutableDictionary> CreateWithCapacity(std::int64_t capacity);
@@ -49,6 +55,7 @@ class NSMutableDictionary : public NSDictionary {
   void Replace(const std::shared_ptr<NSDictionary>& other);
 
  private:
+  explicit NSMutableDictionary(const URLArgument& url);
   static Class ClassRef();
 };
 

@@ -32,7 +32,9 @@ class ClassBuilder {
 template <class R, class... A>
 R sendSuper(id self, SEL s, A... args) {
   objc_super super{self, class_getSuperclass(object_getClass(self))};
-  return callImplementation<R>(objc_msg_lookup_super(&super, s), self, s, args...);
+  // GNU libobjc reads through a null pointer when it looks up a super method that does not exist.
+  if (!class_respondsToSelector(super.super_class, s)) unanswered(self, s);
+  return lookUpAndCall<R>([&super, s] { return objc_msg_lookup_super(&super, s); }, self, s, args...);
 }
 
 }  // namespace objc

@@ -43,16 +43,24 @@ inline id asId(Class c) { return reinterpret_cast<id>(c); }
 // traits, drawing options) as 4-byte unsigned integers: such arguments are sent at that width.
 using NativeEnum = unsigned int;
 
-// Calls a method's implementation with the exact function type: the one call into native code
-// that every message goes through. An Objective-C exception it raises arrives as the framework's
-// exception (NativeException.h); the guard costs nothing on the normal path.
-template <class R, class... A>
-R callImplementation(IMP imp, id self, SEL s, A... args) {
+// Calls the implementation that `lookUp` answers with the exact function type: the one call into
+// native code that every message goes through. An Objective-C exception either raises arrives as
+// the framework's exception (NativeException.h): for a selector nothing answers, GNUstep's
+// forwarding raises in the look-up itself. The guard costs nothing on the normal path.
+template <class R, class LookUp, class... A>
+R lookUpAndCall(LookUp lookUp, id self, SEL s, A... args) {
   try {
+    IMP imp = lookUp();
     return reinterpret_cast<R (*)(id, SEL, A...)>(reinterpret_cast<void (*)()>(imp))(self, s, args...);
   } catch (...) {
     rethrowCaught();
   }
+}
+
+// Calls an implementation already at hand, guarded as `lookUpAndCall`.
+template <class R, class... A>
+R callImplementation(IMP imp, id self, SEL s, A... args) {
+  return lookUpAndCall<R>([imp] { return imp; }, self, s, args...);
 }
 
 // Sends `s` to `receiver` with the exact function type of the method. A nil receiver or
@@ -64,7 +72,7 @@ R send(id receiver, SEL s, A... args) {
     else return R{};
   }
   if (sendFaultReporter != nullptr) checkSend(receiver, s, signatureOf<R, A...>());
-  return callImplementation<R>(objc_msg_lookup(receiver, s), receiver, s, args...);
+  return lookUpAndCall<R>([receiver, s] { return objc_msg_lookup(receiver, s); }, receiver, s, args...);
 }
 
 template <class R, class... A>

@@ -36,6 +36,11 @@ std::exception_ptr nativeFailure(const std::string& name, const std::string& rea
   return std::make_exception_ptr(RuntimeException(std::move(message)));
 }
 
+void unanswered(id receiver, SEL s) {
+  std::rethrow_exception(nativeFailure("NSInvalidArgumentException", std::string("-[") + object_getClassName(receiver) + " " +
+                                                                         sel_getName(s) + "]: unrecognized selector"));
+}
+
 std::exception_ptr caughtFailure() {
   // A foreign exception has no exception_ptr.
   if (std::exception_ptr failure = std::current_exception()) return failure;

@@ -2,6 +2,8 @@
 // C++ and thrown on as the framework's exception of their kind.
 #pragma once
 
+#include <objc/runtime.h>
+
 #include <exception>
 #include <functional>
 #include <string>
@@ -12,6 +14,9 @@ namespace objc {
 // NSInvalidArgumentException InvalidArgumentException, NSMallocException OutOfMemoryException and
 // any other name a RuntimeException, each with the message "name: reason".
 std::exception_ptr nativeFailure(const std::string& name, const std::string& reason);
+
+// Throws the framework's exception for a selector `receiver` does not answer, as GNUstep raises it.
+[[noreturn]] void unanswered(id receiver, SEL s);
 
 // Only inside a catch (...) handler: the exception being handled, an Objective-C one as
 // `nativeFailure` makes it. Catching an Objective-C exception costs nothing until one is thrown,

@@ -5,6 +5,7 @@
 #include "platform/shims/ImageCGImage.h"
 #include "platform/shims/ImageRepresentations.h"
 #include "platform/shims/ImageTemplate.h"
+#include "platform/shims/MutableContents.h"
 #include "platform/shims/RetiredToolbars.h"
 #include "platform/shims/TextShims.h"
 #include "platform/shims/ToolbarLayout.h"
@@ -171,6 +172,7 @@ void install() {
     installToolbarLayout();
     installDisabledTemplates();
     installRetiredToolbars();
+    installMutableContents();
     return true;
   }();
   (void)installed;

@@ -8,7 +8,7 @@
 // direction; the classes NSUserNotification and NSUserNotificationCenter; a workspace
 // notification center that connects to the distributed one only when it posts; toolbars whose
 // flexible spaces fit their width, and toolbars that leave their identifier's group when their
-// owner goes.
+// owner goes; mutable arrays and dictionaries read from a URL that are mutable.
 #pragma once
 
 namespace shims {

@@ -1,10 +1,12 @@
 // Members of the array and dictionary wrappers that read files, copy arrays and look up by value.
+#include "native/corefoundation/CFArray.h"
 #include "native/foundation/NSArray.h"
 #include "native/foundation/NSDictionary.h"
 #include "native/foundation/NSString.h"
 #include "platform/framework/Exceptions.h"
 #include "platform/objc/AutoreleasePool.h"
 #include "platform/objc/Strings.h"
+#include "tests/native/core/Retains.h"
 #include "tests/support/Sandbox.h"
 
 #include <gtest/gtest.h>
@@ -14,6 +16,7 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 namespace {
@@ -68,6 +71,70 @@ TEST(NSArrayMembers, TheIdenticalObjectIsLookedForInTheRangeOnly) {
   EXPECT_EQ(array.IndexOfObjectIdentical(a, Cocoa::NSMakeRange(2, 1)), 4294967295U);
   EXPECT_EQ(array.IndexOfObjectIdentical(nullptr, Cocoa::NSMakeRange(0, 4)), 4294967295U);
   EXPECT_THROW(array.IndexOfObjectIdentical(a, Cocoa::NSMakeRange(3, 5)), OutOfBoundsException);
+}
+
+TEST(NSArrayMembers, ACoreFoundationArrayIsAdoptedAsItIs) {
+  objc::AutoreleasePool pool;
+  const auto core = std::make_shared<CoreFoundation::CFArray>(std::vector<std::string>{"a", "b"});
+  ::id same = reinterpret_cast<::id>(const_cast<void*>(core->Handle()));
+  const unsigned long alone = native_test::retainCount(same);
+  {
+    const NSArray adopted(core);
+    EXPECT_EQ(adopted.Id(), same);
+    EXPECT_EQ(native_test::retainCount(same), alone + 1);
+    EXPECT_EQ(adopted.StringValues(), (std::vector<std::string>{"a", "b"}));
+  }
+  EXPECT_EQ(native_test::retainCount(same), alone);
+  EXPECT_EQ(NSArray(std::make_shared<CoreFoundation::CFArray>(nullptr, false)).Id(), nullptr);
+  EXPECT_THROW(NSArray(std::shared_ptr<CoreFoundation::CFArray>()), NilObjectException);
+}
+
+// The conversions to a list of texts and a list of wrappers: every element, texts without a test
+// of their class, wrappers plain and each with a retain of its own.
+TEST(NSArrayMembers, ConvertsToTextsAndToPlainWrappers) {
+  objc::AutoreleasePool pool;
+  ::id number = objc::send<::id, "numberWithInt:">(objc::cls<"NSNumber">(), 7);
+  const NSArray mixed(std::vector<std::shared_ptr<NSObject>>{std::make_shared<NSString>(std::string("one")),
+                                                             std::make_shared<NSObject>(number, false),
+                                                             std::make_shared<NSString>(std::string("zwei\xC3\xA9"))});
+  EXPECT_EQ(static_cast<std::vector<std::string>>(mixed), (std::vector<std::string>{"one", "7", "zwei\xC3\xA9"}));
+  EXPECT_THROW(mixed.StringValues(), TypeMismatchException);
+  EXPECT_TRUE(static_cast<std::vector<std::string>>(NSArray(std::vector<std::string>{})).empty());
+  EXPECT_TRUE(static_cast<std::vector<std::string>>(NSArray(nullptr, false)).empty());
+
+  const unsigned long alone = native_test::retainCount(number);
+  {
+    const auto wrappers = static_cast<std::vector<std::shared_ptr<NSObject>>>(mixed);
+    ASSERT_EQ(wrappers.size(), 3U);
+    for (std::size_t i = 0; i < wrappers.size(); ++i) {
+      EXPECT_EQ(typeid(*wrappers[i]), typeid(NSObject)) << i;
+      EXPECT_EQ(wrappers[i]->Id(), mixed.Value(static_cast<std::int64_t>(i))) << i;
+    }
+    EXPECT_EQ(native_test::retainCount(number), alone + 1);
+  }
+  EXPECT_EQ(native_test::retainCount(number), alone);
+  EXPECT_TRUE(static_cast<std::vector<std::shared_ptr<NSObject>>>(NSArray(nullptr, false)).empty());
+}
+
+// A framework array goes native by the kind of its elements: the kinds the native side has a form
+// for element by element, any other kind (colours) as an empty array.
+TEST(NSArrayMembers, AFrameworkArrayOfColoursGivesAnEmptyArray) {
+  objc::AutoreleasePool pool;
+  const auto of = [](int type, std::vector<Variant> items) {
+    return Variant(std::make_shared<VariantArray>(VariantArray{type, std::move(items)}));
+  };
+  const auto colours = NSArray::CreateFromObjectsArray(of(Variant::TypeColor, {Color{255, 0, 0, 0}, Color{0, 0, 255, 0}}));
+  ASSERT_NE(colours, nullptr);
+  EXPECT_EQ(colours->Count(), 0U);
+  EXPECT_EQ(NSArray::CreateFromObjectsArray(of(Variant::TypeColor, {}))->Count(), 0U);
+
+  const auto integers = NSArray::CreateFromObjectsArray(of(Variant::TypeInt32, {1, 2, 3}));
+  ASSERT_EQ(integers->Count(), 3U);
+  for (std::int64_t i = 0; i < 3; ++i) EXPECT_EQ((objc::send<long long, "longLongValue">(integers->Value(i))), i + 1);
+  const auto flags = NSArray::CreateFromObjectsArray(of(Variant::TypeBoolean, {true, false}));
+  ASSERT_EQ(flags->Count(), 2U);
+  EXPECT_EQ((objc::send<BOOL, "boolValue">(flags->Value(0))), YES);
+  EXPECT_EQ((objc::send<BOOL, "boolValue">(flags->Value(1))), NO);
 }
 
 TEST(NSDictionaryMembers, AllKeysOfAValue) {

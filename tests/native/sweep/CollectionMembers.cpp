@@ -14,6 +14,8 @@
 #include "native/foundation/NSError.h"
 #include "native/foundation/NSFormatter.h"
 #include "native/foundation/NSIndexSet.h"
+#include "native/corefoundation/CFArray.h"
+#include "native/services/NSURL.h"
 
 void addCollectionMembers(sweep::Table& table) {
   using namespace Cocoa;
@@ -25,6 +27,8 @@ void addCollectionMembers(sweep::Table& table) {
     c.constructor("Constructor", [](const std::shared_ptr<NSArray> & a0) { Cocoa::NSArray made{a0}; });
     c.constructor("Constructor", [](const std::shared_ptr<NSArray> & a0, bool a1) { Cocoa::NSArray made{a0, a1}; });
     c.constructor("Constructor", [](const std::filesystem::path & a0) { Cocoa::NSArray made{a0}; });
+    c.constructor("Constructor", [](const std::shared_ptr<NSURL> & a0) { Cocoa::NSArray made{a0}; });
+    c.constructor("Constructor", [](const std::shared_ptr<CoreFoundation::CFArray> & a0) { Cocoa::NSArray made{a0}; });
     c.function("Create", []() { (void)Cocoa::NSArray::Create(); });
     c.function("CreateWithObjects", [](const std::vector<std::shared_ptr<NSObject>> & a0) { (void)Cocoa::NSArray::CreateWithObjects(a0); });
     c.function("CreateWithObject", [](const std::shared_ptr<NSObject> & a0) { (void)Cocoa::NSArray::CreateWithObject(a0); });
@@ -58,6 +62,8 @@ void addCollectionMembers(sweep::Table& table) {
     c.method("Write", [](const Cocoa::NSArray& self, const std::filesystem::path & a0, bool a1) { (void)self.Write(a0, a1); });
     c.method("Write", [](const Cocoa::NSArray& self, const std::shared_ptr<NSObject> & a0, bool a1) { (void)self.Write(a0, a1); });
     c.method("Objects", [](const Cocoa::NSArray& self) { (void)self.Objects(); });
+    c.method("operator std::vector<std::string>", [](const Cocoa::NSArray& self) { (void)static_cast<std::vector<std::string>>(self); });
+    c.method("operator std::vector<std::shared_ptr<NSObject>>", [](const Cocoa::NSArray& self) { (void)static_cast<std::vector<std::shared_ptr<NSObject>>>(self); });
     c.method("VariantValue", [](const Cocoa::NSArray& self) { (void)self.VariantValue(); });
     c.method("Operator_Convert", [](const Cocoa::NSArray& self) { (void)self.Operator_Convert(); });
   }
@@ -123,6 +129,7 @@ void addCollectionMembers(sweep::Table& table) {
     c.constructor("Constructor", [](const std::string & a0) { Cocoa::NSData made{a0}; });
     c.constructor("Constructor", [](const std::shared_ptr<NSData> & a0) { Cocoa::NSData made{a0}; });
     c.constructor("Constructor", [](const std::filesystem::path & a0) { Cocoa::NSData made{a0}; });
+    c.constructor("Constructor", [](const std::shared_ptr<NSURL> & a0) { Cocoa::NSData made{a0}; });
     c.function("Create", []() { (void)Cocoa::NSData::Create(); });
     c.function("CreateWithData", [](const std::shared_ptr<NSData> & a0) { (void)Cocoa::NSData::CreateWithData(a0); });
     c.function("CreateWithFile", [](const std::filesystem::path & a0) { (void)Cocoa::NSData::CreateWithFile(a0); });
@@ -293,6 +300,7 @@ void addCollectionMembers(sweep::Table& table) {
     c.constructor("Constructor", [](const std::vector<std::shared_ptr<NSObject>> & a0, const std::vector<std::shared_ptr<NSObject>> & a1) { Cocoa::NSDictionary made{a0, a1}; });
     c.constructor("Constructor", [](const std::shared_ptr<NSDictionary> & a0) { Cocoa::NSDictionary made{a0}; });
     c.constructor("Constructor", [](const std::filesystem::path & a0) { Cocoa::NSDictionary made{a0}; });
+    c.constructor("Constructor", [](const std::shared_ptr<NSURL> & a0) { Cocoa::NSDictionary made{a0}; });
     c.function("Create", []() { (void)Cocoa::NSDictionary::Create(); });
     c.function("CreateFromDictionary", [](const std::shared_ptr<NSDictionary> & a0) { (void)Cocoa::NSDictionary::CreateFromDictionary(a0); });
     c.function("CreateFromDictionary", [](const std::shared_ptr<Dictionary> & a0) { (void)Cocoa::NSDictionary::CreateFromDictionary(a0); });

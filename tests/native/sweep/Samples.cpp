@@ -1,5 +1,7 @@
 #include "tests/native/sweep/Inputs.h"
 
+#include "native/corefoundation/CFArray.h"
+
 #include "native/foundation/NSArray.h"
 #include "native/foundation/NSCalendar.h"
 #include "native/foundation/NSCharacterSet.h"
@@ -19,6 +21,8 @@
 #include "native/foundation/NSString.h"
 #include "native/foundation/NSTimeZone.h"
 #include "native/foundation/NSValue.h"
+#include "native/services/NSURL.h"
+#include "platform/framework/FolderItem.h"
 
 namespace sweep {
 
@@ -77,5 +81,11 @@ std::shared_ptr<Cocoa::NSTimeZone> sampleOf(Of<Cocoa::NSTimeZone>) {
   return std::make_shared<Cocoa::NSTimeZone>(std::string("UTC"));
 }
 std::shared_ptr<Cocoa::NSValue> sampleOf(Of<Cocoa::NSValue>) { return Cocoa::NSValue::CreateWithRange(Cocoa::NSMakeRange(1, 2)); }
+std::shared_ptr<Cocoa::NSURL> sampleOf(Of<Cocoa::NSURL>) {
+  return Cocoa::NSURL::CreateWithFile(std::make_shared<FolderItem>(paths()[0].make()));
+}
+std::shared_ptr<CoreFoundation::CFArray> sampleOf(Of<CoreFoundation::CFArray>) {
+  return std::make_shared<CoreFoundation::CFArray>(three);
+}
 
 }  // namespace sweep

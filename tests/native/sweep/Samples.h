@@ -5,6 +5,9 @@
 #include <memory>
 
 class MemoryBlock;
+namespace CoreFoundation {
+class CFArray;
+}
 namespace Cocoa {
 class NSArray;
 class NSCharacterSet;
@@ -24,6 +27,7 @@ class NSObject;
 class NSSet;
 class NSString;
 class NSTimeZone;
+class NSURL;
 class NSCalendar;
 class NSValue;
 }  // namespace Cocoa
@@ -54,5 +58,8 @@ std::shared_ptr<Cocoa::NSSet> sampleOf(Of<Cocoa::NSSet>);
 std::shared_ptr<Cocoa::NSString> sampleOf(Of<Cocoa::NSString>);
 std::shared_ptr<Cocoa::NSTimeZone> sampleOf(Of<Cocoa::NSTimeZone>);
 std::shared_ptr<Cocoa::NSValue> sampleOf(Of<Cocoa::NSValue>);
+// The file URL of a file holding an array of three texts.
+std::shared_ptr<Cocoa::NSURL> sampleOf(Of<Cocoa::NSURL>);
+std::shared_ptr<CoreFoundation::CFArray> sampleOf(Of<CoreFoundation::CFArray>);
 
 }  // namespace sweep

@@ -19,6 +19,7 @@
 #include "native/foundation/NSTimeZone.h"
 #include "native/foundation/NSTimer.h"
 #include "native/foundation/NSValue.h"
+#include "native/services/NSURL.h"
 
 void addValueMembers(sweep::Table& table) {
   using namespace Cocoa;
@@ -105,6 +106,7 @@ void addValueMembers(sweep::Table& table) {
     c.constructor("Constructor", []() { Cocoa::NSMutableArray made{}; });
     c.constructor("Constructor", [](unsigned int a0) { Cocoa::NSMutableArray made{a0}; });
     c.constructor("Constructor", [](const std::filesystem::path & a0) { Cocoa::NSMutableArray made{a0}; });
+    c.constructor("Constructor", [](const std::shared_ptr<NSURL> & a0) { Cocoa::NSMutableArray made{a0}; });
     c.constructor("Constructor", [](const std::shared_ptr<NSArray> & a0) { Cocoa::NSMutableArray made{a0}; });
     c.constructor("Constructor", [](const std::shared_ptr<NSArray> & a0, bool a1) { Cocoa::NSMutableArray made{a0, a1}; });
     c.constructor("Constructor", [](const std::vector<std::shared_ptr<NSObject>> & a0) { Cocoa::NSMutableArray made{a0}; });
@@ -178,6 +180,7 @@ void addValueMembers(sweep::Table& table) {
     c.constructor("Constructor", [](const std::shared_ptr<NSDictionary> & a0, bool a1) { Cocoa::NSMutableDictionary made{a0, a1}; });
     c.constructor("Constructor", [](const std::vector<std::shared_ptr<NSObject>> & a0, const std::vector<std::shared_ptr<NSObject>> & a1) { Cocoa::NSMutableDictionary made{a0, a1}; });
     c.constructor("Constructor", [](const std::filesystem::path & a0) { Cocoa::NSMutableDictionary made{a0}; });
+    c.constructor("Constructor", [](const std::shared_ptr<NSURL> & a0) { Cocoa::NSMutableDictionary made{a0}; });
     c.function("Create", []() { (void)Cocoa::NSMutableDictionary::Create(); });
     c.function("CreateWithCapacity", [](long a0) { (void)Cocoa::NSMutableDictionary::CreateWithCapacity(a0); });
     c.function("CreateWithDictionary", [](const std::shared_ptr<NSDictionary> & a0) { (void)Cocoa::NSMutableDictionary::CreateWithDictionary(a0); });

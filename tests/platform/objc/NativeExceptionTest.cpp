@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <stdexcept>
+#include <typeinfo>
 #include <vector>
 
 namespace {
@@ -45,6 +47,58 @@ TEST(NativeException, EverySendThrowsTheFrameworksKind) {
   EXPECT_EQ(std::uncaught_exceptions(), 0);
   EXPECT_FALSE(std::current_exception());
   EXPECT_EQ((objc::send<unsigned long, "count">(array)), 0UL);
+}
+
+// A selector nothing answers goes to GNUstep's forwarding, which makes its implementation from a
+// guessed signature and raises from inside it; whatever the send's return type, the raise arrives
+// as the framework's exception.
+struct Range {
+  unsigned long location, length;
+};
+struct Frame {
+  double x, y, width, height;
+};
+
+TEST(NativeException, UnansweredSendsOfEveryReturnKindThrowTheFrameworksKind) {
+  id object = objc::send<id, "new">(objc::cls<"NSObject">());
+  id calendar = objc::send<id, "currentCalendar">(objc::cls<"NSCalendar">());
+  ASSERT_FALSE(objc::responds(calendar, objc::sel<"minimumRangeOfUnit:">()));
+  static Class subclass = objc::ClassBuilder("GRTestUnanswered", "NSObject").registerClass();
+  id derived = objc::send<id, "new">(subclass);
+  struct Case {
+    const char* name;
+    std::function<void()> send;
+  };
+  const Case cases[] = {
+      {"grUnansweredObject", [&] { objc::send<id, "grUnansweredObject">(object); }},
+      {"grUnansweredDouble:", [&] { objc::send<double, "grUnansweredDouble:">(object, 1UL); }},
+      {"grUnansweredFloat", [&] { objc::send<float, "grUnansweredFloat">(object); }},
+      {"grUnansweredRange:", [&] { objc::send<Range, "grUnansweredRange:">(object, 16UL); }},
+      {"grUnansweredFrame:", [&] { objc::send<Frame, "grUnansweredFrame:">(object, 2.5); }},
+      {"minimumRangeOfUnit:", [&] { objc::send<Range, "minimumRangeOfUnit:">(calendar, 16UL); }},
+      {"grUnansweredVoid:", [&] { objc::send<void, "grUnansweredVoid:">(object, object); }},
+      {"grUnansweredSuper:", [&] { objc::sendSuper<Range>(derived, objc::sel<"grUnansweredSuper:">(), 16UL); }},
+  };
+  // Unanswered on purpose: the check of sent messages would count each as a fault.
+  const objc::SendFaultReporter checking = objc::sendFaultReporter;
+  objc::checkSentTypes(nullptr);
+  for (const auto& c : cases) {
+    try {
+      c.send();
+      ADD_FAILURE() << c.name << ": no exception";
+    } catch (const InvalidArgumentException& e) {
+      EXPECT_NE(e.Message().find(c.name), std::string::npos) << e.Message();
+    } catch (const std::exception& e) {
+      ADD_FAILURE() << c.name << ": not the framework's exception but " << typeid(e).name() << ": " << e.what();
+    } catch (...) {
+      ADD_FAILURE() << c.name << ": not the framework's exception";
+    }
+    EXPECT_EQ(std::uncaught_exceptions(), 0) << c.name;
+  }
+  objc::checkSentTypes(checking);
+  EXPECT_EQ((objc::send<unsigned long, "retainCount">(object)), 1UL);
+  objc::send<void, "release">(object);
+  objc::send<void, "release">(derived);
 }
 
 TEST(NativeException, UncaughtFailuresGiveTheSameKinds) {

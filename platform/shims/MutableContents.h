@@ -1,0 +1,10 @@
+// GNUstep reads a URL's property list into an immutable array or dictionary and answers that also
+// to an instance of the mutable subclass: -[NSMutableArray initWithContentsOfURL:] and
+// -[NSMutableDictionary initWithContentsOfURL:] answer a mutable copy of it.
+#pragma once
+
+namespace shims {
+
+void installMutableContents();
+
+}  // namespace shims
