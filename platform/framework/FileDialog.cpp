@@ -1,6 +1,7 @@
 #include "platform/framework/FileDialog.h"
 
 #include "platform/framework/AppKitTypes.h"
+#include "platform/framework/ModalFocus.h"
 #include "platform/objc/CallbackGuard.h"
 #include "platform/objc/ClassBuilder.h"
 
@@ -184,6 +185,7 @@ std::filesystem::path FileDialog::run(id panel, const std::string& suggestedName
   objc::send<void, "setHidden:">(newFolderButton(content), makesFolders() ? appkit::no : appkit::yes);
   std::filesystem::path chosen;
   id folder = InitialFolder.empty() ? static_cast<id>(nullptr) : objc::string(InitialFolder.string());
+  const ModalFocus focus(panel);
   long answer = objc::send<long, "runModalForDirectory:file:">(panel, folder, objc::string(suggestedName));
   if (answer == kOK) chosen = objc::text(objc::send<id, "filename">(panel));
   appkit::resignKeyAndMain(panel);

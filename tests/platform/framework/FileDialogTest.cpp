@@ -416,3 +416,62 @@ TEST(FileDialog, APanelShownAgainIsDrawnWholeToItsTopAndBottom) {
 }
 
 }  // namespace
+
+namespace {
+
+class FileDialogKeys : public testing::TestWithParam<gui_testing::Speed> {};
+
+// A panel opened over the program's window takes the keyboard (GNUstep made it key but left the
+// keyboard with the window behind), and Escape pressed on it cancels it, also while the save panel's
+// name field has the keyboard.
+TEST_P(FileDialogKeys, EscapeCancelsThePanel) {
+  gui_testing::launch();
+  const testing_support::ScratchFolder folder("escape");
+  std::ofstream(folder / "feeds.plist") << "<plist/>";
+  auto window = std::make_shared<Window>();
+  const gui_testing::ClosesAtEnd closingWindow{window};
+  window->Show();
+  ASSERT_TRUE(gui_testing::pumpUntil([&] { return gui_testing::hasInputFocus(window->Handle()); }));
+  const struct {
+    const char* name;
+    std::function<std::filesystem::path()> run;
+  } dialogs[] = {
+      {"folder", [&] {
+         SelectFolderDialog dialog;
+         dialog.InitialFolder = folder.path();
+         return dialog.ShowModal();
+       }},
+      {"open", [&] {
+         OpenDialog dialog;
+         dialog.InitialFolder = folder.path();
+         return dialog.ShowModal();
+       }},
+      {"save", [&] {
+         SaveAsDialog dialog;
+         dialog.InitialFolder = folder.path();
+         dialog.SuggestedFileName = "feeds.plist";
+         return dialog.ShowModal();
+       }},
+  };
+  for (const auto& dialog : dialogs) {
+    SCOPED_TRACE(dialog.name);
+    auto answered = std::make_shared<bool>(false);
+    gui_testing::whenModal([](id panel) { return gui_testing::serverFocused(panel); }, [answered] {
+      gui_testing::serverKeys({"Escape"}, GetParam());
+      gui_testing::after(20, [answered] {
+        if (*answered) return;
+        ADD_FAILURE() << "Escape did not cancel the panel";
+        objc::send<void, "stopModal">(gui_testing::app());
+        appkit::wakeEventLoop();
+      });
+    });
+    EXPECT_TRUE(dialog.run().empty());
+    *answered = true;
+    gui_testing::pump();
+    EXPECT_EQ(gui_testing::visiblePanels(), std::vector<std::string>{});
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(BothSpeeds, FileDialogKeys, testing::ValuesIn(gui_testing::kSpeeds), gui_testing::SpeedNames());
+
+}  // namespace
