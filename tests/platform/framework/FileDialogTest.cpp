@@ -38,7 +38,9 @@ void answerLater(SEL action, const std::string& screenshot = {}, int attempts = 
     }
     if (!screenshot.empty()) {
       objc::send<void, "display">(panel);
-      gui_testing::saveScreenshot(objc::send<id, "superview">(objc::send<id, "contentView">(panel)), screenshot);
+      // The content: the frame view also spans the window manager's border, which the panel's own
+      // surface does not hold, and reads back black there.
+      gui_testing::saveScreenshot(objc::send<id, "contentView">(panel), screenshot);
     }
     objc::send<void>(panel, action, static_cast<id>(nullptr));
     appkit::wakeEventLoop();
