@@ -1,6 +1,7 @@
 #include "platform/framework/FileDialog.h"
 
 #include "platform/framework/AppKitTypes.h"
+#include "platform/framework/ModalFocus.h"
 #include "platform/objc/CallbackGuard.h"
 #include "platform/objc/ClassBuilder.h"
 
@@ -80,8 +81,8 @@ void makeNewFolder(id, SEL, id sender) {
   });
 }
 
-// The panel's New Folder button, made once at the left of its button row (an accessory view would
-// change the shared panel's size from one dialog to the next).
+// The panel's New Folder button, at the left of its button row (an accessory view would change the
+// panel's size).
 id newFolderButton(id content) {
   static id target = objc::send<id, "new">(objc::ClassBuilder("GRNewFolderTarget", "NSObject")
                                                .method("makeNewFolder:", objc::implementation(makeNewFolder), "v@:@")
@@ -100,30 +101,6 @@ id newFolderButton(id content) {
   objc::send<void, "release">(made);
   return made;
 }
-
-// The panel is shared: what a dialog sets on it (title, message, prompt, Cancel caption, allowed
-// file types) is put back after its run, so the next dialog starts from the panel's own texts.
-class KeptSettings {
- public:
-  void keep(id target, SEL getter, SEL setter) {
-    if (target == nullptr || !objc::responds(target, getter)) return;
-    kept_.push_back({target, setter, objc::send<id, "retain">(objc::send<id>(target, getter))});
-  }
-  ~KeptSettings() {
-    for (const Kept& kept : kept_) {
-      objc::send<void>(kept.target, kept.setter, kept.value);
-      objc::send<void, "release">(kept.value);
-    }
-  }
-
- private:
-  struct Kept {
-    id target;
-    SEL setter;
-    id value;
-  };
-  std::vector<Kept> kept_;
-};
 
 // The window of the program in front: the key window, else the main one, else the frontmost shown.
 id frontWindow(id app) {
@@ -161,24 +138,30 @@ std::filesystem::path FileDialog::show(PortalFileChooser::Mode mode, const std::
   chooser.CurrentName = suggestedName;
   chooser.Extensions = extensions;
   if (auto chosen = chooser.Choose(parentWindow())) return *chosen;
-  return run(panel(), suggestedName);
+  // GNUstep's shared panel, shown again, is put on the screen at the size of its frame with the window
+  // manager's border on top of that: the content slides down under a black band. A panel of its own
+  // is placed whole.
+  id panel = newPanel();
+  // What +openPanel and +savePanel do to the shared one: the panel's own title, the current folder.
+  if (objc::responds(panel, objc::sel<"_resetDefaults">())) objc::send<void, "_resetDefaults">(panel);
+  std::filesystem::path chosen;
+  try {
+    chosen = run(panel, suggestedName);
+  } catch (...) {
+    objc::send<void, "release">(panel);
+    throw;
+  }
+  objc::send<void, "release">(panel);
+  return chosen;
 }
 
 std::filesystem::path FileDialog::run(id panel, const std::string& suggestedName) const {
-  KeptSettings kept;
-  kept.keep(panel, objc::sel<"title">(), objc::sel<"setTitle:">());
-  kept.keep(panel, objc::sel<"message">(), objc::sel<"setMessage:">());
-  kept.keep(panel, objc::sel<"prompt">(), objc::sel<"setPrompt:">());
-  kept.keep(panel, objc::sel<"allowedFileTypes">(), objc::sel<"setAllowedFileTypes:">());
   id content = objc::send<id, "contentView">(panel);
   hideMediaButtons(content);
   id cancel = buttonWithAction(content, objc::sel<"cancel:">());
   id ok = buttonWithAction(content, objc::sel<"ok:">());
   id form = viewOfClass(content, objc::cls<"NSForm">());
   id label = form == nullptr ? nullptr : objc::send<id, "cellAtIndex:">(form, 0L);
-  kept.keep(cancel, objc::sel<"title">(), objc::sel<"setTitle:">());
-  kept.keep(ok, objc::sel<"title">(), objc::sel<"setTitle:">());
-  kept.keep(label, objc::sel<"title">(), objc::sel<"setTitle:">());
   if (id browser = viewOfClass(content, objc::cls<"NSBrowser">()))
     objc::send<void, "setMatrixClass:">(browser, whiteColumnMatrix());
   configure(panel);
@@ -202,10 +185,10 @@ std::filesystem::path FileDialog::run(id panel, const std::string& suggestedName
   objc::send<void, "setHidden:">(newFolderButton(content), makesFolders() ? appkit::no : appkit::yes);
   std::filesystem::path chosen;
   id folder = InitialFolder.empty() ? static_cast<id>(nullptr) : objc::string(InitialFolder.string());
+  const ModalFocus focus(panel);
   long answer = objc::send<long, "runModalForDirectory:file:">(panel, folder, objc::string(suggestedName));
   if (answer == kOK) chosen = objc::text(objc::send<id, "filename">(panel));
   appkit::resignKeyAndMain(panel);
   objc::send<void, "orderOut:">(panel, static_cast<id>(nullptr));
-  objc::send<void, "setHidden:">(form, appkit::no);
   return chosen;
 }

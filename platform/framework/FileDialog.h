@@ -23,11 +23,10 @@ class FileDialog {
  protected:
   // Shows the portal's chooser over the key window, or without a portal (or on its error) the
   // panel, modally after `configure`; answers the chosen path, or an empty one when cancelled.
-  // What the dialog changes on the shared panel is put back afterwards.
   std::filesystem::path show(PortalFileChooser::Mode mode, const std::string& suggestedName,
                              const std::vector<std::string>& extensions = {}) const;
-  // The shared panel the dialog runs without a portal.
-  virtual id panel() const = 0;
+  // A new panel of the dialog's kind (the caller releases it), run without a portal.
+  virtual id newPanel() const = 0;
   // The dialog's own settings of the panel, made before its texts.
   virtual void configure(id) const {}
   // Whether the panel shows its name field, and a New Folder button.

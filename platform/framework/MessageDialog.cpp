@@ -3,8 +3,7 @@
 #include "platform/framework/AlertLayout.h"
 #include "platform/framework/AppKitTypes.h"
 #include "platform/framework/Application.h"
-#include "platform/framework/RunLoopTimer.h"
-#include "platform/framework/ServerTime.h"
+#include "platform/framework/ModalFocus.h"
 #include "platform/framework/WindowManagerClose.h"
 #include "platform/framework/WindowManagerMinimize.h"
 
@@ -65,20 +64,9 @@ MessageDialogButton* MessageDialog::ShowModal() {
   std::optional<WindowManagerClose> closeAnswer;
   if (CancelButton.Visible || shown.size() == 1)
     closeAnswer.emplace(CancelButton.Visible ? CancelButton.Caption : shown.front()->Caption);
-  // Opened from the tray, the box must take the keyboard from the program that has it.
-  appkit::ShowingWatch watch(objc::send<id, "window">(alert));
-  // The box's window has no number until it runs, so the watch cannot see it come on the screen: once
-  // the box is modal it gets its keys, and once it is on the screen the keyboard.
-  bool keysGiven = false;
-  RunLoopTimer opened([&] {
-    id panel = objc::send<id, "modalWindow">(appkit::application());
-    if (panel != nullptr && !keysGiven) {
-      giveKeys(panel, shown);
-      keysGiven = true;
-    }
-    if (panel == nullptr || !appkit::focusIfShown(panel)) opened.schedule(0.02, false);
-  });
-  opened.schedule(0, false);
+  // Opened from the tray, the box must take the keyboard from the program that has it; once it is
+  // modal it gets its keys.
+  const ModalFocus focus(objc::send<id, "window">(alert), [&shown](id panel) { giveKeys(panel, shown); });
   long answer = 0;
   try {
     answer = objc::send<long, "runModal">(alert);

@@ -10,7 +10,7 @@ std::vector<std::string> OpenDialog::extensions() const {
   return Filter.empty() ? std::vector<std::string>() : FileType::RegisteredExtensions(Filter);
 }
 
-id OpenDialog::panel() const { return objc::send<id, "openPanel">(objc::cls<"NSOpenPanel">()); }
+id OpenDialog::newPanel() const { return objc::send<id, "init">(appkit::alloc<"NSOpenPanel">()); }
 
 void OpenDialog::configure(id panel) const {
   objc::send<void, "setCanChooseDirectories:">(panel, appkit::no);

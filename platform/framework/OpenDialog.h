@@ -11,7 +11,7 @@ class OpenDialog : public FileDialog {
   std::filesystem::path ShowModal();
 
  protected:
-  id panel() const override;
+  id newPanel() const override;
   void configure(id panel) const override;
 
  private:

@@ -4,4 +4,4 @@
 
 std::filesystem::path SaveAsDialog::ShowModal() { return show(PortalFileChooser::Mode::SaveFile, SuggestedFileName); }
 
-id SaveAsDialog::panel() const { return objc::send<id, "savePanel">(objc::cls<"NSSavePanel">()); }
+id SaveAsDialog::newPanel() const { return objc::send<id, "init">(appkit::alloc<"NSSavePanel">()); }

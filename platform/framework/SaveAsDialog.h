@@ -10,6 +10,6 @@ class SaveAsDialog : public FileDialog {
   std::filesystem::path ShowModal();
 
  protected:
-  id panel() const override;
+  id newPanel() const override;
   bool makesFolders() const override { return true; }
 };

@@ -12,7 +12,7 @@ std::filesystem::path SelectFolderDialog::ShowModal() {
   return {};
 }
 
-id SelectFolderDialog::panel() const { return objc::send<id, "openPanel">(objc::cls<"NSOpenPanel">()); }
+id SelectFolderDialog::newPanel() const { return objc::send<id, "init">(appkit::alloc<"NSOpenPanel">()); }
 
 void SelectFolderDialog::configure(id panel) const {
   objc::send<void, "setCanChooseDirectories:">(panel, appkit::yes);

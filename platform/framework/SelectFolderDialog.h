@@ -10,7 +10,7 @@ class SelectFolderDialog : public FileDialog {
   std::filesystem::path ShowModal();
 
  protected:
-  id panel() const override;
+  id newPanel() const override;
   bool namesFiles() const override { return false; }
   bool makesFolders() const override { return true; }
   void configure(id panel) const override;

@@ -17,6 +17,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <fstream>
 #include <functional>
 #include <memory>
@@ -36,7 +38,9 @@ void answerLater(SEL action, const std::string& screenshot = {}, int attempts = 
     }
     if (!screenshot.empty()) {
       objc::send<void, "display">(panel);
-      gui_testing::saveScreenshot(objc::send<id, "superview">(objc::send<id, "contentView">(panel)), screenshot);
+      // The content: the frame view also spans the window manager's border, which the panel's own
+      // surface does not hold, and reads back black there.
+      gui_testing::saveScreenshot(objc::send<id, "contentView">(panel), screenshot);
     }
     objc::send<void>(panel, action, static_cast<id>(nullptr));
     appkit::wakeEventLoop();
@@ -205,20 +209,22 @@ TEST(FileDialog, AnEndedPanelStaysAwayWhenAWindowClosesLater) {
   const struct {
     const char* name;
     std::function<void()> run;
-    id (*panel)();
   } dialogs[] = {
-      {"open", [] { OpenDialog().ShowModal(); },
-       [] { return objc::send<id, "openPanel">(objc::cls<"NSOpenPanel">()); }},
-      {"folder", [] { SelectFolderDialog().ShowModal(); },
-       [] { return objc::send<id, "openPanel">(objc::cls<"NSOpenPanel">()); }},
-      {"save", [] { SaveAsDialog().ShowModal(); },
-       [] { return objc::send<id, "savePanel">(objc::cls<"NSSavePanel">()); }},
+      {"open", [] { OpenDialog().ShowModal(); }},
+      {"folder", [] { SelectFolderDialog().ShowModal(); }},
+      {"save", [] { SaveAsDialog().ShowModal(); }},
   };
   for (const auto& dialog : dialogs) {
     SCOPED_TRACE(dialog.name);
-    answerLater(objc::sel<"cancel:">());
+    id panel = nullptr;
+    gui_testing::whenModal([](id) { return true; },
+                           [&panel] {
+                             panel = objc::send<id, "modalWindow">(gui_testing::app());
+                             objc::send<void, "cancel:">(panel, static_cast<id>(nullptr));
+                             appkit::wakeEventLoop();
+                           });
     dialog.run();
-    id panel = dialog.panel();
+    ASSERT_NE(panel, nullptr);
     EXPECT_NE((objc::send<id, "keyWindow">(gui_testing::app())), panel);
     EXPECT_NE((objc::send<id, "mainWindow">(gui_testing::app())), panel);
     Application app;
@@ -229,7 +235,7 @@ TEST(FileDialog, AnEndedPanelStaysAwayWhenAWindowClosesLater) {
     EXPECT_TRUE(gui_testing::pumpUntil([&] { return gui_testing::hasInputFocus(window->Handle()); }));
     window->Close();
     gui_testing::pump();
-    EXPECT_FALSE((objc::send<BOOL, "isVisible">(panel)));
+    EXPECT_EQ(gui_testing::visiblePanels(), std::vector<std::string>{});
   }
 }
 
@@ -351,5 +357,123 @@ TEST(FileDialog, NewFolderMakesAFreshFolderAndShowsIt) {
   EXPECT_TRUE(std::filesystem::is_directory(folder / "New Folder 2"));
   EXPECT_EQ(shown, (folder / "New Folder 2").string());
 }
+
+}  // namespace
+
+namespace {
+
+// Whether the top and bottom rows of the panel, as the server shows it, are all `background`.
+bool drawnToItsEdges(id panel, std::uint32_t background) {
+  const unsigned long window = gui_testing::serverWindow(panel);
+  for (int row : {0, -1}) {
+    const std::vector<std::uint32_t> colours = gui_testing::serverRow(window, row);
+    if (colours.empty() || std::count(colours.begin(), colours.end(), background) != std::ssize(colours)) return false;
+  }
+  return true;
+}
+
+// A panel comes on the screen whole: GNUstep's shared panel, shown again, or grown by a message line,
+// had a black band across its top and bottom and its buttons cut off below.
+TEST(FileDialog, APanelShownAgainIsDrawnWholeToItsTopAndBottom) {
+  gui_testing::launch();
+  const testing_support::ScratchFolder folder("whole");
+  const Color background = appkit::systemColor("windowBackgroundColor");
+  const std::uint32_t backgroundRGB = background.Red << 16 | background.Green << 8 | background.Blue;
+  auto pick = [&folder](const std::string& message) {
+    SelectFolderDialog dialog;
+    dialog.InitialFolder = folder.path();
+    dialog.PromptText = message;
+    return dialog.ShowModal();
+  };
+  auto save = [&folder] {
+    SaveAsDialog dialog;
+    dialog.InitialFolder = folder.path();
+    dialog.SuggestedFileName = "feeds.plist";
+    return dialog.ShowModal();
+  };
+  const struct {
+    const char* name;
+    std::function<std::filesystem::path()> run;
+  } dialogs[] = {
+      {"folder", [&] { return pick(""); }},
+      {"save", save},
+      {"folder-after-save", [&] { return pick(""); }},
+      {"folder-with-message", [&] { return pick("Where new episodes are saved"); }},
+      {"save-again", save},
+  };
+  for (const auto& dialog : dialogs) {
+    SCOPED_TRACE(dialog.name);
+    bool whole = false;
+    gui_testing::whenModal([backgroundRGB](id panel) { return drawnToItsEdges(panel, backgroundRGB); },
+                           [&whole, &dialog] {
+                             whole = true;
+                             gui_testing::serverScreenshot(std::string("whole-panel-") + dialog.name + ".png");
+                             objc::send<void, "cancel:">(objc::send<id, "modalWindow">(gui_testing::app()),
+                                                         static_cast<id>(nullptr));
+                             appkit::wakeEventLoop();
+                           });
+    EXPECT_TRUE(dialog.run().empty());
+    EXPECT_TRUE(whole) << "the panel's top or bottom row is not its background";
+  }
+}
+
+}  // namespace
+
+namespace {
+
+class FileDialogKeys : public testing::TestWithParam<gui_testing::Speed> {};
+
+// A panel opened over the program's window takes the keyboard (GNUstep made it key but left the
+// keyboard with the window behind), and Escape pressed on it cancels it, also while the save panel's
+// name field has the keyboard.
+TEST_P(FileDialogKeys, EscapeCancelsThePanel) {
+  gui_testing::launch();
+  const testing_support::ScratchFolder folder("escape");
+  std::ofstream(folder / "feeds.plist") << "<plist/>";
+  auto window = std::make_shared<Window>();
+  const gui_testing::ClosesAtEnd closingWindow{window};
+  window->Show();
+  ASSERT_TRUE(gui_testing::pumpUntil([&] { return gui_testing::hasInputFocus(window->Handle()); }));
+  const struct {
+    const char* name;
+    std::function<std::filesystem::path()> run;
+  } dialogs[] = {
+      {"folder", [&] {
+         SelectFolderDialog dialog;
+         dialog.InitialFolder = folder.path();
+         return dialog.ShowModal();
+       }},
+      {"open", [&] {
+         OpenDialog dialog;
+         dialog.InitialFolder = folder.path();
+         return dialog.ShowModal();
+       }},
+      {"save", [&] {
+         SaveAsDialog dialog;
+         dialog.InitialFolder = folder.path();
+         dialog.SuggestedFileName = "feeds.plist";
+         return dialog.ShowModal();
+       }},
+  };
+  for (const auto& dialog : dialogs) {
+    SCOPED_TRACE(dialog.name);
+    auto answered = std::make_shared<bool>(false);
+    gui_testing::whenModal([](id panel) { return gui_testing::serverFocused(panel); }, [answered] {
+      gui_testing::serverKeys({"Escape"}, GetParam());
+      gui_testing::after(20, [answered] {
+        if (*answered) return;
+        ADD_FAILURE() << "Escape did not cancel the panel";
+        objc::send<void, "stopModal">(gui_testing::app());
+        appkit::wakeEventLoop();
+      });
+    });
+    EXPECT_TRUE(dialog.run().empty());
+    *answered = true;
+    gui_testing::pump();
+    EXPECT_EQ(gui_testing::visiblePanels(), std::vector<std::string>{});
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(BothSpeeds, FileDialogKeys, testing::ValuesIn(gui_testing::kSpeeds), gui_testing::SpeedNames());
 
 }  // namespace

@@ -42,6 +42,17 @@ std::vector<std::string> serverAtoms(unsigned long window, const std::string& na
   return names;
 }
 
+std::vector<std::uint32_t> serverRow(unsigned long window, int row) {
+  XWindowAttributes shape{};
+  if (display() == nullptr || XGetWindowAttributes(display(), window, &shape) == 0 || shape.map_state != IsViewable)
+    return {};
+  std::vector<std::uint32_t> colours;
+  for (const tray_test::Pixel& p :
+       tray_test::pixelsIn(display(), window, 0, row < 0 ? shape.height + row : row, shape.width, 1))
+    colours.push_back(static_cast<std::uint32_t>(p.red << 16 | p.green << 8 | p.blue));
+  return colours;
+}
+
 void serverScreenshot(const std::string& name) {
   if (display() != nullptr) tray_test::screenshot(display(), name);
 }

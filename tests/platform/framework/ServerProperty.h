@@ -2,6 +2,7 @@
 // names a type Window).
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,10 @@ namespace gui_testing {
 std::vector<unsigned long> serverProperty(unsigned long window, const std::string& name);
 // The names of the atoms in the property `name` of `window`.
 std::vector<std::string> serverAtoms(unsigned long window, const std::string& name);
+
+// The colours (0xRRGGBB) of the row `row` of `window` as the server shows it, left to right, the
+// last row at -1; none when the window is not on the screen.
+std::vector<std::uint32_t> serverRow(unsigned long window, int row);
 
 // Writes the whole screen as the PNG file `name` in the test's folder (and in $GULLRAKE_SCREENSHOT_DIR).
 void serverScreenshot(const std::string& name);
