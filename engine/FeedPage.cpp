@@ -222,24 +222,29 @@ JSONItem* chosenAttachment(const JSONItem& entry) {
 // The feed item of an entry, whose values it takes.
 std::shared_ptr<Dictionary> readEntry(JSONItem& entry) {
   auto item = std::make_shared<Dictionary>();
-  // Copies the member, when present and not empty, to `key`, and answers it.
-  auto copy = [&item](JSONItem& from, std::string_view member, const char* key) {
-    std::optional<Variant> value = memberOf(from, member);
-    if (value) item->Value(key, *value);
-    return value;
+  // Stores the value, when there is one, under `key`.
+  auto store = [&item](std::optional<Variant>&& value, const char* key) {
+    if (value) item->Value(key, std::move(*value));
   };
+  // Copies the member, when present and not empty, to `key`.
+  auto copy = [&store](JSONItem& from, std::string_view member, const char* key) { store(memberOf(from, member), key); };
   copy(entry, "id", "id");
   copy(entry, "title", "title");
   copy(entry, "published", "pubDate");
   copy(entry, "date_published", "pubDate");
   copy(entry, "date_modified", "modified");
-  std::optional<Variant> description = copy(entry, "content", "description");
-  if (auto summary = copy(entry, "summary", "description")) description = std::move(summary);
-  std::optional<Variant> html = copy(entry, "content_html", "description_html");
+  // The description and its markup are stored in the order they are copied, after use.
+  std::optional<Variant> description = memberOf(entry, "content");
+  if (auto summary = memberOf(entry, "summary")) description = std::move(summary);
+  std::optional<Variant> html = memberOf(entry, "content_html");
+  std::optional<Variant> stripped;
   if ((!description || description->StringValue().empty()) && html) {
     std::string markup = html->StringValue();
-    if (!markup.empty()) item->Value("description", RegExExtensions::RemoveTags(markup));
+    if (!markup.empty()) stripped = RegExExtensions::RemoveTags(markup);
   }
+  store(std::move(description), "description");
+  store(std::move(html), "description_html");
+  store(std::move(stripped), "description");
   copy(entry, "url", "link");
   copy(entry, "external_url", "url");
   copy(entry, "magnetURI", "magnetURI");
