@@ -92,7 +92,9 @@ std::optional<double> offsetOf(const std::string& word) {
 // compared ignoring case; 0 when they are none of them.
 int nameAt(const std::string& text, std::size_t at, std::string_view names) {
   if (text.size() < at + 3) return 0;
-  const std::string letters = Lowercase(text.substr(at, 3));
+  // Only three ASCII letters can lower to a name: any other character changes the length.
+  std::string letters = text.substr(at, 3);
+  for (char& c : letters) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
   for (std::size_t index = 0; index + 3 <= names.size(); index += 3)
     if (names.substr(index, 3) == letters) return static_cast<int>(index / 3) + 1;
   return 0;

@@ -2,7 +2,6 @@
 
 #include "common/DateManipulation.h"
 #include "common/DatePro.h"
-#include "common/GuXMLExtensions.h"
 #include "common/Helpers.h"
 #include "common/RegExExtensions.h"
 #include "common/StringLib.h"
@@ -14,7 +13,6 @@
 #include "platform/framework/XmlDocument.h"
 
 #include <algorithm>
-#include <cctype>
 #include <exception>
 #include <optional>
 #include <set>
@@ -33,15 +31,16 @@ std::size_t declarationEnd(const std::string& text) {
   return text.find("?>", start);
 }
 
-bool sameLetter(char a, char b) {
-  return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
-}
+char lowerASCII(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+bool sameLetter(char a, char b) { return lowerASCII(a) == lowerASCII(b); }
 
 // The byte position of `word` in `text`, ASCII letters compared ignoring case; npos when absent.
 std::size_t find(const std::string& text, const std::string& word) {
   if (word.empty()) return 0;
   const auto first = static_cast<unsigned char>(word[0]);
-  const std::string starts{static_cast<char>(std::tolower(first)), static_cast<char>(std::toupper(first))};
+  const std::string starts{lowerASCII(static_cast<char>(first)),
+                           static_cast<char>(first >= 'a' && first <= 'z' ? first - 'a' + 'A' : first)};
   // A start that is no letter is found by the plain byte search.
   auto next = [&](std::size_t from) {
     return starts[0] == starts[1] ? text.find(starts[0], from) : text.find_first_of(starts, from);
@@ -76,7 +75,11 @@ std::string charsetOf(const std::string& bytes, const std::string& contentType) 
   return charset;
 }
 
-bool namesUTF8(const std::string& charset) { return charset.empty() || StrComp(charset, "UTF-8") == 0; }
+// Whether the name is `name`, ASCII letters compared ignoring case.
+bool named(std::string_view elementName, std::string_view name) { return std::ranges::equal(elementName, name, sameLetter); }
+
+// Charset names are ASCII: their letters compare without a collation.
+bool namesUTF8(const std::string& charset) { return charset.empty() || named(charset, "UTF-8"); }
 
 // Whether the charset is one that pages label as Latin-1 or ASCII but write in windows-1252, as
 // browsers read them.
@@ -116,11 +119,6 @@ std::string withoutMarkers(std::string text) {
   return ReplaceAll(ReplaceAll(text, "<![CDATA[", ""), "]]>", "");
 }
 
-// Whether the element's name is `name`, ASCII letters compared ignoring case.
-bool named(const std::string& elementName, std::string_view name) {
-  return std::ranges::equal(elementName, name, sameLetter);
-}
-
 // The valid UTF-8 text without the spaces around it when it then starts with `first` and ends
 // with `last`; nothing otherwise.
 std::optional<std::string_view> enclosedBy(const std::string& text, char first, char last) {
@@ -153,7 +151,7 @@ void readRSS(const std::string& text, Dictionary& items) {
   document.LoadXml(text);
   auto channel = channelOf(document);
   if (!channel) return;
-  for (const auto& child : GuXMLExtensions::Children(channel)) {
+  for (auto child = channel->FirstChild(); child; child = child->NextSibling()) {
     if (!named(child->Name(), "item")) continue;
     auto item = FeedPage::ProcessFeedItem(child);
     std::string link = item->Lookup("link", "").StringValue();
@@ -224,24 +222,29 @@ JSONItem* chosenAttachment(const JSONItem& entry) {
 // The feed item of an entry, whose values it takes.
 std::shared_ptr<Dictionary> readEntry(JSONItem& entry) {
   auto item = std::make_shared<Dictionary>();
-  // Copies the member, when present and not empty, to `key`, and answers it.
-  auto copy = [&item](JSONItem& from, std::string_view member, const char* key) {
-    std::optional<Variant> value = memberOf(from, member);
-    if (value) item->Value(key, *value);
-    return value;
+  // Stores the value, when there is one, under `key`.
+  auto store = [&item](std::optional<Variant>&& value, const char* key) {
+    if (value) item->Value(key, std::move(*value));
   };
+  // Copies the member, when present and not empty, to `key`.
+  auto copy = [&store](JSONItem& from, std::string_view member, const char* key) { store(memberOf(from, member), key); };
   copy(entry, "id", "id");
   copy(entry, "title", "title");
   copy(entry, "published", "pubDate");
   copy(entry, "date_published", "pubDate");
   copy(entry, "date_modified", "modified");
-  std::optional<Variant> description = copy(entry, "content", "description");
-  if (auto summary = copy(entry, "summary", "description")) description = std::move(summary);
-  std::optional<Variant> html = copy(entry, "content_html", "description_html");
+  // The description and its markup are stored in the order they are copied, after use.
+  std::optional<Variant> description = memberOf(entry, "content");
+  if (auto summary = memberOf(entry, "summary")) description = std::move(summary);
+  std::optional<Variant> html = memberOf(entry, "content_html");
+  std::optional<Variant> stripped;
   if ((!description || description->StringValue().empty()) && html) {
     std::string markup = html->StringValue();
-    if (!markup.empty()) item->Value("description", RegExExtensions::RemoveTags(markup));
+    if (!markup.empty()) stripped = RegExExtensions::RemoveTags(markup);
   }
+  store(std::move(description), "description");
+  store(std::move(html), "description_html");
+  store(std::move(stripped), "description");
   copy(entry, "url", "link");
   copy(entry, "external_url", "url");
   copy(entry, "magnetURI", "magnetURI");
@@ -310,8 +313,9 @@ std::shared_ptr<Dictionary> ProcessPage(const std::string& feedURL, const std::s
 }
 
 std::shared_ptr<Dictionary> ProcessFeedItem(const std::shared_ptr<XmlNode>& item) {
+  if (!item) throw NilObjectException();
   auto feedItem = std::make_shared<Dictionary>();
-  for (const auto& child : GuXMLExtensions::Children(item)) {
+  for (auto child = item->FirstChild(); child; child = child->NextSibling()) {
     const std::string name = child->Name();
     if (named(name, "title") || named(name, "link") || named(name, "description") || named(name, "magnetURI")) {
       if (auto first = child->FirstChild()) feedItem->Value(name, withoutMarkers(first->Value()));

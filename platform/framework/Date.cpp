@@ -45,10 +45,28 @@ double localOffsetAt(std::time_t moment) {
   return static_cast<double>(local.tm_gmtoff) / 3600.0;
 }
 
-std::string twoDigits(int value) {
-  char buffer[16];
-  std::snprintf(buffer, sizeof buffer, "%02d", value);
-  return buffer;
+// Appends a value of 0 to 99 as two digits.
+void appendTwoDigits(std::string& text, int value) {
+  text += static_cast<char>('0' + value / 10);
+  text += static_cast<char>('0' + value % 10);
+}
+
+// "YYYY-MM-DD" of the fields; years outside 0-9999 as printf writes them ("%04d").
+std::string sqlDate(int year, int month, int day) {
+  std::string text;
+  text.reserve(19);
+  if (year >= 0 && year <= 9999) {
+    appendTwoDigits(text, year / 100);
+    appendTwoDigits(text, year % 100);
+  } else {
+    text = std::to_string(year);
+    if (year < 0 && text.size() < 4) text.insert(1, 4 - text.size(), '0');
+  }
+  text += '-';
+  appendTwoDigits(text, month);
+  text += '-';
+  appendTwoDigits(text, day);
+  return text;
 }
 
 locale_t userTimeLocale() {
@@ -159,14 +177,19 @@ void Date::TotalSeconds(double seconds) { utc_ = seconds - SecondsFrom1904To1970
 
 std::string Date::SQLDate() const {
   const Fields f = fields();
-  char buffer[32];
-  std::snprintf(buffer, sizeof buffer, "%04d-%02d-%02d", f.year, f.month, f.day);
-  return buffer;
+  return sqlDate(f.year, f.month, f.day);
 }
 
 std::string Date::SQLDateTime() const {
   const Fields f = fields();
-  return SQLDate() + " " + twoDigits(f.hour) + ":" + twoDigits(f.minute) + ":" + twoDigits(f.second);
+  std::string text = sqlDate(f.year, f.month, f.day);
+  text += ' ';
+  appendTwoDigits(text, f.hour);
+  text += ':';
+  appendTwoDigits(text, f.minute);
+  text += ':';
+  appendTwoDigits(text, f.second);
+  return text;
 }
 
 void Date::SQLDate(const std::string& text) { SQLDateTime(text); }

@@ -28,7 +28,11 @@ std::size_t Dictionary::hashOf(const Identity& id) {
 
 Dictionary::Identity Dictionary::identityOf(const Variant& key) {
   const int type = key.Type();
-  if (type == Variant::TypeString) return {type, utf8::FoldedText(key.StringValue()), 0, nullptr};
+  if (type == Variant::TypeString) {
+    Identity identity{type, key.StringValue(), 0, nullptr};
+    utf8::FoldText(identity.text);
+    return identity;
+  }
   if (key.IsNumeric()) return {Variant::TypeDouble, {}, key.DoubleValue() + 0.0, nullptr};
   if (type == Variant::TypeBoolean || type == Variant::TypeColor) return {type, {}, key.DoubleValue(), nullptr};
   if (key.IsArray()) return {Variant::TypeArray, {}, 0, key.ArrayValue().get()};

@@ -1,6 +1,8 @@
 #include "platform/framework/Utf8.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <clocale>
 #include <cwctype>
 #include <locale.h>
@@ -65,6 +67,11 @@ bool Decode(std::string_view text, std::u32string& out, bool lenient) {
 
 bool IsValid(std::string_view text) {
   for (std::size_t i = 0; i < text.size();) {
+    // Eight ASCII bytes at a time.
+    if (std::uint64_t word; i + 8 <= text.size() && (std::memcpy(&word, text.data() + i, 8), (word & 0x8080808080808080u) == 0)) {
+      i += 8;
+      continue;
+    }
     if (static_cast<unsigned char>(text[i]) < 0x80) {
       ++i;
       continue;
@@ -140,11 +147,18 @@ std::u32string Fold(std::string_view text) {
   return folded;
 }
 
-std::string FoldedText(std::string_view text) {
-  if (!std::ranges::all_of(text, [](char c) { return static_cast<unsigned char>(c) < 0x80; })) return Encode(Fold(text));
-  std::string folded(text);
-  for (char& c : folded)
+void FoldText(std::string& text) {
+  if (!std::ranges::all_of(text, [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+    text = Encode(Fold(text));
+    return;
+  }
+  for (char& c : text)
     if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+}
+
+std::string FoldedText(std::string_view text) {
+  std::string folded(text);
+  FoldText(folded);
   return folded;
 }
 

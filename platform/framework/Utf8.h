@@ -32,6 +32,8 @@ bool IsAlphanumeric(char32_t codePoint);
 std::u32string Fold(std::string_view text);
 // Fold's result as UTF-8; ASCII text maps without being decoded.
 std::string FoldedText(std::string_view text);
+// The text replaced by its FoldedText.
+void FoldText(std::string& text);
 // -1, 0 or 1: the order of the texts in the Unicode collation of the root locale, the same on every
 // machine whatever its locale ("Ärger" before "zeta"); texts that collate alike are ordered by
 // their code points, so only equal texts answer 0.

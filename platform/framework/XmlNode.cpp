@@ -9,6 +9,7 @@
 #include <libxml/xpath.h>
 
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -70,10 +71,19 @@ std::string qualifiedName(const xmlChar* name, xmlNsPtr ns) {
   return text;
 }
 
+// Whether the qualified name of `name` in `ns` is `wanted`, without building it.
+bool hasQualifiedName(const xmlChar* name, xmlNsPtr ns, std::string_view wanted) {
+  const std::string_view local = name != nullptr ? reinterpret_cast<const char*>(name) : "";
+  if (ns == nullptr || ns->prefix == nullptr) return local == wanted;
+  const std::string_view prefix = reinterpret_cast<const char*>(ns->prefix);
+  return wanted.size() == prefix.size() + 1 + local.size() && wanted.starts_with(prefix) &&
+         wanted[prefix.size()] == ':' && wanted.ends_with(local);
+}
+
 xmlAttrPtr findAttribute(xmlNodePtr node, const std::string& name) {
   if (node->type != XML_ELEMENT_NODE) return nullptr;
   for (xmlAttrPtr at = node->properties; at != nullptr; at = at->next)
-    if (qualifiedName(at->name, at->ns) == name) return at;
+    if (hasQualifiedName(at->name, at->ns, name)) return at;
   return nullptr;
 }
 
@@ -251,7 +261,11 @@ void XmlNode::RemoveChild(const std::shared_ptr<XmlNode>& child) {
 
 std::string XmlNode::GetAttribute(const std::string& name) const {
   xmlAttrPtr attribute = findAttribute(nativeNode(node_), name);
-  return attribute != nullptr ? takeXmlString(xmlNodeGetContent(reinterpret_cast<xmlNodePtr>(attribute))) : "";
+  if (attribute == nullptr) return "";
+  // A value of one text node, as the parser leaves most, is read in place.
+  if (xmlNodePtr text = attribute->children; text != nullptr && text->next == nullptr && text->type == XML_TEXT_NODE)
+    return text->content != nullptr ? reinterpret_cast<const char*>(text->content) : "";
+  return takeXmlString(xmlNodeGetContent(reinterpret_cast<xmlNodePtr>(attribute)));
 }
 
 void XmlNode::SetAttribute(const std::string& name, const std::string& value) {

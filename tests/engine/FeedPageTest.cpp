@@ -15,6 +15,8 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -190,6 +192,15 @@ TEST(FeedPageTest, ReadsJSONFeedsByTheirPrecedenceRules) {
   ASSERT_TRUE(unnamed);
   EXPECT_EQ(text(*unnamed, "title"), "No id B") << "entries without id share one key, the later wins";
   EXPECT_FALSE(unnamed->HasKey("enclosure")) << "attachments in an array are not read";
+  // Fields stand in the order they were first copied: a description made from the markup after it.
+  const auto names = [](const Dictionary& item) {
+    std::vector<std::string> keys;
+    for (const Variant& key : item.Keys()) keys.push_back(key.StringValue());
+    return keys;
+  };
+  EXPECT_EQ(names(*first), (std::vector<std::string>{"id", "title", "pubDate", "description", "link", "enclosure",
+                                                      "enclosure_type"}));
+  EXPECT_EQ(names(*second), (std::vector<std::string>{"id", "title", "description_html", "description", "url", "enclosure"}));
 }
 
 TEST(FeedPageTest, JSONFeedAttachmentsGiveTheTorrentAmongThemElseTheFirst) {

@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <ctime>
+#include <string>
 #include <gtest/gtest.h>
 
 namespace {
@@ -92,6 +93,20 @@ TEST(Date, TotalSecondsCountFrom1904) {
   Date early(1903, 12, 31, 23, 59, 59, 0.0);
   EXPECT_EQ(early.TotalSeconds(), -1);
   EXPECT_EQ(early.SQLDateTime(), "1903-12-31 23:59:59");
+}
+
+TEST(Date, SQLTextPadsYearsToFourPlacesSignIncluded) {
+  struct Case {
+    int year;
+    const char* date;
+  };
+  const Case cases[] = {{7, "0007-01-02"},     {999, "0999-01-02"},   {2017, "2017-01-02"}, {9999, "9999-01-02"},
+                        {10000, "10000-01-02"}, {0, "0000-01-02"},    {-5, "-005-01-02"},   {-1234, "-1234-01-02"}};
+  for (const Case& c : cases) {
+    const Date date(c.year, 1, 2, 3, 4, 5, 0.0);
+    EXPECT_EQ(date.SQLDate(), c.date) << c.year;
+    EXPECT_EQ(date.SQLDateTime(), std::string(c.date) + " 03:04:05") << c.year;
+  }
 }
 
 TEST(Date, FieldsRollOverAndCalendarFacts) {

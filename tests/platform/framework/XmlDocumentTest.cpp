@@ -234,6 +234,21 @@ TEST(XmlDocument, NavigatesNamesValuesAndAttributes) {
   EXPECT_THROW(item->Child(-1), OutOfBoundsException);
 }
 
+TEST(XmlDocument, AttributesAreFoundByTheirQualifiedNameExactly) {
+  auto element = load("<r xmlns:media='urn:m' xmlns:m='urn:n' media:url='prefixed' url='plain' m:u='short' "
+                      "e='a &amp; b &#233;'/>")
+                     ->DocumentElement();
+  const struct {
+    const char* name;
+    const char* value;
+  } cases[] = {{"media:url", "prefixed"}, {"url", "plain"}, {"m:u", "short"}, {"e", "a & b \u00e9"}, {"u", ""},
+               {"media:u", ""},           {"m:url", ""},    {"media:", ""},   {":url", ""},        {"edia:url", ""},
+               {"media:urls", ""},        {"Url", ""}};
+  for (const auto& c : cases) EXPECT_EQ(element->GetAttribute(c.name), c.value) << c.name;
+  element->SetAttribute("url", "set");
+  EXPECT_EQ(element->GetAttribute("url"), "set");
+}
+
 TEST(XmlDocument, XQLQueriesAnswerNodeLists) {
   auto document = load("<rss><channel><item><title>a</title></item><item><title>b</title><link href='h'/></item>"
                        "</channel><item><title>c</title></item></rss>");
