@@ -7,6 +7,7 @@
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
 
+#include <algorithm>
 #include <map>
 #include <utility>
 
@@ -141,6 +142,38 @@ bool serverViewable(unsigned long window) {
   XWindowAttributes attributes{};
   return display() != nullptr && XGetWindowAttributes(display(), window, &attributes) != 0 &&
          attributes.map_state == IsViewable;
+}
+
+void serverActivate(unsigned long window) {
+  if (display() == nullptr) return;
+  constexpr long kFromAPager = 2;
+  XEvent request{};
+  request.xclient.type = ClientMessage;
+  request.xclient.window = window;
+  request.xclient.message_type = XInternAtom(display(), "_NET_ACTIVE_WINDOW", False);
+  request.xclient.format = 32;
+  request.xclient.data.l[0] = kFromAPager;
+  request.xclient.data.l[1] = CurrentTime;
+  XSendEvent(display(), DefaultRootWindow(display()), False, SubstructureRedirectMask | SubstructureNotifyMask,
+             &request);
+  XSync(display(), False);
+}
+
+bool serverListed(unsigned long window) {
+  if (display() == nullptr) return false;
+  Atom type = None;
+  int format = 0;
+  unsigned long count = 0, left = 0;
+  unsigned char* data = nullptr;
+  bool listed = false;
+  if (XGetWindowProperty(display(), DefaultRootWindow(display()), XInternAtom(display(), "_NET_CLIENT_LIST", False), 0,
+                         4096, False, XA_WINDOW, &type, &format, &count, &left, &data) == Success &&
+      data != nullptr) {
+    const auto* clients = reinterpret_cast<const unsigned long*>(data);
+    listed = format == 32 && std::find(clients, clients + count, window) != clients + count;
+    XFree(data);
+  }
+  return listed;
 }
 
 unsigned long serverFocusWindow() {
