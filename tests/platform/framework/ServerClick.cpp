@@ -110,21 +110,27 @@ std::map<unsigned long, bool>& unmapped() {
   return windows;
 }
 
+// Sends the window manager the request `type` about `window`, its first item `first`, the others 0
+// (a time of 0 is CurrentTime).
+void askWindowManager(unsigned long window, const char* type, long first) {
+  XEvent request{};
+  request.xclient.type = ClientMessage;
+  request.xclient.window = window;
+  request.xclient.message_type = XInternAtom(display(), type, False);
+  request.xclient.format = 32;
+  request.xclient.data.l[0] = first;
+  XSendEvent(display(), DefaultRootWindow(display()), False, SubstructureRedirectMask | SubstructureNotifyMask,
+             &request);
+  XSync(display(), False);
+}
+
 }  // namespace
 
 void serverMinimize(unsigned long window) {
   if (display() == nullptr) return;
   XSelectInput(display(), window, StructureNotifyMask);
   unmapped()[window] = false;
-  XEvent request{};
-  request.xclient.type = ClientMessage;
-  request.xclient.window = window;
-  request.xclient.message_type = XInternAtom(display(), "WM_CHANGE_STATE", False);
-  request.xclient.format = 32;
-  request.xclient.data.l[0] = IconicState;
-  XSendEvent(display(), DefaultRootWindow(display()), False, SubstructureRedirectMask | SubstructureNotifyMask,
-             &request);
-  XSync(display(), False);
+  askWindowManager(window, "WM_CHANGE_STATE", IconicState);
 }
 
 bool serverShownAgain(unsigned long window) {
@@ -147,16 +153,7 @@ bool serverViewable(unsigned long window) {
 void serverActivate(unsigned long window) {
   if (display() == nullptr) return;
   constexpr long kFromAPager = 2;
-  XEvent request{};
-  request.xclient.type = ClientMessage;
-  request.xclient.window = window;
-  request.xclient.message_type = XInternAtom(display(), "_NET_ACTIVE_WINDOW", False);
-  request.xclient.format = 32;
-  request.xclient.data.l[0] = kFromAPager;
-  request.xclient.data.l[1] = CurrentTime;
-  XSendEvent(display(), DefaultRootWindow(display()), False, SubstructureRedirectMask | SubstructureNotifyMask,
-             &request);
-  XSync(display(), False);
+  askWindowManager(window, "_NET_ACTIVE_WINDOW", kFromAPager);
 }
 
 bool serverListed(unsigned long window) {
