@@ -7,8 +7,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 
 // A window minimizes as the desktop's windows do: the window manager makes it iconic and keeps it
 // in its list of clients (a task bar shows it), GNUstep shows no tile of its own, and the task
@@ -37,27 +39,35 @@ bool tileShown() {
   return false;
 }
 
-// The window manager's minimize is what its frame's button and a pager send.
-TEST(WindowMinimize, AMinimizedWindowStaysInTheTaskListAndComesBackWhenActivated) {
-  auto window = std::make_shared<Window>();
-  window->Title("Minimized");
-  window->Show();
-  const gui_testing::ClosesAtEnd closing{window};
-  const unsigned long shown = gui_testing::serverWindow(window->Handle());
-  ASSERT_TRUE(gui_testing::pumpUntil([&] { return gui_testing::serverFocused(window->Handle()); }));
-  ASSERT_TRUE(gui_testing::pumpUntil([&] { return gui_testing::serverListed(shown); })) << "never listed";
-  gui_testing::serverMinimize(shown);
-  EXPECT_TRUE(gui_testing::pumpUntil([&] { return iconic(shown) && hidden(shown); })) << "not minimized";
-  gui_testing::pump();
-  EXPECT_FALSE(gui_testing::serverViewable(shown));
-  EXPECT_TRUE(gui_testing::serverListed(shown)) << "left the task list";
-  EXPECT_FALSE(tileShown()) << "GNUstep's tile";
-  gui_testing::serverActivate(shown);
-  EXPECT_TRUE(gui_testing::pumpUntil([&] { return gui_testing::serverFocused(window->Handle()); })) << "not back";
-  EXPECT_TRUE(gui_testing::serverViewable(shown));
-  EXPECT_FALSE(iconic(shown) || hidden(shown));
-  EXPECT_FALSE((objc::send<BOOL, "isMiniaturized">(window->Handle())));
-  EXPECT_FALSE(tileShown());
+// The window manager's minimize is what its frame's button and a pager send; a task bar asks to
+// activate the window, the tray menu's window items show it.
+TEST(WindowMinimize, AMinimizedWindowStaysInTheTaskListAndComesBackWithTheKeyboard) {
+  const std::pair<const char*, std::function<void(Window&, unsigned long)>> restorers[] = {
+      {"the task bar", [](Window&, unsigned long shown) { gui_testing::serverActivate(shown); }},
+      {"Show", [](Window& window, unsigned long) { window.Show(); }},
+  };
+  for (const auto& [how, restore] : restorers) {
+    SCOPED_TRACE(how);
+    auto window = std::make_shared<Window>();
+    window->Title("Minimized");
+    window->Show();
+    const gui_testing::ClosesAtEnd closing{window};
+    const unsigned long shown = gui_testing::serverWindow(window->Handle());
+    ASSERT_TRUE(gui_testing::pumpUntil([&] { return gui_testing::serverFocused(window->Handle()); }));
+    ASSERT_TRUE(gui_testing::pumpUntil([&] { return gui_testing::serverListed(shown); })) << "never listed";
+    gui_testing::serverMinimize(shown);
+    EXPECT_TRUE(gui_testing::pumpUntil([&] { return iconic(shown) && hidden(shown); })) << "not minimized";
+    gui_testing::pump();
+    EXPECT_FALSE(gui_testing::serverViewable(shown));
+    EXPECT_TRUE(gui_testing::serverListed(shown)) << "left the task list";
+    EXPECT_FALSE(tileShown()) << "GNUstep's tile";
+    restore(*window, shown);
+    EXPECT_TRUE(gui_testing::pumpUntil([&] { return gui_testing::serverFocused(window->Handle()); })) << "not back";
+    EXPECT_TRUE(gui_testing::serverViewable(shown));
+    EXPECT_FALSE(iconic(shown) || hidden(shown));
+    EXPECT_FALSE((objc::send<BOOL, "isMiniaturized">(window->Handle())));
+    EXPECT_FALSE(tileShown());
+  }
 }
 
 }  // namespace
