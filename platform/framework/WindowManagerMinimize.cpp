@@ -12,6 +12,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <unordered_set>
 
 extern "C" id GSCurrentServer(void);
 
@@ -50,8 +51,9 @@ id windowShownIn(id server, ::Window ident) {
   return nullptr;
 }
 
-// A window with the button that the window manager has put back while GNUstep still holds it
-// minimized: GNUstep shows it again once it has handled the change.
+// The windows with the button the window manager has minimized, and the one it has put back while
+// GNUstep still holds it minimized: GNUstep shows that again once it has handled the change.
+std::unordered_set<::Window> minimizedWindows;
 ::Window restoring = None;
 
 // The key window takes the keyboard, also when the window manager gave it away as it put the
@@ -69,8 +71,10 @@ void keepShown(id server, Display* display, ::Window ident) {
   const bool minimized = iconic(display, ident);
   const bool visible = objc::send<BOOL, "isVisible">(window);
   if ((objc::send<unsigned long, "styleMask">(window) & appkit::kMiniaturizable) != 0) {
-    if (!minimized && visible) focus(window);
-    else if (!minimized) restoring = ident;
+    if (minimized) minimizedWindows.insert(ident);
+    else if (minimizedWindows.erase(ident) == 0) return;
+    else if (visible) focus(window);
+    else restoring = ident;
     return;
   }
   if (!minimized || !visible) return;
