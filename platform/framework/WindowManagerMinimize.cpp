@@ -3,7 +3,6 @@
 #include "platform/framework/AppKitTypes.h"
 #include "platform/framework/QueuedEvents.h"
 #include "platform/framework/ServerTime.h"
-#include "platform/objc/Strings.h"
 
 #include <X11/Xlib.h>
 #include <X11/Xlibint.h>
@@ -12,7 +11,6 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <unordered_set>
 
 extern "C" id GSCurrentServer(void);
 
@@ -51,33 +49,13 @@ id windowShownIn(id server, ::Window ident) {
   return nullptr;
 }
 
-// The windows with the button the window manager has minimized, and the one it has put back while
-// GNUstep still holds it minimized: GNUstep shows that again once it has handled the change.
-std::unordered_set<::Window> minimizedWindows;
-::Window restoring = None;
-
-// The key window takes the keyboard, also when the window manager gave it away as it put the
-// window back.
-void focus(id window) {
-  if (objc::send<BOOL, "isKeyWindow">(window) && !appkit::focusIfShown(window)) appkit::showWithFocus(window, [] {});
-}
-
 // Mapping an iconic window asks the window manager for the normal state. The window manager puts
-// the window back without the keyboard: the key window takes it again. A window with the button
-// stays minimized until the window manager puts it back.
+// the window back without the keyboard: the key window takes it again.
 void keepShown(id server, Display* display, ::Window ident) {
   id window = windowShownIn(server, ident);
-  if (window == nullptr) return;
-  const bool minimized = iconic(display, ident);
-  const bool visible = objc::send<BOOL, "isVisible">(window);
-  if ((objc::send<unsigned long, "styleMask">(window) & appkit::kMiniaturizable) != 0) {
-    if (minimized) minimizedWindows.insert(ident);
-    else if (minimizedWindows.erase(ident) == 0) return;
-    else if (visible) focus(window);
-    else restoring = ident;
+  if (window == nullptr || (objc::send<unsigned long, "styleMask">(window) & appkit::kMiniaturizable) != 0 ||
+      !objc::send<BOOL, "isVisible">(window) || !iconic(display, ident))
     return;
-  }
-  if (!minimized || !visible) return;
   const auto show = [display, ident] {
     XMapWindow(display, ident);
     XFlush(display);
@@ -86,15 +64,6 @@ void keepShown(id server, Display* display, ::Window ident) {
     appkit::showWithFocus(window, show);
   else
     show();
-}
-
-// The window being put back, once GNUstep shows it again.
-void restored(id server) {
-  if (restoring == None) return;
-  id window = windowShownIn(server, restoring);
-  if (window != nullptr && !objc::send<BOOL, "isVisible">(window)) return;
-  restoring = None;
-  if (window != nullptr) focus(window);
 }
 
 // The windows whose WM_STATE changed in the events read since the back end last handled events.
@@ -117,7 +86,6 @@ Bool propertyWire(Display* display, XEvent* event, xEvent* wire) noexcept {
 
 // After the back end has handled the X events read: the windows it has seen change state.
 void stateChanged(id server) {
-  restored(server);
   if (stateChanges.count == 0) return;
   const StateChanges changed = stateChanges;
   stateChanges.count = 0;
@@ -126,13 +94,6 @@ void stateChanged(id server) {
 }
 
 }  // namespace
-
-void WindowManagerMinimize::LeaveToTheWindowManager() {
-  id no = objc::send<id, "numberWithBool:">(objc::cls<"NSNumber">(), appkit::no);
-  id defaults = objc::send<id, "dictionaryWithObject:forKey:">(objc::cls<"NSDictionary">(), no,
-                                                               objc::string("GSAppOwnsMiniwindow"));
-  objc::send<void, "registerDefaults:">(objc::send<id, "standardUserDefaults">(objc::cls<"NSUserDefaults">()), defaults);
-}
 
 void WindowManagerMinimize::Take() {
   static const bool taken = [] {

@@ -7,7 +7,6 @@
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
 
-#include <algorithm>
 #include <map>
 #include <utility>
 
@@ -110,27 +109,21 @@ std::map<unsigned long, bool>& unmapped() {
   return windows;
 }
 
-// Sends the window manager the request `type` about `window`, its first item `first`, the others 0
-// (a time of 0 is CurrentTime).
-void askWindowManager(unsigned long window, const char* type, long first) {
-  XEvent request{};
-  request.xclient.type = ClientMessage;
-  request.xclient.window = window;
-  request.xclient.message_type = XInternAtom(display(), type, False);
-  request.xclient.format = 32;
-  request.xclient.data.l[0] = first;
-  XSendEvent(display(), DefaultRootWindow(display()), False, SubstructureRedirectMask | SubstructureNotifyMask,
-             &request);
-  XSync(display(), False);
-}
-
 }  // namespace
 
 void serverMinimize(unsigned long window) {
   if (display() == nullptr) return;
   XSelectInput(display(), window, StructureNotifyMask);
   unmapped()[window] = false;
-  askWindowManager(window, "WM_CHANGE_STATE", IconicState);
+  XEvent request{};
+  request.xclient.type = ClientMessage;
+  request.xclient.window = window;
+  request.xclient.message_type = XInternAtom(display(), "WM_CHANGE_STATE", False);
+  request.xclient.format = 32;
+  request.xclient.data.l[0] = IconicState;
+  XSendEvent(display(), DefaultRootWindow(display()), False, SubstructureRedirectMask | SubstructureNotifyMask,
+             &request);
+  XSync(display(), False);
 }
 
 bool serverShownAgain(unsigned long window) {
@@ -148,29 +141,6 @@ bool serverViewable(unsigned long window) {
   XWindowAttributes attributes{};
   return display() != nullptr && XGetWindowAttributes(display(), window, &attributes) != 0 &&
          attributes.map_state == IsViewable;
-}
-
-void serverActivate(unsigned long window) {
-  if (display() == nullptr) return;
-  constexpr long kFromAPager = 2;
-  askWindowManager(window, "_NET_ACTIVE_WINDOW", kFromAPager);
-}
-
-bool serverListed(unsigned long window) {
-  if (display() == nullptr) return false;
-  Atom type = None;
-  int format = 0;
-  unsigned long count = 0, left = 0;
-  unsigned char* data = nullptr;
-  bool listed = false;
-  if (XGetWindowProperty(display(), DefaultRootWindow(display()), XInternAtom(display(), "_NET_CLIENT_LIST", False), 0,
-                         4096, False, XA_WINDOW, &type, &format, &count, &left, &data) == Success &&
-      data != nullptr) {
-    const auto* clients = reinterpret_cast<const unsigned long*>(data);
-    listed = format == 32 && std::find(clients, clients + count, window) != clients + count;
-    XFree(data);
-  }
-  return listed;
 }
 
 unsigned long serverFocusWindow() {
