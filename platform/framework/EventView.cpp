@@ -2,6 +2,7 @@
 
 #include "platform/framework/AppKitTypes.h"
 #include "platform/framework/DragItem.h"
+#include "platform/framework/FocusRing.h"
 #include "platform/framework/KeyText.h"
 #include "platform/framework/MouseCursor.h"
 #include "platform/framework/RectControl.h"
@@ -67,14 +68,15 @@ BOOL acceptsFirstResponder(id self, SEL) {
 }
 BOOL acceptsFirstMouse(id, SEL, id) { return appkit::yes; }
 
+// The view redraws: a control that draws a focus ring shows or hides it.
 BOOL becomeFirstResponder(id self, SEL s) {
-  BOOL accepted = objc::sendSuper<BOOL>(self, s);
+  BOOL accepted = appkit::redrawForFocus(self, objc::sendSuper<BOOL>(self, s));
   if (accepted) withControl(self, [](RectControl& control) { control.Event_GotFocus(); });
   return accepted;
 }
 
 BOOL resignFirstResponder(id self, SEL s) {
-  BOOL accepted = objc::sendSuper<BOOL>(self, s);
+  BOOL accepted = appkit::redrawForFocus(self, objc::sendSuper<BOOL>(self, s));
   if (accepted) withControl(self, [](RectControl& control) { control.Event_LostFocus(); });
   return accepted;
 }

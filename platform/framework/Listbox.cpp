@@ -4,6 +4,7 @@
 #include "platform/framework/ControlTarget.h"
 #include "platform/framework/EventView.h"
 #include "platform/framework/Exceptions.h"
+#include "platform/framework/FocusRing.h"
 #include "platform/framework/SystemColors.h"
 #include "platform/framework/TextFunctions.h"
 #include "platform/framework/ViewGraphics.h"
@@ -622,10 +623,14 @@ void Listbox::nativeMouseMoved(int x, int y) { RectControl::nativeMouseMoved(con
 
 // Drawing ----------------------------------------------------------------------------------------
 
+// The focus ring goes around the rows and heading in view.
 void Listbox::nativeDraw() {
-  auto g = ViewGraphics(document_);
   appkit::Rect visible = objc::send<appkit::Rect, "visibleRect">(document_);
-  paintRows(*g, static_cast<int>(visible.origin.y), static_cast<int>(visible.size.height));
+  {
+    auto g = ViewGraphics(document_);
+    paintRows(*g, static_cast<int>(visible.origin.y), static_cast<int>(visible.size.height));
+  }
+  appkit::drawFocusRing(document_, visible);
 }
 
 // The highlight is drawn before CellBackgroundPaint, whatever that answers.

@@ -3,6 +3,7 @@
 #include "platform/framework/AppKitTypes.h"
 #include "platform/framework/ControlTarget.h"
 #include "platform/framework/Exceptions.h"
+#include "platform/framework/FocusRing.h"
 #include "platform/objc/Strings.h"
 
 #include <cmath>
@@ -13,10 +14,16 @@ namespace {
 
 constexpr double kLabelMargin = 16;
 
+// GNUstep's segmented control shows no focus: ours draws the ring.
+Class segmentedControlClass() {
+  static const Class made = appkit::focusRingClass("GRSegmentedControl", "NSSegmentedControl");
+  return made;
+}
+
 }  // namespace
 
 SegmentedControl::SegmentedControl()
-    : RectControl(NewControlView(objc::cls<"NSSegmentedControl">(), 60, 24)) {}
+    : RectControl(NewControlView(segmentedControlClass(), 60, 24)) {}
 
 void SegmentedControl::checkIndex(int index) const {
   if (index < 0 || index >= SegmentCount()) throw OutOfBoundsException("segment index out of range");

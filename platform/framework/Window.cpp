@@ -3,6 +3,7 @@
 #include "platform/framework/KeptFrames.h"
 #include "platform/framework/AppKitTypes.h"
 #include "platform/framework/Application.h"
+#include "platform/framework/ContainerControl.h"
 #include "platform/framework/Exceptions.h"
 #include "platform/framework/MenuItem.h"
 #include "platform/framework/RectControl.h"
@@ -16,7 +17,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 
 namespace {
@@ -159,14 +162,32 @@ void Window::place() {
   objc::send<void, "setFrameOrigin:">(window_, origin);
 }
 
-// Tab and Shift+Tab go through the controls that are tab stops in the order of their TabIndex;
-// GNUstep skips those that cannot take the keyboard (labels, disabled or hidden controls). It links
-// every view by its place itself when the window comes to the front, so this follows that.
+// Tab and Shift+Tab go through the controls that are tab stops in the order of their TabIndex, the
+// controls inside a container in the container's place by their own TabIndex; GNUstep skips those
+// that cannot take the keyboard (labels, disabled or hidden controls). It links every view by its
+// place itself when the window comes to the front, so this follows that.
 void Window::linkKeyViews() {
-  std::vector<RectControl*> stops;
+  std::unordered_map<const RectControl*, std::vector<RectControl*>> inside;
+  std::unordered_set<const RectControl*> contained;
   for (const auto& control : controls_)
-    if (auto* rect = dynamic_cast<RectControl*>(control.get()); rect != nullptr && rect->TabStop) stops.push_back(rect);
-  std::stable_sort(stops.begin(), stops.end(), [](auto* a, auto* b) { return a->TabIndex < b->TabIndex; });
+    if (auto* container = dynamic_cast<ContainerControl*>(control.get()))
+      for (int i = 0; i < container->ControlCount(); ++i) {
+        inside[container].push_back(container->Control(i).get());
+        contained.insert(container->Control(i).get());
+      }
+  std::vector<RectControl*> top;
+  for (const auto& control : controls_)
+    if (auto* rect = dynamic_cast<RectControl*>(control.get()); rect != nullptr && contained.count(rect) == 0)
+      top.push_back(rect);
+  std::vector<RectControl*> stops;
+  const std::function<void(std::vector<RectControl*>)> add = [&](std::vector<RectControl*> level) {
+    std::stable_sort(level.begin(), level.end(), [](auto* a, auto* b) { return a->TabIndex < b->TabIndex; });
+    for (RectControl* rect : level) {
+      if (rect->TabStop) stops.push_back(rect);
+      if (auto found = inside.find(rect); found != inside.end()) add(found->second);
+    }
+  };
+  add(top);
   for (std::size_t i = 0; i < stops.size(); ++i)
     objc::send<void, "setNextKeyView:">(stops[i]->keyView(), stops[(i + 1) % stops.size()]->keyView());
 }

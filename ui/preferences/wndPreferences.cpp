@@ -159,6 +159,15 @@ void wndPreferences::CreateControls() {
   segNavigation->Visible(false);
 
   for (auto& caption : lblArrayFor) caption->TextAlign(Label::AlignRight);
+  // Tab goes through each page in reading order: top to bottom, left to right.
+  const std::vector<std::shared_ptr<RectControl>> readingOrder{
+      lstFeeds,         btnAddRemove,      segExpImp,          lblArrayFor[0], ccBrowseDownloadsPath,
+      chkOrganizeByFeed, chkPreferMagnets, chkAutoOpen,        chkPrefixLinkType, chkPrefixFeedTag,
+      lblArrayFor[1],   edtInterval,       udInterval,         lblArray[0],    lblArrayFor[2],
+      edtRecentCount,   udRecentItems,     lblArray[1],        chkShowNotifications, chManageLoginItem,
+      chkAutomaticUpdates};
+  for (std::size_t place = 0; place < readingOrder.size(); ++place)
+    readingOrder[place]->TabIndex = static_cast<int>(place);
 
   AddControl(ppPrefs);
   const std::vector<std::pair<int, std::shared_ptr<RectControl>>> pages{

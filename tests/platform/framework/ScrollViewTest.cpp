@@ -80,6 +80,8 @@ TEST(ScrolledViews, AnEmptyOrFittingViewShowsNoScrollerAndAnOverflowingOneDoes) 
     control->SetBounds(0, 0, 240, 160);
     window->AddControl(control);
     window->Show();
+    // No control keeps the keyboard: a list's focus ring would tint its edge columns.
+    objc::send<BOOL, "makeFirstResponder:">(window->Handle(), window->Handle());
     gui_testing::pump();
     const int scroller = scrollerColumns(control->Handle());
     if (c.scroller) EXPECT_GE(scroller, 8) << c.name << ": its scroller shows";
