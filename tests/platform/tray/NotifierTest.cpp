@@ -309,12 +309,18 @@ TEST_F(NotifierInAFreshProcess, PanelShowsTheIconAndItsMenuPerformsWhatIsChosen)
     choices().clear();
     Window menu = None;
     // The panel opens the menu on the press; the release comes once it is up, as a person's would.
-    XTestFakeMotionEvent(display, -1, icon->first, icon->second, 0);
-    XTestFakeButtonEvent(display, 1, True, 0);
-    XFlush(display);
-    const bool opened = waitFor([&] { return (menu = tray_test::tallWindow(display, 120)) != None; });
-    XTestFakeButtonEvent(display, 1, False, 0);
-    XFlush(display);
+    // A loaded panel may lay its icons out again after the first is drawn, and a press where the
+    // icon was opens nothing: then the icon is looked for again and pressed where it is now.
+    bool opened = false;
+    for (int press = 0; press < 3 && !opened; ++press) {
+      ASSERT_TRUE(waitFor([&] { return (icon = redInPanel()).has_value(); })) << "the icon left the panel";
+      XTestFakeMotionEvent(display, -1, icon->first, icon->second, 0);
+      XTestFakeButtonEvent(display, 1, True, 0);
+      XFlush(display);
+      opened = waitFor([&] { return (menu = tray_test::tallWindow(display, 120)) != None; }, 10);
+      XTestFakeButtonEvent(display, 1, False, 0);
+      XFlush(display);
+    }
     ASSERT_TRUE(opened) << "no menu opened";
     XWindowAttributes shape{};
     int x = 0, y = 0;
