@@ -60,34 +60,43 @@ MessageDialogButton* MessageDialog::ShowModal() {
     objc::send<id, "addButtonWithTitle:">(alert, objc::string(button->Caption));
     shown.push_back(button);
   }
-  if (!Title.empty()) objc::send<void, "setTitle:">(objc::send<id, "window">(alert), objc::string(Title));
   // The window manager's close answers as the Cancel button, or as the only button there is.
   std::optional<WindowManagerClose> closeAnswer;
   if (CancelButton.Visible || shown.size() == 1)
     closeAnswer.emplace(CancelButton.Visible ? CancelButton.Caption : shown.front()->Caption);
   // Opened from the tray, the box must take the keyboard from the program that has it.
-  appkit::ShowingWatch watch(objc::send<id, "window">(alert));
-  // The box's window has no number until it runs, so the watch cannot see it come on the screen: once
-  // the box is modal it gets its keys, and once it is on the screen the keyboard.
-  bool keysGiven = false;
+  appkit::takeFocusFromNow();
+  // NSAlert makes the box's window as it runs and lets go of it before it returns (its `window` is nil
+  // before and after), so the box is taken as the modal window: once modal it gets its title and keys,
+  // and once it is on the screen the keyboard.
+  id panel = nullptr;
   RunLoopTimer opened([&] {
-    id panel = objc::send<id, "modalWindow">(appkit::application());
-    if (panel != nullptr && !keysGiven) {
+    if (panel == nullptr) {
+      panel = objc::send<id, "modalWindow">(appkit::application());
+      if (panel == nullptr) {
+        opened.schedule(0.02, false);
+        return;
+      }
+      objc::send<id, "retain">(panel);
+      if (!Title.empty()) objc::send<void, "setTitle:">(panel, objc::string(Title));
       giveKeys(panel, shown);
-      keysGiven = true;
     }
-    if (panel == nullptr || !appkit::focusIfShown(panel)) opened.schedule(0.02, false);
+    if (!appkit::focusIfShown(panel)) opened.schedule(0.02, false);
   });
   opened.schedule(0, false);
   long answer = 0;
   try {
     answer = objc::send<long, "runModal">(alert);
   } catch (...) {
+    objc::send<void, "release">(panel);
     objc::send<void, "release">(alert);
     throw;
   }
-  appkit::resignKeyAndMain(objc::send<id, "window">(alert));
-  objc::send<void, "orderOut:">(objc::send<id, "window">(alert), static_cast<id>(nullptr));
+  // The answered box stays alive and key itself: GNUstep would show it again (finishing its launch,
+  // or handing the keyboard back) as the key window it still claims to be.
+  appkit::resignKeyAndMain(panel);
+  objc::send<void, "orderOut:">(panel, static_cast<id>(nullptr));
+  objc::send<void, "release">(panel);
   objc::send<void, "release">(alert);
   long index = answer - kFirstButton;
   // Stopped without a button (the program quits): as cancelled.

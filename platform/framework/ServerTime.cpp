@@ -124,6 +124,12 @@ void ShowingWatch::focusOnceShown() {
   focusUnlessFocused(window_, shown);
 }
 
+void takeFocusFromNow() {
+  Clock& c = clock();
+  id server = GSCurrentServer();
+  if (c.display != nullptr && server != nullptr) takeFocusFromNow(server);
+}
+
 bool focusIfShown(id window) {
   Clock& c = clock();
   id server = GSCurrentServer();

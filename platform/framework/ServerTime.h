@@ -37,6 +37,10 @@ class ShowingWatch {
 // meanwhile (to its own window, as another window closed).
 void showWithFocus(id window, const std::function<void()>& show);
 
+// Stamps GNUstep's next focus request with the server's time now: a window made key next asks for the
+// focus as of now. For a window that has no number yet (an alert's window is made as it runs).
+void takeFocusFromNow();
+
 // Whether `window` is on the screen; if it is, gives it the keyboard when it has not got it. For a
 // window that is shown where no watch can start first (an alert's window has no number until it runs).
 bool focusIfShown(id window);
