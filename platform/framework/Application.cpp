@@ -17,6 +17,7 @@
 #include "platform/objc/AutoreleasePool.h"
 #include "platform/objc/CallbackGuard.h"
 #include "platform/objc/DescriptorWatcher.h"
+#include "platform/objc/MethodReplacement.h"
 
 #include <csignal>
 #include <cstdio>
@@ -58,8 +59,8 @@ long runModalForWindow(id app, SEL selector, id window) {
 
 void endEnclosingModalSessionsOnQuit() {
   static const bool replaced = [] {
-    Method method = class_getInstanceMethod(objc::cls<"NSApplication">(), objc::sel<"runModalForWindow:">());
-    if (method != nullptr) platformRunModal = method_setImplementation(method, objc::implementation(runModalForWindow));
+    platformRunModal =
+        objc::replaceMethod(objc::cls<"NSApplication">(), "runModalForWindow:", objc::implementation(runModalForWindow));
     return true;
   }();
   (void)replaced;

@@ -2,6 +2,7 @@
 
 #include "platform/framework/AppKitTypes.h"
 #include "platform/objc/CallbackGuard.h"
+#include "platform/objc/MethodReplacement.h"
 
 #include <cctype>
 #include <string_view>
@@ -68,8 +69,7 @@ void registerCommandKeyDefaults() {
 
 void labelShortcutsAsLinux() {
   static const bool labelled = [] {
-    Method method = class_getInstanceMethod(objc::cls<"NSMenuItemCell">(), objc::sel<"_keyEquivalentString">());
-    if (method != nullptr) method_setImplementation(method, objc::implementation(keyEquivalentString));
+    objc::replaceMethod(objc::cls<"NSMenuItemCell">(), "_keyEquivalentString", objc::implementation(keyEquivalentString));
     return true;
   }();
   (void)labelled;

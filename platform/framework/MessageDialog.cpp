@@ -59,23 +59,32 @@ MessageDialogButton* MessageDialog::ShowModal() {
     objc::send<id, "addButtonWithTitle:">(alert, objc::string(button->Caption));
     shown.push_back(button);
   }
-  if (!Title.empty()) objc::send<void, "setTitle:">(objc::send<id, "window">(alert), objc::string(Title));
   // The window manager's close answers as the Cancel button, or as the only button there is.
   std::optional<WindowManagerClose> closeAnswer;
   if (CancelButton.Visible || shown.size() == 1)
     closeAnswer.emplace(CancelButton.Visible ? CancelButton.Caption : shown.front()->Caption);
-  // Opened from the tray, the box must take the keyboard from the program that has it; once it is
-  // modal it gets its keys.
-  const ModalFocus focus(objc::send<id, "window">(alert), [&shown](id panel) { giveKeys(panel, shown); });
+  // Opened from the tray, the box must take the keyboard from the program that has it. NSAlert makes
+  // the box's window as it runs and lets go of it before it returns (its `window` is nil before and
+  // after), so the box is taken as the modal window: once modal it gets its title and keys.
+  id panel = nullptr;
+  const ModalFocus focus(nullptr, [&](id modal) {
+    panel = objc::send<id, "retain">(modal);
+    if (!Title.empty()) objc::send<void, "setTitle:">(panel, objc::string(Title));
+    giveKeys(panel, shown);
+  });
   long answer = 0;
   try {
     answer = objc::send<long, "runModal">(alert);
   } catch (...) {
+    objc::send<void, "release">(panel);
     objc::send<void, "release">(alert);
     throw;
   }
-  appkit::resignKeyAndMain(objc::send<id, "window">(alert));
-  objc::send<void, "orderOut:">(objc::send<id, "window">(alert), static_cast<id>(nullptr));
+  // The answered box stays alive and key itself: GNUstep would show it again (finishing its launch,
+  // or handing the keyboard back) as the key window it still claims to be.
+  appkit::resignKeyAndMain(panel);
+  objc::send<void, "orderOut:">(panel, static_cast<id>(nullptr));
+  objc::send<void, "release">(panel);
   objc::send<void, "release">(alert);
   long index = answer - kFirstButton;
   // Stopped without a button (the program quits): as cancelled.

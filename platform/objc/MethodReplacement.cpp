@@ -2,16 +2,43 @@
 
 #include "platform/objc/Message.h"
 
-namespace objc {
+#include <objc/thr.h>
 
-IMP replaceMethod(Class owner, const char* name, IMP replacement) {
-  Method method = owner == nullptr ? nullptr : class_getInstanceMethod(owner, selector(name));
-  return method == nullptr ? nullptr : method_setImplementation(method, replacement);
+// GNU libobjc's own: rebuilds the dispatch tables of a class and of its subclasses, as it does
+// when methods are added; called under its runtime lock.
+extern "C" {
+extern objc_mutex_t __objc_runtime_mutex;
+void __objc_update_dispatch_table_for_class(Class owner);
 }
 
+namespace objc {
+
+namespace {
+
+// GNU libobjc's method_setImplementation updates the dispatch table of the class that defines the
+// method alone: a subclass messaged before keeps the implementation it had where its table holds
+// methods of its own near it (GNUstep's panels kept the window's old sendEvent:). So the tables of
+// the class that defines it (`owner`, the metaclass for a class method, or a superclass it inherits
+// the method from) and of every subclass are rebuilt.
+IMP replaceIn(Class owner, SEL name, IMP replacement) {
+  Method method = owner == nullptr ? nullptr : class_getInstanceMethod(owner, name);
+  if (method == nullptr) return nullptr;
+  Class definer = owner;
+  while (class_getSuperclass(definer) != nullptr && class_getInstanceMethod(class_getSuperclass(definer), name) == method)
+    definer = class_getSuperclass(definer);
+  IMP previous = method_setImplementation(method, replacement);
+  objc_mutex_lock(__objc_runtime_mutex);
+  __objc_update_dispatch_table_for_class(definer);
+  objc_mutex_unlock(__objc_runtime_mutex);
+  return previous;
+}
+
+}  // namespace
+
+IMP replaceMethod(Class owner, const char* name, IMP replacement) { return replaceIn(owner, selector(name), replacement); }
+
 IMP replaceClassMethod(Class owner, const char* name, IMP replacement) {
-  Method method = owner == nullptr ? nullptr : class_getClassMethod(owner, selector(name));
-  return method == nullptr ? nullptr : method_setImplementation(method, replacement);
+  return replaceIn(owner == nullptr ? nullptr : object_getClass(asId(owner)), selector(name), replacement);
 }
 
 }  // namespace objc

@@ -99,6 +99,36 @@ TEST(MessageDialog, AlertsInARowEachAnswerTheirButton) {
   EXPECT_EQ(answerTo(third, "Delete"), &third.ActionButton);
 }
 
+// The windows of the program that are off the screen but still claim to be key or main.
+std::vector<std::string> heldOffScreen() {
+  id windows = objc::send<id, "windows">(gui_testing::app());
+  std::vector<std::string> held;
+  for (unsigned long i = 0, n = objc::send<unsigned long, "count">(windows); i < n; ++i) {
+    id window = objc::send<id, "objectAtIndex:">(windows, i);
+    if (objc::send<BOOL, "isVisible">(window) == appkit::no &&
+        (objc::send<BOOL, "isKeyWindow">(window) != appkit::no || objc::send<BOOL, "isMainWindow">(window) != appkit::no))
+      held.push_back(objc::text(objc::send<id, "title">(window)));
+  }
+  return held;
+}
+
+// A box shows the title asked for, and once answered lets go of the keyboard: one still key once gone,
+// GNUstep shows again as the program's key window (as it finishes its launch).
+TEST(MessageDialog, AnAnsweredBoxIsNeitherKeyNorMainOnceGone) {
+  MessageDialog dialog;
+  dialog.Title = "Feeds";
+  dialog.Message = "Keep the feed?";
+  bool titled = false;
+  gui_testing::whenModal([](id panel) { return gui_testing::serverFocused(panel); }, [&titled] {
+    gui_testing::onceItHolds(
+        [] { return objc::text(objc::send<id, "title">(objc::send<id, "modalWindow">(gui_testing::app()))) == "Feeds"; },
+        [] { gui_testing::pressLater("OK"); }, &titled);
+  });
+  EXPECT_EQ(dialog.ShowModal(), &dialog.ActionButton);
+  EXPECT_TRUE(titled);
+  EXPECT_EQ(heldOffScreen(), std::vector<std::string>{});
+}
+
 TEST(MessageDialog, MsgBoxHasOneButton) {
   gui_testing::pressLater("OK");
   EXPECT_EQ(MsgBox("Done."), 1);

@@ -374,9 +374,14 @@ TEST(Theme, FieldsAreWhiteInARoundedBorder) {
   objc::send<void, "release">(field);
 }
 
+// The menu is a bar's, as the program's menus are: in the in-window style an application that has
+// started shows no menu of its own but the main one and those under another.
 TEST(Theme, AMenuHasNoTitleStripAndAThinRuleForASeparator) {
   gui_testing::app();
+  id bar = objc::send<id, "initWithTitle:">(appkit::alloc<"NSMenu">(), objc::string("Bar"));
   id menu = objc::send<id, "initWithTitle:">(appkit::alloc<"NSMenu">(), objc::string("Menu"));
+  objc::send<void, "setSubmenu:forItem:">(
+      bar, menu, objc::send<id, "addItemWithTitle:action:keyEquivalent:">(bar, objc::string("Menu"), static_cast<SEL>(nullptr), objc::string("")));
   objc::send<id, "addItemWithTitle:action:keyEquivalent:">(menu, objc::string("First"), objc::sel<"terminate:">(),
                                                           objc::string(""));
   objc::send<void, "addItem:">(menu, objc::send<id, "separatorItem">(objc::cls<"NSMenuItem">()));
@@ -411,6 +416,7 @@ TEST(Theme, AMenuHasNoTitleStripAndAThinRuleForASeparator) {
     EXPECT_TRUE(sameColor(whole.at(whole.width() - 4, y), paletteColor("menuItemBackgroundColor"))) << "row " << y;
   objc::send<void, "close">(menu);
   objc::send<void, "release">(menu);
+  objc::send<void, "release">(bar);
 }
 
 int brightness(const Color& c) { return c.Red + c.Green + c.Blue; }
