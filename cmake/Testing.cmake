@@ -6,10 +6,8 @@ find_package(GTest REQUIRED)
 # on an X server of its own (tests that use the input focus, the keyboard or the pointer). TIMEOUT is
 # each test's ceiling (120 s unless given): a limit for a test that hangs, never a measure of speed.
 # Each shard writes its results to results/NAME-SHARD.json, which scripts/test-summary adds up.
-# ALONE names tests that still leave state a later test in the process trips over (an open fault,
-# each named where it is given): they run one process each, and the shards run all the others.
 function(gullrake_add_tests name)
-  cmake_parse_arguments(ARG "OWN_DISPLAY" "SHARDS;TIMEOUT" "SOURCES;LIBRARIES;ALONE" ${ARGN})
+  cmake_parse_arguments(ARG "OWN_DISPLAY" "SHARDS;TIMEOUT" "SOURCES;LIBRARIES" ${ARGN})
   if(NOT ARG_TIMEOUT)
     set(ARG_TIMEOUT 120)
   endif()
@@ -24,24 +22,12 @@ function(gullrake_add_tests name)
   if(ARG_OWN_DISPLAY)
     set(own_display "GULLRAKE_OWN_DISPLAY=set:1")
   endif()
-  set(others "")
-  if(ARG_ALONE)
-    list(JOIN ARG_ALONE ":" alone)
-    set(others "--gtest_filter=-${alone}")
-  endif()
   math(EXPR last "${ARG_SHARDS} - 1")
   foreach(shard RANGE ${last})
     set(results "${CMAKE_BINARY_DIR}/results/${name}-${shard}.json")
-    add_test(NAME ${name}/${shard} COMMAND ${name} --gtest_shuffle ${others} "--gtest_output=json:${results}")
+    add_test(NAME ${name}/${shard} COMMAND ${name} --gtest_shuffle "--gtest_output=json:${results}")
     # The ceiling of the whole shard only stops a process the per-test watchdog could not.
     set_tests_properties(${name}/${shard} PROPERTIES TIMEOUT 3600 ENVIRONMENT "${environment};GTEST_TOTAL_SHARDS=${ARG_SHARDS};GTEST_SHARD_INDEX=${shard}"
                                                   ENVIRONMENT_MODIFICATION "${own_display}")
-  endforeach()
-  foreach(test IN LISTS ARG_ALONE)
-    string(MAKE_C_IDENTIFIER "${test}" file)
-    set(results "${CMAKE_BINARY_DIR}/results/${name}-${file}.json")
-    add_test(NAME ${name}/${test} COMMAND ${name} "--gtest_filter=${test}" "--gtest_output=json:${results}")
-    set_tests_properties(${name}/${test} PROPERTIES TIMEOUT 3600 ENVIRONMENT "${environment}"
-                                                 ENVIRONMENT_MODIFICATION "${own_display}")
   endforeach()
 endfunction()
