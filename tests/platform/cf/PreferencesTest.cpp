@@ -135,6 +135,7 @@ TEST_F(CFPreferences, AFileCutShortIsNeverReadByGNUstep) {
   EXPECT_EQ(reader.readLine(), "<none>");
   EXPECT_EQ(reader.waitForExit(60), 0);
   EXPECT_EQ(testing_support::readFile(domainFile("com.example.cut")), cut) << "the file is left for the program to set aside";
+  std::filesystem::remove(domainFile("com.example.cut"));
 }
 
 TEST_F(CFPreferences, TextBeyondTheBasicPlaneSurvivesARestart) {
