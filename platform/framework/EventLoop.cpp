@@ -4,6 +4,7 @@
 #include "platform/framework/CommandKey.h"
 #include "platform/framework/QueuedEvents.h"
 #include "platform/framework/RunLoop.h"
+#include "platform/framework/WindowManagerMinimize.h"
 #include "platform/objc/AutoreleasePool.h"
 #include "platform/objc/DescriptorWatcher.h"
 
@@ -46,8 +47,9 @@ class Waker {
 }  // namespace
 
 id appkit::application() {
-  // The display server reads its modifier keys once, as the application is made.
-  static const bool registered = (registerCommandKeyDefaults(), true);
+  // The display server reads its modifier keys and who shows minimized windows once, as the
+  // application is made.
+  static const bool registered = (registerCommandKeyDefaults(), WindowManagerMinimize::LeaveToTheWindowManager(), true);
   (void)registered;
   id shared = objc::send<id, "sharedApplication">(objc::cls<"NSApplication">());
   static const bool served = (serveQueuedEvents(), true);

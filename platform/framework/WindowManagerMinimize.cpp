@@ -3,6 +3,9 @@
 #include "platform/framework/AppKitTypes.h"
 #include "platform/framework/QueuedEvents.h"
 #include "platform/framework/ServerTime.h"
+#include "platform/objc/CallbackGuard.h"
+#include "platform/objc/MethodReplacement.h"
+#include "platform/objc/Strings.h"
 
 #include <X11/Xlib.h>
 #include <X11/Xlibint.h>
@@ -11,13 +14,18 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <unordered_set>
 
 extern "C" id GSCurrentServer(void);
 
 namespace {
 
+constexpr unsigned long kAppKitDefined = 13;
+constexpr short kWindowFocusIn = 5;  // GSAppKitWindowFocusIn: the window has got the keyboard
+
 using WireToEvent = Bool (*)(Display*, XEvent*, xEvent*);
 WireToEvent platformPropertyWire = nullptr;
+IMP platformSendEvent = nullptr;
 Atom stateAtom = None;
 
 // The window manager has made the window iconic (ICCCM WM_STATE).
@@ -36,26 +44,53 @@ bool iconic(Display* display, ::Window window) {
   return answer;
 }
 
+// The X window `window` is shown in, or None.
+::Window shownIn(id server, id window) {
+  const long number = objc::send<long, "windowNumber">(window);
+  return number > 0 ? reinterpret_cast<std::uintptr_t>(objc::send<void*, "windowDevice:">(server, static_cast<int>(number)))
+                    : None;
+}
+
 // The application's window shown in the X window `ident`, or nil.
 id windowShownIn(id server, ::Window ident) {
   id windows = objc::send<id, "windows">(appkit::application());
   for (unsigned long i = 0; i < objc::send<unsigned long, "count">(windows); ++i) {
     id window = objc::send<id, "objectAtIndex:">(windows, i);
-    const long number = objc::send<long, "windowNumber">(window);
-    if (number > 0 &&
-        reinterpret_cast<std::uintptr_t>(objc::send<void*, "windowDevice:">(server, static_cast<int>(number))) == ident)
-      return window;
+    if (shownIn(server, window) == ident) return window;
   }
   return nullptr;
 }
 
+// The windows with the button the window manager has minimized, and the one it has put back while
+// GNUstep still holds it minimized: GNUstep shows that again once it has handled the change.
+std::unordered_set<::Window> minimizedWindows;
+::Window restoring = None;
+
+// The key window takes the keyboard, also when the window manager gave it away as it put the
+// window back.
+void focus(id window) {
+  if (objc::send<BOOL, "isKeyWindow">(window) && !appkit::focusIfShown(window)) appkit::showWithFocus(window, [] {});
+}
+
 // Mapping an iconic window asks the window manager for the normal state. The window manager puts
-// the window back without the keyboard: the key window takes it again.
+// the window back without the keyboard: the key window takes it again. A window with the button
+// stays minimized until the window manager puts it back.
 void keepShown(id server, Display* display, ::Window ident) {
   id window = windowShownIn(server, ident);
-  if (window == nullptr || (objc::send<unsigned long, "styleMask">(window) & appkit::kMiniaturizable) != 0 ||
-      !objc::send<BOOL, "isVisible">(window) || !iconic(display, ident))
+  if (window == nullptr) return;
+  const bool minimized = iconic(display, ident);
+  const bool visible = objc::send<BOOL, "isVisible">(window);
+  if ((objc::send<unsigned long, "styleMask">(window) & appkit::kMiniaturizable) != 0) {
+    if (minimized) {
+      minimizedWindows.insert(ident);
+      // GNUstep misses the change when it reads it behind the events of the window's showing.
+      if (visible) objc::send<void, "miniaturize:">(window, static_cast<id>(nullptr));
+    } else if (minimizedWindows.erase(ident) == 0) return;
+    else if (visible) focus(window);
+    else restoring = ident;
     return;
+  }
+  if (!minimized || !visible) return;
   const auto show = [display, ident] {
     XMapWindow(display, ident);
     XFlush(display);
@@ -64,6 +99,32 @@ void keepShown(id server, Display* display, ::Window ident) {
     appkit::showWithFocus(window, show);
   else
     show();
+}
+
+// The window being put back, once GNUstep shows it again.
+void restored(id server) {
+  if (restoring == None) return;
+  id window = windowShownIn(server, restoring);
+  if (window != nullptr && !objc::send<BOOL, "isVisible">(window)) return;
+  restoring = None;
+  if (window != nullptr) focus(window);
+}
+
+// GNUstep takes a focus event for a window it holds minimized as the window manager putting the
+// window back, and shows it again. One read after the window was minimized (the focus it had as it
+// was shown, handled late) would bring it back at once: while the window manager holds the window
+// iconic, its focus events are stale and dropped.
+void sendEvent(id window, SEL selector, id event) {
+  const bool stale = objc::guard(false, [window, event] {
+    if (objc::send<unsigned long, "type">(event) != kAppKitDefined ||
+        objc::send<short, "subtype">(event) != kWindowFocusIn)
+      return false;
+    id server = GSCurrentServer();
+    const ::Window shown = shownIn(server, window);
+    return shown != None && iconic(objc::send<Display*, "serverDevice">(server), shown);
+  });
+  if (stale) return;
+  reinterpret_cast<void (*)(id, SEL, id)>(reinterpret_cast<void (*)()>(platformSendEvent))(window, selector, event);
 }
 
 // The windows whose WM_STATE changed in the events read since the back end last handled events.
@@ -86,6 +147,7 @@ Bool propertyWire(Display* display, XEvent* event, xEvent* wire) noexcept {
 
 // After the back end has handled the X events read: the windows it has seen change state.
 void stateChanged(id server) {
+  restored(server);
   if (stateChanges.count == 0) return;
   const StateChanges changed = stateChanges;
   stateChanges.count = 0;
@@ -95,6 +157,13 @@ void stateChanged(id server) {
 
 }  // namespace
 
+void WindowManagerMinimize::LeaveToTheWindowManager() {
+  id no = objc::send<id, "numberWithBool:">(objc::cls<"NSNumber">(), appkit::no);
+  id defaults = objc::send<id, "dictionaryWithObject:forKey:">(objc::cls<"NSDictionary">(), no,
+                                                               objc::string("GSAppOwnsMiniwindow"));
+  objc::send<void, "registerDefaults:">(objc::send<id, "standardUserDefaults">(objc::cls<"NSUserDefaults">()), defaults);
+}
+
 void WindowManagerMinimize::Take() {
   static const bool taken = [] {
     appkit::application();
@@ -103,6 +172,7 @@ void WindowManagerMinimize::Take() {
     if (display == nullptr) return false;
     stateAtom = XInternAtom(display, "WM_STATE", False);
     platformPropertyWire = XESetWireToEvent(display, PropertyNotify, propertyWire);
+    platformSendEvent = objc::replaceMethod(objc::cls<"NSWindow">(), "sendEvent:", objc::implementation(sendEvent));
     appkit::afterEventsRead(stateChanged);
     return true;
   }();

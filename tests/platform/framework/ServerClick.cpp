@@ -1,5 +1,8 @@
 #include "tests/platform/framework/ServerClick.h"
 
+#include "tests/platform/framework/GuiTesting.h"
+#include "tests/platform/framework/ServerFocus.h"
+
 #include <X11/Xatom.h>
 #include <X11/XKBlib.h>
 #include <X11/Xlib.h>
@@ -7,6 +10,10 @@
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
 
+#include <poll.h>
+
+#include <algorithm>
+#include <chrono>
 #include <map>
 #include <utility>
 
@@ -109,21 +116,27 @@ std::map<unsigned long, bool>& unmapped() {
   return windows;
 }
 
+// Sends the window manager the request `type` about `window`, its first item `first`, the others 0
+// (a time of 0 is CurrentTime).
+void askWindowManager(unsigned long window, const char* type, long first) {
+  XEvent request{};
+  request.xclient.type = ClientMessage;
+  request.xclient.window = window;
+  request.xclient.message_type = XInternAtom(display(), type, False);
+  request.xclient.format = 32;
+  request.xclient.data.l[0] = first;
+  XSendEvent(display(), DefaultRootWindow(display()), False, SubstructureRedirectMask | SubstructureNotifyMask,
+             &request);
+  XSync(display(), False);
+}
+
 }  // namespace
 
 void serverMinimize(unsigned long window) {
   if (display() == nullptr) return;
   XSelectInput(display(), window, StructureNotifyMask);
   unmapped()[window] = false;
-  XEvent request{};
-  request.xclient.type = ClientMessage;
-  request.xclient.window = window;
-  request.xclient.message_type = XInternAtom(display(), "WM_CHANGE_STATE", False);
-  request.xclient.format = 32;
-  request.xclient.data.l[0] = IconicState;
-  XSendEvent(display(), DefaultRootWindow(display()), False, SubstructureRedirectMask | SubstructureNotifyMask,
-             &request);
-  XSync(display(), False);
+  askWindowManager(window, "WM_CHANGE_STATE", IconicState);
 }
 
 bool serverShownAgain(unsigned long window) {
@@ -141,6 +154,70 @@ bool serverViewable(unsigned long window) {
   XWindowAttributes attributes{};
   return display() != nullptr && XGetWindowAttributes(display(), window, &attributes) != 0 &&
          attributes.map_state == IsViewable;
+}
+
+void serverActivate(unsigned long window) {
+  if (display() == nullptr) return;
+  constexpr long kFromAPager = 2;
+  askWindowManager(window, "_NET_ACTIVE_WINDOW", kFromAPager);
+}
+
+bool serverListed(unsigned long window) {
+  if (display() == nullptr) return false;
+  Atom type = None;
+  int format = 0;
+  unsigned long count = 0, left = 0;
+  unsigned char* data = nullptr;
+  bool listed = false;
+  if (XGetWindowProperty(display(), DefaultRootWindow(display()), XInternAtom(display(), "_NET_CLIENT_LIST", False), 0,
+                         4096, False, XA_WINDOW, &type, &format, &count, &left, &data) == Success &&
+      data != nullptr) {
+    const auto* clients = reinterpret_cast<const unsigned long*>(data);
+    listed = format == 32 && std::find(clients, clients + count, window) != clients + count;
+    XFree(data);
+  }
+  return listed;
+}
+
+namespace {
+
+// Handles the events the application has queued or can read now.
+void handleWaitingEvents() {
+  for (;;) {
+    objc::AutoreleasePool pool;
+    id event = objc::send<id, "nextEventMatchingMask:untilDate:inMode:dequeue:">(
+        app(), ~0UL, objc::send<id, "distantPast">(objc::cls<"NSDate">()), NSDefaultRunLoopMode, appkit::yes);
+    if (event == nullptr) return;
+    objc::send<void, "sendEvent:">(app(), event);
+  }
+}
+
+// Asks the window manager for the frame extents of an unmapped window of the test's own and waits
+// for its answer.
+bool windowManagerAnswered() {
+  static const ::Window asking = XCreateSimpleWindow(display(), DefaultRootWindow(display()), 0, 0, 1, 1, 0, 0, 0);
+  const Atom extents = XInternAtom(display(), "_NET_FRAME_EXTENTS", False);
+  XSelectInput(display(), asking, PropertyChangeMask);
+  XDeleteProperty(display(), asking, extents);
+  askWindowManager(asking, "_NET_REQUEST_FRAME_EXTENTS", 0);
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  for (;;) {
+    for (XEvent event; XCheckTypedWindowEvent(display(), asking, PropertyNotify, &event);)
+      if (event.xproperty.atom == extents && event.xproperty.state == PropertyNewValue) return true;
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+    if (left.count() <= 0) return false;
+    pollfd readable{ConnectionNumber(display()), POLLIN, 0};
+    poll(&readable, 1, static_cast<int>(left.count()));
+  }
+}
+
+}  // namespace
+
+bool serverSettled() {
+  if (display() == nullptr) return false;
+  handleWaitingEvents();
+  XFlush(static_cast<Display*>(objc::send<void*, "serverDevice">(GSCurrentServer())));
+  return windowManagerAnswered();
 }
 
 unsigned long serverFocusWindow() {

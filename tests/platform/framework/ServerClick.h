@@ -56,6 +56,16 @@ void serverMinimize(unsigned long window);
 bool serverShownAgain(unsigned long window);
 // Whether `window` is on the screen.
 bool serverViewable(unsigned long window);
+// Asks the window manager to activate `window` (_NET_ACTIVE_WINDOW from a pager, as a task bar does
+// when its entry is clicked).
+void serverActivate(unsigned long window);
+// Whether the window manager lists `window` among its clients (_NET_CLIENT_LIST): a task bar shows it.
+bool serverListed(unsigned long window);
+// Once the application has handled the events it was sent and the window manager the requests that
+// made (it handles requests in order, and answers one of the test's own last): a window the
+// application showed again meanwhile is back on the screen. Whether the window manager answered
+// within 10 s.
+bool serverSettled();
 
 // The X window the window manager has made active (_NET_ACTIVE_WINDOW), or 0.
 unsigned long serverActiveWindow();

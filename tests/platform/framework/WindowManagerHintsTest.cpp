@@ -74,8 +74,8 @@ TEST(WindowManagerHints, AWindowAsksForTheButtonsItHasAndNoOthers) {
   }
 }
 
-// The window manager takes the minimize requests in order, and the back end its answers: once the
-// window without the button is back, the other one would be back too if it were coming.
+// Minimized by the window manager, the window without the button comes back, the one with it stays
+// off the screen once the application and the window manager have done all they were asked.
 TEST(WindowManagerHints, MinimizingTakesOnlyAWindowWithAMinimizeButtonOffTheScreen) {
   auto with = shownWindow({true, true}), without = shownWindow({false, true});
   const gui_testing::ClosesAtEnd closingWith{with};
@@ -87,6 +87,8 @@ TEST(WindowManagerHints, MinimizingTakesOnlyAWindowWithAMinimizeButtonOffTheScre
   gui_testing::serverMinimize(minimizable);
   gui_testing::serverMinimize(kept);
   EXPECT_TRUE(gui_testing::pumpUntil([&] { return gui_testing::serverShownAgain(kept); }));
+  EXPECT_TRUE(gui_testing::pumpUntil([&] { return !gui_testing::serverViewable(minimizable); }));
+  EXPECT_TRUE(gui_testing::serverSettled());
   EXPECT_TRUE(gui_testing::serverViewable(kept));
   EXPECT_TRUE(without->Visible());
   EXPECT_EQ((objc::send<BOOL, "isMiniaturized">(without->Handle())), appkit::no);
