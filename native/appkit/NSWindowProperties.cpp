@@ -18,6 +18,7 @@
 #include "native/graphics/NSImage.h"
 #include "native/services/NSURL.h"
 #include "native/appkit/Unsupported.h"
+#include "platform/framework/CollectionAndAspect.h"
 #include "platform/framework/Exceptions.h"
 #include "platform/framework/FolderItem.h"
 #include "platform/objc/Strings.h"
@@ -109,8 +110,14 @@ void NSWindow::AnimationBehavior(NSWindowAnimationBehavior value) {
   objc::send<void, "setAnimationBehavior:">(Id(), static_cast<std::int64_t>(value));
 }
 bool NSWindow::AreCursorRectsEnabled() const { return readBool<"areCursorRectsEnabled">(Id()); }
-NSSize NSWindow::AspectRatio() const { return objc::send<NSSize, "aspectRatio">(Id()); }
-void NSWindow::AspectRatio(NSSize value) { objc::send<void, "setAspectRatio:">(Id(), value); }
+NSSize NSWindow::AspectRatio() const {
+  CollectionAndAspect::Take();
+  return objc::send<NSSize, "aspectRatio">(Id());
+}
+void NSWindow::AspectRatio(NSSize value) {
+  CollectionAndAspect::Take();
+  objc::send<void, "setAspectRatio:">(Id(), value);
+}
 std::shared_ptr<NSWindow> NSWindow::AttachedSheet() const {
   return wrapOrNil<NSWindow>(objc::send<::id, "attachedSheet">(Id()));
 }
@@ -149,9 +156,11 @@ bool NSWindow::CanJoinAllSpaces() const { return collectionBit(kCanJoinAllSpaces
 void NSWindow::CanJoinAllSpaces(bool value) { collectionBit(kCanJoinAllSpaces, value); }
 bool NSWindow::CanStoreColor() const { return readBool<"canStoreColor">(Id()); }
 std::int64_t NSWindow::CollectionBehavior() const {
+  CollectionAndAspect::Take();
   return static_cast<std::int64_t>(objc::send<std::uint64_t, "collectionBehavior">(Id()));
 }
 void NSWindow::CollectionBehavior(std::int64_t value) {
+  CollectionAndAspect::Take();
   objc::send<void, "setCollectionBehavior:">(Id(), static_cast<std::uint64_t>(value));
 }
 std::shared_ptr<NSColorspace> NSWindow::ColorSpace() const {
@@ -163,8 +172,14 @@ std::shared_ptr<NSColorspace> NSWindow::ColorSpace() const {
 void NSWindow::ColorSpace(const std::shared_ptr<NSColorspace>& value) {
   sendSupported<void, "NSWindow", "setColorSpace:">(Id(), idOf(value));
 }
-NSSize NSWindow::ContentAspectRatio() const { return objc::send<NSSize, "contentAspectRatio">(Id()); }
-void NSWindow::ContentAspectRatio(NSSize value) { objc::send<void, "setContentAspectRatio:">(Id(), value); }
+NSSize NSWindow::ContentAspectRatio() const {
+  CollectionAndAspect::Take();
+  return objc::send<NSSize, "contentAspectRatio">(Id());
+}
+void NSWindow::ContentAspectRatio(NSSize value) {
+  CollectionAndAspect::Take();
+  objc::send<void, "setContentAspectRatio:">(Id(), value);
+}
 NSSize NSWindow::ContentMaxSize() const { return objc::send<NSSize, "contentMaxSize">(Id()); }
 void NSWindow::ContentMaxSize(NSSize value) { objc::send<void, "setContentMaxSize:">(Id(), value); }
 NSSize NSWindow::ContentMinSize() const { return objc::send<NSSize, "contentMinSize">(Id()); }

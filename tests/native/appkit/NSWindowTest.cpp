@@ -142,12 +142,6 @@ void recordRecalculates(::id, SEL, BOOL flag, unsigned long edge) {
   sent().push_back("setAutorecalculatesContentBorderThickness:" + std::to_string(flag) +
                    " forEdge:" + std::to_string(edge));
 }
-unsigned long& collectionBehaviour() {
-  static unsigned long word = 0;
-  return word;
-}
-unsigned long readCollection(::id, SEL) { return collectionBehaviour(); }
-void writeCollection(::id, SEL, unsigned long word) { collectionBehaviour() = word; }
 void recordStyle(::id, SEL, unsigned long style) { sent().push_back("setStyleMask:" + std::to_string(style)); }
 void recordBacking(::id self, SEL s, unsigned long backing) {
   sent().push_back("setBackingType:" + std::to_string(backing));
@@ -165,8 +159,6 @@ Class recordingWindowClass() {
         .method("setAutorecalculatesContentBorderThickness:forEdge:", objc::implementation(recordRecalculates),
                 "v@:CQ")
         .method("setStyleMask:", objc::implementation(recordStyle), "v@:Q")
-        .method("collectionBehavior", objc::implementation(readCollection), "Q@:")
-        .method("setCollectionBehavior:", objc::implementation(writeCollection), "v@:Q")
         .method("setBackingType:", objc::implementation(recordBacking), backing)
         .registerClass();
   }();
@@ -193,10 +185,6 @@ TEST_F(NSWindowTest, CollectionBehaviourBitsChangeOnlyTheirOwnBit) {
       {"FullscreenAllowedAuxiliary", &NSWindow::FullscreenAllowedAuxiliary, &NSWindow::FullscreenAllowedAuxiliary,
        0x100},
   };
-  // GNUstep keeps no collection behaviour (it has no Spaces): the word lives in the recording class.
-  window->CanJoinAllSpaces(true);
-  EXPECT_FALSE(window->CanJoinAllSpaces());
-  object_setClass(window->Id(), recordingWindowClass());
   for (const Bit& bit : bits) {
     SCOPED_TRACE(bit.name);
     const std::int64_t others = 0x80 == bit.mask ? 0x1 : 0x80;
@@ -210,7 +198,6 @@ TEST_F(NSWindowTest, CollectionBehaviourBitsChangeOnlyTheirOwnBit) {
     (*window.*bit.write)(false);
     EXPECT_EQ(window->CollectionBehavior(), others);
   }
-  object_setClass(window->Id(), objc::cls<"NSWindow">());
 }
 
 TEST_F(NSWindowTest, ContentBordersSwitchTheBackingStoreThenSetTheEdge) {

@@ -62,30 +62,12 @@ TEST_F(UnsupportedTest, StubbedMessagesAnswerTheirListedValueWhateverIsSet) {
   using Cocoa::NSWindow;
   NSWindow window(Cocoa::NSRect{{50, 60}, {320, 200}}, 15, NSWindow::NSBackingStoreType::Buffered, false);
   window.IsReleasedWhenClosed(false);
-  const auto text = [](Cocoa::NSSize size) {
-    return "{" + std::to_string(static_cast<int>(size.width)) + ", " + std::to_string(static_cast<int>(size.height)) + "}";
-  };
   struct Probe {
     std::function<std::string()> read;
     std::function<void()> sendNatively;
     std::function<void()> setThroughMember;
   };
   const std::map<std::string, Probe, std::less<>> probes = {
-      {"collectionBehavior",
-       {[&] { return std::to_string(window.CollectionBehavior()); },
-        [&] { objc::send<void, "setCollectionBehavior:">(window.Id(), static_cast<std::uint64_t>(0x41)); },
-        [&] {
-          window.CollectionBehavior(0x1);
-          window.IgnoresCycle(true);
-        }}},
-      {"aspectRatio",
-       {[&] { return text(window.AspectRatio()); },
-        [&] { objc::send<void, "setAspectRatio:">(window.Id(), Cocoa::NSSize{4, 3}); },
-        [&] { window.AspectRatio(Cocoa::NSSize{16, 9}); }}},
-      {"contentAspectRatio",
-       {[&] { return text(window.ContentAspectRatio()); },
-        [&] { objc::send<void, "setContentAspectRatio:">(window.Id(), Cocoa::NSSize{4, 3}); },
-        [&] { window.ContentAspectRatio(Cocoa::NSSize{16, 9}); }}},
       {"showsResizeIndicator",
        {[&] { return std::to_string(static_cast<int>(window.ShowsResizeIndicator())); },
         [&] { objc::send<void, "setShowsResizeIndicator:">(window.Id(), static_cast<BOOL>(NO)); },

@@ -69,6 +69,8 @@ id toolbarViewIn(id window) {
 
 }  // namespace
 
+void handledRequests() { XSync(static_cast<Display*>(objc::send<void*, "serverDevice">(GSCurrentServer())), False); }
+
 bool showsOnTop(id window) {
   Display* display = connection();
   if (display == nullptr) return false;

@@ -23,6 +23,9 @@ inline std::ostream& operator<<(std::ostream& out, const Place& p) {
 // 20 s of handling events.
 std::optional<Place> placeOnServer(id window);
 
+// Returns once the server has handled what GNUstep has asked of it so far.
+void handledRequests();
+
 // Whether the window is mapped and no window stacked above it covers the middle of it.
 bool showsOnTop(id window);
 

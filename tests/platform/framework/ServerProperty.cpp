@@ -42,6 +42,21 @@ std::vector<std::string> serverAtoms(unsigned long window, const std::string& na
   return names;
 }
 
+void serverAskSize(unsigned long window, int width, int height) {
+  if (display() == nullptr) return;
+  constexpr long kWidthAndHeight = 1L << 10 | 1L << 11, kFromAPager = 2L << 12, kGravityOfTheWindow = 0;
+  XEvent message{};
+  message.xclient.type = ClientMessage;
+  message.xclient.window = window;
+  message.xclient.message_type = XInternAtom(display(), "_NET_MOVERESIZE_WINDOW", False);
+  message.xclient.format = 32;
+  message.xclient.data.l[0] = kGravityOfTheWindow | kWidthAndHeight | kFromAPager;
+  message.xclient.data.l[3] = width;
+  message.xclient.data.l[4] = height;
+  XSendEvent(display(), DefaultRootWindow(display()), False, SubstructureRedirectMask | SubstructureNotifyMask, &message);
+  XFlush(display());
+}
+
 std::vector<std::uint32_t> serverRow(unsigned long window, int row) {
   XWindowAttributes shape{};
   if (display() == nullptr || XGetWindowAttributes(display(), window, &shape) == 0 || shape.map_state != IsViewable)

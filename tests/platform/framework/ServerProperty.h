@@ -14,6 +14,10 @@ std::vector<unsigned long> serverProperty(unsigned long window, const std::strin
 // The names of the atoms in the property `name` of `window`.
 std::vector<std::string> serverAtoms(unsigned long window, const std::string& name);
 
+// Asks the window manager to give the X window `window` that size, as a pager asks it
+// (_NET_MOVERESIZE_WINDOW): the window manager keeps what the window's hints ask for.
+void serverAskSize(unsigned long window, int width, int height);
+
 // The colours (0xRRGGBB) of the row `row` of `window` as the server shows it, left to right, the
 // last row at -1; none when the window is not on the screen.
 std::vector<std::uint32_t> serverRow(unsigned long window, int row);

@@ -1,0 +1,279 @@
+#include "platform/framework/CollectionAndAspect.h"
+
+#include "platform/framework/AppKitTypes.h"
+#include "platform/framework/QueuedEvents.h"
+#include "platform/objc/CallbackGuard.h"
+#include "platform/objc/MethodReplacement.h"
+
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xlibint.h>
+#include <X11/Xutil.h>
+// Xlibint.h's macros would hide the standard library's functions of those names.
+#undef min
+#undef max
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <utility>
+#include <vector>
+
+extern "C" id GSCurrentServer(void);
+
+namespace {
+
+constexpr unsigned long kAllSpaces = 0x1, kTransient = 0x8, kIgnoresCycle = 0x40;
+constexpr unsigned long kAllDesktops = 0xFFFFFFFF;
+
+struct Kept {
+  std::optional<unsigned long> behaviour;
+  std::optional<appkit::Size> frameRatio, contentRatio;
+};
+
+// What each living window was given; its entry goes with it.
+std::map<id, Kept>& kept() {
+  static auto* windows = new std::map<id, Kept>;
+  return *windows;
+}
+
+IMP platformDealloc = nullptr, platformOrder = nullptr;
+IMP platformBehaviour = nullptr, platformRatio = nullptr, platformContentRatio = nullptr;
+
+struct Shown {
+  Display* display = nullptr;
+  ::Window window = 0;
+};
+
+// The X window of `window` and its connection; none while it has no X window.
+Shown shownIn(id window) {
+  id server = GSCurrentServer();
+  const long number = objc::send<long, "windowNumber">(window);
+  if (server == nullptr || number <= 0 || !objc::responds(server, objc::sel<"windowDevice:">())) return {};
+  auto* display = static_cast<Display*>(objc::send<void*, "serverDevice">(server));
+  const auto ident = reinterpret_cast<std::uintptr_t>(objc::send<void*, "windowDevice:">(server, static_cast<int>(number)));
+  if (display == nullptr || ident == 0) return {};
+  return {display, static_cast<::Window>(ident)};
+}
+
+Atom atom(Display* display, const char* name) { return XInternAtom(display, name, False); }
+
+std::vector<unsigned long> cardinals(Display* display, ::Window window, Atom name, Atom type) {
+  std::vector<unsigned long> items;
+  Atom got = None;
+  int format = 0;
+  unsigned long count = 0, left = 0;
+  unsigned char* data = nullptr;
+  if (XGetWindowProperty(display, window, name, 0, 64, False, type, &got, &format, &count, &left, &data) == Success &&
+      data != nullptr) {
+    if (format == 32) items.assign(reinterpret_cast<unsigned long*>(data), reinterpret_cast<unsigned long*>(data) + count);
+    XFree(data);
+  }
+  return items;
+}
+
+// A window manager takes the message while it manages the window (it has given it a WM_STATE) and
+// reads the property as it maps it. A window it does not manage yet gets both: GNUstep may have
+// asked for it to be mapped, and the message then comes after that request.
+void tell(Shown shown, Atom property, Atom type, const std::vector<unsigned long>& value, long first, long second) {
+  const Atom state = atom(shown.display, "WM_STATE");
+  if (cardinals(shown.display, shown.window, state, state).empty())
+    XChangeProperty(shown.display, shown.window, property, type, 32, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(value.data()), static_cast<int>(value.size()));
+  XEvent message{};
+  message.xclient.type = ClientMessage;
+  message.xclient.window = shown.window;
+  message.xclient.message_type = property;
+  message.xclient.format = 32;
+  message.xclient.data.l[0] = first;
+  message.xclient.data.l[1] = second;
+  message.xclient.data.l[3] = 1;  // from an application
+  XSendEvent(shown.display, DefaultRootWindow(shown.display), False, SubstructureRedirectMask | SubstructureNotifyMask,
+             &message);
+}
+
+void changeState(Shown shown, const char* name, bool on) {
+  const Atom states = atom(shown.display, "_NET_WM_STATE"), state = atom(shown.display, name);
+  auto value = cardinals(shown.display, shown.window, states, XA_ATOM);
+  std::erase(value, state);
+  if (on) value.push_back(state);
+  tell(shown, states, XA_ATOM, value, on ? 1 : 0, static_cast<long>(state));
+}
+
+void changeDesktop(Shown shown, bool all) {
+  const auto current = cardinals(shown.display, DefaultRootWindow(shown.display),
+                                 atom(shown.display, "_NET_CURRENT_DESKTOP"), XA_CARDINAL);
+  const unsigned long desktop = all ? kAllDesktops : current.empty() ? 0 : current[0];
+  tell(shown, atom(shown.display, "_NET_WM_DESKTOP"), XA_CARDINAL, {desktop}, static_cast<long>(desktop), 1);
+}
+
+// Gives the window manager the bits set in `now`, and takes back those set in `before` only.
+void applyBehaviour(id window, unsigned long before, unsigned long now) {
+  const Shown shown = shownIn(window);
+  if (shown.display == nullptr) return;
+  const auto changed = [&](unsigned long bit) { return (now & bit) != 0 || (before & bit) != 0; };
+  if (changed(kAllSpaces)) {
+    changeDesktop(shown, (now & kAllSpaces) != 0);
+    changeState(shown, "_NET_WM_STATE_STICKY", (now & kAllSpaces) != 0);
+  }
+  if (changed(kTransient)) changeState(shown, "_NET_WM_STATE_SKIP_PAGER", (now & kTransient) != 0);
+  if (changed(kIgnoresCycle)) changeState(shown, "_NET_WM_STATE_SKIP_TASKBAR", (now & kIgnoresCycle) != 0);
+  XFlush(shown.display);
+}
+
+bool holds(const std::optional<appkit::Size>& ratio) {
+  return ratio && std::isfinite(ratio->width) && std::isfinite(ratio->height) && ratio->width > 0 && ratio->height > 0;
+}
+
+// The ratio in the whole numbers of the hints, the larger side 10000.
+XPoint aspectOf(appkit::Size ratio) {
+  const double scale = 10000 / std::max(ratio.width, ratio.height);
+  const auto side = [scale](double length) { return static_cast<short>(std::max(1L, std::lround(length * scale))); };
+  return {side(ratio.width), side(ratio.height)};
+}
+
+// Writes the window's hints again with the ratio kept; with `onlyIfLost`, only where they lack it.
+void applyRatio(id window, const Kept& hints, bool onlyIfLost = false) {
+  const Shown shown = shownIn(window);
+  if (shown.display == nullptr) return;
+  XSizeHints size{};
+  long supplied = 0;
+  if (XGetWMNormalHints(shown.display, shown.window, &size, &supplied) == 0) size.flags = 0;
+  const bool content = holds(hints.contentRatio);
+  if (!content && !holds(hints.frameRatio)) {
+    if (onlyIfLost) return;
+    size.flags &= ~PAspect;
+  } else {
+    const XPoint aspect = aspectOf(content ? *hints.contentRatio : *hints.frameRatio);
+    if (onlyIfLost && (size.flags & PAspect) != 0 && size.min_aspect.x == aspect.x && size.min_aspect.y == aspect.y)
+      return;
+    size.flags |= PAspect | PBaseSize;
+    size.min_aspect.x = size.max_aspect.x = aspect.x;
+    size.min_aspect.y = size.max_aspect.y = aspect.y;
+    size.base_width = size.base_height = 0;
+    XWindowAttributes area{};
+    if (content && XGetWindowAttributes(shown.display, shown.window, &area) != 0) {
+      const appkit::Size inside = objc::send<appkit::Rect, "frame">(objc::send<id, "contentView">(window)).size;
+      size.base_width = std::max(0, area.width - static_cast<int>(std::lround(inside.width)));
+      size.base_height = std::max(0, area.height - static_cast<int>(std::lround(inside.height)));
+    }
+  }
+  XSetWMNormalHints(shown.display, shown.window, &size);
+  XFlush(shown.display);
+}
+
+// GNUstep writes a window's hints again as its frame or its least or largest size is set, without
+// the ratio: each window whose hints changed in the events read is noted as Xlib converts them
+// (where nothing may allocate or throw; a change past the last place is dropped), and given the
+// ratio again after the back end has handled them.
+using WireToEvent = Bool (*)(Display*, XEvent*, xEvent*);
+WireToEvent platformPropertyWire = nullptr;
+std::array<::Window, 32> hintsChanged{};
+std::size_t hintsChangedCount = 0;
+
+Bool propertyWire(Display* display, XEvent* event, xEvent* wire) noexcept {
+  const Bool converted = platformPropertyWire(display, event, wire);
+  if (converted && event->type == PropertyNotify && event->xproperty.atom == XA_WM_NORMAL_HINTS &&
+      hintsChangedCount < hintsChanged.size())
+    hintsChanged[hintsChangedCount++] = event->xproperty.window;
+  return converted;
+}
+
+void restoreRatios(id) {
+  if (hintsChangedCount == 0) return;
+  const auto changed = hintsChanged;
+  const std::size_t count = std::exchange(hintsChangedCount, 0);
+  for (const auto& [window, hints] : kept())
+    if (hints.frameRatio || hints.contentRatio)
+      if (const Shown shown = shownIn(window); std::find(changed.begin(), changed.begin() + count, shown.window) !=
+                                               changed.begin() + count)
+        applyRatio(window, hints, true);
+}
+
+Kept* keptFor(id window) {
+  const auto found = kept().find(window);
+  return found == kept().end() ? nullptr : &found->second;
+}
+
+unsigned long behaviour(id window, SEL selector) {
+  return objc::guard(0UL, [&] {
+    const Kept* hints = keptFor(window);
+    return hints != nullptr && hints->behaviour ? *hints->behaviour
+                                                : objc::callImplementation<unsigned long>(platformBehaviour, window, selector);
+  });
+}
+
+void setBehaviour(id window, SEL, unsigned long value) {
+  objc::guard([&] {
+    Kept& hints = kept()[window];
+    const unsigned long before = hints.behaviour.value_or(0);
+    hints.behaviour = value;
+    applyBehaviour(window, before, value);
+  });
+}
+
+appkit::Size answer(id window, SEL selector, IMP platform, std::optional<appkit::Size> Kept::*which) {
+  return objc::guard(appkit::Size{}, [&] {
+    const Kept* hints = keptFor(window);
+    return hints != nullptr && hints->*which ? *(hints->*which) : objc::callImplementation<appkit::Size>(platform, window, selector);
+  });
+}
+
+void keep(id window, appkit::Size value, std::optional<appkit::Size> Kept::*which) {
+  objc::guard([&] {
+    Kept& hints = kept()[window];
+    hints.*which = value;
+    applyRatio(window, hints);
+  });
+}
+
+appkit::Size ratio(id window, SEL selector) { return answer(window, selector, platformRatio, &Kept::frameRatio); }
+appkit::Size contentRatio(id window, SEL selector) {
+  return answer(window, selector, platformContentRatio, &Kept::contentRatio);
+}
+void setRatio(id window, SEL, appkit::Size value) { keep(window, value, &Kept::frameRatio); }
+void setContentRatio(id window, SEL, appkit::Size value) { keep(window, value, &Kept::contentRatio); }
+
+// GNUstep makes a deferred window's X window as it orders it in, and the window manager forgets a
+// window's states when it is taken off the screen.
+void order(id window, SEL selector, objc::NativeEnum place, long relativeTo) {
+  objc::callImplementation<void>(platformOrder, window, selector, place, relativeTo);
+  objc::guard([&] {
+    const Kept* hints = keptFor(window);
+    if (hints == nullptr || !objc::send<BOOL, "isVisible">(window)) return;
+    applyBehaviour(window, 0, hints->behaviour.value_or(0));
+    if (hints->frameRatio || hints->contentRatio) applyRatio(window, *hints);
+  });
+}
+
+void dealloc(id window, SEL selector) {
+  kept().erase(window);
+  objc::callImplementation<void>(platformDealloc, window, selector);
+}
+
+}  // namespace
+
+void CollectionAndAspect::Take() {
+  static const bool taken = [] {
+    appkit::application();
+    id server = GSCurrentServer();
+    if (auto* display = server == nullptr ? nullptr : static_cast<Display*>(objc::send<void*, "serverDevice">(server))) {
+      platformPropertyWire = XESetWireToEvent(display, PropertyNotify, propertyWire);
+      appkit::afterEventsRead(restoreRatios);
+    }
+    Class window = objc::cls<"NSWindow">();
+    platformBehaviour = objc::replaceMethod(window, "collectionBehavior", objc::implementation(behaviour));
+    objc::replaceMethod(window, "setCollectionBehavior:", objc::implementation(setBehaviour));
+    platformRatio = objc::replaceMethod(window, "aspectRatio", objc::implementation(ratio));
+    objc::replaceMethod(window, "setAspectRatio:", objc::implementation(setRatio));
+    platformContentRatio = objc::replaceMethod(window, "contentAspectRatio", objc::implementation(contentRatio));
+    objc::replaceMethod(window, "setContentAspectRatio:", objc::implementation(setContentRatio));
+    platformOrder = objc::replaceMethod(window, "orderWindow:relativeTo:", objc::implementation(order));
+    platformDealloc = objc::replaceMethod(window, "dealloc", objc::implementation(dealloc));
+    return true;
+  }();
+  (void)taken;
+}
