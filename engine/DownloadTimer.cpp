@@ -2,35 +2,58 @@
 
 #include "engine/GurkCore.h"
 #include "platform/framework/Application.h"
+#include "platform/framework/Timer.h"
 #include "platform/objc/CallbackGuard.h"
 
-DownloadTimer::DownloadTimer() {
-  Action = [this] { objc::guard([this] { fired(); }); };
+#include <chrono>
+#include <list>
+
+namespace {
+
+// How long one pass of the event loop hands items over before it lets the loop serve the rest.
+constexpr std::chrono::milliseconds kSlice{20};
+
+// The one timer that fires the waiting download timers, on the next pass of the event loop.
+Timer& turns() {
+  static Timer timer;
+  return timer;
 }
+
+}  // namespace
 
 void DownloadTimer::Start(const std::string& feedURL, const std::shared_ptr<Dictionary>& entry,
                           const Variant& itemKey) {
-  auto& timers = GurkCore::DownloadTimers();
-  place_ = timers.insert(timers.end(), shared_from_this());
+  GurkCore::DownloadTimers().push_back(shared_from_this());
   TheFeedURL = feedURL;
   TheFeedEntry = entry;
   TheItemKey = itemKey;
-  Period(0);
-  Mode(Modes::Single);
+  Timer& timer = turns();
+  if (!timer.Action) {
+    timer.Period(0);
+    timer.Action = [] { objc::guard(fireWaiting); };
+  }
+  timer.Mode(Timer::Modes::Single);
 }
 
-void DownloadTimer::fired() {
-  // A quitting program starts no download: the timer stays listed, and its item leaves the history
-  // at the shutdown.
-  if (const Application* app = Application::Current(); app && app->Quitting()) return;
-  // Kept until the end of this call, which may release the timer's last reference.
-  std::shared_ptr<DownloadTimer> self = shared_from_this();
-  struct Leave {
-    DownloadTimer* timer;
-    ~Leave() {
-      // Still listed: only the shutdown empties the list, and it runs outside every timer's handler.
-      GurkCore::DownloadTimers().erase(timer->place_);
-    }
-  } leave{this};
-  GurkCore::GetLink(TheFeedURL, TheFeedEntry, TheItemKey);
+void DownloadTimer::fireWaiting() {
+  auto& timers = GurkCore::DownloadTimers();
+  const auto end = std::chrono::steady_clock::now() + kSlice;
+  while (!timers.empty()) {
+    // A quitting program starts no download: the timers stay listed, and their items leave the
+    // history at the shutdown.
+    if (const Application* app = Application::Current(); app && app->Quitting()) return;
+    // Listed while its item is handed over: until then the check is under way.
+    const std::shared_ptr<DownloadTimer> timer = timers.front();
+    struct Leave {
+      std::list<std::shared_ptr<DownloadTimer>>& timers;
+      const DownloadTimer* timer;
+      ~Leave() {
+        if (!timers.empty() && timers.front().get() == timer) timers.pop_front();
+      }
+    } leave{timers, timer.get()};
+    // Each on its own: an item that fails leaves the others theirs.
+    objc::guard([&timer] { GurkCore::GetLink(timer->TheFeedURL, timer->TheFeedEntry, timer->TheItemKey); });
+    if (std::chrono::steady_clock::now() >= end) break;
+  }
+  if (!timers.empty()) turns().Mode(Timer::Modes::Single);
 }

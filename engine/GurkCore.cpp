@@ -410,21 +410,41 @@ void openMagnet(const std::string& link) {
     Helpers::Log("GurkCore.GetLink :: Could not open the magnet link", Helpers::kDebug);
 }
 
-// Chooses the item's link and its target, and takes the target; none when the item has no usable
-// link. `title` is set to the cleaned title as soon as it is known.
-std::optional<std::filesystem::path> chooseTarget(const std::string& feedURL, const std::shared_ptr<Dictionary>& item,
-                                                  const Variant& itemKey, bool retry, std::string& title) {
+// What choosing an item's target reads of the settings, the feed list and the folders, the same
+// for every item of a page: read once for all of them.
+struct Choosing {
+  std::shared_ptr<FolderItem> folder;
+  std::string tag;
+  bool preferMagnets = false;
+  bool prefixLinkType = false;
+  bool prefixFeedTag = false;
+  bool autoOpen = false;
+};
+
+Choosing choosing(const std::string& feedURL) {
   auto downloads = GurkCore::DownloadsFolder();
   if (!downloads) throw NilObjectException("there is no downloads folder");
-  bool preferMagnets = setting("PreferMagnets", false);
-  bool organize = setting("OrganizeByFeedTag", false);
-  bool prefixLinkType = setting("PrefixLinkType", false);
-  bool autoOpen = setting("AutoOpen", false);
+  Choosing read;
+  read.preferMagnets = setting("PreferMagnets", false);
+  read.prefixLinkType = setting("PrefixLinkType", false);
+  read.prefixFeedTag = setting("PrefixFeedTag", false);
+  read.autoOpen = setting("AutoOpen", false);
+  read.tag = GurkCore::CleanName(GurkCore::GetFeedTag(GurkCore::CheckFeeds(), feedURL));
+  read.folder = targetFolder(*downloads, read.tag, setting("OrganizeByFeedTag", false));
+  return read;
+}
+
+// Chooses the item's link and its target, and takes the target; none when the item has no usable
+// link. `title` is set to the cleaned title as soon as it is known. `read` holds what was read for
+// the page's earlier items, and is read when it holds nothing.
+std::optional<std::filesystem::path> chooseTarget(const std::string& feedURL, const std::shared_ptr<Dictionary>& item,
+                                                  const Variant& itemKey, bool retry, std::string& title,
+                                                  std::optional<Choosing>& read) {
   std::string rawTitle = item->Lookup("title", "").StringValue();
   title = GurkCore::CleanName(rawTitle);
   if (title.empty()) title = pageKey(*item);
-  std::string tag = GurkCore::CleanName(GurkCore::GetFeedTag(GurkCore::CheckFeeds(), feedURL));
-  auto folder = targetFolder(*downloads, tag, organize);
+  if (!read) read = choosing(feedURL);
+  const auto& [folder, tag, preferMagnets, prefixLinkType, prefixFeedTag, autoOpen] = *read;
 
   Choice choice = choose(*withAbsoluteLinks(item, feedURL), preferMagnets);
   if (choice.link.empty() && choice.download.empty()) {
@@ -432,7 +452,7 @@ std::optional<std::filesystem::path> chooseTarget(const std::string& feedURL, co
     return std::nullopt;
   }
   std::string prefix = prefixLinkType ? choice.linkType : "";
-  if (setting("PrefixFeedTag", false) && !tag.empty()) prefix += "[" + tag + "] ";
+  if (prefixFeedTag && !tag.empty()) prefix += "[" + tag + "] ";
   bool download = !choice.download.empty();
   std::optional<GurkSocket::Untyped> untyped;
   if (download && choice.extension.empty())
@@ -550,6 +570,7 @@ namespace GurkCore {
 void ChooseDownloads(const std::string& feedURL, const std::vector<FeedHistory::NewItem>& toDownload,
                      const std::vector<FeedHistory::NewItem>& toRetry) {
   std::vector<std::filesystem::path> chosen;
+  std::optional<Choosing> read;
   for (const auto* items : {&toDownload, &toRetry}) {
     for (const auto& [key, item] : *items) {
       // A quitting program chooses no more: the page's handler lets go of its new items.
@@ -557,7 +578,7 @@ void ChooseDownloads(const std::string& feedURL, const std::vector<FeedHistory::
       std::string title;
       try {
         if (!item) continue;
-        if (auto target = chooseTarget(feedURL, item, key, items == &toRetry, title)) chosen.push_back(*target);
+        if (auto target = chooseTarget(feedURL, item, key, items == &toRetry, title, read)) chosen.push_back(*target);
       } catch (const RuntimeException&) {
         // Met again, and reported, when the item's timer hands it to GetLink.
       }
@@ -589,7 +610,8 @@ void GetLink(const std::string& feedURL, const std::shared_ptr<Dictionary>& item
                            "the folder holding it is missing");
     if (!target) {
       bool retry = FeedHistory::FailedTries(*item) > 0;
-      target = chooseTarget(feedURL, item, itemKey, retry, title);
+      std::optional<Choosing> read;
+      target = chooseTarget(feedURL, item, itemKey, retry, title, read);
       if (!target) return;
       recordUnfinished({*target});
     }
