@@ -310,8 +310,8 @@ JSONItem* chosenAttachment(const JSONItem& entry) {
     const std::string url = text("url");
     if (url.empty()) continue;
     const std::string path = url.substr(0, url.find_first_of("?#"));
-    if (StrComp(NthField(text("mime_type"), ";", 1), "application/x-bittorrent") == 0 ||
-        StrComp(Right(path, 8), ".torrent") == 0)
+    if (SameText(NthField(text("mime_type"), ";", 1), "application/x-bittorrent") ||
+        SameText(Right(path, 8), ".torrent"))
       return attachment;
     if (first == nullptr) first = attachment;
   }
