@@ -7,7 +7,7 @@
 namespace ArrayExtensions {
 
 bool Contains(const std::vector<std::string>& list, const std::string& value) {
-  return std::ranges::any_of(list, [&](const std::string& element) { return StrComp(element, value) == 0; });
+  return std::ranges::any_of(list, [&](const std::string& element) { return SameText(element, value); });
 }
 
 }  // namespace ArrayExtensions

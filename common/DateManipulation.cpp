@@ -61,12 +61,12 @@ std::optional<double> offsetOf(const std::string& word) {
     return (hours + minutes / 60.0) * (word[0] == '-' ? -1 : 1);
   }
   // The zones "Etc/GMT", "Etc/UTC" and "Etc/GMT+5", whose sign is POSIX's: five hours west.
-  if (word.size() > 4 && StrComp(word.substr(0, 4), "Etc/") == 0) {
+  if (word.size() > 4 && SameText(word.substr(0, 4), "Etc/")) {
     const std::string zone = word.substr(4);
     for (const char* utc : {"GMT", "GMT0", "UTC", "UCT", "Universal", "Zulu", "Greenwich"})
-      if (StrComp(zone, utc) == 0) return 0.0;
+      if (SameText(zone, utc)) return 0.0;
     const std::size_t hourDigits = zone.size() - 4;
-    if ((hourDigits == 1 || hourDigits == 2) && StrComp(zone.substr(0, 3), "GMT") == 0 &&
+    if ((hourDigits == 1 || hourDigits == 2) && SameText(zone.substr(0, 3), "GMT") &&
         (zone[3] == '+' || zone[3] == '-') && Digits(zone, 4, hourDigits) && Number(zone, 4, hourDigits) <= 14)
       return Number(zone, 4, hourDigits) * (zone[3] == '+' ? -1.0 : 1.0);
     return std::nullopt;
@@ -78,7 +78,7 @@ std::optional<double> offsetOf(const std::string& word) {
                {"CDT", -5}, {"MST", -7}, {"MDT", -6},  {"PST", -8}, {"PDT", -7}, {"WET", 0},  {"WEST", 1},
                {"BST", 1},  {"CET", 1},  {"CEST", 2},  {"EET", 2},  {"EEST", 3}, {"MSK", 3},  {"JST", 9}};
   for (const auto& zone : named)
-    if (StrComp(word, zone.name) == 0) return zone.offset;
+    if (SameText(word, zone.name)) return zone.offset;
   if (word.size() == 1 && std::isalpha(static_cast<unsigned char>(word[0]))) {
     char letter = static_cast<char>(std::toupper(static_cast<unsigned char>(word[0])));
     if (letter >= 'A' && letter <= 'I') return letter - 'A' + 1;

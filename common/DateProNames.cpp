@@ -66,7 +66,7 @@ std::string nameOf(const std::array<Name, N>& names, int number, const std::stri
 // 1 to 12 for the first month name equal to `name` in `language`, 0 for none.
 int position(const std::array<Name, 12>& names, const std::string& name, const std::string& language) {
   for (int month = 1; month <= 12; ++month)
-    if (StrComp(nameOf(names, month, language), name) == 0) return month;
+    if (SameText(nameOf(names, month, language), name)) return month;
   return 0;
 }
 

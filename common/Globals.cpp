@@ -43,7 +43,7 @@ std::shared_ptr<FolderItem> downloadFolder() {
 }
 
 bool isWebURL(const std::string& url) {
-  return StrComp(Left(url, 7), "http://") == 0 || StrComp(Left(url, 8), "https://") == 0;
+  return SameText(Left(url, 7), "http://") || SameText(Left(url, 8), "https://");
 }
 
 // Transfers under way, by target path: while the event loop runs during one, a second download
@@ -105,7 +105,7 @@ std::shared_ptr<FolderItem> DownloadFile(const std::string& url, std::shared_ptr
   if (url.empty() || (segment.empty() && fileName.empty())) return nullptr;
   std::string extension = extensionOf(segment);
   std::string name = fileName.empty() ? segment : fileName;
-  if (!extension.empty() && StrComp(Right(name, Len(extension)), extension) != 0) name += "." + extension;
+  if (!extension.empty() && !SameText(Right(name, Len(extension)), extension)) name += "." + extension;
   bool ownFolder = !folder;
   if (ownFolder) folder = downloadFolder();
   std::shared_ptr<FolderItem> target = folder->Child(fittingName(name, extension));

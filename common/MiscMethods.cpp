@@ -10,7 +10,7 @@ std::string URLHost(const std::string& url, bool keepScheme) {
   std::string rest = url.substr(front.size());
   std::string host = rest.substr(0, rest.find_first_of("/?#"));
   host.erase(0, host.rfind('@') == std::string::npos ? 0 : host.rfind('@') + 1);
-  if (StrComp(Left(host, 4), "www.") == 0) {
+  if (SameText(Left(host, 4), "www.")) {
     front += host.substr(0, 4);
     host.erase(0, 4);
   }

@@ -127,36 +127,135 @@ std::optional<std::string_view> enclosedBy(const std::string& text, char first, 
   return inside;
 }
 
-// The node after `node` in document order.
-std::shared_ptr<XmlNode> nextInDocument(const std::shared_ptr<XmlNode>& node) {
-  if (auto child = node->FirstChild()) return child;
-  for (auto at = node; at; at = at->Parent())
-    if (auto next = at->NextSibling()) return next;
-  return nullptr;
-}
+// The items of an RSS page, read as its nodes come: the "item" children of the first element named
+// channel without a prefix (in no namespace, or in a default one such as a page's root may
+// declare), in document order; without one, those of the first child of the document's first
+// child. An item's fields are its child elements, each read from its first child.
+class RSSReader : public XmlContentHandler {
+ public:
+  std::shared_ptr<Dictionary> Items() const { return channelDepth_ != 0 ? channel_ : fallback_; }
 
-// The first element named channel without a prefix (in no namespace, or in a default one such
-// as a page's root may declare), in document order; without one, the first child of the
-// document's first child.
-std::shared_ptr<XmlNode> channelOf(const XmlDocument& document) {
-  for (auto node = document.FirstChild(); node; node = nextInDocument(node))
-    if (node->Type() == XmlNodeType::Element && node->Name() == "channel") return node;
-  auto first = document.FirstChild();
-  return first ? first->FirstChild() : nullptr;
-}
+  void StartElement(std::string_view name, const Attributes& attributes) override {
+    ++depth_;
+    if (depth_ == 1) {
+      rootFirst_ = documentChildren_++ == 0;
+    } else if (depth_ == 2 && !rootChildSeen_) {
+      rootChildSeen_ = true;
+      fallbackOpen_ = rootFirst_ && channelDepth_ == 0;
+    }
+    if (channelDepth_ == 0 && name == "channel") {
+      channelDepth_ = depth_;
+      // The items of the stand-in no longer count, nor the one being read.
+      fallbackOpen_ = false;
+      fallback_->Clear();
+      itemDepth_ = 0;
+    }
+    if (itemDepth_ != 0) {
+      if (depth_ == itemDepth_ + 1) startField(name, attributes);
+      else if (depth_ == itemDepth_ + 2 && first_ == First::Awaited) first_ = First::InElement;
+      return;
+    }
+    const bool inChannel = channelDepth_ != 0 && depth_ == channelDepth_ + 1 && !channelDone_;
+    if (named(name, "item") && (inChannel || (fallbackOpen_ && depth_ == 3))) {
+      itemDepth_ = depth_;
+      item_ = std::make_shared<Dictionary>();
+      target_ = inChannel ? channel_ : fallback_;
+    }
+  }
 
-void readRSS(const std::string& text, Dictionary& items) {
+  void EndElement() override {
+    if (itemDepth_ != 0) {
+      if (depth_ == itemDepth_ + 2 && first_ == First::InElement) first_ = First::Read;
+      else if (depth_ == itemDepth_ + 1) endField();
+      else if (depth_ == itemDepth_) endItem();
+    }
+    if (depth_ == channelDepth_) channelDone_ = true;
+    if (depth_ == 2) fallbackOpen_ = false;
+    --depth_;
+  }
+
+  void Leaf(XmlNodeType type, std::string_view value) override {
+    if (depth_ == 0) ++documentChildren_;
+    if (depth_ == 1) rootChildSeen_ = true;
+    if (itemDepth_ == 0 || depth_ <= itemDepth_) return;
+    if (depth_ == itemDepth_ + 1 && first_ == First::Awaited) {
+      value_ = value;
+      first_ = First::Read;
+    } else if (first_ == First::InElement &&
+               (type == XmlNodeType::Text || type == XmlNodeType::CDATASection || type == XmlNodeType::EntityReference)) {
+      // An element's value: the text of all its descendant text and CDATA.
+      value_ += value;
+    }
+  }
+
+ private:
+  enum class Field { Ignored, Text, Date };
+  // Of a field's first child: none yet, an element whose text is being gathered, or read.
+  enum class First { Awaited, InElement, Read };
+
+  void startField(std::string_view name, const Attributes& attributes) {
+    field_ = Field::Ignored;
+    first_ = First::Awaited;
+    fieldName_ = name;
+    value_.clear();
+    if (named(name, "title") || named(name, "link") || named(name, "description") || named(name, "magnetURI")) {
+      field_ = Field::Text;
+    } else if (named(name, "pubDate")) {
+      field_ = Field::Date;
+    } else if (named(name, "enclosure")) {
+      std::string url = attributes.Value("url");
+      if (url.empty()) return;
+      item_->Value(fieldName_, withoutMarkers(std::move(url)));
+      // The type the feed declares for the enclosure that counts.
+      std::string type = attributes.Value("type");
+      if (!type.empty()) item_->Value("enclosure_type", std::move(type));
+      else if (item_->HasKey("enclosure_type")) item_->Remove("enclosure_type");
+    }
+  }
+
+  void endField() {
+    if (first_ != First::Read) return;
+    if (field_ == Field::Text) {
+      item_->Value(fieldName_, withoutMarkers(std::move(value_)));
+    } else if (field_ == Field::Date) {
+      DatePro published;
+      if (DateManipulation::ParseDateAndTime(value_, published)) item_->Value(fieldName_, published.ISO8601());
+    }
+  }
+
+  void endItem() {
+    itemDepth_ = 0;
+    std::string link = item_->Lookup("link", "").StringValue();
+    if (!link.empty()) target_->Value(StringLib::StringMD5(link), std::move(item_));
+  }
+
+  std::shared_ptr<Dictionary> channel_ = std::make_shared<Dictionary>();
+  std::shared_ptr<Dictionary> fallback_ = std::make_shared<Dictionary>();
+  int depth_ = 0;
+  // The document's children so far, and whether the root is its first.
+  int documentChildren_ = 0;
+  bool rootFirst_ = false;
+  bool rootChildSeen_ = false;
+  // Whether the root's first child, the stand-in for a channel, is the open element at depth 2.
+  bool fallbackOpen_ = false;
+  int channelDepth_ = 0;
+  bool channelDone_ = false;
+  // The item being read (none at depth 0), into which set, and its field being read.
+  int itemDepth_ = 0;
+  std::shared_ptr<Dictionary> item_;
+  std::shared_ptr<Dictionary> target_;
+  Field field_ = Field::Ignored;
+  First first_ = First::Awaited;
+  std::string fieldName_;
+  std::string value_;
+};
+
+std::shared_ptr<Dictionary> readRSS(const std::string& text) {
   XmlDocument document;
   document.SetExpandInternalEntities(true);
-  document.LoadXml(text);
-  auto channel = channelOf(document);
-  if (!channel) return;
-  for (auto child = channel->FirstChild(); child; child = child->NextSibling()) {
-    if (!named(child->Name(), "item")) continue;
-    auto item = FeedPage::ProcessFeedItem(child);
-    std::string link = item->Lookup("link", "").StringValue();
-    if (!link.empty()) items.Value(StringLib::StringMD5(link), item);
-  }
+  RSSReader reader;
+  document.Read(text, reader);
+  return reader.Items();
 }
 
 // The text form of a JSON value: texts as they are, numbers and Booleans as JSON writes them,
@@ -211,8 +310,8 @@ JSONItem* chosenAttachment(const JSONItem& entry) {
     const std::string url = text("url");
     if (url.empty()) continue;
     const std::string path = url.substr(0, url.find_first_of("?#"));
-    if (StrComp(NthField(text("mime_type"), ";", 1), "application/x-bittorrent") == 0 ||
-        StrComp(Right(path, 8), ".torrent") == 0)
+    if (SameText(NthField(text("mime_type"), ";", 1), "application/x-bittorrent") ||
+        SameText(Right(path, 8), ".torrent"))
       return attachment;
     if (first == nullptr) first = attachment;
   }
@@ -294,7 +393,7 @@ std::shared_ptr<Dictionary> ProcessPage(const std::string& feedURL, const std::s
     std::string decoded;
     const std::string& text = isDecoded(bytes, contentType) ? bytes : (decoded = DecodePage(bytes, contentType));
     if (find(text, "<?xml") != std::string::npos || find(text, "<rss") != std::string::npos) {
-      readRSS(text, *items);
+      items = readRSS(text);
     } else if (auto json = enclosedBy(text, '{', '}')) {
       readJSON(*json, *items);
     } else {
@@ -310,31 +409,6 @@ std::shared_ptr<Dictionary> ProcessPage(const std::string& feedURL, const std::s
     log(std::string("Could not read feed (") + error.what() + ")", feedURL);
   }
   return items;
-}
-
-std::shared_ptr<Dictionary> ProcessFeedItem(const std::shared_ptr<XmlNode>& item) {
-  if (!item) throw NilObjectException();
-  auto feedItem = std::make_shared<Dictionary>();
-  for (auto child = item->FirstChild(); child; child = child->NextSibling()) {
-    const std::string name = child->Name();
-    if (named(name, "title") || named(name, "link") || named(name, "description") || named(name, "magnetURI")) {
-      if (auto first = child->FirstChild()) feedItem->Value(name, withoutMarkers(first->Value()));
-    } else if (named(name, "enclosure")) {
-      std::string url = child->GetAttribute("url");
-      if (url.empty()) continue;
-      feedItem->Value(name, withoutMarkers(url));
-      // The type the feed declares for the enclosure that counts.
-      std::string type = child->GetAttribute("type");
-      if (!type.empty()) feedItem->Value("enclosure_type", type);
-      else if (feedItem->HasKey("enclosure_type")) feedItem->Remove("enclosure_type");
-    } else if (named(name, "pubDate")) {
-      auto first = child->FirstChild();
-      DatePro published;
-      if (first && DateManipulation::ParseDateAndTime(first->Value(), published))
-        feedItem->Value(name, published.ISO8601());
-    }
-  }
-  return feedItem;
 }
 
 }  // namespace FeedPage

@@ -5,7 +5,6 @@
 #pragma once
 
 #include "platform/framework/Dictionary.h"
-#include "platform/framework/XmlNode.h"
 
 #include <memory>
 #include <string>
@@ -21,8 +20,5 @@ std::string DecodePage(const std::string& bytes, const std::string& contentType)
 // malformed XML.
 std::shared_ptr<Dictionary> ProcessPage(const std::string& feedURL, const std::string& bytes,
                                         const std::string& contentType);
-
-// A new feed item from one RSS "item" element.
-std::shared_ptr<Dictionary> ProcessFeedItem(const std::shared_ptr<XmlNode>& item);
 
 }  // namespace FeedPage

@@ -237,8 +237,8 @@ std::optional<std::filesystem::path> chosenTarget(const std::string& feedURL, co
   return found->second;
 }
 
-bool startsWith(const std::string& text, const std::string& start) { return StrComp(Left(text, Len(start)), start) == 0; }
-bool endsWith(const std::string& text, const std::string& end) { return StrComp(Right(text, Len(end)), end) == 0; }
+bool startsWith(const std::string& text, const std::string& start) { return SameText(Left(text, Len(start)), start); }
+bool endsWith(const std::string& text, const std::string& end) { return SameText(Right(text, Len(end)), end); }
 
 bool setting(const std::string& key, bool defaultValue) {
   return AppSettings::Prefs().Value(key, defaultValue).BooleanValue();

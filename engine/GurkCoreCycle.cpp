@@ -160,7 +160,7 @@ void CheckNow() {
   if (auto feeds = state().feeds) {
     for (const auto& key : feeds->Keys()) {
       std::string address = key.StringValue();
-      if (StrComp(Left(address, 4), "http") != 0) continue;
+      if (!SameText(Left(address, 4), "http")) continue;
       auto socket = std::make_shared<GurkSocket>();
       socket->Send("GET", address);
       state().sockets.push_back(socket);

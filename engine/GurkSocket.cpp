@@ -61,7 +61,7 @@ void showMalformedXML(const std::string& feedURL, const std::string& reason) {
 // A received file that may be opened: named like a torrent and starting like a bencoded dictionary.
 bool isTorrent(const std::filesystem::path& file) {
   std::string name = file.filename().string();
-  if (StrComp(Right(name, 8), ".torrent") != 0) return false;
+  if (!SameText(Right(name, 8), ".torrent")) return false;
   std::ifstream in(file, std::ios::binary);
   return in.get() == 'd';
 }

@@ -167,3 +167,14 @@ int StrComp(const std::string& a, const std::string& b, int mode) {
   if (mode == 0) return (a > b) - (a < b);
   return utf8::Collate(utf8::FoldedText(a), utf8::FoldedText(b));
 }
+
+// The collation tells equal texts apart by their bytes, so folded texts compare 0 only when they
+// are the same.
+bool SameText(std::string_view a, std::string_view b) {
+  const auto ascii = [](std::string_view text) {
+    return std::ranges::all_of(text, [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+  };
+  if (!ascii(a) || !ascii(b)) return utf8::FoldedText(a) == utf8::FoldedText(b);
+  const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+  return std::ranges::equal(a, b, [&](char x, char y) { return lower(x) == lower(y); });
+}

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <concepts>
 #include <string>
+#include <string_view>
 #include <vector>
 
 std::int64_t Len(const std::string& text);
@@ -74,3 +75,6 @@ std::uint32_t Asc(const std::string& text);
 // -1, 0 or 1. Mode 0 compares bytes; mode 1 (the default) compares text without regard to case,
 // in the order of the Unicode collation (utf8::Collate): accented letters beside their base letter.
 int StrComp(const std::string& a, const std::string& b, int mode = 1);
+// Whether StrComp(a, b) is 0: the texts are the same once their case is folded. No collation is
+// needed for that, nor any folding beyond ASCII when both are ASCII.
+bool SameText(std::string_view a, std::string_view b);

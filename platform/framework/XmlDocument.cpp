@@ -2,6 +2,7 @@
 
 #include "platform/framework/Exceptions.h"
 #include "platform/framework/ExternalEntitiesRefused.h"
+#include "platform/framework/XmlContentStream.h"
 #include "platform/framework/XmlDocumentData.h"
 
 #include <libxml/entities.h>
@@ -12,6 +13,7 @@
 #include <fstream>
 #include <map>
 #include <sstream>
+#include <string_view>
 
 namespace {
 
@@ -166,6 +168,27 @@ void dropWhitespaceText(xmlNodePtr root) {
   }
 }
 
+class NodeAttributes : public XmlContentHandler::Attributes {
+ public:
+  explicit NodeAttributes(const XmlNode& element) : element_(element) {}
+  std::string Value(std::string_view name) const override { return element_.GetAttribute(std::string(name)); }
+
+ private:
+  const XmlNode& element_;
+};
+
+void handOver(const XmlNode& parent, XmlContentHandler& handler) {
+  for (auto child = parent.FirstChild(); child; child = child->NextSibling()) {
+    if (child->Type() != XmlNodeType::Element) {
+      handler.Leaf(child->Type(), child->Value());
+      continue;
+    }
+    handler.StartElement(child->Name(), NodeAttributes(*child));
+    handOver(*child, handler);
+    handler.EndElement();
+  }
+}
+
 void requireName(const std::string& name) {
   if (name.empty() || xmlValidateQName(xmlText(name), 0) != 0) throw XmlException("\"" + name + "\" is not a valid element name");
 }
@@ -187,6 +210,19 @@ void XmlDocument::LoadXml(const std::filesystem::path& file) {
   std::ostringstream text;
   if (!(text << stream.rdbuf())) throw IOException("Could not read " + file.string());
   LoadXml(text.str());
+}
+
+void XmlDocument::Read(const std::string& text, XmlContentHandler& handler) const {
+  const XmlContentStream::Outcome outcome = XmlContentStream(handler, preserveWhitespace_).Read(text);
+  if (outcome == XmlContentStream::Outcome::Read) return;
+  XmlDocument tree;
+  tree.preserveWhitespace_ = preserveWhitespace_;
+  tree.expandInternalEntities_ = expandInternalEntities_;
+  tree.LoadXml(text);
+  // A malformed text raises its first error from the tree; one the tree reads after all has
+  // been handed over in part.
+  if (outcome == XmlContentStream::Outcome::Malformed) throw XmlException("The XML text could not be parsed");
+  handOver(tree, handler);
 }
 
 std::shared_ptr<XmlNode> XmlDocument::DocumentElement() const {

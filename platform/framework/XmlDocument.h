@@ -3,6 +3,7 @@
 // serialises trees.
 #pragma once
 
+#include "platform/framework/XmlContentHandler.h"
 #include "platform/framework/XmlNode.h"
 
 #include <filesystem>
@@ -20,6 +21,10 @@ class XmlDocument : public XmlNode {
   void LoadXml(const std::string& text);
   void LoadXml(const char* text) { LoadXml(std::string(text)); }
   void LoadXml(const std::filesystem::path& file);
+  // Reads the text as LoadXml would and hands the nodes of that tree to `handler` in document
+  // order, without keeping the tree (this document stays as it is); raises what LoadXml would,
+  // after some of the nodes perhaps.
+  void Read(const std::string& text, XmlContentHandler& handler) const;
 
   bool PreserveWhitespace() const { return preserveWhitespace_; }
   void SetPreserveWhitespace(bool preserve) { preserveWhitespace_ = preserve; }

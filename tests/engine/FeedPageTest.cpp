@@ -92,6 +92,41 @@ TEST(FeedPageTest, ReadsEnclosuresMarkersAndDates) {
   }
 }
 
+// Its first child other than blank text: a text, CDATA (adjacent sections are one), comment or
+// instruction gives its own value, an element the text of all its descendant text and CDATA.
+TEST(FeedPageTest, AFieldIsReadFromItsFirstChild) {
+  const struct {
+    std::string fields;
+    std::string title;
+  } cases[] = {
+      {"<title>A &amp; B</title>", "A & B"},
+      {"<title>  <!-- note -->text</title>", " note "},
+      {"<title>\n  <b>bo<![CDATA[l]]><!--x--><i>d</i></b> tail</title>", "bold"},
+      {"<title><![CDATA[a]]><![CDATA[b]]>c</title>", "ab"},
+      {"<title><?pi data?>text</title>", "data"},
+      {"<title><b/>x</title>", ""},
+      {"<title/>", "<none>"},
+      {"<title> \n </title>", "<none>"},
+      {"<x:title xmlns:x=\"urn:x\">prefixed</x:title>", "<none>"},
+      {"<title>one</title><guid><title>nested</title></guid><title>two</title>", "two"},
+      {"<item><title>an inner item is a field</title></item>", "<none>"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.fields);
+    auto items = FeedPage::ProcessPage(
+        "http://x/feed", "<rss><channel><item><link>http://x/1</link>" + c.fields + "</item></channel></rss>", "");
+    ASSERT_EQ(items->Count(), 1);
+    EXPECT_EQ(text(*itemOf(*items, "http://x/1"), "title"), c.title);
+  }
+  auto dated = itemOf(*FeedPage::ProcessPage("http://x/feed",
+                                             "<rss><channel><item><link>http://x/1</link><pubDate><d>Mon, 01 May 2017 "
+                                             "09:04:05 GMT</d></pubDate></item></channel></rss>",
+                                             ""),
+                      "http://x/1");
+  ASSERT_TRUE(dated);
+  EXPECT_TRUE(dated->HasKey("pubDate")) << "the date read from the element's text";
+}
+
 TEST(FeedPageTest, DecodesPagesByTheirCharset) {
   const struct {
     std::string file;
@@ -316,6 +351,10 @@ TEST(FeedPageTest, WithoutAChannelTheFirstChildOfTheRootStandsInForIt) {
   EXPECT_TRUE(itemOf(*items, "http://x/1"));
   EXPECT_TRUE(itemOf(*items, "http://x/2"));
   EXPECT_EQ(FeedPage::ProcessPage("http://x/feed", "<rss/>", "")->Count(), 0) << "a root without children";
+  EXPECT_EQ(FeedPage::ProcessPage("http://x/feed", "<!-- c --><rss><list><item><link>http://x/1</link></item></list></rss>", "")
+                ->Count(),
+            0)
+      << "the document's first child is the comment";
 }
 
 TEST(FeedPageTest, TheFirstUnprefixedChannelInDocumentOrderIsRead) {
@@ -336,6 +375,9 @@ TEST(FeedPageTest, TheFirstUnprefixedChannelInDocumentOrderIsRead) {
       {"a prefixed one is none", "<rss xmlns:x=\"urn:x\"><info/><x:channel>" + item(1) + "</x:channel></rss>", {}},
       {"a plain one after a prefixed one",
        "<rdf xmlns:a=\"urn:a\"><a:channel>" + item(1) + "</a:channel><x><channel>" + item(2) + "</channel></x></rdf>", {2}},
+      {"after the items of the root's first child", "<rss><list>" + item(1) + "</list><channel>" + item(2) + "</channel></rss>", {2}},
+      {"inside an item of the root's first child",
+       "<rss><list><item><channel>" + item(4) + "</channel><link>http://x/5</link></item>" + item(6) + "</list></rss>", {4}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

@@ -59,6 +59,27 @@ TEST(TextFunctions, ComparisonsFoldCaseBeyondAscii) {
   EXPECT_EQ(Titlecase("élan VITAL o'neil"), "Élan Vital O'neil");
 }
 
+// As StrComp(a, b) == 0 says: letters beyond ASCII fold too, also to ASCII ones, while what the
+// collation passes over (a control character) or weighs alike still tells texts apart.
+TEST(TextFunctions, SameTextIsAComparisonOfNothingButFoldedLetters) {
+  const struct {
+    const char *a, *b;
+    bool same;
+  } cases[] = {
+      {"HTTP://", "http://", true}, {"http", "https", false},      {"ht\x01tp", "http", false},
+      {"", "", true},               {"a", "", false},              {".TORRENT", ".torrent", true},
+      {"\u212A", "k", true},        {"\u212Aelvin", "KELVIN", true}, {"ÉCOLE", "école", true},
+      {"Ä", "A", false},            {"ΟΔΟΣ", "οδος", true},        {"Straße", "STRASSE", false},
+      {"e\u0301", "\u00E9", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.a) + " / " + c.b);
+    EXPECT_EQ(SameText(c.a, c.b), c.same);
+    EXPECT_EQ(SameText(c.b, c.a), c.same);
+    EXPECT_EQ(StrComp(c.a, c.b) == 0, c.same);
+  }
+}
+
 // Accented letters sort beside their base letter, not after "z" as their code points would; the
 // order is the same in any locale.
 TEST(TextFunctions, TextComparesInTheOrderOfTheUnicodeCollation) {

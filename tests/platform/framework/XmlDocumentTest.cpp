@@ -4,6 +4,7 @@
 #include "platform/framework/XmlNodeList.h"
 #include "platform/framework/XmlReader.h"
 #include "tests/support/HttpServer.h"
+#include "tests/support/RecordedXml.h"
 #include "tests/support/Sandbox.h"
 
 #include <gtest/gtest.h>
@@ -11,6 +12,7 @@
 #include <chrono>
 #include <functional>
 #include <fstream>
+#include <stdexcept>
 
 namespace {
 
@@ -194,6 +196,77 @@ TEST(XmlDocument, DropsBlankTextNodesAndNothingElse) {
       EXPECT_EQ(load(c.text, true)->DocumentElement()->ToString(), c.text) << "kept when asked";
     }
   }
+}
+
+// The parser leaves out blank text before a line end by what the tree holds so far, adjacent CDATA
+// sections make one node, and a document type leaves the read to the tree.
+TEST(XmlDocument, ReadHandsOverTheNodesOfTheTreeLoadXmlBuilds) {
+  std::string longText;
+  for (int i = 0; i < 400; ++i) longText += "word &amp; &#233; <![CDATA[c]]> \r\n";
+  const std::string cases[] = {
+      "<a>x<!--c-->  <b/>  y</a>",
+      "<a>   \r\nx<b/>  \r\ny<c>x<d/>  \r\nz<![CDATA[c]]>  \r\n w</c><e><f/>y<g/>  \r\nz</e>\t\r\n</a>",
+      "<a><![CDATA[a]]><![CDATA[b]]>t<![CDATA[c]]><![CDATA[]]></a>",
+      "<!--lead--><?pi data?>\n<a><?p?><b x='a&amp;b&#38;c&amp;#38;' y=\"&lt;&#9;\n\" p:z='1' xmlns:p='urn:p'/></a><!--tail-->",
+      "<p:a xmlns:p='urn:p' xmlns='urn:d'><p:b p:c='1' c='2'/><c/></p:a>",
+      "<a xml:space='preserve'>  <b/>\n<c xml:space='default'> <d/> </c></a>",
+      "<a>" + std::string(400, ' ') + "<b/>" + std::string(400, ' ') + "x</a>",
+      "<a>" + longText + "</a>",
+      "<!DOCTYPE a [<!ENTITY e 'x<b/>y'><!ENTITY f 'z'>]><a>1&e;2 <c t='&f;'/></a>",
+      "<!DOCTYPE a [<!ATTLIST b t CDATA 'd'><!ELEMENT a (#PCDATA|b)*>]><a> <b/> </a>",
+      "<!--c--><!DOCTYPE a SYSTEM 'a.dtd'><a> <b/></a>",
+  };
+  for (const auto& text : cases) {
+    for (const bool preserve : {false, true}) {
+      SCOPED_TRACE(text + (preserve ? " (white space kept)" : ""));
+      auto tree = load(text, preserve, true);
+      const auto names = testing_support::RecordedXml::AttributeNames(*tree);
+      testing_support::RecordedXml read(names);
+      tree->Read(text, read);
+      EXPECT_EQ(read.Text(), testing_support::RecordedXml::OfTree(*tree, names));
+    }
+  }
+}
+
+TEST(XmlDocument, ReadRaisesWhatLoadXmlRaises) {
+  const std::string cases[] = {
+      "<a>\n<b>text",
+      "<a>x</a>\n<b/>",
+      "<a><b x='1' x='2'/></a>",
+      "<a>&undeclared;</a>",
+      "<!DOCTYPE a [<!ENTITY e 'x'>]><a>&e;</a>",
+      "<!DOCTYPE a [<!ENTITY e 'x'>]><a>&e;</b>",
+      "",
+  };
+  for (const auto& text : cases) {
+    SCOPED_TRACE(text);
+    XmlDocument document;
+    std::string expected;
+    try {
+      document.LoadXml(text);
+      ADD_FAILURE() << "the tree was built";
+    } catch (const XmlException& error) {
+      expected = error.Message() + " at line " + std::to_string(error.Line());
+    }
+    testing_support::RecordedXml read({});
+    try {
+      document.Read(text, read);
+      ADD_FAILURE() << "the text was read";
+    } catch (const XmlException& error) {
+      EXPECT_EQ(error.Message() + " at line " + std::to_string(error.Line()), expected);
+    }
+  }
+
+  // What the handler raises ends the read.
+  struct Refusing : testing_support::RecordedXml {
+    Refusing() : RecordedXml({}) {}
+    void StartElement(std::string_view name, const Attributes& attributes) override {
+      RecordedXml::StartElement(name, attributes);
+      if (name == "stop") throw std::runtime_error("refused");
+    }
+  } refusing;
+  EXPECT_THROW(XmlDocument().Read("<a><stop/><after/></a>", refusing), std::runtime_error);
+  EXPECT_EQ(refusing.Text(), "start a\nstart stop\n");
 }
 
 TEST(XmlDocument, NavigatesNamesValuesAndAttributes) {
