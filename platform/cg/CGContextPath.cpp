@@ -1,13 +1,20 @@
 // The current path of a context: building, queries, painting and clipping.
 #include "platform/cg/ContextState.h"
 
+#include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <numbers>
 
 namespace {
 
 using cg::answer;
 using cg::with;
+
+// cairo aborts the process on an arc of angles or radius that are no numbers; such an arc adds nothing.
+bool finite(std::initializer_list<double> values) {
+  return std::all_of(values.begin(), values.end(), [](double value) { return std::isfinite(value); });
+}
 
 void moveIfNeeded(cairo_t* cr, double x, double y) {
   if (!cairo_has_current_point(cr)) cairo_move_to(cr, x, y);
@@ -209,6 +216,7 @@ void CGContextAddQuadCurveToPoint(CGContextRef c, CGFloat cpx, CGFloat cpy, CGFl
 
 void CGContextAddArc(CGContextRef c, CGFloat x, CGFloat y, CGFloat radius, CGFloat startAngle, CGFloat endAngle,
                      int clockwise) {
+  if (!finite({x, y, radius, startAngle, endAngle})) return;
   with(c, [&](cg::Context& context) {
     // In a user space with y up, Core Graphics' clockwise is cairo's negative direction.
     clockwise ? cairo_arc_negative(context.cr, x, y, radius, startAngle, endAngle)
@@ -217,6 +225,7 @@ void CGContextAddArc(CGContextRef c, CGFloat x, CGFloat y, CGFloat radius, CGFlo
 }
 
 void CGContextAddArcToPoint(CGContextRef c, CGFloat x1, CGFloat y1, CGFloat x2, CGFloat y2, CGFloat radius) {
+  if (!finite({x1, y1, x2, y2, radius})) return;
   with(c, [&](cg::Context& context) {
     cairo_t* cr = context.cr;
     moveIfNeeded(cr, x1, y1);

@@ -40,6 +40,15 @@ struct Rest<std::tuple<First, A...>> {
 
 std::string label(const std::string& receiver, std::size_t count, std::size_t position, const std::string& input);
 
+// An argument made in its place by its input, so that classes that can be neither copied nor moved
+// are passed too.
+template <class T>
+struct Made {
+  explicit Made(const std::function<T()>& make) : value(make()) {}
+  operator T&() { return value; }
+  T value;
+};
+
 // The calls of `bound` with one argument at a time set to each of its type's inputs, the others to
 // their type's first (ordinary) input.
 template <class Arguments, class Bound>
@@ -48,8 +57,8 @@ void vary(std::vector<Call>& calls, const std::string& receiver, Bound bound) {
   const auto with = [&](std::size_t position, std::size_t choice, const std::string& input) {
     calls.push_back({label(receiver, count, position, input), [bound, position, choice] {
                        [&]<std::size_t... I>(std::index_sequence<I...>) {
-                         Arguments arguments{
-                             inputs<std::tuple_element_t<I, Arguments>>()[I == position ? choice : 0].make()...};
+                         std::tuple<Made<std::tuple_element_t<I, Arguments>>...> arguments{
+                             inputs<std::tuple_element_t<I, Arguments>>()[I == position ? choice : 0].make...};
                          bound(arguments);
                        }(std::make_index_sequence<std::tuple_size_v<Arguments>>());
                      }});
