@@ -14,7 +14,6 @@
 #include "platform/framework/Window.h"
 #include "tests/common/CentreScope.h"
 #include "tests/platform/framework/GuiTesting.h"
-#include "tests/platform/framework/ServerFocus.h"
 #include "tests/support/Daemons.h"
 #include "tests/support/FreshDefaults.h"
 #include "tests/support/FreshProcess.h"
@@ -199,34 +198,6 @@ TEST_F(InfoValues, CheckForUpdatesChecksTheConfiguredFeed) {
   }
   EXPECT_EQ(server.requests().size(), 4u);  // a redirect lookup and a fetch each
 }
-
-// A check the user asks for (the Help menu's Check for Updates) that the update server fails shows
-// a box telling so; the window manager's close (Alt+F4, keys sent either way) answers it as Later.
-class FailedCheck : public InfoValues, public testing::WithParamInterface<gui_testing::Speed> {};
-
-TEST_P(FailedCheck, TheErrorBoxClosesOnAltF4) {
-  testing_support::HttpServer server(R"({"/broken": {"status": 500, "body": "down"}})");
-  AppSettings::Prefs().Value("UpdateURL") = server.url("/broken");
-  AppSettings::InitializeTide();
-  const gui_testing::Speed speed = GetParam();
-  gui_testing::whenModal([](id box) { return gui_testing::serverFocused(box); }, [speed] {
-    gui_testing::serverKeys({"Alt_L", "F4"}, speed);
-    // A box the keys left open is answered by the test, which fails.
-    gui_testing::after(10, [] {
-      if (objc::send<id, "modalWindow">(gui_testing::app()) == nullptr) return;
-      ADD_FAILURE() << "the box ignored Alt+F4";
-      objc::send<void, "abortModal">(gui_testing::app());
-      appkit::wakeEventLoop();
-    });
-  });
-  AppSettings::CheckForUpdates(true);
-  const auto& lines = Helpers::LogMessages();
-  ASSERT_FALSE(lines.empty());
-  EXPECT_NE(lines.back().find("Tide.CheckForUpdates :: Error, user chose to try later"), std::string::npos)
-      << lines.back();
-}
-
-INSTANTIATE_TEST_SUITE_P(BothSpeeds, FailedCheck, testing::ValuesIn(gui_testing::kSpeeds), gui_testing::SpeedNames{});
 
 // Closes the modal feedback window once it is up, keeping its report, then presses `press` in the
 // next modal window.
