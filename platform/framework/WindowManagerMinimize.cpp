@@ -61,10 +61,8 @@ id windowShownIn(id server, ::Window ident) {
   return nullptr;
 }
 
-// The windows with the button the window manager has minimized, and the one it has put back while
-// GNUstep still holds it minimized: GNUstep shows that again once it has handled the change.
+// The windows with the button the window manager has minimized.
 std::unordered_set<::Window> minimizedWindows;
-::Window restoring = None;
 
 // The key window takes the keyboard, also when the window manager gave it away as it put the
 // window back.
@@ -81,13 +79,15 @@ void keepShown(id server, Display* display, ::Window ident) {
   const bool minimized = iconic(display, ident);
   const bool visible = objc::send<BOOL, "isVisible">(window);
   if ((objc::send<unsigned long, "styleMask">(window) & appkit::kMiniaturizable) != 0) {
+    // GNUstep misses a change it reads behind the events of the window's showing, and then the
+    // window manager putting the window back too: it is told.
     if (minimized) {
       minimizedWindows.insert(ident);
-      // GNUstep misses the change when it reads it behind the events of the window's showing.
       if (visible) objc::send<void, "miniaturize:">(window, static_cast<id>(nullptr));
-    } else if (minimizedWindows.erase(ident) == 0) return;
-    else if (visible) focus(window);
-    else restoring = ident;
+    } else if (minimizedWindows.erase(ident) != 0) {
+      if (objc::send<BOOL, "isMiniaturized">(window)) objc::send<void, "deminiaturize:">(window, static_cast<id>(nullptr));
+      focus(window);
+    }
     return;
   }
   if (!minimized || !visible) return;
@@ -99,15 +99,6 @@ void keepShown(id server, Display* display, ::Window ident) {
     appkit::showWithFocus(window, show);
   else
     show();
-}
-
-// The window being put back, once GNUstep shows it again.
-void restored(id server) {
-  if (restoring == None) return;
-  id window = windowShownIn(server, restoring);
-  if (window != nullptr && !objc::send<BOOL, "isVisible">(window)) return;
-  restoring = None;
-  if (window != nullptr) focus(window);
 }
 
 // GNUstep takes a focus event for a window it holds minimized as the window manager putting the
@@ -147,7 +138,6 @@ Bool propertyWire(Display* display, XEvent* event, xEvent* wire) noexcept {
 
 // After the back end has handled the X events read: the windows it has seen change state.
 void stateChanged(id server) {
-  restored(server);
   if (stateChanges.count == 0) return;
   const StateChanges changed = stateChanges;
   stateChanges.count = 0;
