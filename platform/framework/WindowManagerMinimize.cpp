@@ -21,7 +21,9 @@ extern "C" id GSCurrentServer(void);
 namespace {
 
 constexpr unsigned long kAppKitDefined = 13;
-constexpr short kWindowFocusIn = 5;  // GSAppKitWindowFocusIn: the window has got the keyboard
+// GNUstep's events of a window's state, made from what the window manager did: minimized, given the
+// keyboard, put back.
+constexpr short kWindowMiniaturize = 4, kWindowFocusIn = 5, kWindowDeminiaturize = 16;
 
 using WireToEvent = Bool (*)(Display*, XEvent*, xEvent*);
 WireToEvent platformPropertyWire = nullptr;
@@ -101,20 +103,26 @@ void keepShown(id server, Display* display, ::Window ident) {
     show();
 }
 
-// GNUstep takes a focus event for a window it holds minimized as the window manager putting the
-// window back, and shows it again. One read after the window was minimized (the focus it had as it
-// was shown, handled late) would bring it back at once: while the window manager holds the window
-// iconic, its focus events are stale and dropped.
+// GNUstep makes its events of a window's state from X events it may read late, and acts on them as
+// on what the window manager does now: a focus event (the one of the window's showing) for a window
+// it holds minimized shows the window again, and so does a state read before the window manager had
+// minimized it. The window manager's state as it is now decides instead: stateChanged tells GNUstep
+// when the window manager minimizes a window or puts it back, and the events that disagree are
+// dropped.
+bool stale(id window, id event) {
+  if (objc::send<unsigned long, "type">(event) != kAppKitDefined) return false;
+  const short subtype = objc::send<short, "subtype">(event);
+  if (subtype != kWindowMiniaturize && subtype != kWindowFocusIn && subtype != kWindowDeminiaturize) return false;
+  id server = GSCurrentServer();
+  const ::Window shown = shownIn(server, window);
+  if (shown == None) return false;
+  const bool minimized = iconic(objc::send<Display*, "serverDevice">(server), shown);
+  if (subtype == kWindowMiniaturize) return !minimized;
+  return minimized || objc::send<BOOL, "isMiniaturized">(window);
+}
+
 void sendEvent(id window, SEL selector, id event) {
-  const bool stale = objc::guard(false, [window, event] {
-    if (objc::send<unsigned long, "type">(event) != kAppKitDefined ||
-        objc::send<short, "subtype">(event) != kWindowFocusIn)
-      return false;
-    id server = GSCurrentServer();
-    const ::Window shown = shownIn(server, window);
-    return shown != None && iconic(objc::send<Display*, "serverDevice">(server), shown);
-  });
-  if (stale) return;
+  if (objc::guard(false, [window, event] { return stale(window, event); })) return;
   reinterpret_cast<void (*)(id, SEL, id)>(reinterpret_cast<void (*)()>(platformSendEvent))(window, selector, event);
 }
 
