@@ -67,7 +67,6 @@ void endEnclosingModalSessionsOnQuit() {
 }
 
 void registerDefaults() {
-  appkit::registerCommandKeyDefaults();
   if (std::string theme = System::BundleInfoText("GSTheme"); !theme.empty())
     appkit::useTheme(System::ResourcesFolder() / theme);
   id yes = objc::send<id, "numberWithBool:">(objc::cls<"NSNumber">(), appkit::yes);
@@ -103,7 +102,8 @@ bool appkit::quitting() { return current != nullptr && current->Quitting(); }
 Application::Application() {
   if (current != nullptr) throw UnsupportedOperationException("there is an application already");
   registerDefaults();
-  app_ = objc::send<id, "sharedApplication">(objc::cls<"NSApplication">());
+  // Made as every window's application is, with what the display server reads as it is made.
+  app_ = appkit::application();
   WindowManagerClose::Take();
   WindowManagerMinimize::Take();
   ChordKeys::Take();

@@ -21,7 +21,9 @@ extern "C" id GSCurrentServer(void);
 namespace {
 
 constexpr unsigned long kAppKitDefined = 13;
-constexpr short kWindowFocusIn = 5;  // GSAppKitWindowFocusIn: the window has got the keyboard
+// GNUstep's events of a window's state, made from what the window manager did: minimized, given the
+// keyboard, put back.
+constexpr short kWindowMiniaturize = 4, kWindowFocusIn = 5, kWindowDeminiaturize = 16;
 
 using WireToEvent = Bool (*)(Display*, XEvent*, xEvent*);
 WireToEvent platformPropertyWire = nullptr;
@@ -61,10 +63,8 @@ id windowShownIn(id server, ::Window ident) {
   return nullptr;
 }
 
-// The windows with the button the window manager has minimized, and the one it has put back while
-// GNUstep still holds it minimized: GNUstep shows that again once it has handled the change.
+// The windows with the button the window manager has minimized.
 std::unordered_set<::Window> minimizedWindows;
-::Window restoring = None;
 
 // The key window takes the keyboard, also when the window manager gave it away as it put the
 // window back.
@@ -81,13 +81,15 @@ void keepShown(id server, Display* display, ::Window ident) {
   const bool minimized = iconic(display, ident);
   const bool visible = objc::send<BOOL, "isVisible">(window);
   if ((objc::send<unsigned long, "styleMask">(window) & appkit::kMiniaturizable) != 0) {
+    // GNUstep misses a change it reads behind the events of the window's showing, and then the
+    // window manager putting the window back too: it is told.
     if (minimized) {
       minimizedWindows.insert(ident);
-      // GNUstep misses the change when it reads it behind the events of the window's showing.
       if (visible) objc::send<void, "miniaturize:">(window, static_cast<id>(nullptr));
-    } else if (minimizedWindows.erase(ident) == 0) return;
-    else if (visible) focus(window);
-    else restoring = ident;
+    } else if (minimizedWindows.erase(ident) != 0) {
+      if (objc::send<BOOL, "isMiniaturized">(window)) objc::send<void, "deminiaturize:">(window, static_cast<id>(nullptr));
+      focus(window);
+    }
     return;
   }
   if (!minimized || !visible) return;
@@ -101,29 +103,26 @@ void keepShown(id server, Display* display, ::Window ident) {
     show();
 }
 
-// The window being put back, once GNUstep shows it again.
-void restored(id server) {
-  if (restoring == None) return;
-  id window = windowShownIn(server, restoring);
-  if (window != nullptr && !objc::send<BOOL, "isVisible">(window)) return;
-  restoring = None;
-  if (window != nullptr) focus(window);
+// GNUstep makes its events of a window's state from X events it may read late, and acts on them as
+// on what the window manager does now: a focus event (the one of the window's showing) for a window
+// it holds minimized shows the window again, and so does a state read before the window manager had
+// minimized it. The window manager's state as it is now decides instead: stateChanged tells GNUstep
+// when the window manager minimizes a window or puts it back, and the events that disagree are
+// dropped.
+bool stale(id window, id event) {
+  if (objc::send<unsigned long, "type">(event) != kAppKitDefined) return false;
+  const short subtype = objc::send<short, "subtype">(event);
+  if (subtype != kWindowMiniaturize && subtype != kWindowFocusIn && subtype != kWindowDeminiaturize) return false;
+  id server = GSCurrentServer();
+  const ::Window shown = shownIn(server, window);
+  if (shown == None) return false;
+  const bool minimized = iconic(objc::send<Display*, "serverDevice">(server), shown);
+  if (subtype == kWindowMiniaturize) return !minimized;
+  return minimized || objc::send<BOOL, "isMiniaturized">(window);
 }
 
-// GNUstep takes a focus event for a window it holds minimized as the window manager putting the
-// window back, and shows it again. One read after the window was minimized (the focus it had as it
-// was shown, handled late) would bring it back at once: while the window manager holds the window
-// iconic, its focus events are stale and dropped.
 void sendEvent(id window, SEL selector, id event) {
-  const bool stale = objc::guard(false, [window, event] {
-    if (objc::send<unsigned long, "type">(event) != kAppKitDefined ||
-        objc::send<short, "subtype">(event) != kWindowFocusIn)
-      return false;
-    id server = GSCurrentServer();
-    const ::Window shown = shownIn(server, window);
-    return shown != None && iconic(objc::send<Display*, "serverDevice">(server), shown);
-  });
-  if (stale) return;
+  if (objc::guard(false, [window, event] { return stale(window, event); })) return;
   reinterpret_cast<void (*)(id, SEL, id)>(reinterpret_cast<void (*)()>(platformSendEvent))(window, selector, event);
 }
 
@@ -147,7 +146,6 @@ Bool propertyWire(Display* display, XEvent* event, xEvent* wire) noexcept {
 
 // After the back end has handled the X events read: the windows it has seen change state.
 void stateChanged(id server) {
-  restored(server);
   if (stateChanges.count == 0) return;
   const StateChanges changed = stateChanges;
   stateChanges.count = 0;

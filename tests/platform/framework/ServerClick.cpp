@@ -198,6 +198,10 @@ bool windowManagerAnswered() {
   static const ::Window asking = XCreateSimpleWindow(display(), DefaultRootWindow(display()), 0, 0, 1, 1, 0, 0, 0);
   const Atom extents = XInternAtom(display(), "_NET_FRAME_EXTENTS", False);
   XSelectInput(display(), asking, PropertyChangeMask);
+  // An answer to an earlier request is no answer to this one.
+  XSync(display(), False);
+  for (XEvent stale; XCheckTypedWindowEvent(display(), asking, PropertyNotify, &stale);) {
+  }
   XDeleteProperty(display(), asking, extents);
   askWindowManager(asking, "_NET_REQUEST_FRAME_EXTENTS", 0);
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);

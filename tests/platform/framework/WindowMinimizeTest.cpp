@@ -1,8 +1,10 @@
+#include "platform/framework/Application.h"
 #include "platform/framework/Window.h"
 #include "tests/platform/framework/ClosesAtEnd.h"
 #include "tests/platform/framework/GuiTesting.h"
 #include "tests/platform/framework/ServerFocus.h"
 #include "tests/platform/framework/ServerProperty.h"
+#include "tests/support/FreshProcess.h"
 
 #include <gtest/gtest.h>
 
@@ -62,7 +64,7 @@ const Road kRestorers[] = {
     {"the tray menu", [](Window& window, unsigned long) { window.Show(); }},
 };
 
-TEST(WindowMinimize, AMinimizedWindowStaysInTheTaskListOffTheScreenAndComesBackWithTheKeyboard) {
+void minimizeAndRestoreEveryWay() {
   for (const Road& minimize : kMinimizers) {
     for (const Road& restore : kRestorers) {
       SCOPED_TRACE(testing::Message() << "minimized by " << minimize.name << ", restored by " << restore.name);
@@ -93,6 +95,17 @@ TEST(WindowMinimize, AMinimizedWindowStaysInTheTaskListOffTheScreenAndComesBackW
       EXPECT_FALSE(tileShown());
     }
   }
+}
+
+TEST(WindowMinimize, AMinimizedWindowStaysInTheTaskListOffTheScreenAndComesBackWithTheKeyboard) {
+  minimizeAndRestoreEveryWay();
+}
+
+// The program makes its application before any window: the display server is made then.
+TEST(WindowMinimizeInAFreshProcess, AnApplicationMadeFirstLeavesMinimizingToTheWindowManager) {
+  if (!testing_support::inAFreshProcess()) return;
+  Application application;
+  minimizeAndRestoreEveryWay();
 }
 
 }  // namespace

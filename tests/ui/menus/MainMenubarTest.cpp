@@ -2,15 +2,21 @@
 #include "ui/menus/MainMenubar.h"
 
 #include "app/App.h"
+#include "app/AppSettings.h"
+#include "app/QelSmartPreferences.h"
+#include "common/Helpers.h"
 #include "native/menuitems/CocoaMenuItemToggleFullscreen.h"
 #include "platform/framework/AppKitTypes.h"
+#include "platform/framework/ApplicationBundle.h"
 #include "platform/framework/ApplicationMenuItem.h"
 #include "platform/framework/QuitMenuItem.h"
 #include "platform/framework/Window.h"
 #include "tests/platform/framework/FollowingWindows.h"
 #include "tests/platform/framework/GuiTesting.h"
 #include "tests/platform/framework/ServerClick.h"
+#include "tests/platform/framework/ServerFocus.h"
 #include "tests/platform/framework/ServerPlace.h"
+#include "tests/support/HttpServer.h"
 #include "tests/ui/DesktopTest.h"
 #include "ui/menus/HelpMenuItemDebug.h"
 #include "ui/menus/MenuItemAbout.h"
@@ -306,5 +312,74 @@ TEST_F(MainMenubarTest, ARealClickOnEachHeadShowsItsSubmenuAboveTheWindows) {
   }
   window->Close();
 }
+
+// Help > Check for Updates, chosen with real clicks on the window's menu bar, against an update server
+// that fails: the box telling so closes on the window manager's close (Alt+F4, keys sent either way)
+// as on its Later button.
+class FailedCheckFromTheMenuBar : public MainMenubarTest, public testing::WithParamInterface<gui_testing::Speed> {};
+
+TEST_P(FailedCheckFromTheMenuBar, TheErrorBoxClosesOnAltF4) {
+  testing_support::HttpServer server(R"({"/broken": {"status": 500, "body": "down"}})");
+  System::SetBundleFolder(GULLRAKE_BUNDLE_DIR);
+  AppSettings::Prefs().Value("UpdateURL") = server.url("/broken");
+  AppSettings::InitializeTide();
+  gui_testing::FollowingWindows following;
+  Application app;
+  auto bar = MainMenubar::Shared();
+  app.MenuBar(bar);
+  auto window = std::make_shared<Window>();
+  window->Title("Under the menus");
+  window->Left(0);
+  window->Top(0);
+  window->Width(900);
+  window->Height(700);
+  window->Show();
+  ASSERT_TRUE(gui_testing::pumpUntil([&] { return objc::send<BOOL, "isKeyWindow">(window->Handle()) != 0; }));
+  ASSERT_TRUE(gui_testing::placeOnServer(window->Handle()));
+  app.UpdateMenus(*bar);
+  id menuBar = gui_testing::menuBarIn(window->Handle());
+  ASSERT_NE(menuBar, nullptr);
+  auto help = bar->Child("HelpMenu");
+  id submenu = help->SubmenuHandle();
+  const long item = objc::send<long, "indexOfItemWithTitle:">(
+      submenu, objc::string(help->Child("ApplicationCheckForUpdates")->Text()));
+  ASSERT_GE(item, 0);
+  const auto [headX, headY] = gui_testing::menuItemOnScreen(menuBar, objc::send<long, "indexOfItemWithSubmenu:">(
+                                                                          objc::send<id, "menu">(menuBar), submenu));
+  const gui_testing::Speed speed = GetParam();
+  bool shown = false, closed = false;
+  gui_testing::onceItHolds([&] { return gui_testing::showsOnTop(objc::send<id, "window">(submenu)); },
+                           [&] {
+                             const auto [x, y] =
+                                 gui_testing::menuItemOnScreen(objc::send<id, "menuRepresentation">(submenu), item);
+                             gui_testing::serverClick(x, y, 1, speed);
+                           },
+                           &shown);
+  gui_testing::whenModal([](id box) { return gui_testing::serverFocused(box); }, [speed, &closed] {
+    gui_testing::serverKeys({"Alt_L", "F4"}, speed);
+    // A box the keys left open is answered by the test, which fails.
+    gui_testing::after(10, [&closed] {
+      if (objc::send<id, "modalWindow">(gui_testing::app()) == nullptr) return;
+      ADD_FAILURE() << "the box ignored Alt+F4";
+      objc::send<void, "abortModal">(gui_testing::app());
+      appkit::wakeEventLoop();
+    });
+    closed = true;
+  });
+  gui_testing::serverClick(headX, headY, 1, speed);
+  const auto checked = [] {
+    const auto& lines = Helpers::LogMessages();
+    return !lines.empty() && lines.back().find("Tide.CheckForUpdates :: ") != std::string::npos;
+  };
+  EXPECT_TRUE(gui_testing::pumpUntil([&] { return closed && checked(); }));
+  EXPECT_TRUE(shown) << "the Help menu never showed";
+  ASSERT_FALSE(Helpers::LogMessages().empty());
+  EXPECT_NE(Helpers::LogMessages().back().find("Error, user chose to try later"), std::string::npos)
+      << Helpers::LogMessages().back();
+  window->Close();
+}
+
+INSTANTIATE_TEST_SUITE_P(BothSpeeds, FailedCheckFromTheMenuBar, testing::ValuesIn(gui_testing::kSpeeds),
+                         gui_testing::SpeedNames{});
 
 }  // namespace
