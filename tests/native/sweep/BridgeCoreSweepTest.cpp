@@ -16,10 +16,6 @@ TEST(Sweep, NativeBridgeCore) {
   addRootMembers(table);
   addCoreMembers(table);
   addCoreExtensionMembers(table);
-  // The argument is the address of a native error: an object of another class answers the
-  // framework's exception from the first message it does not answer, which the check of sent
-  // messages counts as a fault of the wrapper. The focused test of the exception covers it.
-  table.leaveOut("NSException", "Constructor", "its argument must be a native error");
   table.expect("ApplicationExtensions", {"ApplicationBundle"});
   table.expect("BadSystemException", {"Constructor"});
   table.expect("CMTime", {"CMTimeGetSeconds"});
