@@ -4,9 +4,6 @@
 // Deprecated members are swept too.
 #pragma GCC diagnostic ignored "-Wdeprecated-declarations"
 
-// Deprecated members are swept too.
-#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
-
 #include "native/corefoundation/CoreFoundation.h"
 #include "native/corefoundation/CFPropertyList.h"
 #include "native/corefoundation/CFArray.h"

@@ -4,9 +4,6 @@
 // Deprecated members are swept too.
 #pragma GCC diagnostic ignored "-Wdeprecated-declarations"
 
-// Deprecated members are swept too.
-#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
-
 #include "native/corefoundation/CFType.h"
 #include "native/corefoundation/CFPreferences.h"
 #include "native/corefoundation/CFNull.h"
