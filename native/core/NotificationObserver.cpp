@@ -6,6 +6,7 @@
 #include "native/core/WrapperFactory.h"
 #include "native/core/ObjectMap.h"
 #include "native/core/durirezuException.h"
+#include "platform/framework/Exceptions.h"
 #include "platform/objc/CallbackGuard.h"
 #include "platform/objc/Strings.h"
 
@@ -40,6 +41,11 @@ NotificationObserver::NotificationObserver(::id center) {
 }
 
 std::shared_ptr<NotificationObserver> NotificationObserver::Create(::id center) {
+  // The destructor unregisters from the centre: an object that cannot take that is refused here,
+  // where its failure reaches the caller, not in a destructor.
+  if (center != nullptr && !objc::responds(center, objc::sel<"removeObserver:">()))
+    throw InvalidArgumentException("A notification observer needs a notification centre, not " +
+                                   objc::text(objc::send<::id, "description">(center)));
   std::shared_ptr<NotificationObserver> made(new NotificationObserver(center));
   Observers::Add(made->Observer, made);
   return made;

@@ -33,6 +33,12 @@ inline id* objects(const void** references) { return reinterpret_cast<id*>(const
 
 inline id retained(id value) { return objc::send<id, "retain">(value); }
 
+// A capacity is a limit to Core Foundation and an allocation made at once to GNUstep: GNUstep is
+// given at most a small first allocation, and a negative capacity counts as none.
+inline unsigned long capacityHint(CFIndex capacity) {
+  return capacity > 0 ? static_cast<unsigned long>(capacity < 1024 ? capacity : 1024) : 0;
+}
+
 inline bool isKind(id value, Class type) {
   return value != nullptr && type != nullptr && objc::send<BOOL, "isKindOfClass:">(value, type) != 0;
 }

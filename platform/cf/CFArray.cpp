@@ -38,8 +38,7 @@ CFArrayRef CFArrayCreateCopy(CFAllocatorRef, CFArrayRef array) {
 CFMutableArrayRef CFArrayCreateMutable(CFAllocatorRef, CFIndex capacity, const CFArrayCallBacks* callBacks) {
   if (!cf::holdsObjects(callBacks)) return nullptr;
   id made = objc::send<id, "alloc">(objc::cls<"NSMutableArray">());
-  unsigned long size = capacity > 0 ? static_cast<unsigned long>(capacity) : 0;
-  return cf::reference<CFMutableArrayRef>(objc::send<id, "initWithCapacity:">(made, size));
+  return cf::reference<CFMutableArrayRef>(objc::send<id, "initWithCapacity:">(made, cf::capacityHint(capacity)));
 }
 
 CFIndex CFArrayGetCount(CFArrayRef array) { return count(cf::object(array)); }

@@ -45,8 +45,7 @@ void CFDataGetBytes(CFDataRef data, CFRange range, uint8_t* buffer) {
 
 CFMutableDataRef CFDataCreateMutable(CFAllocatorRef, CFIndex capacity) {
   id made = objc::send<id, "alloc">(objc::cls<"NSMutableData">());
-  unsigned long size = capacity > 0 ? static_cast<unsigned long>(capacity) : 0;
-  return cf::reference<CFMutableDataRef>(objc::send<id, "initWithCapacity:">(made, size));
+  return cf::reference<CFMutableDataRef>(objc::send<id, "initWithCapacity:">(made, cf::capacityHint(capacity)));
 }
 
 CFMutableDataRef CFDataCreateMutableCopy(CFAllocatorRef, CFIndex, CFDataRef data) {

@@ -52,8 +52,7 @@ CFMutableDictionaryRef CFDictionaryCreateMutable(CFAllocatorRef, CFIndex capacit
                                                  const CFDictionaryValueCallBacks* valueCallBacks) {
   if (!supported(keyCallBacks, valueCallBacks)) return nullptr;
   id made = objc::send<id, "alloc">(objc::cls<"NSMutableDictionary">());
-  unsigned long size = capacity > 0 ? static_cast<unsigned long>(capacity) : 0;
-  return cf::reference<CFMutableDictionaryRef>(objc::send<id, "initWithCapacity:">(made, size));
+  return cf::reference<CFMutableDictionaryRef>(objc::send<id, "initWithCapacity:">(made, cf::capacityHint(capacity)));
 }
 
 CFMutableDictionaryRef CFDictionaryCreateMutableCopy(CFAllocatorRef, CFIndex, CFDictionaryRef dictionary) {

@@ -127,8 +127,7 @@ CFArrayRef CFStringCreateArrayWithFindResults(CFAllocatorRef, CFStringRef string
 
 CFMutableStringRef CFStringCreateMutable(CFAllocatorRef, CFIndex maxLength) {
   id made = objc::send<id, "alloc">(objc::cls<"NSMutableString">());
-  unsigned long capacity = maxLength > 0 ? static_cast<unsigned long>(maxLength) : 0;
-  return cf::reference<CFMutableStringRef>(objc::send<id, "initWithCapacity:">(made, capacity));
+  return cf::reference<CFMutableStringRef>(objc::send<id, "initWithCapacity:">(made, cf::capacityHint(maxLength)));
 }
 
 CFMutableStringRef CFStringCreateMutableCopy(CFAllocatorRef, CFIndex, CFStringRef string) {

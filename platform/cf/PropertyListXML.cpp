@@ -1,6 +1,7 @@
 #include "platform/cf/PropertyListXML.h"
 
 #include "platform/cf/Bridge.h"
+#include "platform/objc/MethodReplacement.h"
 
 #include <cmath>
 #include <optional>
@@ -49,10 +50,8 @@ id dataFromPropertyList(id self, SEL s, id list, unsigned long format, id* error
 }
 
 template <class Function>
-void replace(Class meta, const char* name, Function& platform, Function replacement) {
-  Method method = class_getInstanceMethod(meta, objc::selector(name));
-  if (method == nullptr) return;
-  platform = reinterpret_cast<Function>(method_setImplementation(method, reinterpret_cast<IMP>(replacement)));
+void replace(Class owner, const char* name, Function& platform, Function replacement) {
+  if (IMP had = objc::replaceClassMethod(owner, name, reinterpret_cast<IMP>(replacement))) platform = reinterpret_cast<Function>(had);
 }
 
 bool isString(id value) { return isKind(value, objc::cls<"NSString">()); }
@@ -73,9 +72,9 @@ bool sameLeaves(id tree, id read) {
 
 void installPropertyListWriter() {
   static const bool installed = [] {
-    Class meta = object_getClass(objc::asId(objc::cls<"NSPropertyListSerialization">()));
-    replace(meta, "dataWithPropertyList:format:options:error:", platformDataWith, &dataWithPropertyList);
-    replace(meta, "dataFromPropertyList:format:errorDescription:", platformDataFrom, &dataFromPropertyList);
+    Class serialization = objc::cls<"NSPropertyListSerialization">();
+    replace(serialization, "dataWithPropertyList:format:options:error:", platformDataWith, &dataWithPropertyList);
+    replace(serialization, "dataFromPropertyList:format:errorDescription:", platformDataFrom, &dataFromPropertyList);
     return true;
   }();
   (void)installed;

@@ -2,6 +2,7 @@
 
 #include "platform/framework/AppKitTypes.h"
 #include "platform/objc/CallbackGuard.h"
+#include "platform/objc/MethodReplacement.h"
 #include "platform/objc/Strings.h"
 
 #include <algorithm>
@@ -85,7 +86,7 @@ void wrap(Class viewClass) {
   if (class_addMethod(viewClass, selector, implementation, method_getTypeEncoding(inherited)))
     wrapped()[viewClass] = nullptr;
   else
-    wrapped()[viewClass] = method_setImplementation(class_getInstanceMethod(viewClass, selector), implementation);
+    wrapped()[viewClass] = objc::replaceMethod(viewClass, "drawRect:", implementation);
 }
 
 }  // namespace

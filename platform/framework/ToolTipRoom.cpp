@@ -2,6 +2,7 @@
 
 #include "platform/framework/AppKitTypes.h"
 #include "platform/objc/Message.h"
+#include "platform/objc/MethodReplacement.h"
 
 namespace appkit {
 
@@ -30,7 +31,7 @@ void giveToolTipsRoom() {
   platformSetFrame = method_getImplementation(inherited);
   // Added to the tool tips' panel class only; a method of its own is replaced.
   if (!class_addMethod(panel, selector, objc::implementation(setFrameWithRoom), method_getTypeEncoding(inherited)))
-    method_setImplementation(inherited, objc::implementation(setFrameWithRoom));
+    objc::replaceMethod(panel, "setFrame:display:", objc::implementation(setFrameWithRoom));
 }
 
 }  // namespace appkit

@@ -2,6 +2,7 @@
 
 #include "platform/objc/CallbackGuard.h"
 #include "platform/objc/Message.h"
+#include "platform/objc/MethodReplacement.h"
 
 namespace shims {
 
@@ -41,7 +42,8 @@ IMP override(Class mutableClass, IMP replacement) {
   Method had = mutableClass == nullptr ? nullptr : class_getInstanceMethod(mutableClass, selector);
   if (had == nullptr) return nullptr;
   IMP platform = method_getImplementation(had);
-  if (!class_addMethod(mutableClass, selector, replacement, method_getTypeEncoding(had))) method_setImplementation(had, replacement);
+  if (!class_addMethod(mutableClass, selector, replacement, method_getTypeEncoding(had)))
+    objc::replaceMethod(mutableClass, "initWithContentsOfURL:", replacement);
   return platform;
 }
 

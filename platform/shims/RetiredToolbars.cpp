@@ -1,6 +1,7 @@
 #include "platform/shims/RetiredToolbars.h"
 
 #include "platform/objc/CallbackGuard.h"
+#include "platform/objc/MethodReplacement.h"
 
 #include <set>
 
@@ -32,10 +33,9 @@ id toolbarsWithIdentifier(id self, SEL selector, id identifier) {
 }  // namespace
 
 void installRetiredToolbars() {
-  Class toolbar = objc::lookUpClass("NSToolbar");
-  Method method = toolbar == nullptr ? nullptr : class_getClassMethod(toolbar, objc::selector("_toolbarsWithIdentifier:"));
-  if (method == nullptr || platformToolbarsWithIdentifier != nullptr) return;
-  platformToolbarsWithIdentifier = method_setImplementation(method, objc::implementation(toolbarsWithIdentifier));
+  if (platformToolbarsWithIdentifier != nullptr) return;
+  platformToolbarsWithIdentifier = objc::replaceClassMethod(objc::lookUpClass("NSToolbar"), "_toolbarsWithIdentifier:",
+                                                            objc::implementation(toolbarsWithIdentifier));
 }
 
 void retireToolbar(id toolbar) {

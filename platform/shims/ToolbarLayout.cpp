@@ -3,6 +3,7 @@
 #include "platform/framework/AppKitTypes.h"
 #include "platform/objc/CallbackGuard.h"
 #include "platform/objc/Message.h"
+#include "platform/objc/MethodReplacement.h"
 
 #include <algorithm>
 #include <vector>
@@ -66,11 +67,8 @@ void shareOut(id toolbarView, SEL selector) {
 }  // namespace
 
 void installToolbarLayout() {
-  Class view = objc::lookUpClass("GSToolbarView");
-  SEL shareOutSelector = objc::selector("_takeInAccountFlexibleSpaces");
-  Method method = view == nullptr ? nullptr : class_getInstanceMethod(view, shareOutSelector);
-  if (method == nullptr) return;
-  platformShareOut = method_setImplementation(method, objc::implementation(shareOut));
+  if (platformShareOut != nullptr) return;
+  platformShareOut = objc::replaceMethod(objc::lookUpClass("GSToolbarView"), "_takeInAccountFlexibleSpaces", objc::implementation(shareOut));
 }
 
 }  // namespace shims

@@ -2,6 +2,7 @@
 
 #include "platform/objc/CallbackGuard.h"
 #include "platform/objc/Message.h"
+#include "platform/objc/MethodReplacement.h"
 #include "platform/objc/Strings.h"
 
 namespace shims {
@@ -71,8 +72,8 @@ void installWorkspaceCenter() {
   plainInit = class_getMethodImplementation(class_getSuperclass(center), objc::sel<"init">());
   plainAddObserver = class_getMethodImplementation(class_getSuperclass(center), objc::sel<"addObserver:selector:name:object:">());
   gnustepPost = method_getImplementation(post);
-  method_setImplementation(init, objc::implementation(initUnconnected));
-  method_setImplementation(post, objc::implementation(postConnectedOrLocally));
+  objc::replaceMethod(center, "init", objc::implementation(initUnconnected));
+  objc::replaceMethod(center, "postNotification:", objc::implementation(postConnectedOrLocally));
   class_addMethod(center, objc::sel<"addObserver:selector:name:object:">(), objc::implementation(addObserverConnected),
                   "v@:@:@@");
 }

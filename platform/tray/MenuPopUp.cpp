@@ -3,6 +3,7 @@
 #include "platform/framework/AppKitTypes.h"
 
 #include "platform/objc/CallbackGuard.h"
+#include "platform/objc/MethodReplacement.h"
 
 #include <X11/keysym.h>
 
@@ -41,11 +42,6 @@ IMP originalSetHighlightedItemIndex = nullptr;
 IMP originalAttachSubmenu = nullptr;
 IMP originalDetachSubmenu = nullptr;
 IMP originalSizeToFit = nullptr;
-
-IMP replace(Class owner, const char* selector, IMP with) {
-  Method method = class_getInstanceMethod(owner, objc::selector(selector));
-  return method == nullptr ? nullptr : method_setImplementation(method, with);
-}
 
 // Sends a menu-delegate message to the delegate of `menu` when it answers it.
 template <objc::Name N, class... A>
@@ -152,16 +148,16 @@ void MenuPopUp::sizeToFit(id menu, SEL selector) {
 
 void MenuPopUp::patchMenus() {
   if (originalPerformAction != nullptr) return;
-  originalPerformAction = replace(objc::cls<"NSMenu">(), "performActionForItemAtIndex:",
+  originalPerformAction = objc::replaceMethod(objc::cls<"NSMenu">(), "performActionForItemAtIndex:",
                                   objc::implementation(performAction));
-  originalLocationForSubmenu = replace(objc::cls<"NSMenu">(), "locationForSubmenu:",
+  originalLocationForSubmenu = objc::replaceMethod(objc::cls<"NSMenu">(), "locationForSubmenu:",
                                        objc::implementation(locationForSubmenu));
-  originalSetHighlightedItemIndex = replace(objc::cls<"NSMenuView">(), "setHighlightedItemIndex:",
+  originalSetHighlightedItemIndex = objc::replaceMethod(objc::cls<"NSMenuView">(), "setHighlightedItemIndex:",
                                             objc::implementation(setHighlightedItemIndex));
-  originalAttachSubmenu = replace(objc::cls<"NSMenuView">(), "attachSubmenuForItemAtIndex:",
+  originalAttachSubmenu = objc::replaceMethod(objc::cls<"NSMenuView">(), "attachSubmenuForItemAtIndex:",
                                   objc::implementation(attachSubmenu));
-  originalDetachSubmenu = replace(objc::cls<"NSMenuView">(), "detachSubmenu", objc::implementation(detachSubmenu));
-  originalSizeToFit = replace(objc::cls<"NSMenu">(), "sizeToFit", objc::implementation(sizeToFit));
+  originalDetachSubmenu = objc::replaceMethod(objc::cls<"NSMenuView">(), "detachSubmenu", objc::implementation(detachSubmenu));
+  originalSizeToFit = objc::replaceMethod(objc::cls<"NSMenu">(), "sizeToFit", objc::implementation(sizeToFit));
 }
 
 bool MenuPopUp::closes(const XEvent& event) {

@@ -5,6 +5,7 @@
 #include "native/core/NSRange.h"
 #include "platform/cf/CFBase.h"
 #include "platform/framework/MemoryBlock.h"
+#include "platform/framework/TextEncoding.h"
 #include "platform/framework/Variant.h"
 
 #include <cmath>
@@ -13,6 +14,7 @@
 #include <functional>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -83,6 +85,7 @@ std::vector<Input<Variant>> variants();
 std::vector<Input<::id>> references();
 std::vector<Input<CFTypeRef>> coreReferences();
 std::vector<Input<Class>> classes();
+std::vector<Input<TextEncoding>> encodings();
 
 template <class T>
 struct IsVector : std::false_type {};
@@ -146,6 +149,10 @@ std::vector<Input<T>> inputs() {
     return coreReferences();
   } else if constexpr (std::is_same_v<T, Class>) {
     return classes();
+  } else if constexpr (std::is_same_v<T, TextEncoding>) {
+    return encodings();
+  } else if constexpr (std::is_same_v<T, std::nullopt_t>) {
+    return {{"no value", [] { return std::nullopt; }}};
   } else if constexpr (IsShared<T>::value) {
     return objects<typename IsShared<T>::Element>();
   } else if constexpr (IsVector<T>::value) {
@@ -159,6 +166,18 @@ std::vector<Input<T>> inputs() {
       all.push_back({"a list with " + each[i].name, [first = each[0].make, other = each[i].make] {
                        return T{first(), other()};
                      }});
+    return all;
+  } else if constexpr (std::is_pointer_v<T> && requires { sizeof(std::remove_pointer_t<T>); } &&
+                       std::is_class_v<std::remove_cv_t<std::remove_pointer_t<T>>>) {
+    // An ordinary object, kept for the rest of the call's process, where the sweep has one.
+    using E = std::remove_cv_t<std::remove_pointer_t<T>>;
+    std::vector<Input<T>> all;
+    if (sample<E>() != nullptr) all.push_back({"an ordinary object", [] {
+                                                 const auto made = sample<E>();
+                                                 keep(made);
+                                                 return T(made.get());
+                                               }});
+    all.push_back({"a null pointer", [] { return T(nullptr); }});
     return all;
   } else if constexpr (std::is_pointer_v<T>) {
     return {{"a null pointer", [] { return T(nullptr); }}};

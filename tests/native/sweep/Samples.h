@@ -7,6 +7,43 @@
 class MemoryBlock;
 namespace CoreFoundation {
 class CFArray;
+class CFAttributedString;
+class CFBoolean;
+class CFBundle;
+class CFData;
+class CFDate;
+class CFDictionary;
+class CFError;
+class CFMutableArray;
+class CFMutableData;
+class CFMutableDictionary;
+class CFMutableString;
+class CFNull;
+class CFNumber;
+class CFString;
+class CFType;
+class CFUUID;
+}  // namespace CoreFoundation
+class Application;
+class BadSystemException;
+class Control;
+class PushButton;
+class SegmentedControl;
+class TextArea;
+class Window;
+class Dictionary;
+class Tuple;
+class durirezuException;
+namespace FileManager {
+class FSAliasRecord;
+}
+namespace NativeSubclass {
+class DateExtended;
+class DictionaryCaseSensitive;
+}
+namespace Cocoa {
+class NotificationObserver;
+class NSException;
 }
 namespace Cocoa {
 class NSArray;
@@ -61,5 +98,45 @@ std::shared_ptr<Cocoa::NSValue> sampleOf(Of<Cocoa::NSValue>);
 // The file URL of a file holding an array of three texts.
 std::shared_ptr<Cocoa::NSURL> sampleOf(Of<Cocoa::NSURL>);
 std::shared_ptr<CoreFoundation::CFArray> sampleOf(Of<CoreFoundation::CFArray>);
+// The native bridge core and the Core Foundation wrappers.
+std::shared_ptr<CoreFoundation::CFAttributedString> sampleOf(Of<CoreFoundation::CFAttributedString>);
+std::shared_ptr<CoreFoundation::CFBoolean> sampleOf(Of<CoreFoundation::CFBoolean>);
+// The application's bundle.
+std::shared_ptr<CoreFoundation::CFBundle> sampleOf(Of<CoreFoundation::CFBundle>);
+std::shared_ptr<CoreFoundation::CFData> sampleOf(Of<CoreFoundation::CFData>);
+std::shared_ptr<CoreFoundation::CFDate> sampleOf(Of<CoreFoundation::CFDate>);
+std::shared_ptr<CoreFoundation::CFDictionary> sampleOf(Of<CoreFoundation::CFDictionary>);
+// The error of writing a null value as a property list.
+std::shared_ptr<CoreFoundation::CFError> sampleOf(Of<CoreFoundation::CFError>);
+std::shared_ptr<CoreFoundation::CFMutableArray> sampleOf(Of<CoreFoundation::CFMutableArray>);
+std::shared_ptr<CoreFoundation::CFMutableData> sampleOf(Of<CoreFoundation::CFMutableData>);
+std::shared_ptr<CoreFoundation::CFMutableDictionary> sampleOf(Of<CoreFoundation::CFMutableDictionary>);
+std::shared_ptr<CoreFoundation::CFMutableString> sampleOf(Of<CoreFoundation::CFMutableString>);
+std::shared_ptr<CoreFoundation::CFNull> sampleOf(Of<CoreFoundation::CFNull>);
+std::shared_ptr<CoreFoundation::CFNumber> sampleOf(Of<CoreFoundation::CFNumber>);
+std::shared_ptr<CoreFoundation::CFString> sampleOf(Of<CoreFoundation::CFString>);
+// The most specific wrapper of a string.
+std::shared_ptr<CoreFoundation::CFType> sampleOf(Of<CoreFoundation::CFType>);
+std::shared_ptr<CoreFoundation::CFUUID> sampleOf(Of<CoreFoundation::CFUUID>);
+std::shared_ptr<Dictionary> sampleOf(Of<Dictionary>);
+std::shared_ptr<NativeSubclass::DictionaryCaseSensitive> sampleOf(Of<NativeSubclass::DictionaryCaseSensitive>);
+std::shared_ptr<NativeSubclass::DateExtended> sampleOf(Of<NativeSubclass::DateExtended>);
+std::shared_ptr<Tuple> sampleOf(Of<Tuple>);
+std::shared_ptr<BadSystemException> sampleOf(Of<BadSystemException>);
+std::shared_ptr<durirezuException> sampleOf(Of<durirezuException>);
+// An alias of the sweep's file.
+std::shared_ptr<FileManager::FSAliasRecord> sampleOf(Of<FileManager::FSAliasRecord>);
+// The exception of a native error with a domain, a code and a description.
+std::shared_ptr<Cocoa::NSException> sampleOf(Of<Cocoa::NSException>);
+// None for the windows, controls and the application: the calls run in forked children, where a
+// window made afresh found no answer within the time limit.
+std::shared_ptr<Application> sampleOf(Of<Application>);
+std::shared_ptr<Control> sampleOf(Of<Control>);
+std::shared_ptr<PushButton> sampleOf(Of<PushButton>);
+std::shared_ptr<SegmentedControl> sampleOf(Of<SegmentedControl>);
+std::shared_ptr<TextArea> sampleOf(Of<TextArea>);
+std::shared_ptr<Window> sampleOf(Of<Window>);
+// An observer of the default notification centre.
+std::shared_ptr<Cocoa::NotificationObserver> sampleOf(Of<Cocoa::NotificationObserver>);
 
 }  // namespace sweep

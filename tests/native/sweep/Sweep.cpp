@@ -242,4 +242,13 @@ std::vector<Input<Class>> classes() {
   };
 }
 
+std::vector<Input<TextEncoding>> encodings() {
+  return {
+      {"UTF-8", [] { return TextEncoding::UTF8; }},
+      {"UTF-16", [] { return TextEncoding::UTF16; }},
+      {"ASCII", [] { return TextEncoding::ASCII; }},
+      {"an encoding iconv does not know", [] { return TextEncoding("no-such-encoding"); }},
+  };
+}
+
 }  // namespace sweep

@@ -138,6 +138,33 @@ TEST_F(CFPreferences, AFileCutShortIsNeverReadByGNUstep) {
   std::filesystem::remove(domainFile("com.example.cut"));
 }
 
+// The defaults folder holds the files of other programs, which GNUstep leaves alone, and the global
+// domain every GNUstep program reads. One of them cut short stops neither this process, which writes
+// its own settings, nor another that reads them; another program's file stays as it is, the global
+// one is set aside with its bytes.
+TEST_F(CFPreferences, AnotherDomainsFileCutShortIsNeverReadByGNUstep) {
+  const std::string cut = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">\n<dict>\n"
+                          "<key>CheckInterval</key>\n<integer>30</integer>\n<";
+  const struct {
+    std::string domain, keptIn;
+  } cases[] = {{"com.example.foreign", "com.example.foreign.plist"}, {"NSGlobalDomain", "NSGlobalDomain.plist.bad"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.domain);
+    const auto kept = testing_support::Sandbox::current().defaults() / c.keptIn;
+    struct Removed {
+      std::filesystem::path file;
+      ~Removed() { std::filesystem::remove(file); }
+    } removed{kept};
+    std::ofstream(domainFile(c.domain), std::ios::binary) << cut;
+    CFPreferencesSetAppValue(string("Kept").get(), string(c.domain).get(), string("com.example.own").get());
+    ASSERT_TRUE(CFPreferencesAppSynchronize(string("com.example.own").get()));
+    testing_support::ChildProcess reader({CF_PREFERENCES_READER, "com.example.own", "Kept"});
+    EXPECT_EQ(reader.readLine(), "CFString " + c.domain);
+    EXPECT_EQ(reader.waitForExit(60), 0);
+    EXPECT_EQ(testing_support::readFile(kept), cut);
+  }
+}
+
 TEST_F(CFPreferences, TextBeyondTheBasicPlaneSurvivesARestart) {
   auto domain = string("com.example.planes");
   // An emoji, the private character that marks escapes, and text that looks like an escape.
