@@ -3,8 +3,8 @@
 #include "native/corefoundation/CFString.h"
 #include "native/corefoundation/CFURL.h"
 #include "platform/framework/Exceptions.h"
+#include "platform/framework/MemoryBlock.h"
 
-#include <vector>
 
 namespace CoreFoundation {
 
@@ -73,10 +73,10 @@ bool CFReadStream::HasDataAvailable() const { return stream() != nullptr && CFRe
 bool CFReadStream::Read(std::int64_t count, std::string& text) {
   text.clear();
   if (stream() == nullptr) return false;
-  std::vector<std::uint8_t> buffer(static_cast<std::size_t>(std::max<std::int64_t>(count, 1)));
-  const CFIndex got = CFReadStreamRead(stream(), buffer.data(), static_cast<CFIndex>(buffer.size()));
+  MemoryBlock buffer(static_cast<std::size_t>(std::max<std::int64_t>(count, 1)));
+  const CFIndex got = CFReadStreamRead(stream(), buffer.Data(), static_cast<CFIndex>(buffer.Size()));
   if (got < 0) return false;
-  text.assign(reinterpret_cast<const char*>(buffer.data()), static_cast<std::size_t>(got));
+  text.assign(reinterpret_cast<const char*>(buffer.Data()), static_cast<std::size_t>(got));
   return true;
 }
 

@@ -28,7 +28,7 @@ class CFURL : public CFType {
   CFURL(CFTypeRef reference, bool hasOwnership);
   // The text resolved against the base (Nil or an empty base: none); empty when it is no URL.
   CFURL(const CFURL* base, const std::string& text);
-  CFURL(const CFURL* base, const char* text) : CFURL(base, std::string(text)) {}
+  CFURL(const CFURL* base, const char* text) : CFURL(base, std::string(text == nullptr ? "" : text)) {}
   explicit CFURL(const std::string& text);
   // The item's file URL; an empty wrapper for Nil. With resolve, an alias file gives its original
   // when that can be found.

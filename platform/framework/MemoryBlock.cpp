@@ -2,6 +2,11 @@
 
 #include "platform/framework/Exceptions.h"
 
+std::size_t MemoryBlock::checkedSize(std::size_t size) {
+  if (size > kLargest) throw OutOfMemoryException("Cannot make a block of " + std::to_string(size) + " bytes");
+  return size;
+}
+
 void MemoryBlock::check(std::size_t offset, std::size_t length) const {
   if (offset > bytes_.size() || length > bytes_.size() - offset)
     throw OutOfBoundsException("Bytes " + std::to_string(offset) + " to " + std::to_string(offset + length) +

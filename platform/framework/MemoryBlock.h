@@ -10,13 +10,17 @@
 
 class MemoryBlock : public Object {
  public:
-  explicit MemoryBlock(std::size_t size = 0) : bytes_(size, 0) {}
+  // The largest block made: a larger size raises OutOfMemoryException, as a block the system
+  // cannot give does.
+  static constexpr std::size_t kLargest = std::size_t{1} << 31;
+
+  explicit MemoryBlock(std::size_t size = 0) : bytes_(checkedSize(size), 0) {}
   // A block holding the bytes of the text.
   explicit MemoryBlock(const std::string& bytes) : bytes_(bytes.begin(), bytes.end()) {}
 
   std::size_t Size() const { return bytes_.size(); }
   // Grows with zero bytes or cuts at the end.
-  void Size(std::size_t size) { bytes_.resize(size, 0); }
+  void Size(std::size_t size) { bytes_.resize(checkedSize(size), 0); }
   std::uint8_t* Data() { return bytes_.data(); }
   const std::uint8_t* Data() const { return bytes_.data(); }
 
@@ -39,6 +43,7 @@ class MemoryBlock : public Object {
   std::string ToString() const { return std::string(bytes_.begin(), bytes_.end()); }
 
  private:
+  static std::size_t checkedSize(std::size_t size);
   void check(std::size_t offset, std::size_t length) const;
   template <class T>
   T read(std::size_t offset) const {

@@ -42,10 +42,11 @@ void say(const std::string& line) {
 void fault(const std::string& what) { say("F " + what); }
 
 // Runs in the child: every call in turn, each announced before it starts.
-[[noreturn]] void runCalls(const std::vector<Call>& calls) {
+[[noreturn]] void runCalls(const std::vector<Call>& calls, std::size_t first, const std::function<void()>& setUp) {
   objc::setUnhandledHandler([](std::exception_ptr) { fault("a failure reached the unhandled-exception handler"); });
   objc::checkSentTypes([](const std::string& wrong) { fault("message sent wrongly: " + wrong); });
-  for (std::size_t i = 0; i < calls.size(); ++i) {
+  if (setUp) setUp();
+  for (std::size_t i = first; i < calls.size(); ++i) {
     say("C " + std::to_string(i));
     objc::AutoreleasePool pool;
     try {
@@ -63,20 +64,22 @@ void fault(const std::string& what) { say("F " + what); }
   ::_exit(0);
 }
 
-// Runs the calls in a child process and answers each fault with the call it happened in.
-std::vector<std::string> runInChild(const std::vector<Call>& calls) {
+// Runs the calls from `first` on in a child process and answers each fault with the call it
+// happened in, and the call after the one that ended the child (the end when it ran them all).
+std::pair<std::vector<std::string>, std::size_t> runInChild(const std::vector<Call>& calls, std::size_t first,
+                                                            const std::function<void()>& setUp) {
   int ends[2];
-  if (::pipe(ends) != 0) return {"no pipe"};
+  if (::pipe(ends) != 0) return {{"no pipe"}, calls.size()};
   std::fflush(nullptr);
   const pid_t child = ::fork();
   if (child == 0) {
     ::close(ends[0]);
     reportTo = ends[1];
-    runCalls(calls);
+    runCalls(calls, first, setUp);
   }
   ::close(ends[1]);
   std::vector<std::string> faults;
-  std::size_t current = 0;
+  std::size_t current = first;
   bool ended = false;
   std::string pending;
   for (;;) {
@@ -103,11 +106,24 @@ std::vector<std::string> runInChild(const std::vector<Call>& calls) {
   ::close(ends[0]);
   int status = 0;
   ::waitpid(child, &status, 0);
-  if (!ended && !(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL))
+  if (ended) return {faults, calls.size()};
+  if (!(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL))
     faults.push_back(calls.empty() ? std::string("ended early")
                                    : calls[current].input + ": the process ended " +
                                          (WIFSIGNALED(status) ? "by signal " + std::to_string(WTERMSIG(status))
                                                               : "with status " + std::to_string(WEXITSTATUS(status))));
+  return {faults, current + 1};
+}
+
+// Every call in children, a new one after each that ends its child.
+std::vector<std::string> runInChildren(const std::vector<Call>& calls, const std::function<void()>& setUp) {
+  std::vector<std::string> faults;
+  std::size_t next = 0;
+  do {
+    auto [found, after] = runInChild(calls, next, setUp);
+    faults.insert(faults.end(), found.begin(), found.end());
+    next = after;
+  } while (next < calls.size());
   return faults;
 }
 
@@ -151,6 +167,13 @@ Table::Size Table::run() const {
   Size size;
   size.classes = bases_.size();
   std::string last;
+  std::vector<Call> batch;
+  std::size_t rowsInBatch = 0;
+  const auto runBatch = [&] {
+    for (const auto& found : runInChildren(batch, setUp_)) ADD_FAILURE() << found;
+    batch.clear();
+    rowsInBatch = 0;
+  };
   for (const auto& row : rows_) {
     const std::string full = row.name + "::" + row.member;
     if (left_.count(full) != 0) continue;
@@ -161,8 +184,10 @@ Table::Size Table::run() const {
       ADD_FAILURE() << full << ": the sweep has no receiver of the class";
       continue;
     }
-    for (const auto& found : runInChild(row.calls)) ADD_FAILURE() << full << " " << found;
+    for (const auto& call : row.calls) batch.push_back({full + " " + call.input, call.body});
+    if (++rowsInBatch == rowsPerChild_) runBatch();
   }
+  if (!batch.empty()) runBatch();
   return size;
 }
 

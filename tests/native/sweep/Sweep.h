@@ -121,6 +121,11 @@ class Table {
     left_[name + "::" + member] = reason;
   }
   void add(const std::string& name, const std::string& member, bool inherited, std::vector<Call> calls);
+  // The rows one child process runs in turn (one by default); a call that ends its child is the
+  // last of it, and the next call starts a new one.
+  void rowsPerChild(std::size_t count) { rowsPerChild_ = count; }
+  // Runs in each child process before its first call.
+  void inEachChild(std::function<void()> setUp) { setUp_ = std::move(setUp); }
 
   // Runs every row and fails the current test for every fault; the calls, members and classes run.
   struct Size {
@@ -140,6 +145,8 @@ class Table {
   std::map<std::string, std::vector<std::string>> bases_;
   std::map<std::string, std::vector<std::string>> expected_;
   std::map<std::string, std::string> left_;
+  std::size_t rowsPerChild_ = 1;
+  std::function<void()> setUp_;
   std::vector<std::shared_ptr<void>> keep_;
 };
 

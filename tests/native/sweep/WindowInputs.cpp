@@ -1,0 +1,200 @@
+#include "tests/native/sweep/WindowInputs.h"
+
+#include "platform/objc/ClassBuilder.h"
+#include "platform/objc/Message.h"
+#include "platform/objc/Strings.h"
+#include "tests/native/sweep/Sweep.h"
+#include "tests/support/Sandbox.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+namespace sweep {
+
+namespace {
+
+constexpr double nan = std::numeric_limits<double>::quiet_NaN();
+constexpr double infinity = std::numeric_limits<double>::infinity();
+
+// The application object first: GNUstep makes windows and views only once it exists.
+void application() { objc::send<::id, "sharedApplication">(objc::cls<"NSApplication">()); }
+
+// A new native object of the class, adopted by a wrapper of type W.
+template <class W>
+std::shared_ptr<W> made(const char* className) {
+  application();
+  return std::make_shared<W>(objc::send<::id, "init">(objc::send<::id, "alloc">(objc::lookUpClass(className))), true);
+}
+
+std::filesystem::path textFile() {
+  const auto file = testing_support::Sandbox::current().makeFolder("sweep-url") / "lines.txt";
+  std::ofstream(file) << "one\ntwo\nthree\n";
+  return file;
+}
+
+void abortRunningModalLoop(::id, SEL, ::id) {
+  constexpr long kAborted = -1001;
+  ::id app = objc::send<::id, "sharedApplication">(objc::cls<"NSApplication">());
+  if (objc::send<::id, "modalWindow">(app) != nullptr) objc::send<void, "stopModalWithCode:">(app, kAborted);
+}
+
+}  // namespace
+
+void abortModalLoops() {
+  application();
+  Class ender = objc::ClassBuilder("SweepModalEnder", "NSObject")
+                    .method("abort:", objc::implementation(abortRunningModalLoop), "v@:@")
+                    .registerClass();
+  ::id timer = objc::send<::id, "timerWithTimeInterval:target:selector:userInfo:repeats:">(
+      objc::cls<"NSTimer">(), 0.1, objc::send<::id, "new">(ender), objc::sel<"abort:">(), static_cast<::id>(nullptr),
+      static_cast<BOOL>(YES));
+  ::id loop = objc::send<::id, "currentRunLoop">(objc::cls<"NSRunLoop">());
+  for (const char* mode : {"NSDefaultRunLoopMode", "NSModalPanelRunLoopMode", "NSEventTrackingRunLoopMode"})
+    objc::send<void, "addTimer:forMode:">(loop, timer, objc::string(mode));
+}
+
+void runAndRecord(const Table& table) {
+  const auto size = table.run();
+  testing::Test::RecordProperty("classes", static_cast<int>(size.classes));
+  testing::Test::RecordProperty("members", static_cast<int>(size.members));
+  testing::Test::RecordProperty("calls", static_cast<int>(size.calls));
+}
+
+template <>
+std::vector<Input<Cocoa::NSPoint>> inputs<Cocoa::NSPoint>() {
+  return {{"a point", [] { return Cocoa::NSPoint{10, 20}; }},
+          {"a NaN point", [] { return Cocoa::NSPoint{nan, nan}; }},
+          {"an infinite point", [] { return Cocoa::NSPoint{infinity, -infinity}; }},
+          {"a point far off", [] { return Cocoa::NSPoint{-1e12, 1e12}; }}};
+}
+
+template <>
+std::vector<Input<Cocoa::NSSize>> inputs<Cocoa::NSSize>() {
+  return {{"a size", [] { return Cocoa::NSSize{40, 30}; }},
+          {"an empty size", [] { return Cocoa::NSSize{0, 0}; }},
+          {"a negative size", [] { return Cocoa::NSSize{-40, -30}; }},
+          {"a NaN size", [] { return Cocoa::NSSize{nan, nan}; }},
+          {"an infinite size", [] { return Cocoa::NSSize{infinity, infinity}; }}};
+}
+
+template <>
+std::vector<Input<Cocoa::NSRect>> inputs<Cocoa::NSRect>() {
+  return {{"a rectangle", [] { return Cocoa::NSRect{{10, 20}, {40, 30}}; }},
+          {"an empty rectangle", [] { return Cocoa::NSRect{{0, 0}, {0, 0}}; }},
+          {"a rectangle of negative size", [] { return Cocoa::NSRect{{10, 20}, {-40, -30}}; }},
+          {"a NaN rectangle", [] { return Cocoa::NSRect{{nan, nan}, {nan, nan}}; }},
+          {"an infinite rectangle", [] { return Cocoa::NSRect{{-infinity, -infinity}, {infinity, infinity}}; }},
+          {"a huge rectangle", [] { return Cocoa::NSRect{{0, 0}, {1e12, 1e12}}; }}};
+}
+
+template <>
+std::vector<Input<const char*>> inputs<const char*>() {
+  return {{"text", [] { return "abc"; }}, {"a null text", [] { return static_cast<const char*>(nullptr); }}};
+}
+
+template <>
+std::vector<Input<const CoreFoundation::CFURL*>> inputs<const CoreFoundation::CFURL*>() {
+  return {{"a URL", [] {
+             const auto url = sampleOf(Of<CoreFoundation::CFURL>{});
+             keep(url);
+             return static_cast<const CoreFoundation::CFURL*>(url.get());
+           }},
+          {"a null URL", [] { return static_cast<const CoreFoundation::CFURL*>(nullptr); }}};
+}
+
+template <>
+std::vector<Input<const CoreFoundation::CFRunLoopSource*>> inputs<const CoreFoundation::CFRunLoopSource*>() {
+  return {{"a null source", [] { return static_cast<const CoreFoundation::CFRunLoopSource*>(nullptr); }}};
+}
+
+std::shared_ptr<FolderItem> sampleOf(Of<FolderItem>) { return std::make_shared<FolderItem>(textFile()); }
+std::shared_ptr<Window> sampleOf(Of<Window>) {
+  application();
+  return std::make_shared<Window>();
+}
+std::shared_ptr<CoreFoundation::CFURL> sampleOf(Of<CoreFoundation::CFURL>) {
+  return std::make_shared<CoreFoundation::CFURL>(sampleOf(Of<FolderItem>{}), false);
+}
+std::shared_ptr<CoreFoundation::CFData> sampleOf(Of<CoreFoundation::CFData>) {
+  return std::make_shared<CoreFoundation::CFData>(MemoryBlock(std::string("abc")));
+}
+std::shared_ptr<CoreFoundation::CFType> sampleOf(Of<CoreFoundation::CFType>) { return sampleOf(Of<CoreFoundation::CFData>{}); }
+std::shared_ptr<CoreFoundation::CFStream> sampleOf(Of<CoreFoundation::CFStream>) {
+  return sampleOf(Of<CoreFoundation::CFReadStream>{});
+}
+std::shared_ptr<CoreFoundation::CFReadStream> sampleOf(Of<CoreFoundation::CFReadStream>) {
+  const auto url = sampleOf(Of<CoreFoundation::CFURL>{});
+  return std::make_shared<CoreFoundation::CFReadStream>(url.get());
+}
+std::shared_ptr<CoreFoundation::CFWriteStream> sampleOf(Of<CoreFoundation::CFWriteStream>) {
+  return std::make_shared<CoreFoundation::CFWriteStream>(std::make_shared<MemoryBlock>(16));
+}
+std::shared_ptr<Cocoa::NSApplication> sampleOf(Of<Cocoa::NSApplication>) {
+  application();
+  return Cocoa::NSApplication::App();
+}
+std::shared_ptr<Cocoa::NSBitmapImageRep> sampleOf(Of<Cocoa::NSBitmapImageRep>) {
+  application();
+  return std::make_shared<Cocoa::NSBitmapImageRep>(Cocoa::NSRect{{0, 0}, {8, 8}});
+}
+std::shared_ptr<Cocoa::NSButtonCell> sampleOf(Of<Cocoa::NSButtonCell>) { return made<Cocoa::NSButtonCell>("NSButtonCell"); }
+std::shared_ptr<Cocoa::NSCell> sampleOf(Of<Cocoa::NSCell>) { return made<Cocoa::NSCell>("NSTextFieldCell"); }
+std::shared_ptr<Cocoa::NSColor> sampleOf(Of<Cocoa::NSColor>) { return Cocoa::NSColor::Red(); }
+std::shared_ptr<Cocoa::NSColorspace> sampleOf(Of<Cocoa::NSColorspace>) { return Cocoa::NSColorspace::GenericRGBColorSpace(); }
+std::shared_ptr<Cocoa::NSControl> sampleOf(Of<Cocoa::NSControl>) {
+  application();
+  return std::make_shared<Cocoa::NSControl>(10, 10, 80, 24);
+}
+std::shared_ptr<Cocoa::NSDocument> sampleOf(Of<Cocoa::NSDocument>) { return made<Cocoa::NSDocument>("NSDocument"); }
+std::shared_ptr<Cocoa::NSDrawer> sampleOf(Of<Cocoa::NSDrawer>) { return made<Cocoa::NSDrawer>("NSDrawer"); }
+std::shared_ptr<Cocoa::NSEvent> sampleOf(Of<Cocoa::NSEvent>) {
+  const auto window = sampleOf(Of<Cocoa::NSWindow>{});
+  keep(window);
+  constexpr unsigned long kLeftMouseDown = 1;
+  ::id event = objc::send<::id, "mouseEventWithType:location:modifierFlags:timestamp:windowNumber:context:eventNumber:clickCount:pressure:">(
+      objc::cls<"NSEvent">(), kLeftMouseDown, Cocoa::NSPoint{100, 75}, 0UL, 0.0, window->WindowNumber(),
+      static_cast<::id>(nullptr), 0L, 1L, 1.0f);
+  return std::make_shared<Cocoa::NSEvent>(event, false);
+}
+std::shared_ptr<Cocoa::NSImage> sampleOf(Of<Cocoa::NSImage>) {
+  application();
+  return std::make_shared<Cocoa::NSImage>(Cocoa::NSSize{8, 8});
+}
+std::shared_ptr<Cocoa::NSPasteboard> sampleOf(Of<Cocoa::NSPasteboard>) {
+  application();
+  return Cocoa::NSPasteboard::GeneralPasteboard();
+}
+std::shared_ptr<Cocoa::NSResponder> sampleOf(Of<Cocoa::NSResponder>) { return sampleOf(Of<Cocoa::NSView>{}); }
+std::shared_ptr<Cocoa::NSScreen> sampleOf(Of<Cocoa::NSScreen>) {
+  application();
+  return Cocoa::NSScreen::MainScreen();
+}
+std::shared_ptr<Cocoa::NSTableColumn> sampleOf(Of<Cocoa::NSTableColumn>) {
+  application();
+  return std::make_shared<Cocoa::NSTableColumn>("column");
+}
+std::shared_ptr<CocoaToolbar::NSToolbar> sampleOf(Of<CocoaToolbar::NSToolbar>) {
+  application();
+  return std::make_shared<CocoaToolbar::NSToolbar>("sweep", nullptr);
+}
+std::shared_ptr<Cocoa::NSView> sampleOf(Of<Cocoa::NSView>) {
+  const auto window = sampleOf(Of<Cocoa::NSWindow>{});
+  keep(window);
+  auto view = std::make_shared<Cocoa::NSView>(Cocoa::NSRect{{10, 10}, {100, 60}});
+  objc::send<void, "addSubview:">(objc::send<::id, "contentView">(window->Id()), view->Id());
+  return view;
+}
+std::shared_ptr<Cocoa::NSWindow> sampleOf(Of<Cocoa::NSWindow>) {
+  application();
+  constexpr std::uint32_t kTitledClosableResizable = 1 | 2 | 8;
+  auto window = std::make_shared<Cocoa::NSWindow>(Cocoa::NSRect{{100, 100}, {200, 150}}, kTitledClosableResizable,
+                                                  Cocoa::NSWindow::NSBackingStoreType::Buffered, false);
+  window->IsReleasedWhenClosed(false);
+  return window;
+}
+std::shared_ptr<Cocoa::NSWindowController> sampleOf(Of<Cocoa::NSWindowController>) {
+  return std::make_shared<Cocoa::NSWindowController>(sampleOf(Of<Cocoa::NSWindow>{}));
+}
+
+}  // namespace sweep
