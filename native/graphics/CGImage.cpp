@@ -9,7 +9,6 @@
 #include "native/graphics/NSImage.h"
 #include "platform/cg/HIToolbox.h"
 #include "platform/framework/Picture.h"
-#include "platform/shims/Shims.h"
 
 namespace CoreGraphics {
 
@@ -97,7 +96,6 @@ std::shared_ptr<CGDataProvider> CGImage::DataProvider() const {
 std::int64_t CGImage::GetAlphaInfo() const { return CARBON(CGImageGetAlphaInfo)(imageOf(*this)); }
 
 std::shared_ptr<Cocoa::NSImage> CGImage::MakeNSImage() const {
-  shims::install();  // the Core Graphics form
   return std::make_shared<Cocoa::NSImage>(objc::send<::id, "initWithCGImage:size:">(
                                               Cocoa::NSObject::Allocate("NSImage"), imageOf(*this), Cocoa::NSMakeSize(0, 0)),
                                           true);

@@ -75,7 +75,8 @@ struct NSSpeechSynthesizer::Delegate {
 }
 
 NSSpeechSynthesizer::~NSSpeechSynthesizer() {
-  objc::send<void, "setDelegate:">(Id(), static_cast<::id>(nullptr));
+  // A wrapper made around some other object has no delegate to take off, and a destructor raises nothing.
+  if (objc::responds(Id(), objc::sel<"setDelegate:">())) objc::send<void, "setDelegate:">(Id(), static_cast<::id>(nullptr));
   Delegates::Detach(Id(), delegate_);
 }
 

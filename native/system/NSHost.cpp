@@ -53,7 +53,8 @@ std::string NSHost::LocalizedName() const {
 std::string NSHost::Name() const { return CoreFoundation::RetainedStringValue(objc::send<::id, "name">(Id())); }
 
 std::int64_t NSHost::Operator_Compare(const std::shared_ptr<NSHost>& other) const {
-  if (other == nullptr) return 1;
+  // GNUstep reads the other host's names without looking: a host of no reference is no host.
+  if (other == nullptr || other->Id() == nullptr) return 1;
   return objc::send<BOOL, "isEqualToHost:">(Id(), other->Id()) ? 0 : 1;
 }
 

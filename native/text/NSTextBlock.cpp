@@ -12,6 +12,13 @@ namespace {
 using Edge = unsigned long;
 using Layer = unsigned int;
 
+// GNUstep indexes its arrays of four edges and three layers with the values as given: one outside
+// them reads or writes past the block. Members given one send nothing and answer their zero.
+bool known(NSTextBlock::NSRectEdge edge) { return edge >= 0 && edge <= 3; }
+bool known(NSTextBlock::NSTextBlockLayer layer, NSTextBlock::NSRectEdge edge) {
+  return layer >= -1 && layer <= 1 && known(edge);
+}
+
 }  // namespace
 
 NSTextBlock::NSTextBlock() : NSObject(Initialize(Allocate("NSTextBlock")), true) {}
@@ -21,10 +28,12 @@ void NSTextBlock::BorderColor(const std::shared_ptr<NSColor>& color) {
 }
 
 std::shared_ptr<NSColor> NSTextBlock::BorderColor(NSRectEdge edge) const {
+  if (!known(edge)) return nullptr;
   return wrapOrNil<NSColor>(objc::send<::id, "borderColorForEdge:">(Id(), static_cast<Edge>(edge)));
 }
 
 void NSTextBlock::BorderColor(NSRectEdge edge, const std::shared_ptr<NSColor>& color) {
+  if (!known(edge)) return;
   objc::send<void, "setBorderColor:forEdge:">(Id(), idOf(color), static_cast<Edge>(edge));
 }
 
@@ -69,18 +78,22 @@ NSTextBlock::NSTextBlockValueType NSTextBlock::ValueType(NSTextBlockDimension di
 }
 
 double NSTextBlock::Width(NSTextBlockLayer layer, NSRectEdge edge) const {
+  if (!known(layer, edge)) return 0;
   return objc::send<double, "widthForLayer:edge:">(Id(), static_cast<Layer>(layer), static_cast<Edge>(edge));
 }
 
 void NSTextBlock::Width(NSTextBlockValueType type, NSTextBlockLayer layer, NSRectEdge edge, double width) {
+  if (!known(layer, edge)) return;
   objc::send<void, "setWidth:type:forLayer:edge:">(Id(), width, type, static_cast<Layer>(layer), static_cast<Edge>(edge));
 }
 
 void NSTextBlock::Width(NSTextBlockValueType type, NSTextBlockLayer layer, double width) {
+  if (!known(layer, 0)) return;
   objc::send<void, "setWidth:type:forLayer:">(Id(), width, type, static_cast<Layer>(layer));
 }
 
 NSTextBlock::NSTextBlockValueType NSTextBlock::WidthValueType(NSTextBlockLayer layer, NSRectEdge edge) const {
+  if (!known(layer, edge)) return NSTextBlockValueType();
   return objc::send<NSTextBlockValueType, "widthValueTypeForLayer:edge:">(Id(), static_cast<Layer>(layer),
                                                                           static_cast<Edge>(edge));
 }

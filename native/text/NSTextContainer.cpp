@@ -43,8 +43,12 @@ void NSTextContainer::LineFragmentPadding(double value) { objc::send<void, "setL
 std::shared_ptr<NSTextView> NSTextContainer::TextView() const {
   return wrapOrNil<NSTextView>(objc::send<::id, "textView">(Id()));
 }
+// GNUstep's own setter gives the view this container and leaves the view's old text network to be
+// released while its container still names the view; the view's setter ties the two at both ends.
 void NSTextContainer::TextView(const std::shared_ptr<NSTextView>& value) {
-  objc::send<void, "setTextView:">(Id(), requiredIdOf(value, "TextView"));
+  requiredIdOf(value, "TextView");
+  if (Id() == nullptr) return;  // a message to nil
+  value->TextContainer(std::make_shared<NSTextContainer>(Id(), false));
 }
 bool NSTextContainer::WidthTracksTextView() const { return objc::send<BOOL, "widthTracksTextView">(Id()); }
 void NSTextContainer::WidthTracksTextView(bool value) {

@@ -2,6 +2,8 @@
 // through native frames, and whatever was thrown reaches the process-wide unhandled-exception handler.
 #pragma once
 
+#include "platform/objc/NativeException.h"
+
 #include <exception>
 #include <functional>
 
@@ -22,6 +24,20 @@ R guard(R fallback, F&& body) {
   R result = fallback;
   guard([&] { result = body(); });
   return result;
+}
+
+// For a method put in place of the platform's own: a failure of the body goes on to the method's
+// caller as the native exception the platform's method would raise, as native code expects, and
+// reaches no unhandled-exception handler.
+template <class R, class F>
+R passOn(F&& body) {
+  std::exception_ptr failure;
+  try {
+    return body();
+  } catch (...) {
+    failure = caughtFailure();
+  }
+  raiseNative(failure);
 }
 
 }  // namespace objc

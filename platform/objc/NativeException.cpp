@@ -6,6 +6,7 @@
 #include <cxxabi.h>
 
 extern "C" int gullrake_objc_take_caught(char** name, char** reason);
+extern "C" [[noreturn]] void gullrake_objc_raise(const char* name, const char* reason);
 
 namespace {
 
@@ -51,6 +52,25 @@ std::exception_ptr caughtFailure() {
   reinterpret_cast<ExceptionGlobals*>(abi::__cxa_get_globals())->uncaughtExceptions -= 1;
   std::string n = take(name);
   return nativeFailure(n, take(reason));
+}
+
+void raiseNative(std::exception_ptr failure) {
+  std::string name = "NSInternalInconsistencyException", reason;
+  try {
+    std::rethrow_exception(failure);
+  } catch (const std::exception& e) {
+    reason = e.what();
+    // nativeFailure's message: "name: reason".
+    const std::string message = reason;
+    const auto colon = message.find(": ");
+    if (message.rfind("NS", 0) == 0 && colon != std::string::npos && message.find(' ') > colon) {
+      name = message.substr(0, colon);
+      reason = message.substr(colon + 2);
+    }
+  } catch (...) {
+    reason = "a failure of unknown type";
+  }
+  gullrake_objc_raise(name.c_str(), reason.c_str());
 }
 
 void rethrowCaught() { std::rethrow_exception(caughtFailure()); }

@@ -25,6 +25,11 @@ std::exception_ptr caughtFailure();
 // Only inside a catch (...) handler: throws `caughtFailure()`.
 [[noreturn]] void rethrowCaught();
 
+// Raises, as a native exception, the failure that `failure` holds: a native one under its own name
+// and reason again, any other as NSInternalInconsistencyException with its message. Never inside a
+// catch handler (C++ cannot let a native exception out of one).
+[[noreturn]] void raiseNative(std::exception_ptr failure);
+
 // Runs `body`, a call into native code that does not go through `send`: an NSException it raises
 // arrives as the framework's exception, C++ exceptions pass unchanged.
 void catchNative(const std::function<void()>& body);

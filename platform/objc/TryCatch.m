@@ -43,3 +43,8 @@ void gullrake_objc_set_uncaught_handler(void (*handler)(const char *, const char
   uncaughtHandler = handler;
   NSSetUncaughtExceptionHandler(forwardUncaught);
 }
+
+// Raises a native exception of that name and reason (C++ passes a failure back to native code).
+void gullrake_objc_raise(const char *name, const char *reason) {
+  [NSException raise:[NSString stringWithUTF8String:name] format:@"%s", reason];
+}

@@ -227,11 +227,16 @@ std::string defaultVoiceIdentifier() {
   return {};
 }
 
+// Makes the voice of that identifier espeak-ng's current one; false when there is none such.
+bool useVoice(const std::string& identifier) {
+  const espeak_VOICE* voice = findVoice(identifier);
+  return voice != nullptr &&
+         espeak()->setVoiceByName(voice->identifier != nullptr ? voice->identifier : voice->name) == EE_OK;
+}
+
 bool synthesize(const SpeechRecord& record, const std::string& text, Synthesis& into) {
   if (!engineReady()) return false;
-  const espeak_VOICE* voice = findVoice(objc::text(record.voice.get()));
-  if (voice == nullptr || espeak()->setVoiceByName(voice->identifier != nullptr ? voice->identifier : voice->name) != EE_OK)
-    return false;
+  if (!useVoice(objc::text(record.voice.get()))) return false;
   espeak()->setParameter(espeakRATE, static_cast<int>(std::lround(std::clamp(record.rate, 80.0f, 450.0f))), 0);
   espeak()->setParameter(espeakVOLUME, static_cast<int>(std::lround(std::clamp(record.volume, 0.0f, 1.0f) * 100)), 0);
   espeak()->setSynthCallback(collect);
@@ -407,9 +412,14 @@ void setDelegate(id self, SEL, id value) {
   if (SpeechRecord* record = Speeches::Of(self)) record->delegate = value;
 }
 
-id phonemesFromText(id, SEL, id string) {
-  return objc::guard<id>(nullptr, [string]() -> id {
+id phonemesFromText(id self, SEL, id string) {
+  return objc::guard<id>(nullptr, [self, string]() -> id {
     if (!engineReady()) return objc::string("");
+    // espeak-ng translates only once a voice is chosen (before, it reads a translator it has not
+    // made): the synthesizer's own.
+    const SpeechRecord* record = Speeches::Of(self);
+    if (!useVoice(record != nullptr ? objc::text(record->voice.get()) : defaultVoiceIdentifier()))
+      return objc::string("");
     const std::string text = objc::text(string);
     const void* at = text.c_str();
     std::string phonemes;

@@ -69,15 +69,23 @@ BOOL canReadItem(id self, SEL, id types) {
   return objc::guard<BOOL>(NO, [&] { return objc::send<id, "availableTypeFromArray:">(self, types) != nullptr; });
 }
 
+// An object that is no pasteboard, or a pasteboard that cannot take a type, raises to the caller as
+// the platform's own methods do; nil answers nothing, as a message to nil.
+void requirePasteboard(id pasteboard, SEL s) {
+  if (pasteboard != nullptr && !objc::responds(pasteboard, s)) objc::unanswered(pasteboard, s);
+}
+
 id urlFromPasteboard(id, SEL, id pasteboard) {
-  return objc::guard<id>(nullptr, [&]() -> id {
+  return objc::passOn<id>([&]() -> id {
+    requirePasteboard(pasteboard, objc::sel<"stringForType:">());
     id text = objc::send<id, "stringForType:">(pasteboard, NSURLPboardType);
     return text == nullptr ? nullptr : objc::send<id, "URLWithString:">(objc::cls<"NSURL">(), text);
   });
 }
 
 void writeURLToPasteboard(id self, SEL, id pasteboard) {
-  objc::guard([&] {
+  objc::passOn<void>([&] {
+    requirePasteboard(pasteboard, objc::sel<"addTypes:owner:">());
     objc::send<int, "addTypes:owner:">(pasteboard, objc::send<id, "arrayWithObject:">(objc::cls<"NSArray">(), NSURLPboardType),
                                         static_cast<id>(nullptr));
     objc::send<BOOL, "setString:forType:">(pasteboard, objc::send<id, "absoluteString">(self), NSURLPboardType);
@@ -160,7 +168,7 @@ void declare(id self, id type) {
 
 template <IMP* platform>
 BOOL setDeclared(id self, SEL selector, id contents, id type) {
-  return objc::guard<BOOL>(NO, [&] {
+  return objc::passOn<BOOL>([&] {
     declare(self, type);
     return callImplementation<BOOL>(*platform, self, selector, contents, type);
   });

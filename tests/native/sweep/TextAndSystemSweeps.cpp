@@ -5,6 +5,7 @@
 
 #include "native/appkit/AppKitWrappers.h"
 #include "native/appkit/NSApplication.h"
+#include "native/foundation/FoundationWrappers.h"
 #include "native/graphics/GraphicsWrappers.h"
 #include "native/services/NotificationWrappers.h"
 #include "native/services/ServiceWrappers.h"
@@ -13,6 +14,7 @@
 #include "native/text/TextWrappers.h"
 #include "tests/support/Daemons.h"
 #include "tests/support/FreshDefaults.h"
+#include "tests/support/FreshProcess.h"
 #include "tests/support/ScopedVariable.h"
 
 #include <gtest/gtest.h>
@@ -30,6 +32,13 @@ void addWorkspaceMembers(sweep::Table& table);
 
 namespace {
 
+// Each sweep runs in a process of its own: the rows' processes are forked from it and share its
+// connections (to the X server among them), which it then uses no more.
+constexpr int kSweepSeconds = 900;
+
+// As the program does first: the wrapper classes and the methods GNUstep lacks.
+void asTheProgramStarts() { Cocoa::RegisterFoundationWrappers(); }
+
 void record(const sweep::Table& table) {
   const auto size = table.run();
   testing::Test::RecordProperty("classes", static_cast<int>(size.classes));
@@ -38,7 +47,9 @@ void record(const sweep::Table& table) {
 }
 
 TEST(Sweep, CoreGraphics) {
+  if (!testing_support::inAFreshProcessWithin(kSweepSeconds)) return;
   Cocoa::RegisterGraphicsWrappers();
+  asTheProgramStarts();
   sweep::Table table;
   addGraphicsMembers(table);
   addFontServerMembers(table);
@@ -61,8 +72,10 @@ TEST(Sweep, CoreGraphics) {
 
 // Fonts need the application object and its back end.
 TEST(Sweep, StyledStringsAndFonts) {
+  if (!testing_support::inAFreshProcessWithin(kSweepSeconds)) return;
   Cocoa::NSApplication::App();
   Cocoa::RegisterTextWrappers();
+  asTheProgramStarts();
   sweep::Table table;
   addRootMembers(table);
   addStyledStringMembers(table);
@@ -74,15 +87,27 @@ TEST(Sweep, StyledStringsAndFonts) {
 }
 
 TEST(Sweep, TextSystem) {
+  if (!testing_support::inAFreshProcessWithin(kSweepSeconds)) return;
   Cocoa::NSApplication::App();
   Cocoa::RegisterTextWrappers();
+  asTheProgramStarts();
   sweep::Table table;
   addRootMembers(table);
   addStyledStringMembers(table);
   addTextSystemMembers(table);
+  // The editing actions that reach the general, font, ruler or selection pasteboard, which a row
+  // must leave as it is; in a row's forked process GNUstep also waits for a pasteboard daemon past
+  // the limit (the text tests run them in the test's own process).
+  for (const char* member : {"Copy", "CopyFont", "CopyRuler", "Cut", "Paste", "PasteFont", "PasteRuler", "SelectAll"})
+    table.leaveOut("NSText", member, "reaches a shared pasteboard");
+  // A selection set is written to the selection pasteboard.
+  table.leaveOut("NSText", "SelectedRange", "reaches the selection pasteboard");
+  table.leaveOut("NSTextView", "SelectedRanges", "reaches the selection pasteboard");
+  table.leaveOut("NSTextView", "StartSpeaking", "speaks out loud");
+  table.leaveOut("NSText", "ShowGuessPanel", "GNUstep's spelling panel waits for a spelling server longer than a row may run");
   table.expect("NSMutableAttributedString", {"BeginEditing", "EndEditing", "IsEditing", "MutableString", "Description", "Length", "StringValue", "VariantValue", "AttributeAtIndex", "AttributedSubstringFromRange", "AttributesAtIndex_LongestEffectiveRange", "BlockRange", "BoundingRect", "ContainsAttachments", "Data", "DocFormat", "DoubleClickRange", "Draw", "FontAttributes", "GetURL", "IsEqual", "ListIndex", "NextWord", "PreviousHyphenation", "PreviousLineBreak", "RTF", "RTFD", "RTFDFileWrapper", "RulerAttributes", "Size", "StringAttribute", "StringAttributes", "Substring", "TableRange", "AddAttribute", "AppendAttributedString", "DeleteCharactersInRange", "FixAttributes", "InsertAttributedString", "RemoveAttribute", "ReplaceCharactersInRange", "SetAttributedString", "SetAttributes", "Subscript", "Superscript", "Unscript"});
   table.expect("NSParagraphStyle", {"VariantValue", "LineBreakMode"});
-  table.expect("NSText", {"Allocate", "Initialize", "VariantValue", "Alignment", "BaseWritingDirection", "AlignCenter", "AlignLeft", "AlignRight", "ChangeFont", "CheckSpelling", "Copy", "CopyFont", "CopyRuler", "Cut", "Delete", "Paste", "PasteFont", "PasteRuler", "ReadRTFD", "ReplaceWithRTF", "ReplaceWithRTFD", "ReplaceWithString", "RTFData", "RTFDData", "ScrollRangeToVisible", "SelectAll", "SetFont", "SetTextColor", "ShowGuessPanel", "SizeToFit", "Subscript", "Superscript", "ToggleRuler", "Underline", "Unscript", "WriteRTFD", "Copy_", "BackgroundColor", "DrawsBackground", "Editable", "FieldEditor", "Font", "HorizontallyResizable", "ImportsGraphics", "MaxSize", "MinSize", "RichText", "RulerVisible", "Selectable", "SelectedRange", "StringValue", "TextColor", "UsesFontPanel", "VerticallyResizable"});
+  table.expect("NSText", {"VariantValue", "Alignment", "BaseWritingDirection", "AlignCenter", "AlignLeft", "AlignRight", "ChangeFont", "CheckSpelling", "Copy", "CopyFont", "CopyRuler", "Cut", "Delete", "Paste", "PasteFont", "PasteRuler", "ReadRTFD", "ReplaceWithRTF", "ReplaceWithRTFD", "ReplaceWithString", "RTFData", "RTFDData", "ScrollRangeToVisible", "SelectAll", "SetFont", "SetTextColor", "ShowGuessPanel", "SizeToFit", "Subscript", "Superscript", "ToggleRuler", "Underline", "Unscript", "WriteRTFD", "Copy_", "BackgroundColor", "DrawsBackground", "Editable", "FieldEditor", "Font", "HorizontallyResizable", "ImportsGraphics", "MaxSize", "MinSize", "RichText", "RulerVisible", "Selectable", "SelectedRange", "StringValue", "TextColor", "UsesFontPanel", "VerticallyResizable"});
   table.expect("NSTextStorage", {"VariantValue", "Description", "AddLayoutManager", "EnsureAttributesAreFixedInRange", "RemoveLayoutManager", "Length", "StringValue", "IsEditing", "MutableString", "EditedRange", "FixesAttributesLazily", "LayoutManagers"});
   table.expect("NSLayoutManager", {"AddTextContainer", "InsertTextContainer", "RemoveTextContainer", "ReplaceTextStorage", "ShowsControlCharacters", "ShowsInvisibleCharacters", "TextContainers", "TextStorage"});
   table.expect("NSTextContainer", {"ContainsPoint", "IsSimpleRectangularTextContainer", "LineFragmentRect", "ReplaceLayoutManager", "ContainerSize", "HeightTracksTextView", "WidthTracksTextView", "LayoutManager", "LineFragmentPadding", "TextView"});
@@ -97,10 +122,12 @@ TEST(Sweep, TextSystem) {
 
 // Network services see a private bus without a daemon as the system bus: nothing is published.
 TEST(Sweep, NotificationsServicesSpeechAndMedia) {
+  if (!testing_support::inAFreshProcessWithin(kSweepSeconds)) return;
   testing_support::Daemons daemons{testing_support::Daemon::SessionBus, testing_support::Daemon::NotificationCenter};
   testing_support::ScopedVariable systemBus("DBUS_SYSTEM_BUS_ADDRESS", std::getenv("DBUS_SESSION_BUS_ADDRESS"));
   Cocoa::RegisterNotificationWrappers();
   Cocoa::RegisterServiceWrappers();
+  asTheProgramStarts();
   sweep::Table table;
   addRootMembers(table);
   addServiceMembers(table);
@@ -121,7 +148,9 @@ TEST(Sweep, NotificationsServicesSpeechAndMedia) {
 }
 
 TEST(Sweep, BundlesFilesAndHosts) {
+  if (!testing_support::inAFreshProcessWithin(kSweepSeconds)) return;
   Cocoa::RegisterSystemWrappers();
+  asTheProgramStarts();
   sweep::Table table;
   addRootMembers(table);
   addBundleMembers(table);
@@ -134,12 +163,14 @@ TEST(Sweep, BundlesFilesAndHosts) {
 
 // The defaults and the pasteboards are put back as they were; the rows' pasteboard has a name of its own.
 TEST(Sweep, WorkspaceUrlsProcessesDefaultsAndPasteboards) {
+  if (!testing_support::inAFreshProcessWithin(kSweepSeconds)) return;
   testing_support::FreshDefaults defaults;
   testing_support::Daemons daemons{testing_support::Daemon::Pasteboard};
   Cocoa::NSApplication::App();
   Cocoa::RegisterAppKitWrappers();
   Cocoa::RegisterURLProcessWrappers();
   Cocoa::RegisterSystemWrappers();
+  asTheProgramStarts();
   sweep::Table table;
   addRootMembers(table);
   addWorkspaceMembers(table);
