@@ -66,10 +66,16 @@ struct PendingDownload {
 // thousands of new items neither opens thousands of connections and files nor floods its server.
 constexpr std::size_t kMostTransfers = 16;
 
+// Paths in the order of their texts: a comparison of paths goes through their parts one by one.
+struct ByText {
+  bool operator()(const std::filesystem::path& a, const std::filesystem::path& b) const { return a.native() < b.native(); }
+};
+using Targets = std::map<std::filesystem::path, PendingDownload, ByText>;
+
 // The chosen downloads and link files by their targets (taken, though their files do not exist
 // yet), with what the look-ups of a check need without a pass over all of them.
 struct Pending {
-  std::map<std::filesystem::path, PendingDownload> targets;
+  Targets targets;
   // The targets not yet started, by feed and folded item key.
   std::map<std::pair<std::string, std::string>, std::filesystem::path> unstarted;
   // Per feed: how many of its downloads are pending, and what became of those that ended, recorded
@@ -88,7 +94,7 @@ Pending& pending() {
   return state;
 }
 
-std::map<std::filesystem::path, PendingDownload>& pendingTargets() { return pending().targets; }
+Targets& pendingTargets() { return pending().targets; }
 
 std::pair<std::string, std::string> itemIdentity(const std::string& feedURL, const Variant& itemKey) {
   return {feedURL, utf8::FoldedText(itemKey.StringValue())};
