@@ -7,6 +7,7 @@
 #include <fcntl.h>
 #include <fstream>
 #include <iterator>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -97,6 +98,12 @@ bool Append(const std::vector<Entry>& entries) {
   for (const auto& [target, feedURL, key] : entries)
     lines += escaped(target.string()) + '\t' + escaped(feedURL) + '\t' + escaped(key.StringValue()) + '\n';
   if (lines.empty()) return true;
+  // A file deleted meanwhile (its folder removed) would take the lines out of sight: a new one does.
+  struct stat status {};
+  if (descriptor >= 0 && (fstat(descriptor, &status) != 0 || status.st_nlink == 0)) {
+    close(descriptor);
+    descriptor = -1;
+  }
   if (descriptor < 0 && !open()) return false;
   return writeAll(descriptor, lines) && fdatasync(descriptor) == 0;
 }
