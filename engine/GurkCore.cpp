@@ -8,6 +8,7 @@
 #include "common/NotificationCenter.h"
 #include "common/MiscMethods.h"
 #include "common/StringLib.h"
+#include "engine/ChosenRecord.h"
 #include "engine/DownloadType.h"
 #include "engine/FeedHistory.h"
 #include "engine/GurkSocket.h"
@@ -65,10 +66,16 @@ struct PendingDownload {
 // thousands of new items neither opens thousands of connections and files nor floods its server.
 constexpr std::size_t kMostTransfers = 16;
 
+// Paths in the order of their texts: a comparison of paths goes through their parts one by one.
+struct ByText {
+  bool operator()(const std::filesystem::path& a, const std::filesystem::path& b) const { return a.native() < b.native(); }
+};
+using Targets = std::map<std::filesystem::path, PendingDownload, ByText>;
+
 // The chosen downloads and link files by their targets (taken, though their files do not exist
 // yet), with what the look-ups of a check need without a pass over all of them.
 struct Pending {
-  std::map<std::filesystem::path, PendingDownload> targets;
+  Targets targets;
   // The targets not yet started, by feed and folded item key.
   std::map<std::pair<std::string, std::string>, std::filesystem::path> unstarted;
   // Per feed: how many of its downloads are pending, and what became of those that ended, recorded
@@ -87,7 +94,7 @@ Pending& pending() {
   return state;
 }
 
-std::map<std::filesystem::path, PendingDownload>& pendingTargets() { return pending().targets; }
+Targets& pendingTargets() { return pending().targets; }
 
 std::pair<std::string, std::string> itemIdentity(const std::string& feedURL, const Variant& itemKey) {
   return {feedURL, utf8::FoldedText(itemKey.StringValue())};
@@ -116,49 +123,27 @@ bool leavePending(const std::filesystem::path& target, PendingDownload& download
   return true;
 }
 
-std::shared_ptr<FolderItem> unfinishedRecord() {
-  auto support = QelSmartPreferences::AppSupportFolder("Gullrake", true);
-  auto folder = support ? support->Child("Unfinished Downloads") : nullptr;
-  if (folder && !folder->Exists()) folder->CreateAsFolder();
-  return folder && folder->Directory() ? folder : nullptr;
-}
-
-// Records the chosen downloads `targets` that have a history entry, in a file of their own, before
-// the histories that list those items are saved. A download that ends stays recorded until none is
-// pending: until then its target file, in place when it completed, tells it from one under way.
-// `renamed` is the name the first target's file has taken instead (the type of what arrived).
+// Records the chosen downloads `targets` that have a history entry before the histories that list
+// those items are saved. A download that ends stays recorded until none is pending: until then its
+// target file, in place when it completed, tells it from one under way. `renamed` is the name the
+// first target's file has taken instead (the type of what arrived).
 void recordUnfinished(const std::vector<std::filesystem::path>& targets, const std::filesystem::path& renamed = {}) {
-  static unsigned long batches = 0;
+  std::vector<ChosenRecord::Entry> entries;
+  for (const auto& target : targets) {
+    const PendingDownload& download = pendingTargets().at(target);
+    if (!download.itemKey.IsNull()) entries.push_back({renamed.empty() ? target : renamed, download.feedURL, download.itemKey});
+  }
   try {
-    auto folder = unfinishedRecord();
-    if (!folder) return;
-    auto record = std::make_shared<Dictionary>();
-    for (const auto& target : targets) {
-      const PendingDownload& download = pendingTargets().at(target);
-      if (download.itemKey.IsNull()) continue;
-      auto entry = std::make_shared<Dictionary>();
-      entry->Value("feed", download.feedURL);
-      entry->Value("key", download.itemKey);
-      record->Value((renamed.empty() ? target : renamed).string(), entry);
-    }
-    if (record->Count() > 0 && !XMLDictionary::SaveXML(record, *folder->Child(std::to_string(++batches) + ".plist"),
-                                                       true, true))
-      Helpers::Log("GurkCore :: Could not record the downloads chosen", Helpers::kError);
+    if (!ChosenRecord::Append(entries)) Helpers::Log("GurkCore :: Could not record the downloads chosen", Helpers::kError);
   } catch (const RuntimeException& error) {
     Helpers::Log("GurkCore :: Could not record the downloads chosen", error, Helpers::kError);
   }
 }
 
-// The files of the record, an earlier run's among them.
-std::vector<std::shared_ptr<FolderItem>> unfinishedFiles() {
-  auto folder = unfinishedRecord();
-  return folder ? folder->Items() : std::vector<std::shared_ptr<FolderItem>>();
-}
-
-// Deletes the record once no chosen download is pending.
-void clearUnfinished() {
+// Empties the record once no chosen download is pending; `closing` at the shutdown.
+void clearUnfinished(bool closing = false) {
   try {
-    for (const auto& file : unfinishedFiles()) file->Delete();
+    ChosenRecord::Clear(closing);
   } catch (const RuntimeException& error) {
     Helpers::Log("GurkCore :: Could not clear the record of the downloads chosen", error, Helpers::kError);
   }
@@ -700,7 +685,7 @@ void EndDownloads() {
   pending().transfers = 0;
   if (pending().turns) pending().turns->Mode(Timer::Modes::Off);
   for (const auto& [feedURL, ended] : outcomes) recordOutcomes(feedURL, ended);
-  clearUnfinished();
+  clearUnfinished(true);
 }
 
 void ForgetUnfinishedDownloads() {
@@ -709,31 +694,21 @@ void ForgetUnfinishedDownloads() {
     // arrived): it arrived when any of them is in place. Its outcome by feed, and its place there.
     std::map<std::string, std::vector<FeedHistory::Ended>> outcomes;
     std::map<std::pair<std::string, std::string>, std::size_t> places;
-    const auto files = unfinishedFiles();
-    for (const auto& file : files) {
-      auto record = std::make_shared<Dictionary>();
-      if (!XMLDictionary::LoadXML(record, *file)) continue;
-      for (std::int64_t index = 0; index < record->Count(); ++index) {
-        const Variant target = record->Key(index);
-        auto entry = record->Value(target).As<Dictionary>();
-        if (!entry) continue;
-        std::string feedURL = entry->Lookup("feed", "").StringValue();
-        Variant key = entry->Lookup("key", Variant());
-        std::error_code error;
-        const bool arrived = std::filesystem::exists(std::filesystem::symlink_status(target.StringValue(), error));
-        using FeedHistory::Outcome;
-        auto& ended = outcomes[feedURL];
-        auto [place, added] = places.try_emplace(itemIdentity(feedURL, key), ended.size());
-        if (added) ended.push_back({key, arrived ? Outcome::Fetched : Outcome::Forgotten});
-        else if (arrived) ended[place->second].outcome = Outcome::Fetched;
-      }
+    for (const auto& [target, feedURL, key] : ChosenRecord::Read()) {
+      std::error_code error;
+      const bool arrived = std::filesystem::exists(std::filesystem::symlink_status(target, error));
+      using FeedHistory::Outcome;
+      auto& ended = outcomes[feedURL];
+      auto [place, added] = places.try_emplace(itemIdentity(feedURL, key), ended.size());
+      if (added) ended.push_back({key, arrived ? Outcome::Fetched : Outcome::Forgotten});
+      else if (arrived) ended[place->second].outcome = Outcome::Fetched;
     }
     for (const auto& [feedURL, ended] : outcomes) {
       // The record stays for the next start, which does again what is left.
       if (const Application* app = Application::Current(); app && app->Quitting()) return;
       recordOutcomes(feedURL, ended);
     }
-    for (const auto& file : files) file->Delete();
+    clearUnfinished();
   } catch (const RuntimeException& error) {
     Helpers::Log("GurkCore.ForgetUnfinishedDownloads :: The items an earlier run did not finish stay in their histories",
                  error, Helpers::kError);

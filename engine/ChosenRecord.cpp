@@ -1,0 +1,142 @@
+#include "engine/ChosenRecord.h"
+
+#include "app/QelSmartPreferences.h"
+#include "platform/framework/FolderItem.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <fstream>
+#include <iterator>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr const char* kFileName = "chosen.record";
+
+std::shared_ptr<FolderItem> folder() {
+  auto support = QelSmartPreferences::AppSupportFolder("Gullrake", true);
+  auto made = support ? support->Child("Unfinished Downloads") : nullptr;
+  if (made && !made->Exists()) made->CreateAsFolder();
+  return made && made->Directory() ? made : nullptr;
+}
+
+// The run's own file while it is open, and where it is.
+int descriptor = -1;
+std::filesystem::path ownFile;
+
+// A field of a line: "%", tab and line ends written as "%" and two hexadecimal digits.
+std::string escaped(const std::string& text) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  std::string out;
+  out.reserve(text.size());
+  for (const char c : text) {
+    if (c == '%' || c == '\t' || c == '\n' || c == '\r') {
+      out += '%';
+      out += kHex[static_cast<unsigned char>(c) >> 4];
+      out += kHex[static_cast<unsigned char>(c) & 0xF];
+    } else {
+      out += c;
+    }
+  }
+  return out;
+}
+
+int hexDigit(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+std::string unescaped(const std::string& text) {
+  std::string out;
+  out.reserve(text.size());
+  for (std::size_t at = 0; at < text.size(); ++at) {
+    const int high = at + 2 < text.size() && text[at] == '%' ? hexDigit(text[at + 1]) : -1;
+    const int low = high >= 0 ? hexDigit(text[at + 2]) : -1;
+    if (low < 0) {
+      out += text[at];
+      continue;
+    }
+    out += static_cast<char>(high << 4 | low);
+    at += 2;
+  }
+  return out;
+}
+
+bool writeAll(int file, const std::string& bytes) {
+  for (std::size_t written = 0; written < bytes.size();) {
+    const ssize_t n = write(file, bytes.data() + written, bytes.size() - written);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    written += static_cast<std::size_t>(n);
+  }
+  return true;
+}
+
+// Opens the run's own file, new and empty, its folder entry synced.
+bool open() {
+  auto place = folder();
+  if (!place) return false;
+  ownFile = place->Path() / kFileName;
+  descriptor = ::open(ownFile.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
+  if (descriptor < 0) return false;
+  const int directory = ::open(place->Path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (directory >= 0) {
+    fsync(directory);
+    close(directory);
+  }
+  return true;
+}
+
+}  // namespace
+
+namespace ChosenRecord {
+
+bool Append(const std::vector<Entry>& entries) {
+  std::string lines;
+  for (const auto& [target, feedURL, key] : entries)
+    lines += escaped(target.string()) + '\t' + escaped(feedURL) + '\t' + escaped(key.StringValue()) + '\n';
+  if (lines.empty()) return true;
+  // A file deleted meanwhile (its folder removed) would take the lines out of sight: a new one does.
+  struct stat status {};
+  if (descriptor >= 0 && (fstat(descriptor, &status) != 0 || status.st_nlink == 0)) {
+    close(descriptor);
+    descriptor = -1;
+  }
+  if (descriptor < 0 && !open()) return false;
+  return writeAll(descriptor, lines) && fdatasync(descriptor) == 0;
+}
+
+void Clear(bool closing) {
+  if (descriptor >= 0 && (closing || ftruncate(descriptor, 0) != 0)) {
+    close(descriptor);
+    descriptor = -1;
+  }
+  auto place = folder();
+  if (!place) return;
+  for (const auto& file : place->Items())
+    if (descriptor < 0 || file->Path() != ownFile) file->Delete();
+}
+
+std::vector<Entry> Read() {
+  std::vector<Entry> entries;
+  auto place = folder();
+  if (!place) return entries;
+  for (const auto& file : place->Items()) {
+    std::ifstream in(file->Path(), std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), {});
+    std::size_t start = 0;
+    for (std::size_t end; (end = bytes.find('\n', start)) != std::string::npos; start = end + 1) {
+      const std::string line = bytes.substr(start, end - start);
+      const std::size_t first = line.find('\t');
+      const std::size_t second = first == std::string::npos ? first : line.find('\t', first + 1);
+      if (second == std::string::npos) continue;
+      entries.push_back({unescaped(line.substr(0, first)), unescaped(line.substr(first + 1, second - first - 1)),
+                         Variant(unescaped(line.substr(second + 1)))});
+    }
+  }
+  return entries;
+}
+
+}  // namespace ChosenRecord
