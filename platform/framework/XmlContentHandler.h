@@ -25,7 +25,7 @@ class XmlContentHandler {
   virtual void StartElement(std::string_view name, const Attributes& attributes) = 0;
   virtual void EndElement() = 0;
   // A node without children: text, CDATA, comment, processing instruction, entity reference or
-  // document type, with the Value its XmlNode would have (a text node's whole text). The text
-  // views are valid during the call only.
+  // document type (whose declarations are not handed over), with the Value its XmlNode would have
+  // (a text node's whole text). The text views are valid during the call only.
   virtual void Leaf(XmlNodeType type, std::string_view value) = 0;
 };
