@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <iterator>
 #include <sstream>
 
 namespace {
@@ -55,6 +56,18 @@ TEST_F(BundleResources, TheBundleHoldsEveryPictureAsAPNG) {
     EXPECT_EQ(file->Path(), std::filesystem::path(GULLRAKE_BUNDLE_DIR) / "Resources" / (std::string(picture.name) + ".png"));
     EXPECT_EQ(pngSize(file->Path()), std::make_pair(picture.size, picture.size));
   }
+}
+
+// GNUstep looks for a picture named NSApplicationIcon at start-up; the bundle's is its own icon.
+TEST_F(BundleResources, HoldsTheApplicationIconUnderGNUstepsNameToo) {
+  const std::filesystem::path resources = std::filesystem::path(GULLRAKE_BUNDLE_DIR) / "Resources";
+  const auto bytes = [](const std::filesystem::path& file) {
+    std::ifstream stream(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(stream), {});
+  };
+  const std::string icon = bytes(resources / "appicon.png");
+  ASSERT_FALSE(icon.empty());
+  EXPECT_EQ(bytes(resources / "NSApplicationIcon.png"), icon);
 }
 
 TEST_F(BundleResources, FindsNoPictureTheBundleLacks) {
