@@ -48,7 +48,9 @@ TEST_F(BundleResources, TheBundleHoldsEveryPictureAsAPNG) {
     const char* name;
     int size;
   } pictures[] = {{"rakefeed", 32},      {"rakebutton", 32},      {"import", 32},        {"export", 32},
-                  {"toolicon_link", 16}, {"toolicon_magnet", 16}, {"toolicon_file", 16}, {"appicon", 256}};
+                  {"toolicon_link", 16}, {"toolicon_magnet", 16}, {"toolicon_file", 16}, {"appicon", 256},
+                  // The tile GNUstep puts behind the application icon, looked up at start-up.
+                  {"common_Tile", 64}};
   for (const auto& picture : pictures) {
     SCOPED_TRACE(picture.name);
     auto file = BundlePictures::PictureFile(picture.name);
