@@ -23,6 +23,8 @@ void App::Event_Open() {
   Application::Event_Open();
   AppSettings::AppInitialize();
   CreateStatusItem();
+  // The windows' menu bar is built once the icon is in the tray: no window is open before.
+  MenuBar(MainMenubar::Shared());
   GurkCore::ForgetUnfinishedDownloads();
   GurkCore::RemoveLeftoverPartialFiles();
   GurkCore::StartTimer();

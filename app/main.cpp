@@ -13,7 +13,6 @@
 #include "platform/framework/SpecialFolder.h"
 #include "platform/objc/Process.h"
 #include "platform/tray/StatusBar.h"
-#include "ui/menus/MainMenubar.h"
 #include "ui/preferences/FileTypeSet.h"
 #include "update/FileHelpers.h"
 #include "update/UpdateInitiater.h"
@@ -61,7 +60,6 @@ int main(int argc, char** argv) {
   const std::vector<std::string> arguments(argv, argv + argc);
   {
     App app;
-    app.MenuBar(MainMenubar::Shared());
     app.Open = [&arguments] {
       announce("Gullrake started");
       Tide::ReportRelaunch(arguments);

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <iterator>
 #include <sstream>
 
 namespace {
@@ -47,7 +48,9 @@ TEST_F(BundleResources, TheBundleHoldsEveryPictureAsAPNG) {
     const char* name;
     int size;
   } pictures[] = {{"rakefeed", 32},      {"rakebutton", 32},      {"import", 32},        {"export", 32},
-                  {"toolicon_link", 16}, {"toolicon_magnet", 16}, {"toolicon_file", 16}, {"appicon", 256}};
+                  {"toolicon_link", 16}, {"toolicon_magnet", 16}, {"toolicon_file", 16}, {"appicon", 256},
+                  // The tile GNUstep puts behind the application icon, looked up at start-up.
+                  {"common_Tile", 64}};
   for (const auto& picture : pictures) {
     SCOPED_TRACE(picture.name);
     auto file = BundlePictures::PictureFile(picture.name);
@@ -55,6 +58,18 @@ TEST_F(BundleResources, TheBundleHoldsEveryPictureAsAPNG) {
     EXPECT_EQ(file->Path(), std::filesystem::path(GULLRAKE_BUNDLE_DIR) / "Resources" / (std::string(picture.name) + ".png"));
     EXPECT_EQ(pngSize(file->Path()), std::make_pair(picture.size, picture.size));
   }
+}
+
+// GNUstep looks for a picture named NSApplicationIcon at start-up; the bundle's is its own icon.
+TEST_F(BundleResources, HoldsTheApplicationIconUnderGNUstepsNameToo) {
+  const std::filesystem::path resources = std::filesystem::path(GULLRAKE_BUNDLE_DIR) / "Resources";
+  const auto bytes = [](const std::filesystem::path& file) {
+    std::ifstream stream(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(stream), {});
+  };
+  const std::string icon = bytes(resources / "appicon.png");
+  ASSERT_FALSE(icon.empty());
+  EXPECT_EQ(bytes(resources / "NSApplicationIcon.png"), icon);
 }
 
 TEST_F(BundleResources, FindsNoPictureTheBundleLacks) {

@@ -276,17 +276,21 @@ TEST(Theme, CheckBoxesAndRadioButtonsAreTheBundlesPictures) {
 }
 
 // A submenu's arrow and a pop-up button's are flat chevrons in the text colour, white on a
-// highlighted row, instead of GNUstep's bevelled black and white arrows.
-TEST(Theme, MenuArrowsAreFlatChevronsInTheTextColour) {
+// highlighted row, instead of GNUstep's bevelled black and white arrows; a menu item's check mark
+// and mixed-state dash are flat drawings in the text colour too (the theme answers for them before
+// GNUstep searches its own folders for them in every picture format).
+TEST(Theme, MenuArrowsAndStateMarksAreFlatDrawingsInTheTextColour) {
   gui_testing::app();
-  struct Arrow {
+  struct Drawing {
     const char* name;
     const char* colour;
     int pixels;
   };
-  for (const auto& [name, colour, pixels] : {Arrow{"NSMenuArrow", "controlTextColor", 18},
-                                             Arrow{"NSHighlightedMenuArrow", "selectedMenuItemTextColor", 18},
-                                             Arrow{"common_Nibble", "controlTextColor", 16}}) {
+  for (const auto& [name, colour, pixels] : {Drawing{"NSMenuArrow", "controlTextColor", 18},
+                                             Drawing{"NSHighlightedMenuArrow", "selectedMenuItemTextColor", 18},
+                                             Drawing{"common_Nibble", "controlTextColor", 16},
+                                             Drawing{"NSMenuCheckmark", "controlTextColor", 14},
+                                             Drawing{"NSMenuMixedState", "controlTextColor", 5}}) {
     SCOPED_TRACE(name);
     id image = objc::send<id, "imageNamed:">(objc::cls<"NSImage">(), objc::string(name));
     ASSERT_NE(image, nullptr);
@@ -294,15 +298,15 @@ TEST(Theme, MenuArrowsAreFlatChevronsInTheTextColour) {
     objc::send<void, "setImage:">(view, image);
     Shown shown(view);
     gui_testing::Capture shot(view);
-    int chevron = 0, other = 0;
+    int drawn = 0, other = 0;
     const Color background = paletteColor("windowBackgroundColor");
     for (int y = 0; y < shot.height(); ++y)
       for (int x = 0; x < shot.width(); ++x) {
         const Color seen = shot.at(x, y);
-        if (sameColor(seen, paletteColor(colour))) ++chevron;
+        if (sameColor(seen, paletteColor(colour))) ++drawn;
         else if (!sameColor(seen, background)) ++other;
       }
-    EXPECT_EQ(chevron, pixels) << "the chevron's pixels, crisp";
+    EXPECT_EQ(drawn, pixels) << "the drawing's pixels, crisp";
     EXPECT_EQ(other, 0) << "no bevel";
     objc::send<void, "release">(view);
   }
