@@ -279,11 +279,9 @@ TEST_F(MainMenubarTest, WithAWindowKeyTheMenusEnableAndCommandWClosesIt) {
   EXPECT_FALSE((objc::send<BOOL, "isVisible">(menuPanel))) << "no stray menu panel without a window";
 }
 
-// A person clicks each head of the menu bar inside the window in turn: its submenu shows above the
-// window, and a second click puts it away. The bar holds the program's own menus only.
-TEST_F(MainMenubarTest, ARealClickOnEachHeadShowsItsSubmenuAboveTheWindows) {
-  gui_testing::FollowingWindows following;
-  Application app;
+// A large window at the top left, key and placed by the window manager, under the application's
+// menu bar.
+std::shared_ptr<Window> windowUnderTheMenus(Application& app) {
   auto bar = MainMenubar::Shared();
   app.MenuBar(bar);
   auto window = std::make_shared<Window>();
@@ -293,9 +291,19 @@ TEST_F(MainMenubarTest, ARealClickOnEachHeadShowsItsSubmenuAboveTheWindows) {
   window->Width(900);
   window->Height(700);
   window->Show();
-  ASSERT_TRUE(gui_testing::pumpUntil([&] { return objc::send<BOOL, "isKeyWindow">(window->Handle()) != 0; }));
-  ASSERT_TRUE(gui_testing::placeOnServer(window->Handle()));
+  EXPECT_TRUE(gui_testing::pumpUntil([&] { return objc::send<BOOL, "isKeyWindow">(window->Handle()) != 0; }));
+  EXPECT_TRUE(gui_testing::placeOnServer(window->Handle()));
   app.UpdateMenus(*bar);
+  return window;
+}
+
+// A person clicks each head of the menu bar inside the window in turn: its submenu shows above the
+// window, and a second click puts it away. The bar holds the program's own menus only.
+TEST_F(MainMenubarTest, ARealClickOnEachHeadShowsItsSubmenuAboveTheWindows) {
+  gui_testing::FollowingWindows following;
+  Application app;
+  auto bar = MainMenubar::Shared();
+  auto window = windowUnderTheMenus(app);
   ASSERT_NE(gui_testing::menuBarIn(window->Handle()), nullptr);
   EXPECT_EQ(nativeTitles(objc::send<id, "menu">(gui_testing::menuBarIn(window->Handle()))),
             (std::vector<std::string>{"File", "Edit", "View", "Window", "Help"}));
@@ -326,17 +334,7 @@ TEST_P(FailedCheckFromTheMenuBar, TheErrorBoxClosesOnAltF4) {
   gui_testing::FollowingWindows following;
   Application app;
   auto bar = MainMenubar::Shared();
-  app.MenuBar(bar);
-  auto window = std::make_shared<Window>();
-  window->Title("Under the menus");
-  window->Left(0);
-  window->Top(0);
-  window->Width(900);
-  window->Height(700);
-  window->Show();
-  ASSERT_TRUE(gui_testing::pumpUntil([&] { return objc::send<BOOL, "isKeyWindow">(window->Handle()) != 0; }));
-  ASSERT_TRUE(gui_testing::placeOnServer(window->Handle()));
-  app.UpdateMenus(*bar);
+  auto window = windowUnderTheMenus(app);
   id menuBar = gui_testing::menuBarIn(window->Handle());
   ASSERT_NE(menuBar, nullptr);
   auto help = bar->Child("HelpMenu");
