@@ -60,6 +60,8 @@ void NSApplication::BeginSheet(const std::shared_ptr<NSWindow>& sheet, const std
                                ::id modalDelegate, SEL didEndSelector, void* contextInfo) {
   ::id sheetWindow = requiredIdOf(sheet, "BeginSheet");
   ::id modalFor = requiredIdOf(documentWindow, "BeginSheet");
+  // GNUstep runs a modal loop for a sheet of no window that nothing can end.
+  if (sheetWindow == nullptr || modalFor == nullptr) throw NilObjectException("BeginSheet: the window is Nil");
   sendIfAnswered<void, "beginSheet:modalForWindow:modalDelegate:didEndSelector:contextInfo:">(
       Id(), sheetWindow, modalFor, modalDelegate, didEndSelector, contextInfo);
 }

@@ -27,8 +27,11 @@ double doubleClickSetting() {
   return static_cast<double>(objc::send<std::int64_t, "integerForKey:">(defaults, objc::string("GSDoubleClickTime")));
 }
 
-// A location in the window's base coordinates in `view`'s own.
+// A location in the window's base coordinates in `view`'s own; an object that is no view raises
+// TypeMismatchException.
 NSPoint fromWindow(::id view, NSPoint location) {
+  if (view != nullptr && !objc::send<BOOL, "isKindOfClass:">(view, objc::cls<"NSView">()))
+    throw TypeMismatchException("LocationLocalToNSView: the object is no view");
   return objc::send<NSPoint, "convertPoint:fromView:">(view, location, static_cast<::id>(nullptr));
 }
 

@@ -59,12 +59,18 @@ bool NSView::LockFocusIfCanDraw() { return objc::send<BOOL, "lockFocusIfCanDraw"
 bool NSView::LockFocusIfCanDrawInContext(::id context) {
   return objc::send<BOOL, "lockFocusIfCanDrawInContext:">(Id(), context) != 0;
 }
-void NSView::UnlockFocus() { objc::send<void, "unlockFocus">(Id()); }
+// GNUstep pops the graphics state of the focused view without looking: only that view unlocks.
+void NSView::UnlockFocus() {
+  if (Id() != nullptr && objc::send<::id, "focusView">(objc::cls<"NSView">()) == Id())
+    objc::send<void, "unlockFocus">(Id());
+}
 std::shared_ptr<NSBitmapImageRep> NSView::BitmapImageRepForCachingDisplayInRect(NSRect rect) const {
   return wrapAlways<NSBitmapImageRep>(objc::send<::id, "bitmapImageRepForCachingDisplayInRect:">(Id(), rect));
 }
 void NSView::CacheDisplayInRectToBitmapImageRep(NSRect rect, const std::shared_ptr<NSBitmapImageRep>& bitmap) {
   ::id target = requiredIdOf(bitmap, "CacheDisplayInRectToBitmapImageRep");
+  // GNUstep copies the pixels into the bitmap's own without looking: a bitmap without pixels takes none.
+  if (target == nullptr || objc::send<unsigned char*, "bitmapData">(target) == nullptr) return;
   objc::send<void, "cacheDisplayInRect:toBitmapImageRep:">(Id(), rect, target);
 }
 

@@ -256,6 +256,8 @@ NSRect NSWindow::FrameRect(NSRect contentRect) const {
 }
 void NSWindow::FrameTopLeftPoint(NSPoint topLeft) { objc::send<void, "setFrameTopLeftPoint:">(Id(), topLeft); }
 void NSWindow::InvalidateCursorRects(const std::shared_ptr<NSView>& view) {
+  // GNUstep reads the view's window without looking: no view has no cursor rectangles.
+  if (idOf(view) == nullptr) return;
   objc::send<void, "invalidateCursorRectsForView:">(Id(), idOf(view));
 }
 bool NSWindow::MakeFirstResponder(const std::shared_ptr<NSResponder>& responder) {

@@ -1,25 +1,19 @@
 #include "platform/framework/CollectionAndAspect.h"
 
 #include "platform/framework/AppKitTypes.h"
-#include "platform/framework/QueuedEvents.h"
 #include "platform/objc/CallbackGuard.h"
 #include "platform/objc/MethodReplacement.h"
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
-#include <X11/Xlibint.h>
 #include <X11/Xutil.h>
-// Xlibint.h's macros would hide the standard library's functions of those names.
-#undef min
-#undef max
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <cstdint>
 #include <map>
 #include <optional>
-#include <utility>
+#include <string>
 #include <vector>
 
 extern "C" id GSCurrentServer(void);
@@ -154,43 +148,18 @@ void applyRatio(id window, const Kept& hints, bool onlyIfLost = false) {
     size.min_aspect.x = size.max_aspect.x = aspect.x;
     size.min_aspect.y = size.max_aspect.y = aspect.y;
     size.base_width = size.base_height = 0;
-    XWindowAttributes area{};
-    if (content && XGetWindowAttributes(shown.display, shown.window, &area) != 0) {
+    if (content) {
+      // Both from GNUstep's own reckoning, which the server's may not have caught up with yet.
+      const appkit::Size area = objc::send<appkit::Rect, "contentRectForFrameRect:">(
+                                    window, objc::send<appkit::Rect, "frame">(window))
+                                    .size;
       const appkit::Size inside = objc::send<appkit::Rect, "frame">(objc::send<id, "contentView">(window)).size;
-      size.base_width = std::max(0, area.width - static_cast<int>(std::lround(inside.width)));
-      size.base_height = std::max(0, area.height - static_cast<int>(std::lround(inside.height)));
+      size.base_width = std::max(0, static_cast<int>(std::lround(area.width - inside.width)));
+      size.base_height = std::max(0, static_cast<int>(std::lround(area.height - inside.height)));
     }
   }
   XSetWMNormalHints(shown.display, shown.window, &size);
   XFlush(shown.display);
-}
-
-// GNUstep writes a window's hints again as its frame or its least or largest size is set, without
-// the ratio: each window whose hints changed in the events read is noted as Xlib converts them
-// (where nothing may allocate or throw; a change past the last place is dropped), and given the
-// ratio again after the back end has handled them.
-using WireToEvent = Bool (*)(Display*, XEvent*, xEvent*);
-WireToEvent platformPropertyWire = nullptr;
-std::array<::Window, 32> hintsChanged{};
-std::size_t hintsChangedCount = 0;
-
-Bool propertyWire(Display* display, XEvent* event, xEvent* wire) noexcept {
-  const Bool converted = platformPropertyWire(display, event, wire);
-  if (converted && event->type == PropertyNotify && event->xproperty.atom == XA_WM_NORMAL_HINTS &&
-      hintsChangedCount < hintsChanged.size())
-    hintsChanged[hintsChangedCount++] = event->xproperty.window;
-  return converted;
-}
-
-void restoreRatios(id) {
-  if (hintsChangedCount == 0) return;
-  const auto changed = hintsChanged;
-  const std::size_t count = std::exchange(hintsChangedCount, 0);
-  for (const auto& [window, hints] : kept())
-    if (hints.frameRatio || hints.contentRatio)
-      if (const Shown shown = shownIn(window); std::find(changed.begin(), changed.begin() + count, shown.window) !=
-                                               changed.begin() + count)
-        applyRatio(window, hints, true);
 }
 
 Kept* keptFor(id window) {
@@ -249,6 +218,30 @@ void order(id window, SEL selector, objc::NativeEnum place, long relativeTo) {
   });
 }
 
+// GNUstep writes a window's hints again, without the ratio, as its frame or a least or largest size
+// is set: the ratio goes back in after each.
+std::map<std::string, IMP, std::less<>>& platformSizing() {
+  static auto* implementations = new std::map<std::string, IMP, std::less<>>;
+  return *implementations;
+}
+
+void keepRatioOf(id window) {
+  objc::guard([window] {
+    if (const Kept* hints = keptFor(window); hints != nullptr && (hints->frameRatio || hints->contentRatio))
+      applyRatio(window, *hints, true);
+  });
+}
+
+void setFrame(id window, SEL selector, appkit::Rect frame, BOOL display) {
+  objc::callImplementation<void>(platformSizing()[sel_getName(selector)], window, selector, frame, display);
+  keepRatioOf(window);
+}
+
+void setSize(id window, SEL selector, appkit::Size size) {
+  objc::callImplementation<void>(platformSizing()[sel_getName(selector)], window, selector, size);
+  keepRatioOf(window);
+}
+
 void dealloc(id window, SEL selector) {
   kept().erase(window);
   objc::callImplementation<void>(platformDealloc, window, selector);
@@ -258,12 +251,6 @@ void dealloc(id window, SEL selector) {
 
 void CollectionAndAspect::Take() {
   static const bool taken = [] {
-    appkit::application();
-    id server = GSCurrentServer();
-    if (auto* display = server == nullptr ? nullptr : static_cast<Display*>(objc::send<void*, "serverDevice">(server))) {
-      platformPropertyWire = XESetWireToEvent(display, PropertyNotify, propertyWire);
-      appkit::afterEventsRead(restoreRatios);
-    }
     Class window = objc::cls<"NSWindow">();
     platformBehaviour = objc::replaceMethod(window, "collectionBehavior", objc::implementation(behaviour));
     objc::replaceMethod(window, "setCollectionBehavior:", objc::implementation(setBehaviour));
@@ -273,6 +260,11 @@ void CollectionAndAspect::Take() {
     objc::replaceMethod(window, "setContentAspectRatio:", objc::implementation(setContentRatio));
     platformOrder = objc::replaceMethod(window, "orderWindow:relativeTo:", objc::implementation(order));
     platformDealloc = objc::replaceMethod(window, "dealloc", objc::implementation(dealloc));
+    platformSizing()["setFrame:display:"] =
+        objc::replaceMethod(window, "setFrame:display:", objc::implementation(setFrame));
+    for (const char* name : {"setMinSize:", "setMaxSize:", "setContentMinSize:", "setContentMaxSize:",
+                             "setResizeIncrements:", "setContentResizeIncrements:"})
+      platformSizing()[name] = objc::replaceMethod(window, name, objc::implementation(setSize));
     return true;
   }();
   (void)taken;

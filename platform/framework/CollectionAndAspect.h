@@ -4,7 +4,8 @@
 //   and the sticky state), "transient" (0x8) keeps it out of the pager and "ignores cycle" (0x40)
 //   out of the task bar; the other bits are kept and answered only;
 // - a ratio goes into WM_NORMAL_HINTS as both the least and the most aspect, so a resize by the
-//   window manager keeps it. The content's ratio holds the content view, the rest of the X window
+//   window manager keeps it (and again each time GNUstep writes the hints anew, as the frame or a
+//   least or largest size is set). The content's ratio holds the content view, the rest of the X window
 //   (a menu bar, a toolbar) given as the base size; it wins over the frame's, which holds the X
 //   window (the window manager's decorations are the window manager's). A ratio with a side that
 //   is not above zero, or not finite, asks for none.
@@ -13,6 +14,7 @@
 
 class CollectionAndAspect {
  public:
-  // Takes the six messages of every window; later calls do nothing.
+  // Takes the six messages of every window, and those that make GNUstep write its hints; later
+  // calls do nothing.
   static void Take();
 };

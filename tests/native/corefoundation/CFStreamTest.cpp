@@ -17,6 +17,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <string>
 
 namespace {
@@ -102,6 +103,18 @@ TEST(CFReadStream, ReadsAFileInCountedStepsToTheEnd) {
   EXPECT_TRUE(stream.IsAtEnd());
   stream.Close();
   EXPECT_EQ(stream.Status(), kCFStreamStatusClosed);
+}
+
+// A count no block can hold raises the out-of-memory error, the stream read nothing meanwhile.
+TEST(CFReadStream, ACountNoBlockCanHoldRaisesAndReadsNothing) {
+  auto url = urlOf(fileWith("huge count", "0123"));
+  CFReadStream stream(url.get());
+  ASSERT_TRUE(stream.Open());
+  std::string text;
+  for (const std::int64_t count : {std::int64_t{1} << 32, std::numeric_limits<std::int64_t>::max()})
+    EXPECT_THROW(stream.Read(count, text), OutOfMemoryException) << count;
+  ASSERT_TRUE(stream.Read(4, text));
+  EXPECT_EQ(text, "0123");
 }
 
 TEST(CFReadStream, AMissingFileOrANonFileURLFails) {

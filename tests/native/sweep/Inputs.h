@@ -32,6 +32,8 @@ struct Of {};
 
 // Keeps an object for the rest of the call's process, for inputs that are bare references.
 void keep(std::shared_ptr<void> object);
+// Whether this is a child process that runs calls (the test's own process only builds the table).
+bool inChildProcess();
 
 // An ordinary object of a class, or nullptr where the sweep has none; Samples.cpp has the classes'.
 template <class X>

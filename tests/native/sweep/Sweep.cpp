@@ -136,6 +136,8 @@ std::vector<std::shared_ptr<void>>& kept() {
 
 void keep(std::shared_ptr<void> object) { kept().push_back(std::move(object)); }
 
+bool inChildProcess() { return reportTo >= 0; }
+
 std::string label(const std::string& receiver, std::size_t count, std::size_t position, const std::string& input) {
   std::string text = receiver.empty() ? "" : "on " + receiver;
   if (count == 0) return text.empty() ? "no arguments" : text;

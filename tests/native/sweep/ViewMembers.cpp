@@ -2,7 +2,6 @@
 #include "tests/native/sweep/Sweep.h"
 #include "tests/native/sweep/WindowInputs.h"
 
-#include "native/appkit/NSResponder.h"
 #include "native/appkit/NSView.h"
 #include "native/appkit/NSScreen.h"
 #include "native/appkit/NSTableColumn.h"
@@ -10,10 +9,6 @@
 
 void addViewMembers(sweep::Table& table) {
   using namespace Cocoa;
-  {
-    auto& c = table.of<Cocoa::NSResponder>("NSResponder", {"NSObject"});
-    c.constructor("Constructor", [](::id a0, bool a1) { Cocoa::NSResponder made{a0, a1}; });
-  }
   {
     auto& c = table.of<Cocoa::NSView>("NSView", {"NSResponder"});
     c.constructor("Constructor", [](Cocoa::NSRect a0) { Cocoa::NSView made{a0}; });

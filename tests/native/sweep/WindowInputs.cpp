@@ -1,6 +1,7 @@
 #include "tests/native/sweep/WindowInputs.h"
 
 #include "platform/objc/ClassBuilder.h"
+#include "platform/objc/InstanceVariable.h"
 #include "platform/objc/Message.h"
 #include "platform/objc/Strings.h"
 #include "tests/native/sweep/Sweep.h"
@@ -20,11 +21,22 @@ constexpr double infinity = std::numeric_limits<double>::infinity();
 // The application object first: GNUstep makes windows and views only once it exists.
 void application() { objc::send<::id, "sharedApplication">(objc::cls<"NSApplication">()); }
 
+// An object on the display, made in a child process. The test's own process only asks whether the
+// class has an ordinary object: it gets a wrapper of nil, and opens no connection to the display that
+// its children would share.
+template <class W, class Make>
+std::shared_ptr<W> onDisplay(Make make) {
+  if (!inChildProcess()) return std::make_shared<W>(static_cast<::id>(nullptr), false);
+  application();
+  return make();
+}
+
 // A new native object of the class, adopted by a wrapper of type W.
 template <class W>
 std::shared_ptr<W> made(const char* className) {
-  application();
-  return std::make_shared<W>(objc::send<::id, "init">(objc::send<::id, "alloc">(objc::lookUpClass(className))), true);
+  return onDisplay<W>([className] {
+    return std::make_shared<W>(objc::send<::id, "init">(objc::send<::id, "alloc">(objc::lookUpClass(className))), true);
+  });
 }
 
 std::filesystem::path textFile() {
@@ -36,7 +48,8 @@ std::filesystem::path textFile() {
 void abortRunningModalLoop(::id, SEL, ::id) {
   constexpr long kAborted = -1001;
   ::id app = objc::send<::id, "sharedApplication">(objc::cls<"NSApplication">());
-  if (objc::send<::id, "modalWindow">(app) != nullptr) objc::send<void, "stopModalWithCode:">(app, kAborted);
+  // A modal loop may run for no window: the session tells.
+  if (*objc::instanceVariable<void*>(app, "_session") != nullptr) objc::send<void, "stopModalWithCode:">(app, kAborted);
 }
 
 }  // namespace
@@ -109,10 +122,8 @@ std::vector<Input<const CoreFoundation::CFRunLoopSource*>> inputs<const CoreFoun
 }
 
 std::shared_ptr<FolderItem> sampleOf(Of<FolderItem>) { return std::make_shared<FolderItem>(textFile()); }
-std::shared_ptr<Window> sampleOf(Of<Window>) {
-  application();
-  return std::make_shared<Window>();
-}
+// The framework's window has no empty stand-in for the test's own process: it is given as Nil only.
+std::shared_ptr<Window> sampleOf(Of<Window>) { return nullptr; }
 std::shared_ptr<CoreFoundation::CFURL> sampleOf(Of<CoreFoundation::CFURL>) {
   return std::make_shared<CoreFoundation::CFURL>(sampleOf(Of<FolderItem>{}), false);
 }
@@ -131,70 +142,81 @@ std::shared_ptr<CoreFoundation::CFWriteStream> sampleOf(Of<CoreFoundation::CFWri
   return std::make_shared<CoreFoundation::CFWriteStream>(std::make_shared<MemoryBlock>(16));
 }
 std::shared_ptr<Cocoa::NSApplication> sampleOf(Of<Cocoa::NSApplication>) {
-  application();
-  return Cocoa::NSApplication::App();
+  return onDisplay<Cocoa::NSApplication>([] { return Cocoa::NSApplication::App(); });
 }
 std::shared_ptr<Cocoa::NSBitmapImageRep> sampleOf(Of<Cocoa::NSBitmapImageRep>) {
-  application();
-  return std::make_shared<Cocoa::NSBitmapImageRep>(Cocoa::NSRect{{0, 0}, {8, 8}});
+  return onDisplay<Cocoa::NSBitmapImageRep>(
+      [] { return std::make_shared<Cocoa::NSBitmapImageRep>(Cocoa::NSRect{{0, 0}, {8, 8}}); });
 }
 std::shared_ptr<Cocoa::NSButtonCell> sampleOf(Of<Cocoa::NSButtonCell>) { return made<Cocoa::NSButtonCell>("NSButtonCell"); }
 std::shared_ptr<Cocoa::NSCell> sampleOf(Of<Cocoa::NSCell>) { return made<Cocoa::NSCell>("NSTextFieldCell"); }
-std::shared_ptr<Cocoa::NSColor> sampleOf(Of<Cocoa::NSColor>) { return Cocoa::NSColor::Red(); }
-std::shared_ptr<Cocoa::NSColorspace> sampleOf(Of<Cocoa::NSColorspace>) { return Cocoa::NSColorspace::GenericRGBColorSpace(); }
+std::shared_ptr<Cocoa::NSColor> sampleOf(Of<Cocoa::NSColor>) {
+  return onDisplay<Cocoa::NSColor>([] { return Cocoa::NSColor::Red(); });
+}
+std::shared_ptr<Cocoa::NSColorspace> sampleOf(Of<Cocoa::NSColorspace>) {
+  return onDisplay<Cocoa::NSColorspace>([] { return Cocoa::NSColorspace::GenericRGBColorSpace(); });
+}
 std::shared_ptr<Cocoa::NSControl> sampleOf(Of<Cocoa::NSControl>) {
-  application();
-  return std::make_shared<Cocoa::NSControl>(10, 10, 80, 24);
+  return onDisplay<Cocoa::NSControl>([] { return std::make_shared<Cocoa::NSControl>(10, 10, 80, 24); });
+}
+std::shared_ptr<Cocoa::NSDockTile> sampleOf(Of<Cocoa::NSDockTile>) {
+  return onDisplay<Cocoa::NSDockTile>([] { return std::make_shared<Cocoa::NSDockTile>(); });
 }
 std::shared_ptr<Cocoa::NSDocument> sampleOf(Of<Cocoa::NSDocument>) { return made<Cocoa::NSDocument>("NSDocument"); }
 std::shared_ptr<Cocoa::NSDrawer> sampleOf(Of<Cocoa::NSDrawer>) { return made<Cocoa::NSDrawer>("NSDrawer"); }
 std::shared_ptr<Cocoa::NSEvent> sampleOf(Of<Cocoa::NSEvent>) {
-  const auto window = sampleOf(Of<Cocoa::NSWindow>{});
-  keep(window);
-  constexpr unsigned long kLeftMouseDown = 1;
-  ::id event = objc::send<::id, "mouseEventWithType:location:modifierFlags:timestamp:windowNumber:context:eventNumber:clickCount:pressure:">(
-      objc::cls<"NSEvent">(), kLeftMouseDown, Cocoa::NSPoint{100, 75}, 0UL, 0.0, window->WindowNumber(),
-      static_cast<::id>(nullptr), 0L, 1L, 1.0f);
-  return std::make_shared<Cocoa::NSEvent>(event, false);
+  return onDisplay<Cocoa::NSEvent>([] {
+    const auto window = sampleOf(Of<Cocoa::NSWindow>{});
+    keep(window);
+    constexpr unsigned long kLeftMouseDown = 1;
+    ::id event = objc::send<::id, "mouseEventWithType:location:modifierFlags:timestamp:windowNumber:context:"
+                                  "eventNumber:clickCount:pressure:">(
+        objc::cls<"NSEvent">(), kLeftMouseDown, Cocoa::NSPoint{100, 75}, 0UL, 0.0, window->WindowNumber(),
+        static_cast<::id>(nullptr), 0L, 1L, 1.0f);
+    return std::make_shared<Cocoa::NSEvent>(event, false);
+  });
 }
 std::shared_ptr<Cocoa::NSImage> sampleOf(Of<Cocoa::NSImage>) {
-  application();
-  return std::make_shared<Cocoa::NSImage>(Cocoa::NSSize{8, 8});
+  return onDisplay<Cocoa::NSImage>([] { return std::make_shared<Cocoa::NSImage>(Cocoa::NSSize{8, 8}); });
 }
+std::shared_ptr<Cocoa::NSMenu> sampleOf(Of<Cocoa::NSMenu>) { return made<Cocoa::NSMenu>("NSMenu"); }
 std::shared_ptr<Cocoa::NSPasteboard> sampleOf(Of<Cocoa::NSPasteboard>) {
-  application();
-  return Cocoa::NSPasteboard::GeneralPasteboard();
+  return onDisplay<Cocoa::NSPasteboard>([] { return Cocoa::NSPasteboard::GeneralPasteboard(); });
 }
 std::shared_ptr<Cocoa::NSResponder> sampleOf(Of<Cocoa::NSResponder>) { return sampleOf(Of<Cocoa::NSView>{}); }
 std::shared_ptr<Cocoa::NSScreen> sampleOf(Of<Cocoa::NSScreen>) {
-  application();
-  return Cocoa::NSScreen::MainScreen();
+  return onDisplay<Cocoa::NSScreen>([] { return Cocoa::NSScreen::MainScreen(); });
 }
 std::shared_ptr<Cocoa::NSTableColumn> sampleOf(Of<Cocoa::NSTableColumn>) {
-  application();
-  return std::make_shared<Cocoa::NSTableColumn>("column");
+  return onDisplay<Cocoa::NSTableColumn>([] { return std::make_shared<Cocoa::NSTableColumn>("column"); });
+}
+std::shared_ptr<Cocoa::NSTableHeaderView> sampleOf(Of<Cocoa::NSTableHeaderView>) {
+  return onDisplay<Cocoa::NSTableHeaderView>([] { return std::make_shared<Cocoa::NSTableHeaderView>(); });
 }
 std::shared_ptr<CocoaToolbar::NSToolbar> sampleOf(Of<CocoaToolbar::NSToolbar>) {
-  application();
-  return std::make_shared<CocoaToolbar::NSToolbar>("sweep", nullptr);
+  return onDisplay<CocoaToolbar::NSToolbar>([] { return std::make_shared<CocoaToolbar::NSToolbar>("sweep", nullptr); });
 }
 std::shared_ptr<Cocoa::NSView> sampleOf(Of<Cocoa::NSView>) {
-  const auto window = sampleOf(Of<Cocoa::NSWindow>{});
-  keep(window);
-  auto view = std::make_shared<Cocoa::NSView>(Cocoa::NSRect{{10, 10}, {100, 60}});
-  objc::send<void, "addSubview:">(objc::send<::id, "contentView">(window->Id()), view->Id());
-  return view;
+  return onDisplay<Cocoa::NSView>([] {
+    const auto window = sampleOf(Of<Cocoa::NSWindow>{});
+    keep(window);
+    auto view = std::make_shared<Cocoa::NSView>(Cocoa::NSRect{{10, 10}, {100, 60}});
+    objc::send<void, "addSubview:">(objc::send<::id, "contentView">(window->Id()), view->Id());
+    return view;
+  });
 }
 std::shared_ptr<Cocoa::NSWindow> sampleOf(Of<Cocoa::NSWindow>) {
-  application();
-  constexpr std::uint32_t kTitledClosableResizable = 1 | 2 | 8;
-  auto window = std::make_shared<Cocoa::NSWindow>(Cocoa::NSRect{{100, 100}, {200, 150}}, kTitledClosableResizable,
-                                                  Cocoa::NSWindow::NSBackingStoreType::Buffered, false);
-  window->IsReleasedWhenClosed(false);
-  return window;
+  return onDisplay<Cocoa::NSWindow>([] {
+    constexpr std::uint32_t kTitledClosableResizable = 1 | 2 | 8;
+    auto window = std::make_shared<Cocoa::NSWindow>(Cocoa::NSRect{{100, 100}, {200, 150}}, kTitledClosableResizable,
+                                                    Cocoa::NSWindow::NSBackingStoreType::Buffered, false);
+    window->IsReleasedWhenClosed(false);
+    return window;
+  });
 }
 std::shared_ptr<Cocoa::NSWindowController> sampleOf(Of<Cocoa::NSWindowController>) {
-  return std::make_shared<Cocoa::NSWindowController>(sampleOf(Of<Cocoa::NSWindow>{}));
+  return onDisplay<Cocoa::NSWindowController>(
+      [] { return std::make_shared<Cocoa::NSWindowController>(sampleOf(Of<Cocoa::NSWindow>{})); });
 }
 
 }  // namespace sweep

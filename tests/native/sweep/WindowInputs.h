@@ -1,4 +1,4 @@
-// The sweep's inputs of geometry and its ordinary objects of the URL, stream, application, event,
+// The sweep's inputs of geometry and text pointers and its ordinary objects of the URL, stream, application, event,
 // control, view and window wrappers. The objects on the screen are real ones: each child process
 // opens its own connection to the display as it makes the first.
 #pragma once
@@ -7,6 +7,7 @@
 #include "native/appkit/NSButtonCell.h"
 #include "native/appkit/NSCell.h"
 #include "native/appkit/NSControl.h"
+#include "native/appkit/NSDockTile.h"
 #include "native/appkit/NSDocument.h"
 #include "native/appkit/NSDrawer.h"
 #include "native/appkit/NSEvent.h"
@@ -14,6 +15,7 @@
 #include "native/appkit/NSPasteboard.h"
 #include "native/appkit/NSScreen.h"
 #include "native/appkit/NSTableColumn.h"
+#include "native/appkit/NSTableHeaderView.h"
 #include "native/appkit/NSToolbar.h"
 #include "native/appkit/NSView.h"
 #include "native/appkit/NSWindow.h"
@@ -87,15 +89,18 @@ std::shared_ptr<Cocoa::NSColor> sampleOf(Of<Cocoa::NSColor>);
 std::shared_ptr<Cocoa::NSColorspace> sampleOf(Of<Cocoa::NSColorspace>);
 // A push button on a window's content.
 std::shared_ptr<Cocoa::NSControl> sampleOf(Of<Cocoa::NSControl>);
+std::shared_ptr<Cocoa::NSDockTile> sampleOf(Of<Cocoa::NSDockTile>);
 std::shared_ptr<Cocoa::NSDocument> sampleOf(Of<Cocoa::NSDocument>);
 std::shared_ptr<Cocoa::NSDrawer> sampleOf(Of<Cocoa::NSDrawer>);
 // A left mouse-down in the middle of a window's content, the button not held.
 std::shared_ptr<Cocoa::NSEvent> sampleOf(Of<Cocoa::NSEvent>);
 std::shared_ptr<Cocoa::NSImage> sampleOf(Of<Cocoa::NSImage>);
+std::shared_ptr<Cocoa::NSMenu> sampleOf(Of<Cocoa::NSMenu>);
 std::shared_ptr<Cocoa::NSPasteboard> sampleOf(Of<Cocoa::NSPasteboard>);
 std::shared_ptr<Cocoa::NSResponder> sampleOf(Of<Cocoa::NSResponder>);
 std::shared_ptr<Cocoa::NSScreen> sampleOf(Of<Cocoa::NSScreen>);
 std::shared_ptr<Cocoa::NSTableColumn> sampleOf(Of<Cocoa::NSTableColumn>);
+std::shared_ptr<Cocoa::NSTableHeaderView> sampleOf(Of<Cocoa::NSTableHeaderView>);
 std::shared_ptr<CocoaToolbar::NSToolbar> sampleOf(Of<CocoaToolbar::NSToolbar>);
 // A view on a window's content.
 std::shared_ptr<Cocoa::NSView> sampleOf(Of<Cocoa::NSView>);

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace {
 
 TEST(MemoryBlock, LittleEndianIntegersAndBytesInAndOut) {
@@ -34,6 +36,13 @@ TEST(MemoryBlock, AccessOutsideRaisesOutOfBounds) {
   EXPECT_THROW(block.StringValue(3, 2, "xy"), OutOfBoundsException);
   EXPECT_THROW(block.StringValue(static_cast<std::size_t>(-1), 2), OutOfBoundsException);
   EXPECT_EQ(block.StringValue(4, 0), "");
+}
+
+TEST(MemoryBlock, ABlockLargerThanTheLargestRaisesOutOfMemory) {
+  EXPECT_THROW(MemoryBlock(MemoryBlock::kLargest + 1), OutOfMemoryException);
+  MemoryBlock block(4);
+  EXPECT_THROW(block.Size(std::numeric_limits<std::size_t>::max()), OutOfMemoryException);
+  EXPECT_EQ(block.Size(), 4u);
 }
 
 }  // namespace
