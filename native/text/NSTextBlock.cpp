@@ -12,12 +12,9 @@ namespace {
 using Edge = unsigned long;
 using Layer = unsigned int;
 
-// GNUstep indexes its arrays of four edges and three layers with the values as given: one outside
-// them reads or writes past the block. Members given one send nothing and answer their zero.
+// GNUstep indexes its arrays of the four edges with the edge as given: one outside them reads or
+// writes past the block. Members given one send nothing and answer their zero.
 bool known(NSTextBlock::NSRectEdge edge) { return edge >= 0 && edge <= 3; }
-bool known(NSTextBlock::NSTextBlockLayer layer, NSTextBlock::NSRectEdge edge) {
-  return layer >= -1 && layer <= 1 && known(edge);
-}
 
 }  // namespace
 
@@ -78,22 +75,21 @@ NSTextBlock::NSTextBlockValueType NSTextBlock::ValueType(NSTextBlockDimension di
 }
 
 double NSTextBlock::Width(NSTextBlockLayer layer, NSRectEdge edge) const {
-  if (!known(layer, edge)) return 0;
+  if (!known(edge)) return 0;
   return objc::send<double, "widthForLayer:edge:">(Id(), static_cast<Layer>(layer), static_cast<Edge>(edge));
 }
 
 void NSTextBlock::Width(NSTextBlockValueType type, NSTextBlockLayer layer, NSRectEdge edge, double width) {
-  if (!known(layer, edge)) return;
+  if (!known(edge)) return;
   objc::send<void, "setWidth:type:forLayer:edge:">(Id(), width, type, static_cast<Layer>(layer), static_cast<Edge>(edge));
 }
 
 void NSTextBlock::Width(NSTextBlockValueType type, NSTextBlockLayer layer, double width) {
-  if (!known(layer, 0)) return;
   objc::send<void, "setWidth:type:forLayer:">(Id(), width, type, static_cast<Layer>(layer));
 }
 
 NSTextBlock::NSTextBlockValueType NSTextBlock::WidthValueType(NSTextBlockLayer layer, NSRectEdge edge) const {
-  if (!known(layer, edge)) return NSTextBlockValueType();
+  if (!known(edge)) return NSTextBlockValueType();
   return objc::send<NSTextBlockValueType, "widthValueTypeForLayer:edge:">(Id(), static_cast<Layer>(layer),
                                                                           static_cast<Edge>(edge));
 }

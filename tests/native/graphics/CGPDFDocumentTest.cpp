@@ -5,6 +5,7 @@
 #include "native/graphics/CGDataProvider.h"
 #include "native/graphics/CGPDFPage.h"
 #include "platform/framework/FolderItem.h"
+#include "tests/native/graphics/PdfDocument.h"
 #include "tests/support/Sandbox.h"
 
 #include <gtest/gtest.h>
@@ -19,27 +20,10 @@ using namespace CoreGraphics;
 
 // A PDF 1.7 document of three pages: the second turned a quarter, the third with a crop box.
 std::string threePages() {
-  const std::vector<std::string> objects = {
-      "<< /Type /Catalog /Pages 2 0 R >>",
-      "<< /Type /Pages /Kids [3 0 R 4 0 R 5 0 R] /Count 3 /MediaBox [0 0 200 100] >>",
-      "<< /Type /Page /Parent 2 0 R >>",
-      "<< /Type /Page /Parent 2 0 R /Rotate 90 >>",
-      "<< /Type /Page /Parent 2 0 R /CropBox [10 20 110 70] >>"};
-  std::string pdf = "%PDF-1.7\n";
-  std::vector<std::size_t> offsets;
-  for (std::size_t i = 0; i < objects.size(); ++i) {
-    offsets.push_back(pdf.size());
-    pdf += std::to_string(i + 1) + " 0 obj\n" + objects[i] + "\nendobj\n";
-  }
-  const std::size_t table = pdf.size();
-  pdf += "xref\n0 " + std::to_string(objects.size() + 1) + "\n0000000000 65535 f \n";
-  for (std::size_t offset : offsets) {
-    char line[21];
-    std::snprintf(line, sizeof line, "%010zu 00000 n \n", offset);
-    pdf += line;
-  }
-  return pdf + "trailer\n<< /Size " + std::to_string(objects.size() + 1) + " /Root 1 0 R >>\nstartxref\n" +
-         std::to_string(table) + "\n%%EOF\n";
+  return graphics_test::pdfDocument({"<< /Type /Catalog /Pages 2 0 R >>",
+                                     "<< /Type /Pages /Kids [3 0 R 4 0 R 5 0 R] /Count 3 /MediaBox [0 0 200 100] >>",
+                                     "<< /Type /Page /Parent 2 0 R >>", "<< /Type /Page /Parent 2 0 R /Rotate 90 >>",
+                                     "<< /Type /Page /Parent 2 0 R /CropBox [10 20 110 70] >>"});
 }
 
 std::shared_ptr<CGDataProvider> providerOf(const std::string& bytes) {

@@ -23,12 +23,18 @@
 
 void addRootMembers(sweep::Table& table);
 void addGraphicsMembers(sweep::Table& table);
+void addGraphicsObjectMembers(sweep::Table& table);
 void addFontServerMembers(sweep::Table& table);
 void addStyledStringMembers(sweep::Table& table);
+void addFontMembers(sweep::Table& table);
 void addTextSystemMembers(sweep::Table& table);
+void addTextViewMembers(sweep::Table& table);
 void addServiceMembers(sweep::Table& table);
+void addNotificationAndMediaMembers(sweep::Table& table);
 void addBundleMembers(sweep::Table& table);
 void addWorkspaceMembers(sweep::Table& table);
+void addUrlAndProcessMembers(sweep::Table& table);
+void addDefaultsAndPasteboardMembers(sweep::Table& table);
 
 namespace {
 
@@ -38,6 +44,15 @@ constexpr int kSweepSeconds = 900;
 
 // As the program does first: the wrapper classes and the methods GNUstep lacks.
 void asTheProgramStarts() { Cocoa::RegisterFoundationWrappers(); }
+
+// Fonts need the application object and its back end.
+void addStyledStrings(sweep::Table& table) {
+  Cocoa::NSApplication::App();
+  Cocoa::RegisterTextWrappers();
+  asTheProgramStarts();
+  addRootMembers(table);
+  addStyledStringMembers(table);
+}
 
 void record(const sweep::Table& table) {
   const auto size = table.run();
@@ -52,6 +67,7 @@ TEST(Sweep, CoreGraphics) {
   asTheProgramStarts();
   sweep::Table table;
   addGraphicsMembers(table);
+  addGraphicsObjectMembers(table);
   addFontServerMembers(table);
   table.expect("CGImage", {"ClassID", "Event_ClassID", "ColorSpace", "CreateMask", "DataProvider", "GetAlphaInfo", "MakeNSImage", "MakePicture", "TransformDisabled", "TransformNone", "TransformSelected", "NewCGImage", "BitsPerComponent", "BitsPerPixel", "BytesPerRow", "Height", "Width", "IsMask"});
   table.expect("CGContext", {"ClassID", "Event_ClassID", "InterpolationQuality", "DrawPath", "PathContainsPoint", "SetBlendMode", "SetLineCap", "SetLineJoin", "SetRenderingIntent", "AddArc", "AddArcToPoint", "AddCurveToPoint", "AddEllipseInRect", "AddLines", "AddLineToPoint", "AddPath", "AddQuadCurveToPoint", "AddRect", "AddRects", "BeginPath", "BeginTransparencyLayer", "Clear", "Clip", "ClipBoundingBox", "ClipToMask", "ClipToRect", "ClipToRects", "ClosePath", "ConcatCTM", "ConvertToDeviceSpace", "ConvertToUserSpace", "CTM", "DrawImage", "DrawPDFPage", "DrawShading", "EndTransparencyLayer", "EOClip", "EOFillPath", "FillEllipseInRect", "FillPath", "FillRect", "FillRects", "Flush", "IsPathEmpty", "MoveToPoint", "PathBoundingBox", "PathCurrentPoint", "ReplacePathWithStrokedPath", "RestoreGState", "RotateCTM", "SaveGState", "ScaleCTM", "SetAlpha", "SetFillColor", "SetFillPattern", "SetFlatness", "SetFont", "SetFontSize", "SetLineDash", "SetLineWidth", "SetMiterLimit", "SetPatternPhase", "SetSAllowsAntialiasing", "SetShadow", "SetShouldAntialias", "SetShouldSmoothFonts", "SetStrokeColor", "SetStrokePattern", "SetTextMatrix", "SetTextPosition", "ShowText", "StrokeEllipseInRect", "StrokeLineSegments", "StrokePath", "StrokeRect", "TranslateCTM"});
@@ -70,15 +86,11 @@ TEST(Sweep, CoreGraphics) {
   record(table);
 }
 
-// Fonts need the application object and its back end.
 TEST(Sweep, StyledStringsAndFonts) {
   if (!testing_support::inAFreshProcessWithin(kSweepSeconds)) return;
-  Cocoa::NSApplication::App();
-  Cocoa::RegisterTextWrappers();
-  asTheProgramStarts();
   sweep::Table table;
-  addRootMembers(table);
-  addStyledStringMembers(table);
+  addStyledStrings(table);
+  addFontMembers(table);
   table.expect("NSAttributedString", {"Length", "StringValue", "Description", "AttributeAtIndex", "AttributedSubstringFromRange", "AttributesAtIndex_LongestEffectiveRange", "BlockRange", "BoundingRect", "ContainsAttachments", "DoubleClickRange", "Draw", "FontAttributes", "GetURL", "IsEqual", "ListIndex", "NextWord", "PreviousHyphenation", "PreviousLineBreak", "RulerAttributes", "Size", "StringAttribute", "StringAttributes", "Substring", "TableRange", "NSDocumentTypeDocumentOption", "NSRTFTextDocumentType", "NSHTMLTextDocumentType", "NSBaseURLDocumentOption", "NSCharacterEncodingDocumentOption", "NSTextEncodingNameDocumentOption", "NSDefaultAttributesDocumentOption", "NSTimeoutDocumentOption", "CreateFromAttachment", "CreateFromDocFormat", "CreateFromFile", "CreateFromHTML", "CreateFromRTF", "CreateFromRTFD", "CreateFromString_NoAttributes", "CreateFromString_WithAttributes", "CreateFromURL", "NSDocumentTypeDocumentAttribute", "NSDocFormatTextDocumentType", "Data"});
   table.expect("NSFont", {"VariantValue", "AdvancementForGlyph", "Ascender", "BoundingRectForFont", "BoundingRectForGlyph", "CapHeight", "CoveredCharacterSet", "Descender", "DisplayName", "FamilyName", "FontDescriptor", "FontName", "GlyphWithName", "IsFixedPitch", "IsVertical", "ItalicAngle", "Leading", "Matrix", "MaximumAdvancement", "MostCompatibleStringEncoding", "NumberOfGlyphs", "PrinterFont", "RenderingMode", "ScreenFont", "ScreenFontWithRenderingMode", "Set", "TextTransform", "UnderlinePosition", "UnderlineThickness", "VerticalFont", "XHeight", "PointSize", "SystemFontSizeForControlSize", "BoldSystemFontOfSize", "ControlContentFontOfSize", "LabelFont", "MenuBarFont", "MenuFont", "MessageFont", "PaletteFont", "SystemFontOfSize", "TitleBarFont", "ToolTipsFont", "UserFixedPitchFont", "UserFont", "FontWithName", "FontWithDescriptor", "LabelFontSize", "SmallSystemFontSize", "SystemFontSize", "SetUserFont", "SetUserFixedPitchFont"});
   table.expect("NSFontDescriptor", {"VariantValue", "FontAttributes", "FontDescriptorByAddingAttributes", "FontDescriptorWithFace", "FontDescriptorWithFamily", "FontDescriptorWithMatrix", "FontDescriptorWithSize", "FontDescriptorWithSymbolicTraits", "MatchingFontDescriptorsWithMandatoryKeys", "MatchingFontDescriptorWithMandatoryKeys", "Matrix", "ObjectForKey", "PointSize", "PostscriptName", "SymbolicTraits", "FontDescriptorWithFontAttributes", "FontDescriptorWithName"});
@@ -88,13 +100,10 @@ TEST(Sweep, StyledStringsAndFonts) {
 
 TEST(Sweep, TextSystem) {
   if (!testing_support::inAFreshProcessWithin(kSweepSeconds)) return;
-  Cocoa::NSApplication::App();
-  Cocoa::RegisterTextWrappers();
-  asTheProgramStarts();
   sweep::Table table;
-  addRootMembers(table);
-  addStyledStringMembers(table);
+  addStyledStrings(table);
   addTextSystemMembers(table);
+  addTextViewMembers(table);
   // The editing actions that reach the general, font, ruler or selection pasteboard, which a row
   // must leave as it is; in a row's forked process GNUstep also waits for a pasteboard daemon past
   // the limit (the text tests run them in the test's own process).
@@ -131,6 +140,7 @@ TEST(Sweep, NotificationsServicesSpeechAndMedia) {
   sweep::Table table;
   addRootMembers(table);
   addServiceMembers(table);
+  addNotificationAndMediaMembers(table);
   // Speaks out loud; StartSpeakingStringToURL is the same member writing to a file instead.
   table.leaveOut("NSSpeechSynthesizer", "StartSpeakingText", "speaks out loud");
   table.expect("NSNetService", {"SetDelegate", "GetDelegate", "InitForPublishing", "InitForResolving", "TXTData", "State", "ServiceTXTDictionary", "Resolve", "Stop", "Publish", "StartMonitoring", "StopMonitoring", "Addresses", "Domain", "HostName", "Name", "Port", "RemoveFromRunLoop", "ScheduleInRunLoop", "Type", "sockaddrToString", "DataFromTXTRecordDictionary", "DictionaryFromTXTRecordData"});
@@ -174,6 +184,8 @@ TEST(Sweep, WorkspaceUrlsProcessesDefaultsAndPasteboards) {
   sweep::Table table;
   addRootMembers(table);
   addWorkspaceMembers(table);
+  addUrlAndProcessMembers(table);
+  addDefaultsAndPasteboardMembers(table);
   // Each starts an application, a file manager or a browser, or changes the desktop.
   for (const char* member : {"OpenFile", "OpenURL", "LaunchApplication", "SelectFile", "RevealFiles", "RevealFileURLs",
                              "ShowSearchResults", "SetDesktopImageURL"})
