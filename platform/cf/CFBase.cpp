@@ -29,8 +29,10 @@ Class madeLater() {
 }
 
 // Tested in this order: booleans (numbers in GNUstep) before numbers, mutable forms share their type.
+// The tables are never destroyed: settings stores flush, and compare domain names, from their
+// destructors at exit.
 const std::vector<Kind>& kinds() {
-  static const std::vector<Kind> table{
+  static const auto& table = *new std::vector<Kind>{
       {cf::kBooleanTypeId, "CFBoolean", nullptr},
       {cf::kNumberTypeId, "CFNumber", named<"NSNumber">},
       {cf::kStringTypeId, "CFString", named<"NSString">},
@@ -68,12 +70,12 @@ const std::vector<Kind>& kinds() {
 
 // Ids handed out to classes that are no Core Foundation type, with the class names.
 std::map<Class, CFTypeID>& classIds() {
-  static std::map<Class, CFTypeID> ids;
+  static auto& ids = *new std::map<Class, CFTypeID>();
   return ids;
 }
 
 std::map<CFTypeID, std::string>& classNames() {
-  static std::map<CFTypeID, std::string> names;
+  static auto& names = *new std::map<CFTypeID, std::string>();
   return names;
 }
 
