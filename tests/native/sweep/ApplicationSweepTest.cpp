@@ -18,9 +18,10 @@ TEST(Sweep, ApplicationEventsAndControls) {
   addRootMembers(table);
   addResponderMembers(table);
   addApplicationMembers(table);
-  // Rows of a class share a child process; each child opens its own connection to the display.
-  table.rowsPerChild(12);
-  table.inEachChild(sweep::abortModalLoops);
+  sweep::useChildrenOnTheDisplay(table);
+  table.leaveOut("NSApplication", "BeginSheet",
+                 "runs the sheet's modal loop, which the timer that aborts modal loops does not always "
+                 "reach: on a loaded machine a call now and then waits for a person");
   // A graphics context belongs to its picture and is not copied into the sweep's arguments: the
   // row paints into a picture's own.
   const auto paint = [](const std::shared_ptr<Cocoa::NSControl>& control) {

@@ -52,8 +52,7 @@ void abortRunningModalLoop(::id, SEL, ::id) {
   if (*objc::instanceVariable<void*>(app, "_session") != nullptr) objc::send<void, "stopModalWithCode:">(app, kAborted);
 }
 
-}  // namespace
-
+// A timer in every mode a modal loop runs in ends the loop it finds running.
 void abortModalLoops() {
   application();
   Class ender = objc::ClassBuilder("SweepModalEnder", "NSObject")
@@ -65,6 +64,13 @@ void abortModalLoops() {
   ::id loop = objc::send<::id, "currentRunLoop">(objc::cls<"NSRunLoop">());
   for (const char* mode : {"NSDefaultRunLoopMode", "NSModalPanelRunLoopMode", "NSEventTrackingRunLoopMode"})
     objc::send<void, "addTimer:forMode:">(loop, timer, objc::string(mode));
+}
+
+}  // namespace
+
+void useChildrenOnTheDisplay(Table& table) {
+  table.rowsPerChild(12);
+  table.inEachChild(abortModalLoops);
 }
 
 void runAndRecord(const Table& table) {

@@ -50,10 +50,10 @@ namespace sweep {
 
 class Table;
 
-// In the child process: every modal loop (a modal window, a sheet, a print or alert panel) is
-// aborted a moment after it starts, so a member that runs one answers instead of waiting for a
-// person.
-void abortModalLoops();
+// Rows of the display's classes: twelve share a child process, which opens its own connection to
+// the display and aborts every modal loop (a modal window, a sheet, a print or alert panel) a moment
+// after it starts, so a member that runs one answers instead of waiting for a person.
+void useChildrenOnTheDisplay(Table& table);
 // Runs the table and records its size as the test's properties.
 void runAndRecord(const Table& table);
 

@@ -18,9 +18,7 @@ TEST(Sweep, WindowsAndViews) {
   addResponderMembers(table);
   addViewMembers(table);
   addWindowMembers(table);
-  // Rows of a class share a child process; each child opens its own connection to the display.
-  table.rowsPerChild(12);
-  table.inEachChild(sweep::abortModalLoops);
+  sweep::useChildrenOnTheDisplay(table);
   table.leaveOut("NSWindow", "WindowToolbar",
                  "a fault found and not yet mended: a toolbar of the wrapper's own set on a window is "
                  "messaged after its wrapper and the window's have gone, at the next pool drain");
