@@ -42,9 +42,10 @@ void say(const std::string& line) {
 void fault(const std::string& what) { say("F " + what); }
 
 // Runs in the child: every call in turn, each announced before it starts.
-[[noreturn]] void runCalls(const std::vector<Call>& calls) {
+[[noreturn]] void runCalls(const std::vector<Call>& calls, const std::function<void()>& start) {
   objc::setUnhandledHandler([](std::exception_ptr) { fault("a failure reached the unhandled-exception handler"); });
   objc::checkSentTypes([](const std::string& wrong) { fault("message sent wrongly: " + wrong); });
+  if (start) start();
   for (std::size_t i = 0; i < calls.size(); ++i) {
     say("C " + std::to_string(i));
     objc::AutoreleasePool pool;
@@ -64,7 +65,7 @@ void fault(const std::string& what) { say("F " + what); }
 }
 
 // Runs the calls in a child process and answers each fault with the call it happened in.
-std::vector<std::string> runInChild(const std::vector<Call>& calls) {
+std::vector<std::string> runInChild(const std::vector<Call>& calls, const std::function<void()>& start) {
   int ends[2];
   if (::pipe(ends) != 0) return {"no pipe"};
   std::fflush(nullptr);
@@ -72,7 +73,7 @@ std::vector<std::string> runInChild(const std::vector<Call>& calls) {
   if (child == 0) {
     ::close(ends[0]);
     reportTo = ends[1];
-    runCalls(calls);
+    runCalls(calls, start);
   }
   ::close(ends[1]);
   std::vector<std::string> faults;
@@ -161,7 +162,7 @@ Table::Size Table::run() const {
       ADD_FAILURE() << full << ": the sweep has no receiver of the class";
       continue;
     }
-    for (const auto& found : runInChild(row.calls)) ADD_FAILURE() << full << " " << found;
+    for (const auto& found : runInChild(row.calls, start_)) ADD_FAILURE() << full << " " << found;
   }
   return size;
 }

@@ -112,6 +112,8 @@ class Table {
     left_[name + "::" + member] = reason;
   }
   void add(const std::string& name, const std::string& member, bool inherited, std::vector<Call> calls);
+  // Run first in every call's process, as the program starts (its application, say).
+  void startEachProcess(std::function<void()> start) { start_ = std::move(start); }
 
   // Runs every row and fails the current test for every fault; the calls, members and classes run.
   struct Size {
@@ -131,6 +133,7 @@ class Table {
   std::map<std::string, std::vector<std::string>> bases_;
   std::map<std::string, std::vector<std::string>> expected_;
   std::map<std::string, std::string> left_;
+  std::function<void()> start_;
   std::vector<std::shared_ptr<void>> keep_;
 };
 
