@@ -12,14 +12,23 @@
 
 namespace sweep {
 
+// Ends the modal session an action opens (Page Setup's does) once its window is up; looked for
+// while a loop runs, so never after an action that runs none.
+inline void endModalWhenUp() {
+  gui_testing::after(0.05, [] {
+    if (objc::send<::id, "modalWindow">(gui_testing::app()) == nullptr) return endModalWhenUp();
+    objc::send<void, "stopModal">(gui_testing::app());
+    appkit::wakeEventLoop();
+  });
+}
+
 template <class C>
 Rows<C>& addItem(Table& table, const std::string& name, const std::string& base) {
   auto& c = table.of<C>(name, {base});
   c.constructor("Constructor", [] { C made; });
   if constexpr (std::is_base_of_v<CocoaMenuItem, C>) {
-    // An action may open a modal panel (Page Setup's does): a timer ends the session.
     c.method("Event_Action", [](C& self) {
-      gui_testing::after(0.5, [] { objc::send<void, "stopModal">(gui_testing::app()); });
+      endModalWhenUp();
       (void)self.Event_Action();
     });
     c.method("Event_EnableMenu", [](C& self) { self.Event_EnableMenu(); });
