@@ -46,9 +46,11 @@ void NSStatusItem::SetTarget() {
 NSStatusItem::~NSStatusItem() {
   if (target_ == nullptr) return;
   CocoaTargetMap::Remove(target_);
-  walk(Menu(), [this](NSMenuItem& item) {
-    if (item.Target() == target_) item.Target(nullptr);
-  });
+  // A wrapper may hold an object that is no status item; a destructor must not raise.
+  if (objc::responds(Id(), objc::sel<"menu">()))
+    walk(Menu(), [this](NSMenuItem& item) {
+      if (item.Target() == target_) item.Target(nullptr);
+    });
   objc::send<void, "release">(target_);
 }
 

@@ -2,6 +2,7 @@
 
 #include "native/appkit/Wrapping.h"
 #include "native/core/ClassNames.h"
+#include "native/graphics/DrawingFocus.h"
 #include "native/graphics/NSBezierPath.h"
 #include "platform/framework/Exceptions.h"
 
@@ -47,7 +48,13 @@ NSAffineTransform::NSAffineTransform() : NSObject(newTransform(), false) {}
 std::shared_ptr<NSAffineTransform> NSAffineTransform::Create() { return wrapOrNil<NSAffineTransform>(newTransform()); }
 
 std::shared_ptr<NSAffineTransform> NSAffineTransform::InitWithTransform(const std::shared_ptr<NSAffineTransform>& other) {
-  return wrapOrNil<NSAffineTransform>(objc::send<::id, "initWithTransform:">(Id(), presentId(other)));
+  ::id reference = presentId(other);
+  if (reference == nullptr) {
+    // GNUstep reads the fields of the transform it is given; from nil they read as zeros.
+    Matrix(TransformMatrix{});
+    return wrapOrNil<NSAffineTransform>(Id());
+  }
+  return wrapOrNil<NSAffineTransform>(objc::send<::id, "initWithTransform:">(Id(), reference));
 }
 
 void NSAffineTransform::Append(const std::shared_ptr<NSAffineTransform>& other) {
@@ -62,8 +69,8 @@ void NSAffineTransform::RotateByRadians(double angle) { objc::send<void, "rotate
 void NSAffineTransform::Scale(double factor) { objc::send<void, "scaleBy:">(Id(), factor); }
 void NSAffineTransform::Scale(double x, double y) { objc::send<void, "scaleXBy:yBy:">(Id(), x, y); }
 void NSAffineTransform::Translate(double dx, double dy) { objc::send<void, "translateXBy:yBy:">(Id(), dx, dy); }
-void NSAffineTransform::Concat() { objc::send<void, "concat">(Id()); }
-void NSAffineTransform::Set() { objc::send<void, "set">(Id()); }
+void NSAffineTransform::Concat() { objc::send<void, "concat">(whileDrawing(Id())); }
+void NSAffineTransform::Set() { objc::send<void, "set">(whileDrawing(Id())); }
 
 NSAffineTransform::TransformMatrix NSAffineTransform::Matrix() const {
   return objc::send<TransformMatrix, "transformStruct">(Id());

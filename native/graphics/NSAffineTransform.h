@@ -51,7 +51,8 @@ class NSAffineTransform : public NSObject {
   void Scale(double factor);
   void Scale(double x, double y);
   void Translate(double dx, double dy);
-  // Applies the transform to the current graphics context, or makes it the context's transform.
+  // Applies the transform to the current graphics context, or makes it the context's transform;
+  // nothing without a current context.
   void Concat();
   void Set();
 

@@ -2,6 +2,7 @@
 
 #include "native/appkit/Wrapping.h"
 #include "native/core/ClassNames.h"
+#include "native/graphics/DrawingFocus.h"
 
 namespace Cocoa {
 
@@ -21,34 +22,34 @@ std::shared_ptr<NSBezierPath> NSBezierPath::CreateRoundedRect(NSRect rect, doubl
   return Create(objc::send<::id, "bezierPathWithRoundedRect:xRadius:yRadius:">(ClassRef(), rect, xRadius, yRadius));
 }
 
-void NSBezierPath::AddClip() { objc::send<void, "addClip">(Id()); }
+void NSBezierPath::AddClip() { objc::send<void, "addClip">(whileDrawing(Id())); }
 void NSBezierPath::MoveToPoint(NSPoint point) { objc::send<void, "moveToPoint:">(Id(), point); }
 
-void NSBezierPath::ClipRect(NSRect rect) { objc::send<void, "clipRect:">(ClassRef(), rect); }
-void NSBezierPath::FillRect(NSRect rect) { objc::send<void, "fillRect:">(ClassRef(), rect); }
-void NSBezierPath::StrokeRect(NSRect rect) { objc::send<void, "strokeRect:">(ClassRef(), rect); }
+void NSBezierPath::ClipRect(NSRect rect) { objc::send<void, "clipRect:">(whileDrawing(ClassRef()), rect); }
+void NSBezierPath::FillRect(NSRect rect) { objc::send<void, "fillRect:">(whileDrawing(ClassRef()), rect); }
+void NSBezierPath::StrokeRect(NSRect rect) { objc::send<void, "strokeRect:">(whileDrawing(ClassRef()), rect); }
 void NSBezierPath::StrokeLine(NSPoint start, NSPoint end) {
-  objc::send<void, "strokeLineFromPoint:toPoint:">(ClassRef(), start, end);
+  objc::send<void, "strokeLineFromPoint:toPoint:">(whileDrawing(ClassRef()), start, end);
 }
 
 // The styles are 4-byte enumerations on this platform.
-double NSBezierPath::DefaultFlatness() { return objc::send<double, "defaultFlatness">(ClassRef()); }
-void NSBezierPath::DefaultFlatness(double value) { objc::send<void, "setDefaultFlatness:">(ClassRef(), value); }
+double NSBezierPath::DefaultFlatness() { return objc::send<double, "defaultFlatness">(whileDrawing(ClassRef())); }
+void NSBezierPath::DefaultFlatness(double value) { objc::send<void, "setDefaultFlatness:">(whileDrawing(ClassRef()), value); }
 NSBezierPath::LineCapStyle NSBezierPath::DefaultLineCapStyle() {
-  return static_cast<LineCapStyle>(objc::send<objc::NativeEnum, "defaultLineCapStyle">(ClassRef()));
+  return static_cast<LineCapStyle>(objc::send<objc::NativeEnum, "defaultLineCapStyle">(whileDrawing(ClassRef())));
 }
 void NSBezierPath::DefaultLineCapStyle(LineCapStyle value) {
-  objc::send<void, "setDefaultLineCapStyle:">(ClassRef(), static_cast<objc::NativeEnum>(value));
+  objc::send<void, "setDefaultLineCapStyle:">(whileDrawing(ClassRef()), static_cast<objc::NativeEnum>(value));
 }
 NSBezierPath::LineJoinStyle NSBezierPath::DefaultLineJoinStyle() {
-  return static_cast<LineJoinStyle>(objc::send<objc::NativeEnum, "defaultLineJoinStyle">(ClassRef()));
+  return static_cast<LineJoinStyle>(objc::send<objc::NativeEnum, "defaultLineJoinStyle">(whileDrawing(ClassRef())));
 }
 void NSBezierPath::DefaultLineJoinStyle(LineJoinStyle value) {
-  objc::send<void, "setDefaultLineJoinStyle:">(ClassRef(), static_cast<objc::NativeEnum>(value));
+  objc::send<void, "setDefaultLineJoinStyle:">(whileDrawing(ClassRef()), static_cast<objc::NativeEnum>(value));
 }
-double NSBezierPath::DefaultLineWidth() { return objc::send<double, "defaultLineWidth">(ClassRef()); }
-void NSBezierPath::DefaultLineWidth(double value) { objc::send<void, "setDefaultLineWidth:">(ClassRef(), value); }
-double NSBezierPath::DefaultMiterLimit() { return objc::send<double, "defaultMiterLimit">(ClassRef()); }
-void NSBezierPath::DefaultMiterLimit(double value) { objc::send<void, "setDefaultMiterLimit:">(ClassRef(), value); }
+double NSBezierPath::DefaultLineWidth() { return objc::send<double, "defaultLineWidth">(whileDrawing(ClassRef())); }
+void NSBezierPath::DefaultLineWidth(double value) { objc::send<void, "setDefaultLineWidth:">(whileDrawing(ClassRef()), value); }
+double NSBezierPath::DefaultMiterLimit() { return objc::send<double, "defaultMiterLimit">(whileDrawing(ClassRef())); }
+void NSBezierPath::DefaultMiterLimit(double value) { objc::send<void, "setDefaultMiterLimit:">(whileDrawing(ClassRef()), value); }
 
 }  // namespace Cocoa

@@ -25,16 +25,17 @@ class NSBezierPath : public NSObject {
   static std::shared_ptr<NSBezierPath> CreateRect(NSRect rect);
   static std::shared_ptr<NSBezierPath> CreateRoundedRect(NSRect rect, double xRadius, double yRadius);
 
-  // Intersects the current clipping region with the path.
+  // Intersects the current clipping region with the path (nothing without a current context).
   void AddClip();
   void MoveToPoint(NSPoint point);
 
-  // Drawing in the current graphics context.
+  // Drawing in the current graphics context; without one nothing is drawn.
   static void ClipRect(NSRect rect);
   static void FillRect(NSRect rect);
   static void StrokeRect(NSRect rect);
   static void StrokeLine(NSPoint start, NSPoint end);
 
+  // The current context's line settings; without a current context they read 0 and are not set.
   static double DefaultFlatness();
   static void DefaultFlatness(double value);
   static LineCapStyle DefaultLineCapStyle();

@@ -28,6 +28,24 @@ constexpr int kMaximumPlanes = 5;
 
 ::id allocated() { return NSObject::Allocate("NSBitmapImageRep"); }
 
+// GNUstep allocates the pixels of a new bitmap and aborts the process when it cannot: a bitmap of a
+// negative size, or whose pixels would take more bytes than this, is made as none.
+constexpr std::int64_t kMostPixelBytes = std::int64_t{1} << 40;
+
+// A new bitmap's receiver: nil (so that none is made) for one of a negative size or too large.
+::id allocatedFor(std::int64_t pixelsWide, std::int64_t pixelsHigh, std::int64_t samplesPerPixel, bool isPlanar,
+                  std::int64_t bytesPerRow, std::int64_t bitsPerPixel) {
+  if (pixelsWide < 0 || pixelsHigh < 0 || bytesPerRow < 0) return nullptr;
+  std::int64_t bits = bitsPerPixel, row = bytesPerRow, bytes = 0;
+  if (bits <= 0 && __builtin_mul_overflow(samplesPerPixel, 8, &bits)) return nullptr;
+  if (row == 0 && __builtin_mul_overflow(pixelsWide, bits, &row)) return nullptr;
+  if (bytesPerRow == 0) row = row / 8 + 1;
+  if (__builtin_mul_overflow(row, pixelsHigh, &bytes) ||
+      (isPlanar && __builtin_mul_overflow(bytes, samplesPerPixel, &bytes)) || bytes < 0 || bytes > kMostPixelBytes)
+    return nullptr;
+  return allocated();
+}
+
 // The plane pointers of the block once the block is known to hold them; nil, which makes GNUstep
 // allocate the pixels, for an empty block or one of null pointers only (GNUstep would use the nulls).
 unsigned char** planesOf(const std::shared_ptr<MemoryBlock>& planes, bool isPlanar, std::int64_t samplesPerPixel) {
@@ -100,7 +118,8 @@ NSBitmapImageRep::NSBitmapImageRep(const std::shared_ptr<MemoryBlock>& planes, s
                                    std::int64_t bytesPerRow, std::int64_t bitsPerPixel)
     : NSImageRep(
           objc::send<::id, "initWithBitmapDataPlanes:pixelsWide:pixelsHigh:bitsPerSample:samplesPerPixel:hasAlpha:isPlanar:colorSpaceName:bytesPerRow:bitsPerPixel:">(
-              allocated(), planesOf(planes, isPlanar, samplesPerPixel), pixelsWide, pixelsHigh, bitsPerSample,
+              allocatedFor(pixelsWide, pixelsHigh, samplesPerPixel, isPlanar, bytesPerRow, bitsPerPixel),
+              planesOf(planes, isPlanar, samplesPerPixel), pixelsWide, pixelsHigh, bitsPerSample,
               samplesPerPixel, static_cast<BOOL>(hasAlpha), static_cast<BOOL>(isPlanar), objc::string(colorSpaceName),
               bytesPerRow, bitsPerPixel),
           true) {}
@@ -111,7 +130,8 @@ NSBitmapImageRep::NSBitmapImageRep(const std::shared_ptr<MemoryBlock>& planes, s
                                    std::uint32_t bitmapFormat, std::int64_t bytesPerRow, std::int64_t bitsPerPixel)
     : NSImageRep(
           objc::send<::id, "initWithBitmapDataPlanes:pixelsWide:pixelsHigh:bitsPerSample:samplesPerPixel:hasAlpha:isPlanar:colorSpaceName:bitmapFormat:bytesPerRow:bitsPerPixel:">(
-              allocated(), planesOf(planes, isPlanar, samplesPerPixel), pixelsWide, pixelsHigh, bitsPerSample,
+              allocatedFor(pixelsWide, pixelsHigh, samplesPerPixel, isPlanar, bytesPerRow, bitsPerPixel),
+              planesOf(planes, isPlanar, samplesPerPixel), pixelsWide, pixelsHigh, bitsPerSample,
               samplesPerPixel, static_cast<BOOL>(hasAlpha), static_cast<BOOL>(isPlanar), objc::string(colorSpaceName),
               static_cast<objc::NativeEnum>(bitmapFormat), bytesPerRow, bitsPerPixel),
           true) {}
@@ -188,8 +208,14 @@ void NSBitmapImageRep::SetPixel(const std::shared_ptr<MemoryBlock>& pixel, std::
 }
 
 NSBitmapImageRep::NSImageRepLoadStatus NSBitmapImageRep::IncrementalLoad(const std::shared_ptr<NSData>& data, bool complete) {
-  return static_cast<NSImageRepLoadStatus>(
+  // GNUstep loads by sending the bitmap initWithData:, which releases it when the data holds no
+  // image: a retain of the call's own keeps the wrapper's object, given back unless GNUstep took it.
+  const auto retains = objc::send<unsigned long, "retainCount">(Id());
+  objc::send<::id, "retain">(Id());
+  const auto status = static_cast<NSImageRepLoadStatus>(
       objc::send<std::int64_t, "incrementalLoadFromData:complete:">(Id(), idOf(data), static_cast<BOOL>(complete)));
+  if (objc::send<unsigned long, "retainCount">(Id()) > retains) objc::send<void, "release">(Id());
+  return status;
 }
 
 std::uint32_t NSBitmapImageRep::BitmapFormat() const { return objc::send<objc::NativeEnum, "bitmapFormat">(Id()); }

@@ -36,7 +36,8 @@ class NSBitmapImageRep : public NSImageRep {
   NSBitmapImageRep();
   // Over the plane pointers `planes` holds (one 8-byte entry per plane; an empty block lets the
   // bitmap allocate its own pixels). The buffers must outlive the bitmap. NilObjectException for
-  // nullptr, OutOfBoundsException for a block too small for the planes.
+  // nullptr, OutOfBoundsException for a block too small for the planes; a wrapper of nil for a negative
+  // size or pixels that would take more than 2^40 bytes.
   NSBitmapImageRep(const std::shared_ptr<MemoryBlock>& planes, std::int64_t pixelsWide, std::int64_t pixelsHigh,
                    std::int64_t bitsPerSample, std::int64_t samplesPerPixel, bool hasAlpha, bool isPlanar,
                    const std::string& colorSpaceName, std::int64_t bytesPerRow, std::int64_t bitsPerPixel);

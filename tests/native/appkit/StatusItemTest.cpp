@@ -9,6 +9,7 @@
 #include "platform/framework/Picture.h"
 #include "platform/objc/AutoreleasePool.h"
 #include "platform/objc/CallbackGuard.h"
+#include "platform/objc/Strings.h"
 #include "platform/shims/Shims.h"
 #include "platform/tray/Recorder.h"
 #include "platform/tray/StatusBar.h"
@@ -242,6 +243,16 @@ TEST_F(StatusItemTest, DestroyedWrapperLeavesNoItemPointingAtItsTarget) {
   forEachItem(menu.top, [](NSMenuItem& item) { EXPECT_EQ(item.Target(), nullptr) << item.Title(); });
   EXPECT_FALSE(recorder->choose(native, {"Check Now"}));
   objc::send<void, "removeStatusItem:">(bar->Id(), native);
+}
+
+// A wrapper made around an object that is no status item has no menu to unwire when it goes; its
+// destructor raised through the object's missing "menu" and ended the process.
+TEST_F(StatusItemTest, AWrapperOfAnotherObjectGoesQuietly) {
+  ::id text = objc::send<::id, "retain">(objc::string("not a status item"));
+  auto other = NSStatusItem::Make(text, [](const std::shared_ptr<NSMenuItem>&) {}, false);
+  ASSERT_NE(other->TargetObject(), nullptr);
+  EXPECT_NO_THROW(other.reset());
+  native_test::release(text);
 }
 
 TEST_F(StatusItemTest, HandlerReplacementNilHandlerAndFailingHandler) {

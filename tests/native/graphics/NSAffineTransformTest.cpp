@@ -139,6 +139,18 @@ TEST_F(NSAffineTransformTest, InitWithTransformCopiesTheMatrixIntoANewWrapper) {
   EXPECT_EQ(target.Matrix().tX, 7.0);
 }
 
+// GNUstep would read the fields of the absent transform; from nil they read as zeros.
+TEST_F(NSAffineTransformTest, InitWithAnAbsentTransformMakesTheMatrixZeros) {
+  for (const auto& absent : {std::shared_ptr<NSAffineTransform>(), std::make_shared<NSAffineTransform>(nullptr, false)}) {
+    NSAffineTransform target;
+    target.Translate(7, 8);
+    auto answer = target.InitWithTransform(absent);
+    ASSERT_NE(answer, nullptr);
+    EXPECT_EQ(answer->Operator_Compare(&target), 0);
+    EXPECT_EQ(target.Matrix().StringValue(true), std::string(48, '\0'));
+  }
+}
+
 TEST_F(NSAffineTransformTest, PathsAreTransformedIntoNewPaths) {
   NSAffineTransform t;
   t.Translate(10, 0);

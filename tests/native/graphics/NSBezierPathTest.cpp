@@ -1,7 +1,9 @@
+#include "native/graphics/NSAffineTransform.h"
 #include "native/graphics/NSBezierPath.h"
 #include "native/graphics/NSColor.h"
 #include "platform/objc/AutoreleasePool.h"
 #include "tests/native/graphics/Drawing.h"
+#include "tests/support/FreshProcess.h"
 
 #include <gtest/gtest.h>
 
@@ -135,6 +137,30 @@ TEST_F(NSBezierPathTest, DefaultsAreThePlatformsAndReadBackWhatWasSet) {
   NSBezierPath::DefaultLineWidth(width);
   NSBezierPath::DefaultLineCapStyle(cap);
   NSBezierPath::DefaultLineJoinStyle(join);
+}
+
+// A process without an application has no current graphics context, which GNUstep's drawing
+// shortcuts, default line settings and transforms read: nothing is drawn and the defaults read 0.
+TEST(NSBezierPathInAFreshProcess, WithoutACurrentContextNothingIsDrawn) {
+  if (!testing_support::inAFreshProcess()) return;
+  objc::AutoreleasePool pool;
+  ASSERT_EQ((objc::send<::id, "currentContext">(objc::cls<"NSGraphicsContext">())), nullptr);
+  const NSRect rect{{0, 0}, {4, 4}};
+  NSBezierPath::FillRect(rect);
+  NSBezierPath::StrokeRect(rect);
+  NSBezierPath::ClipRect(rect);
+  NSBezierPath::StrokeLine({0, 0}, {4, 4});
+  NSBezierPath::CreateRect(rect)->AddClip();
+  Cocoa::NSAffineTransform transform;
+  transform.Concat();
+  transform.Set();
+  NSBezierPath::DefaultLineWidth(3);
+  NSBezierPath::DefaultLineCapStyle(NSBezierPath::LineCapStyle::Square);
+  EXPECT_EQ(NSBezierPath::DefaultLineWidth(), 0);
+  EXPECT_EQ(NSBezierPath::DefaultFlatness(), 0);
+  EXPECT_EQ(NSBezierPath::DefaultMiterLimit(), 0);
+  EXPECT_EQ(NSBezierPath::DefaultLineCapStyle(), NSBezierPath::LineCapStyle::Butt);
+  EXPECT_EQ(NSBezierPath::DefaultLineJoinStyle(), NSBezierPath::LineJoinStyle::Miter);
 }
 
 TEST_F(NSBezierPathTest, AWrapperOfNilDoesNothing) {

@@ -201,6 +201,18 @@ TEST_F(NSBitmapImageRepTest, WhatCannotBeMadeIsAWrapperOfNil) {
     EXPECT_THROW(Bitmap(std::make_shared<MemoryBlock>(32), 2, 2, 8, samples, true, true, "NSDeviceRGBColorSpace", 0, 0),
                  OutOfBoundsException)
         << samples;
+  // A negative size, or pixels too many to allocate: GNUstep would abort the process.
+  constexpr auto most = std::numeric_limits<std::int64_t>::max();
+  for (const auto& [wide, high] : {std::pair{most, std::int64_t{1}}, std::pair{std::int64_t{1}, most},
+                                   std::pair{std::int64_t{1} << 32, std::int64_t{1} << 32},
+                                   std::pair{std::int64_t{2}, std::int64_t{-1}}}) {
+    EXPECT_EQ(Bitmap(std::make_shared<MemoryBlock>(), wide, high, 8, 4, true, false, "NSDeviceRGBColorSpace", 0, 0).Id(),
+              nullptr)
+        << wide << " x " << high;
+    EXPECT_EQ(Bitmap(std::make_shared<MemoryBlock>(), wide, high, 8, 4, true, false, "NSDeviceRGBColorSpace", 0U, 0, 0).Id(),
+              nullptr)
+        << wide << " x " << high;
+  }
   // Null and non-null plane pointers together: GNUstep would draw through the null ones.
   auto mixed = std::make_shared<MemoryBlock>(32);
   auto pixels = std::make_shared<MemoryBlock>(16);
@@ -303,6 +315,18 @@ TEST_F(NSBitmapImageRepTest, IncrementalLoadingOfAPNG) {
   const auto status = loading.IncrementalLoad(png, true);
   EXPECT_TRUE(status == Bitmap::NSImageRepLoadStatus::Completed || static_cast<std::int64_t>(status) >= 0)
       << static_cast<std::int64_t>(status);
+}
+
+// GNUstep releases a bitmap whose loaded data holds no image: the wrapper keeps its own.
+TEST_F(NSBitmapImageRepTest, LoadingDataThatHoldsNoImageKeepsTheBitmap) {
+  for (const std::string& bytes : {std::string(), std::string("not an image at all")}) {
+    auto loading = std::make_shared<Bitmap>();
+    const auto status = loading->IncrementalLoad(std::make_shared<Cocoa::NSData>(bytes), true);
+    EXPECT_TRUE(status == Bitmap::NSImageRepLoadStatus::InvalidData ||
+                status == Bitmap::NSImageRepLoadStatus::UnexpectedEOF)
+        << bytes << ": " << static_cast<std::int64_t>(status);
+    EXPECT_GE(loading->PixelsWide(), 0) << bytes;
+  }
 }
 
 TEST_F(NSBitmapImageRepTest, TheFocusedViewsPixels) {

@@ -42,6 +42,11 @@ std::shared_ptr<X> sampleOf(Of<X>) {
   return nullptr;
 }
 
+// True for the classes whose ordinary object is made only in the call's own process (making one
+// starts the application there), so that the sweep knows it has one without making it.
+template <class X>
+inline constexpr bool sampleMadeInCall = false;
+
 }  // namespace sweep
 
 #include "tests/native/sweep/Samples.h"
@@ -66,7 +71,7 @@ std::shared_ptr<X> nilWrapper() {
 template <class X>
 std::vector<Input<std::shared_ptr<X>>> objects() {
   std::vector<Input<std::shared_ptr<X>>> all;
-  if (sample<X>() != nullptr) all.push_back({"an ordinary object", [] { return sample<X>(); }});
+  if (sampleMadeInCall<X> || sample<X>() != nullptr) all.push_back({"an ordinary object", [] { return sample<X>(); }});
   if (nilWrapper<X>() != nullptr) all.push_back({"a wrapper of nil", [] { return nilWrapper<X>(); }});
   all.push_back({"Nil", [] { return std::shared_ptr<X>(); }});
   return all;
