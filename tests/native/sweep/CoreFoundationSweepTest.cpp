@@ -21,10 +21,11 @@ TEST(Sweep, CoreFoundationWrappers) {
   sweep::Table table;
   addCoreFoundationMembers(table);
   addCoreFoundationValueMembers(table);
-  // A length of 2^63 - 1 after a null pointer ends the process inside GNUstep's allocation; not
-  // mended yet.
-  table.leaveOut("CFMutableData", "Append", "a length of 2^63 - 1 ends the process in GNUstep's allocation");
-  table.leaveOut("CFMutableData", "Replace", "a length of 2^63 - 1 ends the process in GNUstep's allocation");
+  // The bytes come as a raw pointer with their length, as from the caller's memory: the sweep's
+  // ordinary pointer (a string reference) with a length of 2^63 - 1 names memory that is not there,
+  // and GNUstep copies what it is told to.
+  table.leaveOut("CFMutableData", "Append", "a raw pointer and a length past its memory are the caller's fault");
+  table.leaveOut("CFMutableData", "Replace", "a raw pointer and a length past its memory are the caller's fault");
   // The members that take an object by reference, called with the object of each input.
   table.of<CoreFoundation::CFData>("CFData", {"CFPropertyList"})
       .constructor("Constructor", [](const std::shared_ptr<MemoryBlock>& bytes) {
