@@ -15,9 +15,11 @@
 #include "native/graphics/GraphicsWrappers.h"
 #include "platform/framework/ApplicationBundle.h"
 #include "platform/framework/Window.h"
+#include "platform/objc/Message.h"
 #include "platform/tray/MenuTree.h"
 #include "platform/tray/Recorder.h"
 #include "platform/tray/StatusBar.h"
+#include "ui/menus/MainMenubar.h"
 #include "tests/common/LoggedSince.h"
 #include "tests/common/TimeZone.h"
 #include "tests/engine/EngineTesting.h"
@@ -125,6 +127,10 @@ TEST_F(AppStart, ShowsTheStatusMenuChecksAndOpensPreferencesOnFirstBoot) {
   EXPECT_FALSE(AppSettings::Prefs().Value("FirstBoot", true).BooleanValue());
   ASSERT_EQ(WindowCount(), 1);
   EXPECT_EQ(WindowAt(0)->Title(), "Preferences");
+  // The windows' menu bar is built with the status item, before the first window opens.
+  EXPECT_EQ(app.MenuBar(), MainMenubar::Shared());
+  id shownBar = objc::send<id, "mainMenu">(objc::send<id, "sharedApplication">(objc::cls<"NSApplication">()));
+  EXPECT_EQ(shownBar, MainMenubar::Shared()->SubmenuHandle());
 }
 
 TEST_F(AppStart, AFreshAccountWithoutADataFolderGetsOneAndStartsFully) {
