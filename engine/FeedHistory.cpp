@@ -306,6 +306,8 @@ Comparison CompareHistory(const FolderItem& historyFolder, const std::string& fe
   auto history = std::make_shared<Dictionary>();
   noItems();
   int position = 0;
+  // The time the page's new items were found, the same for all of them.
+  std::optional<std::string> found;
   for (const auto& key : items ? items->Keys() : std::vector<Variant>()) {
     ++position;
     auto item = items->Value(key).As<Dictionary>();
@@ -316,7 +318,8 @@ Comparison CompareHistory(const FolderItem& historyFolder, const std::string& fe
     }
     result.hasNewItems = true;
     if (!firstCheck || position <= kFirstItems || isRecent(*item)) result.toDownload.push_back({key, item});
-    item->Value("downloaded", DatePro().ISO8601());
+    if (!found) found = DatePro().ISO8601();
+    item->Value("downloaded", *found);
     history->Value(key, item);
   }
   for (const auto& key : oldHistory->Keys())

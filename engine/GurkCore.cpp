@@ -30,6 +30,7 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <unordered_set>
 
 namespace {
 
@@ -257,8 +258,16 @@ struct Choice {
   std::string extension;
 };
 
-// The extension the URL's name gives, when it names the type of a file that may keep it, else "".
-std::string extensionFor(const std::string& url) { return DownloadType::ExtensionOfName(GurkCore::FileNameFromURL(url)); }
+// The extension the URL's name gives, when it names the type of a file that may keep it, else "";
+// `known` holds the answers for the extensions met before, each looked up once.
+std::string extensionFor(const std::string& url, std::map<std::string, std::string>& known) {
+  const std::string name = GurkCore::FileNameFromURL(url);
+  const std::size_t dot = name.rfind('.');
+  if (dot == std::string::npos) return "";
+  auto [found, added] = known.try_emplace(name.substr(dot + 1));
+  if (added) found->second = DownloadType::ExtensionOfName(name);
+  return found->second;
+}
 
 // Whether the text begins with a URL scheme ("http:", "magnet:").
 bool hasScheme(const std::string& text) {
@@ -285,13 +294,13 @@ std::shared_ptr<Dictionary> withAbsoluteLinks(const std::shared_ptr<Dictionary>&
 }
 
 // The first rule that matches: a preferred magnet, the enclosure, a torrent, a magnet, a web link.
-Choice choose(const Dictionary& item, bool preferMagnets) {
+Choice choose(const Dictionary& item, bool preferMagnets, std::map<std::string, std::string>& extensions) {
   Candidates candidates = scan(item);
   std::string enclosure = item.Lookup("enclosure", "").StringValue();
   if (preferMagnets && !candidates.magnet.empty()) return {"[Magnet] ", candidates.magnet, "", ""};
   if (!enclosure.empty() && !startsWith(enclosure, "magnet:"))
-    return {"[Enclosure] ", "", enclosure, extensionFor(enclosure)};
-  if (!candidates.torrent.empty()) return {"[Torrent] ", "", candidates.torrent, extensionFor(candidates.torrent)};
+    return {"[Enclosure] ", "", enclosure, extensionFor(enclosure, extensions)};
+  if (!candidates.torrent.empty()) return {"[Torrent] ", "", candidates.torrent, extensionFor(candidates.torrent, extensions)};
   if (!candidates.magnet.empty()) return {"[Magnet] ", candidates.magnet, "", ""};
   if (!candidates.webLink.empty()) return {"[WebLink] ", candidates.webLink, "", ""};
   return {};
@@ -317,12 +326,40 @@ std::shared_ptr<FolderItem> numbered(const FolderItem& folder, const std::string
   return folder.Child(fitted(base, suffix + "." + extension));
 }
 
-// A child of `folder` named `base` + "." + `extension` that is not taken yet.
-std::shared_ptr<FolderItem> freeChild(const FolderItem& folder, const std::string& base, const std::string& extension) {
+// A name in the form a listing of names is searched by: ASCII letters in lower case, so that a
+// folder that does not tell case apart finds its file of another case.
+std::string listed(std::string name) {
+  for (char& c : name)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return name;
+}
+
+// The names of the files in a folder, as listed() gives them; none when it cannot be read.
+std::optional<std::unordered_set<std::string>> namesIn(const FolderItem& folder) {
+  std::error_code error;
+  std::unordered_set<std::string> names;
+  for (std::filesystem::directory_iterator entry(folder.Path(), error), end; !error && entry != end; entry.increment(error))
+    names.insert(listed(entry->path().filename().string()));
+  if (error) return std::nullopt;
+  return names;
+}
+
+// Whether the file is there. `names`, the folder's listing when given, tells the names that surely
+// are not without asking the disk; a name beyond ASCII is asked for (a folder may fold it otherwise).
+bool present(const FolderItem& file, const std::unordered_set<std::string>* names) {
+  const std::string name = file.Name();
+  const bool plain = std::ranges::all_of(name, [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+  if (names && plain && !names->contains(listed(name))) return false;
+  return file.Exists();
+}
+
+// A child of `folder` named `base` + "." + `extension` that is not taken yet; `names` as present().
+std::shared_ptr<FolderItem> freeChild(const FolderItem& folder, const std::string& base, const std::string& extension,
+                                      const std::unordered_set<std::string>* names = nullptr) {
   for (int number = 1; number < 1000; ++number) {
     auto child = numbered(folder, base, extension, number);
     if (!child) break;
-    if (!child->Exists() && !pendingTargets().contains(child->Path())) return child;
+    if (!pendingTargets().contains(child->Path()) && !present(*child, names)) return child;
   }
   throw NilObjectException("no free name for " + base);
 }
@@ -404,6 +441,10 @@ struct Choosing {
   bool prefixLinkType = false;
   bool prefixFeedTag = false;
   bool autoOpen = false;
+  // What the extensions of download names tell, by extension.
+  std::map<std::string, std::string> extensions;
+  // The names in the folder, listed once for a page's items.
+  std::optional<std::unordered_set<std::string>> names;
 };
 
 Choosing choosing(const std::string& feedURL) {
@@ -421,17 +462,21 @@ Choosing choosing(const std::string& feedURL) {
 
 // Chooses the item's link and its target, and takes the target; none when the item has no usable
 // link. `title` is set to the cleaned title as soon as it is known. `read` holds what was read for
-// the page's earlier items, and is read when it holds nothing.
+// the page's earlier items, and is read when it holds nothing; `list` lists the folder's names
+// with it, for a page's many items.
 std::optional<std::filesystem::path> chooseTarget(const std::string& feedURL, const std::shared_ptr<Dictionary>& item,
                                                   const Variant& itemKey, bool retry, std::string& title,
-                                                  std::optional<Choosing>& read) {
+                                                  std::optional<Choosing>& read, bool list = false) {
   std::string rawTitle = item->Lookup("title", "").StringValue();
   title = GurkCore::CleanName(rawTitle);
   if (title.empty()) title = pageKey(*item);
-  if (!read) read = choosing(feedURL);
-  const auto& [folder, tag, preferMagnets, prefixLinkType, prefixFeedTag, autoOpen] = *read;
+  if (!read) {
+    read = choosing(feedURL);
+    if (list) read->names = namesIn(*read->folder);
+  }
+  const auto& [folder, tag, preferMagnets, prefixLinkType, prefixFeedTag, autoOpen, extensions, names] = *read;
 
-  Choice choice = choose(*withAbsoluteLinks(item, feedURL), preferMagnets);
+  Choice choice = choose(*withAbsoluteLinks(item, feedURL), preferMagnets, read->extensions);
   if (choice.link.empty() && choice.download.empty()) {
     Helpers::Log("GurkCore.GetLink :: Failed to download or create link", Helpers::kDebug);
     return std::nullopt;
@@ -442,7 +487,8 @@ std::optional<std::filesystem::path> chooseTarget(const std::string& feedURL, co
   std::optional<GurkSocket::Untyped> untyped;
   if (download && choice.extension.empty())
     untyped = GurkSocket::Untyped{prefix + title, item->Lookup("enclosure_type", "").StringValue()};
-  auto target = freeChild(*folder, prefix + title, !download ? "inetloc" : untyped ? "bin" : choice.extension)->Path();
+  auto target = freeChild(*folder, prefix + title, !download ? "inetloc" : untyped ? "bin" : choice.extension,
+                          names ? &*names : nullptr)->Path();
   addPending(target, PendingDownload{.feedURL = feedURL,
                                                    .itemKey = itemKey,
                                                    .retry = retry,
@@ -563,7 +609,7 @@ void ChooseDownloads(const std::string& feedURL, const std::vector<FeedHistory::
       std::string title;
       try {
         if (!item) continue;
-        if (auto target = chooseTarget(feedURL, item, key, items == &toRetry, title, read)) chosen.push_back(*target);
+        if (auto target = chooseTarget(feedURL, item, key, items == &toRetry, title, read, true)) chosen.push_back(*target);
       } catch (const RuntimeException&) {
         // Met again, and reported, when the item's timer hands it to GetLink.
       }
@@ -671,9 +717,10 @@ void DownloadEnded(const std::filesystem::path& target, bool completed, bool cau
   ReleaseWhenIdle();
 }
 
-void EndDownloads() {
+void EndDownloads(std::map<std::string, std::vector<FeedHistory::Ended>> unmade) {
   // What became of the ended downloads, then the items of those that did not end.
   auto outcomes = std::exchange(pending().ended, {});
+  for (auto& [feedURL, ended] : unmade) std::ranges::move(ended, std::back_inserter(outcomes[feedURL]));
   for (auto& [target, download] : std::exchange(pendingTargets(), {})) {
     if (auto live = download.socket.lock()) live->Disconnect();
     if (!download.itemKey.IsNull())

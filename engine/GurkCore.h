@@ -120,8 +120,9 @@ bool RemovedAsCopy(const std::filesystem::path& target, const std::filesystem::p
 void DownloadEnded(const std::filesystem::path& target, bool completed, bool causeHere = false);
 
 // Ends the chosen downloads and those under way; their partial files go, no notice is posted for
-// them, and their items leave their feeds' histories (a retried item stays, to be tried again).
-void EndDownloads();
+// them, and their items leave their feeds' histories (a retried item stays, to be tried again), in
+// one write per feed with the outcomes `unmade` adds.
+void EndDownloads(std::map<std::string, std::vector<FeedHistory::Ended>> unmade = {});
 // Takes the items whose downloads an earlier run chose and did not finish (it was killed) out of
 // their feeds' histories, so that the first check fetches them again; a listed download whose file
 // is in place had completed (a retried item's failed tries are then cleared). Called at start-up.

@@ -213,10 +213,11 @@ void Shutdown() {
   cycle.timer.reset();
   for (const auto& socket : cycle.sockets) socket->Disconnect();
   cycle.sockets.clear();
-  // The items of the timers that did not fire leave their histories, in one write per feed.
-  std::map<std::string, std::vector<Variant>> unmade;
-  for (const auto& timer : std::exchange(cycle.downloadTimers, {})) unmade[timer->TheFeedURL].push_back(timer->TheItemKey);
-  for (const auto& [feedURL, keys] : unmade) ForgetItems(feedURL, keys);
+  // The items of the timers that did not fire leave their histories with those of the downloads,
+  // in one write per feed.
+  std::map<std::string, std::vector<FeedHistory::Ended>> unmade;
+  for (const auto& timer : std::exchange(cycle.downloadTimers, {}))
+    if (!timer->TheItemKey.IsNull()) unmade[timer->TheFeedURL].push_back({timer->TheItemKey, FeedHistory::Outcome::Forgotten});
   cycle.feeds.reset();
   cycle.restartAfterCheck = false;
   cycle.restart.reset();
@@ -224,7 +225,7 @@ void Shutdown() {
   // A message up stays until it is closed; none waiting is shown.
   cycle.laterMessages.erase(cycle.laterMessages.begin() + (cycle.messageUp ? 1 : 0), cycle.laterMessages.end());
   CheckEnded();
-  EndDownloads();
+  EndDownloads(std::move(unmade));
 }
 
 void ShowMessage(const std::string& message) {

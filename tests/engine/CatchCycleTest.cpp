@@ -288,6 +288,27 @@ TEST_F(CatchCycle, AReleaseSeveralFeedsCarryIsOneFileAndAnotherItemOfItsTitleSti
   EXPECT_EQ(requestsOf("/same/b/get.php?id=1"), 2);
 }
 
+TEST_F(CatchCycle, APagesItemsTakeNoNameTheFolderHoldsWhateverItHoldsThere) {
+  // A file, a file whose name goes beyond ASCII, and a link to nothing, there before the check.
+  std::ofstream(downloads / "Plain.torrent") << "before";
+  std::ofstream(downloads / "\u00c9t\u00e9.torrent") << "before";
+  fs::create_symlink(downloads / "nowhere", downloads / "Link.torrent");
+  std::string rss = "<?xml version=\"1.0\" encoding=\"UTF-8\"?><rss version=\"2.0\"><channel><title>F</title>";
+  int number = 0;
+  for (const std::string title : {"Plain", "\u00c9t\u00e9", "Link", "Free"})
+    rss += "<item><title>" + title + "</title><link>" + server.url("/t/" + std::to_string(++number) + ".torrent") +
+           "</link></item>";
+  write("flaky.rss", rss + "</channel></rss>");
+  feeds({"/flaky.rss"});
+  check();
+  EXPECT_EQ(files(downloads), (std::vector<std::string>{"Free.torrent", "Link (2).torrent", "Link.torrent",
+                                                        "Plain (2).torrent", "Plain.torrent", "\u00c9t\u00e9 (2).torrent",
+                                                        "\u00c9t\u00e9.torrent"}));
+  std::ifstream plain(downloads / "Plain.torrent");
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(plain), {}), "before");
+  EXPECT_TRUE(fs::is_symlink(downloads / "Link.torrent"));
+}
+
 TEST_F(CatchCycle, ADownloadsFolderThatCannotBeWrittenFailsItsItemsOnceToldAndLaterChecksFetchThem) {
   testing_support::PrivateMount readOnly(downloads);
   if (!readOnly.mounted()) GTEST_SKIP() << "this process may not mount";
