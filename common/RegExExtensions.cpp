@@ -28,7 +28,8 @@ std::string entityText(const std::string& body) {
   return "";
 }
 
-std::string decodeEntities(const std::string& text) {
+std::string decodeEntities(std::string text) {
+  if (text.find('&') == std::string::npos) return text;
   std::string result;
   std::size_t at = 0;
   while (at < text.size()) {
@@ -40,7 +41,8 @@ std::string decodeEntities(const std::string& text) {
     result += decoded.empty() ? "&" : decoded;
     at = decoded.empty() ? amp + 1 : semicolon + 1;
   }
-  return result.append(text, at);
+  result.append(text, at);
+  return result;
 }
 
 // The expression ReplaceAllRegEx replaces with.
@@ -57,7 +59,7 @@ std::unique_ptr<RegEx> replacing(const std::string& pattern, const std::string& 
 bool isAsciiSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 
 // Every "<br", optional white space, an optional "/" and ">" (letter case ignored) made a line end.
-std::string withLineBreaks(const std::string& text) {
+std::string withLineBreaks(std::string text) {
   std::string result;
   std::size_t at = 0;
   for (std::size_t open = text.find('<'); open != std::string::npos; open = text.find('<', open + 1)) {
@@ -69,13 +71,15 @@ std::string withLineBreaks(const std::string& text) {
     result.append(text, at, open - at).append("\n");
     at = end + 1;
   }
-  return at == 0 ? text : result.append(text, at);
+  if (at == 0) return text;
+  result.append(text, at);
+  return result;
 }
 
 // Comments ("<!--" to the next "-->") and tags (a "<", a letter, "/", "!" or "?", then anything but
 // "<" and ">" up to a ">") removed from left to right; any other "<" stays. One pass: the next "-->"
 // is looked for again only once the scan has passed it.
-std::string withoutTags(const std::string& text) {
+std::string withoutTags(std::string text) {
   std::string result;
   std::size_t at = 0;
   std::size_t commentEnd = 0;
@@ -101,7 +105,9 @@ std::string withoutTags(const std::string& text) {
     at = end;
     open = text.find('<', end);
   }
-  return at == 0 ? text : result.append(text, at);
+  if (at == 0) return text;
+  result.append(text, at);
+  return result;
 }
 
 }  // namespace

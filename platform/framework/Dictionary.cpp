@@ -79,7 +79,12 @@ void Dictionary::Value(const Variant& key, Variant value) {
     return;
   }
   if (entries_.empty()) entries_.reserve(4);
-  entries_.push_back({key, std::move(value), std::move(identity), hash});
+  // Filled in place: a whole entry moved in costs a second construction of each of its parts.
+  Entry& entry = entries_.emplace_back();
+  entry.key = key;
+  entry.value = std::move(value);
+  entry.identity = std::move(identity);
+  entry.hash = hash;
   if (!index_.empty()) index_.emplace(hash, entries_.size() - 1);
   else if (entries_.size() > kLinearLimit) buildIndex();
 }

@@ -34,13 +34,14 @@ bool decodePairs(const std::string& text, std::string& bytes) {
 }  // namespace
 
 std::string EncodeHex(const std::string& bytes, bool insertSpaces) {
-  std::string out;
-  out.reserve(bytes.size() * 3);
+  if (bytes.empty()) return {};
+  // Two digits a byte, a space between bytes when asked.
+  const std::size_t step = insertSpaces ? 3 : 2;
+  std::string out(bytes.size() * step - (step - 2), ' ');
   for (std::size_t i = 0; i < bytes.size(); ++i) {
-    if (insertSpaces && i > 0) out += ' ';
     const auto byte = static_cast<unsigned char>(bytes[i]);
-    out += HexDigits[byte >> 4];
-    out += HexDigits[byte & 0xF];
+    out[i * step] = HexDigits[byte >> 4];
+    out[i * step + 1] = HexDigits[byte & 0xF];
   }
   return out;
 }

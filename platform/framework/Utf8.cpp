@@ -148,12 +148,15 @@ std::u32string Fold(std::string_view text) {
 }
 
 void FoldText(std::string& text) {
-  if (!std::ranges::all_of(text, [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
-    text = Encode(Fold(text));
-    return;
-  }
-  for (char& c : text)
+  // One pass for ASCII; a text past its ASCII start is folded whole (the capitals already made
+  // small fold the same).
+  for (char& c : text) {
+    if (static_cast<unsigned char>(c) >= 0x80) {
+      text = Encode(Fold(text));
+      return;
+    }
     if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  }
 }
 
 std::string FoldedText(std::string_view text) {

@@ -1,8 +1,10 @@
 #include "platform/framework/Crypto.h"
 #include "platform/framework/EncodingFunctions.h"
+#include "platform/framework/MD5Digest.h"
 #include "tests/support/Sandbox.h"
 #include "tests/support/ScratchFolder.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -73,18 +75,40 @@ TEST_F(RSASignature, FailsClosedOnBadKeys) {
   for (const std::string& key : cases) EXPECT_FALSE(Crypto::RSAVerifySignature(data_, signature_, key)) << key;
 }
 
+struct DigestCase {
+  std::string text;
+  const char* hex;
+};
+// Known digests, with the lengths around a block's end where the padding spills into a second block.
+const DigestCase kDigests[] = {
+    {"", "D41D8CD98F00B204E9800998ECF8427E"},
+    {"a", "0CC175B9C0F1B6A831C399E269772661"},
+    {"abc", "900150983CD24FB0D6963F7D28E17F72"},
+    {"message digest", "F96B697D7CB7938D525A2F31AAF161D0"},
+    {"The quick brown fox jumps over the lazy dog", "9E107D9D372BB6826BD81D3542A419D6"},
+    {std::string(55, 'a'), "EF1772B6DFF9A122358552954AD0DF65"},
+    {std::string(56, 'a'), "3B0C8AC703F828B04C6C197006D17218"},
+    {"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789", "D174AB98D277D9F5A5611C2C9F419D9F"},
+    {std::string(64, 'a'), "014842D480B571495A4A0363793F7367"},
+    {"12345678901234567890123456789012345678901234567890123456789012345678901234567890",
+     "57EDF4A22BE3C955AC49DA2E2107B67A"}};
+
 TEST(MD5, GivesTheSixteenRawBytes) {
-  struct Case {
-    const char* text;
-    const char* hex;
-  };
-  const Case cases[] = {{"", "D41D8CD98F00B204E9800998ECF8427E"},
-                        {"abc", "900150983CD24FB0D6963F7D28E17F72"},
-                        {"The quick brown fox jumps over the lazy dog", "9E107D9D372BB6826BD81D3542A419D6"}};
-  for (const Case& c : cases) {
+  for (const DigestCase& c : kDigests) {
     const std::string digest = MD5(c.text);
     EXPECT_EQ(digest.size(), 16u);
-    EXPECT_EQ(EncodeHex(digest), c.hex);
+    EXPECT_EQ(EncodeHex(digest), c.hex) << c.text;
+  }
+}
+
+TEST(MD5Digest, GivesTheSameDigestWhateverThePiecesAndStartsAfreshAfterEach) {
+  MD5Digest digest;
+  for (const DigestCase& c : kDigests) {
+    // Pieces of every size from one byte to the whole text, the last one shorter.
+    for (std::size_t piece = 1; piece <= std::max<std::size_t>(c.text.size(), 1); ++piece) {
+      for (std::size_t at = 0; at < c.text.size(); at += piece) digest.Process(std::string_view(c.text).substr(at, piece));
+      ASSERT_EQ(EncodeHex(digest.Value()), c.hex) << c.text << " in pieces of " << piece;
+    }
   }
 }
 
