@@ -1,6 +1,7 @@
 #include "platform/services/Records.h"
 
 #include "platform/framework/SymbolRegistry.h"
+#include "platform/objc/MethodReplacement.h"
 #include "platform/objc/Strings.h"
 
 namespace services {
@@ -10,19 +11,15 @@ std::string ConstantText(const char* name) {
   return address == nullptr ? std::string() : objc::text(*static_cast<id*>(address));
 }
 
-// GNU's class_replaceMethod replaces an inherited method where it is defined, for every class
-// that inherits it; and it writes a replacement in a class that has had no message yet into the
-// dispatch table that all such classes share. So the target gets its own table first (its
-// +initialize runs), and the method is added to the target itself unless it defines one already.
+// A replacement written in a class that has had no message yet lands in the dispatch table that all
+// such classes share; so the target gets its own table first (its +initialize runs).
 void ReplaceClassMethod(Class target, const char* name, IMP implementation, const char* types) {
   objc::send<id, "self">(objc::asId(target));
-  Class meta = object_getClass(objc::asId(target));
-  SEL selector = objc::selector(name);
-  if (!class_addMethod(meta, selector, implementation, types)) class_replaceMethod(meta, selector, implementation, types);
+  objc::putMethod(object_getClass(objc::asId(target)), name, implementation, types);
 }
 
 void ReplaceInitialize(Class target, IMP implementation) {
-  class_replaceMethod(object_getClass(objc::asId(target)), objc::selector("initialize"), implementation, "v@:");
+  objc::putMethod(object_getClass(objc::asId(target)), "initialize", implementation, "v@:");
 }
 
 id AllocateInstance(Class made, SEL allocWithZone, void* zone) {

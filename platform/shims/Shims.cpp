@@ -14,6 +14,7 @@
 #include "platform/shims/WorkspaceCenter.h"
 
 #include "platform/objc/Message.h"
+#include "platform/objc/MethodReplacement.h"
 #include "platform/objc/Strings.h"
 #include "platform/framework/Utf8.h"
 
@@ -144,7 +145,7 @@ void installAbbreviations(Class timeZone) {
   if (platform == nullptr || class_getInstanceMethod(meta, objc::selector("setAbbreviationDictionary:")) != nullptr) return;
   platformAbbreviations = method_getImplementation(platform);
   add(meta, "setAbbreviationDictionary:", setAbbreviationDictionary, "v@:@");
-  class_replaceMethod(meta, objc::selector("abbreviationDictionary"), objc::implementation(abbreviationDictionary), "@@:");
+  objc::putMethod(meta, "abbreviationDictionary", objc::implementation(abbreviationDictionary), "@@:");
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "platform/framework/SymbolRegistry.h"
 #include "platform/objc/CallbackGuard.h"
 #include "platform/objc/Message.h"
+#include "platform/objc/MethodReplacement.h"
 #include "platform/shims/AddMethod.h"
 #include "platform/objc/Strings.h"
 
@@ -131,9 +132,7 @@ id initWithHTMLOptions(id self, SEL, id data, id options, id* documentAttributes
 // Replaces GNUstep's own method, which reads nothing.
 template <class R, class... A>
 void replace(const char* className, const char* name, R (*function)(id, SEL, A...), const char* types) {
-  Class target = objc::lookUpClass(className);
-  if (target == nullptr) return;
-  class_replaceMethod(target, objc::selector(name), objc::implementation(function), types);
+  objc::putMethod(objc::lookUpClass(className), name, objc::implementation(function), types);
 }
 
 }  // namespace

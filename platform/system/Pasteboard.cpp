@@ -220,8 +220,7 @@ id itemTypes(id self, SEL selector) {
 void replaceItemMethod(Class item, const char* name, IMP& platform, IMP replacement, const char* types) {
   Method method = item == nullptr ? nullptr : class_getInstanceMethod(item, objc::selector(name));
   if (method == nullptr || platform != nullptr) return;
-  platform = method_getImplementation(method);
-  class_replaceMethod(item, objc::selector(name), replacement, types);
+  platform = objc::putMethod(item, name, replacement, types);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/objc/Message.h"
+#include "platform/objc/MethodReplacement.h"
 
 #include <string>
 
@@ -19,8 +20,7 @@ void addMethod(Class target, const char* name, R (*function)(id, SEL, A...), con
 // Puts the method in place of the one the class answers with (or adds it).
 template <class R, class... A>
 void replaceMethod(Class target, const char* name, R (*function)(id, SEL, A...), const char* types) {
-  if (target == nullptr) return;
-  class_replaceMethod(target, objc::selector(name), objc::implementation(function), types);
+  objc::putMethod(target, name, objc::implementation(function), types);
 }
 
 // Calls a method implementation kept from before a replacement.

@@ -3,6 +3,7 @@
 #include "platform/framework/SessionBus.h"
 #include "platform/objc/CallbackGuard.h"
 #include "platform/objc/ClassBuilder.h"
+#include "platform/objc/MethodReplacement.h"
 #include "platform/tray/NotifierTray.h"
 #include "platform/tray/Recorder.h"
 #include "platform/tray/StatusItem.h"
@@ -87,7 +88,7 @@ void StatusBar::install() {
   b.items = objc::send<id, "new">(objc::cls<"NSMutableArray">());
   b.object = objc::send<id, "new">(barClass());
   Class meta = object_getClass(objc::asId(objc::cls<"NSStatusBar">()));
-  class_replaceMethod(meta, objc::sel<"systemStatusBar">(), objc::implementation(systemStatusBar), "@@:");
+  objc::putMethod(meta, "systemStatusBar", objc::implementation(systemStatusBar), "@@:");
 }
 
 id StatusBar::shared() { return bar().object; }

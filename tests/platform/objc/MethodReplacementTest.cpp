@@ -65,6 +65,36 @@ TEST(MethodReplacement, ReachesSubclassesThatAnsweredBeforeAndRestores) {
   }
 }
 
+// Putting a method over the class's own reaches a subclass that answered it before, for instance and
+// class methods; putting it on a subclass overrides the inherited one there alone.
+TEST(MethodReplacement, PutMethodReachesSubclassesThatAnsweredBeforeOrOverridesInOne) {
+  for (const bool classMethods : {false, true}) {
+    SCOPED_TRACE(classMethods ? "class method" : "instance method");
+    const std::string name = classMethods ? "GRPutClassMethod" : "GRPutInstanceMethod";
+    const Classes c = made(name, classMethods);
+    const auto owner = [classMethods](Class of) { return classMethods ? object_getClass(objc::asId(of)) : of; };
+    const auto receiver = [classMethods](Class of) { return classMethods ? objc::asId(of) : objc::send<id, "new">(of); };
+    id base = receiver(c.base), subclass = receiver(c.subclass);
+    const std::string answerName = name + "Answer";
+    const SEL answer = objc::selector(answerName);
+    ASSERT_EQ(objc::send<long>(subclass, answer), 1);
+
+    EXPECT_EQ(objc::putMethod(owner(c.base), answerName.c_str(), objc::implementation(replacement), "q@:"),
+              objc::implementation(original));
+    EXPECT_EQ(objc::send<long>(base, answer), 2);
+    EXPECT_EQ(objc::send<long>(subclass, answer), 2);
+
+    EXPECT_EQ(objc::putMethod(owner(c.subclass), answerName.c_str(), objc::implementation(neighbour), "q@:"),
+              objc::implementation(replacement));
+    EXPECT_EQ(objc::send<long>(base, answer), 2);
+    EXPECT_EQ(objc::send<long>(subclass, answer), 0);
+    if (!classMethods) {
+      objc::send<void, "release">(base);
+      objc::send<void, "release">(subclass);
+    }
+  }
+}
+
 TEST(MethodReplacement, AnUnknownClassOrMethodReplacesNothing) {
   EXPECT_EQ(objc::replaceMethod(nullptr, "description", objc::implementation(replacement)), nullptr);
   EXPECT_EQ(objc::replaceMethod(objc::cls<"NSObject">(), "noSuchMethodAnywhere", objc::implementation(replacement)),
@@ -72,6 +102,7 @@ TEST(MethodReplacement, AnUnknownClassOrMethodReplacesNothing) {
   EXPECT_EQ(objc::replaceClassMethod(objc::cls<"NSObject">(), "noSuchClassMethodAnywhere",
                                      objc::implementation(replacement)),
             nullptr);
+  EXPECT_EQ(objc::putMethod(nullptr, "description", objc::implementation(replacement), "@@:"), nullptr);
 }
 
 }  // namespace
