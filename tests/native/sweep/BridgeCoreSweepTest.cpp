@@ -13,6 +13,7 @@ namespace {
 
 TEST(Sweep, NativeBridgeCore) {
   sweep::Table table;
+  table.rowsPerChild(12);
   addRootMembers(table);
   addCoreMembers(table);
   addCoreExtensionMembers(table);

@@ -16,6 +16,7 @@ TEST(Sweep, CollectionsDataAndDates) {
   // As the program does first: the wrapper classes and the methods GNUstep lacks.
   Cocoa::RegisterFoundationWrappers();
   sweep::Table table;
+  table.rowsPerChild(12);
   addRootMembers(table);
   addCollectionMembers(table);
   table.of<void>("NSByteCountFormatter", {}).function(

@@ -19,6 +19,7 @@ TEST(Sweep, CoreFoundationWrappers) {
   // The preferences' members write the settings of the sweep's own process.
   testing_support::FreshDefaults defaults;
   sweep::Table table;
+  table.rowsPerChild(12);
   addCoreFoundationMembers(table);
   addCoreFoundationValueMembers(table);
   // The bytes come as a raw pointer with their length, as from the caller's memory: the sweep's

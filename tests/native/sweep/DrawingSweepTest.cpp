@@ -15,6 +15,7 @@ namespace {
 TEST(Sweep, ColoursAndDrawing) {
   sweep::Table table;
   table.inEachChild(sweep::startAsTheProgram);
+  table.rowsPerChild(12);
   addRootMembers(table);
   addDrawingMembers(table);
   auto& matrix = table.of<Cocoa::NSAffineTransform::TransformMatrix>("TransformMatrix", {});

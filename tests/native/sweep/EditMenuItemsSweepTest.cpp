@@ -12,6 +12,7 @@ namespace {
 TEST(Sweep, EditMenuItems) {
   sweep::Table table;
   table.inEachChild(sweep::startAsTheProgram);
+  table.rowsPerChild(12);
   addRootMembers(table);
   addEditItemMembers(table);
   table.expect("MenuItemEditMenu", {"LocalizedText"});

@@ -13,6 +13,7 @@ namespace {
 TEST(Sweep, MenusStatusBarAndSearchField) {
   sweep::Table table;
   table.inEachChild(sweep::startAsTheProgram);
+  table.rowsPerChild(12);
   addRootMembers(table);
   addMenuMembers(table);
   table.expect("NSStatusBar", {"Autorelease", "ClassObjectID", "Copy_", "MutableCopy", "PerformSelectorOnMainThread", "Release", "RespondsToSelector", "Retain", "Superclass", "VariantValue", "CreateStatusItem", "IsVertical", "RemoveStatusItem", "Thickness", "SystemStatusBar"});

@@ -12,6 +12,7 @@ namespace {
 TEST(Sweep, StandardMenuItems) {
   sweep::Table table;
   table.inEachChild(sweep::startAsTheProgram);
+  table.rowsPerChild(12);
   addRootMembers(table);
   addStandardItemMembers(table);
   table.expect("CocoaMenuItem", {"Event_Action", "Event_EnableMenu", "ActionSelector"});

@@ -66,6 +66,7 @@ TEST(Sweep, CoreGraphics) {
   Cocoa::RegisterGraphicsWrappers();
   asTheProgramStarts();
   sweep::Table table;
+  table.rowsPerChild(12);
   addGraphicsMembers(table);
   addGraphicsObjectMembers(table);
   addFontServerMembers(table);
@@ -89,6 +90,7 @@ TEST(Sweep, CoreGraphics) {
 TEST(Sweep, StyledStringsAndFonts) {
   if (!testing_support::inAFreshProcessWithin(kSweepSeconds)) return;
   sweep::Table table;
+  table.rowsPerChild(12);
   addStyledStrings(table);
   addFontMembers(table);
   table.expect("NSAttributedString", {"Length", "StringValue", "Description", "AttributeAtIndex", "AttributedSubstringFromRange", "AttributesAtIndex_LongestEffectiveRange", "BlockRange", "BoundingRect", "ContainsAttachments", "DoubleClickRange", "Draw", "FontAttributes", "GetURL", "IsEqual", "ListIndex", "NextWord", "PreviousHyphenation", "PreviousLineBreak", "RulerAttributes", "Size", "StringAttribute", "StringAttributes", "Substring", "TableRange", "NSDocumentTypeDocumentOption", "NSRTFTextDocumentType", "NSHTMLTextDocumentType", "NSBaseURLDocumentOption", "NSCharacterEncodingDocumentOption", "NSTextEncodingNameDocumentOption", "NSDefaultAttributesDocumentOption", "NSTimeoutDocumentOption", "CreateFromAttachment", "CreateFromDocFormat", "CreateFromFile", "CreateFromHTML", "CreateFromRTF", "CreateFromRTFD", "CreateFromString_NoAttributes", "CreateFromString_WithAttributes", "CreateFromURL", "NSDocumentTypeDocumentAttribute", "NSDocFormatTextDocumentType", "Data"});
@@ -101,6 +103,7 @@ TEST(Sweep, StyledStringsAndFonts) {
 TEST(Sweep, TextSystem) {
   if (!testing_support::inAFreshProcessWithin(kSweepSeconds)) return;
   sweep::Table table;
+  table.rowsPerChild(12);
   addStyledStrings(table);
   addTextSystemMembers(table);
   addTextViewMembers(table);
@@ -138,6 +141,7 @@ TEST(Sweep, NotificationsServicesSpeechAndMedia) {
   Cocoa::RegisterServiceWrappers();
   asTheProgramStarts();
   sweep::Table table;
+  table.rowsPerChild(12);
   addRootMembers(table);
   addServiceMembers(table);
   addNotificationAndMediaMembers(table);
@@ -162,6 +166,7 @@ TEST(Sweep, BundlesFilesAndHosts) {
   Cocoa::RegisterSystemWrappers();
   asTheProgramStarts();
   sweep::Table table;
+  table.rowsPerChild(12);
   addRootMembers(table);
   addBundleMembers(table);
   table.expect("NSBundle", {"VariantValue", "IsLoaded", "MainBundle", "Autorelease", "ClassObjectID", "Copy_", "MutableCopy", "PerformSelectorOnMainThread", "Release", "RespondsToSelector", "Retain", "Superclass", "AppStoreReceiptDirectory", "AppStoreReceiptURL", "BuiltInPlugInsDirectory", "BuiltInPlugInsPath", "BuiltInPlugInsURL", "BundleDirectory", "BundleIdentifier", "BundlePath", "BundleURL", "ContextHelp", "DevelopmentLocalization", "ExecutableArchitectures", "ExecutableFile", "ExecutablePath", "ExecutableURL", "FileForAuxiliaryExecutable", "FileForImageResource", "FileForResource", "FilesForResources", "InfoDictionary", "Load", "LoadAndReturnError", "LoadClass", "Localizations", "LocalizedInfoDictionary", "LocalizedString", "NSLoadedClasses", "ObjectForInfoDictionaryKey", "PathForAuxiliaryExecutable", "PathForImageResource", "PathForResource", "PathForSoundResource", "PathsForResources", "PreferredLocalizations", "PreflightAndReturnError", "PrincipalClass", "PrivateFrameworksDirectory", "PrivateFrameworksPath", "PrivateFrameworksURL", "ResourcePath", "ResourcesDirectory", "ResourceURL", "SharedFrameworksDirectory", "SharedFrameworksPath", "SharedFrameworksURL", "SharedSupportDirectory", "SharedSupportPath", "SharedSupportURL", "Unload", "URLForAuxiliaryExecutable", "URLForImageResource", "URLForResource", "URLsForResources", "AllBundles", "AllFrameworks", "LoadFromClass", "LoadFromFile", "LoadFromIdentifier", "LoadFromPath", "LoadFromURL"});
@@ -182,6 +187,7 @@ TEST(Sweep, WorkspaceUrlsProcessesDefaultsAndPasteboards) {
   Cocoa::RegisterSystemWrappers();
   asTheProgramStarts();
   sweep::Table table;
+  table.rowsPerChild(12);
   addRootMembers(table);
   addWorkspaceMembers(table);
   addUrlAndProcessMembers(table);

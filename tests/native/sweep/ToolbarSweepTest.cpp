@@ -12,6 +12,7 @@ namespace {
 TEST(Sweep, NativeToolbar) {
   sweep::Table table;
   table.inEachChild(sweep::startAsTheProgram);
+  table.rowsPerChild(12);
   addRootMembers(table);
   addToolbarMembers(table);
   table.expect("NSToolbar", {"Autorelease", "ClassObjectID", "Copy_", "MutableCopy", "PerformSelectorOnMainThread", "Release", "RespondsToSelector", "Retain", "Superclass", "VariantValue", "AllowedItems", "DefaultItems", "SelectableItems", "AddItem", "ConfigurationDictionary", "CustomizationPaletteIsRunning", "Identifier", "InsertItemWithItemIdentifierAtIndex", "IsOverflowed", "Items", "RemoveItemAtIndex", "runCustomizationPalette", "SetConfigurationFromDictionary", "ValidateVisibleItems", "VisibleItems", "AllowsUserCustomization", "AutosavesConfiguration", "DisplayMode", "SelectedItemIdentifier", "ShowsBaselineSeparator", "SizeMode", "Visible"});

@@ -16,6 +16,7 @@ TEST(Sweep, StringsNumbersAndValues) {
   // As the program does first: the wrapper classes and the methods GNUstep lacks.
   Cocoa::RegisterFoundationWrappers();
   sweep::Table table;
+  table.rowsPerChild(12);
   addRootMembers(table);
   // The bases of the mutable collections.
   addCollectionMembers(table);
