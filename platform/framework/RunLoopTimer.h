@@ -4,9 +4,10 @@
 // GNUstep keeps an invalidated timer in every mode it was added to until that mode runs, so a new one
 // per start or per timer would pile up in modes seldom run. A timer armed while its native timer is
 // firing (from its own callback, by repeating, or from a function that runs the loop inside a
-// firing) takes another of its native timers that is not firing, made when none is. GNUstep fires due native timers in the order they joined the run loop, which reuse
-// scrambles: the first due one fires every due timer of its run loop, in the order they came due
-// and, at one time, in the order they were armed.
+// firing: GNUstep fires no native timer again while its callback runs) takes another of its native
+// timers that is not firing, made when none is. GNUstep fires due native timers in the order they
+// joined the run loop, which reuse scrambles: the first due one fires every due timer of its run
+// loop, in the order they came due and, at one time, in the order they were armed.
 #pragma once
 
 #include "platform/objc/Message.h"
