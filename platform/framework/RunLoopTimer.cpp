@@ -30,7 +30,7 @@ double now() { return objc::send<double, "timeIntervalSinceReferenceDate">(objc:
 // loop, they serve the next timers made here.
 struct Native {
   id target;
-  std::array<id, 2> timers;
+  std::vector<id> timers;
 };
 std::vector<Native>& spares() {
   // Never destroyed: timers may go after this thread's own objects at exit.
@@ -38,9 +38,12 @@ std::vector<Native>& spares() {
   return *kept;
 }
 
-// The native timer whose firing is being handled on this thread. Once its callback returns, GNUstep
-// moves a repeating timer's fire date on from the date it fired at, so a date set meanwhile is lost.
-thread_local id firing = nullptr;
+// The native timers whose firings are being handled on this thread, the innermost last (a function
+// may run the loop). Once its callback returns, GNUstep moves a repeating timer's fire date on from
+// the date it fired at, so a date set meanwhile is lost.
+thread_local std::vector<id> firing;
+
+bool isFiring(id timer) { return std::ranges::find(firing, timer) != firing.end(); }
 
 }  // namespace
 
@@ -49,12 +52,14 @@ void RunLoopTimer::fire(id target, SEL, id timer) {
     auto found = owners().find(target);
     if (found == owners().end() || found->second->arming_ == 0 || found->second->timers_[found->second->active_] != timer)
       return;
-    const RunLoopTimer& trigger = *found->second;
-    const id outer = std::exchange(firing, timer);
+    RunLoopTimer& trigger = *found->second;
+    firing.push_back(timer);
     struct Restore {
-      id outer;
-      ~Restore() { firing = outer; }
-    } restore{outer};
+      ~Restore() { firing.pop_back(); }
+    } restore;
+    // A function fired before the trigger's own may run the loop (a modal box): the trigger's
+    // arming must not wait on the native timer whose callback is running.
+    trigger.leaveFiring();
     // The due timers of this run loop, the one firing among them, by due time and then by arming.
     std::vector<std::pair<double, std::uint64_t>> due;
     const double time = now();
@@ -88,7 +93,7 @@ RunLoopTimer::RunLoopTimer(std::function<void()> fired) : fired_(std::move(fired
     target_ = objc::send<id, "new">(targetClass);
   } else {
     target_ = spares().back().target;
-    timers_ = spares().back().timers;
+    timers_ = std::move(spares().back().timers);
     runLoop_ = runloop::current();
     spares().pop_back();
   }
@@ -98,13 +103,12 @@ RunLoopTimer::RunLoopTimer(std::function<void()> fired) : fired_(std::move(fired
 RunLoopTimer::~RunLoopTimer() {
   owners().erase(target_);
   armings().erase(arming_);
-  if (timers_[0] != nullptr && runLoop_ == runloop::current()) {
+  if (!timers_.empty() && runLoop_ == runloop::current()) {
     disarm();
     spares().push_back({target_, timers_});
     return;
   }
   for (id timer : timers_) {
-    if (timer == nullptr) continue;
     objc::send<void, "invalidate">(timer);
     objc::send<void, "release">(timer);
   }
@@ -134,14 +138,19 @@ id RunLoopTimer::made() {
   return timer;
 }
 
+void RunLoopTimer::leaveFiring() {
+  if (!isFiring(timers_[active_])) return;
+  setDate(timers_[active_], -1);
+  auto free = std::ranges::find_if(timers_, [](id timer) { return !isFiring(timer); });
+  if (free == timers_.end()) free = timers_.insert(free, made());
+  active_ = static_cast<std::size_t>(free - timers_.begin());
+  if (arming_ != 0) setDate(timers_[active_], due_);
+}
+
 void RunLoopTimer::arm(double seconds) {
-  if (timers_[active_] == nullptr) timers_[active_] = made();
-  if (timers_[active_] == firing) {
-    // The firing timer's date would be overwritten: the other one takes this arming.
-    setDate(timers_[active_], -1);
-    active_ = 1 - active_;
-    if (timers_[active_] == nullptr) timers_[active_] = made();
-  }
+  if (timers_.empty()) timers_.push_back(made());
+  // A firing timer's date would be overwritten: one not firing takes this arming.
+  leaveFiring();
   armings().erase(arming_);
   arming_ = ++lastArming;
   armings()[arming_] = this;

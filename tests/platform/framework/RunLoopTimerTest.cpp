@@ -130,4 +130,25 @@ TEST(RunLoopTimer, TimersDueTogetherFireInTheOrderTheyWereArmed) {
   }
 }
 
+// A timer re-armed from a loop run inside its own firing, again and again, goes on firing there:
+// GNUstep fires no native timer again while its callback runs, so neither the outer firing's native
+// timer nor the one firing inside may take an arming.
+TEST(RunLoopTimer, ATimerReArmedInALoopRunInsideItsFiringGoesOnFiring) {
+  constexpr int kFirings = 4;
+  int fired = 0;
+  bool firedMeanwhile = false;
+  std::unique_ptr<RunLoopTimer> timer;
+  timer = std::make_unique<RunLoopTimer>([&] {
+    if (++fired == kFirings) return;
+    timer->schedule(0, false);
+    if (fired > 1) return;
+    for (auto end = Clock::now() + 5s; fired < kFirings && Clock::now() < end;) pass(runloop::defaultMode());
+    firedMeanwhile = fired == kFirings;
+  });
+  timer->schedule(0, false);
+  for (auto end = Clock::now() + 20s; fired < kFirings && Clock::now() < end;) pass(runloop::defaultMode());
+  ASSERT_EQ(fired, kFirings);
+  EXPECT_TRUE(firedMeanwhile) << "an arming waited for the outer firing to end";
+}
+
 }  // namespace
