@@ -70,7 +70,9 @@ TEST(MethodReplacement, ReachesSubclassesThatAnsweredBeforeAndRestores) {
 TEST(MethodReplacement, PutMethodReachesSubclassesThatAnsweredBeforeOrOverridesInOne) {
   for (const bool classMethods : {false, true}) {
     SCOPED_TRACE(classMethods ? "class method" : "instance method");
-    const std::string name = classMethods ? "GRPutClassMethod" : "GRPutInstanceMethod";
+    // Fresh classes each time: the puts change the classes for good.
+    static int fresh = 0;
+    const std::string name = (classMethods ? "GRPutClassMethod" : "GRPutInstanceMethod") + std::to_string(fresh++);
     const Classes c = made(name, classMethods);
     const auto owner = [classMethods](Class of) { return classMethods ? object_getClass(objc::asId(of)) : of; };
     const auto receiver = [classMethods](Class of) { return classMethods ? objc::asId(of) : objc::send<id, "new">(of); };
