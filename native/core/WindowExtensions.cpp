@@ -50,8 +50,9 @@ bool SetFrameAutosaveName(const std::shared_ptr<Window>& window, const std::stri
 void SmoothResize(const std::shared_ptr<Window>& window, int width, int height, int anchor) {
   if (window == nullptr) throw NilObjectException();
   if (anchor < 0 || anchor > 8) return;
-  const double dW = static_cast<double>(width - window->Width());
-  const double dH = static_cast<double>(height - window->Height());
+  // In doubles: the change from the window's size may not fit an int.
+  const double dW = static_cast<double>(width) - window->Width();
+  const double dH = static_cast<double>(height) - window->Height();
   // Per anchor: the share of the width and of the height change the origin moves by.
   static constexpr double shares[9][2] = {{0, 0}, {1, 0}, {0, 1}, {1, 1}, {0.5, 0}, {0, 0.5}, {0.5, 1}, {1, 0.5}, {0.5, 0.5}};
   const double x = window->Left() - shares[anchor][0] * dW;

@@ -26,7 +26,12 @@
 #include "native/corefoundation/CFUUID.h"
 #include "platform/cf/CFBoolean.h"
 #include "platform/cf/CFPropertyList.h"
+#include "platform/framework/Application.h"
 #include "platform/framework/FolderItem.h"
+#include "platform/framework/PushButton.h"
+#include "platform/framework/SegmentedControl.h"
+#include "platform/framework/TextArea.h"
+#include "platform/framework/Window.h"
 #include "platform/objc/Strings.h"
 
 namespace sweep {
@@ -96,12 +101,36 @@ std::shared_ptr<Cocoa::NSException> sampleOf(Of<Cocoa::NSException>) {
                                                                  static_cast<::id>(nullptr));
   return std::make_shared<Cocoa::NSException>(error);
 }
-std::shared_ptr<Application> sampleOf(Of<Application>) { return nullptr; }
-std::shared_ptr<Control> sampleOf(Of<Control>) { return nullptr; }
-std::shared_ptr<PushButton> sampleOf(Of<PushButton>) { return nullptr; }
-std::shared_ptr<SegmentedControl> sampleOf(Of<SegmentedControl>) { return nullptr; }
-std::shared_ptr<TextArea> sampleOf(Of<TextArea>) { return nullptr; }
-std::shared_ptr<Window> sampleOf(Of<Window>) { return nullptr; }
+std::shared_ptr<Application> sampleOf(Of<Application>) {
+  static const auto application = std::make_shared<Application>();
+  return application;
+}
+std::shared_ptr<Window> sampleOf(Of<Window>) {
+  sampleOf(Of<Application>{});
+  return std::make_shared<Window>();
+}
+
+namespace {
+
+// The control placed on a window of its own, which lives as long as the call's process.
+template <class C>
+std::shared_ptr<C> onAWindow(std::shared_ptr<C> control) {
+  auto window = sampleOf(Of<Window>{});
+  window->AddControl(control);
+  keep(window);
+  return control;
+}
+
+}  // namespace
+
+std::shared_ptr<Control> sampleOf(Of<Control>) { return sampleOf(Of<PushButton>{}); }
+std::shared_ptr<PushButton> sampleOf(Of<PushButton>) { return onAWindow(std::make_shared<PushButton>("abc")); }
+std::shared_ptr<SegmentedControl> sampleOf(Of<SegmentedControl>) {
+  auto control = std::make_shared<SegmentedControl>();
+  for (const auto& label : three) control->AddSegment(label);
+  return onAWindow(control);
+}
+std::shared_ptr<TextArea> sampleOf(Of<TextArea>) { return onAWindow(std::make_shared<TextArea>()); }
 std::shared_ptr<Cocoa::NotificationObserver> sampleOf(Of<Cocoa::NotificationObserver>) {
   return Cocoa::NotificationObserver::Create();
 }

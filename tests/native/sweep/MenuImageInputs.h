@@ -100,8 +100,6 @@ inline constexpr bool sampleMadeInCall<CocoaToolbar::NSToolbarCustomItem> = true
 template <>
 inline constexpr bool sampleMadeInCall<CocoaToolbar::NSToolbarItemInterface> = true;
 template <>
-inline constexpr bool sampleMadeInCall<::Control> = true;
-template <>
 inline constexpr bool sampleMadeInCall<Cocoa::NSImage> = true;
 template <>
 inline constexpr bool sampleMadeInCall<Cocoa::NSBitmapImageRep> = true;

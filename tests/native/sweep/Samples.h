@@ -128,14 +128,27 @@ std::shared_ptr<durirezuException> sampleOf(Of<durirezuException>);
 std::shared_ptr<FileManager::FSAliasRecord> sampleOf(Of<FileManager::FSAliasRecord>);
 // The exception of a native error with a domain, a code and a description.
 std::shared_ptr<Cocoa::NSException> sampleOf(Of<Cocoa::NSException>);
-// None for the windows, controls and the application: the calls run in forked children, where a
-// window made afresh found no answer within the time limit.
+// The application of the call's process, a window, and controls each on a window of its own (a
+// control is a push button, a segmented control has three segments); made only in the call's
+// process, which opens its own connection to the display.
 std::shared_ptr<Application> sampleOf(Of<Application>);
 std::shared_ptr<Control> sampleOf(Of<Control>);
 std::shared_ptr<PushButton> sampleOf(Of<PushButton>);
 std::shared_ptr<SegmentedControl> sampleOf(Of<SegmentedControl>);
 std::shared_ptr<TextArea> sampleOf(Of<TextArea>);
 std::shared_ptr<Window> sampleOf(Of<Window>);
+template <>
+inline constexpr bool sampleMadeInCall<Application> = true;
+template <>
+inline constexpr bool sampleMadeInCall<Control> = true;
+template <>
+inline constexpr bool sampleMadeInCall<PushButton> = true;
+template <>
+inline constexpr bool sampleMadeInCall<SegmentedControl> = true;
+template <>
+inline constexpr bool sampleMadeInCall<TextArea> = true;
+template <>
+inline constexpr bool sampleMadeInCall<Window> = true;
 // An observer of the default notification centre.
 std::shared_ptr<Cocoa::NotificationObserver> sampleOf(Of<Cocoa::NotificationObserver>);
 
