@@ -115,6 +115,29 @@ TEST_F(NSWindowTest, ContentAndFrameRectanglesOfAWindowWithAToolbar) {
   window->WindowToolbar(nullptr);
 }
 
+// GNUstep detaches a deallocating window's toolbar and autoreleases the window as it does: a toolbar
+// set on a window through its wrappers must leave nothing that reaches the window after it has gone.
+TEST_F(NSWindowTest, AnOwnToolbarSetOnAWindowOutlivesBothWrappers) {
+  for (const bool toolbarFirst : {false, true}) {
+    for (const bool shown : {false, true}) {
+      SCOPED_TRACE(std::string(toolbarFirst ? "toolbar" : "window") + " wrapper first, " +
+                   (shown ? "shown" : "never shown"));
+      objc::AutoreleasePool inner;
+      auto other = std::make_shared<NSWindow>(NSRect{{80, 90}, {240, 160}}, kTitledClosableResizable,
+                                              NSWindow::NSBackingStoreType::Buffered, false);
+      other->IsReleasedWhenClosed(false);
+      auto toolbar = std::make_shared<CocoaToolbar::NSToolbar>("NSWindowTestOwn", nullptr);
+      other->WindowToolbar(toolbar);
+      const auto answered = other->WindowToolbar();
+      EXPECT_EQ(answered == nullptr ? nullptr : answered->Id(), toolbar->Id());
+      if (shown) other->OrderFront();
+      if (toolbarFirst) toolbar.reset();
+      other.reset();
+      toolbar.reset();
+    }
+  }
+}
+
 TEST_F(NSWindowTest, StyleBitsOfNewerSystemsAndOfFullScreen) {
   const std::uint32_t style = window->StyleMask();
   EXPECT_EQ(style, kTitledClosableResizable);

@@ -19,9 +19,6 @@ TEST(Sweep, WindowsAndViews) {
   addViewMembers(table);
   addWindowMembers(table);
   sweep::useChildrenOnTheDisplay(table);
-  table.leaveOut("NSWindow", "WindowToolbar",
-                 "a fault found and not yet mended: a toolbar of the wrapper's own set on a window is "
-                 "messaged after its wrapper and the window's have gone, at the next pool drain");
   for (const char* name : {"NSView", "NSWindow"})
     table.leaveOut(name, "Print",
                    "runs the print panel's modal loop, which the ending timer did not always reach within a row's "
