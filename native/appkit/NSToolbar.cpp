@@ -6,6 +6,7 @@
 #include "native/foundation/NSDictionary.h"
 #include "platform/framework/Exceptions.h"
 #include "platform/framework/TextFunctions.h"
+#include "platform/framework/ToolbarsOffBeforeDealloc.h"
 #include "platform/framework/Window.h"
 #include "platform/objc/Strings.h"
 
@@ -184,6 +185,7 @@ void NSToolbar::attachTo(::id window) {
     objc::send<void, "setDelegate:">(Id(), delegate_id);
     if (!selected_.empty()) objc::send<void, "setSelectedItemIdentifier:">(Id(), objc::string(selected_));
   }
+  ToolbarsOffBeforeDealloc::Take();
   objc::send<void, "setToolbar:">(window, Id());
 }
 

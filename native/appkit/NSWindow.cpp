@@ -23,11 +23,6 @@ NSWindow::NSWindow(NSRect contentRect, std::uint32_t styleMask, NSBackingStoreTy
 
 NSWindow::NSWindow(const std::shared_ptr<::Window>& window) : NSResponder(handleOf(window), false) {}
 
-NSWindow::~NSWindow() {
-  if (Id() == nullptr || objc::send<unsigned long, "retainCount">(Id()) != 1) return;
-  if (objc::send<::id, "toolbar">(Id()) != nullptr) objc::send<void, "setToolbar:">(Id(), static_cast<::id>(nullptr));
-}
-
 std::shared_ptr<::Window> NSWindow::Operator_Convert() const {
   // The count is read at every step: windows may open or close meanwhile.
   for (int index = 0; index < WindowCount(); ++index) {

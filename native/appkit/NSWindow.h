@@ -68,10 +68,6 @@ class NSWindow : public NSResponder {
            const std::shared_ptr<NSScreen>& screen);
   // The framework window's native window, retained; NilObjectException for nullptr.
   explicit NSWindow(const std::shared_ptr<::Window>& window);
-  // When the wrapper holds the window's last reference, the toolbar is detached first: GNUstep detaches
-  // it in the window's dealloc, retaining and autoreleasing the window there, which the pool would
-  // then release after it has gone.
-  ~NSWindow() override;
 
   // The first open framework window (lowest index) holding this native window, or nullptr.
   std::shared_ptr<::Window> Operator_Convert() const;

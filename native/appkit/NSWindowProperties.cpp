@@ -19,6 +19,7 @@
 #include "native/services/NSURL.h"
 #include "native/appkit/Unsupported.h"
 #include "platform/framework/CollectionAndAspect.h"
+#include "platform/framework/ToolbarsOffBeforeDealloc.h"
 #include "platform/framework/Exceptions.h"
 #include "platform/framework/FolderItem.h"
 #include "platform/objc/Strings.h"
@@ -430,6 +431,7 @@ std::shared_ptr<CocoaToolbar::NSToolbar> NSWindow::WindowToolbar() const {
   return wrapOrNil<CocoaToolbar::NSToolbar>(objc::send<::id, "toolbar">(Id()));
 }
 void NSWindow::WindowToolbar(const std::shared_ptr<CocoaToolbar::NSToolbar>& value) {
+  ToolbarsOffBeforeDealloc::Take();
   objc::send<void, "setToolbar:">(Id(), idOf(value));
 }
 bool NSWindow::WorksWhenModal() const { return readBool<"worksWhenModal">(Id()); }

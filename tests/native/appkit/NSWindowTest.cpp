@@ -24,7 +24,9 @@
 #include <algorithm>
 #include <array>
 #include <functional>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -115,25 +117,50 @@ TEST_F(NSWindowTest, ContentAndFrameRectanglesOfAWindowWithAToolbar) {
   window->WindowToolbar(nullptr);
 }
 
+// How many times the autorelease pools of this thread hold `object`; the object itself is not read.
+unsigned inPools(::id object) {
+  return objc::send<unsigned, "autoreleaseCountForObject:">(objc::cls<"NSAutoreleasePool">(), object);
+}
+
 // GNUstep detaches a deallocating window's toolbar and autoreleases the window as it does: a toolbar
-// set on a window through its wrappers must leave nothing that reaches the window after it has gone.
+// set on a window through its wrappers must leave no pool holding the window after it has gone,
+// whoever releases the window last and whenever the pools drain.
 TEST_F(NSWindowTest, AnOwnToolbarSetOnAWindowOutlivesBothWrappers) {
-  for (const bool toolbarFirst : {false, true}) {
-    for (const bool shown : {false, true}) {
-      SCOPED_TRACE(std::string(toolbarFirst ? "toolbar" : "window") + " wrapper first, " +
-                   (shown ? "shown" : "never shown"));
-      objc::AutoreleasePool inner;
-      auto other = std::make_shared<NSWindow>(NSRect{{80, 90}, {240, 160}}, kTitledClosableResizable,
-                                              NSWindow::NSBackingStoreType::Buffered, false);
-      other->IsReleasedWhenClosed(false);
-      auto toolbar = std::make_shared<CocoaToolbar::NSToolbar>("NSWindowTestOwn", nullptr);
-      other->WindowToolbar(toolbar);
-      const auto answered = other->WindowToolbar();
-      EXPECT_EQ(answered == nullptr ? nullptr : answered->Id(), toolbar->Id());
-      if (shown) other->OrderFront();
-      if (toolbarFirst) toolbar.reset();
-      other.reset();
-      toolbar.reset();
+  enum class Ending { WrapperLast, PendingAutorelease, ReleasedWhenClosed, AnotherWrapperLast };
+  const std::pair<Ending, const char*> endings[] = {
+      {Ending::WrapperLast, "its wrapper releases it last"},
+      {Ending::PendingAutorelease, "an autorelease is pending as its wrapper goes"},
+      {Ending::ReleasedWhenClosed, "GNUstep releases it as it closes"},
+      {Ending::AnotherWrapperLast, "a wrapper of another class releases it last"},
+  };
+  for (const auto& [ending, how] : endings) {
+    for (const bool toolbarFirst : {false, true}) {
+      for (const bool shown : {false, true}) {
+        SCOPED_TRACE(std::string(how) + ", " + (toolbarFirst ? "toolbar" : "window") + " wrapper first, " +
+                     (shown ? "shown" : "never shown"));
+        std::optional<objc::AutoreleasePool> inner(std::in_place);
+        auto other = std::make_shared<NSWindow>(NSRect{{80, 90}, {240, 160}}, kTitledClosableResizable,
+                                                NSWindow::NSBackingStoreType::Buffered, false);
+        other->IsReleasedWhenClosed(ending == Ending::ReleasedWhenClosed);
+        auto toolbar = std::make_shared<CocoaToolbar::NSToolbar>("NSWindowTestOwn", nullptr);
+        other->WindowToolbar(toolbar);
+        const auto answered = other->WindowToolbar();
+        EXPECT_EQ(answered == nullptr ? nullptr : answered->Id(), toolbar->Id());
+        if (shown) other->OrderFront();
+        ::id const window = other->Id();
+        ASSERT_EQ(inPools(window), 0u);
+        std::shared_ptr<Cocoa::NSObject> last;
+        if (ending == Ending::PendingAutorelease) objc::send<::id, "autorelease">(objc::send<::id, "retain">(window));
+        if (ending == Ending::ReleasedWhenClosed) objc::send<::id, "retain">(window);
+        if (ending == Ending::AnotherWrapperLast) last = std::make_shared<Cocoa::NSObject>(window, false);
+        if (toolbarFirst) toolbar.reset();
+        other.reset();
+        toolbar.reset();
+        if (ending == Ending::ReleasedWhenClosed) objc::send<void, "close">(window);
+        last.reset();
+        if (ending == Ending::PendingAutorelease) inner.reset();
+        EXPECT_EQ(inPools(window), 0u) << "the window has gone and a pool still holds it";
+      }
     }
   }
 }
