@@ -66,8 +66,10 @@ std::optional<ProcessRecord> ReadProcess(pid_t pid) {
 std::vector<ProcessRecord> ProcessesOfUser(uid_t uid) {
   std::vector<ProcessRecord> found;
   std::error_code failure;
-  for (const auto& entry : std::filesystem::directory_iterator("/proc", failure)) {
-    const std::string name = entry.path().filename().string();
+  // Stepped without throwing: a listing that fails part way ends with the processes read so far.
+  for (std::filesystem::directory_iterator entry("/proc", failure), end; !failure && entry != end;
+       entry.increment(failure)) {
+    const std::string name = entry->path().filename().string();
     if (name.empty() || name.find_first_not_of("0123456789") != std::string::npos) continue;
     auto record = ReadProcess(static_cast<pid_t>(std::strtol(name.c_str(), nullptr, 10)));
     if (record && record->uid == uid && !record->zombie) found.push_back(*record);

@@ -63,11 +63,19 @@ std::string executableOf(id self) {
   return record ? record->executable : std::string();
 }
 
+id mainBundle() { return objc::send<id, "mainBundle">(objc::cls<"NSBundle">()); }
+
+// The folder named "*.app" this program runs from; "" when there is none.
+std::string ownBundlePath() {
+  const std::string main = objc::text(objc::send<id, "bundlePath">(mainBundle()));
+  return std::filesystem::path(main).extension() == ".app" ? main : std::string();
+}
+
 // The nearest folder named "*.app" that holds the executable; "" when there is none.
 std::string bundlePathOf(id self) {
   if (isCurrent(self)) {
-    const std::string main = objc::text(objc::send<id, "bundlePath">(objc::send<id, "mainBundle">(objc::cls<"NSBundle">())));
-    if (std::filesystem::path(main).extension() == ".app") return main;
+    std::string own = ownBundlePath();
+    if (!own.empty()) return own;
   }
   for (std::filesystem::path folder = std::filesystem::path(executableOf(self)).parent_path();
        folder.has_relative_path(); folder = folder.parent_path()) {
@@ -76,10 +84,23 @@ std::string bundlePathOf(id self) {
   return {};
 }
 
-id bundleOf(id self) {
+// The bundle's information as its files hold it now: GNUstep keeps one bundle object per path with
+// the information it read first, so another program's bundle replaced at its path (as an update
+// does) would answer the old one. This program's own bundle is its main bundle.
+id infoOf(id self) {
+  if (isCurrent(self) && !ownBundlePath().empty()) return objc::send<id, "infoDictionary">(mainBundle());
   const std::string path = bundlePathOf(self);
-  return path.empty() ? nullptr : objc::send<id, "bundleWithPath:">(objc::cls<"NSBundle">(), objc::string(path));
+  if (path.empty()) return nullptr;
+  for (const char* file : {"Resources/Info-gnustep.plist", "Info-gnustep.plist", "Resources/Info.plist", "Info.plist",
+                           "Contents/Info.plist"}) {
+    id info = objc::send<id, "dictionaryWithContentsOfFile:">(objc::cls<"NSDictionary">(),
+                                                                objc::string(path + "/" + file));
+    if (info != nullptr) return info;
+  }
+  return nullptr;
 }
+
+id infoValue(id self, const char* key) { return objc::send<id, "objectForKey:">(infoOf(self), objc::string(key)); }
 
 int processIdentifier(id self, SEL) { return identityOf(self).pid; }
 
@@ -92,12 +113,12 @@ id bundleURL(id self, SEL) {
 }
 
 id bundleIdentifier(id self, SEL) {
-  return objc::guard<id>(nullptr, [&] { return objc::send<id, "bundleIdentifier">(bundleOf(self)); });
+  return objc::guard<id>(nullptr, [&] { return infoValue(self, "CFBundleIdentifier"); });
 }
 
 id localizedName(id self, SEL) {
   return objc::guard<id>(nullptr, [&]() -> id {
-    id name = objc::send<id, "objectForInfoDictionaryKey:">(bundleOf(self), objc::string("CFBundleName"));
+    id name = infoValue(self, "CFBundleName");
     if (name != nullptr) return name;
     if (isCurrent(self)) return objc::send<id, "processName">(objc::send<id, "processInfo">(objc::cls<"NSProcessInfo">()));
     auto record = ReadProcess(identityOf(self).pid);
@@ -171,16 +192,25 @@ BOOL activateWithOptions(id self, SEL, unsigned long options) {
 id currentApplication(id, SEL) { return RunningApplicationForProcess(getpid()); }
 id withProcessIdentifier(id, SEL, int pid) { return RunningApplicationForProcess(pid); }
 
+// The identifier of the process's bundle; nil when it cannot be read (the process may end, or its
+// files change, while it is read).
+id identifierOrNil(id application) {
+  try {
+    return infoValue(application, "CFBundleIdentifier");
+  } catch (...) {
+    return nullptr;
+  }
+}
+
 id withBundleIdentifier(id, SEL, id identifier) {
-  return objc::guard<id>(nullptr, [&] {
+  return objc::passOn<id>([&] {
     id found = objc::send<id, "array">(objc::cls<"NSMutableArray">());
     if (identifier == nullptr) return found;
     id all = RunningApplicationsOfUser();
     const unsigned long count = objc::send<unsigned long, "count">(all);
     for (unsigned long index = 0; index < count; ++index) {
       id each = objc::send<id, "objectAtIndex:">(all, index);
-      if (objc::send<BOOL, "isEqual:">(objc::send<id, "bundleIdentifier">(each), identifier))
-        objc::send<void, "addObject:">(found, each);
+      if (objc::send<BOOL, "isEqual:">(identifierOrNil(each), identifier)) objc::send<void, "addObject:">(found, each);
     }
     return found;
   });

@@ -197,11 +197,6 @@ TEST(Sweep, WorkspaceUrlsProcessesDefaultsAndPasteboards) {
                              "ShowSearchResults", "SetDesktopImageURL"})
     table.leaveOut("NSWorkspace", member, "starts another application or changes the desktop");
   table.leaveOut("NSRunningApplication", "TerminateAutomaticallyTerminableApplications", "ends other applications");
-  table.leaveOut("NSRunningApplication", "RunningApplication",
-                 "a fault found and not yet mended: the look-up by bundle identifier reads the bundle of every "
-                 "process of the user, and reading another program's bundle sometimes fails into the "
-                 "unhandled-exception handler (1 round in 3 beside the other tests); the answer also "
-                 "depends on what else runs on the machine");
   // The one running application a row can have is its own process, which these end.
   table.leaveOut("NSRunningApplication", "Terminate", "ends the row's own process");
   table.leaveOut("NSRunningApplication", "ForceTerminate", "ends the row's own process");
