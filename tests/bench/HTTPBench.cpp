@@ -34,6 +34,8 @@ void fetch(benchmark::State& state, bool toFile) {
   for (auto _ : state) {
     bool done = false;
     auto socket = std::make_shared<Net::HTTPSocket>();
+    // As the program's sockets: the bytes go to no handler (nor do curl's below).
+    socket->PassNewData = false;
     socket->On.PageReceived = [&](Net::HTTPSocket&, const std::string&, int, const std::string&) { done = true; };
     socket->On.FileReceived = [&](Net::HTTPSocket&, const std::string&, int, const std::filesystem::path&) {
       done = true;
