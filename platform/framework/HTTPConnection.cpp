@@ -5,6 +5,7 @@
 #include <strings.h>
 
 #include <algorithm>
+#include <utility>
 
 namespace Net {
 
@@ -116,9 +117,13 @@ bool HTTPConnection::report(Transfer& transfer, std::uint64_t generation) {
     if (generation != generation_) return false;
   }
   if (transfer.hasNewData()) {
-    const std::string data = transfer.takeNewData();
+    // A buffer of its own for the handler (the transfer may go meanwhile, or a nested pass report
+    // more); handed back afterwards, so that no pass allocates or grows one anew.
+    std::string data = std::exchange(spareData_, {});
+    transfer.takeNewData(data);
     dataArrived(transfer.bytesReceived(), transfer.totalBytes(), data);
     if (generation != generation_) return false;
+    spareData_ = std::move(data);
   }
   if (transfer.bytesSent() != sentReported_) {
     sentReported_ = transfer.bytesSent();

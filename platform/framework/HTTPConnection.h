@@ -70,6 +70,7 @@ class HTTPConnection : private Transfer::Client {
   std::unique_ptr<Transfer> transfer_;
   std::shared_ptr<void> keepAlive_;
   InternetHeaders responseHeaders_;
+  std::string spareData_;  // the buffer last handed to dataArrived, kept for the next bytes
   std::uint64_t generation_ = 0;
   int challenges_ = 0;
   bool headersReported_ = false;

@@ -21,6 +21,10 @@ constexpr const char* kProtocols = "http,https";
 // A page kept in memory (a feed, update information) ends with the size error past this; a download
 // into a file has no limit.
 constexpr curl_off_t kPageLimit = 16 << 20;
+// A download into a file whose bytes nobody is handed reads in larger pieces than curl's 16 KB:
+// a sixteenth of the run-loop passes, polls and reads per megabyte. Bytes kept for a handler pile
+// up between passes (curl reads on while the socket has more), so they keep the small pieces.
+constexpr long kFileBufferBytes = 256 << 10;
 
 std::string trimmed(std::string text) {
   const auto first = text.find_first_not_of(" \t\r\n");
@@ -71,6 +75,7 @@ Transfer::Transfer(const Request& request, Client& client)
   curl_easy_setopt(easy, CURLOPT_XFERINFOFUNCTION, &Transfer::progressed);
   curl_easy_setopt(easy, CURLOPT_XFERINFODATA, this);
   curl_easy_setopt(easy, CURLOPT_NOPROGRESS, 0L);
+  if (file_ && !keepNewData_) curl_easy_setopt(easy, CURLOPT_BUFFERSIZE, kFileBufferBytes);
 
   if (request.method == "HEAD") {
     curl_easy_setopt(easy, CURLOPT_NOBODY, 1L);

@@ -59,10 +59,12 @@ class Transfer {
 
   std::int64_t bytesReceived() const { return received_; }
   std::int64_t totalBytes() const { return total_; }  // -1 when unknown
-  // The body bytes that arrived since the last call ("" unless the request keeps them).
-  std::string takeNewData() {
+  // Puts the body bytes that arrived since the last call ("" unless the request keeps them) into
+  // `into`, whose buffer the transfer keeps for the bytes to come.
+  void takeNewData(std::string& into) {
     reported_ = received_;
-    return std::exchange(newData_, {});
+    into.clear();
+    newData_.swap(into);
   }
   bool hasNewData() const { return received_ != reported_; }
   std::int64_t bytesSent() const { return sent_; }

@@ -11,6 +11,7 @@
 #include <sys/resource.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 
 namespace {
@@ -26,14 +27,25 @@ double cpuSeconds() {
          static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
 }
 
+// Each round writes a new file, as the program's downloads do: the pages of the last round's file
+// are freed outside the measured time, or replacing it would charge their freeing to the round.
+void removeUntimed(benchmark::State& state, const std::filesystem::path& file) {
+  state.PauseTiming();
+  std::filesystem::remove(file);
+  state.ResumeTiming();
+}
+
 void fetch(benchmark::State& state, bool toFile) {
   const long bytes = toFile ? kBytes : kPageBytes;
   testing_support::HttpServer server("{\"/body\": {\"size\": " + std::to_string(bytes) + "}}");
   const auto file = testing_support::Sandbox::current().root() / "body";
   double cpu = 0;
   for (auto _ : state) {
+    if (toFile) removeUntimed(state, file);
     bool done = false;
     auto socket = std::make_shared<Net::HTTPSocket>();
+    // As the program's sockets: the bytes go to no handler (nor do curl's below).
+    socket->PassNewData = false;
     socket->On.PageReceived = [&](Net::HTTPSocket&, const std::string&, int, const std::string&) { done = true; };
     socket->On.FileReceived = [&](Net::HTTPSocket&, const std::string&, int, const std::filesystem::path&) {
       done = true;
@@ -62,6 +74,7 @@ void BM_CurlIntoFile(benchmark::State& state) {
   const std::string url = server.url("/body");
   double cpu = 0;
   for (auto _ : state) {
+    removeUntimed(state, file);
     const double before = cpuSeconds();
     FILE* out = std::fopen(file.c_str(), "wb");
     CURL* easy = curl_easy_init();

@@ -95,6 +95,18 @@ class Recorder : public Net::HTTPSocket {
   }
 };
 
+// Keeps the bytes ReceiveProgress is handed, in order.
+class Collector : public Recorder {
+ public:
+  std::string passed;
+
+ protected:
+  void ReceiveProgress(std::int64_t r, std::int64_t t, const std::string& data) override {
+    Recorder::ReceiveProgress(r, t, data);
+    passed += data;
+  }
+};
+
 class NetHTTPSocketTest : public testing::Test {
  protected:
   std::shared_ptr<Recorder> fetch(const std::string& path) {
@@ -263,16 +275,38 @@ TEST_F(NetHTTPSocketTest, DownloadIntoAMissingFolderThrowsAtOnce) {
 }
 
 TEST_F(NetHTTPSocketTest, ProgressCountsEveryByteAndPassesThemWhenAsked) {
-  for (bool pass : {true, false}) {
-    SCOPED_TRACE(pass ? "bytes passed" : "bytes only counted");
-    auto socket = std::make_shared<Recorder>();
-    socket->PassNewData = pass;
-    socket->Send("GET", server.url("/big"));
-    ASSERT_TRUE(runUntil([&] { return socket->finished(); }));
-    EXPECT_EQ(socket->received, 300000);
-    EXPECT_EQ(socket->total, 300000);
-    EXPECT_EQ(socket->newBytes, pass ? 300000 : 0);
-    EXPECT_EQ(socket->content.size(), 300000u) << "the page itself is whole either way";
+  // Numbers along the body: a piece passed twice, left out or out of order shows. Sent whole, or in
+  // small chunks that arrive over many passes of the loop.
+  std::string body;
+  for (int i = 0; body.size() < 3'000'000; ++i) body += std::to_string(i) + ',';
+  const auto source = folder / "numbers";
+  std::ofstream(source, std::ios::binary) << body;
+  HttpServer numbers(R"({"/whole": {"file": ")" + source.string() + R"("},
+                         "/chunked": {"file": ")" + source.string() + R"(", "chunked": true}})");
+  const auto size = static_cast<std::int64_t>(body.size());
+  const struct {
+    std::string path;
+    std::int64_t total;
+  } routes[] = {{"/whole", size}, {"/chunked", -1}};
+  for (const auto& route : routes) {
+    for (bool pass : {true, false}) {
+      for (bool toFile : {false, true}) {
+        SCOPED_TRACE(route.path + (pass ? ", bytes passed" : ", bytes only counted") + (toFile ? ", into a file" : ", a page"));
+        auto socket = std::make_shared<Collector>();
+        socket->PassNewData = pass;
+        const auto file = folder / "received";
+        if (toFile) {
+          socket->Send("GET", numbers.url(route.path), file);
+        } else {
+          socket->Send("GET", numbers.url(route.path));
+        }
+        ASSERT_TRUE(runUntil([&] { return socket->finished(); }, 30));
+        EXPECT_EQ(socket->received, size);
+        EXPECT_EQ(socket->total, route.total);
+        EXPECT_TRUE(socket->passed == (pass ? body : "")) << socket->passed.size() << " bytes passed";
+        EXPECT_TRUE((toFile ? contents(file) : socket->content) == body) << "the body itself is whole either way";
+      }
+    }
   }
 }
 
@@ -349,17 +383,27 @@ TEST_F(NetHTTPSocketTest, PagesEndAtTheirTimeLimitAndDownloadsAtTheirSizeCap) {
     std::string path;
     std::int64_t cap;
     std::string last;
-  } cases[] = {{"/big", 1000, "error -1103"}, {"/big", 300000, "file 200"}, {"/drip", 0, "file 200"}};
+  } cases[] = {{"/big", 1000, "error -1103"},
+               {"/big", 299999, "error -1103"},
+               {"/big", 300000, "file 200"},
+               {"/drip", 0, "file 200"}};
   for (const auto& c : cases) {
-    auto socket = std::make_shared<Recorder>();
-    socket->PageSeconds = 1;
-    socket->MaximumFileBytes = c.cap;
-    const auto file = folder / "capped";
-    std::filesystem::remove(file);
-    socket->Send("GET", server.url(c.path), file);
-    ASSERT_TRUE(runUntil([&] { return socket->finished(); }, 30)) << c.path;
-    EXPECT_EQ(socket->events.back(), c.last) << c.path << " " << c.cap;
-    EXPECT_EQ(std::filesystem::exists(file), c.last == "file 200") << c.path << " " << c.cap;
+    // Bytes passed to a handler or not: the two read the body in pieces of different sizes.
+    for (bool pass : {true, false}) {
+      auto socket = std::make_shared<Recorder>();
+      socket->PageSeconds = 1;
+      socket->MaximumFileBytes = c.cap;
+      socket->PassNewData = pass;
+      const auto file = folder / "capped";
+      std::filesystem::remove(file);
+      socket->Send("GET", server.url(c.path), file);
+      ASSERT_TRUE(runUntil([&] { return socket->finished(); }, 30)) << c.path;
+      EXPECT_EQ(socket->events.back(), c.last) << c.path << " " << c.cap << " " << pass;
+      EXPECT_EQ(std::filesystem::exists(file), c.last == "file 200") << c.path << " " << c.cap << " " << pass;
+      if (c.cap > 0) {
+        EXPECT_LE(socket->received, c.cap) << c.path << " " << pass;
+      }
+    }
   }
 }
 
