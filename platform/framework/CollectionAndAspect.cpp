@@ -1,6 +1,7 @@
 #include "platform/framework/CollectionAndAspect.h"
 
 #include "platform/framework/AppKitTypes.h"
+#include "platform/framework/WindowManagerStates.h"
 #include "platform/objc/CallbackGuard.h"
 #include "platform/objc/MethodReplacement.h"
 
@@ -25,6 +26,7 @@ constexpr unsigned long kAllDesktops = 0xFFFFFFFF;
 
 struct Kept {
   std::optional<unsigned long> behaviour;
+  unsigned long told = 0;  // the bits the window manager was ever asked to give or take back
   std::optional<appkit::Size> frameRatio, contentRatio;
 };
 
@@ -40,6 +42,7 @@ IMP platformBehaviour = nullptr, platformRatio = nullptr, platformContentRatio =
 struct Shown {
   Display* display = nullptr;
   ::Window window = 0;
+  bool managed = false;  // the window manager has taken it: it hears messages, not properties
 };
 
 // The X window of `window` and its connection; none while it has no X window.
@@ -69,14 +72,21 @@ std::vector<unsigned long> cardinals(Display* display, ::Window window, Atom nam
   return items;
 }
 
-// A window manager takes the message while it manages the window (it has given it a WM_STATE) and
-// reads the property as it maps it. A window it does not manage yet gets both: GNUstep may have
-// asked for it to be mapped, and the message then comes after that request.
-void tell(Shown shown, Atom property, Atom type, const std::vector<unsigned long>& value, long first, long second) {
+// The window manager has given the window a state other than withdrawn.
+bool managed(const Shown& shown) {
   const Atom state = atom(shown.display, "WM_STATE");
-  if (cardinals(shown.display, shown.window, state, state).empty())
+  const auto value = cardinals(shown.display, shown.window, state, state);
+  return !value.empty() && value[0] != WithdrawnState;
+}
+
+// A window manager takes the message while it manages the window and reads the property as it takes
+// it; a property written later is not read, and would only hide what the window manager holds.
+void tell(Shown shown, Atom property, Atom type, const std::vector<unsigned long>& value, long first, long second) {
+  if (!shown.managed) {
     XChangeProperty(shown.display, shown.window, property, type, 32, PropModeReplace,
                     reinterpret_cast<const unsigned char*>(value.data()), static_cast<int>(value.size()));
+    return;
+  }
   XEvent message{};
   message.xclient.type = ClientMessage;
   message.xclient.window = shown.window;
@@ -104,10 +114,14 @@ void changeDesktop(Shown shown, bool all) {
   tell(shown, atom(shown.display, "_NET_WM_DESKTOP"), XA_CARDINAL, {desktop}, static_cast<long>(desktop), 1);
 }
 
-// Gives the window manager the bits set in `now`, and takes back those set in `before` only.
+// Gives the window manager the bits set in `now`, and takes back those set in `before` only. A
+// window asked onto the screen that the window manager has not taken yet (it may have read the
+// properties, and drops messages for a window it is still taking) is told once it has a state.
 void applyBehaviour(id window, unsigned long before, unsigned long now) {
-  const Shown shown = shownIn(window);
+  Shown shown = shownIn(window);
   if (shown.display == nullptr) return;
+  shown.managed = managed(shown);
+  if (!shown.managed && objc::send<BOOL, "isVisible">(window)) return;
   const auto changed = [&](unsigned long bit) { return (now & bit) != 0 || (before & bit) != 0; };
   if (changed(kAllSpaces)) {
     changeDesktop(shown, (now & kAllSpaces) != 0);
@@ -180,7 +194,17 @@ void setBehaviour(id window, SEL, unsigned long value) {
     Kept& hints = kept()[window];
     const unsigned long before = hints.behaviour.value_or(0);
     hints.behaviour = value;
+    hints.told |= before | value;
     applyBehaviour(window, before, value);
+  });
+}
+
+// The window manager has taken a window (or changed its state): it hears the window's behaviour.
+void stateChanged(id, unsigned long ident) {
+  objc::guard([ident] {
+    for (const auto& [window, hints] : kept())
+      if (hints.behaviour && shownIn(window).window == ident && objc::send<BOOL, "isVisible">(window))
+        applyBehaviour(window, hints.told, *hints.behaviour);
   });
 }
 
@@ -213,7 +237,7 @@ void order(id window, SEL selector, objc::NativeEnum place, long relativeTo) {
   objc::guard([&] {
     const Kept* hints = keptFor(window);
     if (hints == nullptr || !objc::send<BOOL, "isVisible">(window)) return;
-    applyBehaviour(window, 0, hints->behaviour.value_or(0));
+    applyBehaviour(window, hints->told, hints->behaviour.value_or(0));
     if (hints->frameRatio || hints->contentRatio) applyRatio(window, *hints);
   });
 }
@@ -260,6 +284,7 @@ void CollectionAndAspect::Take() {
     objc::replaceMethod(window, "setContentAspectRatio:", objc::implementation(setContentRatio));
     platformOrder = objc::replaceMethod(window, "orderWindow:relativeTo:", objc::implementation(order));
     platformDealloc = objc::replaceMethod(window, "dealloc", objc::implementation(dealloc));
+    appkit::onWindowManagerState(stateChanged);
     platformSizing()["setFrame:display:"] =
         objc::replaceMethod(window, "setFrame:display:", objc::implementation(setFrame));
     for (const char* name : {"setMinSize:", "setMaxSize:", "setContentMinSize:", "setContentMaxSize:",

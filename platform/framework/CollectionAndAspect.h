@@ -9,7 +9,10 @@
 //   (a menu bar, a toolbar) given as the base size; it wins over the frame's, which holds the X
 //   window (the window manager's decorations are the window manager's). A ratio with a side that
 //   is not above zero, or not finite, asks for none.
-// A window not yet on the screen gets them when it is ordered in.
+// A window without an X window gets them when it is ordered in. The window manager reads them from
+// the window's properties as it takes a window, and hears them as messages while it manages one; a
+// window asked onto the screen but not yet taken is told once the window manager gives it a state,
+// so the last behaviour set is what the window manager holds whenever it took the window.
 #pragma once
 
 class CollectionAndAspect {

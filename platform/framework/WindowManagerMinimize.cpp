@@ -1,18 +1,15 @@
 #include "platform/framework/WindowManagerMinimize.h"
 
 #include "platform/framework/AppKitTypes.h"
-#include "platform/framework/QueuedEvents.h"
 #include "platform/framework/ServerTime.h"
+#include "platform/framework/WindowManagerStates.h"
 #include "platform/objc/CallbackGuard.h"
 #include "platform/objc/MethodReplacement.h"
 #include "platform/objc/Strings.h"
 
 #include <X11/Xlib.h>
-#include <X11/Xlibint.h>
 #include <X11/Xutil.h>
 
-#include <array>
-#include <cstddef>
 #include <cstdint>
 #include <unordered_set>
 
@@ -25,8 +22,6 @@ constexpr unsigned long kAppKitDefined = 13;
 // keyboard, put back.
 constexpr short kWindowMiniaturize = 4, kWindowFocusIn = 5, kWindowDeminiaturize = 16;
 
-using WireToEvent = Bool (*)(Display*, XEvent*, xEvent*);
-WireToEvent platformPropertyWire = nullptr;
 IMP platformSendEvent = nullptr;
 Atom stateAtom = None;
 
@@ -126,31 +121,9 @@ void sendEvent(id window, SEL selector, id event) {
   reinterpret_cast<void (*)(id, SEL, id)>(reinterpret_cast<void (*)()>(platformSendEvent))(window, selector, event);
 }
 
-// The windows whose WM_STATE changed in the events read since the back end last handled events.
-// Noted while Xlib converts events, where nothing may allocate or throw; a change past the last
-// place is dropped.
-struct StateChanges {
-  std::array<::Window, 32> windows;
-  std::size_t count = 0;
-};
-StateChanges stateChanges;
-
-// Xlib converts each property event read from the server here.
-Bool propertyWire(Display* display, XEvent* event, xEvent* wire) noexcept {
-  const Bool converted = platformPropertyWire(display, event, wire);
-  if (converted && event->type == PropertyNotify && event->xproperty.atom == stateAtom &&
-      event->xproperty.state == PropertyNewValue && stateChanges.count < stateChanges.windows.size())
-    stateChanges.windows[stateChanges.count++] = event->xproperty.window;
-  return converted;
-}
-
-// After the back end has handled the X events read: the windows it has seen change state.
-void stateChanged(id server) {
-  if (stateChanges.count == 0) return;
-  const StateChanges changed = stateChanges;
-  stateChanges.count = 0;
-  auto* display = objc::send<Display*, "serverDevice">(server);
-  for (std::size_t i = 0; i < changed.count; ++i) keepShown(server, display, changed.windows[i]);
+// The window manager has changed the window's state.
+void stateChanged(id server, unsigned long ident) {
+  keepShown(server, objc::send<Display*, "serverDevice">(server), static_cast<::Window>(ident));
 }
 
 }  // namespace
@@ -169,9 +142,8 @@ void WindowManagerMinimize::Take() {
     auto* display = server == nullptr ? nullptr : objc::send<Display*, "serverDevice">(server);
     if (display == nullptr) return false;
     stateAtom = XInternAtom(display, "WM_STATE", False);
-    platformPropertyWire = XESetWireToEvent(display, PropertyNotify, propertyWire);
     platformSendEvent = objc::replaceMethod(objc::cls<"NSWindow">(), "sendEvent:", objc::implementation(sendEvent));
-    appkit::afterEventsRead(stateChanged);
+    appkit::onWindowManagerState(stateChanged);
     return true;
   }();
   (void)taken;

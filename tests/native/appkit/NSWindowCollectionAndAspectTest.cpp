@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <string>
@@ -64,6 +65,11 @@ class NSWindowCollectionAndAspectTest : public testing::Test {
     return desktops;
   }
 
+  // Handles events until `done` holds, woken as the window's properties change.
+  static bool waitFor(const std::shared_ptr<NSWindow>& window, const std::function<bool()>& done) {
+    return gui_testing::waitForProperties(gui_testing::serverWindow(window->Id()), done);
+  }
+
   // Whether the window's hints ask the window manager for an aspect ratio.
   static bool aspectHinted(const std::shared_ptr<NSWindow>& window) {
     const auto hints = gui_testing::serverProperty(gui_testing::serverWindow(window->Id()), "WM_NORMAL_HINTS");
@@ -93,26 +99,40 @@ const BehaviourCase kBehaviours[] = {
     {"full-screen primary and managed", 0x80 | 0x4, {}, false},
 };
 
-// Each word on a window on the screen and on one set before its X window exists; then taken back.
+enum class Given { whileShown, beforeItsXWindow, beforeShown };
+
+struct GivenCase {
+  Given when;
+  const char* name;
+};
+
+// The window manager takes a word it is told while it manages the window, and one it reads as it
+// takes the window; GNUstep asks for a deferred window to be mapped as it makes its X window.
+const GivenCase kWhens[] = {
+    {Given::whileShown, "set while it is shown"},
+    {Given::beforeItsXWindow, "set before its X window exists"},
+    {Given::beforeShown, "set on its X window before it is shown"},
+};
+
+// Each word, given at each time; then taken back.
 TEST_F(NSWindowCollectionAndAspectTest, CollectionBehaviourReachesTheWindowManagerAndIsAnswered) {
   const std::vector<std::string> ours = {"SKIP_PAGER", "SKIP_TASKBAR"};
   for (const auto& c : kBehaviours) {
-    for (const bool before : {false, true}) {
-      SCOPED_TRACE(std::string(c.name) + (before ? ", set before it is shown" : ", set while it is shown"));
-      auto window = makeWindow(before);
-      if (before) {
-        window->CollectionBehavior(c.word);
+    for (const auto& given : kWhens) {
+      SCOPED_TRACE(std::string(c.name) + ", " + given.name);
+      auto window = makeWindow(given.when == Given::beforeItsXWindow);
+      if (given.when == Given::whileShown) {
         show(window);
+        window->CollectionBehavior(c.word);
       } else {
-        show(window);
         window->CollectionBehavior(c.word);
+        show(window);
       }
       EXPECT_EQ(window->CollectionBehavior(), c.word);
       EXPECT_EQ(window->CanJoinAllSpaces(), (c.word & 0x1) != 0);
-      for (const auto& state : c.states)
-        EXPECT_TRUE(gui_testing::pumpUntil([&] { return hasState(window, state); })) << state;
+      for (const auto& state : c.states) EXPECT_TRUE(waitFor(window, [&] { return hasState(window, state); })) << state;
       if (c.allDesktops) {
-        EXPECT_TRUE(gui_testing::pumpUntil([&] { return desktop(window) == std::vector<unsigned long>{kAllDesktops}; }));
+        EXPECT_TRUE(waitFor(window, [&] { return desktop(window) == std::vector<unsigned long>{kAllDesktops}; }));
       }
       for (const auto& state : ours) {
         if (std::find(c.states.begin(), c.states.end(), state) == c.states.end()) {
@@ -122,11 +142,11 @@ TEST_F(NSWindowCollectionAndAspectTest, CollectionBehaviourReachesTheWindowManag
 
       window->CollectionBehavior(0);
       EXPECT_EQ(window->CollectionBehavior(), 0);
-      EXPECT_TRUE(gui_testing::pumpUntil([&] {
+      EXPECT_TRUE(waitFor(window, [&] {
         return std::none_of(ours.begin(), ours.end(), [&](const std::string& state) { return hasState(window, state); });
       })) << "states left: " << testing::PrintToString(states(window));
       if (c.allDesktops) {
-        EXPECT_TRUE(gui_testing::pumpUntil([&] {
+        EXPECT_TRUE(waitFor(window, [&] {
           const auto now = desktop(window);
           return now.size() == 1 && now[0] != kAllDesktops;
         }));
@@ -140,12 +160,12 @@ TEST_F(NSWindowCollectionAndAspectTest, CollectionBehaviourHoldsWhenTheWindowIsS
   auto window = makeWindow(false);
   show(window);
   window->CollectionBehavior(0x1 | 0x40);
-  ASSERT_TRUE(gui_testing::pumpUntil([&] { return hasState(window, "SKIP_TASKBAR"); }));
+  ASSERT_TRUE(waitFor(window, [&] { return hasState(window, "SKIP_TASKBAR"); }));
   objc::send<void, "orderOut:">(window->Id(), static_cast<::id>(nullptr));
   ASSERT_TRUE(gui_testing::pumpUntil([&] { return !gui_testing::showsOnTop(window->Id()); }));
   show(window);
-  EXPECT_TRUE(gui_testing::pumpUntil([&] { return hasState(window, "SKIP_TASKBAR"); }));
-  EXPECT_TRUE(gui_testing::pumpUntil([&] { return desktop(window) == std::vector<unsigned long>{kAllDesktops}; }));
+  EXPECT_TRUE(waitFor(window, [&] { return hasState(window, "SKIP_TASKBAR"); }));
+  EXPECT_TRUE(waitFor(window, [&] { return desktop(window) == std::vector<unsigned long>{kAllDesktops}; }));
 }
 
 struct Shape {

@@ -19,9 +19,6 @@ TEST(Sweep, ApplicationEventsAndControls) {
   addResponderMembers(table);
   addApplicationMembers(table);
   sweep::useChildrenOnTheDisplay(table);
-  table.leaveOut("NSApplication", "BeginSheet",
-                 "runs the sheet's modal loop, which the timer that aborts modal loops does not always "
-                 "reach: on a loaded machine a call now and then waits for a person");
   // A graphics context belongs to its picture and is not copied into the sweep's arguments: the
   // row paints into a picture's own.
   const auto paint = [](const std::shared_ptr<Cocoa::NSControl>& control) {

@@ -1,5 +1,6 @@
 #include "tests/native/sweep/WindowInputs.h"
 
+#include "platform/framework/AppKitTypes.h"
 #include "platform/objc/ClassBuilder.h"
 #include "platform/objc/InstanceVariable.h"
 #include "platform/objc/Message.h"
@@ -48,11 +49,13 @@ std::filesystem::path textFile() {
 void abortRunningModalLoop(::id, SEL, ::id) {
   constexpr long kAborted = -1001;
   ::id app = objc::send<::id, "sharedApplication">(objc::cls<"NSApplication">());
-  // A modal loop may run for no window: the session tells.
-  if (*objc::instanceVariable<void*>(app, "_session") != nullptr) objc::send<void, "stopModalWithCode:">(app, kAborted);
+  // A modal loop may run for no window: the session tells. The loop sees the stop only as it wakes.
+  if (*objc::instanceVariable<void*>(app, "_session") == nullptr) return;
+  objc::send<void, "stopModalWithCode:">(app, kAborted);
+  appkit::wakeEventLoop();
 }
 
-// A timer in every mode a modal loop runs in ends the loop it finds running.
+// A timer in every mode a modal loop runs in ends the loop it finds running, each time it fires.
 void abortModalLoops() {
   application();
   Class ender = objc::ClassBuilder("SweepModalEnder", "NSObject")

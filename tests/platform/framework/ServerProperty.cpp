@@ -1,5 +1,7 @@
 #include "tests/platform/framework/ServerProperty.h"
 
+#include "platform/objc/DescriptorWatcher.h"
+#include "tests/platform/framework/GuiTesting.h"
 #include "tests/platform/framework/ServerClick.h"
 #include "tests/platform/tray/TrayDisplay.h"
 
@@ -40,6 +42,36 @@ std::vector<std::string> serverAtoms(unsigned long window, const std::string& na
     XFree(text);
   }
   return names;
+}
+
+bool waitForProperties(unsigned long window, const std::function<bool()>& done) {
+  Display* server = display();
+  if (server == nullptr) return false;
+  XWindowAttributes attributes{};
+  if (XGetWindowAttributes(server, window, &attributes) == 0) return false;
+  XSelectInput(server, window, attributes.your_event_mask | PropertyChangeMask);
+  // Only the window's property events are taken: the connection's other events are others' to read.
+  bool changed = false;
+  const auto takeChanges = [server, window, &changed] {
+    XEventsQueued(server, QueuedAfterReading);
+    for (XEvent event; XCheckTypedWindowEvent(server, window, PropertyNotify, &event);) changed = true;
+  };
+  const objc::DescriptorWatcher watcher(ConnectionNumber(server), [&] {
+    takeChanges();
+    if (changed) appkit::wakeEventLoop();
+  });
+  // A change may have been read with the answers `done` asked for: then it is asked again at once.
+  const bool held = waitUntil([&] {
+    for (;;) {
+      changed = false;
+      if (done()) return true;
+      takeChanges();
+      if (!changed) return false;
+    }
+  });
+  XSelectInput(server, window, attributes.your_event_mask);
+  takeChanges();
+  return held;
 }
 
 void serverAskSize(unsigned long window, int width, int height) {

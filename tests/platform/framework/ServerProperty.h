@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,10 @@ namespace gui_testing {
 std::vector<unsigned long> serverProperty(unsigned long window, const std::string& name);
 // The names of the atoms in the property `name` of `window`.
 std::vector<std::string> serverAtoms(unsigned long window, const std::string& name);
+
+// Handles the program's events until `done` holds, woken by each change of a property of `window`
+// as well as by the program's own events; each wait lasts until the 20 s ceiling.
+bool waitForProperties(unsigned long window, const std::function<bool()>& done);
 
 // Asks the window manager to give the X window `window` that size, as a pager asks it
 // (_NET_MOVERESIZE_WINDOW): the window manager keeps what the window's hints ask for.
