@@ -579,7 +579,8 @@ std::string ExportXMLString(const std::shared_ptr<Dictionary>& dictionary, bool 
   return text;
 }
 
-bool SaveXML(const std::shared_ptr<Dictionary>& dictionary, const FolderItem& file, bool plist, bool indent) {
+bool SaveXML(const std::shared_ptr<Dictionary>& dictionary, const FolderItem& file, bool plist, bool indent,
+             FileReplacement::Durability durability) {
   if (!dictionary) throw NilObjectException("The dictionary is nil");
   auto stream = file.CreateBinaryFile();
   if (!stream) return false;
@@ -590,7 +591,7 @@ bool SaveXML(const std::shared_ptr<Dictionary>& dictionary, const FolderItem& fi
   try {
     writer.Document(dictionary);
     stream->Write(writer.Text());
-    stream->Close();
+    stream->Close(durability);
   } catch (const IOException&) {
     // The text went to a temporary sibling, removed with the stream: the file is as it was.
     return false;

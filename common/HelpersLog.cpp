@@ -8,6 +8,7 @@
 #include "platform/framework/TextEncoding.h"
 
 #include <cstdio>
+#include <mutex>
 
 namespace {
 
@@ -63,12 +64,19 @@ std::string escapedControls(const std::string& line) {
 namespace Helpers {
 
 std::string WithURLsRedacted(const std::string& message) {
-  RegEx url;
-  // An apostrophe may stand inside an address (a user name), not at its end (a closing quote).
-  url.SearchPattern = R"([a-z][a-z0-9+.-]*://[^\s"<>]*[^\s"'<>.,;:!?)])";
+  if (message.find("://") == std::string::npos) return message;
+  // Compiled once; never destroyed, since static objects log as they are destroyed.
+  static auto* url = [] {
+    auto* made = new RegEx;
+    // An apostrophe may stand inside an address (a user name), not at its end (a closing quote).
+    made->SearchPattern = R"([a-z][a-z0-9+.-]*://[^\s"<>]*[^\s"'<>.,;:!?)])";
+    return made;
+  }();
+  static std::mutex searching;
+  const std::lock_guard lock(searching);
   std::string result;
   std::size_t last = 0;
-  for (auto match = url.Search(message); match; match = url.Search()) {
+  for (auto match = url->Search(message); match; match = url->Search()) {
     auto start = static_cast<std::size_t>(match->SubExpressionStartB(0));
     result += message.substr(last, start - last) + RedactURL(match->SubExpressionString(0));
     last = start + match->SubExpressionString(0).size();

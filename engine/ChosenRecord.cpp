@@ -74,19 +74,13 @@ bool writeAll(int file, const std::string& bytes) {
   return true;
 }
 
-// Opens the run's own file, new and empty, its folder entry synced.
+// Opens the run's own file.
 bool open() {
   auto place = folder();
   if (!place) return false;
   ownFile = place->Path() / kFileName;
   descriptor = ::open(ownFile.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
-  if (descriptor < 0) return false;
-  const int directory = ::open(place->Path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (directory >= 0) {
-    fsync(directory);
-    close(directory);
-  }
-  return true;
+  return descriptor >= 0;
 }
 
 }  // namespace
@@ -105,7 +99,9 @@ bool Append(const std::vector<Entry>& entries) {
     descriptor = -1;
   }
   if (descriptor < 0 && !open()) return false;
-  return writeAll(descriptor, lines) && fdatasync(descriptor) == 0;
+  // Written, not flushed: what is written is in the file for the next start however this run ends,
+  // short of a crash of the machine, and a flush per page cost as much as the page's downloads.
+  return writeAll(descriptor, lines);
 }
 
 void Clear(bool closing) {

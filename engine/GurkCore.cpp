@@ -546,7 +546,8 @@ void startDownload(const std::filesystem::path& target, PendingDownload& chosen)
 void writeLinkFile(const std::filesystem::path& target, PendingDownload chosen) {
   auto record = std::make_shared<Dictionary>();
   record->Value("URL", chosen.link);
-  if (!XMLDictionary::SaveXML(record, FolderItem(target), true, true)) {
+  // Not flushed, as a download is not.
+  if (!XMLDictionary::SaveXML(record, FolderItem(target), true, true, FileReplacement::Durability::Unsynced)) {
     Helpers::Log("GurkCore.GetLink :: Failed to write the link file " + target.filename().string(), Helpers::kError);
     return unwritable(target, "the link file could not be written");
   }

@@ -16,12 +16,14 @@
 #include "platform/framework/Exceptions.h"
 #include "platform/framework/TextFunctions.h"
 #include "platform/framework/TimeZoneHold.h"
+#include "platform/framework/Utf8.h"
 
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <map>
 #include <optional>
+#include <unordered_map>
 
 namespace {
 
@@ -108,21 +110,30 @@ Sources sources(const std::map<std::string, std::string>& names) {
 }
 
 // Every entry of every source with its feed's name, in the order of the item keys; a key met again
-// takes the later entry.
+// (as a dictionary tells keys apart) takes the later entry.
 std::vector<Found> allEntries(const Sources& sources) {
   std::vector<Found> all;
-  Dictionary positions;
+  // The positions of the keys: text keys (those of every history file) by their folded text.
+  std::unordered_map<std::string, std::size_t> textPositions;
+  Dictionary otherPositions;
   for (const auto& [history, feedName] : sources.histories) {
-    for (const auto& key : history->Keys()) {
-      auto entry = history->Value(key).As<Dictionary>();
+    const std::vector<Variant> keys = history->Keys();
+    const std::vector<Variant> values = history->Values();
+    for (std::size_t at = 0; at < keys.size(); ++at) {
+      auto entry = values[at].As<Dictionary>();
       if (!entry) continue;
-      Variant position = positions.Lookup(key, Variant());
-      if (!position.IsNull()) {
-        all[static_cast<std::size_t>(position.Int64Value())] = {entry, feedName};
-        continue;
+      std::size_t position = all.size();
+      if (keys[at].Type() == Variant::TypeString) {
+        std::string folded = keys[at].StringValue();
+        utf8::FoldText(folded);
+        position = textPositions.try_emplace(std::move(folded), all.size()).first->second;
+      } else if (const Variant known = otherPositions.Lookup(keys[at], Variant()); !known.IsNull()) {
+        position = static_cast<std::size_t>(known.Int64Value());
+      } else {
+        otherPositions.Value(keys[at], static_cast<std::int64_t>(all.size()));
       }
-      positions.Value(key, static_cast<std::int64_t>(all.size()));
-      all.push_back({entry, feedName});
+      if (position < all.size()) all[position] = {entry, feedName};
+      else all.push_back({entry, feedName});
     }
   }
   return all;
@@ -131,6 +142,7 @@ std::vector<Found> allEntries(const Sources& sources) {
 // The entries with a readable "pubDate", oldest first, their dates in the local offset.
 std::vector<Dated> datedEntries(const std::vector<Found>& all) {
   std::vector<Dated> dated;
+  const double offset = DatePro::LocalGMTOffset();
   for (const auto& found : all) {
     std::string published = found.entry->Lookup("pubDate", "").StringValue();
     if (published.empty()) continue;
@@ -140,7 +152,7 @@ std::vector<Dated> datedEntries(const std::vector<Found>& all) {
     } catch (const UnsupportedFormatException&) {
       continue;
     }
-    date->GMTOffset(DatePro::LocalGMTOffset());
+    date->GMTOffset(offset);
     dated.push_back({static_cast<std::int64_t>(std::trunc(date->TotalSeconds())), date, &found});
   }
   std::ranges::stable_sort(dated, {}, &Dated::key);

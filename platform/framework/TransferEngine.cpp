@@ -8,6 +8,7 @@
 #include "platform/objc/Strings.h"
 
 #include <curl/curl.h>
+#include <sys/eventfd.h>
 #include <sys/timerfd.h>
 #include <unistd.h>
 
@@ -81,14 +82,16 @@ TransferEngine& TransferEngine::shared() {
 TransferEngine::TransferEngine()
     : multi_((curl_global_init(CURL_GLOBAL_DEFAULT), curl_multi_init())),
       timer_(timerfd_create(CLOCK_MONOTONIC, TFD_NONBLOCK | TFD_CLOEXEC)),
+      wake_(eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC)),
       watcher_(objc::send<id, "new">(watcherClass())) {
-  if (multi_ == nullptr || timer_ < 0) throw NetworkException("The transfer engine could not start.");
+  if (multi_ == nullptr || timer_ < 0 || wake_ < 0) throw NetworkException("The transfer engine could not start.");
   curl_multi_setopt(multiOf(multi_), CURLMOPT_SOCKETFUNCTION, &TransferEngine::socketChanged);
   curl_multi_setopt(multiOf(multi_), CURLMOPT_SOCKETDATA, this);
   curl_multi_setopt(multiOf(multi_), CURLMOPT_TIMERFUNCTION, &TransferEngine::timerChanged);
   curl_multi_setopt(multiOf(multi_), CURLMOPT_TIMERDATA, this);
   objc::AutoreleasePool pool;
   setWatched(static_cast<id>(watcher_), timer_, kReadable, true);
+  setWatched(static_cast<id>(watcher_), wake_, kReadable, true);
 }
 
 void TransferEngine::add(Transfer& transfer) {
@@ -127,14 +130,20 @@ int TransferEngine::socketChanged(void*, int descriptor, int what, void* engine,
 }
 
 int TransferEngine::timerChanged(void*, long milliseconds, void* engine) {
+  auto& self = *static_cast<TransferEngine*>(engine);
   itimerspec when{};
-  if (milliseconds == 0) {
-    when.it_value.tv_nsec = 1;  // as soon as possible: a zero value would disarm
-  } else if (milliseconds > 0) {
+  if (milliseconds > 0) {
     when.it_value.tv_sec = milliseconds / 1000;
     when.it_value.tv_nsec = (milliseconds % 1000) * 1000000L;
   }
-  timerfd_settime(static_cast<TransferEngine*>(engine)->timer_, 0, &when, nullptr);
+  timerfd_settime(self.timer_, 0, &when, nullptr);  // a zero value disarms
+  // At once: a timerfd armed to expire at once cost some 20 us of CPU in a virtual machine (the
+  // clock device programmed and its interrupt taken), a count on the eventfd under one.
+  if (milliseconds == 0) {
+    const std::uint64_t one = 1;
+    const ssize_t written = write(self.wake_, &one, sizeof one);
+    static_cast<void>(written);  // fails only with the count at its top: readable already
+  }
   return 0;
 }
 
@@ -148,9 +157,9 @@ void TransferEngine::watch(int descriptor, Interest wanted) {
 }
 
 void TransferEngine::descriptorReady(int descriptor, unsigned eventType) {
-  if (descriptor == timer_) {
-    std::uint64_t expirations;
-    while (read(timer_, &expirations, sizeof expirations) > 0) {
+  if (descriptor == timer_ || descriptor == wake_) {
+    std::uint64_t count;
+    while (read(descriptor, &count, sizeof count) > 0) {
     }
     act(CURL_SOCKET_TIMEOUT, 0);
   } else {

@@ -1,8 +1,9 @@
 // The one curl multi handle of the process, driven by GNUstep's run loop on the main thread.
 // curl's sockets are watched as run-loop descriptor events and its timer is a timerfd watched
-// the same way, in the default, modal-panel and event-tracking modes and in a private mode that
-// blocking calls run when they do not yield. With no transfer under way nothing is watched but
-// the disarmed timer, so the loop never wakes for it.
+// the same way (an eventfd when it asks to be called at once), in the default, modal-panel and
+// event-tracking modes and in a private mode that blocking calls run when they do not yield. With
+// no transfer under way nothing is watched but the disarmed timer and the idle eventfd, so the
+// loop never wakes for them.
 //
 // curl's callbacks only record what arrived. Clients are told about changes after curl has
 // returned, from the run loop, so their handlers may start or drop transfers and run the loop.
@@ -49,6 +50,7 @@ class TransferEngine {
 
   void* multi_;
   int timer_;
+  int wake_;
   void* watcher_;
   std::uint64_t nextId_ = 1;
   std::unordered_map<int, Interest> sockets_;

@@ -7,6 +7,7 @@
 #include "app/QelSmartPreferences.h"
 #include "app/XMLDictionary.h"
 #include "common/DatePro.h"
+#include "common/StringLib.h"
 #include "engine/FeedHistory.h"
 #include "engine/FeedPage.h"
 #include "engine/GurkCore.h"
@@ -17,6 +18,7 @@
 #include "platform/framework/EventLoop.h"
 #include "platform/objc/Process.h"
 #include "platform/tray/StatusBar.h"
+#include "tests/bench/BareFirstCheck.h"
 #include "tests/bench/BenchServer.h"
 #include "tests/bench/FeedPages.h"
 #include "tests/support/Sandbox.h"
@@ -31,6 +33,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 
 namespace {
 
@@ -267,6 +270,58 @@ void BM_Check(benchmark::State& state) {
   state.counters["rss_after_MB"] = after / runs;
 }
 
+// The first check of `range(0)` feeds done bare (BareFirstCheck.h), in the folders the program's
+// checks use, with the syncs the program makes when `range(1)` is set: the floor under BM_FirstCheck.
+void BM_BareFirstCheck(benchmark::State& state) {
+  const int feeds = static_cast<int>(state.range(0));
+  const bool durable = state.range(1) != 0;
+  auto support = QelSmartPreferences::AppSupportFolder("Gullrake", true);
+  const bench::BareFolders folders{GurkCore::HistoryFolder()->Path(),
+                                   AppSettings::Prefs().Value("DownloadsFolder", "").StringValue(),
+                                   support->Path() / "Unfinished Downloads"};
+  fs::create_directories(folders.record);
+  // Each feed's history as the program writes it at its first check.
+  std::vector<bench::BareFeed> bare;
+  const FolderItem scratch(testing_support::Sandbox::current().root() / "history.plist");
+  for (int feed = 1; feed <= feeds; ++feed) {
+    bench::BareFeed entry{server()->url("/feed/" + std::to_string(feed)), "", "", {}};
+    auto items = FeedPage::ProcessPage(entry.pageURL, bench::RSSPage(server()->url(""), feed, kItemsPerFeed, kAgeDays),
+                                       "application/rss+xml");
+    const std::string found = DatePro().ISO8601();
+    for (const auto& item : items->Values()) item.As<Dictionary>()->Value("downloaded", found);
+    if (!XMLDictionary::SaveXML(items, scratch, true, true)) return state.SkipWithError("no history was written");
+    std::ifstream in(scratch.Path(), std::ios::binary);
+    entry.historyBytes.assign(std::istreambuf_iterator<char>(in), {});
+    entry.historyName = StringLib::StringMD5(entry.pageURL) + ".plist";
+    for (int item = kItemsPerFeed; item > kItemsPerFeed - FeedHistory::kFirstItems; --item)
+      entry.downloads.emplace_back(server()->url("/d/" + std::to_string(feed) + "/" + std::to_string(item) + ".torrent"),
+                                   "Feed " + std::to_string(feed) + " episode " + std::to_string(item) + ".torrent");
+    bare.push_back(std::move(entry));
+  }
+  bench::BareResult total;
+  for (auto _ : state) {
+    emptyFolder(folders.history);
+    emptyFolder(folders.downloads);
+    const auto start = std::chrono::steady_clock::now();
+    const bench::BareResult run = bench::BareFirstCheck(folders, bare, durable);
+    state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    total.downloads += run.downloads;
+    total.transfers += run.transfers;
+    total.records += run.records;
+    total.histories += run.histories;
+    total.files += run.files;
+  }
+  const double runs = static_cast<double>(state.iterations());
+  state.counters["feeds"] = feeds;
+  state.counters["durable"] = durable;
+  state.counters["downloads"] = total.downloads / runs;
+  state.counters["cpu_s"] = (total.transfers + total.records + total.histories + total.files) / runs;
+  state.counters["transfers_s"] = total.transfers / runs;
+  state.counters["records_s"] = total.records / runs;
+  state.counters["histories_s"] = total.histories / runs;
+  state.counters["files_s"] = total.files / runs;
+}
+
 // A check of one feed whose page is 50 MB: the transfer ends at its limit and nothing is read.
 void BM_LargeFeedCheck(benchmark::State& state) {
   const fs::path history = GurkCore::HistoryFolder()->Path();
@@ -417,6 +472,13 @@ void registerChecks() {
     for (int first : {0, 1})
       benchmark::RegisterBenchmark(first ? "BM_FirstCheck" : "BM_SteadyCheck", BM_Check)
           ->Args({feeds, first})
+          ->Iterations(feeds == 500 ? 1 : 3)
+          ->UseManualTime()
+          ->Unit(benchmark::kMillisecond);
+  for (int feeds : {10, 100, 500})
+    for (int durable : {1, 0})
+      benchmark::RegisterBenchmark("BM_BareFirstCheck", BM_BareFirstCheck)
+          ->Args({feeds, durable})
           ->Iterations(feeds == 500 ? 1 : 3)
           ->UseManualTime()
           ->Unit(benchmark::kMillisecond);

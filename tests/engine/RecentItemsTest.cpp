@@ -102,6 +102,16 @@ TEST_F(RecentItems, EntriesSharingALinkGiveOneRecordOfTheOlder) {
   EXPECT_EQ(titles(*recent), (std::vector<std::string>{"older", "other"}));
 }
 
+// The histories are read in the order of their file names; a key in another letter case is the
+// same key.
+TEST_F(RecentItems, AKeyInTwoHistoriesGivesTheEntryOfTheLaterFile) {
+  history(kTV, {{"Same", "tv", "http://l/tv", "2018-01-12T00:00:00Z"}, {"t", "tv only", "http://l/t", "2018-01-10T00:00:00Z"}});
+  history(kRadio, {{"sAME", "radio", "http://l/radio", "2018-01-11T00:00:00Z"}});
+  const bool tvFirst = StringLib::StringMD5(kTV) < StringLib::StringMD5(kRadio);
+  EXPECT_EQ(titles(*GurkCore::GatherArticlesChronologically()),
+            (std::vector<std::string>{tvFirst ? "radio" : "tv", "tv only"}));
+}
+
 TEST_F(RecentItems, TheHistoriesACheckHoldsStandInForTheirFilesUntilItEnds) {
   history(kTV, {{"a", "as saved", "http://l/1", "2018-01-10T00:00:00Z"}});
   auto entry = std::make_shared<Dictionary>();
