@@ -579,8 +579,7 @@ std::string ExportXMLString(const std::shared_ptr<Dictionary>& dictionary, bool 
   return text;
 }
 
-bool SaveXML(const std::shared_ptr<Dictionary>& dictionary, const FolderItem& file, bool plist, bool indent,
-             FileReplacement::Durability durability) {
+bool SaveXML(const std::shared_ptr<Dictionary>& dictionary, const FolderItem& file, bool plist, bool indent) {
   if (!dictionary) throw NilObjectException("The dictionary is nil");
   auto stream = file.CreateBinaryFile();
   if (!stream) return false;
@@ -591,7 +590,7 @@ bool SaveXML(const std::shared_ptr<Dictionary>& dictionary, const FolderItem& fi
   try {
     writer.Document(dictionary);
     stream->Write(writer.Text());
-    stream->Close(durability);
+    stream->Close();
   } catch (const IOException&) {
     // The text went to a temporary sibling, removed with the stream: the file is as it was.
     return false;

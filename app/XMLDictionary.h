@@ -10,7 +10,6 @@
 // has not four digits.
 #pragma once
 
-#include "platform/framework/FileReplacement.h"
 #include "platform/framework/Variant.h"
 
 #include <cstdint>
@@ -37,9 +36,8 @@ std::shared_ptr<XmlDocument> ExportXML(const std::shared_ptr<Dictionary>& dictio
 std::string ExportXMLString(const std::shared_ptr<Dictionary>& dictionary, bool plist, bool indent);
 // Replaces the file whole with the text ExportXMLString gives, written straight into the file's
 // replacement as it is made, without a tree; false, with the file as it was, when the file cannot
-// be written (no permission, a full disk). `durability` as FileReplacement tells.
-bool SaveXML(const std::shared_ptr<Dictionary>& dictionary, const FolderItem& file, bool plist, bool indent,
-             FileReplacement::Durability durability = FileReplacement::Durability::Synced);
+// be written (no permission, a full disk).
+bool SaveXML(const std::shared_ptr<Dictionary>& dictionary, const FolderItem& file, bool plist, bool indent);
 void IndentNode(const std::shared_ptr<XmlNode>& node, int level, bool closing);
 void ParseStorage(const Variant& container, const std::shared_ptr<XmlNode>& node, bool plist, bool indent);
 void ParseStorage(const Variant& container, const std::shared_ptr<XmlNode>& node, SeenSet& seen, int level, bool plist);

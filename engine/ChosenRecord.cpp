@@ -74,13 +74,19 @@ bool writeAll(int file, const std::string& bytes) {
   return true;
 }
 
-// Opens the run's own file.
+// Opens the run's own file, new and empty, its folder entry synced.
 bool open() {
   auto place = folder();
   if (!place) return false;
   ownFile = place->Path() / kFileName;
   descriptor = ::open(ownFile.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
-  return descriptor >= 0;
+  if (descriptor < 0) return false;
+  const int directory = ::open(place->Path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (directory >= 0) {
+    fsync(directory);
+    close(directory);
+  }
+  return true;
 }
 
 }  // namespace
@@ -99,9 +105,7 @@ bool Append(const std::vector<Entry>& entries) {
     descriptor = -1;
   }
   if (descriptor < 0 && !open()) return false;
-  // Written, not flushed: what is written is in the file for the next start however this run ends,
-  // short of a crash of the machine, and a flush per page cost as much as the page's downloads.
-  return writeAll(descriptor, lines);
+  return writeAll(descriptor, lines) && fdatasync(descriptor) == 0;
 }
 
 void Clear(bool closing) {

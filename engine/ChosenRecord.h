@@ -1,6 +1,6 @@
 // The record of the downloads a run has chosen and not yet seen through, in the support folder's
 // "Unfinished Downloads": a run killed meanwhile leaves it, and the next start fetches those items
-// again. A run appends to one file of its own, a line per download written before the history that
+// again. A run appends to one file of its own, a line per download synced before the history that
 // lists the item is saved, so that choosing makes no file per page; the files of earlier runs are
 // read the same way.
 #pragma once
@@ -19,7 +19,7 @@ struct Entry {
   Variant key;
 };
 
-// Appends the entries; false when they could not be recorded.
+// Appends the entries and syncs them; false when they could not be recorded.
 bool Append(const std::vector<Entry>& entries);
 // Empties the record: the run's own file is cut to nothing and kept open for the next choices
 // (`closing`: closed and deleted), the files of earlier runs go.

@@ -185,11 +185,8 @@ bool sameKeys(const Dictionary& a, const Dictionary& b) {
 }
 
 // The history written whole to `file`; false, with the old file as it was, when it could not be.
-// Not flushed: a kill cannot undo a rename, and a flush per feed cost more than the rest of a first
-// check. After a crash of the machine a history may be unreadable: it is moved aside, and the feed is
-// checked as for the first time.
 bool save(const std::shared_ptr<Dictionary>& history, const FolderItem& file, const std::string& feedURL) {
-  if (XMLDictionary::SaveXML(history, file, true, true, FileReplacement::Durability::Unsynced)) {
+  if (XMLDictionary::SaveXML(history, file, true, true)) {
     hold(file, history);
     return true;
   }

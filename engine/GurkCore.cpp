@@ -546,8 +546,7 @@ void startDownload(const std::filesystem::path& target, PendingDownload& chosen)
 void writeLinkFile(const std::filesystem::path& target, PendingDownload chosen) {
   auto record = std::make_shared<Dictionary>();
   record->Value("URL", chosen.link);
-  // Not flushed, as a download is not.
-  if (!XMLDictionary::SaveXML(record, FolderItem(target), true, true, FileReplacement::Durability::Unsynced)) {
+  if (!XMLDictionary::SaveXML(record, FolderItem(target), true, true)) {
     Helpers::Log("GurkCore.GetLink :: Failed to write the link file " + target.filename().string(), Helpers::kError);
     return unwritable(target, "the link file could not be written");
   }

@@ -82,7 +82,7 @@ void BinaryStream::Position(std::int64_t offset) {
 
 bool BinaryStream::EndOfFile() const { return Position() >= Length(); }
 
-void BinaryStream::Close(FileReplacement::Durability durability) {
+void BinaryStream::Close() {
   if (descriptor_ < 0) return;
   int descriptor = std::exchange(descriptor_, -1);
   if (!replacement_) {
@@ -91,7 +91,7 @@ void BinaryStream::Close(FileReplacement::Durability durability) {
   }
   auto committing = std::move(replacement_);
   try {
-    committing->Commit(durability);
+    committing->Commit();
   } catch (const RuntimeException& e) {
     lastErrorCode_ = e.ErrorNumber();
     throw;

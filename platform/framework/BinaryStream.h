@@ -33,8 +33,8 @@ class BinaryStream {
   bool EndOfFile() const;
   // The system's error number of the last failed operation, 0 after a successful one.
   int LastErrorCode() const { return lastErrorCode_; }
-  // Commits a created file as `durability` tells. Throws IOException; a second Close does nothing.
-  void Close(FileReplacement::Durability durability = FileReplacement::Durability::Synced);
+  // Commits a created file. Throws IOException; a second Close does nothing.
+  void Close();
 
  private:
   int open() const;

@@ -68,15 +68,13 @@ void FileReplacement::Write(std::string_view bytes) {
   writeAll(descriptor_, bytes, file_);
 }
 
-void FileReplacement::Commit(Durability durability) {
+void FileReplacement::Commit() {
   if (descriptor_ < 0) throwIOException("already written", file_, EBADF);
-  const bool synced = durability == Durability::Synced;
-  if (synced && fsync(descriptor_) != 0) throwIOException("cannot flush", file_);
+  if (fsync(descriptor_) != 0) throwIOException("cannot flush", file_);
   // Renamed while still open: its lock keeps a start's clean-up away until it is in place.
   if (rename(sibling_.c_str(), file_.c_str()) != 0) throwIOException("cannot replace", file_);
   sibling_.clear();
-  close(std::exchange(descriptor_, -1));  // written whole: a local file system has nothing left to fail
-  if (!synced) return;
+  close(std::exchange(descriptor_, -1));  // flushed above: nothing is left to fail
   int folder = open(file_.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (folder >= 0) {
     fsync(folder);

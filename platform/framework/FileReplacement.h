@@ -1,5 +1,5 @@
-// A file written whole: the bytes go to a temporary sibling, and Commit renames it over the file,
-// flushed to the disk first unless it is asked not to be. Until Commit has returned the old file is untouched; a replacement
+// A file written whole: the bytes go to a temporary sibling, and Commit flushes it to the disk and
+// renames it over the file. Until Commit has returned the old file is untouched; a replacement
 // destroyed without Commit removes its sibling. A symbolic link in the file's place is replaced
 // itself, never written through.
 #pragma once
@@ -9,12 +9,6 @@
 
 class FileReplacement {
  public:
-  // How a committed file is left. Synced: it and its folder entry are flushed to the disk before
-  // Commit answers, so that it outlives a crash of the machine. Unsynced: the system flushes it in
-  // its own time; the file is whole in its place all the same, for every reader and after the end
-  // of the process, a kill included.
-  enum class Durability { Synced, Unsynced };
-
   // The sibling starts empty, or as a copy of the file `startFrom` when that is given (it may be
   // `file` itself, for appending). Throws IOException.
   explicit FileReplacement(const std::filesystem::path& file, const std::filesystem::path& startFrom = {});
@@ -26,7 +20,7 @@ class FileReplacement {
   // Writes at the sibling's current offset. Throws IOException.
   void Write(std::string_view bytes);
   // Throws IOException; after a failure the old file is still in place.
-  void Commit(Durability durability = Durability::Synced);
+  void Commit();
 
  private:
   void discard();

@@ -154,28 +154,6 @@ TEST_F(StreamTest, TheSiblingAKilledWriterLeftIsRemovedAndARunningOneStays) {
   EXPECT_EQ(entries(root), (std::vector<std::string>{".history.plist.AbC123", "history.plist"}));
 }
 
-// Flushed to the disk or not, a committed file is whole in its place when the writer is killed
-// right after, its sibling gone.
-TEST_F(StreamTest, ACommittedFileOutlivesAWriterKilledRightAfter) {
-  for (const auto durability : {FileReplacement::Durability::Synced, FileReplacement::Durability::Unsynced}) {
-    SCOPED_TRACE(durability == FileReplacement::Durability::Synced ? "synced" : "unsynced");
-    put("history.plist", "old history");
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-      auto stream = BinaryStream::Create(*item("history.plist"), true);
-      stream->Write("a new history");
-      stream->Close(durability);
-      _exit(0);  // as if killed: nothing else is closed or removed
-    }
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    ASSERT_EQ(WEXITSTATUS(status), 0);
-    EXPECT_EQ(contentsOf(root / "history.plist"), "a new history");
-    EXPECT_EQ(entries(root), std::vector<std::string>{"history.plist"});
-  }
-}
-
 TEST_F(StreamTest, ReplacementKeepsPermissionsAndReplacesALinkItself) {
   put("script.sh", "old");
   fs::permissions(root / "script.sh", fs::perms(0750));
