@@ -598,24 +598,28 @@ void waitForFolder(const std::string& feedURL, const Variant& itemKey, const std
 
 namespace GurkCore {
 
-void ChooseDownloads(const std::string& feedURL, const std::vector<FeedHistory::NewItem>& toDownload,
-                     const std::vector<FeedHistory::NewItem>& toRetry) {
+std::size_t ChooseDownloads(const std::string& feedURL, const std::vector<FeedHistory::NewItem>& toDownload,
+                            const std::vector<FeedHistory::NewItem>& toRetry, std::size_t from,
+                            std::chrono::steady_clock::time_point deadline) {
   std::vector<std::filesystem::path> chosen;
   std::optional<Choosing> read;
-  for (const auto* items : {&toDownload, &toRetry}) {
-    for (const auto& [key, item] : *items) {
-      // A quitting program chooses no more: the page's handler lets go of its new items.
-      if (const Application* app = Application::Current(); app && app->Quitting()) break;
-      std::string title;
-      try {
-        if (!item) continue;
-        if (auto target = chooseTarget(feedURL, item, key, items == &toRetry, title, read, true)) chosen.push_back(*target);
-      } catch (const RuntimeException&) {
-        // Met again, and reported, when the item's timer hands it to GetLink.
-      }
+  std::size_t next = from;
+  for (; next < toDownload.size() + toRetry.size(); ++next) {
+    // A quitting program chooses no more: the page's handler lets go of its new items.
+    if (const Application* app = Application::Current(); app && app->Quitting()) break;
+    if (next > from && std::chrono::steady_clock::now() >= deadline) break;
+    const bool retry = next >= toDownload.size();
+    const auto& [key, item] = retry ? toRetry[next - toDownload.size()] : toDownload[next];
+    std::string title;
+    try {
+      if (!item) continue;
+      if (auto target = chooseTarget(feedURL, item, key, retry, title, read, true)) chosen.push_back(*target);
+    } catch (const RuntimeException&) {
+      // Met again, and reported, when the item's timer hands it to GetLink.
     }
   }
   recordUnfinished(chosen);
+  return next;
 }
 
 void DropChosenDownloads(const std::string& feedURL) {
