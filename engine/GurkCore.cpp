@@ -30,6 +30,7 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <string_view>
 #include <unordered_set>
 
 namespace {
@@ -223,8 +224,21 @@ std::optional<std::filesystem::path> chosenTarget(const std::string& feedURL, co
   return found->second;
 }
 
-bool startsWith(const std::string& text, const std::string& start) { return SameText(Left(text, Len(start)), start); }
-bool endsWith(const std::string& text, const std::string& end) { return SameText(Right(text, Len(end)), end); }
+char asciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+// Whether the text starts (ends) with `affix`, ASCII in lower case without "i", "k" or "s", in any
+// letter case as SameText compares: no other character folds to one of its letters, so valid
+// UTF-8 is compared byte by byte.
+bool startsWith(const std::string& text, std::string_view start) {
+  if (!utf8::IsValid(text)) return SameText(Left(text, Len(std::string(start))), start);
+  return text.size() >= start.size() &&
+         std::ranges::equal(start, std::string_view(text).substr(0, start.size()), {}, {}, asciiLower);
+}
+bool endsWith(const std::string& text, std::string_view end) {
+  if (!utf8::IsValid(text)) return SameText(Right(text, Len(std::string(end))), end);
+  return text.size() >= end.size() &&
+         std::ranges::equal(end, std::string_view(text).substr(text.size() - end.size()), {}, {}, asciiLower);
+}
 
 bool setting(const std::string& key, bool defaultValue) {
   return AppSettings::Prefs().Value(key, defaultValue).BooleanValue();
@@ -829,9 +843,19 @@ std::string ShownText(const std::string& text) {
 }
 
 std::string CleanName(const std::string& text) {
-  std::string plain = ReplaceAll(WithoutControls(text), ":", "-");
-  plain.erase(0, plain.find_first_not_of('.') == std::string::npos ? plain.size() : plain.find_first_not_of('.'));
-  return ReplaceAll(plain, "/", " - ");
+  std::string plain = WithoutControls(text);
+  // Invalid sequences read as U+FFFD, as the text functions read them; ":" and "/" are never bytes
+  // of another character, so the rest goes byte by byte.
+  if (!utf8::IsValid(plain)) plain = utf8::Encode(utf8::Decode(plain));
+  std::ranges::replace(plain, ':', '-');
+  plain.erase(0, std::min(plain.find_first_not_of('.'), plain.size()));
+  std::string name;
+  name.reserve(plain.size());
+  for (const char c : plain) {
+    if (c == '/') name += " - ";
+    else name += c;
+  }
+  return name;
 }
 
 std::string GetFeedTag(const std::shared_ptr<Dictionary>& feeds, const std::string& feedURL) {
