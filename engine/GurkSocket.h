@@ -36,8 +36,9 @@ class GurkSocket : public Net::HTTPSocket {
   static constexpr Floor kSlowestDownload{1024, 60};
   static inline Floor SlowDownloads = kSlowestDownload;
 
-  // How long one pass of the event loop chooses a page's downloads before it lets the loop serve
-  // the rest; tests shorten it, so that a page of a few items takes several passes.
+  // How long one pass of the event loop reads a page (its parse, its comparison with the history,
+  // the choice of its downloads) before it lets the loop serve the rest; tests shorten it, so that
+  // a page of a few items takes several passes.
   static constexpr std::chrono::milliseconds kPageSlice{20};
   static inline std::chrono::milliseconds PageSlice = kPageSlice;
 
@@ -72,15 +73,17 @@ class GurkSocket : public Net::HTTPSocket {
   void RemoveFromQue();
   // The received file, renamed after its type when its address named none.
   std::filesystem::path Typed(const std::filesystem::path& file);
-  // Begins reading the page into the feed's history; when the page is malformed XML, nothing is
-  // done and what the parser found wrong (with its line) is answered.
+  // Begins reading the page into the feed's history (none while a page of the feed is still being
+  // read: it is left to the next check); when the page is malformed XML, nothing is done and what
+  // the parser found wrong (with its line) is answered.
   std::optional<std::string> ProcessPage(const std::string& content);
   // Compares the page with the history, when that is not done yet, and chooses its downloads until
   // `deadline`; once all are chosen, saves the history, hands the items to their download timers
-  // and refreshes the last-update line. Answers whether the page is
-  // read (or let go, the program quitting); if not, the next pass goes on with it.
+  // and refreshes the last-update line. Answers whether the page is read (or let go, the program
+  // quitting); if not, the next pass goes on with it.
   bool readPage(std::chrono::steady_clock::time_point deadline);
-  // Goes on with the pages read over several passes, on the next pass of the event loop.
+  // Goes on with the pages being read on the next pass of the event loop, each until a slice of
+  // that pass has gone; the sockets whose pages are read leave the queue.
   static void turnPagesLater();
   static void turnPages();
 
