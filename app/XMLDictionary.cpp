@@ -37,11 +37,6 @@ std::shared_ptr<Dictionary> asDictionary(const Variant& value) {
   return value.Type() == Variant::TypeObject ? value.As<Dictionary>() : nullptr;
 }
 
-const void* identity(const Variant& container) {
-  if (container.IsArray()) return container.ArrayValue().get();
-  return asDictionary(container).get();
-}
-
 bool isRootArray(const Dictionary& dictionary) { return dictionary.Count() == 1 && dictionary.HasKey("cfarray"); }
 
 // Hours east of GMT of the local time zone at the date's moment.
@@ -104,8 +99,6 @@ const char* rootName(bool plist) { return plist ? "plist" : "xmldict"; }
 const char* rootVersion(bool plist) { return plist ? "1.0" : "1.1"; }
 const char* doctype(bool plist) { return plist ? kPlistDoctype : kXmldictDoctype; }
 
-bool isContainerValue(const Variant& value) { return value.IsArray() || asDictionary(value); }
-
 bool closesOnOwnLine(std::string_view name) {
   return name == "dict" || name == "array" || name == "data" || name == "file";
 }
@@ -123,7 +116,7 @@ std::vector<std::string> base64Lines(const std::string& bytes) {
 // An element other than a container: its name and what it holds.
 struct Leaf {
   enum class Content { None, Text, Base64 };
-  const char* name;
+  std::string_view name;
   Content content = Content::None;
   // The text, or the bytes whose Base64 lines the element holds.
   std::string text;
@@ -152,20 +145,40 @@ Leaf leafOf(const Variant& value, bool plist) {
 
 Leaf keyLeaf(const Variant& key) { return {"key", Leaf::Content::Text, key.StringValue()}; }
 
+// A value as a container: the array or the dictionary it holds, else neither; looked at once.
+struct Container {
+  explicit Container(const Variant& value)
+      : array(value.IsArray() ? value.ArrayValue() : nullptr), dictionary(array ? nullptr : asDictionary(value)) {}
+  bool Holds() const { return array || dictionary; }
+  const void* Identity() const { return array ? static_cast<const void*>(array.get()) : dictionary.get(); }
+  std::size_t Count() const {
+    return array ? array->Items.size() : dictionary ? static_cast<std::size_t>(dictionary->Count()) : 0;
+  }
+
+  std::shared_ptr<VariantArray> array;
+  std::shared_ptr<Dictionary> dictionary;
+};
+
 // Calls `entry(key, value)` for each entry of a container at `depth` (the root dictionary is 1),
 // the key nil where no key element is written; calls it for none when the container was met
 // before.
 template <typename Entry>
-void forEachEntry(const Variant& container, XMLDictionary::SeenSet& seen, int depth, Entry entry) {
+void forEachEntry(const Container& container, XMLDictionary::SeenSet& seen, int depth, Entry entry) {
   if (depth > XMLDictionary::MaxNesting)
     throw UnsupportedFormatException("XMLDictionary: a value is nested deeper than " +
                                      std::to_string(XMLDictionary::MaxNesting) + " containers");
-  if (!seen.insert(identity(container)).second) return;
-  auto dictionary = asDictionary(container);
-  const bool skipKey = dictionary && isRootArray(*dictionary);
-  const std::int64_t count = XMLDictionary::StorageCount(container);
-  for (std::int64_t i = 0; i < count; ++i)
-    entry(skipKey ? Variant() : XMLDictionary::StorageKey(container, i), XMLDictionary::StorageValue(container, i));
+  if (!seen.insert(container.Identity()).second) return;
+  if (container.array) {
+    for (const Variant& value : container.array->Items) entry(Variant(), value);
+    return;
+  }
+  if (!container.dictionary) return;
+  // The keys and values in their order, without a look-up per key.
+  const Dictionary& dictionary = *container.dictionary;
+  const bool skipKey = isRootArray(dictionary);
+  const std::vector<Variant> keys = dictionary.Keys();
+  const std::vector<Variant> values = dictionary.Values();
+  for (std::size_t i = 0; i < keys.size(); ++i) entry(skipKey ? Variant() : keys[i], values[i]);
 }
 
 // Writes a container at `depth` into `node`.
@@ -175,7 +188,7 @@ void fill(const Variant& container, const std::shared_ptr<XmlNode>& node, XMLDic
 // The element of a leaf whose entry is at `level`: its Base64 lines sit there too, at the level of
 // the element's own tags.
 std::shared_ptr<XmlNode> leafElement(XmlDocument& document, const Leaf& leaf, int level) {
-  auto node = document.CreateElement(leaf.name);
+  auto node = document.CreateElement(std::string(leaf.name));
   if (leaf.content == Leaf::Content::Text) node->AppendChild(document.CreateTextNode(XmlMarkup::ValidText(leaf.text)));
   if (leaf.content == Leaf::Content::Base64)
     for (const std::string& line : base64Lines(leaf.text))
@@ -186,7 +199,7 @@ std::shared_ptr<XmlNode> leafElement(XmlDocument& document, const Leaf& leaf, in
 // The element of one value held by an entry at `level`, in a container at `depth`.
 std::shared_ptr<XmlNode> valueElement(XmlDocument& document, const Variant& value, XMLDictionary::SeenSet& seen,
                                       int level, int depth, bool plist) {
-  if (!isContainerValue(value)) return leafElement(document, leafOf(value, plist), level);
+  if (!Container(value).Holds()) return leafElement(document, leafOf(value, plist), level);
   auto node = document.CreateElement(value.IsArray() ? "array" : "dict");
   fill(value, node, seen, level + 1, depth + 1, plist);
   return node;
@@ -195,7 +208,7 @@ std::shared_ptr<XmlNode> valueElement(XmlDocument& document, const Variant& valu
 void fill(const Variant& container, const std::shared_ptr<XmlNode>& node, XMLDictionary::SeenSet& seen, int level,
           int depth, bool plist) {
   auto document = node->OwnerDocument();
-  forEachEntry(container, seen, depth, [&](const Variant& key, const Variant& value) {
+  forEachEntry(Container(container), seen, depth, [&](const Variant& key, const Variant& value) {
     if (!key.IsNull())
       XMLDictionary::IndentNode(node->AppendChild(leafElement(*document, keyLeaf(key), level)), level, false);
     auto element = node->AppendChild(valueElement(*document, value, seen, level, depth, plist));
@@ -224,7 +237,7 @@ class TextWriter {
     if (rootArray) indent(0);
     out_ += std::string("<") + rootName(plist_) + " version=\"" + rootVersion(plist_) + "\">";
     if (rootDict) startTag("dict", 0);
-    fill(dictionary, level_, 1);
+    fill(Container(dictionary), level_, 1);
     if (rootDict) endTag("dict", 0);
     if (rootArray) indent(0);
     endTag(rootName(plist_), 0);
@@ -235,11 +248,13 @@ class TextWriter {
 
  private:
   void indent(int level) {
-    if (level >= 0) out_ += indentation(level);
+    if (level < 0) return;
+    out_ += kLineEnd;
+    out_.append(static_cast<std::size_t>(level), '\t');
   }
 
   // A start tag on a line of its own at `level`.
-  void startTag(const char* name, int level) {
+  void startTag(std::string_view name, int level) {
     indent(level);
     out_ += '<';
     out_ += name;
@@ -247,14 +262,14 @@ class TextWriter {
   }
 
   // An end tag on a line of its own at `level`.
-  void endTag(const char* name, int level) {
+  void endTag(std::string_view name, int level) {
     indent(level);
     out_ += "</";
     out_ += name;
     out_ += '>';
   }
 
-  void emptyElement(const char* name) {
+  void emptyElement(std::string_view name) {
     out_ += '<';
     out_ += name;
     out_ += "/>";
@@ -267,7 +282,7 @@ class TextWriter {
     if (leaf.content == Leaf::Content::Base64) lines = base64Lines(leaf.text);
     if (leaf.content == Leaf::Content::None || (level < 0 && lines.empty() && closing)) return emptyElement(leaf.name);
     startTag(leaf.name, -1);
-    if (leaf.content == Leaf::Content::Text) XmlMarkup::AppendText(XmlMarkup::ValidText(leaf.text), out_);
+    if (leaf.content == Leaf::Content::Text) XmlMarkup::AppendValidText(leaf.text, out_);
     for (const std::string& line : lines) {
       indent(level);
       out_ += line;
@@ -276,9 +291,9 @@ class TextWriter {
   }
 
   // A container held by an entry at `level`, itself at `depth`.
-  void containerElement(const Variant& container, int level, int depth) {
-    const char* name = container.IsArray() ? "array" : "dict";
-    const bool filled = XMLDictionary::StorageCount(container) > 0 && !seen_.contains(identity(container));
+  void containerElement(const Container& container, int level, int depth) {
+    const std::string_view name = container.array ? "array" : "dict";
+    const bool filled = container.Count() > 0 && !seen_.contains(container.Identity());
     if (level < 0 && !filled) {
       emptyElement(name);
       fill(container, level + 1, depth);  // refuses it when it is too deep
@@ -290,14 +305,14 @@ class TextWriter {
   }
 
   // The entries of a container at `depth`, each at `level`.
-  void fill(const Variant& container, int level, int depth) {
+  void fill(const Container& container, int level, int depth) {
     forEachEntry(container, seen_, depth, [&](const Variant& key, const Variant& value) {
       if (!key.IsNull()) {
         indent(level);
         leafElement(keyLeaf(key), level);
       }
       indent(level);
-      if (isContainerValue(value)) containerElement(value, level, depth + 1);
+      if (const Container inner(value); inner.Holds()) containerElement(inner, level, depth + 1);
       else leafElement(leafOf(value, plist_), level);
       if (flush_ && out_.size() >= kFlushSize) flush_(out_);
     });

@@ -16,5 +16,7 @@ void AppendText(const std::string& text, std::string& out);
 // Text with every character that XML 1.0 cannot carry (control characters, surrogates, U+FFFE,
 // U+FFFF, invalid UTF-8) replaced by U+FFFD.
 std::string ValidText(const std::string& text);
+// Adds ValidText(text) to `out` as AppendText does.
+void AppendValidText(const std::string& text, std::string& out);
 
 }  // namespace XmlMarkup

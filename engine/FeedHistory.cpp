@@ -21,6 +21,8 @@
 #include <set>
 #include <sys/stat.h>
 #include <tuple>
+#include <unordered_map>
+#include <vector>
 
 namespace {
 
@@ -288,20 +290,28 @@ void Release() { held().clear(); }
 
 Comparison CompareHistory(const FolderItem& historyFolder, const std::string& feedURL,
                           const std::shared_ptr<Dictionary>& items, const ChosenItems& chosen) {
-  Comparison result;
-  auto file = HistoryFile(historyFolder, feedURL);
+  Draft draft = Compare(historyFolder, feedURL, items);
+  if (chosen) chosen(draft.comparison.toDownload, draft.comparison.toRetry);
+  return Commit(std::move(draft));
+}
+
+Draft Compare(const FolderItem& historyFolder, const std::string& feedURL, const std::shared_ptr<Dictionary>& items) {
+  Draft draft;
+  Comparison& result = draft.comparison;
+  draft.file = HistoryFile(historyFolder, feedURL);
+  draft.feedURL = feedURL;
+  const FolderItem& file = *draft.file;
   const auto noItems = [&] {
     if (!items || items->Count() == 0)
       Helpers::Log("GurkSocket.CompareHistory :: No feeditems available in " + feedURL, Helpers::kDebug);
   };
-  if (unchangedBy(file->Path(), items ? *items : *std::make_shared<Dictionary>())) {
+  if (unchangedBy(file.Path(), items ? *items : *std::make_shared<Dictionary>())) {
     noItems();
-    if (auto found = held().find(file->Path()); found != held().end()) result.history = found->second.history;
-    if (chosen) chosen({}, {});
-    return result;
+    if (auto found = held().find(file.Path()); found != held().end()) result.history = found->second.history;
+    return draft;
   }
   std::shared_ptr<Dictionary> oldHistory;
-  bool firstCheck = !loadHistory(*file, feedURL, oldHistory);
+  bool firstCheck = !loadHistory(file, feedURL, oldHistory);
   if (!oldHistory) oldHistory = std::make_shared<Dictionary>();
   auto history = std::make_shared<Dictionary>();
   noItems();
@@ -329,11 +339,17 @@ Comparison CompareHistory(const FolderItem& historyFolder, const std::string& fe
     if (entry && toRetry(*entry)) result.toRetry.push_back({key, entry});
   }
   // Unchanged, the history stays the one held, so that what was worked out of it still holds.
-  const bool changed = !sameKeys(*history, *oldHistory);
-  if (!changed) history = oldHistory;
-  if (chosen) chosen(result.toDownload, result.toRetry);
-  if (changed && history->Count() > 0) result.saved = save(history, *file, feedURL);
-  result.history = result.saved.value_or(true) ? history : oldHistory;
+  draft.changed = !sameKeys(*history, *oldHistory);
+  draft.history = draft.changed ? history : oldHistory;
+  draft.oldHistory = oldHistory;
+  return draft;
+}
+
+Comparison Commit(Draft draft) {
+  Comparison& result = draft.comparison;
+  if (!draft.history) return result;
+  if (draft.changed && draft.history->Count() > 0) result.saved = save(draft.history, *draft.file, draft.feedURL);
+  result.history = result.saved.value_or(true) ? draft.history : draft.oldHistory;
   return result;
 }
 
@@ -341,35 +357,39 @@ std::size_t Record(const FolderItem& historyFolder, const std::string& feedURL, 
   auto file = HistoryFile(historyFolder, feedURL);
   auto stored = Stored(*file);
   if (!stored) return 0;
-  std::shared_ptr<Dictionary> history;  // the stored one until something changes
-  Dictionary forgotten;
+  // The entries in order, found by their keys folded as the dictionary compares texts (a
+  // history's keys are texts): one pass, however many the outcomes are.
+  const std::vector<Variant> keys = stored->Keys();
+  std::vector<Variant> values = stored->Values();
+  std::unordered_map<std::string, std::size_t> positions;
+  positions.reserve(keys.size());
+  for (std::size_t at = 0; at < keys.size(); ++at) positions.emplace(utf8::FoldedText(keys[at].StringValue()), at);
+  std::vector<bool> forgotten(keys.size());
+  bool changed = false;
   std::size_t took = 0;
   for (const auto& [key, outcome] : ended) {
-    const Dictionary& current = history ? *history : *stored;
-    if (!current.HasKey(key) || forgotten.HasKey(key)) continue;
-    auto entry = current.Value(key).As<Dictionary>();
+    auto found = positions.find(utf8::FoldedText(key.StringValue()));
+    if (found == positions.end() || forgotten[found->second]) continue;
+    Variant& value = values[found->second];
+    auto entry = value.As<Dictionary>();
     if (outcome == Outcome::Forgotten) {
       if (entry && (FailedTries(*entry) > 0 || waiting(*entry))) continue;
-      forgotten.Value(key, true);
+      forgotten[found->second] = true;
+      changed = true;
       ++took;
       continue;
     }
     if (!entry) continue;
     ++took;
-    auto changed = entry->Clone();
-    if (!change(*changed, outcome)) continue;
-    if (!history) history = stored->Clone();
-    history->Value(key, changed);
+    auto copy = entry->Clone();
+    if (!change(*copy, outcome)) continue;
+    value = copy;
+    changed = true;
   }
-  if (forgotten.Count() > 0) {
-    // Kept in order without the forgotten entries: one pass, however many they are.
-    const Dictionary& current = history ? *history : *stored;
-    auto left = std::make_shared<Dictionary>();
-    for (std::int64_t index = 0; index < current.Count(); ++index)
-      if (!forgotten.HasKey(current.Key(index))) left->Value(current.Key(index), current.Value(current.Key(index)));
-    history = left;
-  }
-  if (!history) return took;
+  if (!changed) return took;
+  auto history = std::make_shared<Dictionary>();
+  for (std::size_t at = 0; at < keys.size(); ++at)
+    if (!forgotten[at]) history->Value(keys[at], values[at]);
   if (history->Count() == 0) {
     file->Delete();
     forget(file->Path());

@@ -94,6 +94,23 @@ void Release();
 Comparison CompareHistory(const FolderItem& historyFolder, const std::string& feedURL,
                           const std::shared_ptr<Dictionary>& items, const ChosenItems& chosen = {});
 
+// A comparison worked out, its history not saved yet: CompareHistory in two steps, so that the
+// items it chose can be handled in between, over several passes of the event loop.
+struct Draft {
+  Comparison comparison;
+  // The history to save when it changed, and the one it replaces; nil when the page changed nothing.
+  std::shared_ptr<Dictionary> history;
+  std::shared_ptr<Dictionary> oldHistory;
+  bool changed = false;
+  std::shared_ptr<FolderItem> file;
+  std::string feedURL;
+};
+// CompareHistory without the save.
+Draft Compare(const FolderItem& historyFolder, const std::string& feedURL, const std::shared_ptr<Dictionary>& items);
+// Saves the draft's history when it changed (unless it is left empty); answers the comparison as
+// CompareHistory does.
+Comparison Commit(Draft draft);
+
 // What became of the download of a history entry.
 enum class Outcome {
   // A failed try is counted (and the mark of Postponed cleared).

@@ -30,6 +30,7 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <string_view>
 #include <unordered_set>
 
 namespace {
@@ -223,8 +224,21 @@ std::optional<std::filesystem::path> chosenTarget(const std::string& feedURL, co
   return found->second;
 }
 
-bool startsWith(const std::string& text, const std::string& start) { return SameText(Left(text, Len(start)), start); }
-bool endsWith(const std::string& text, const std::string& end) { return SameText(Right(text, Len(end)), end); }
+char asciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+// Whether the text starts (ends) with `affix`, ASCII in lower case without "i", "k" or "s", in any
+// letter case as SameText compares: no other character folds to one of its letters, so valid
+// UTF-8 is compared byte by byte.
+bool startsWith(const std::string& text, std::string_view start) {
+  if (!utf8::IsValid(text)) return SameText(Left(text, Len(std::string(start))), start);
+  return text.size() >= start.size() &&
+         std::ranges::equal(start, std::string_view(text).substr(0, start.size()), {}, {}, asciiLower);
+}
+bool endsWith(const std::string& text, std::string_view end) {
+  if (!utf8::IsValid(text)) return SameText(Right(text, Len(std::string(end))), end);
+  return text.size() >= end.size() &&
+         std::ranges::equal(end, std::string_view(text).substr(text.size() - end.size()), {}, {}, asciiLower);
+}
 
 bool setting(const std::string& key, bool defaultValue) {
   return AppSettings::Prefs().Value(key, defaultValue).BooleanValue();
@@ -598,24 +612,28 @@ void waitForFolder(const std::string& feedURL, const Variant& itemKey, const std
 
 namespace GurkCore {
 
-void ChooseDownloads(const std::string& feedURL, const std::vector<FeedHistory::NewItem>& toDownload,
-                     const std::vector<FeedHistory::NewItem>& toRetry) {
+std::size_t ChooseDownloads(const std::string& feedURL, const std::vector<FeedHistory::NewItem>& toDownload,
+                            const std::vector<FeedHistory::NewItem>& toRetry, std::size_t from,
+                            std::chrono::steady_clock::time_point deadline) {
   std::vector<std::filesystem::path> chosen;
   std::optional<Choosing> read;
-  for (const auto* items : {&toDownload, &toRetry}) {
-    for (const auto& [key, item] : *items) {
-      // A quitting program chooses no more: the page's handler lets go of its new items.
-      if (const Application* app = Application::Current(); app && app->Quitting()) break;
-      std::string title;
-      try {
-        if (!item) continue;
-        if (auto target = chooseTarget(feedURL, item, key, items == &toRetry, title, read, true)) chosen.push_back(*target);
-      } catch (const RuntimeException&) {
-        // Met again, and reported, when the item's timer hands it to GetLink.
-      }
+  std::size_t next = from;
+  for (; next < toDownload.size() + toRetry.size(); ++next) {
+    // A quitting program chooses no more: the page's handler lets go of its new items.
+    if (const Application* app = Application::Current(); app && app->Quitting()) break;
+    if (next > from && std::chrono::steady_clock::now() >= deadline) break;
+    const bool retry = next >= toDownload.size();
+    const auto& [key, item] = retry ? toRetry[next - toDownload.size()] : toDownload[next];
+    std::string title;
+    try {
+      if (!item) continue;
+      if (auto target = chooseTarget(feedURL, item, key, retry, title, read, true)) chosen.push_back(*target);
+    } catch (const RuntimeException&) {
+      // Met again, and reported, when the item's timer hands it to GetLink.
     }
   }
   recordUnfinished(chosen);
+  return next;
 }
 
 void DropChosenDownloads(const std::string& feedURL) {
@@ -825,9 +843,19 @@ std::string ShownText(const std::string& text) {
 }
 
 std::string CleanName(const std::string& text) {
-  std::string plain = ReplaceAll(WithoutControls(text), ":", "-");
-  plain.erase(0, plain.find_first_not_of('.') == std::string::npos ? plain.size() : plain.find_first_not_of('.'));
-  return ReplaceAll(plain, "/", " - ");
+  std::string plain = WithoutControls(text);
+  // Invalid sequences read as U+FFFD, as the text functions read them; ":" and "/" are never bytes
+  // of another character, so the rest goes byte by byte.
+  if (!utf8::IsValid(plain)) plain = utf8::Encode(utf8::Decode(plain));
+  std::ranges::replace(plain, ':', '-');
+  plain.erase(0, std::min(plain.find_first_not_of('.'), plain.size()));
+  std::string name;
+  name.reserve(plain.size());
+  for (const char c : plain) {
+    if (c == '/') name += " - ";
+    else name += c;
+  }
+  return name;
 }
 
 std::string GetFeedTag(const std::shared_ptr<Dictionary>& feeds, const std::string& feedURL) {

@@ -16,6 +16,7 @@
 #include "platform/framework/Opener.h"
 #include "platform/framework/RedactURL.h"
 #include "platform/framework/TextFunctions.h"
+#include "platform/framework/Timer.h"
 #include "platform/objc/CallbackGuard.h"
 
 #include <algorithm>
@@ -33,13 +34,29 @@ bool successful(int status) { return status >= 200 && status <= 299; }
 class QueueLeaver {
  public:
   explicit QueueLeaver(std::function<void()> leave) : leave_(std::move(leave)) {}
-  ~QueueLeaver() { objc::guard(leave_); }
+  ~QueueLeaver() {
+    if (leave_) objc::guard(leave_);
+  }
+  // The socket stays in the queue: its page is read on later passes.
+  void Stay() { leave_ = nullptr; }
   QueueLeaver(const QueueLeaver&) = delete;
   QueueLeaver& operator=(const QueueLeaver&) = delete;
 
  private:
   std::function<void()> leave_;
 };
+
+// The one timer that goes on with the pages read over several passes, on the next pass of the
+// event loop.
+Timer& pageTurns() {
+  static Timer timer;
+  return timer;
+}
+
+bool quitting() {
+  const Application* app = Application::Current();
+  return app && app->Quitting();
+}
 
 // The feed as the user named it, with its address (credentials and query left out).
 std::string feedTitle(const std::string& feedURL) {
@@ -148,8 +165,9 @@ void GurkSocket::PageReceived(const std::string&, int status, const std::string&
         return;
       }
       // A quitting program reads no more pages: their feeds are checked at the next start.
-      if (const Application* app = Application::Current(); app && app->Quitting()) return;
+      if (quitting()) return;
       malformed = ProcessPage(content);
+      if (page_) leave.Stay();
     }
     if (malformed) showMalformedXML(feedURL, *malformed);
   });
@@ -161,37 +179,92 @@ void GurkSocket::ReceiveProgress(std::int64_t bytesReceived, std::int64_t totalB
 }
 
 std::optional<std::string> GurkSocket::ProcessPage(const std::string& content) {
+  const auto deadline = std::chrono::steady_clock::now() + PageSlice;
+  // A page of the feed still being read is to be saved first: this one is left to the next check.
+  if (std::ranges::any_of(GurkCore::TheSockets(), [this](const auto& other) {
+        return other.get() != this && other->page_ && other->url_ == url_;
+      }))
+    return std::nullopt;
   try {
-    auto items = FeedPage::ProcessPage(url_, content, ResponseHeader("Content-Type"));
-    auto folder = GurkCore::HistoryFolder();
-    auto comparison = FeedHistory::CompareHistory(*folder, url_, items, [this](const auto& fresh, const auto& retried) {
-      GurkCore::ChooseDownloads(url_, fresh, retried);
-    });
-    if (comparison.history) GurkCore::CheckedHistories()[FeedHistory::HistoryFile(*folder, url_)->Name()] = comparison.history;
-    EngineApp& app = EngineApp::Current();
-    if (const Application* running = Application::Current(); running && running->Quitting()) {
-      // Quit while the page was handled: its new items leave the history, fetched at the next start.
-      std::vector<Variant> fresh;
-      for (const auto& [key, item] : comparison.toDownload) fresh.push_back(key);
-      GurkCore::DropChosenDownloads(url_);
-      GurkCore::ForgetItems(url_, fresh);
-      return std::nullopt;
-    }
-    if (comparison.saved == false) {
-      // Its new items would be new again at every check: none is fetched until the history is saved.
-      GurkCore::DropChosenDownloads(url_);
-      GurkCore::HistoryUnwritable();
-    } else {
-      if (comparison.saved == true) GurkCore::HistoryWritable();
-      if (comparison.hasNewItems) app.HasNewItems = true;
-      for (const auto* chosen : {&comparison.toDownload, &comparison.toRetry})
-        for (const auto& [key, item] : *chosen) std::make_shared<DownloadTimer>()->Start(url_, item, key);
-    }
-    app.UpdateLastChecked();
+    page_ = PageRead{FeedPage::ProcessPage(url_, content, ResponseHeader("Content-Type")), std::nullopt, 0};
   } catch (const XmlException& error) {
     return reasonOf(error);
   }
+  // A page that took the pass's slice to read is compared on the next pass.
+  if (std::chrono::steady_clock::now() >= deadline) turnPagesLater();
+  else readPage(deadline);
   return std::nullopt;
+}
+
+bool GurkSocket::readPage(std::chrono::steady_clock::time_point deadline) {
+  PageRead& page = *page_;
+  if (!quitting()) {
+    if (!page.draft) {
+      page.draft = FeedHistory::Compare(*GurkCore::HistoryFolder(), url_, page.items);
+      page.items.reset();
+    }
+    page.chosen = GurkCore::ChooseDownloads(url_, page.draft->comparison.toDownload, page.draft->comparison.toRetry,
+                                            page.chosen, deadline);
+  }
+  const bool allChosen =
+      page.draft && page.chosen == page.draft->comparison.toDownload.size() + page.draft->comparison.toRetry.size();
+  if (quitting() && !allChosen) {
+    // Quit while the page was read: its history stays as it was, and the next start reads it again.
+    GurkCore::DropChosenDownloads(url_);
+    page_.reset();
+    return true;
+  }
+  if (!allChosen) {
+    turnPagesLater();
+    return false;
+  }
+  const FeedHistory::Comparison comparison = FeedHistory::Commit(std::move(*page.draft));
+  page_.reset();
+  auto folder = GurkCore::HistoryFolder();
+  if (comparison.history) GurkCore::CheckedHistories()[FeedHistory::HistoryFile(*folder, url_)->Name()] = comparison.history;
+  EngineApp& app = EngineApp::Current();
+  if (quitting()) {
+    // Quit while the page was handled: its new items leave the history, fetched at the next start.
+    std::vector<Variant> fresh;
+    for (const auto& [key, item] : comparison.toDownload) fresh.push_back(key);
+    GurkCore::DropChosenDownloads(url_);
+    GurkCore::ForgetItems(url_, fresh);
+    return true;
+  }
+  if (comparison.saved == false) {
+    // Its new items would be new again at every check: none is fetched until the history is saved.
+    GurkCore::DropChosenDownloads(url_);
+    GurkCore::HistoryUnwritable();
+  } else {
+    if (comparison.saved == true) GurkCore::HistoryWritable();
+    if (comparison.hasNewItems) app.HasNewItems = true;
+    for (const auto* chosen : {&comparison.toDownload, &comparison.toRetry})
+      for (const auto& [key, item] : *chosen) std::make_shared<DownloadTimer>()->Start(url_, item, key);
+  }
+  app.UpdateLastChecked();
+  return true;
+}
+
+void GurkSocket::turnPagesLater() {
+  Timer& timer = pageTurns();
+  if (!timer.Action) {
+    timer.Period(0);
+    timer.Action = [] { objc::guard(turnPages); };
+  }
+  timer.Mode(Timer::Modes::Single);
+}
+
+void GurkSocket::turnPages() {
+  const auto deadline = std::chrono::steady_clock::now() + PageSlice;
+  // A copy: a socket whose page is read leaves the queue.
+  const auto sockets = GurkCore::TheSockets();
+  for (const auto& socket : sockets) {
+    if (!socket->page_) continue;
+    objc::guard([&socket, deadline] {
+      QueueLeaver leave([&socket] { socket->RemoveFromQue(); });
+      if (!socket->readPage(deadline)) leave.Stay();
+    });
+  }
 }
 
 void GurkSocket::RemoveFromQue() {

@@ -1,12 +1,17 @@
 // The program's asynchronous HTTP socket, in two roles. A feed socket, queued in
 // GurkCore::TheSockets, reads its page into the feed's history and leaves the queue whatever
-// happens; the last one to leave ends the check (a download's end never does). A page of malformed
+// happens; the last one to leave ends the check (a download's end never does). A page of many new
+// items is read over several passes of the event loop, a slice of each choosing their downloads;
+// its history is saved and the socket leaves the queue once all are chosen. A page of malformed
 // XML is reported in a message on a later pass of the event loop. A download socket, sent with a
 // file and not queued, announces the item once its file has arrived and may open a received torrent.
 #pragma once
 
+#include "engine/FeedHistory.h"
 #include "platform/framework/NetHTTPSocket.h"
 
+#include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -30,6 +35,12 @@ class GurkSocket : public Net::HTTPSocket {
   };
   static constexpr Floor kSlowestDownload{1024, 60};
   static inline Floor SlowDownloads = kSlowestDownload;
+
+  // How long one pass of the event loop reads a page (its parse, its comparison with the history,
+  // the choice of its downloads) before it lets the loop serve the rest; tests shorten it, so that
+  // a page of a few items takes several passes.
+  static constexpr std::chrono::milliseconds kPageSlice{20};
+  static inline std::chrono::milliseconds PageSlice = kPageSlice;
 
   // The bytes that arrive are counted, not looked at. The setting "TimeOut" (seconds) ends a page
   // after that long in all, and a download after that long without a byte (or slower than
@@ -62,9 +73,28 @@ class GurkSocket : public Net::HTTPSocket {
   void RemoveFromQue();
   // The received file, renamed after its type when its address named none.
   std::filesystem::path Typed(const std::filesystem::path& file);
-  // Reads the page into the feed's history and refreshes the last-update line; when the page is
-  // malformed XML, neither is done and what the parser found wrong (with its line) is answered.
+  // Begins reading the page into the feed's history (none while a page of the feed is still being
+  // read: it is left to the next check); when the page is malformed XML, nothing is done and what
+  // the parser found wrong (with its line) is answered.
   std::optional<std::string> ProcessPage(const std::string& content);
+  // Compares the page with the history, when that is not done yet, and chooses its downloads until
+  // `deadline`; once all are chosen, saves the history, hands the items to their download timers
+  // and refreshes the last-update line. Answers whether the page is read (or let go, the program
+  // quitting); if not, the next pass goes on with it.
+  bool readPage(std::chrono::steady_clock::time_point deadline);
+  // Goes on with the pages being read on the next pass of the event loop, each until a slice of
+  // that pass has gone; the sockets whose pages are read leave the queue.
+  static void turnPagesLater();
+  static void turnPages();
+
+  // The page being read: its items until they are compared with the history, the comparison, and
+  // how many of the items it chose have been chosen a download.
+  struct PageRead {
+    std::shared_ptr<Dictionary> items;
+    std::optional<FeedHistory::Draft> draft;
+    std::size_t chosen = 0;
+  };
+  std::optional<PageRead> page_;
 
   // The address sent: the feed's key in the feed list, whatever redirects followed.
   std::string url_;

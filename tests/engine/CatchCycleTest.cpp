@@ -1,3 +1,4 @@
+#include "engine/ChosenRecord.h"
 #include "engine/DownloadTimer.h"
 #include "engine/FeedHistory.h"
 #include "engine/GurkCore.h"
@@ -128,6 +129,32 @@ class CatchCycle : public testing::Test {
     write("flaky.rss", rss + "</channel></rss>");
   }
   long requestsOf(const std::string& path) const { return std::ranges::count(requestedPaths(), path); }
+  // The page "many.rss": `count` undated items "Item 1" and on, each enclosing a torrent of /many.torrent.
+  void writeMany(int count) {
+    std::string rss = "<?xml version=\"1.0\"?><rss version=\"2.0\"><channel><title>N</title>";
+    for (int item = 1; item <= count; ++item)
+      rss += "<item><title>Item " + std::to_string(item) + "</title><link>" + server.url("/i/" + std::to_string(item)) +
+             "</link><enclosure url=\"" +
+             server.url("/many.torrent?i=" + std::to_string(item)) + "\" type=\"application/x-bittorrent\"/></item>";
+    write("many.rss", rss + "</channel></rss>");
+  }
+  long manyRequests() const {
+    return std::ranges::count_if(requestedPaths(), [](const std::string& path) { return path.starts_with("/many.torrent"); });
+  }
+  // Runs the event loop a pass at a time until the page "many.rss" is being read over several
+  // passes: its socket queued, some of its downloads chosen and recorded, none handed to a timer,
+  // and its history not saved yet. False when that is never seen.
+  bool untilReadingMany() const {
+    const fs::path history = GurkCore::HistoryFolder()->Path() / historyName(server.url("/many.rss"));
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (std::chrono::steady_clock::now() < deadline) {
+      DoEvents(0);
+      const std::size_t chosen = GurkCore::PendingDownloads();
+      if (GurkCore::TheSockets().size() == 1 && chosen > 0 && GurkCore::DownloadTimers().empty())
+        return !fs::exists(history) && ChosenRecord::Read().size() == chosen;
+    }
+    return false;
+  }
   // The notifications delivered so far under `title`.
   static long notices(const std::string& title) {
     return std::ranges::count_if(NotificationCenter::m()->DeliveredNotifications(),
@@ -159,6 +186,7 @@ class CatchCycle : public testing::Test {
     "/flaky/trickling.torrent": [{"endless": 1, "drip": 0.05}, {"body": "d9:tricklinge"}],
     "/flaky/waiting.torrent": {"body": "d7:waitinge"},
     "/flaky/lost.torrent": {"status": 404, "body": "<html>gone</html>"},
+    "/many.rss": )" + page("many.rss") + R"(, "/many.torrent": {"body": "d4:manye"},
     "/same-a.rss": )" + page("same-a.rss") + R"(, "/same-b.rss": )" + page("same-b.rss") + R"(,
     "/same-c.rss": )" + page("same-c.rss") + R"(,
     "/same/a/release.torrent": {"body": "d7:releasee"}, "/same/b/release.torrent": {"body": "d7:releasee"},
@@ -507,6 +535,75 @@ TEST_F(CatchCycle, ItemsWhoseDownloadsShutdownEndedAreFetchedAgainAtTheNextCheck
   EXPECT_EQ(historyTitles("/flaky.rss"), (std::vector<std::string>{"fine", "stalled", "waiting"}));
   EXPECT_EQ(requestsOf("/flaky/fine.torrent"), 1);
   EXPECT_EQ(requestsOf("/flaky/stalled.torrent"), 2);
+}
+
+// Each pass of the event loop chooses one download of a page.
+struct OneChoicePerPass {
+  OneChoicePerPass() { GurkSocket::PageSlice = std::chrono::milliseconds(0); }
+  ~OneChoicePerPass() { GurkSocket::PageSlice = GurkSocket::kPageSlice; }
+};
+
+std::vector<std::string> manyFiles(int count) {
+  std::vector<std::string> names;
+  for (int item = 1; item <= count; ++item) names.push_back("Item " + std::to_string(item) + ".torrent");
+  std::ranges::sort(names);
+  return names;
+}
+
+// A page whose downloads take several passes to choose: they are recorded as they are chosen, the
+// history is saved and the check ends once all are, and each item is fetched once.
+TEST_F(CatchCycle, APageChosenOverSeveralPassesIsSavedAndEndsTheCheckOnceAllAreChosen) {
+  const OneChoicePerPass slices;
+  writeMany(20);
+  feeds({"/many.rss"});
+  GurkCore::CheckNow();
+  ASSERT_TRUE(untilReadingMany());
+  EXPECT_EQ(app.checksEnded, 0);
+  ASSERT_TRUE(runUntil([&] {
+    return app.checksEnded == 1 && GurkCore::DownloadTimers().empty() && GurkCore::PendingDownloads() == 0;
+  }, 30));
+  EXPECT_EQ(files(downloads), manyFiles(20));
+  EXPECT_EQ(historyTitles("/many.rss").size(), 20u);
+  EXPECT_EQ(manyRequests(), 20);
+  EXPECT_TRUE(ChosenRecord::Read().empty());
+}
+
+// Quit while a page's downloads are chosen: its history is not saved, nothing is fetched, the
+// record is cleared, and the next check fetches every item.
+TEST_F(CatchCycle, AShutdownWhileAPagesDownloadsAreChosenLeavesItsItemsNewForTheNextCheck) {
+  const OneChoicePerPass slices;
+  writeMany(20);
+  feeds({"/many.rss"});
+  GurkCore::CheckNow();
+  ASSERT_TRUE(untilReadingMany());
+  GurkCore::Shutdown();
+  EXPECT_TRUE(historyTitles("/many.rss").empty());
+  EXPECT_TRUE(ChosenRecord::Read().empty());
+  EXPECT_EQ(GurkCore::PendingDownloads(), 0u);
+  runFor(0.2);
+  EXPECT_TRUE(files(downloads).empty());
+  EXPECT_EQ(manyRequests(), 0);
+
+  check();
+  EXPECT_EQ(files(downloads), manyFiles(20));
+  EXPECT_EQ(historyTitles("/many.rss").size(), 20u);
+}
+
+// A second check while a page of the feed is still being chosen leaves that page to be saved
+// first: no item is chosen twice.
+TEST_F(CatchCycle, ACheckWhileAPagesDownloadsAreChosenFetchesNoItemTwice) {
+  const OneChoicePerPass slices;
+  writeMany(60);
+  feeds({"/many.rss"});
+  GurkCore::CheckNow();
+  ASSERT_TRUE(untilReadingMany());
+  GurkCore::CheckNow();
+  ASSERT_TRUE(runUntil([&] {
+    return GurkCore::TheSockets().empty() && GurkCore::DownloadTimers().empty() && GurkCore::PendingDownloads() == 0;
+  }, 30));
+  EXPECT_EQ(files(downloads), manyFiles(60));
+  EXPECT_EQ(manyRequests(), 60);
+  EXPECT_EQ(historyTitles("/many.rss").size(), 60u);
 }
 
 // The status menu's tracking runs the loop in its own mode only, as GNUstep's menus do: the

@@ -566,6 +566,7 @@ TEST_F(GurkCoreTest, NamesFromFeedContentStayInsideTheirFolder) {
       {"", "", StringLib::StringMD5("http://x/page") + ".inetloc"},
       {"...", "", StringLib::StringMD5("http://x/page") + " (2).inetloc"},
       {".hidden", "", "hidden.inetloc"},
+      {"a:b\xff/c", "", "a-b\uFFFD - c.inetloc"},
       {"same", "", "same.inetloc"},
       {"same", "", "same (2).inetloc"},
       {"tagged", "..", "tagged.inetloc"},
