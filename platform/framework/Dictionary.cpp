@@ -131,7 +131,14 @@ void Dictionary::Value(const Variant& key, Variant value) {
   }
   // Room for a feed item's fields at once.
   if (entries_.empty()) entries_.reserve(kLinearLimit);
-  entries_.emplace_back(key, std::move(value), hash);
+  // Made where it is stored: the conversion's result initialises the new element itself.
+  struct Made {
+    const Variant& key;
+    Variant& value;
+    std::size_t hash;
+    operator Entry() const { return {key, std::move(value), hash}; }
+  };
+  entries_.emplace_back(Made{key, value, hash});
   if (!index_.empty()) index_.emplace(hash, entries_.size() - 1);
   else if (entries_.size() > kLinearLimit) buildIndex();
 }
