@@ -88,7 +88,8 @@ KeyDigest digestOf(const Variant& key) {
   const std::string& text = held ? *held : converted;
   KeyDigest digest{};
   auto nibble = [](char c) { return c <= '9' ? c - '0' : (c | 0x20) - 'a' + 10; };
-  if (text.size() == 32 && std::ranges::all_of(text, [](char c) { return std::isxdigit(static_cast<unsigned char>(c)) != 0; })) {
+  auto isHex = [](char c) { return (c >= '0' && c <= '9') || ((c | 0x20) >= 'a' && (c | 0x20) <= 'f'); };
+  if (text.size() == 32 && std::ranges::all_of(text, isHex)) {
     for (std::size_t at = 0; at < digest.size(); ++at)
       digest[at] = static_cast<char>(nibble(text[2 * at]) << 4 | nibble(text[2 * at + 1]));
     return digest;
