@@ -93,10 +93,14 @@ std::optional<double> offsetOf(const std::string& word) {
 int nameAt(const std::string& text, std::size_t at, std::string_view names) {
   if (text.size() < at + 3) return 0;
   // Only three ASCII letters can lower to a name: any other character changes the length.
-  std::string letters = text.substr(at, 3);
-  for (char& c : letters) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+  char letters[3];
+  for (std::size_t index = 0; index < 3; ++index) {
+    const char c = text[at + index];
+    letters[index] = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+  }
   for (std::size_t index = 0; index + 3 <= names.size(); index += 3)
-    if (names.substr(index, 3) == letters) return static_cast<int>(index / 3) + 1;
+    if (names[index] == letters[0] && names[index + 1] == letters[1] && names[index + 2] == letters[2])
+      return static_cast<int>(index / 3) + 1;
   return 0;
 }
 

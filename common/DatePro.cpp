@@ -92,12 +92,15 @@ int DatePro::DaysFromNow() const {
 double DatePro::LocalGMTOffset() { return DatePro().GMTOffset(); }
 
 std::string DatePro::ISO8601() const {
-  if (Year() < 0 || Year() > kLastYear || !storableOffset(GMTOffset()))
-    throw UnsupportedFormatException("DatePro.ISO8601: no text for the year " + std::to_string(Year()) + " at offset " +
-                                     Str(GMTOffset()));
+  const int year = Year();
+  const double offset = GMTOffset();
+  if (year < 0 || year > kLastYear || !storableOffset(offset))
+    throw UnsupportedFormatException("DatePro.ISO8601: no text for the year " + std::to_string(year) + " at offset " +
+                                     Str(offset));
   std::string text = SQLDateTime();
   text[10] = 'T';
-  return text + (GMTOffset() == 0 ? "Z" : zoneText(GMTOffset(), ":"));
+  text += offset == 0 ? "Z" : zoneText(offset, ":");
+  return text;
 }
 
 void DatePro::ISO8601(const std::string& written) {

@@ -84,16 +84,20 @@ std::map<std::filesystem::path, Held>& held() {
 using KeyDigest = std::array<char, 16>;
 
 KeyDigest digestOf(const Variant& key) {
-  const std::string text = utf8::FoldedText(key.StringValue());
+  // A text key is read where it is held.
+  const std::string* held = key.HeldText();
+  const std::string converted = held ? std::string() : key.StringValue();
+  const std::string& text = held ? *held : converted;
   KeyDigest digest{};
-  auto nibble = [](char c) { return c <= '9' ? c - '0' : c - 'a' + 10; };
-  if (text.size() == 32 && std::ranges::all_of(text, [](char c) { return std::isxdigit(static_cast<unsigned char>(c)) != 0; })) {
+  auto nibble = [](char c) { return c <= '9' ? c - '0' : (c | 0x20) - 'a' + 10; };
+  auto isHex = [](char c) { return (c >= '0' && c <= '9') || ((c | 0x20) >= 'a' && (c | 0x20) <= 'f'); };
+  if (text.size() == 32 && std::ranges::all_of(text, isHex)) {
     for (std::size_t at = 0; at < digest.size(); ++at)
       digest[at] = static_cast<char>(nibble(text[2 * at]) << 4 | nibble(text[2 * at + 1]));
     return digest;
   }
   static MD5Digest md5;
-  md5.Process(text);
+  md5.Process(utf8::FoldedText(text));
   const std::string value = md5.Value();
   std::memcpy(digest.data(), value.data(), digest.size());
   return digest;
@@ -152,10 +156,11 @@ bool unchangedBy(const std::filesystem::path& file, const Dictionary& items) {
   auto signature = signatureOf(file);
   if (!signature || !(*signature == summary.signature)) return false;
   std::size_t position = 0;
-  for (std::int64_t index = 0; index < items.Count(); ++index) {
-    const Variant key = items.Key(index);
-    if (!items.Value(key).As<Dictionary>()) continue;
-    if (position >= summary.keys.size() || summary.keys[position] != digestOf(key)) return false;
+  const std::vector<Variant> values = items.Values();
+  for (std::size_t index = 0; index < values.size(); ++index) {
+    if (!values[index].As<Dictionary>()) continue;
+    const KeyDigest digest = digestOf(items.Key(static_cast<std::int64_t>(index)));
+    if (position >= summary.keys.size() || summary.keys[position] != digest) return false;
     ++position;
   }
   return summary.keys.size() <= std::max<std::size_t>(position, FeedHistory::kMaxEntries);

@@ -318,6 +318,12 @@ JSONItem* chosenAttachment(const JSONItem& entry) {
   return first;
 }
 
+// Whether the value's text form is empty, read without a copy where it holds text.
+bool isEmptyText(const Variant& value) {
+  const std::string* held = value.HeldText();
+  return held ? held->empty() : value.StringValue().empty();
+}
+
 // The feed item of an entry, whose values it takes.
 std::shared_ptr<Dictionary> readEntry(JSONItem& entry) {
   auto item = std::make_shared<Dictionary>();
@@ -337,9 +343,10 @@ std::shared_ptr<Dictionary> readEntry(JSONItem& entry) {
   if (auto summary = memberOf(entry, "summary")) description = std::move(summary);
   std::optional<Variant> html = memberOf(entry, "content_html");
   std::optional<Variant> stripped;
-  if ((!description || description->StringValue().empty()) && html) {
-    std::string markup = html->StringValue();
-    if (!markup.empty()) stripped = RegExExtensions::RemoveTags(markup);
+  if ((!description || isEmptyText(*description)) && html) {
+    const std::string* held = html->HeldText();
+    const std::string markup = held ? std::string() : html->StringValue();
+    if (const std::string& text = held ? *held : markup; !text.empty()) stripped = RegExExtensions::RemoveTags(text);
   }
   store(std::move(description), "description");
   store(std::move(html), "description_html");

@@ -3,6 +3,9 @@
 #include "platform/framework/Exceptions.h"
 #include "platform/framework/Utf8.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <functional>
 
 namespace {
@@ -16,23 +19,62 @@ namespace {
   throw KeyNotFoundException("The key" + shown + " is not in the dictionary");
 }
 
+char lowerASCII(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+constexpr std::uint64_t kEachByte = 0x0101010101010101u;
+
+// The eight bytes with those that are ASCII capitals made small.
+std::uint64_t loweredASCII(std::uint64_t word) {
+  const std::uint64_t low = word & (0x7F * kEachByte);
+  // A byte's top bit set where it is at least "A", and where it is past "Z".
+  const std::uint64_t fromA = low + (0x80 - 'A') * kEachByte;
+  const std::uint64_t pastZ = low + (0x80 - 'Z' - 1) * kEachByte;
+  const std::uint64_t capitals = fromA & ~pastZ & ~word & (0x80 * kEachByte);
+  return word | (capitals >> 2);
+}
+
+bool isASCII(std::string_view text) {
+  std::size_t at = 0;
+  for (std::uint64_t word; at + 8 <= text.size(); at += 8) {
+    std::memcpy(&word, text.data() + at, 8);
+    if (word & (0x80 * kEachByte)) return false;
+  }
+  for (; at < text.size(); ++at)
+    if (static_cast<unsigned char>(text[at]) >= 0x80) return false;
+  return true;
+}
+
 }  // namespace
 
 std::size_t Dictionary::hashOf(const Identity& id) {
-  std::size_t h = std::hash<int>()(id.kind);
-  h ^= std::hash<std::string>()(id.text) + 0x9e3779b9 + (h << 6) + (h >> 2);
-  h ^= std::hash<double>()(id.number) + 0x9e3779b9 + (h << 6) + (h >> 2);
-  h ^= std::hash<const void*>()(id.object) + 0x9e3779b9 + (h << 6) + (h >> 2);
-  return h;
+  if (id.kind != Variant::TypeString)
+    return std::hash<double>()(id.number) ^ (std::hash<const void*>()(id.object) * 0x9e3779b97f4a7c15u) ^
+           static_cast<std::size_t>(id.kind);
+  // The bytes with ASCII capitals made small, eight at a time.
+  std::uint64_t hash = 0xcbf29ce484222325u;
+  const auto mix = [&hash](std::uint64_t word) {
+    hash = (hash ^ word) * 0x100000001b3u;
+    hash ^= hash >> 29;
+  };
+  std::size_t at = 0;
+  for (; at + 8 <= id.text.size(); at += 8) {
+    std::uint64_t word;
+    std::memcpy(&word, id.text.data() + at, 8);
+    mix(loweredASCII(word));
+  }
+  std::uint64_t rest = 0;
+  std::memcpy(&rest, id.text.data() + at, id.text.size() - at);
+  mix(loweredASCII(rest) ^ id.text.size());
+  return hash;
 }
 
-Dictionary::Identity Dictionary::identityOf(const Variant& key) {
-  const int type = key.Type();
-  if (type == Variant::TypeString) {
-    Identity identity{type, key.StringValue(), 0, nullptr};
-    utf8::FoldText(identity.text);
-    return identity;
+Dictionary::Identity Dictionary::identityOf(const Variant& key, std::string& folded) {
+  if (const std::string* text = key.HeldText()) {
+    if (isASCII(*text)) return {Variant::TypeString, *text, 0, nullptr};
+    folded = utf8::FoldedText(*text);
+    return {Variant::TypeString, folded, 0, nullptr};
   }
+  const int type = key.Type();
   if (key.IsNumeric()) return {Variant::TypeDouble, {}, key.DoubleValue() + 0.0, nullptr};
   if (type == Variant::TypeBoolean || type == Variant::TypeColor) return {type, {}, key.DoubleValue(), nullptr};
   if (key.IsArray()) return {Variant::TypeArray, {}, 0, key.ArrayValue().get()};
@@ -40,16 +82,23 @@ Dictionary::Identity Dictionary::identityOf(const Variant& key) {
   return {Variant::TypeObject, {}, 0, key.ObjectValue().get()};
 }
 
+bool Dictionary::same(const Variant& key, const Identity& identity) {
+  std::string folded;
+  const Identity stored = identityOf(key, folded);
+  if (stored.kind != identity.kind || stored.number != identity.number || stored.object != identity.object) return false;
+  return std::ranges::equal(stored.text, identity.text, [](char a, char b) { return lowerASCII(a) == lowerASCII(b); });
+}
+
 std::size_t Dictionary::find(const Identity& identity, std::size_t hash) const {
-  auto same = [&](std::size_t at) { return entries_[at].hash == hash && entries_[at].identity == identity; };
+  auto matches = [&](std::size_t at) { return entries_[at].hash == hash && same(entries_[at].key, identity); };
   if (index_.empty()) {
     for (std::size_t at = 0; at < entries_.size(); ++at)
-      if (same(at)) return at;
+      if (matches(at)) return at;
     return kAbsent;
   }
   const auto [first, last] = index_.equal_range(hash);
   for (auto slot = first; slot != last; ++slot)
-    if (same(slot->second)) return slot->second;
+    if (matches(slot->second)) return slot->second;
   return kAbsent;
 }
 
@@ -59,7 +108,8 @@ void Dictionary::buildIndex() {
 }
 
 std::size_t Dictionary::positionOf(const Variant& key) const {
-  const Identity identity = identityOf(key);
+  std::string folded;
+  const Identity identity = identityOf(key, folded);
   return find(identity, hashOf(identity));
 }
 
@@ -72,19 +122,23 @@ Variant Dictionary::Value(const Variant& key) const {
 }
 
 void Dictionary::Value(const Variant& key, Variant value) {
-  Identity identity = identityOf(key);
+  std::string folded;
+  const Identity identity = identityOf(key, folded);
   const std::size_t hash = hashOf(identity);
   if (const std::size_t at = find(identity, hash); at != kAbsent) {
     entries_[at].value = std::move(value);
     return;
   }
-  if (entries_.empty()) entries_.reserve(4);
-  // Filled in place: a whole entry moved in costs a second construction of each of its parts.
-  Entry& entry = entries_.emplace_back();
-  entry.key = key;
-  entry.value = std::move(value);
-  entry.identity = std::move(identity);
-  entry.hash = hash;
+  // Room for a feed item's fields at once.
+  if (entries_.empty()) entries_.reserve(kLinearLimit);
+  // Made where it is stored: the conversion's result initialises the new element itself.
+  struct Made {
+    const Variant& key;
+    Variant& value;
+    std::size_t hash;
+    operator Entry() const { return {key, std::move(value), hash}; }
+  };
+  entries_.emplace_back(Made{key, value, hash});
   if (!index_.empty()) index_.emplace(hash, entries_.size() - 1);
   else if (entries_.size() > kLinearLimit) buildIndex();
 }

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -34,24 +35,26 @@ class Dictionary : public Object {
   std::shared_ptr<Dictionary> Clone() const;
 
  private:
-  // The form in which two keys are the same key.
+  // The form in which two keys are the same key. A text is compared by its letters' ASCII lower
+  // case: as it is when it is ASCII, case-folded (in `folded`) when it is not.
   struct Identity {
     int kind;
-    std::string text;
+    std::string_view text;
     double number;
     const void* object;
-    friend bool operator==(const Identity&, const Identity&) = default;
   };
   struct Entry {
     Variant key;
     Variant value;
-    Identity identity;
     std::size_t hash;
   };
   // Small dictionaries are searched in order; larger ones through an index of identity hashes.
   static constexpr std::size_t kLinearLimit = 8;
-  static Identity identityOf(const Variant& key);
+  // The key's identity; a text that is not ASCII is folded into `folded`, which must outlive it.
+  static Identity identityOf(const Variant& key, std::string& folded);
   static std::size_t hashOf(const Identity& identity);
+  // Whether the stored key has the identity.
+  static bool same(const Variant& key, const Identity& identity);
   static constexpr std::size_t kAbsent = static_cast<std::size_t>(-1);
   // The position of the key's entry, or kAbsent.
   std::size_t find(const Identity& identity, std::size_t hash) const;

@@ -67,7 +67,12 @@ bool Decode(std::string_view text, std::u32string& out, bool lenient) {
 
 bool IsValid(std::string_view text) {
   for (std::size_t i = 0; i < text.size();) {
-    // Eight ASCII bytes at a time.
+    // Thirty-two ASCII bytes at a time, then eight.
+    if (std::uint64_t words[4]; i + 32 <= text.size() && (std::memcpy(words, text.data() + i, 32),
+                                                          ((words[0] | words[1] | words[2] | words[3]) & 0x8080808080808080u) == 0)) {
+      i += 32;
+      continue;
+    }
     if (std::uint64_t word; i + 8 <= text.size() && (std::memcpy(&word, text.data() + i, 8), (word & 0x8080808080808080u) == 0)) {
       i += 8;
       continue;

@@ -69,6 +69,8 @@ class Variant {
   int Type() const;
   bool IsNull() const { return std::holds_alternative<std::monostate>(value_); }
   bool IsArray() const { return std::holds_alternative<std::shared_ptr<VariantArray>>(value_); }
+  // The text held, without a conversion or a copy; nullptr when the value is no text.
+  const std::string* HeldText() const { return std::get_if<std::string>(&value_); }
   // Int32, Int64 or Double.
   bool IsNumeric() const;
 

@@ -61,6 +61,8 @@ TEST(RegExExtensions, RemoveTagsMakesPlainText) {
       {"a <b", "a <b"},
       {"<!-- hidden <b> --> shown", "shown"},
       {"Tom &amp; Jerry &lt;3 &#233;&#x20AC; &unknown; &", "Tom & Jerry <3 \u00e9\u20ac &unknown; &"},
+      {"\t\n<p>one</p>\r\n", "one"},
+      {"\xff <i>x</i> ", "\uFFFD x"},  // invalid UTF-8 is trimmed as text with its bytes replaced
   };
   for (const auto& c : cases) EXPECT_EQ(RegExExtensions::RemoveTags(c.markup), c.plain) << c.markup;
 }

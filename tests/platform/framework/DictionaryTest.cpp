@@ -41,6 +41,39 @@ TEST(Dictionary, TextKeysIgnoreCaseAlsoBeyondAscii) {
   EXPECT_EQ(d.Count(), 1);
 }
 
+// Letter case is ignored over whole words of eight bytes and their tails, for capitals only: the
+// characters beside "A" and "Z" stay apart from those beside "a" and "z". Each pair is looked up
+// in a small dictionary and in one past the size that has an index.
+TEST(Dictionary, TextKeysIgnoreTheCaseOfLettersOnly) {
+  const struct {
+    std::string stored, asked;
+    bool same;
+  } cases[] = {
+      {"ABCDEFGHIJKLMNOPQRSTUVWXYZ", "abcdefghijklmnopqrstuvwxyz", true},
+      {"0D9B4F2A6C81E3570D9B4F2A6C81E357", "0d9b4f2a6c81e3570d9b4f2a6c81e357", true},
+      {"12345678Z", "12345678z", true},
+      {"@", "`", false},
+      {"[", "{", false},
+      {"12345678@", "12345678`", false},
+      {"1234567[9", "1234567{9", false},
+      {"Straße", "STRASSE", false},
+      {"Ärger 12345678", "äRGER 12345678", true},
+      {"key", "key ", false},
+  };
+  for (const auto& c : cases) {
+    for (int filler : {0, 20}) {
+      Dictionary d;
+      for (int n = 0; n < filler; ++n) d.Value("filler" + std::to_string(n), n);
+      d.Value(c.stored, "stored");
+      EXPECT_EQ(d.HasKey(c.asked), c.same) << c.stored << " / " << c.asked << " among " << filler;
+      d.Value(c.asked, "asked");
+      EXPECT_EQ(d.Count(), filler + (c.same ? 1 : 2)) << c.stored << " / " << c.asked;
+      EXPECT_EQ(d.Value(c.stored).StringValue(), c.same ? "asked" : "stored") << c.stored;
+      EXPECT_EQ(d.Key(filler).StringValue(), c.stored);
+    }
+  }
+}
+
 TEST(Dictionary, NumbersByValueObjectsByIdentity) {
   Dictionary d;
   d.Value(5, "five");
