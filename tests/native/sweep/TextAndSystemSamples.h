@@ -167,8 +167,6 @@ template <>
 std::vector<Input<CGRect>> inputs<CGRect>();
 template <>
 std::vector<Input<CGAffineTransform>> inputs<CGAffineTransform>();
-template <>
-std::vector<Input<Cocoa::NSRect>> inputs<Cocoa::NSRect>();
 // Values of classes passed by value: an ordinary one, then an empty one.
 template <>
 std::vector<Input<CoreFoundation::CFAttributedString>> inputs<CoreFoundation::CFAttributedString>();
