@@ -25,8 +25,8 @@ struct Call {
   std::function<void()> body;
 };
 
-// A row's lambda as a plain function, so that the rows of one parameter list share the code that
-// calls them.
+// A row's lambda (it captures nothing) as a plain function, so that the rows of one parameter list
+// share the code that calls them.
 template <class F>
 struct Signature : Signature<decltype(&F::operator())> {};
 template <class L, class... P>
