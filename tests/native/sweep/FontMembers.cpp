@@ -1,5 +1,6 @@
 // Written by tests/native/sweep/generate-members addFontMembers Cocoa: every public member of the classes.
 #include "tests/native/sweep/Sweep.h"
+#include "tests/native/sweep/TextAndSystemSamples.h"
 
 #include "native/text/NSFont.h"
 #include "native/text/NSFontDescriptor.h"

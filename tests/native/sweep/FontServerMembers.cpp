@@ -1,5 +1,6 @@
 // Written by tests/native/sweep/generate-members addFontServerMembers ATSForFonts: every public member of the classes.
 #include "tests/native/sweep/Sweep.h"
+#include "tests/native/sweep/TextAndSystemSamples.h"
 
 #include "native/graphics/ATSFont.h"
 

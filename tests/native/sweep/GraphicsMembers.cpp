@@ -1,5 +1,6 @@
 // Written by tests/native/sweep/generate-members addGraphicsMembers CoreGraphics: every public member of the classes.
 #include "tests/native/sweep/Sweep.h"
+#include "tests/native/sweep/TextAndSystemSamples.h"
 
 #include "native/graphics/CGBitmapContext.h"
 #include "native/graphics/CGContext.h"

@@ -2,7 +2,10 @@
 #pragma once
 
 #include "native/core/NSObject.h"
+#include "native/core/NSPoint.h"
 #include "native/core/NSRange.h"
+#include "native/core/NSRect.h"
+#include "native/core/NSSize.h"
 #include "platform/cf/CFBase.h"
 #include "platform/framework/MemoryBlock.h"
 #include "platform/framework/TextEncoding.h"
@@ -88,6 +91,10 @@ std::vector<Input<std::shared_ptr<C>>> receivers() {
 std::vector<Input<std::string>> texts();
 std::vector<Input<std::filesystem::path>> paths();
 std::vector<Input<Cocoa::NSRange>> ranges();
+// GeometryInputs.cpp has these.
+std::vector<Input<Cocoa::NSPoint>> points();
+std::vector<Input<Cocoa::NSSize>> sizes();
+std::vector<Input<Cocoa::NSRect>> rectangles();
 std::vector<Input<Variant>> variants();
 std::vector<Input<::id>> references();
 std::vector<Input<CFTypeRef>> coreReferences();
@@ -148,6 +155,12 @@ std::vector<Input<T>> inputs() {
     return paths();
   } else if constexpr (std::is_same_v<T, Cocoa::NSRange>) {
     return ranges();
+  } else if constexpr (std::is_same_v<T, Cocoa::NSPoint>) {
+    return points();
+  } else if constexpr (std::is_same_v<T, Cocoa::NSSize>) {
+    return sizes();
+  } else if constexpr (std::is_same_v<T, Cocoa::NSRect>) {
+    return rectangles();
   } else if constexpr (std::is_same_v<T, Variant>) {
     return variants();
   } else if constexpr (std::is_same_v<T, ::id>) {

@@ -45,12 +45,6 @@ namespace sweep {
 // records instead of showing in a tray) and the application. Once per call's process.
 void startAsTheProgram();
 
-template <>
-std::vector<Input<Cocoa::NSPoint>> inputs<Cocoa::NSPoint>();
-template <>
-std::vector<Input<Cocoa::NSSize>> inputs<Cocoa::NSSize>();
-template <>
-std::vector<Input<Cocoa::NSRect>> inputs<Cocoa::NSRect>();
 // A picture's drawing, and the null pointer.
 template <>
 std::vector<Input<Graphics*>> inputs<Graphics*>();

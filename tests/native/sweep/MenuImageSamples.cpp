@@ -15,7 +15,6 @@
 #include "tests/support/Sandbox.h"
 
 #include <cstdlib>
-#include <limits>
 
 namespace sweep {
 
@@ -36,44 +35,9 @@ void application() {
   (void)started;
 }
 
-constexpr double nan = std::numeric_limits<double>::quiet_NaN();
-constexpr double infinity = std::numeric_limits<double>::infinity();
-
 }  // namespace
 
 void startAsTheProgram() { application(); }
-
-template <>
-std::vector<Input<Cocoa::NSPoint>> inputs<Cocoa::NSPoint>() {
-  return {{"a point", [] { return Cocoa::NSPoint{1, 2}; }},
-          {"a point of NaN", [] { return Cocoa::NSPoint{nan, nan}; }},
-          {"an infinite point", [] { return Cocoa::NSPoint{infinity, -infinity}; }},
-          {"a point far out", [] { return Cocoa::NSPoint{-1e300, 1e300}; }}};
-}
-
-template <>
-std::vector<Input<Cocoa::NSSize>> inputs<Cocoa::NSSize>() {
-  return {{"a size", [] { return Cocoa::NSSize{4, 4}; }},
-          {"an empty size", [] { return Cocoa::NSSize{0, 0}; }},
-          {"a negative size", [] { return Cocoa::NSSize{-4, -4}; }},
-          {"a size of NaN", [] { return Cocoa::NSSize{nan, nan}; }},
-          {"an infinite size", [] { return Cocoa::NSSize{infinity, infinity}; }},
-          {"a huge size", [] { return Cocoa::NSSize{1e300, 1e300}; }}};
-}
-
-template <>
-std::vector<Input<Cocoa::NSRect>> inputs<Cocoa::NSRect>() {
-  std::vector<Input<Cocoa::NSRect>> all;
-  const auto points = inputs<Cocoa::NSPoint>();
-  const auto sizes = inputs<Cocoa::NSSize>();
-  for (const auto& size : sizes)
-    all.push_back({size.name == "a size" ? "a rectangle" : "a rectangle of " + size.name,
-                   [origin = points[0].make, make = size.make] { return Cocoa::NSRect{origin(), make()}; }});
-  for (std::size_t i = 1; i < points.size(); ++i)
-    all.push_back({"a rectangle at " + points[i].name,
-                   [make = points[i].make, extent = sizes[0].make] { return Cocoa::NSRect{make(), extent()}; }});
-  return all;
-}
 
 template <>
 std::vector<Input<Graphics*>> inputs<Graphics*>() {

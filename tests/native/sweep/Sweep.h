@@ -14,6 +14,7 @@
 #include <set>
 #include <string>
 #include <tuple>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -24,19 +25,18 @@ struct Call {
   std::function<void()> body;
 };
 
-// The parameter types of a lambda, all of them and those after the first (a method's receiver).
+// A row's lambda (it captures nothing) as a plain function, so that the rows of one parameter list
+// share the code that calls them.
 template <class F>
 struct Signature : Signature<decltype(&F::operator())> {};
-template <class L, class... A>
-struct Signature<void (L::*)(A...) const> {
-  using Arguments = std::tuple<std::decay_t<A>...>;
+template <class L, class... P>
+struct Signature<void (L::*)(P...) const> {
+  using Pointer = void (*)(P...);
 };
-template <class T>
-struct Rest;
-template <class First, class... A>
-struct Rest<std::tuple<First, A...>> {
-  using Arguments = std::tuple<A...>;
-};
+template <class F>
+typename Signature<F>::Pointer pointer(F f) {
+  return f;
+}
 
 std::string label(const std::string& receiver, std::size_t count, std::size_t position, const std::string& input);
 
@@ -49,29 +49,53 @@ struct Made {
   T value;
 };
 
+template <class... A>
+using Bound = std::function<void(std::tuple<Made<A>...>&)>;
+
 // The calls of `bound` with one argument at a time set to each of its type's inputs, the others to
 // their type's first (ordinary) input.
-template <class Arguments, class Bound>
-void vary(std::vector<Call>& calls, const std::string& receiver, Bound bound) {
-  constexpr std::size_t count = std::tuple_size_v<Arguments>;
+template <class... A>
+void vary(std::vector<Call>& calls, const std::string& receiver, const std::type_identity_t<Bound<A...>>& bound) {
+  constexpr std::size_t count = sizeof...(A);
   const auto with = [&](std::size_t position, std::size_t choice, const std::string& input) {
     calls.push_back({label(receiver, count, position, input), [bound, position, choice] {
                        [&]<std::size_t... I>(std::index_sequence<I...>) {
-                         std::tuple<Made<std::tuple_element_t<I, Arguments>>...> arguments{
-                             inputs<std::tuple_element_t<I, Arguments>>()[I == position ? choice : 0].make...};
+                         std::tuple<Made<A>...> arguments{inputs<A>()[I == position ? choice : 0].make...};
                          bound(arguments);
-                       }(std::make_index_sequence<std::tuple_size_v<Arguments>>());
+                       }(std::index_sequence_for<A...>());
                      }});
   };
   with(count, 0, "");
   [&]<std::size_t... I>(std::index_sequence<I...>) {
     (
         [&] {
-          const auto kinds = inputs<std::tuple_element_t<I, Arguments>>();
+          const auto kinds = inputs<A>();
           for (std::size_t choice = 1; choice < kinds.size(); ++choice) with(I, choice, kinds[choice].name);
         }(),
         ...);
-  }(std::make_index_sequence<count>());
+  }(std::index_sequence_for<A...>());
+}
+
+// The calls of a constructor or class-wide function.
+template <class... P>
+std::vector<Call> functionCalls(void (*f)(P...)) {
+  std::vector<Call> calls;
+  vary<std::decay_t<P>...>(calls, "", [f](std::tuple<Made<std::decay_t<P>>...>& arguments) { std::apply(f, arguments); });
+  return calls;
+}
+
+// The calls of a method on each receiver of class C.
+template <class C, class S, class... P>
+std::vector<Call> methodCalls(void (*f)(S, P...)) {
+  std::vector<Call> calls;
+  for (const auto& receiver : receivers<C>()) {
+    const auto make = receiver.make;
+    vary<std::decay_t<P>...>(calls, receiver.name, [f, make](std::tuple<Made<std::decay_t<P>>...>& arguments) {
+      const auto self = make();
+      std::apply([&](auto&... values) { f(*self, values...); }, arguments);
+    });
+  }
+  return calls;
 }
 
 class Table;
@@ -88,9 +112,7 @@ class Rows {
   }
   template <class F>
   void function(const std::string& member, F f) {
-    std::vector<Call> calls;
-    vary<typename Signature<F>::Arguments>(calls, "", [f](auto& arguments) { std::apply(f, arguments); });
-    add(member, std::move(calls));
+    add(member, functionCalls(pointer(f)));
   }
   // `f` takes the receiver first.
   template <class F>
@@ -153,15 +175,7 @@ class Table {
 template <class C>
 template <class F>
 void Rows<C>::method(const std::string& member, F f) {
-  std::vector<Call> calls;
-  for (const auto& receiver : receivers<C>()) {
-    const auto make = receiver.make;
-    vary<typename Rest<typename Signature<F>::Arguments>::Arguments>(calls, receiver.name, [f, make](auto& arguments) {
-      const auto self = make();
-      std::apply([&](auto&... values) { f(*self, values...); }, arguments);
-    });
-  }
-  table_.add(name_, member, true, std::move(calls));
+  table_.add(name_, member, true, methodCalls<C>(pointer(f)));
 }
 
 template <class C>

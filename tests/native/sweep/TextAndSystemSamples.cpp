@@ -243,15 +243,6 @@ std::vector<Input<CGAffineTransform>> inputs<CGAffineTransform>() {
           {"an infinite transform", [] { return CGAffineTransform{infinity, 0, 0, infinity, 0, 0}; }}};
 }
 template <>
-std::vector<Input<Cocoa::NSRect>> inputs<Cocoa::NSRect>() {
-  return {{"a frame", [] { return Cocoa::NSRect{{1, 1}, {40, 30}}; }},
-          {"an empty frame", [] { return Cocoa::NSRect{{0, 0}, {0, 0}}; }},
-          {"a frame of negative size", [] { return Cocoa::NSRect{{4, 4}, {-3, -2}}; }},
-          {"a frame of NaN", [] { return Cocoa::NSRect{{nan, nan}, {nan, nan}}; }},
-          {"an infinite frame", [] { return Cocoa::NSRect{{0, 0}, {infinity, infinity}}; }}};
-}
-
-template <>
 std::vector<Input<CoreFoundation::CFAttributedString>> inputs<CoreFoundation::CFAttributedString>() {
   return {{"a styled text", [] { return CoreFoundation::CFAttributedString(std::string("abc")); }},
           {"a wrapper of null", [] { return CoreFoundation::CFAttributedString(nullptr, false); }}};

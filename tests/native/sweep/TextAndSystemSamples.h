@@ -1,8 +1,8 @@
 // Ordinary objects and inputs of the classes of the graphics, text, services and system wrappers,
 // for the sweep of those subsystems: small pictures, contexts and documents made here, the fonts
 // the machine's bootstrap installs, pasteboards of a unique name. Every source file of that sweep
-// is compiled with this header first, so each sees the same objects and every class its rows pass
-// is complete.
+// with rows includes this header, so each sees the same objects and every class its rows pass is
+// complete.
 #pragma once
 
 #include "tests/native/sweep/Inputs.h"
@@ -167,8 +167,6 @@ template <>
 std::vector<Input<CGRect>> inputs<CGRect>();
 template <>
 std::vector<Input<CGAffineTransform>> inputs<CGAffineTransform>();
-template <>
-std::vector<Input<Cocoa::NSRect>> inputs<Cocoa::NSRect>();
 // Values of classes passed by value: an ordinary one, then an empty one.
 template <>
 std::vector<Input<CoreFoundation::CFAttributedString>> inputs<CoreFoundation::CFAttributedString>();

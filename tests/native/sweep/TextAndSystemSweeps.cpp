@@ -2,6 +2,7 @@
 // service, speech, media, bundle, file, host, workspace, URL, process, defaults, pasteboard, printer
 // and directory-service wrappers, with each kind of bad input.
 #include "tests/native/sweep/Sweep.h"
+#include "tests/native/sweep/TextAndSystemSamples.h"
 
 #include "native/appkit/AppKitWrappers.h"
 #include "native/appkit/NSApplication.h"

@@ -1,5 +1,6 @@
 // Written by tests/native/sweep/generate-members addTextSystemMembers Cocoa: every public member of the classes.
 #include "tests/native/sweep/Sweep.h"
+#include "tests/native/sweep/TextAndSystemSamples.h"
 
 #include "native/text/NSMutableAttributedString.h"
 #include "native/text/NSMutableParagraphStyle.h"

@@ -1,7 +1,6 @@
 // Written by tests/native/sweep/generate-members addValueMembers Cocoa: every public member of the classes.
 #include "tests/native/sweep/Sweep.h"
 
-#include "native/foundation/NSFileHandle.h"
 #include "native/foundation/NSLocale.h"
 #include "native/foundation/NSMutableArray.h"
 #include "native/foundation/NSMutableCharacterSet.h"
@@ -23,29 +22,6 @@
 
 void addValueMembers(sweep::Table& table) {
   using namespace Cocoa;
-  {
-    auto& c = table.of<Cocoa::NSFileHandle>("NSFileHandle", {"NSObject"});
-    c.constructor("Constructor", [](::id a0, bool a1) { Cocoa::NSFileHandle made{a0, a1}; });
-    c.constructor("Constructor", [](long a0, bool a1) { Cocoa::NSFileHandle made{a0, a1}; });
-    c.function("NewReadHandle", [](const std::string & a0) { (void)Cocoa::NSFileHandle::NewReadHandle(a0); });
-    c.function("NewWriteHandle", [](const std::string & a0) { (void)Cocoa::NSFileHandle::NewWriteHandle(a0); });
-    c.function("NewReadWriteHandle", [](const std::string & a0) { (void)Cocoa::NSFileHandle::NewReadWriteHandle(a0); });
-    c.function("Null", []() { (void)Cocoa::NSFileHandle::Null(); });
-    c.function("Stdin", []() { (void)Cocoa::NSFileHandle::Stdin(); });
-    c.function("Stdout", []() { (void)Cocoa::NSFileHandle::Stdout(); });
-    c.function("Stderr", []() { (void)Cocoa::NSFileHandle::Stderr(); });
-    c.method("AvailableData", [](Cocoa::NSFileHandle& self) { (void)self.AvailableData(); });
-    c.method("Read", [](Cocoa::NSFileHandle& self, long a0) { (void)self.Read(a0); });
-    c.method("ReadAll", [](Cocoa::NSFileHandle& self) { (void)self.ReadAll(); });
-    c.method("Write", [](Cocoa::NSFileHandle& self, const std::shared_ptr<NSData> & a0) { (void)self.Write(a0); });
-    c.method("SeekToEndofFile", [](Cocoa::NSFileHandle& self) { (void)self.SeekToEndofFile(); });
-    c.method("Synchronize", [](Cocoa::NSFileHandle& self) { (void)self.Synchronize(); });
-    c.method("Truncate", [](Cocoa::NSFileHandle& self, unsigned long a0) { (void)self.Truncate(a0); });
-    c.method("Close", [](Cocoa::NSFileHandle& self) { (void)self.Close(); });
-    c.method("FileDescriptor", [](const Cocoa::NSFileHandle& self) { (void)self.FileDescriptor(); });
-    c.method("Offset", [](const Cocoa::NSFileHandle& self) { (void)self.Offset(); });
-    c.method("Offset", [](Cocoa::NSFileHandle& self, unsigned long a0) { (void)self.Offset(a0); });
-  }
   {
     auto& c = table.of<Cocoa::NSLocale>("NSLocale", {"NSObject"});
     c.constructor("Constructor", [](::id a0, bool a1) { Cocoa::NSLocale made{a0, a1}; });

@@ -16,9 +16,6 @@ namespace sweep {
 
 namespace {
 
-constexpr double nan = std::numeric_limits<double>::quiet_NaN();
-constexpr double infinity = std::numeric_limits<double>::infinity();
-
 // The application object first: GNUstep makes windows and views only once it exists.
 void application() { objc::send<::id, "sharedApplication">(objc::cls<"NSApplication">()); }
 
@@ -81,33 +78,6 @@ void runAndRecord(const Table& table) {
   testing::Test::RecordProperty("classes", static_cast<int>(size.classes));
   testing::Test::RecordProperty("members", static_cast<int>(size.members));
   testing::Test::RecordProperty("calls", static_cast<int>(size.calls));
-}
-
-template <>
-std::vector<Input<Cocoa::NSPoint>> inputs<Cocoa::NSPoint>() {
-  return {{"a point", [] { return Cocoa::NSPoint{10, 20}; }},
-          {"a NaN point", [] { return Cocoa::NSPoint{nan, nan}; }},
-          {"an infinite point", [] { return Cocoa::NSPoint{infinity, -infinity}; }},
-          {"a point far off", [] { return Cocoa::NSPoint{-1e12, 1e12}; }}};
-}
-
-template <>
-std::vector<Input<Cocoa::NSSize>> inputs<Cocoa::NSSize>() {
-  return {{"a size", [] { return Cocoa::NSSize{40, 30}; }},
-          {"an empty size", [] { return Cocoa::NSSize{0, 0}; }},
-          {"a negative size", [] { return Cocoa::NSSize{-40, -30}; }},
-          {"a NaN size", [] { return Cocoa::NSSize{nan, nan}; }},
-          {"an infinite size", [] { return Cocoa::NSSize{infinity, infinity}; }}};
-}
-
-template <>
-std::vector<Input<Cocoa::NSRect>> inputs<Cocoa::NSRect>() {
-  return {{"a rectangle", [] { return Cocoa::NSRect{{10, 20}, {40, 30}}; }},
-          {"an empty rectangle", [] { return Cocoa::NSRect{{0, 0}, {0, 0}}; }},
-          {"a rectangle of negative size", [] { return Cocoa::NSRect{{10, 20}, {-40, -30}}; }},
-          {"a NaN rectangle", [] { return Cocoa::NSRect{{nan, nan}, {nan, nan}}; }},
-          {"an infinite rectangle", [] { return Cocoa::NSRect{{-infinity, -infinity}, {infinity, infinity}}; }},
-          {"a huge rectangle", [] { return Cocoa::NSRect{{0, 0}, {1e12, 1e12}}; }}};
 }
 
 template <>

@@ -58,12 +58,6 @@ void useChildrenOnTheDisplay(Table& table);
 void runAndRecord(const Table& table);
 
 template <>
-std::vector<Input<Cocoa::NSPoint>> inputs<Cocoa::NSPoint>();
-template <>
-std::vector<Input<Cocoa::NSSize>> inputs<Cocoa::NSSize>();
-template <>
-std::vector<Input<Cocoa::NSRect>> inputs<Cocoa::NSRect>();
-template <>
 std::vector<Input<const char*>> inputs<const char*>();
 // The members that take a URL or a run-loop source by pointer get a real one, and nullptr.
 template <>
