@@ -22,6 +22,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <optional>
 
 namespace {
 
@@ -41,9 +42,14 @@ class WindowExtensionsTest : public testing::Test {
 
   Cocoa::NSRect frame() const { return objc::send<Cocoa::NSRect, "frame">(window->Handle()); }
 
-  // GNUstep animates a frame on the run loop: runs it until the content has that size (10 s at most).
-  void settle(int width, int height) const {
-    for (int i = 0; i < 200 && (window->Width() != width || window->Height() != height); ++i)
+  // GNUstep animates a frame on the run loop, and the window manager may report a frame's size before
+  // its place: runs it until the content has that size and, where given, that place (10 s at most).
+  void settle(int width, int height, std::optional<double> left = {}, std::optional<double> top = {}) const {
+    const auto there = [&] {
+      return window->Width() == width && window->Height() == height && (!left || window->Left() == *left) &&
+             (!top || window->Top() == *top);
+    };
+    for (int i = 0; i < 200 && !there(); ++i)
       objc::send<void, "runUntilDate:">(objc::send<::id, "currentRunLoop">(objc::cls<"NSRunLoop">()),
                                         objc::send<::id, "dateWithTimeIntervalSinceNow:">(objc::cls<"NSDate">(), 0.05));
   }
@@ -71,7 +77,7 @@ TEST_F(WindowExtensionsTest, SmoothResizeKeepsTheAnchorsPointInPlace) {
     window->Width(400);
     window->Height(300);
     WindowExtensions::SmoothResize(window, c.width, c.height, c.anchor);
-    settle(c.width, c.height);
+    settle(c.width, c.height, c.left, c.top);
     EXPECT_EQ(window->Width(), c.width);
     EXPECT_EQ(window->Height(), c.height);
     EXPECT_EQ(window->Left(), c.left);
