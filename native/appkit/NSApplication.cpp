@@ -10,6 +10,7 @@
 #include "native/core/Frameworks.h"
 #include "native/core/SystemVersion.h"
 #include "native/corefoundation/CFArray.h"
+#include "native/foundation/Arguments.h"
 #include "native/foundation/NSArray.h"
 #include "native/foundation/NSDate.h"
 #include "native/foundation/NSDictionary.h"
@@ -127,8 +128,9 @@ std::shared_ptr<NSWindow> NSApplication::ModalWindow() const {
 }
 std::shared_ptr<NSEvent> NSApplication::NextEvent(std::uint64_t mask, const std::shared_ptr<NSDate>& expiration,
                                                   const std::shared_ptr<NSString>& mode, bool dequeue) {
-  ::id until = requiredIdOf(expiration, "NextEvent");
-  ::id inMode = requiredIdOf(mode, "NextEvent");
+  // GNUstep asserts on a nil mode in its run loop: a wrapper of nil is refused as Nil is.
+  ::id until = requiredId(expiration, "NextEvent: the expiration is Nil");
+  ::id inMode = requiredId(mode, "NextEvent: the mode is Nil");
   return wrapAlways<NSEvent>(sendIfAnswered<::id, "nextEventMatchingMask:untilDate:inMode:dequeue:">(
       Id(), mask, until, inMode, static_cast<BOOL>(dequeue)));
 }

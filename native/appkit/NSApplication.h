@@ -78,8 +78,8 @@ class NSApplication : public NSResponder {
   std::shared_ptr<NSWindow> MainWindow() const;
   void MiniaturizeAll();
   std::shared_ptr<NSWindow> ModalWindow() const;
-  // The next event matching `mask` before `expiration` in `mode` (both required), a wrapper of nil
-  // when none came.
+  // The next event matching `mask` before `expiration` in `mode` (both required: nullptr or a
+  // wrapper of nil raises NilObjectException), a wrapper of nil when none came.
   std::shared_ptr<NSEvent> NextEvent(std::uint64_t mask, const std::shared_ptr<NSDate>& expiration,
                                      const std::shared_ptr<NSString>& mode, bool dequeue);
   // Always wrappers.

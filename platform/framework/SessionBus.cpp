@@ -183,7 +183,8 @@ void SessionBus::serveLater() {
     later_->schedule(0, false);
 }
 
-void SessionBus::takeReplies() {
+bool SessionBus::takeReplies() {
+  bool took = false;
   for (std::size_t i = 0; i < pending_.size();) {
     if (!dbus_pending_call_get_completed(pending_[i].first)) {
       ++i;
@@ -195,14 +196,20 @@ void SessionBus::takeReplies() {
     dbus_pending_call_unref(pending);
     answered(reply);
     if (reply != nullptr) dbus_message_unref(reply);
+    took = true;
   }
+  return took;
 }
 
 void SessionBus::serve() {
   if (connection_ == nullptr) return;
   dbus_connection_read_write(connection_, 0);
-  while (dbus_connection_dispatch(connection_) == DBUS_DISPATCH_DATA_REMAINS) {
+  // A pass that finds nothing (a timer's after the watcher's, a wake-up with nothing new) runs no hook.
+  bool handled = false;
+  while (dbus_connection_get_dispatch_status(connection_) == DBUS_DISPATCH_DATA_REMAINS) {
+    dbus_connection_dispatch(connection_);
+    handled = true;
   }
-  takeReplies();
-  if (served_ && connection_ != nullptr) served_();
+  handled = takeReplies() || handled;
+  if (handled && served_ && connection_ != nullptr) served_();
 }

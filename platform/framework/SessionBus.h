@@ -53,7 +53,8 @@ class SessionBus {
   bool connected() const;
   // Reads what came and handles it; the run loop does so whenever the connection is readable.
   void serve();
-  // `served` runs after each pass that reads the connection, once the messages read are handled.
+  // `served` runs after each pass that handles a message or a reply (a lost connection's too), once
+  // they are handled; a pass that finds nothing new runs it not.
   void whenServed(std::function<void()> served);
   // Stops watching and closes the connection at once, also from inside `served` (the object itself
   // must outlive that call); after it the object may only be destroyed.
@@ -63,7 +64,8 @@ class SessionBus {
   SessionBus(DBusConnection* connection, int descriptor, int callTimeoutMilliseconds);
   static DBusHandlerResult filter(DBusConnection*, DBusMessage* message, void* data);
   void serveLater();
-  void takeReplies();
+  // Answers the calls whose replies came; true when there was one.
+  bool takeReplies();
 
   DBusConnection* connection_;
   int timeout_;

@@ -155,9 +155,14 @@ TEST(NSApplicationTest, RequiredArgumentsRaiseBeforeAnythingIsSent) {
   auto app = NSApplication::App();
   auto now = Cocoa::NSDate::DateSinceNow(0);
   auto mode = Cocoa::NSString::CreateWithString(std::string("NSDefaultRunLoopMode"));
+  // A wrapper of nil is absent too (GNUstep's run loop asserts on a nil mode).
+  auto nilDate = std::make_shared<Cocoa::NSDate>(static_cast<::id>(nullptr), false);
+  auto nilMode = std::make_shared<Cocoa::NSString>(static_cast<::id>(nullptr), false);
   const std::function<void()> calls[] = {
       [&] { app->NextEvent(~0ULL, nullptr, mode, true); },
       [&] { app->NextEvent(~0ULL, now, nullptr, true); },
+      [&] { app->NextEvent(~0ULL, nilDate, mode, true); },
+      [&] { app->NextEvent(~0ULL, now, nilMode, true); },
       [&] { app->EndSheet(nullptr); },
       [&] { app->EndSheet(nullptr, 1); },
       [&] { app->BeginSheet(nullptr, nullptr, nullptr, nullptr, nullptr); },

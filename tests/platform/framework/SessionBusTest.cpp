@@ -101,8 +101,8 @@ TEST_F(SessionBusPair, ExportedObjectsAnswerCallsMadeForLater) {
   EXPECT_TRUE(client->hasOwner("test.SessionBus.Server"));
 }
 
-// Signals matched reach every handler, and the pass's hook runs once they are handled; a
-// connection closed from that hook reads nothing more.
+// Signals matched reach every handler, and the hook of a pass that handled one runs once they are
+// handled; a connection closed from that hook reads nothing more.
 TEST_F(SessionBusPair, SignalsReachTheHandlersBeforeTheHookThatMayCloseTheConnection) {
   std::vector<std::string> seen;
   const std::string rule = std::string("type='signal',interface='") + kInterface + "'";
@@ -116,6 +116,9 @@ TEST_F(SessionBusPair, SignalsReachTheHandlersBeforeTheHookThatMayCloseTheConnec
   });
   signal("First");
   ASSERT_TRUE(serveUntil([&] { return !seen.empty() && seen.back() == "served"; }));
+  EXPECT_EQ(seen, (std::vector<std::string>{"First", "served"}));
+  // A pass that finds nothing new (a timer's after the watcher's in one wait) runs no hook.
+  server->serve();
   EXPECT_EQ(seen, (std::vector<std::string>{"First", "served"}));
 
   seen.clear();
