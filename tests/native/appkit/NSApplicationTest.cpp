@@ -18,6 +18,7 @@
 #include "platform/framework/Window.h"
 #include "platform/objc/NativeException.h"
 #include "tests/platform/framework/GuiTesting.h"
+#include "tests/support/BorrowedCall.h"
 
 #include <gtest/gtest.h>
 
@@ -176,6 +177,17 @@ TEST(NSApplicationTest, RequiredArgumentsRaiseBeforeAnythingIsSent) {
   EXPECT_EQ(none->Id(), nullptr);
 }
 
+// Sends each member with `window` in front, the events each one posts handled before the next.
+void sendEach(::id window, const std::vector<std::pair<std::string, testing_support::BorrowedCall>>& members) {
+  objc::send<void, "makeKeyAndOrderFront:">(window, static_cast<::id>(nullptr));
+  gui_testing::pump();
+  for (const auto& [name, member] : members) {
+    SCOPED_TRACE(name);
+    EXPECT_NO_THROW(objc::catchNative(member));
+  }
+  gui_testing::pump();
+}
+
 TEST(NSApplicationTest, EveryMemberAnswersOnThisPlatform) {
   auto app = NSApplication::App();
   ShownWindow shown, sheet;
@@ -188,7 +200,7 @@ TEST(NSApplicationTest, EveryMemberAnswersOnThisPlatform) {
       true);
   auto options = std::make_shared<Cocoa::NSDictionary>(objc::send<::id, "dictionary">(objc::cls<"NSDictionary">()),
                                                        false);
-  const std::vector<std::pair<std::string, std::function<void()>>> members = {
+  sendEach(shown.window->Handle(), {
       {"AbortModal", [&] { app->AbortModal(); }},
       {"Activate", [&] { app->Activate(true); }},
       {"ActivateContextHelpMode", [&] { app->ActivateContextHelpMode(); }},
@@ -293,14 +305,7 @@ TEST(NSApplicationTest, EveryMemberAnswersOnThisPlatform) {
       {"ServicesMenu", [&] { app->ServicesMenu(app->ServicesMenu()); }},
       {"ServicesProvider", [&] { app->ServicesProvider(app->ServicesProvider()); }},
       {"WindowsMenu", [&] { app->WindowsMenu(app->WindowsMenu()); }},
-  };
-  objc::send<void, "makeKeyAndOrderFront:">(shown.window->Handle(), static_cast<::id>(nullptr));
-  gui_testing::pump();
-  for (const auto& [name, member] : members) {
-    SCOPED_TRACE(name);
-    EXPECT_NO_THROW(objc::catchNative(member));
-  }
-  gui_testing::pump();
+  });
 }
 
 }  // namespace

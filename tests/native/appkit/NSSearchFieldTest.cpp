@@ -21,7 +21,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <functional>
 #include <map>
 #include <ostream>
 #include <memory>
@@ -385,8 +384,8 @@ TEST_F(NSSearchFieldTest, PropertiesTakeEffectFromOpenOn) {
   auto field = std::make_shared<NSSearchField>();
   struct Property {
     const char* name;
-    std::function<void(NSSearchField&)> set;
-    std::function<bool(const NSSearchField&)> changed;  // whether the value set reads back
+    void (*set)(NSSearchField&);
+    bool (*changed)(const NSSearchField&);  // whether the value set reads back
   };
   const std::vector<Property> properties = {
       {"FocusRing", [](NSSearchField& f) { f.FocusRing(false); }, [](const NSSearchField& f) { return !f.FocusRing(); }},

@@ -20,13 +20,13 @@
 #include "platform/objc/Strings.h"
 #include "platform/framework/MouseButtons.h"
 #include "tests/platform/framework/ServerClick.h"
+#include "tests/support/BorrowedCall.h"
 #include "tests/support/Daemons.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
 #include <chrono>
-#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -39,6 +39,10 @@ using Cocoa::NSSize;
 using Cocoa::NSView;
 
 constexpr NSRect kRect{{0, 0}, {40, 30}};
+
+void sendEach(const std::vector<std::pair<std::string, testing_support::BorrowedCall>>& members) {
+  for (const auto& [member, send] : members) EXPECT_NO_THROW(send()) << member;
+}
 
 // What the recording view was last sent.
 struct Recorded {
@@ -223,7 +227,7 @@ TEST_F(NSViewMembersTest, EveryMemberAnswers) {
   std::int64_t count = 0;
   Cocoa::NSRange range{};
   auto window = std::make_shared<Cocoa::NSWindow>(window_, false);
-  std::vector<std::pair<std::string, std::function<void()>>> members = {
+  sendEach({
       {"AddSubview", [&] { v->AddSubview(other); }},
       {"AddSubviewPositionedRelativeTo",
        [&] { v->AddSubviewPositionedRelativeTo(std::make_shared<NSView>(kRect), NSView::NSWindowOrderingMode::Above, other); }},
@@ -370,8 +374,7 @@ TEST_F(NSViewMembersTest, EveryMemberAnswers) {
        }},
       {"RemoveFromSuperviewWithoutNeedingDisplay", [&] { other->RemoveFromSuperviewWithoutNeedingDisplay(); }},
       {"RemoveFromSuperview", [&] { v->RemoveFromSuperview(); }},
-  };
-  for (const auto& [member, send] : members) EXPECT_NO_THROW(send()) << member;
+  });
 }
 
 }  // namespace

@@ -22,7 +22,6 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <utility>
 #include <vector>
 
@@ -32,7 +31,7 @@ using Cocoa::NSRect;
 using Cocoa::NSWindow;
 using W = NSWindow;
 
-using Member = std::pair<const char*, std::function<void(NSWindow&)>>;
+using Member = std::pair<const char*, void (*)(NSWindow&)>;
 
 const NSRect kRect{{10, 20}, {200, 100}};
 

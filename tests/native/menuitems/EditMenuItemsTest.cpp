@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <functional>
 
 namespace {
 
@@ -23,17 +22,18 @@ struct Row {
   const char* query;
   std::int64_t tag;
   bool sends;  // whether a choice reaches the responder
-  std::function<std::shared_ptr<MenuItem>()> make;
-  std::function<std::string(const std::string&)> localized;
+  std::shared_ptr<MenuItem> (*make)();
+  std::string (*localized)(const std::string&);  // null for an item without a text of its own
 };
 
 template <class T>
 Row row(const char* className, Kind kind, const char* title, const char* action, const char* query = "",
         std::int64_t tag = 0) {
-  std::function<std::string(const std::string&)> localized;
+  std::string (*localized)(const std::string&) = nullptr;
   if constexpr (requires { T::LocalizedText(std::string()); }) localized = &T::LocalizedText;
   bool sends = *action != '\0' && kind != Kind::Supermenu;
-  return {className, kind, title, action, query, tag, sends, [] { return std::make_shared<T>(); }, localized};
+  const auto make = []() -> std::shared_ptr<MenuItem> { return std::make_shared<T>(); };
+  return {className, kind, title, action, query, tag, sends, make, localized};
 }
 
 // The Edit menu as the program's menus expect it.

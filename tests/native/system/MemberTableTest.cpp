@@ -22,19 +22,19 @@
 #include "platform/framework/FolderItem.h"
 #include "platform/objc/Strings.h"
 #include "tests/native/system/PasteboardServer.h"
+#include "tests/support/BorrowedCall.h"
 #include "tests/support/Sandbox.h"
 
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <functional>
 #include <utility>
 #include <vector>
 
 namespace {
 
 using namespace Cocoa;
-using Calls = std::vector<std::pair<const char*, std::function<void()>>>;
+using Calls = std::vector<std::pair<const char*, testing_support::BorrowedCall>>;
 
 void sendEach(const Calls& calls) {
   for (const auto& [name, call] : calls) {
