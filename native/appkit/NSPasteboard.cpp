@@ -148,6 +148,8 @@ bool NSPasteboard::SetData(const std::string& data, const std::string& type) {
 }
 
 bool NSPasteboard::SetPropertyList(::id propertyList, const std::string& type) {
+  // GNUstep asserts on a nil property list while serialising it.
+  if (propertyList == nullptr) throw NilObjectException("SetPropertyList: the property list is Nil");
   return objc::send<BOOL, "setPropertyList:forType:">(Id(), propertyList, objc::string(type));
 }
 

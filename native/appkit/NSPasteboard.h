@@ -75,6 +75,7 @@ class NSPasteboard : public NSObject {
   std::shared_ptr<NSArray> ReadObjects(const std::shared_ptr<NSArray>& classes, const std::shared_ptr<NSDictionary>& options) const;
   void ReleaseGlobally();
   bool SetData(const std::string& data, const std::string& type);
+  // A nil property list raises NilObjectException.
   bool SetPropertyList(::id propertyList, const std::string& type);
   bool SetStringData(const std::string& value, const std::string& type);
   std::string StringData(const std::string& type) const;

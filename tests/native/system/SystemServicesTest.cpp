@@ -10,6 +10,7 @@
 #include "native/system/ODNode.h"
 #include "native/system/ODSession.h"
 #include "platform/framework/Exceptions.h"
+#include "platform/objc/Strings.h"
 #include "tests/native/system/PasteboardServer.h"
 #include "tests/support/ChildProcess.h"
 
@@ -98,6 +99,19 @@ TEST_F(NSPasteboardTest, StringsBytesAndUrlsRoundTripThroughANamedPasteboard) {
   ASSERT_EQ(read->Count(), 1u);
   EXPECT_EQ(NSURL(read->Value(0), false).absoluteString(), "https://example.org/a?b=1");
   EXPECT_THROW(board->ItemsArray(nullptr), NilObjectException);
+}
+
+// GNUstep asserts while serialising a nil property list: it is refused before anything is sent.
+TEST_F(NSPasteboardTest, NilPropertyListIsRefusedAndTheContentsStay) {
+  auto board = NSPasteboard::GetPasteboard("GullrakeTestBoard");
+  ASSERT_NE(board, nullptr);
+  board->ClearContents();
+  ASSERT_TRUE(board->SetStringData("kept", "test.text"));
+  EXPECT_THROW(board->SetPropertyList(nullptr, "test.plist"), NilObjectException);
+  EXPECT_EQ(board->StringData("test.text"), "kept");
+  EXPECT_EQ(board->AvailableType({"test.plist"}), "");
+  EXPECT_TRUE(board->SetPropertyList(objc::string("list"), "test.plist"));
+  EXPECT_EQ(board->AvailableType({"test.plist"}), "test.plist");
 }
 
 TEST_F(NSPasteboardTest, FilterPasteboardKeepsTheBytesAsTheyAre) {
