@@ -3,11 +3,11 @@
 #include "native/appkit/NSControl.h"
 #include "native/appkit/NSWindow.h"
 #include "native/appkit/Wrapping.h"
+#include "native/core/ApplicationObject.h"
 #include "native/core/ClassNames.h"
 #include "platform/framework/EncodingFunctions.h"
 #include "platform/framework/Exceptions.h"
 #include "platform/framework/RectControl.h"
-#include "platform/framework/SymbolRegistry.h"
 #include "platform/objc/Strings.h"
 
 namespace Cocoa {
@@ -15,11 +15,6 @@ namespace Cocoa {
 namespace {
 
 constexpr double defaultDoubleClickInterval = 0.5;
-
-bool applicationExists() {
-  auto* application = static_cast<::id*>(SymbolRegistry::Variable("Cocoa.framework", "NSApp"));
-  return application != nullptr && *application != nullptr;
-}
 
 // GNUstep's setting of the desktop, in milliseconds; 0 when it is not set.
 double doubleClickSetting() {

@@ -1,5 +1,6 @@
 #include "native/foundation/NSString.h"
 
+#include "native/core/ApplicationObject.h"
 #include "native/foundation/Arguments.h"
 #include "native/foundation/NSArray.h"
 #include "native/foundation/NSCharacterSet.h"
@@ -303,11 +304,15 @@ void NSString::Draw(NSRect rect, const std::shared_ptr<NSDictionary>& attributes
   objc::send<void, "drawInRect:withAttributes:">(Id(), rect, optionalId(attributes));
 }
 
+// GNUstep measures in the fonts that come with the application object and asserts before it
+// exists: then nothing is measured and the answer is zero, as drawing without a context draws nothing.
 NSRect NSString::BoundingRect(NSSize size, std::int64_t options, const std::shared_ptr<NSDictionary>& attributes) const {
+  if (!applicationExists()) return {};
   return objc::send<NSRect, "boundingRectWithSize:options:attributes:">(Id(), size, static_cast<objc::NativeEnum>(options), optionalId(attributes));
 }
 
 NSSize NSString::BoundingSize(const std::shared_ptr<NSDictionary>& attributes) const {
+  if (!applicationExists()) return {};
   return objc::send<NSSize, "sizeWithAttributes:">(Id(), optionalId(attributes));
 }
 

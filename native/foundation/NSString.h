@@ -149,7 +149,8 @@ class NSString : public NSObject {
   std::string EscapedURL(NSStringEncoding encoding) const;
   std::string UnescapedURL(NSStringEncoding encoding) const;
 
-  // Drawing and measuring in the current drawing context; absent attributes are sent as nil.
+  // Drawing and measuring in the current drawing context; absent attributes are sent as nil. Before
+  // the application object exists the measurements are zero and nothing is sent.
   void Draw(NSPoint point, const std::shared_ptr<NSDictionary>& attributes) const;
   void Draw(NSRect rect, std::int64_t options, const std::shared_ptr<NSDictionary>& attributes) const;
   void Draw(NSRect rect, const std::shared_ptr<NSDictionary>& attributes) const;

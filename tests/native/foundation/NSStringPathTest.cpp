@@ -1,9 +1,11 @@
 // The string as a path and a URL, and drawn and measured with text attributes.
+#include "native/core/ApplicationObject.h"
 #include "native/core/Frameworks.h"
 #include "native/foundation/NSDictionary.h"
 #include "native/foundation/NSString.h"
 #include "platform/objc/AutoreleasePool.h"
 #include "platform/objc/Strings.h"
+#include "tests/support/FreshProcess.h"
 
 #include <gtest/gtest.h>
 
@@ -128,6 +130,27 @@ TEST_F(NSStringDrawing, DrawingMarksTheFocusedImage) {
     objc::send<void, "release">(rep);
     objc::send<void, "release">(image);
   }
+}
+
+// GNUstep's fonts come with the application object; before it, measuring answers zero without
+// asking GNUstep (which asserts and raises) and makes no application.
+TEST(NSStringMeasuringInAFreshProcess, BeforeTheApplicationExistsMeasuresZero) {
+  if (!testing_support::inAFreshProcess()) return;
+  objc::AutoreleasePool pool;
+  const NSString text(std::string("Measured text"));
+  const auto attributes = Cocoa::NSDictionary::CreateFromObject(objc::string("key"), objc::string("value"));
+  for (const auto& given : {std::shared_ptr<Cocoa::NSDictionary>(), attributes}) {
+    SCOPED_TRACE(given ? "with attributes" : "without attributes");
+    const Cocoa::NSRect bounds = text.BoundingRect({1000, 1000}, 0, given);
+    EXPECT_EQ(bounds.origin.x, 0);
+    EXPECT_EQ(bounds.origin.y, 0);
+    EXPECT_EQ(bounds.size.width, 0);
+    EXPECT_EQ(bounds.size.height, 0);
+    const Cocoa::NSSize size = text.BoundingSize(given);
+    EXPECT_EQ(size.width, 0);
+    EXPECT_EQ(size.height, 0);
+  }
+  EXPECT_FALSE(Cocoa::applicationExists());
 }
 
 }  // namespace
