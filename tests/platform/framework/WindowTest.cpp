@@ -264,14 +264,20 @@ TEST(Window, ItsMenuBarShowsWhileItIsTheKeyWindow) {
   EXPECT_EQ(own->MenuBar(), ownBar);
   EXPECT_EQ(plain->MenuBar(), nullptr);
   auto shown = [&] { return objc::send<id, "mainMenu">(app.Handle()); };
-  // Without a window manager GNUstep leaves the previous key window key: take it away as one would.
-  auto makeKey = [](const std::shared_ptr<Window>& next, const std::shared_ptr<Window>& previous) {
-    objc::send<void, "resignKeyWindow">(previous->Handle());
+  // Shown, a window is key at once, and again once the window manager has given it the keyboard
+  // (its answer to an earlier window's showing may make that one key meanwhile): wait for that.
+  auto showAsKey = [](const std::shared_ptr<Window>& next) {
     next->Show();
-    pump();
+    ASSERT_TRUE(gui_testing::pumpUntil([&] {
+      return objc::send<BOOL, "isKeyWindow">(next->Handle()) != 0 && gui_testing::hasInputFocus(next->Handle());
+    }));
   };
-  own->Show();
-  pump();
+  // Without a window manager GNUstep leaves the previous key window key: take it away as one would.
+  auto makeKey = [&](const std::shared_ptr<Window>& next, const std::shared_ptr<Window>& previous) {
+    objc::send<void, "resignKeyWindow">(previous->Handle());
+    showAsKey(next);
+  };
+  showAsKey(own);
   EXPECT_EQ(shown(), ownBar->SubmenuHandle());
   makeKey(plain, own);
   EXPECT_EQ(shown(), appBar->SubmenuHandle());
