@@ -264,14 +264,20 @@ TEST(Window, ItsMenuBarShowsWhileItIsTheKeyWindow) {
   EXPECT_EQ(own->MenuBar(), ownBar);
   EXPECT_EQ(plain->MenuBar(), nullptr);
   auto shown = [&] { return objc::send<id, "mainMenu">(app.Handle()); };
-  // Without a window manager GNUstep leaves the previous key window key: take it away as one would.
-  auto makeKey = [](const std::shared_ptr<Window>& next, const std::shared_ptr<Window>& previous) {
-    objc::send<void, "resignKeyWindow">(previous->Handle());
+  // Shown, a window is key at once, and again once the window manager has given it the keyboard
+  // (its answer to an earlier window's showing may make that one key meanwhile): wait for that.
+  auto showAsKey = [](const std::shared_ptr<Window>& next) {
     next->Show();
-    pump();
+    ASSERT_TRUE(gui_testing::pumpUntil([&] {
+      return objc::send<BOOL, "isKeyWindow">(next->Handle()) != 0 && gui_testing::hasInputFocus(next->Handle());
+    }));
   };
-  own->Show();
-  pump();
+  // Without a window manager GNUstep leaves the previous key window key: take it away as one would.
+  auto makeKey = [&](const std::shared_ptr<Window>& next, const std::shared_ptr<Window>& previous) {
+    objc::send<void, "resignKeyWindow">(previous->Handle());
+    showAsKey(next);
+  };
+  showAsKey(own);
   EXPECT_EQ(shown(), ownBar->SubmenuHandle());
   makeKey(plain, own);
   EXPECT_EQ(shown(), appBar->SubmenuHandle());
@@ -348,21 +354,27 @@ TEST(Window, EachWindowShowsItsMenuBarInsideItAndAClickThereChoosesAnItem) {
   const gui_testing::ClosesAtEnd closingPlain{plain};
   const gui_testing::ClosesAtEnd closingOwn{own};
   own->MenuBar(ownBar);
-  plain->Left(60);
-  own->Left(500);
-  for (const auto& window : {plain, own}) {
+  const struct {
+    std::shared_ptr<Window> window;
+    std::shared_ptr<MenuItem> bar;
+    int left;
+  } windows[] = {{plain, appBar, 60}, {own, ownBar, 500}};
+  for (const auto& [window, bar, left] : windows) {
+    window->Left(left);
     window->Top(200);
     window->Width(300);
     window->Height(200);
     window->Show();
-    ASSERT_TRUE(gui_testing::pumpUntil([&] { return objc::send<BOOL, "isKeyWindow">(window->Handle()) != 0; }));
+    ASSERT_TRUE(gui_testing::pumpUntil([&] {
+      return objc::send<BOOL, "isKeyWindow">(window->Handle()) != 0 && gui_testing::hasInputFocus(window->Handle());
+    }));
   }
-  const std::pair<std::shared_ptr<Window>, std::shared_ptr<MenuItem>> bars[] = {{plain, appBar}, {own, ownBar}};
-  for (const auto& [window, bar] : bars) {
+  // The place set, not the window's own reading: that one moves while the window manager frames it.
+  for (const auto& [window, bar, left] : windows) {
     id shownBar = gui_testing::menuBarIn(window->Handle());
     ASSERT_NE(shownBar, nullptr);
     EXPECT_EQ((objc::send<id, "menu">(shownBar)), bar->SubmenuHandle());
-    EXPECT_EQ(gui_testing::placeOnServer(window->Handle()), (gui_testing::Place{window->Left(), 200, 300, 200}))
+    EXPECT_EQ(gui_testing::placeOnServer(window->Handle()), (gui_testing::Place{left, 200, 300, 200}))
         << "the bar is above the content, which keeps its place and size";
   }
   EXPECT_FALSE((objc::send<BOOL, "isVisible">(menuPanel))) << "no floating menu beside the windows";
