@@ -127,9 +127,12 @@ TEST(Timer, ResetAndNewPeriodsRestartTheWait) {
   EXPECT_TRUE(runUntil([&] { return !log.empty(); }, 10s)) << "the new period did not replace the old";
 }
 
+// The native timers are counted in a process of their own: the timers of what earlier tests left
+// (windows, buses, transfers) would count too.
 // GNUstep keeps an invalidated timer in every mode it was added to until that mode runs: restarts
 // leave no native timers behind in the modes no loop runs meanwhile, and the timer still fires.
-TEST(Timer, RestartsLeaveNoNativeTimersInModesThatDoNotRun) {
+TEST(TimerInAFreshProcess, RestartsLeaveNoNativeTimersInModesThatDoNotRun) {
+  if (!testing_support::inAFreshProcess()) return;
   GSDebugAllocationActive(YES);
   std::vector<std::string> log;
   auto timer = recording(log, "fired", Timer::Modes::Single, 0);
@@ -142,10 +145,17 @@ TEST(Timer, RestartsLeaveNoNativeTimersInModesThatDoNotRun) {
 }
 
 // Nor do timers made and destroyed one after another, or many at once and then many again.
-TEST(Timer, TimersMadeAfterOthersHaveGoneLeaveNoNativeTimersBehind) {
+TEST(TimerInAFreshProcess, TimersMadeAfterOthersHaveGoneLeaveNoNativeTimersBehind) {
+  if (!testing_support::inAFreshProcess()) return;
   GSDebugAllocationActive(YES);
   std::vector<std::string> log;
-  runFor(10ms);  // the run loop's own timers
+  {
+    // The run loop's own timers, made as a first timer fires and the loop runs.
+    const auto first = recording(log, "fired", Timer::Modes::Single, 0);
+    ASSERT_TRUE(runUntil([&] { return !log.empty(); }));
+    runFor(10ms);
+    log.clear();
+  }
   const int before = GSDebugAllocationCount(objc::cls<"NSTimer">());
   for (int made = 0; made < 200; ++made) {
     auto timer = recording(log, "fired", Timer::Modes::Single, 0);
@@ -159,7 +169,9 @@ TEST(Timer, TimersMadeAfterOthersHaveGoneLeaveNoNativeTimersBehind) {
     for (int made = 0; made < 50; ++made) timers.push_back(recording(log, "fired", Timer::Modes::Single, 0));
     ASSERT_TRUE(runUntil([&] { return log.size() == timers.size(); }));
   }
-  EXPECT_LE(GSDebugAllocationCount(objc::cls<"NSTimer">()) - before, 50);
+  // A timer that GNUstep fires while others fall due before it takes a second native timer (its
+  // arming must not wait on the one firing): at most two for each timer there was at once, reused.
+  EXPECT_LE(GSDebugAllocationCount(objc::cls<"NSTimer">()) - before, 2 * 50);
   runFor(50ms);
   EXPECT_EQ(log.size(), 50u) << "a reused native timer fired for a timer that has gone";
 }
