@@ -7,6 +7,7 @@
 #include "native/appkit/NSView.h"
 #include "native/appkit/NSWindow.h"
 #include "native/appkit/Wrapping.h"
+#include "native/core/ApplicationObject.h"
 #include "native/core/Frameworks.h"
 #include "native/foundation/NSArray.h"
 #include "native/foundation/NSData.h"
@@ -16,7 +17,6 @@
 #include "native/appkit/Unsupported.h"
 #include "platform/framework/Exceptions.h"
 #include "platform/framework/FolderItem.h"
-#include "platform/framework/SymbolRegistry.h"
 #include "platform/framework/Window.h"
 #include "platform/objc/Strings.h"
 
@@ -351,9 +351,9 @@ std::vector<std::int64_t> NSWindow::WindowNumbers(std::uint32_t options) {
   }
   // GNUstep lists the application's windows front to back; those on screen are the list (it knows
   // no other application's windows and no other spaces, whatever the options ask).
-  auto* application = static_cast<::id*>(SymbolRegistry::Variable("Cocoa.framework", "NSApp"));
-  if (application == nullptr || *application == nullptr) return numbers;
-  for (const auto& window : wrapEach<NSWindow>(objc::send<::id, "orderedWindows">(*application)))
+  ::id application = applicationObject();
+  if (application == nullptr) return numbers;
+  for (const auto& window : wrapEach<NSWindow>(objc::send<::id, "orderedWindows">(application)))
     if (window->IsVisible()) numbers.push_back(window->WindowNumber());
   return numbers;
 }

@@ -1,16 +1,12 @@
-// Whether GNUstep's application object exists, asked without making it.
+// GNUstep's shared application object, asked without making it.
 #pragma once
 
-#include "platform/framework/SymbolRegistry.h"
-
-#include <objc/runtime.h>
+#include "platform/objc/Message.h"
 
 namespace Cocoa {
 
-// True once the shared application has been made: the display server and the fonts come with it.
-inline bool applicationExists() {
-  auto* application = static_cast<::id*>(SymbolRegistry::Variable("Cocoa.framework", "NSApp"));
-  return application != nullptr && *application != nullptr;
-}
+// The shared application, nil until it has been made (the display server and the fonts come with it).
+::id applicationObject();
+inline bool applicationExists() { return applicationObject() != nullptr; }
 
 }  // namespace Cocoa

@@ -1,0 +1,12 @@
+#include "native/core/ApplicationObject.h"
+
+#include "platform/framework/SymbolRegistry.h"
+
+namespace Cocoa {
+
+::id applicationObject() {
+  auto* application = static_cast<::id*>(SymbolRegistry::Variable("Cocoa.framework", "NSApp"));
+  return application == nullptr ? nullptr : *application;
+}
+
+}  // namespace Cocoa
