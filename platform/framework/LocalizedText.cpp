@@ -8,8 +8,12 @@
 #include <cstdlib>
 #include <fstream>
 #include <map>
+#include <mutex>
 #include <sstream>
+#include <unordered_map>
 #include <vector>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -45,13 +49,13 @@ std::string readFile(const std::filesystem::path& file) {
   return content.str();
 }
 
-// The table's translation of `key`; false when the table is missing, unreadable or lacks it.
-bool lookUp(const std::filesystem::path& table, const std::string& key, std::string& translation) {
+// The table's entries; empty when the table is unreadable or malformed.
+std::unordered_map<std::string, std::string> parse(const std::filesystem::path& table) {
+  std::unordered_map<std::string, std::string> translations;
   std::string bytes = readFile(table);
-  if (bytes.empty()) return false;
+  if (bytes.empty()) return translations;
   bool utf16 = bytes.size() >= 2 && ((bytes[0] == '\xFF' && bytes[1] == '\xFE') || (bytes[0] == '\xFE' && bytes[1] == '\xFF'));
   objc::AutoreleasePool pool;
-  bool found = false;
   try {
     id data = objc::send<id, "dataWithBytes:length:">(objc::cls<"NSData">(), static_cast<const void*>(bytes.data()),
                                                     static_cast<unsigned long>(bytes.size()));
@@ -59,15 +63,45 @@ bool lookUp(const std::filesystem::path& table, const std::string& key, std::str
                                                       utf16 ? kUnicodeStringEncoding : kUTF8StringEncoding);
     objc::send<id, "autorelease">(text);
     id entries = objc::send<id, "propertyListFromStringsFileFormat">(text);
-    id value = objc::send<id, "objectForKey:">(entries, objc::string(key));
-    if (value != nullptr && objc::send<BOOL, "isKindOfClass:">(value, objc::cls<"NSString">())) {
-      translation = objc::text(value);
-      found = true;
+    id keys = objc::send<id, "allKeys">(entries);
+    unsigned long count = objc::send<unsigned long, "count">(keys);
+    for (unsigned long i = 0; i < count; ++i) {
+      id key = objc::send<id, "objectAtIndex:">(keys, i);
+      id value = objc::send<id, "objectForKey:">(entries, key);
+      if (objc::send<BOOL, "isKindOfClass:">(key, objc::cls<"NSString">()) &&
+          objc::send<BOOL, "isKindOfClass:">(value, objc::cls<"NSString">()))
+        translations.emplace(objc::text(key), objc::text(value));
     }
   } catch (const RuntimeException&) {
-    return false;
+    translations.clear();
   }
-  return found;
+  return translations;
+}
+
+// A table read once and read again only when the file on disk changed.
+struct Table {
+  struct stat file {};
+  std::unordered_map<std::string, std::string> translations;
+};
+
+bool sameFile(const struct stat& a, const struct stat& b) {
+  return a.st_dev == b.st_dev && a.st_ino == b.st_ino && a.st_size == b.st_size &&
+         a.st_mtim.tv_sec == b.st_mtim.tv_sec && a.st_mtim.tv_nsec == b.st_mtim.tv_nsec;
+}
+
+// The table's translation of `key`; false when the table is missing, unreadable or lacks it.
+bool lookUp(const std::filesystem::path& table, const std::string& key, std::string& translation) {
+  struct stat file {};
+  if (stat(table.c_str(), &file) != 0) return false;
+  static std::mutex mutex;
+  static std::map<std::string, Table> tables;
+  std::lock_guard lock(mutex);
+  Table& cached = tables[table.string()];
+  if (!sameFile(cached.file, file)) cached = {file, parse(table)};
+  auto found = cached.translations.find(key);
+  if (found == cached.translations.end()) return false;
+  translation = found->second;
+  return true;
 }
 
 }  // namespace

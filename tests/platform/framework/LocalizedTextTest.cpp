@@ -77,4 +77,13 @@ TEST_F(LocalizedText, CurrentLanguageFollowsThePosixPrecedence) {
   EXPECT_EQ(System::GetLocalizedString("App.kCheckNow", "Check Now", ""), "Check Now");
 }
 
+// Tables are read once; a table changed or removed on disk is read again.
+TEST_F(LocalizedText, ATableChangedOnDiskIsReadAgain) {
+  EXPECT_EQ(System::GetLocalizedString("App.kCheckNow", "Default", "de_AT"), "Jetzt schauen");
+  table("de_AT", "\"App.kCheckNow\" = \"Jetzt nachsehen\";\n");
+  EXPECT_EQ(System::GetLocalizedString("App.kCheckNow", "Default", "de_AT"), "Jetzt nachsehen");
+  std::filesystem::remove(bundle_ / "Resources" / "de_AT.lproj" / "Localizable.strings");
+  EXPECT_EQ(System::GetLocalizedString("App.kCheckNow", "Default", "de_AT"), "Jetzt pr\xC3\xBC" "fen");
+}
+
 }  // namespace
