@@ -178,7 +178,10 @@ TEST_P(AltItemClicked, AnItemShownWithAltIsChosenByAClickAfterAltIsReleased) {
   std::pair<int, int> row;
   EXPECT_TRUE(gui_testing::runSteps({
       [&] { return gui_testing::serverKey("Alt_L", true), gui_testing::serverKeys({"h"}), true; },
-      [&] { return isOpen(menu) && objc::send<long, "numberOfItems">(menu) == 2; },
+      [&] {
+        return objc::send<long, "numberOfItems">(menu) == 2 &&
+               gui_testing::showsOnTopWhereItIsPlaced(objc::send<id, "window">(menu));
+      },
       [&] { return gui_testing::serverKey("Alt_L", false), true; },
       [&] {
         row = gui_testing::menuItemOnScreen(objc::send<id, "menuRepresentation">(menu), 1);
@@ -225,7 +228,8 @@ TEST_P(EscapeAfterAClick, TheNextClickOnTheHeadOpensItsMenuAgain) {
       [&] { return gui_testing::serverKeys({"Escape"}, GetParam()), true; },
       [&] { return !isOpen(menu); },
       clickHead,
-      [&] { return isOpen(menu); },
+      // The item's place is reckoned from the menu's frame.
+      [&] { return gui_testing::showsOnTopWhereItIsPlaced(objc::send<id, "window">(menu)); },
       [&] {
         open = gui_testing::menuItemOnScreen(objc::send<id, "menuRepresentation">(menu), 0);
         return gui_testing::serverClick(open.first, open.second, 1, GetParam()), true;
