@@ -76,7 +76,7 @@ TEST(MenuKeys, AltAndAHeadsLetterOrF10OpenItsMenuWhereArrowsMoveReturnChoosesAnd
       {"Alt_L", "f", "File", {}, {}, "Return", {}, true},  // nothing highlighted
   };
   Application app;
-  objc::send<void, "finishLaunching">(app.Handle());
+  gui_testing::launch();
   std::vector<bool> altHeld;  // at each update of the menus
   app.EnableMenuItems = [&] { altHeld.push_back(Keyboard::AsyncAltKey()); };
   for (const Case& c : cases) {
@@ -123,7 +123,7 @@ class ChordsInAField : public testing::TestWithParam<gui_testing::Speed> {};
 
 TEST_P(ChordsInAField, AShiftedShortcutChoosesItsItemAndNoChordTypesIntoTheField) {
   Application app;
-  objc::send<void, "finishLaunching">(app.Handle());
+  gui_testing::launch();
   MenuBar menus;
   auto edit = menus.head("Edit", {"Undo", "Redo"});
   edit->Item(0)->KeyboardShortcut("Cmd+Z");
@@ -160,7 +160,7 @@ class AltItemClicked : public testing::TestWithParam<gui_testing::Speed> {};
 
 TEST_P(AltItemClicked, AnItemShownWithAltIsChosenByAClickAfterAltIsReleased) {
   Application app;
-  objc::send<void, "finishLaunching">(app.Handle());
+  gui_testing::launch();
   MenuBar menus;
   auto debug = std::make_shared<MenuItem>("Debug");
   debug->Action = [&] {
@@ -210,7 +210,7 @@ class EscapeAfterAClick : public testing::TestWithParam<gui_testing::Speed> {};
 
 TEST_P(EscapeAfterAClick, TheNextClickOnTheHeadOpensItsMenuAgain) {
   Application app;
-  objc::send<void, "finishLaunching">(app.Handle());
+  gui_testing::launch();
   auto window = std::make_shared<Window>();
   const gui_testing::ClosesAtEnd closingWindow{window};
   window->Show();
