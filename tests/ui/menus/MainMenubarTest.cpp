@@ -365,6 +365,8 @@ TEST_P(FailedCheckFromTheMenuBar, TheErrorBoxClosesOnAltF4) {
     });
     closed = true;
   });
+  // The check's line is logged after this one: a line an earlier test left is no answer.
+  Helpers::Log("The test chooses Help > Check for Updates", Helpers::kDebug);
   gui_testing::serverClick(headX, headY, 1, speed);
   const auto checked = [] {
     const auto& lines = Helpers::LogMessages();
