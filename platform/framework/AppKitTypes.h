@@ -53,6 +53,10 @@ id alloc() {
 // NSApp, made on first use (windows and menus need it), with its display server's queued events
 // served at once (QueuedEvents.h).
 id application();
+// Finishes the application's launch, once per process: each launch registers GNUstep's application
+// again for every window's key, main and closing changes, which it then handles once for each
+// launch (each resign but the first logging a bogus attempt to resign).
+void finishLaunching();
 
 // Ends the current wait for an event, also a modal one: a stop made from a timer or a watcher is
 // seen only when the loop wakes. Posts an application event and stirs a descriptor the run loop

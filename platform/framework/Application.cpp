@@ -155,7 +155,7 @@ bool Application::Quitting() const { return quitting_ || quitAsked != 0; }
 void Application::Run() {
   quitting_ = false;
   quitAsked = 0;
-  objc::send<void, "finishLaunching">(app_);
+  appkit::finishLaunching();
   // GNUstep's back end takes SIGINT for itself while launching.
   if (signalPipe >= 0) takeSignals(requestQuit);
   objc::guard([this] { Event_Open(); });

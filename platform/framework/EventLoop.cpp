@@ -57,6 +57,11 @@ id appkit::application() {
   return shared;
 }
 
+void appkit::finishLaunching() {
+  static const bool launched = (objc::send<void, "finishLaunching">(application()), true);
+  (void)launched;
+}
+
 // The waker lives as long as the process: the run loop may watch it until the end.
 void appkit::wakeRunLoop() {
   static const Waker* waker = new Waker;

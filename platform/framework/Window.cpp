@@ -259,13 +259,11 @@ void Window::showMenuBar() {
   if (appkit::showMenuBar(window_, bar ? bar->SubmenuHandle() : nullptr)) setContentFrame(left, top, width, height);
 }
 
-// The key window's bar is the main menu. GNUstep puts a new main menu into every window: each open
-// window takes its own bar back.
+// The key window's bar is the main menu; the windows keep the bars they show.
 void Window::installMenuBar() {
   std::shared_ptr<MenuItem> bar = shownMenuBar();
   if (!bar) return;
   appkit::setMainMenu(bar->SubmenuHandle());
-  for (const auto& window : openWindows()) window->showMenuBar();
 }
 
 void Window::Hide() { objc::send<void, "orderOut:">(window_, static_cast<id>(nullptr)); }

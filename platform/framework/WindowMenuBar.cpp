@@ -15,6 +15,11 @@ void keepTheMenusAsTheyAre(id, SEL) {}
 // Each activation of the application would show its main menu floating in a panel of its own too.
 void stayInTheWindows(id, SEL, id) {}
 
+// A new main menu would go into every window, each of which then takes its own bar back: two frame
+// changes of every open window whenever another becomes key, and a window manager still answering
+// the first may leave a window where the second read it. Each window sets its own bar instead.
+void leaveTheWindowsBars(id, SEL, id) {}
+
 IMP platformRedisplayItem = nullptr;
 
 // A changed head of a window's bar is drawn at once: GNUstep left a drawn window marked as waiting
@@ -31,6 +36,7 @@ void keepMainMenusOwnItems() {
   static const bool replaced = [] {
     objc::replaceMethod(objc::cls<"NSMenu">(), "_organizeMenu", objc::implementation(keepTheMenusAsTheyAre));
     objc::replaceMethod(objc::cls<"NSMenu">(), "_showOnActivateApp:", objc::implementation(stayInTheWindows));
+    objc::replaceMethod(objc::cls<"GSTheme">(), "updateAllWindowsWithMenu:", objc::implementation(leaveTheWindowsBars));
     platformRedisplayItem = objc::replaceMethod(objc::cls<"NSMenuView">(), "setNeedsDisplayForItemAtIndex:",
                                                 objc::implementation(redisplayItem));
     return true;

@@ -7,7 +7,8 @@
 namespace appkit {
 
 // Makes `menu` (or nil) the application's main menu, which key equivalents and menu updates go
-// through, with its own items only: GNUstep would make its first menu one named after the program.
+// through, with its own items only (GNUstep would make its first menu one named after the program),
+// and into no window: each window shows its bar itself.
 void setMainMenu(id menu);
 
 // Shows `menu` as the bar inside `window`, above its content; nil takes the bar away. Whether the

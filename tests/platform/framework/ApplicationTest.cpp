@@ -21,6 +21,7 @@
 #include <fstream>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -42,6 +43,38 @@ TEST(Application, RunRaisesOpenThenCloseAroundTheEventLoop) {
   EXPECT_EQ(events, (std::vector<std::string>{"Open", "timer", "Close"}));
   EXPECT_EQ(Application::Current(), &app);
   EXPECT_THROW(Application(), UnsupportedOperationException);
+}
+
+extern "C" {
+typedef void LogHandler(id);
+extern LogHandler* _NSLog_printf_handler;
+}
+
+std::vector<std::string>& loggedLines() {
+  static std::vector<std::string> lines;
+  return lines;
+}
+
+void keepLine(id line) { loggedLines().push_back(objc::text(line)); }
+
+// However often the application runs, GNUstep's application takes each change of a window once:
+// each launch registered it again for them all, and a closed key window then resigned once for each
+// launch, all but the first a bogus attempt to resign.
+TEST(Application, RunAgainItTakesAClosedWindowsResignOnce) {
+  for (int run = 0; run < 2; ++run) {
+    Application app;
+    app.Open = [&app] { app.Quit(); };
+    app.Run();
+  }
+  auto window = std::make_shared<Window>();
+  const gui_testing::ClosesAtEnd closing{window};
+  window->Show();
+  ASSERT_TRUE(gui_testing::pumpUntil([&] { return objc::send<BOOL, "isKeyWindow">(window->Handle()) != 0; }));
+  loggedLines().clear();
+  LogHandler* const previous = std::exchange(_NSLog_printf_handler, keepLine);
+  window->Close();
+  _NSLog_printf_handler = previous;
+  EXPECT_EQ(loggedLines(), std::vector<std::string>{});
 }
 
 TEST(Application, SigtermQuitsThroughQuit) {

@@ -228,7 +228,7 @@ TEST(FileDialog, AnEndedPanelStaysAwayWhenAWindowClosesLater) {
     EXPECT_NE((objc::send<id, "keyWindow">(gui_testing::app())), panel);
     EXPECT_NE((objc::send<id, "mainWindow">(gui_testing::app())), panel);
     Application app;
-    objc::send<void, "finishLaunching">(app.Handle());
+    gui_testing::launch();
     auto window = std::make_shared<Window>();
     const gui_testing::ClosesAtEnd closingWindow{window};
     window->Show();

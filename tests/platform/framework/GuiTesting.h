@@ -32,10 +32,7 @@ inline id app() { return appkit::application(); }
 
 // Launches the application as the program does (its run loop then also serves GNUstep's daemons),
 // once per process.
-inline void launch() {
-  static const bool launched = (objc::send<void, "finishLaunching">(app()), true);
-  (void)launched;
-}
+inline void launch() { appkit::finishLaunching(); }
 
 // Handles events for `seconds` (at least one pass).
 inline void pump(double seconds = 0.05) {

@@ -76,7 +76,7 @@ TEST(MenuKeys, AltAndAHeadsLetterOrF10OpenItsMenuWhereArrowsMoveReturnChoosesAnd
       {"Alt_L", "f", "File", {}, {}, "Return", {}, true},  // nothing highlighted
   };
   Application app;
-  objc::send<void, "finishLaunching">(app.Handle());
+  gui_testing::launch();
   std::vector<bool> altHeld;  // at each update of the menus
   app.EnableMenuItems = [&] { altHeld.push_back(Keyboard::AsyncAltKey()); };
   for (const Case& c : cases) {
@@ -123,7 +123,7 @@ class ChordsInAField : public testing::TestWithParam<gui_testing::Speed> {};
 
 TEST_P(ChordsInAField, AShiftedShortcutChoosesItsItemAndNoChordTypesIntoTheField) {
   Application app;
-  objc::send<void, "finishLaunching">(app.Handle());
+  gui_testing::launch();
   MenuBar menus;
   auto edit = menus.head("Edit", {"Undo", "Redo"});
   edit->Item(0)->KeyboardShortcut("Cmd+Z");
@@ -160,7 +160,7 @@ class AltItemClicked : public testing::TestWithParam<gui_testing::Speed> {};
 
 TEST_P(AltItemClicked, AnItemShownWithAltIsChosenByAClickAfterAltIsReleased) {
   Application app;
-  objc::send<void, "finishLaunching">(app.Handle());
+  gui_testing::launch();
   MenuBar menus;
   auto debug = std::make_shared<MenuItem>("Debug");
   debug->Action = [&] {
@@ -178,7 +178,10 @@ TEST_P(AltItemClicked, AnItemShownWithAltIsChosenByAClickAfterAltIsReleased) {
   std::pair<int, int> row;
   EXPECT_TRUE(gui_testing::runSteps({
       [&] { return gui_testing::serverKey("Alt_L", true), gui_testing::serverKeys({"h"}), true; },
-      [&] { return isOpen(menu) && objc::send<long, "numberOfItems">(menu) == 2; },
+      [&] {
+        return objc::send<long, "numberOfItems">(menu) == 2 &&
+               gui_testing::showsOnTopWhereItIsPlaced(objc::send<id, "window">(menu));
+      },
       [&] { return gui_testing::serverKey("Alt_L", false), true; },
       [&] {
         row = gui_testing::menuItemOnScreen(objc::send<id, "menuRepresentation">(menu), 1);
@@ -207,7 +210,7 @@ class EscapeAfterAClick : public testing::TestWithParam<gui_testing::Speed> {};
 
 TEST_P(EscapeAfterAClick, TheNextClickOnTheHeadOpensItsMenuAgain) {
   Application app;
-  objc::send<void, "finishLaunching">(app.Handle());
+  gui_testing::launch();
   auto window = std::make_shared<Window>();
   const gui_testing::ClosesAtEnd closingWindow{window};
   window->Show();
@@ -225,7 +228,8 @@ TEST_P(EscapeAfterAClick, TheNextClickOnTheHeadOpensItsMenuAgain) {
       [&] { return gui_testing::serverKeys({"Escape"}, GetParam()), true; },
       [&] { return !isOpen(menu); },
       clickHead,
-      [&] { return isOpen(menu); },
+      // The item's place is reckoned from the menu's frame.
+      [&] { return gui_testing::showsOnTopWhereItIsPlaced(objc::send<id, "window">(menu)); },
       [&] {
         open = gui_testing::menuItemOnScreen(objc::send<id, "menuRepresentation">(menu), 0);
         return gui_testing::serverClick(open.first, open.second, 1, GetParam()), true;

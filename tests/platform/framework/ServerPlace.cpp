@@ -67,6 +67,21 @@ id toolbarViewIn(id window) {
   return nullptr;
 }
 
+// The content's place on the screen if the window manager has framed the window and GNUstep's frame
+// of it is where the server shows it, else nothing.
+std::optional<Place> placedWhereShown(Display* display, id window) {
+  const Window shown = static_cast<Window>(serverWindow(window));
+  const appkit::Rect content =
+      objc::send<appkit::Rect, "contentRectForFrameRect:">(window, objc::send<appkit::Rect, "frame">(window));
+  // The X window holds the content and the menu bar and the toolbar above it.
+  appkit::Rect held = content;
+  if (id bar = menuBarIn(window)) held.size.height += objc::send<appkit::Rect, "frame">(bar).size.height;
+  if (id toolbar = toolbarViewIn(window)) held.size.height += objc::send<appkit::Rect, "frame">(toolbar).size.height;
+  const auto place = framed(display, shown) ? shownAt(display, shown) : std::nullopt;
+  if (place && *place == onServer(held)) return onServer(content);
+  return {};
+}
+
 }  // namespace
 
 void handledRequests() { XSync(static_cast<Display*>(objc::send<void*, "serverDevice">(GSCurrentServer())), False); }
@@ -105,20 +120,16 @@ bool hasInputFocus(id window) {
 std::optional<Place> placeOnServer(id window) {
   Display* display = connection();
   if (display == nullptr) return {};
-  const Window shown = static_cast<Window>(serverWindow(window));
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
   for (;;) {
-    const appkit::Rect content =
-        objc::send<appkit::Rect, "contentRectForFrameRect:">(window, objc::send<appkit::Rect, "frame">(window));
-    // The X window holds the content and the menu bar and the toolbar above it.
-    appkit::Rect held = content;
-    if (id bar = menuBarIn(window)) held.size.height += objc::send<appkit::Rect, "frame">(bar).size.height;
-    if (id toolbar = toolbarViewIn(window)) held.size.height += objc::send<appkit::Rect, "frame">(toolbar).size.height;
-    const auto place = framed(display, shown) ? shownAt(display, shown) : std::nullopt;
-    if (place && *place == onServer(held)) return onServer(content);
+    if (auto place = placedWhereShown(display, window)) return place;
     if (std::chrono::steady_clock::now() > deadline) return {};
     pump(0.02);
   }
+}
+
+bool showsOnTopWhereItIsPlaced(id window) {
+  return showsOnTop(window) && placedWhereShown(connection(), window).has_value();
 }
 
 }  // namespace gui_testing

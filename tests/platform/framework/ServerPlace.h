@@ -29,6 +29,12 @@ void handledRequests();
 // Whether the window is mapped and no window stacked above it covers the middle of it.
 bool showsOnTop(id window);
 
+// Whether the window shows on top where GNUstep's frame of it says, so that a point reckoned from the
+// frame lands on it. GNUstep takes each place the window manager reports, and a report of an earlier
+// place can come after the window was moved: a menu just opened under its head is then still
+// framed at the corner of the screen, though the server shows it under the head.
+bool showsOnTopWhereItIsPlaced(id window);
+
 // Whether the window manager has given the window the keyboard focus.
 bool hasInputFocus(id window);
 

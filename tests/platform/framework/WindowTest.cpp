@@ -382,7 +382,7 @@ TEST(Window, EachWindowShowsItsMenuBarInsideItAndAClickThereChoosesAnItem) {
   id head = appBar->Item(0)->SubmenuHandle();
   const auto [x, y] = gui_testing::menuItemOnScreen(gui_testing::menuBarIn(plain->Handle()), 0);
   bool shown = false;
-  gui_testing::onceItHolds([&] { return gui_testing::showsOnTop(objc::send<id, "window">(head)); },
+  gui_testing::onceItHolds([&] { return gui_testing::showsOnTopWhereItIsPlaced(objc::send<id, "window">(head)); },
                            [&] {
                              const auto [itemX, itemY] =
                                  gui_testing::menuItemOnScreen(objc::send<id, "menuRepresentation">(head), 1);

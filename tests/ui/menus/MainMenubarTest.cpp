@@ -346,7 +346,8 @@ TEST_P(FailedCheckFromTheMenuBar, TheErrorBoxClosesOnAltF4) {
                                                                           objc::send<id, "menu">(menuBar), submenu));
   const gui_testing::Speed speed = GetParam();
   bool shown = false, closed = false;
-  gui_testing::onceItHolds([&] { return gui_testing::showsOnTop(objc::send<id, "window">(submenu)); },
+  // The item's place is reckoned from the menu's frame.
+  gui_testing::onceItHolds([&] { return gui_testing::showsOnTopWhereItIsPlaced(objc::send<id, "window">(submenu)); },
                            [&] {
                              const auto [x, y] =
                                  gui_testing::menuItemOnScreen(objc::send<id, "menuRepresentation">(submenu), item);
@@ -364,6 +365,8 @@ TEST_P(FailedCheckFromTheMenuBar, TheErrorBoxClosesOnAltF4) {
     });
     closed = true;
   });
+  // The check's line is logged after this one: a line an earlier test left is no answer.
+  Helpers::Log("The test chooses Help > Check for Updates", Helpers::kDebug);
   gui_testing::serverClick(headX, headY, 1, speed);
   const auto checked = [] {
     const auto& lines = Helpers::LogMessages();
