@@ -7,6 +7,7 @@
 #include "common/StringLib.h"
 #include "platform/framework/Exceptions.h"
 #include "platform/framework/JSONItem.h"
+#include "platform/framework/MD5Digest.h"
 #include "platform/framework/TextEncoding.h"
 #include "platform/framework/TextFunctions.h"
 #include "platform/framework/Utf8.h"
@@ -17,6 +18,7 @@
 #include <optional>
 #include <set>
 #include <string_view>
+#include <vector>
 
 namespace {
 
@@ -130,10 +132,15 @@ std::optional<std::string_view> enclosedBy(const std::string& text, char first, 
 // The items of an RSS page, read as its nodes come: the "item" children of the first element named
 // channel without a prefix (in no namespace, or in a default one such as a page's root may
 // declare), in document order; without one, those of the first child of the document's first
-// child. An item's fields are its child elements, each read from its first child.
+// child. An item's fields are its child elements, each read from its first child. Made with
+// `keysOnly`, it reads only the items' keys, as the digests of their links.
 class RSSReader : public XmlContentHandler {
  public:
+  explicit RSSReader(bool keysOnly = false) : keysOnly_(keysOnly) {}
+
   std::shared_ptr<Dictionary> Items() const { return channelDepth_ != 0 ? channel_ : fallback_; }
+  // The keys in the order the item set holds them: a key met again keeps its first place.
+  const std::vector<FeedPage::KeyDigest>& Keys() const { return channelDepth_ != 0 ? channelKeys_ : fallbackKeys_; }
 
   void StartElement(std::string_view name, const Attributes& attributes) override {
     ++depth_;
@@ -148,6 +155,7 @@ class RSSReader : public XmlContentHandler {
       // The items of the stand-in no longer count, nor the one being read.
       fallbackOpen_ = false;
       fallback_->Clear();
+      fallbackKeys_.clear();
       itemDepth_ = 0;
     }
     if (itemDepth_ != 0) {
@@ -158,8 +166,9 @@ class RSSReader : public XmlContentHandler {
     const bool inChannel = channelDepth_ != 0 && depth_ == channelDepth_ + 1 && !channelDone_;
     if (named(name, "item") && (inChannel || (fallbackOpen_ && depth_ == 3))) {
       itemDepth_ = depth_;
-      item_ = std::make_shared<Dictionary>();
-      target_ = inChannel ? channel_ : fallback_;
+      toChannel_ = inChannel;
+      if (keysOnly_) link_.clear();
+      else item_ = std::make_shared<Dictionary>();
     }
   }
 
@@ -179,9 +188,9 @@ class RSSReader : public XmlContentHandler {
     if (depth_ == 1) rootChildSeen_ = true;
     if (itemDepth_ == 0 || depth_ <= itemDepth_) return;
     if (depth_ == itemDepth_ + 1 && first_ == First::Awaited) {
-      value_ = value;
+      if (field_ != Field::Ignored) value_ = value;
       first_ = First::Read;
-    } else if (first_ == First::InElement &&
+    } else if (first_ == First::InElement && field_ != Field::Ignored &&
                (type == XmlNodeType::Text || type == XmlNodeType::CDATASection || type == XmlNodeType::EntityReference)) {
       // An element's value: the text of all its descendant text and CDATA.
       value_ += value;
@@ -198,6 +207,10 @@ class RSSReader : public XmlContentHandler {
     first_ = First::Awaited;
     fieldName_ = name;
     value_.clear();
+    if (keysOnly_) {
+      if (named(name, "link")) field_ = Field::Text;
+      return;
+    }
     if (named(name, "title") || named(name, "link") || named(name, "description") || named(name, "magnetURI")) {
       field_ = Field::Text;
     } else if (named(name, "pubDate")) {
@@ -215,7 +228,9 @@ class RSSReader : public XmlContentHandler {
 
   void endField() {
     if (first_ != First::Read) return;
-    if (field_ == Field::Text) {
+    if (keysOnly_) {
+      if (field_ == Field::Text) link_ = withoutMarkers(std::move(value_));
+    } else if (field_ == Field::Text) {
       item_->Value(fieldName_, withoutMarkers(std::move(value_)));
     } else if (field_ == Field::Date) {
       DatePro published;
@@ -225,8 +240,20 @@ class RSSReader : public XmlContentHandler {
 
   void endItem() {
     itemDepth_ = 0;
+    if (keysOnly_) return endKey();
     std::string link = item_->Lookup("link", "").StringValue();
-    if (!link.empty()) target_->Value(StringLib::StringMD5(link), std::move(item_));
+    if (!link.empty()) (toChannel_ ? channel_ : fallback_)->Value(StringLib::StringMD5(link), std::move(item_));
+  }
+
+  void endKey() {
+    if (link_.empty()) return;
+    md5_.Process(link_);
+    const std::string value = md5_.Value();
+    FeedPage::KeyDigest digest{};
+    std::copy(value.begin(), value.begin() + static_cast<std::ptrdiff_t>(digest.size()), digest.begin());
+    auto& keys = toChannel_ ? channelKeys_ : fallbackKeys_;
+    // A page holds a few dozen items: a linear search is the quickest.
+    if (std::ranges::find(keys, digest) == keys.end()) keys.push_back(digest);
   }
 
   std::shared_ptr<Dictionary> channel_ = std::make_shared<Dictionary>();
@@ -243,20 +270,32 @@ class RSSReader : public XmlContentHandler {
   // The item being read (none at depth 0), into which set, and its field being read.
   int itemDepth_ = 0;
   std::shared_ptr<Dictionary> item_;
-  std::shared_ptr<Dictionary> target_;
+  // Whether the item goes to the channel's set, else to the stand-in's.
+  bool toChannel_ = false;
   Field field_ = Field::Ignored;
   First first_ = First::Awaited;
   std::string fieldName_;
   std::string value_;
+  // Reading keys only: the item's link so far, and the keys of each set.
+  const bool keysOnly_;
+  std::string link_;
+  std::vector<FeedPage::KeyDigest> channelKeys_;
+  std::vector<FeedPage::KeyDigest> fallbackKeys_;
+  MD5Digest md5_;
 };
 
-std::shared_ptr<Dictionary> readRSS(const std::string& text) {
+void readRSS(const std::string& text, RSSReader& reader) {
   XmlDocument document;
   document.SetExpandInternalEntities(true);
-  RSSReader reader;
   document.Read(text, reader);
-  return reader.Items();
 }
+
+// The page's text as ProcessPage reads it: the bytes themselves when they are that already.
+const std::string& pageText(const std::string& bytes, const std::string& contentType, std::string& decoded) {
+  return isDecoded(bytes, contentType) ? bytes : (decoded = FeedPage::DecodePage(bytes, contentType));
+}
+
+bool isRSS(const std::string& text) { return find(text, "<?xml") != std::string::npos || find(text, "<rss") != std::string::npos; }
 
 // The text form of a JSON value: texts as they are, numbers and Booleans as JSON writes them,
 // objects and arrays as their JSON text.
@@ -398,9 +437,11 @@ std::shared_ptr<Dictionary> ProcessPage(const std::string& feedURL, const std::s
   auto items = std::make_shared<Dictionary>();
   try {
     std::string decoded;
-    const std::string& text = isDecoded(bytes, contentType) ? bytes : (decoded = DecodePage(bytes, contentType));
-    if (find(text, "<?xml") != std::string::npos || find(text, "<rss") != std::string::npos) {
-      items = readRSS(text);
+    const std::string& text = pageText(bytes, contentType, decoded);
+    if (isRSS(text)) {
+      RSSReader reader;
+      readRSS(text, reader);
+      items = reader.Items();
     } else if (auto json = enclosedBy(text, '{', '}')) {
       readJSON(*json, *items);
     } else {
@@ -416,6 +457,22 @@ std::shared_ptr<Dictionary> ProcessPage(const std::string& feedURL, const std::s
     log(std::string("Could not read feed (") + error.what() + ")", feedURL);
   }
   return items;
+}
+
+std::optional<std::vector<KeyDigest>> PageKeys(const std::string& bytes, const std::string& contentType) {
+  try {
+    std::string decoded;
+    const std::string& text = pageText(bytes, contentType, decoded);
+    if (!isRSS(text)) return std::nullopt;
+    RSSReader reader(true);
+    readRSS(text, reader);
+    return reader.Keys();
+  } catch (const XmlException&) {
+    throw;
+  } catch (const std::exception&) {
+    // ProcessPage tells what went wrong.
+    return std::nullopt;
+  }
 }
 
 }  // namespace FeedPage

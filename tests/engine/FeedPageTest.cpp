@@ -3,6 +3,7 @@
 #include "common/DatePro.h"
 #include "common/Helpers.h"
 #include "common/StringLib.h"
+#include "platform/framework/EncodingFunctions.h"
 #include "platform/framework/Exceptions.h"
 #include "platform/framework/TextEncoding.h"
 #include "platform/framework/TextFunctions.h"
@@ -12,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -427,6 +429,65 @@ TEST(FeedPageTest, AHugePageIsReadWhole) {
     page += "<item><title>" + std::string(200, 'x') + "</title><link>http://x/" + std::to_string(index) + "</link></item>";
   page += "</channel></rss>";
   EXPECT_EQ(FeedPage::ProcessPage("http://x/feed", page, "")->Count(), 5000);
+}
+
+// The keys of the items read whole, as the digests their hexadecimal digits spell.
+std::vector<FeedPage::KeyDigest> keysOf(const Dictionary& items) {
+  std::vector<FeedPage::KeyDigest> keys;
+  for (const auto& key : items.Keys()) {
+    const std::string digest = DecodeHex(key.StringValue());
+    EXPECT_EQ(digest.size(), 16u) << key.StringValue();
+    keys.emplace_back();
+    std::copy_n(digest.begin(), std::min<std::size_t>(digest.size(), 16), keys.back().begin());
+  }
+  return keys;
+}
+
+TEST(FeedPageTest, TheKeysReadAloneAreThoseOfTheItemsInTheirOrder) {
+  auto item = [](const std::string& fields) { return "<item>" + fields + "</item>"; };
+  const struct {
+    std::string name;
+    std::string page;
+    std::string contentType;
+    std::size_t keys;
+  } cases[] = {
+      {"duplicates, prefixed and nested links", fixture("torrents.rss"), "text/xml", 2},
+      {"a link met again keeps its first place",
+       "<rss><channel>" + item("<link>http://x/1</link>") + item("<link>http://x/2</link>") +
+           item("<title>t</title><link>http://x/1</link>") + "</channel></rss>",
+       "", 2},
+      {"the last link of an item counts, read from its first child",
+       "<rss><channel>" + item("<link>http://x/1</link><link><a>http://x/<b>2</b></a></link>") +
+           item("<link><![CDATA[http://x/3]]></link><link/>") + item("<LINK> http://x/4\n</LINK>") +
+           item("<link> \n </link>") + item("<title>no link</title>") + "</channel></rss>",
+       "", 3},
+      {"markers left by decoding", "<rss><channel>" + item("<link>http://x/&lt;![CDATA[5]]&gt;</link>") + "</channel></rss>",
+       "", 1},
+      {"the stand-in for a channel, then a channel",
+       "<rss><list>" + item("<link>http://x/1</link>") + "</list><channel>" + item("<link>http://x/2</link>") +
+           "</channel></rss>",
+       "", 1},
+      {"the stand-in for a channel alone", "<rss><list>" + item("<link>http://x/1</link>") + "</list></rss>", "", 1},
+      {"an inner item is a field", "<rss><channel>" + item("<link>http://x/1</link>" + item("<link>http://x/2</link>")) +
+                                       "</channel></rss>",
+       "", 1},
+      {"decoded by the charset", fixture("latin1.rss"), "text/xml", 1},
+      {"entities the page declares",
+       "<?xml version=\"1.0\"?><!DOCTYPE rss [<!ENTITY site \"http://x\">]><rss><channel>" +
+           item("<link>&site;/1</link>") + "</channel></rss>",
+       "", 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto keys = FeedPage::PageKeys(c.page, c.contentType);
+    ASSERT_TRUE(keys);
+    const auto items = keysOf(*FeedPage::ProcessPage("http://x/feed", c.page, c.contentType));
+    EXPECT_EQ(*keys, items);
+    EXPECT_EQ(keys->size(), c.keys);
+  }
+  EXPECT_FALSE(FeedPage::PageKeys(R"({"items": [{"id": 1}]})", "application/json")) << "JSON is read with its items";
+  EXPECT_FALSE(FeedPage::PageKeys(fixture("page.html"), "text/html"));
+  EXPECT_THROW(FeedPage::PageKeys("<rss><channel><item><link>http://x/1</link></item>", ""), XmlException);
 }
 
 }  // namespace

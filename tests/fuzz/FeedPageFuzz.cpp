@@ -2,9 +2,14 @@
 // Input: an optional first line (ending within 160 bytes) is the Content-Type header; the rest is the page.
 #include "common/Helpers.h"
 #include "engine/FeedPage.h"
+#include "platform/framework/EncodingFunctions.h"
 #include "platform/framework/Exceptions.h"
 #include "platform/framework/TextEncoding.h"
 #include "tests/fuzz/Fuzzing.h"
+
+#include <algorithm>
+#include <optional>
+#include <vector>
 
 FUZZ_STARTS_NATIVE_RUNTIME
 
@@ -17,10 +22,30 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   const std::string text = FeedPage::DecodePage(page, contentType);
   fuzzing::require(TextEncoding::UTF8.Decode(text, true) == text, "a decoded page is valid UTF-8");
+  // The keys read alone are those of the items read whole, and malformed XML is told by both.
+  std::optional<std::vector<FeedPage::KeyDigest>> keys;
+  bool keysMalformed = false;
   try {
-    FeedPage::ProcessPage("http://feeds.example/fuzz", page, contentType);
+    keys = FeedPage::PageKeys(page, contentType);
+  } catch (const XmlException&) {
+    keysMalformed = true;
+  }
+  try {
+    auto items = FeedPage::ProcessPage("http://feeds.example/fuzz", page, contentType);
+    fuzzing::require(!keysMalformed, "a page whose keys are malformed XML is malformed XML");
+    if (keys) {
+      std::vector<FeedPage::KeyDigest> read;
+      for (const auto& key : items->Keys()) {
+        const std::string digest = DecodeHex(key.StringValue());
+        fuzzing::require(digest.size() == 16, "an RSS item's key is an MD5 digest");
+        read.emplace_back();
+        std::copy(digest.begin(), digest.end(), read.back().begin());
+      }
+      fuzzing::require(read == *keys, "the keys read alone are the items' keys");
+    }
   } catch (const XmlException&) {
     // Malformed XML is reported to the caller, as the check expects.
+    fuzzing::require(keysMalformed, "malformed XML is told when the keys are read alone");
   }
   return 0;
 }
