@@ -17,6 +17,7 @@
 #include <exception>
 #include <optional>
 #include <set>
+#include <stdexcept>
 #include <string_view>
 #include <vector>
 
@@ -129,6 +130,9 @@ std::optional<std::string_view> enclosedBy(const std::string& text, char first, 
   return inside;
 }
 
+// What stands for the text of a CDATA section left out: a private-use character.
+constexpr std::string_view kSectionMark = "\xEE\x80\x80";
+
 // The items of an RSS page, read as its nodes come: the "item" children of the first element named
 // channel without a prefix (in no namespace, or in a default one such as a page's root may
 // declare), in document order; without one, those of the first child of the document's first
@@ -137,6 +141,8 @@ std::optional<std::string_view> enclosedBy(const std::string& text, char first, 
 class RSSReader : public XmlContentHandler {
  public:
   explicit RSSReader(bool keysOnly = false) : keysOnly_(keysOnly) {}
+  // Reading keys only from a page whose CDATA sections stand for these texts, in order.
+  explicit RSSReader(const std::vector<std::string_view>& sections) : keysOnly_(true), sections_(&sections) {}
 
   std::shared_ptr<Dictionary> Items() const { return channelDepth_ != 0 ? channel_ : fallback_; }
   // The keys in the order the item set holds them: a key met again keeps its first place.
@@ -184,6 +190,8 @@ class RSSReader : public XmlContentHandler {
   }
 
   void Leaf(XmlNodeType type, std::string_view value) override {
+    if (sections_ != nullptr && type == XmlNodeType::CDATASection)
+      value = restored(value, itemDepth_ != 0 && depth_ > itemDepth_ && field_ != Field::Ignored);
     if (depth_ == 0) ++documentChildren_;
     if (depth_ == 1) rootChildSeen_ = true;
     if (itemDepth_ == 0 || depth_ <= itemDepth_) return;
@@ -245,6 +253,17 @@ class RSSReader : public XmlContentHandler {
     if (!link.empty()) (toChannel_ ? channel_ : fallback_)->Value(StringLib::StringMD5(link), std::move(item_));
   }
 
+  // The texts the marks of adjacent sections stand for, when `wanted`.
+  std::string_view restored(std::string_view marks, bool wanted) {
+    restored_.clear();
+    for (std::size_t at = 0; at < marks.size(); at += kSectionMark.size(), ++next_) {
+      if (marks.substr(at, kSectionMark.size()) != kSectionMark || next_ == sections_->size())
+        throw std::runtime_error("a section that stands for no text");
+      if (wanted) restored_.append((*sections_)[next_]);
+    }
+    return restored_;
+  }
+
   void endKey() {
     if (link_.empty()) return;
     md5_.Process(link_);
@@ -282,7 +301,77 @@ class RSSReader : public XmlContentHandler {
   std::vector<FeedPage::KeyDigest> channelKeys_;
   std::vector<FeedPage::KeyDigest> fallbackKeys_;
   MD5Digest md5_;
+  // Of a shortened page: the texts of its sections, the next one's place, and the text of a run.
+  const std::vector<std::string_view>* sections_ = nullptr;
+  std::size_t next_ = 0;
+  std::string restored_;
 };
+
+// Whether every character of the valid UTF-8 text is one XML allows: no control character but tab,
+// line feed and carriage return, nor U+FFFE or U+FFFF.
+bool allowedInXML(std::string_view text) {
+  for (std::size_t at = 0; at < text.size(); ++at) {
+    const auto c = static_cast<unsigned char>(text[at]);
+    if (c < 0x20 && c != '\t' && c != '\n' && c != '\r') return false;
+    if (c == 0xEF && at + 2 < text.size() && text[at + 1] == '\xBF' && (text[at + 2] == '\xBE' || text[at + 2] == '\xBF'))
+      return false;
+  }
+  return true;
+}
+
+// The longest text the parser reads as one section.
+constexpr std::size_t kLongestSection = 10'000'000;
+
+// A page with the text of each of its CDATA sections left out for a mark, and those texts in order:
+// what the keys are read from, quicker to parse.
+struct Shortened {
+  std::string page;
+  std::vector<std::string_view> sections;
+};
+
+// The page shortened, when it has sections and each is text the parser allows (so that the page is
+// well-formed exactly when it was); none otherwise, or when it declares a document type.
+std::optional<Shortened> shortened(const std::string& text) {
+  const std::string_view page(text);
+  constexpr std::size_t npos = std::string_view::npos;
+  // The next markup from `from` that starts with '<' and `mark`.
+  auto next = [page](char mark, std::size_t from) {
+    for (std::size_t at = page.find(mark, from + 1); at != npos; at = page.find(mark, at + 1))
+      if (page[at - 1] == '<') return at - 1;
+    return npos;
+  };
+  auto past = [page](std::size_t from, std::string_view end) {
+    const std::size_t at = page.find(end, from);
+    return at == npos ? at : at + end.size();
+  };
+  Shortened result;
+  std::size_t copied = 0;
+  for (std::size_t bang = next('!', 0), ask = next('?', 0), at = 0; bang != npos || ask != npos;) {
+    if (ask < bang) {
+      at = past(ask + 2, "?>");
+    } else if (page.substr(bang).starts_with("<![CDATA[")) {
+      const std::size_t start = bang + 9, end = page.find("]]>", start);
+      if (end == npos) return std::nullopt;
+      const std::string_view section = page.substr(start, end - start);
+      if (section.size() > kLongestSection || !allowedInXML(section)) return std::nullopt;
+      if (result.page.empty()) result.page.reserve(page.size());
+      result.page.append(page.substr(copied, start - copied)).append(kSectionMark);
+      result.sections.push_back(section);
+      copied = end;
+      at = end + 3;
+    } else if (page.substr(bang).starts_with("<!--")) {
+      at = past(bang + 4, "-->");
+    } else {
+      return std::nullopt;
+    }
+    if (at == npos) return std::nullopt;
+    if (bang < at) bang = next('!', at);
+    if (ask < at) ask = next('?', at);
+  }
+  if (result.sections.empty()) return std::nullopt;
+  result.page.append(page.substr(copied));
+  return result;
+}
 
 void readRSS(const std::string& text, RSSReader& reader) {
   XmlDocument document;
@@ -464,13 +553,16 @@ std::optional<std::vector<KeyDigest>> PageKeys(const std::string& bytes, const s
     std::string decoded;
     const std::string& text = pageText(bytes, contentType, decoded);
     if (!isRSS(text)) return std::nullopt;
+    if (const auto shorter = shortened(text)) {
+      RSSReader reader(shorter->sections);
+      readRSS(shorter->page, reader);
+      return reader.Keys();
+    }
     RSSReader reader(true);
     readRSS(text, reader);
     return reader.Keys();
-  } catch (const XmlException&) {
-    throw;
   } catch (const std::exception&) {
-    // ProcessPage tells what went wrong.
+    // ProcessPage tells what went wrong, malformed XML included.
     return std::nullopt;
   }
 }

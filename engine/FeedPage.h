@@ -28,8 +28,8 @@ std::shared_ptr<Dictionary> ProcessPage(const std::string& feedURL, const std::s
 using KeyDigest = std::array<char, 16>;
 
 // The keys of the item set ProcessPage reads from an RSS page, in its order, read without the
-// items themselves; none for a page that is not RSS or cannot be read so (ProcessPage tells why).
-// Raises XmlException for malformed XML, as ProcessPage does.
+// items themselves; none for a page that is not RSS or cannot be read (malformed XML included:
+// ProcessPage tells why).
 std::optional<std::vector<KeyDigest>> PageKeys(const std::string& bytes, const std::string& contentType);
 
 }  // namespace FeedPage

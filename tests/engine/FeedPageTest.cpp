@@ -472,6 +472,13 @@ TEST(FeedPageTest, TheKeysReadAloneAreThoseOfTheItemsInTheirOrder) {
                                        "</channel></rss>",
        "", 1},
       {"decoded by the charset", fixture("latin1.rss"), "text/xml", 1},
+      {"sections of other fields, of links and outside the items",
+       "<?xml version=\"1.0\"?><rss><![CDATA[x]]><channel><!-- <![CDATA[ --><?pi <![CDATA[ ?>" +
+           item("<description><![CDATA[<link>http://x/0</link>]]></description><link>http://x/1</link>") +
+           item("<guid a='x' b=\"/>\"><![CDATA[]]]]></guid><Link><b><![CDATA[http://x/]]></b><![CDATA[2]]></Link>") +
+           item("<link a=\"/\"><![CDATA[http://x/3]]><![CDATA[]]></link><enclosure url=\"u\"/><![CDATA[\t\r\n\xC2\x85]]>") +
+           "</channel></rss>",
+       "", 3},
       {"entities the page declares",
        "<?xml version=\"1.0\"?><!DOCTYPE rss [<!ENTITY site \"http://x\">]><rss><channel>" +
            item("<link>&site;/1</link>") + "</channel></rss>",
@@ -487,7 +494,17 @@ TEST(FeedPageTest, TheKeysReadAloneAreThoseOfTheItemsInTheirOrder) {
   }
   EXPECT_FALSE(FeedPage::PageKeys(R"({"items": [{"id": 1}]})", "application/json")) << "JSON is read with its items";
   EXPECT_FALSE(FeedPage::PageKeys(fixture("page.html"), "text/html"));
-  EXPECT_THROW(FeedPage::PageKeys("<rss><channel><item><link>http://x/1</link></item>", ""), XmlException);
+  for (const std::string& malformed : std::vector<std::string>{"<rss><channel><item><link>http://x/1</link></item>",
+                                       "<rss><channel><item><link>http://x/1</link><description><![CDATA[a\x01" "b]]>"
+                                       "</description></item></channel></rss>",
+                                       "<rss><channel><item><link>http://x/1</link><description><![CDATA[a"
+                                       "</description></item></channel></rss>",
+                                       "<rss><channel><item><link>http://x/1</link><description><![CDATA[\xEF\xBF\xBE]]>"
+                                       "</description></item></channel></rss>"}) {
+    SCOPED_TRACE(malformed);
+    EXPECT_FALSE(FeedPage::PageKeys(malformed, "")) << "malformed XML is told by the items read whole";
+    EXPECT_THROW(FeedPage::ProcessPage("http://x/feed", malformed, ""), XmlException);
+  }
 }
 
 }  // namespace

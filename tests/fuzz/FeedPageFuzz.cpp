@@ -22,17 +22,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   const std::string text = FeedPage::DecodePage(page, contentType);
   fuzzing::require(TextEncoding::UTF8.Decode(text, true) == text, "a decoded page is valid UTF-8");
-  // The keys read alone are those of the items read whole, and malformed XML is told by both.
-  std::optional<std::vector<FeedPage::KeyDigest>> keys;
-  bool keysMalformed = false;
-  try {
-    keys = FeedPage::PageKeys(page, contentType);
-  } catch (const XmlException&) {
-    keysMalformed = true;
-  }
+  // Keys are read alone only from a page whose items are read whole, and they are those items' keys.
+  const auto keys = FeedPage::PageKeys(page, contentType);
   try {
     auto items = FeedPage::ProcessPage("http://feeds.example/fuzz", page, contentType);
-    fuzzing::require(!keysMalformed, "a page whose keys are malformed XML is malformed XML");
     if (keys) {
       std::vector<FeedPage::KeyDigest> read;
       for (const auto& key : items->Keys()) {
@@ -45,7 +38,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
   } catch (const XmlException&) {
     // Malformed XML is reported to the caller, as the check expects.
-    fuzzing::require(keysMalformed, "malformed XML is told when the keys are read alone");
+    fuzzing::require(!keys, "no keys are read alone from malformed XML");
   }
   return 0;
 }
