@@ -259,9 +259,20 @@ class RSSReader : public XmlContentHandler {
     for (std::size_t at = 0; at < marks.size(); at += kSectionMark.size(), ++next_) {
       if (marks.substr(at, kSectionMark.size()) != kSectionMark || next_ == sections_->size())
         throw std::runtime_error("a section that stands for no text");
-      if (wanted) restored_.append((*sections_)[next_]);
+      if (wanted) appendRead((*sections_)[next_]);
     }
     return restored_;
+  }
+
+  // Appends the section's text as the parser reads it: a carriage return, alone or before a line
+  // feed, as a line feed.
+  void appendRead(std::string_view section) {
+    for (std::size_t at = section.find('\r'); at != std::string_view::npos; at = section.find('\r')) {
+      restored_.append(section.substr(0, at)).push_back('\n');
+      section.remove_prefix(at + 1);
+      if (section.starts_with('\n')) section.remove_prefix(1);
+    }
+    restored_.append(section);
   }
 
   void endKey() {

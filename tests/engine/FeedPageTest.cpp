@@ -477,8 +477,9 @@ TEST(FeedPageTest, TheKeysReadAloneAreThoseOfTheItemsInTheirOrder) {
            item("<description><![CDATA[<link>http://x/0</link>]]></description><link>http://x/1</link>") +
            item("<guid a='x' b=\"/>\"><![CDATA[]]]]></guid><Link><b><![CDATA[http://x/]]></b><![CDATA[2]]></Link>") +
            item("<link a=\"/\"><![CDATA[http://x/3]]><![CDATA[]]></link><enclosure url=\"u\"/><![CDATA[\t\r\n\xC2\x85]]>") +
+           item("<link><![CDATA[http://x/\r\n\r4\r]]><![CDATA[\n]]></link>") +
            "</channel></rss>",
-       "", 3},
+       "", 4},
       {"entities the page declares",
        "<?xml version=\"1.0\"?><!DOCTYPE rss [<!ENTITY site \"http://x\">]><rss><channel>" +
            item("<link>&site;/1</link>") + "</channel></rss>",
