@@ -4,8 +4,8 @@
 #include "common/DatePro.h"
 #include "common/Helpers.h"
 #include "common/StringLib.h"
-#include "platform/framework/EncodingFunctions.h"
 #include "tests/common/LoggedSince.h"
+#include "tests/engine/EngineTesting.h"
 #include "tests/engine/FreshEngine.h"
 #include "tests/support/PrivateMount.h"
 #include "tests/support/Sandbox.h"
@@ -280,15 +280,6 @@ TEST_F(FeedHistoryTest, AHistoryChangedByAnotherWriterIsReadAgain) {
 // What the keys alone tell is what the comparison of the items would: a page told unchanged by
 // its keys leaves the history as it is; any other is left to that comparison.
 TEST_F(FeedHistoryTest, APageToldUnchangedByItsKeysAloneChangesNothing) {
-  auto keysOf = [](const Dictionary& items) {
-    std::vector<FeedPage::KeyDigest> keys;
-    for (const auto& key : items.Keys()) {
-      const std::string digest = DecodeHex(key.StringValue());
-      keys.emplace_back();
-      std::copy_n(digest.begin(), keys.back().size(), keys.back().begin());
-    }
-    return keys;
-  };
   const auto file = FeedHistory::HistoryFile(folder, kFeed);
   const struct {
     const char* name;
@@ -316,7 +307,7 @@ TEST_F(FeedHistoryTest, APageToldUnchangedByItsKeysAloneChangesNothing) {
     c.before();
     const auto items = oldItems(c.from, c.to);
     const common_test::LoggedSince logged;
-    auto draft = FeedHistory::Unchanged(folder, kFeed, keysOf(*items));
+    auto draft = FeedHistory::Unchanged(folder, kFeed, engine_testing::keyDigests(*items));
     ASSERT_EQ(draft.has_value(), c.unchanged);
     if (!draft) continue;
     EXPECT_TRUE(draft->comparison.toDownload.empty() && draft->comparison.toRetry.empty());

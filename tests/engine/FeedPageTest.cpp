@@ -3,17 +3,16 @@
 #include "common/DatePro.h"
 #include "common/Helpers.h"
 #include "common/StringLib.h"
-#include "platform/framework/EncodingFunctions.h"
 #include "platform/framework/Exceptions.h"
 #include "platform/framework/TextEncoding.h"
 #include "platform/framework/TextFunctions.h"
 #include "tests/common/LoggedSince.h"
+#include "tests/engine/EngineTesting.h"
 #include "tests/support/HttpServer.h"
 #include "tests/support/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -431,18 +430,6 @@ TEST(FeedPageTest, AHugePageIsReadWhole) {
   EXPECT_EQ(FeedPage::ProcessPage("http://x/feed", page, "")->Count(), 5000);
 }
 
-// The keys of the items read whole, as the digests their hexadecimal digits spell.
-std::vector<FeedPage::KeyDigest> keysOf(const Dictionary& items) {
-  std::vector<FeedPage::KeyDigest> keys;
-  for (const auto& key : items.Keys()) {
-    const std::string digest = DecodeHex(key.StringValue());
-    EXPECT_EQ(digest.size(), 16u) << key.StringValue();
-    keys.emplace_back();
-    std::copy_n(digest.begin(), std::min<std::size_t>(digest.size(), 16), keys.back().begin());
-  }
-  return keys;
-}
-
 TEST(FeedPageTest, TheKeysReadAloneAreThoseOfTheItemsInTheirOrder) {
   auto item = [](const std::string& fields) { return "<item>" + fields + "</item>"; };
   const struct {
@@ -489,7 +476,7 @@ TEST(FeedPageTest, TheKeysReadAloneAreThoseOfTheItemsInTheirOrder) {
     SCOPED_TRACE(c.name);
     auto keys = FeedPage::PageKeys(c.page, c.contentType);
     ASSERT_TRUE(keys);
-    const auto items = keysOf(*FeedPage::ProcessPage("http://x/feed", c.page, c.contentType));
+    const auto items = engine_testing::keyDigests(*FeedPage::ProcessPage("http://x/feed", c.page, c.contentType));
     EXPECT_EQ(*keys, items);
     EXPECT_EQ(keys->size(), c.keys);
   }
