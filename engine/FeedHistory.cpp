@@ -323,12 +323,13 @@ Draft unchangedDraft(std::shared_ptr<FolderItem> file, const std::string& feedUR
 
 }  // namespace
 
-std::optional<Draft> Unchanged(const FolderItem& historyFolder, const std::string& feedURL,
-                               const std::vector<KeyDigest>& keys) {
+std::optional<Draft> Unchanged(const FolderItem& historyFolder, const std::string& feedURL, const PageKeys& keys) {
   auto file = HistoryFile(historyFolder, feedURL);
   const Known* summary = settledSummary(file->Path());
-  if (!summary || !unchangedBy(*summary, keys)) return std::nullopt;
-  return unchangedDraft(std::move(file), feedURL, keys.empty());
+  if (!summary) return std::nullopt;
+  const auto read = keys();
+  if (!read || !unchangedBy(*summary, *read)) return std::nullopt;
+  return unchangedDraft(std::move(file), feedURL, read->empty());
 }
 
 Draft Compare(const FolderItem& historyFolder, const std::string& feedURL, const std::shared_ptr<Dictionary>& items) {

@@ -189,8 +189,7 @@ std::optional<std::string> GurkSocket::ProcessPage(const std::string& content) {
   const std::string contentType = ResponseHeader("Content-Type");
   try {
     // A page that changes nothing, told by its keys alone, needs no items read.
-    std::optional<FeedHistory::Draft> unchanged;
-    if (auto keys = FeedPage::PageKeys(content, contentType)) unchanged = FeedHistory::Unchanged(*folder, url_, *keys);
+    auto unchanged = FeedHistory::Unchanged(*folder, url_, [&] { return FeedPage::PageKeys(content, contentType); });
     page_ = unchanged ? PageRead{nullptr, std::move(unchanged), 0, folder}
                       : PageRead{FeedPage::ProcessPage(url_, content, contentType), std::nullopt, 0, folder};
   } catch (const XmlException& error) {

@@ -286,19 +286,20 @@ TEST_F(FeedHistoryTest, APageToldUnchangedByItsKeysAloneChangesNothing) {
     std::function<void()> before;
     int from, to;  // the page's items
     bool unchanged;
+    bool keysRead;
   } cases[] = {
-      {"the same page", [] {}, 0, 5, true},
-      {"the newest items alone", [] {}, 0, 3, true},
-      {"an empty page", [] {}, 0, 0, true},
-      {"a new item", [] {}, 0, 6, false},
-      {"the first item gone", [] {}, 1, 5, false},
+      {"the same page", [] {}, 0, 5, true, true},
+      {"the newest items alone", [] {}, 0, 3, true, true},
+      {"an empty page", [] {}, 0, 0, true, true},
+      {"a new item", [] {}, 0, 6, false, true},
+      {"the first item gone", [] {}, 1, 5, false, true},
       {"an entry to fetch again", [&] { FeedHistory::Failed(folder, kFeed, StringLib::StringMD5("http://feeds.example/2")); },
-       0, 5, false},
+       0, 5, false, false},
       {"the file written by another", [&] {
          auto history = saved();
          std::ofstream(file->Path()) << XMLDictionary::ExportXMLString(history, true, true);
-       }, 0, 5, false},
-      {"no file", [&] { fs::remove(file->Path()); }, 0, 5, false},
+       }, 0, 5, false, false},
+      {"no file", [&] { fs::remove(file->Path()); }, 0, 5, false, false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -307,8 +308,13 @@ TEST_F(FeedHistoryTest, APageToldUnchangedByItsKeysAloneChangesNothing) {
     c.before();
     const auto items = oldItems(c.from, c.to);
     const common_test::LoggedSince logged;
-    auto draft = FeedHistory::Unchanged(folder, kFeed, engine_testing::keyDigests(*items));
+    bool keysRead = false;
+    auto draft = FeedHistory::Unchanged(folder, kFeed, [&] {
+      keysRead = true;
+      return std::optional(engine_testing::keyDigests(*items));
+    });
     ASSERT_EQ(draft.has_value(), c.unchanged);
+    EXPECT_EQ(keysRead, c.keysRead) << "the page's keys are read only where the file's keys are known";
     if (!draft) continue;
     EXPECT_TRUE(draft->comparison.toDownload.empty() && draft->comparison.toRetry.empty());
     ASSERT_TRUE(draft->comparison.history);
