@@ -79,10 +79,10 @@ std::map<std::filesystem::path, Held>& held() {
   return histories;
 }
 
+using FeedPage::KeyDigest;
+
 // An item key as 16 bytes: the MD5 digest its text spells in hexadecimal digits, else the digest of
 // its folded text.
-using KeyDigest = std::array<char, 16>;
-
 KeyDigest digestOf(const Variant& key) {
   // A text key is read where it is held.
   const std::string* held = key.HeldText();
@@ -146,24 +146,29 @@ void hold(const FolderItem& file, const std::shared_ptr<Dictionary>& history) {
   }
 }
 
-// Whether the page leaves the history as it is, told from what is known of its file: the file
-// unchanged, no entry to fetch again, the page's items the history's first keys in its order, and
-// no older entry beyond the cap.
-bool unchangedBy(const std::filesystem::path& file, const Dictionary& items) {
+// What is known of the file when it tells a page that changes nothing: the file unchanged since,
+// and no entry to fetch again; nil otherwise.
+const Known* settledSummary(const std::filesystem::path& file) {
   auto found = known().find(file);
-  if (found == known().end() || !found->second.trusted || found->second.retries) return false;
-  const Known& summary = found->second;
+  if (found == known().end() || !found->second.trusted || found->second.retries) return nullptr;
   auto signature = signatureOf(file);
-  if (!signature || !(*signature == summary.signature)) return false;
-  std::size_t position = 0;
+  return signature && *signature == found->second.signature ? &found->second : nullptr;
+}
+
+// Whether a page of these keys leaves the history as it is: they are the history's first keys in
+// its order, and no older entry is beyond the cap.
+bool unchangedBy(const Known& summary, const std::vector<KeyDigest>& keys) {
+  return keys.size() <= summary.keys.size() && std::equal(keys.begin(), keys.end(), summary.keys.begin()) &&
+         summary.keys.size() <= std::max<std::size_t>(keys.size(), FeedHistory::kMaxEntries);
+}
+
+// The keys of the items in the set, in its order.
+std::vector<KeyDigest> digestsOf(const Dictionary& items) {
+  std::vector<KeyDigest> keys;
   const std::vector<Variant> values = items.Values();
-  for (std::size_t index = 0; index < values.size(); ++index) {
-    if (!values[index].As<Dictionary>()) continue;
-    const KeyDigest digest = digestOf(items.Key(static_cast<std::int64_t>(index)));
-    if (position >= summary.keys.size() || summary.keys[position] != digest) return false;
-    ++position;
-  }
-  return summary.keys.size() <= std::max<std::size_t>(position, FeedHistory::kMaxEntries);
+  for (std::size_t index = 0; index < values.size(); ++index)
+    if (values[index].As<Dictionary>()) keys.push_back(digestOf(items.Key(static_cast<std::int64_t>(index))));
+  return keys;
 }
 
 // Loads the history into `history`; false when there is none to use. A file that cannot be read
@@ -300,26 +305,48 @@ Comparison CompareHistory(const FolderItem& historyFolder, const std::string& fe
   return Commit(std::move(draft));
 }
 
+namespace {
+
+void logNoItems(const std::string& feedURL) {
+  Helpers::Log("GurkSocket.CompareHistory :: No feeditems available in " + feedURL, Helpers::kDebug);
+}
+
+// The draft of a page that leaves the history as it is: the one held, if any, stays.
+Draft unchangedDraft(std::shared_ptr<FolderItem> file, const std::string& feedURL, bool noItems) {
+  if (noItems) logNoItems(feedURL);
+  Draft draft;
+  if (auto found = held().find(file->Path()); found != held().end()) draft.comparison.history = found->second.history;
+  draft.file = std::move(file);
+  draft.feedURL = feedURL;
+  return draft;
+}
+
+}  // namespace
+
+std::optional<Draft> Unchanged(const FolderItem& historyFolder, const std::string& feedURL, const PageKeys& keys) {
+  auto file = HistoryFile(historyFolder, feedURL);
+  const Known* summary = settledSummary(file->Path());
+  if (!summary) return std::nullopt;
+  const auto read = keys();
+  if (!read || !unchangedBy(*summary, *read)) return std::nullopt;
+  return unchangedDraft(std::move(file), feedURL, read->empty());
+}
+
 Draft Compare(const FolderItem& historyFolder, const std::string& feedURL, const std::shared_ptr<Dictionary>& items) {
+  auto historyFile = HistoryFile(historyFolder, feedURL);
+  if (const Known* summary = settledSummary(historyFile->Path());
+      summary && unchangedBy(*summary, items ? digestsOf(*items) : std::vector<KeyDigest>()))
+    return unchangedDraft(std::move(historyFile), feedURL, !items || items->Count() == 0);
   Draft draft;
   Comparison& result = draft.comparison;
-  draft.file = HistoryFile(historyFolder, feedURL);
+  draft.file = std::move(historyFile);
   draft.feedURL = feedURL;
   const FolderItem& file = *draft.file;
-  const auto noItems = [&] {
-    if (!items || items->Count() == 0)
-      Helpers::Log("GurkSocket.CompareHistory :: No feeditems available in " + feedURL, Helpers::kDebug);
-  };
-  if (unchangedBy(file.Path(), items ? *items : *std::make_shared<Dictionary>())) {
-    noItems();
-    if (auto found = held().find(file.Path()); found != held().end()) result.history = found->second.history;
-    return draft;
-  }
   std::shared_ptr<Dictionary> oldHistory;
   bool firstCheck = !loadHistory(file, feedURL, oldHistory);
   if (!oldHistory) oldHistory = std::make_shared<Dictionary>();
   auto history = std::make_shared<Dictionary>();
-  noItems();
+  if (!items || items->Count() == 0) logNoItems(feedURL);
   int position = 0;
   // The time the page's new items were found, the same for all of them.
   std::optional<std::string> found;

@@ -2,6 +2,7 @@
 // <MD5 of the feed URL>.plist, so that a check can tell new items from known ones.
 #pragma once
 
+#include "engine/FeedPage.h"
 #include "platform/framework/Dictionary.h"
 #include "platform/framework/FolderItem.h"
 
@@ -107,6 +108,12 @@ struct Draft {
 };
 // CompareHistory without the save.
 Draft Compare(const FolderItem& historyFolder, const std::string& feedURL, const std::shared_ptr<Dictionary>& items);
+// The draft Compare makes of a page whose item keys `keys` reads (as FeedPage::PageKeys does), when
+// what the program knows of the history file tells that the page changes nothing; none when it
+// cannot tell so (`keys` is then not called where nothing is known), and the page's items are to
+// be compared.
+using PageKeys = std::function<std::optional<std::vector<FeedPage::KeyDigest>>()>;
+std::optional<Draft> Unchanged(const FolderItem& historyFolder, const std::string& feedURL, const PageKeys& keys);
 // Saves the draft's history when it changed (unless it is left empty); answers the comparison as
 // CompareHistory does.
 Comparison Commit(Draft draft);

@@ -7,6 +7,7 @@
 #include "common/StringLib.h"
 #include "platform/framework/Exceptions.h"
 #include "platform/framework/JSONItem.h"
+#include "platform/framework/MD5Digest.h"
 #include "platform/framework/TextEncoding.h"
 #include "platform/framework/TextFunctions.h"
 #include "platform/framework/Utf8.h"
@@ -16,7 +17,9 @@
 #include <exception>
 #include <optional>
 #include <set>
+#include <stdexcept>
 #include <string_view>
+#include <vector>
 
 namespace {
 
@@ -127,13 +130,23 @@ std::optional<std::string_view> enclosedBy(const std::string& text, char first, 
   return inside;
 }
 
+// What stands for the text of a CDATA section left out: a private-use character.
+constexpr std::string_view kSectionMark = "\xEE\x80\x80";
+
 // The items of an RSS page, read as its nodes come: the "item" children of the first element named
 // channel without a prefix (in no namespace, or in a default one such as a page's root may
 // declare), in document order; without one, those of the first child of the document's first
-// child. An item's fields are its child elements, each read from its first child.
+// child. An item's fields are its child elements, each read from its first child. Made with
+// `keysOnly`, it reads only the items' keys, as the digests of their links.
 class RSSReader : public XmlContentHandler {
  public:
+  explicit RSSReader(bool keysOnly = false) : keysOnly_(keysOnly) {}
+  // Reading keys only from a page whose CDATA sections stand for these texts, in order.
+  explicit RSSReader(const std::vector<std::string_view>& sections) : keysOnly_(true), sections_(&sections) {}
+
   std::shared_ptr<Dictionary> Items() const { return channelDepth_ != 0 ? channel_ : fallback_; }
+  // The keys in the order the item set holds them: a key met again keeps its first place.
+  const std::vector<FeedPage::KeyDigest>& Keys() const { return channelDepth_ != 0 ? channelKeys_ : fallbackKeys_; }
 
   void StartElement(std::string_view name, const Attributes& attributes) override {
     ++depth_;
@@ -148,6 +161,7 @@ class RSSReader : public XmlContentHandler {
       // The items of the stand-in no longer count, nor the one being read.
       fallbackOpen_ = false;
       fallback_->Clear();
+      fallbackKeys_.clear();
       itemDepth_ = 0;
     }
     if (itemDepth_ != 0) {
@@ -158,8 +172,9 @@ class RSSReader : public XmlContentHandler {
     const bool inChannel = channelDepth_ != 0 && depth_ == channelDepth_ + 1 && !channelDone_;
     if (named(name, "item") && (inChannel || (fallbackOpen_ && depth_ == 3))) {
       itemDepth_ = depth_;
-      item_ = std::make_shared<Dictionary>();
-      target_ = inChannel ? channel_ : fallback_;
+      toChannel_ = inChannel;
+      if (keysOnly_) link_.clear();
+      else item_ = std::make_shared<Dictionary>();
     }
   }
 
@@ -175,13 +190,15 @@ class RSSReader : public XmlContentHandler {
   }
 
   void Leaf(XmlNodeType type, std::string_view value) override {
+    if (sections_ != nullptr && type == XmlNodeType::CDATASection)
+      value = restored(value, itemDepth_ != 0 && depth_ > itemDepth_ && field_ != Field::Ignored);
     if (depth_ == 0) ++documentChildren_;
     if (depth_ == 1) rootChildSeen_ = true;
     if (itemDepth_ == 0 || depth_ <= itemDepth_) return;
     if (depth_ == itemDepth_ + 1 && first_ == First::Awaited) {
-      value_ = value;
+      if (field_ != Field::Ignored) value_ = value;
       first_ = First::Read;
-    } else if (first_ == First::InElement &&
+    } else if (first_ == First::InElement && field_ != Field::Ignored &&
                (type == XmlNodeType::Text || type == XmlNodeType::CDATASection || type == XmlNodeType::EntityReference)) {
       // An element's value: the text of all its descendant text and CDATA.
       value_ += value;
@@ -198,6 +215,10 @@ class RSSReader : public XmlContentHandler {
     first_ = First::Awaited;
     fieldName_ = name;
     value_.clear();
+    if (keysOnly_) {
+      if (named(name, "link")) field_ = Field::Text;
+      return;
+    }
     if (named(name, "title") || named(name, "link") || named(name, "description") || named(name, "magnetURI")) {
       field_ = Field::Text;
     } else if (named(name, "pubDate")) {
@@ -215,7 +236,9 @@ class RSSReader : public XmlContentHandler {
 
   void endField() {
     if (first_ != First::Read) return;
-    if (field_ == Field::Text) {
+    if (keysOnly_) {
+      if (field_ == Field::Text) link_ = withoutMarkers(std::move(value_));
+    } else if (field_ == Field::Text) {
       item_->Value(fieldName_, withoutMarkers(std::move(value_)));
     } else if (field_ == Field::Date) {
       DatePro published;
@@ -225,8 +248,42 @@ class RSSReader : public XmlContentHandler {
 
   void endItem() {
     itemDepth_ = 0;
+    if (keysOnly_) return endKey();
     std::string link = item_->Lookup("link", "").StringValue();
-    if (!link.empty()) target_->Value(StringLib::StringMD5(link), std::move(item_));
+    if (!link.empty()) (toChannel_ ? channel_ : fallback_)->Value(StringLib::StringMD5(link), std::move(item_));
+  }
+
+  // The texts the marks of adjacent sections stand for, when `wanted`.
+  std::string_view restored(std::string_view marks, bool wanted) {
+    restored_.clear();
+    for (std::size_t at = 0; at < marks.size(); at += kSectionMark.size(), ++next_) {
+      if (marks.substr(at, kSectionMark.size()) != kSectionMark || next_ == sections_->size())
+        throw std::runtime_error("a section that stands for no text");
+      if (wanted) appendRead((*sections_)[next_]);
+    }
+    return restored_;
+  }
+
+  // Appends the section's text as the parser reads it: a carriage return, alone or before a line
+  // feed, as a line feed.
+  void appendRead(std::string_view section) {
+    for (std::size_t at = section.find('\r'); at != std::string_view::npos; at = section.find('\r')) {
+      restored_.append(section.substr(0, at)).push_back('\n');
+      section.remove_prefix(at + 1);
+      if (section.starts_with('\n')) section.remove_prefix(1);
+    }
+    restored_.append(section);
+  }
+
+  void endKey() {
+    if (link_.empty()) return;
+    md5_.Process(link_);
+    const std::string value = md5_.Value();
+    FeedPage::KeyDigest digest{};
+    std::copy(value.begin(), value.begin() + static_cast<std::ptrdiff_t>(digest.size()), digest.begin());
+    auto& keys = toChannel_ ? channelKeys_ : fallbackKeys_;
+    // A page holds a few dozen items: a linear search is the quickest.
+    if (std::ranges::find(keys, digest) == keys.end()) keys.push_back(digest);
   }
 
   std::shared_ptr<Dictionary> channel_ = std::make_shared<Dictionary>();
@@ -243,20 +300,102 @@ class RSSReader : public XmlContentHandler {
   // The item being read (none at depth 0), into which set, and its field being read.
   int itemDepth_ = 0;
   std::shared_ptr<Dictionary> item_;
-  std::shared_ptr<Dictionary> target_;
+  // Whether the item goes to the channel's set, else to the stand-in's.
+  bool toChannel_ = false;
   Field field_ = Field::Ignored;
   First first_ = First::Awaited;
   std::string fieldName_;
   std::string value_;
+  // Reading keys only: the item's link so far, and the keys of each set.
+  const bool keysOnly_;
+  std::string link_;
+  std::vector<FeedPage::KeyDigest> channelKeys_;
+  std::vector<FeedPage::KeyDigest> fallbackKeys_;
+  MD5Digest md5_;
+  // Of a shortened page: the texts of its sections, the next one's place, and the text of a run.
+  const std::vector<std::string_view>* sections_ = nullptr;
+  std::size_t next_ = 0;
+  std::string restored_;
 };
 
-std::shared_ptr<Dictionary> readRSS(const std::string& text) {
+// Whether every character of the valid UTF-8 text is one XML allows: no control character but tab,
+// line feed and carriage return, nor U+FFFE or U+FFFF.
+bool allowedInXML(std::string_view text) {
+  for (std::size_t at = 0; at < text.size(); ++at) {
+    const auto c = static_cast<unsigned char>(text[at]);
+    if (c < 0x20 && c != '\t' && c != '\n' && c != '\r') return false;
+    if (c == 0xEF && at + 2 < text.size() && text[at + 1] == '\xBF' && (text[at + 2] == '\xBE' || text[at + 2] == '\xBF'))
+      return false;
+  }
+  return true;
+}
+
+// The longest text the parser reads as one section.
+constexpr std::size_t kLongestSection = 10'000'000;
+
+// A page with the text of each of its CDATA sections left out for a mark, and those texts in order:
+// what the keys are read from, quicker to parse.
+struct Shortened {
+  std::string page;
+  std::vector<std::string_view> sections;
+};
+
+// The page shortened, when it has sections and each is text the parser allows (so that the page is
+// well-formed exactly when it was); none otherwise, or when it declares a document type.
+std::optional<Shortened> shortened(const std::string& text) {
+  const std::string_view page(text);
+  constexpr std::size_t npos = std::string_view::npos;
+  // The next markup from `from` that starts with '<' and `mark`.
+  auto next = [page](char mark, std::size_t from) {
+    for (std::size_t at = page.find(mark, from + 1); at != npos; at = page.find(mark, at + 1))
+      if (page[at - 1] == '<') return at - 1;
+    return npos;
+  };
+  auto past = [page](std::size_t from, std::string_view end) {
+    const std::size_t at = page.find(end, from);
+    return at == npos ? at : at + end.size();
+  };
+  Shortened result;
+  std::size_t copied = 0;
+  for (std::size_t bang = next('!', 0), ask = next('?', 0), at = 0; bang != npos || ask != npos;) {
+    if (ask < bang) {
+      at = past(ask + 2, "?>");
+    } else if (page.substr(bang).starts_with("<![CDATA[")) {
+      const std::size_t start = bang + 9, end = page.find("]]>", start);
+      if (end == npos) return std::nullopt;
+      const std::string_view section = page.substr(start, end - start);
+      if (section.size() > kLongestSection || !allowedInXML(section)) return std::nullopt;
+      if (result.page.empty()) result.page.reserve(page.size());
+      result.page.append(page.substr(copied, start - copied)).append(kSectionMark);
+      result.sections.push_back(section);
+      copied = end;
+      at = end + 3;
+    } else if (page.substr(bang).starts_with("<!--")) {
+      at = past(bang + 4, "-->");
+    } else {
+      return std::nullopt;
+    }
+    if (at == npos) return std::nullopt;
+    if (bang < at) bang = next('!', at);
+    if (ask < at) ask = next('?', at);
+  }
+  if (result.sections.empty()) return std::nullopt;
+  result.page.append(page.substr(copied));
+  return result;
+}
+
+void readRSS(const std::string& text, RSSReader& reader) {
   XmlDocument document;
   document.SetExpandInternalEntities(true);
-  RSSReader reader;
   document.Read(text, reader);
-  return reader.Items();
 }
+
+// The page's text as ProcessPage reads it: the bytes themselves when they are that already.
+const std::string& pageText(const std::string& bytes, const std::string& contentType, std::string& decoded) {
+  return isDecoded(bytes, contentType) ? bytes : (decoded = FeedPage::DecodePage(bytes, contentType));
+}
+
+bool isRSS(const std::string& text) { return find(text, "<?xml") != std::string::npos || find(text, "<rss") != std::string::npos; }
 
 // The text form of a JSON value: texts as they are, numbers and Booleans as JSON writes them,
 // objects and arrays as their JSON text.
@@ -398,9 +537,11 @@ std::shared_ptr<Dictionary> ProcessPage(const std::string& feedURL, const std::s
   auto items = std::make_shared<Dictionary>();
   try {
     std::string decoded;
-    const std::string& text = isDecoded(bytes, contentType) ? bytes : (decoded = DecodePage(bytes, contentType));
-    if (find(text, "<?xml") != std::string::npos || find(text, "<rss") != std::string::npos) {
-      items = readRSS(text);
+    const std::string& text = pageText(bytes, contentType, decoded);
+    if (isRSS(text)) {
+      RSSReader reader;
+      readRSS(text, reader);
+      items = reader.Items();
     } else if (auto json = enclosedBy(text, '{', '}')) {
       readJSON(*json, *items);
     } else {
@@ -416,6 +557,25 @@ std::shared_ptr<Dictionary> ProcessPage(const std::string& feedURL, const std::s
     log(std::string("Could not read feed (") + error.what() + ")", feedURL);
   }
   return items;
+}
+
+std::optional<std::vector<KeyDigest>> PageKeys(const std::string& bytes, const std::string& contentType) {
+  try {
+    std::string decoded;
+    const std::string& text = pageText(bytes, contentType, decoded);
+    if (!isRSS(text)) return std::nullopt;
+    if (const auto shorter = shortened(text)) {
+      RSSReader reader(shorter->sections);
+      readRSS(shorter->page, reader);
+      return reader.Keys();
+    }
+    RSSReader reader(true);
+    readRSS(text, reader);
+    return reader.Keys();
+  } catch (const std::exception&) {
+    // ProcessPage tells what went wrong, malformed XML included.
+    return std::nullopt;
+  }
 }
 
 }  // namespace FeedPage

@@ -6,8 +6,11 @@
 
 #include "platform/framework/Dictionary.h"
 
+#include <array>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace FeedPage {
 
@@ -20,5 +23,13 @@ std::string DecodePage(const std::string& bytes, const std::string& contentType)
 // malformed XML.
 std::shared_ptr<Dictionary> ProcessPage(const std::string& feedURL, const std::string& bytes,
                                         const std::string& contentType);
+
+// An item key as the 16 bytes its 32 hexadecimal digits spell: the MD5 digest of the item's link.
+using KeyDigest = std::array<char, 16>;
+
+// The keys of the item set ProcessPage reads from an RSS page, in its order, read without the
+// items themselves; none for a page that is not RSS or cannot be read (malformed XML included:
+// ProcessPage tells why).
+std::optional<std::vector<KeyDigest>> PageKeys(const std::string& bytes, const std::string& contentType);
 
 }  // namespace FeedPage

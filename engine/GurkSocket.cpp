@@ -185,8 +185,13 @@ std::optional<std::string> GurkSocket::ProcessPage(const std::string& content) {
         return other.get() != this && other->page_ && other->url_ == url_;
       }))
     return std::nullopt;
+  auto folder = GurkCore::HistoryFolder();
+  const std::string contentType = ResponseHeader("Content-Type");
   try {
-    page_ = PageRead{FeedPage::ProcessPage(url_, content, ResponseHeader("Content-Type")), std::nullopt, 0};
+    // A page that changes nothing, told by its keys alone, needs no items read.
+    auto unchanged = FeedHistory::Unchanged(*folder, url_, [&] { return FeedPage::PageKeys(content, contentType); });
+    page_ = unchanged ? PageRead{nullptr, std::move(unchanged), 0, folder}
+                      : PageRead{FeedPage::ProcessPage(url_, content, contentType), std::nullopt, 0, folder};
   } catch (const XmlException& error) {
     return reasonOf(error);
   }
@@ -200,7 +205,7 @@ bool GurkSocket::readPage(std::chrono::steady_clock::time_point deadline) {
   PageRead& page = *page_;
   if (!quitting()) {
     if (!page.draft) {
-      page.draft = FeedHistory::Compare(*GurkCore::HistoryFolder(), url_, page.items);
+      page.draft = FeedHistory::Compare(*page.folder, url_, page.items);
       page.items.reset();
     }
     page.chosen = GurkCore::ChooseDownloads(url_, page.draft->comparison.toDownload, page.draft->comparison.toRetry,
@@ -219,8 +224,8 @@ bool GurkSocket::readPage(std::chrono::steady_clock::time_point deadline) {
     return false;
   }
   const FeedHistory::Comparison comparison = FeedHistory::Commit(std::move(*page.draft));
+  const auto folder = std::move(page.folder);
   page_.reset();
-  auto folder = GurkCore::HistoryFolder();
   if (comparison.history) GurkCore::CheckedHistories()[FeedHistory::HistoryFile(*folder, url_)->Name()] = comparison.history;
   EngineApp& app = EngineApp::Current();
   if (quitting()) {

@@ -87,12 +87,13 @@ class GurkSocket : public Net::HTTPSocket {
   static void turnPagesLater();
   static void turnPages();
 
-  // The page being read: its items until they are compared with the history, the comparison, and
-  // how many of the items it chose have been chosen a download.
+  // The page being read: its items until they are compared with the history, the comparison, how
+  // many of the items it chose have been chosen a download, and the history folder.
   struct PageRead {
     std::shared_ptr<Dictionary> items;
     std::optional<FeedHistory::Draft> draft;
     std::size_t chosen = 0;
+    std::shared_ptr<FolderItem> folder;
   };
   std::optional<PageRead> page_;
 

@@ -1,15 +1,18 @@
 // What the engine's tests share: an application object that records what the engine asks of it,
-// settings written through the store, and waiting on the event loop.
+// settings written through the store, waiting on the event loop, and item keys as digests.
 #pragma once
 
 #include "app/AppSettings.h"
 #include "app/QelSmartPreferences.h"
 #include "common/NotificationCenter.h"
 #include "engine/EngineApp.h"
+#include "engine/FeedPage.h"
 #include "engine/GurkCore.h"
 #include "engine/GurkTimer.h"
+#include "platform/framework/EncodingFunctions.h"
 #include "platform/framework/EventLoop.h"
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <string>
@@ -57,6 +60,17 @@ inline bool runUntil(const std::function<bool()>& done, double seconds = 15) {
 // Runs the event loop for `seconds`.
 inline void runFor(double seconds) {
   runUntil([] { return false; }, seconds);
+}
+
+// The keys of an item set as the digests their hexadecimal digits spell.
+inline std::vector<FeedPage::KeyDigest> keyDigests(const Dictionary& items) {
+  std::vector<FeedPage::KeyDigest> keys;
+  for (const auto& key : items.Keys()) {
+    const std::string digest = DecodeHex(key.StringValue());
+    keys.emplace_back();
+    std::copy_n(digest.begin(), std::min(digest.size(), keys.back().size()), keys.back().begin());
+  }
+  return keys;
 }
 
 }  // namespace engine_testing

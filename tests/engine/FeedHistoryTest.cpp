@@ -5,6 +5,7 @@
 #include "common/Helpers.h"
 #include "common/StringLib.h"
 #include "tests/common/LoggedSince.h"
+#include "tests/engine/EngineTesting.h"
 #include "tests/engine/FreshEngine.h"
 #include "tests/support/PrivateMount.h"
 #include "tests/support/Sandbox.h"
@@ -274,6 +275,60 @@ TEST_F(FeedHistoryTest, AHistoryChangedByAnotherWriterIsReadAgain) {
   }
   FeedHistory::Forget(folder, kFeed, key(0));
   EXPECT_EQ(titles(FeedHistory::CompareHistory(folder, kFeed, oldItems(0, 5)).toDownload), std::vector<std::string>{"t0"});
+}
+
+// What the keys alone tell is what the comparison of the items would: a page told unchanged by
+// its keys leaves the history as it is; any other is left to that comparison.
+TEST_F(FeedHistoryTest, APageToldUnchangedByItsKeysAloneChangesNothing) {
+  const auto file = FeedHistory::HistoryFile(folder, kFeed);
+  const struct {
+    const char* name;
+    std::function<void()> before;
+    int from, to;  // the page's items
+    bool unchanged;
+    bool keysRead;
+  } cases[] = {
+      {"the same page", [] {}, 0, 5, true, true},
+      {"the newest items alone", [] {}, 0, 3, true, true},
+      {"an empty page", [] {}, 0, 0, true, true},
+      {"a new item", [] {}, 0, 6, false, true},
+      {"the first item gone", [] {}, 1, 5, false, true},
+      {"an entry to fetch again", [&] { FeedHistory::Failed(folder, kFeed, StringLib::StringMD5("http://feeds.example/2")); },
+       0, 5, false, false},
+      {"the file written by another", [&] {
+         auto history = saved();
+         std::ofstream(file->Path()) << XMLDictionary::ExportXMLString(history, true, true);
+       }, 0, 5, false, false},
+      {"no file", [&] { fs::remove(file->Path()); }, 0, 5, false, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove(file->Path());
+    FeedHistory::CompareHistory(folder, kFeed, oldItems(0, 5));
+    c.before();
+    const auto items = oldItems(c.from, c.to);
+    const common_test::LoggedSince logged;
+    bool keysRead = false;
+    auto draft = FeedHistory::Unchanged(folder, kFeed, [&] {
+      keysRead = true;
+      return std::optional(engine_testing::keyDigests(*items));
+    });
+    ASSERT_EQ(draft.has_value(), c.unchanged);
+    EXPECT_EQ(keysRead, c.keysRead) << "the page's keys are read only where the file's keys are known";
+    if (!draft) continue;
+    EXPECT_TRUE(draft->comparison.toDownload.empty() && draft->comparison.toRetry.empty());
+    ASSERT_TRUE(draft->comparison.history);
+    EXPECT_EQ(draft->comparison.history->Keys(), saved()->Keys()) << "the history held is the one in the file";
+    EXPECT_EQ(!logged.lines().empty() && logged.lines().back().find("No feeditems available in " + kFeed) != std::string::npos,
+              c.to == c.from);
+    const auto written = fs::last_write_time(file->Path());
+    const auto comparison = FeedHistory::Commit(std::move(*draft));
+    EXPECT_FALSE(comparison.saved.has_value());
+    EXPECT_EQ(fs::last_write_time(file->Path()), written);
+    const auto whole = FeedHistory::Compare(folder, kFeed, items);
+    EXPECT_FALSE(whole.changed) << "the items compared whole change nothing either";
+    EXPECT_TRUE(whole.comparison.toDownload.empty() && whole.comparison.toRetry.empty());
+  }
 }
 
 TEST_F(FeedHistoryTest, TheCleanUpDeletesOnlyHistoryFilesOfUnlistedFeeds) {

@@ -7,6 +7,7 @@
 #include "platform/framework/TextEncoding.h"
 #include "platform/framework/TextFunctions.h"
 #include "tests/common/LoggedSince.h"
+#include "tests/engine/EngineTesting.h"
 #include "tests/support/HttpServer.h"
 #include "tests/support/ScratchFolder.h"
 
@@ -427,6 +428,71 @@ TEST(FeedPageTest, AHugePageIsReadWhole) {
     page += "<item><title>" + std::string(200, 'x') + "</title><link>http://x/" + std::to_string(index) + "</link></item>";
   page += "</channel></rss>";
   EXPECT_EQ(FeedPage::ProcessPage("http://x/feed", page, "")->Count(), 5000);
+}
+
+TEST(FeedPageTest, TheKeysReadAloneAreThoseOfTheItemsInTheirOrder) {
+  auto item = [](const std::string& fields) { return "<item>" + fields + "</item>"; };
+  const struct {
+    std::string name;
+    std::string page;
+    std::string contentType;
+    std::size_t keys;
+  } cases[] = {
+      {"duplicates, prefixed and nested links", fixture("torrents.rss"), "text/xml", 2},
+      {"a link met again keeps its first place",
+       "<rss><channel>" + item("<link>http://x/1</link>") + item("<link>http://x/2</link>") +
+           item("<title>t</title><link>http://x/1</link>") + "</channel></rss>",
+       "", 2},
+      {"the last link of an item counts, read from its first child",
+       "<rss><channel>" + item("<link>http://x/1</link><link><a>http://x/<b>2</b></a></link>") +
+           item("<link><![CDATA[http://x/3]]></link><link/>") + item("<LINK> http://x/4\n</LINK>") +
+           item("<link> \n </link>") + item("<title>no link</title>") + "</channel></rss>",
+       "", 3},
+      {"markers left by decoding", "<rss><channel>" + item("<link>http://x/&lt;![CDATA[5]]&gt;</link>") + "</channel></rss>",
+       "", 1},
+      {"the stand-in for a channel, then a channel",
+       "<rss><list>" + item("<link>http://x/1</link>") + "</list><channel>" + item("<link>http://x/2</link>") +
+           "</channel></rss>",
+       "", 1},
+      {"the stand-in for a channel alone", "<rss><list>" + item("<link>http://x/1</link>") + "</list></rss>", "", 1},
+      {"an inner item is a field", "<rss><channel>" + item("<link>http://x/1</link>" + item("<link>http://x/2</link>")) +
+                                       "</channel></rss>",
+       "", 1},
+      {"decoded by the charset", fixture("latin1.rss"), "text/xml", 1},
+      {"sections of other fields, of links and outside the items",
+       "<?xml version=\"1.0\"?><rss><![CDATA[x]]><channel><!-- <![CDATA[ --><?pi <![CDATA[ ?>" +
+           item("<description><![CDATA[<link>http://x/0</link>]]></description><link>http://x/1</link>") +
+           item("<guid a='x' b=\"/>\"><![CDATA[]]]]></guid><Link><b><![CDATA[http://x/]]></b><![CDATA[2]]></Link>") +
+           item("<link a=\"/\"><![CDATA[http://x/3]]><![CDATA[]]></link><enclosure url=\"u\"/><![CDATA[\t\r\n\xC2\x85]]>") +
+           item("<link><![CDATA[http://x/\r\n\r4\r]]><![CDATA[\n]]></link>") +
+           "</channel></rss>",
+       "", 4},
+      {"entities the page declares",
+       "<?xml version=\"1.0\"?><!DOCTYPE rss [<!ENTITY site \"http://x\">]><rss><channel>" +
+           item("<link>&site;/1</link>") + "</channel></rss>",
+       "", 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto keys = FeedPage::PageKeys(c.page, c.contentType);
+    ASSERT_TRUE(keys);
+    const auto items = engine_testing::keyDigests(*FeedPage::ProcessPage("http://x/feed", c.page, c.contentType));
+    EXPECT_EQ(*keys, items);
+    EXPECT_EQ(keys->size(), c.keys);
+  }
+  EXPECT_FALSE(FeedPage::PageKeys(R"({"items": [{"id": 1}]})", "application/json")) << "JSON is read with its items";
+  EXPECT_FALSE(FeedPage::PageKeys(fixture("page.html"), "text/html"));
+  for (const std::string& malformed : std::vector<std::string>{"<rss><channel><item><link>http://x/1</link></item>",
+                                       "<rss><channel><item><link>http://x/1</link><description><![CDATA[a\x01" "b]]>"
+                                       "</description></item></channel></rss>",
+                                       "<rss><channel><item><link>http://x/1</link><description><![CDATA[a"
+                                       "</description></item></channel></rss>",
+                                       "<rss><channel><item><link>http://x/1</link><description><![CDATA[\xEF\xBF\xBE]]>"
+                                       "</description></item></channel></rss>"}) {
+    SCOPED_TRACE(malformed);
+    EXPECT_FALSE(FeedPage::PageKeys(malformed, "")) << "malformed XML is told by the items read whole";
+    EXPECT_THROW(FeedPage::ProcessPage("http://x/feed", malformed, ""), XmlException);
+  }
 }
 
 }  // namespace

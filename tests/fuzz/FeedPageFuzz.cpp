@@ -2,9 +2,14 @@
 // Input: an optional first line (ending within 160 bytes) is the Content-Type header; the rest is the page.
 #include "common/Helpers.h"
 #include "engine/FeedPage.h"
+#include "platform/framework/EncodingFunctions.h"
 #include "platform/framework/Exceptions.h"
 #include "platform/framework/TextEncoding.h"
 #include "tests/fuzz/Fuzzing.h"
+
+#include <algorithm>
+#include <optional>
+#include <vector>
 
 FUZZ_STARTS_NATIVE_RUNTIME
 
@@ -17,10 +22,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   const std::string text = FeedPage::DecodePage(page, contentType);
   fuzzing::require(TextEncoding::UTF8.Decode(text, true) == text, "a decoded page is valid UTF-8");
+  // Keys are read alone only from a page whose items are read whole, and they are those items' keys.
+  const auto keys = FeedPage::PageKeys(page, contentType);
   try {
-    FeedPage::ProcessPage("http://feeds.example/fuzz", page, contentType);
+    auto items = FeedPage::ProcessPage("http://feeds.example/fuzz", page, contentType);
+    if (keys) {
+      std::vector<FeedPage::KeyDigest> read;
+      for (const auto& key : items->Keys()) {
+        const std::string digest = DecodeHex(key.StringValue());
+        fuzzing::require(digest.size() == 16, "an RSS item's key is an MD5 digest");
+        read.emplace_back();
+        std::copy(digest.begin(), digest.end(), read.back().begin());
+      }
+      fuzzing::require(read == *keys, "the keys read alone are the items' keys");
+    }
   } catch (const XmlException&) {
     // Malformed XML is reported to the caller, as the check expects.
+    fuzzing::require(!keys, "no keys are read alone from malformed XML");
   }
   return 0;
 }
