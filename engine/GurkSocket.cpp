@@ -60,6 +60,15 @@ Timer& pageEnds() {
   return timer;
 }
 
+// The timer runs `action` on the next pass of the event loop, once however often it is asked to.
+void onNextPass(Timer& timer, void (*action)()) {
+  if (!timer.Action) {
+    timer.Period(0);
+    timer.Action = [action] { objc::guard(action); };
+  }
+  timer.Mode(Timer::Modes::Single);
+}
+
 bool quitting() {
   const Application* app = Application::Current();
   return app && app->Quitting();
@@ -254,23 +263,9 @@ void GurkSocket::endPage() {
   app.UpdateLastChecked();
 }
 
-void GurkSocket::turnPagesLater() {
-  Timer& timer = pageTurns();
-  if (!timer.Action) {
-    timer.Period(0);
-    timer.Action = [] { objc::guard(turnPages); };
-  }
-  timer.Mode(Timer::Modes::Single);
-}
+void GurkSocket::turnPagesLater() { onNextPass(pageTurns(), turnPages); }
 
-void GurkSocket::endPagesLater() {
-  Timer& timer = pageEnds();
-  if (!timer.Action) {
-    timer.Period(0);
-    timer.Action = [] { objc::guard(endPages); };
-  }
-  timer.Mode(Timer::Modes::Single);
-}
+void GurkSocket::endPagesLater() { onNextPass(pageEnds(), endPages); }
 
 void GurkSocket::endPages() {
   // Record before history: one sync of the record for the downloads of all these pages, then their
