@@ -9,6 +9,7 @@
 #include <iterator>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace {
 
@@ -24,6 +25,8 @@ std::shared_ptr<FolderItem> folder() {
 // The run's own file while it is open, and where it is.
 int descriptor = -1;
 std::filesystem::path ownFile;
+// Whether lines were appended to it since its last sync.
+bool unsynced = false;
 
 // A field of a line: "%", tab and line ends written as "%" and two hexadecimal digits.
 std::string escaped(const std::string& text) {
@@ -93,7 +96,7 @@ bool open() {
 
 namespace ChosenRecord {
 
-bool Append(const std::vector<Entry>& entries) {
+bool Append(const std::vector<Entry>& entries, bool later) {
   std::string lines;
   for (const auto& [target, feedURL, key] : entries)
     lines += escaped(target.string()) + '\t' + escaped(feedURL) + '\t' + escaped(key.StringValue()) + '\n';
@@ -105,10 +108,18 @@ bool Append(const std::vector<Entry>& entries) {
     descriptor = -1;
   }
   if (descriptor < 0 && !open()) return false;
-  return writeAll(descriptor, lines) && fdatasync(descriptor) == 0;
+  if (!writeAll(descriptor, lines)) return false;
+  unsynced = later;
+  return later || fdatasync(descriptor) == 0;
+}
+
+bool Sync() {
+  if (!std::exchange(unsynced, false)) return true;
+  return descriptor >= 0 && fdatasync(descriptor) == 0;
 }
 
 void Clear(bool closing) {
+  unsynced = false;
   if (descriptor >= 0 && (closing || ftruncate(descriptor, 0) != 0)) {
     close(descriptor);
     descriptor = -1;

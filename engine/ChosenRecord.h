@@ -1,8 +1,8 @@
 // The record of the downloads a run has chosen and not yet seen through, in the support folder's
 // "Unfinished Downloads": a run killed meanwhile leaves it, and the next start fetches those items
 // again. A run appends to one file of its own, a line per download synced before the history that
-// lists the item is saved, so that choosing makes no file per page; the files of earlier runs are
-// read the same way.
+// lists the item is saved (one sync for the pages of a pass), so that choosing makes no file per
+// page; the files of earlier runs are read the same way.
 #pragma once
 
 #include "platform/framework/Variant.h"
@@ -19,8 +19,11 @@ struct Entry {
   Variant key;
 };
 
-// Appends the entries and syncs them; false when they could not be recorded.
-bool Append(const std::vector<Entry>& entries);
+// Appends the entries; false when they could not be recorded. They are synced at once, or with
+// `later` at the next Sync, which is to come before any history that lists their items is saved.
+bool Append(const std::vector<Entry>& entries, bool later = false);
+// Syncs the entries appended for later; false when they could not be.
+bool Sync();
 // Empties the record: the run's own file is cut to nothing and kept open for the next choices
 // (`closing`: closed and deleted), the files of earlier runs go.
 void Clear(bool closing);

@@ -68,6 +68,10 @@ struct PendingDownload {
 // thousands of new items neither opens thousands of connections and files nor floods its server.
 constexpr std::size_t kMostTransfers = 16;
 
+// From how many downloads a page's choosing lists the folder's names once instead of asking the
+// disk for each name: a listing costs what the folder holds, a look-up one name.
+constexpr std::size_t kListFrom = 32;
+
 // Paths in the order of their texts: a comparison of paths goes through their parts one by one.
 struct ByText {
   bool operator()(const std::filesystem::path& a, const std::filesystem::path& b) const { return a.native() < b.native(); }
@@ -125,20 +129,24 @@ bool leavePending(const std::filesystem::path& target, PendingDownload& download
   return true;
 }
 
+constexpr const char* kNotRecorded = "GurkCore :: Could not record the downloads chosen";
+
 // Records the chosen downloads `targets` that have a history entry before the histories that list
 // those items are saved. A download that ends stays recorded until none is pending: until then its
 // target file, in place when it completed, tells it from one under way. `renamed` is the name the
-// first target's file has taken instead (the type of what arrived).
-void recordUnfinished(const std::vector<std::filesystem::path>& targets, const std::filesystem::path& renamed = {}) {
+// first target's file has taken instead (the type of what arrived). `later`: synced by
+// SyncChosenDownloads.
+void recordUnfinished(const std::vector<std::filesystem::path>& targets, const std::filesystem::path& renamed = {},
+                      bool later = false) {
   std::vector<ChosenRecord::Entry> entries;
   for (const auto& target : targets) {
     const PendingDownload& download = pendingTargets().at(target);
     if (!download.itemKey.IsNull()) entries.push_back({renamed.empty() ? target : renamed, download.feedURL, download.itemKey});
   }
   try {
-    if (!ChosenRecord::Append(entries)) Helpers::Log("GurkCore :: Could not record the downloads chosen", Helpers::kError);
+    if (!ChosenRecord::Append(entries, later)) Helpers::Log(kNotRecorded, Helpers::kError);
   } catch (const RuntimeException& error) {
-    Helpers::Log("GurkCore :: Could not record the downloads chosen", error, Helpers::kError);
+    Helpers::Log(kNotRecorded, error, Helpers::kError);
   }
 }
 
@@ -617,6 +625,7 @@ std::size_t ChooseDownloads(const std::string& feedURL, const std::vector<FeedHi
                             std::chrono::steady_clock::time_point deadline) {
   std::vector<std::filesystem::path> chosen;
   std::optional<Choosing> read;
+  const bool list = toDownload.size() + toRetry.size() - from >= kListFrom;
   std::size_t next = from;
   for (; next < toDownload.size() + toRetry.size(); ++next) {
     // A quitting program chooses no more: the page's handler lets go of its new items.
@@ -627,13 +636,17 @@ std::size_t ChooseDownloads(const std::string& feedURL, const std::vector<FeedHi
     std::string title;
     try {
       if (!item) continue;
-      if (auto target = chooseTarget(feedURL, item, key, retry, title, read, true)) chosen.push_back(*target);
+      if (auto target = chooseTarget(feedURL, item, key, retry, title, read, list)) chosen.push_back(*target);
     } catch (const RuntimeException&) {
       // Met again, and reported, when the item's timer hands it to GetLink.
     }
   }
-  recordUnfinished(chosen);
+  recordUnfinished(chosen, {}, true);
   return next;
+}
+
+void SyncChosenDownloads() {
+  if (!ChosenRecord::Sync()) Helpers::Log(kNotRecorded, Helpers::kError);
 }
 
 void DropChosenDownloads(const std::string& feedURL) {

@@ -92,12 +92,14 @@ std::shared_ptr<FolderItem> HistoryFolder();
 
 // Chooses the link and the target file of each item a feed's page brought (new items, then those
 // whose downloads failed before), from the `from`th of them on, until `deadline` has passed (one
-// at least), and records them as unfinished, in one write, before the history that lists them is
-// saved: a run killed before their files are in place fetches them again. Answers where it
-// stopped: all are chosen once that is the number of both lists' items.
+// at least), and records them as unfinished, in one write, synced by SyncChosenDownloads before
+// the history that lists them is saved: a run killed before their files are in place fetches them
+// again. Answers where it stopped: all are chosen once that is the number of both lists' items.
 std::size_t ChooseDownloads(const std::string& feedURL, const std::vector<FeedHistory::NewItem>& toDownload,
                             const std::vector<FeedHistory::NewItem>& toRetry, std::size_t from = 0,
                             std::chrono::steady_clock::time_point deadline = std::chrono::steady_clock::time_point::max());
+// Syncs the record of what ChooseDownloads chose: once for all the pages of a pass.
+void SyncChosenDownloads();
 // Lets go of the feed's chosen downloads that have not started (its history could not be saved).
 void DropChosenDownloads(const std::string& feedURL);
 // Makes the item's chosen download or link file, or chooses them first: downloads the link (a

@@ -13,6 +13,7 @@
 #include "engine/GurkCore.h"
 #include "platform/framework/Application.h"
 #include "platform/framework/Exceptions.h"
+#include "platform/framework/FileReplacement.h"
 #include "platform/framework/Opener.h"
 #include "platform/framework/RedactURL.h"
 #include "platform/framework/TextFunctions.h"
@@ -51,6 +52,21 @@ class QueueLeaver {
 Timer& pageTurns() {
   static Timer timer;
   return timer;
+}
+
+// The one timer that ends the pages whose downloads are all chosen, on the next pass.
+Timer& pageEnds() {
+  static Timer timer;
+  return timer;
+}
+
+// The timer runs `action` on the next pass of the event loop, once however often it is asked to.
+void onNextPass(Timer& timer, void (*action)()) {
+  if (!timer.Action) {
+    timer.Period(0);
+    timer.Action = [action] { objc::guard(action); };
+  }
+  timer.Mode(Timer::Modes::Single);
 }
 
 bool quitting() {
@@ -201,9 +217,13 @@ std::optional<std::string> GurkSocket::ProcessPage(const std::string& content) {
   return std::nullopt;
 }
 
+bool GurkSocket::PageRead::allChosen() const {
+  return draft && chosen == draft->comparison.toDownload.size() + draft->comparison.toRetry.size();
+}
+
 bool GurkSocket::readPage(std::chrono::steady_clock::time_point deadline) {
   PageRead& page = *page_;
-  if (!quitting()) {
+  if (!quitting() && !page.allChosen()) {
     if (!page.draft) {
       page.draft = FeedHistory::Compare(*page.folder, url_, page.items);
       page.items.reset();
@@ -211,31 +231,30 @@ bool GurkSocket::readPage(std::chrono::steady_clock::time_point deadline) {
     page.chosen = GurkCore::ChooseDownloads(url_, page.draft->comparison.toDownload, page.draft->comparison.toRetry,
                                             page.chosen, deadline);
   }
-  const bool allChosen =
-      page.draft && page.chosen == page.draft->comparison.toDownload.size() + page.draft->comparison.toRetry.size();
+  const bool allChosen = page.allChosen();
   if (quitting() && !allChosen) {
     // Quit while the page was read: its history stays as it was, and the next start reads it again.
     GurkCore::DropChosenDownloads(url_);
     page_.reset();
     return true;
   }
-  if (!allChosen) {
-    turnPagesLater();
-    return false;
-  }
-  const FeedHistory::Comparison comparison = FeedHistory::Commit(std::move(*page.draft));
-  const auto folder = std::move(page.folder);
+  if (allChosen) endPagesLater();
+  else turnPagesLater();
+  return false;
+}
+
+void GurkSocket::endPage() {
+  std::optional<FeedHistory::Draft> draft = std::move(page_->draft);
+  const auto folder = std::move(page_->folder);
   page_.reset();
+  if (quitting()) {
+    // Quit before the page was saved: its history stays as it was, and the next start reads it again.
+    GurkCore::DropChosenDownloads(url_);
+    return;
+  }
+  const FeedHistory::Comparison comparison = FeedHistory::Commit(std::move(*draft));
   if (comparison.history) GurkCore::CheckedHistories()[FeedHistory::HistoryFile(*folder, url_)->Name()] = comparison.history;
   EngineApp& app = EngineApp::Current();
-  if (quitting()) {
-    // Quit while the page was handled: its new items leave the history, fetched at the next start.
-    std::vector<Variant> fresh;
-    for (const auto& [key, item] : comparison.toDownload) fresh.push_back(key);
-    GurkCore::DropChosenDownloads(url_);
-    GurkCore::ForgetItems(url_, fresh);
-    return true;
-  }
   if (comparison.saved == false) {
     // Its new items would be new again at every check: none is fetched until the history is saved.
     GurkCore::DropChosenDownloads(url_);
@@ -247,16 +266,26 @@ bool GurkSocket::readPage(std::chrono::steady_clock::time_point deadline) {
       for (const auto& [key, item] : *chosen) std::make_shared<DownloadTimer>()->Start(url_, item, key);
   }
   app.UpdateLastChecked();
-  return true;
 }
 
-void GurkSocket::turnPagesLater() {
-  Timer& timer = pageTurns();
-  if (!timer.Action) {
-    timer.Period(0);
-    timer.Action = [] { objc::guard(turnPages); };
+void GurkSocket::turnPagesLater() { onNextPass(pageTurns(), turnPages); }
+
+void GurkSocket::endPagesLater() { onNextPass(pageEnds(), endPages); }
+
+void GurkSocket::endPages() {
+  // Record before history: one sync of the record for the downloads of all these pages, then their
+  // histories, each folder synced once for all of them.
+  GurkCore::SyncChosenDownloads();
+  const FileReplacement::FolderSyncs syncs;
+  // A copy: a socket whose page is ended leaves the queue.
+  const auto sockets = GurkCore::TheSockets();
+  for (const auto& socket : sockets) {
+    if (!socket->page_ || !socket->page_->allChosen()) continue;
+    objc::guard([&socket] {
+      QueueLeaver leave([&socket] { socket->RemoveFromQue(); });
+      socket->endPage();
+    });
   }
-  timer.Mode(Timer::Modes::Single);
 }
 
 void GurkSocket::turnPages() {

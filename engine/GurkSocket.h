@@ -3,7 +3,8 @@
 // happens; the last one to leave ends the check (a download's end never does). A page of many new
 // items is read over several passes of the event loop, a slice of each choosing their downloads;
 // its history is saved and the socket leaves the queue once all are chosen. A page of malformed
-// XML is reported in a message on a later pass of the event loop. A download socket, sent with a
+// XML is reported in a message on a later pass of the event loop. The pages whose downloads are
+// chosen in one pass are saved together on the next. A download socket, sent with a
 // file and not queued, announces the item once its file has arrived and may open a received torrent.
 #pragma once
 
@@ -78,14 +79,20 @@ class GurkSocket : public Net::HTTPSocket {
   // the parser found wrong (with its line) is answered.
   std::optional<std::string> ProcessPage(const std::string& content);
   // Compares the page with the history, when that is not done yet, and chooses its downloads until
-  // `deadline`; once all are chosen, saves the history, hands the items to their download timers
-  // and refreshes the last-update line. Answers whether the page is read (or let go, the program
-  // quitting); if not, the next pass goes on with it.
+  // `deadline`; once all are chosen, the page is ended on the next pass. Answers whether the page
+  // is let go (the program quitting); if not, a later pass goes on with it.
   bool readPage(std::chrono::steady_clock::time_point deadline);
+  // Saves the history of the page whose downloads are all chosen, hands the items to their
+  // download timers and refreshes the last-update line; a quitting program lets the page go.
+  void endPage();
   // Goes on with the pages being read on the next pass of the event loop, each until a slice of
-  // that pass has gone; the sockets whose pages are read leave the queue.
+  // that pass has gone.
   static void turnPagesLater();
   static void turnPages();
+  // Ends on the next pass every page whose downloads are all chosen, with one sync of the record
+  // of those downloads before their histories are saved; their sockets leave the queue.
+  static void endPagesLater();
+  static void endPages();
 
   // The page being read: its items until they are compared with the history, the comparison, how
   // many of the items it chose have been chosen a download, and the history folder.
@@ -94,6 +101,7 @@ class GurkSocket : public Net::HTTPSocket {
     std::optional<FeedHistory::Draft> draft;
     std::size_t chosen = 0;
     std::shared_ptr<FolderItem> folder;
+    bool allChosen() const;
   };
   std::optional<PageRead> page_;
 

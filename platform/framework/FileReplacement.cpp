@@ -30,7 +30,27 @@ void copyAll(int from, int to, const std::filesystem::path& file) {
   }
 }
 
+// The folder's entries flushed to the disk; a folder that cannot be opened is left as it is.
+void syncFolder(const std::filesystem::path& folder) {
+  const int descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (descriptor < 0) return;
+  fsync(descriptor);
+  close(descriptor);
+}
+
+thread_local FileReplacement::FolderSyncs* folderSyncs = nullptr;
+
 }  // namespace
+
+FileReplacement::FolderSyncs::FolderSyncs() {
+  if (!folderSyncs) folderSyncs = this;
+}
+
+FileReplacement::FolderSyncs::~FolderSyncs() {
+  if (folderSyncs != this) return;
+  folderSyncs = nullptr;
+  for (const auto& folder : folders_) syncFolder(folder);
+}
 
 FileReplacement::FileReplacement(const std::filesystem::path& file, const std::filesystem::path& startFrom)
     : file_(file) {
@@ -75,11 +95,8 @@ void FileReplacement::Commit() {
   if (rename(sibling_.c_str(), file_.c_str()) != 0) throwIOException("cannot replace", file_);
   sibling_.clear();
   close(std::exchange(descriptor_, -1));  // flushed above: nothing is left to fail
-  int folder = open(file_.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (folder >= 0) {
-    fsync(folder);
-    close(folder);
-  }
+  if (folderSyncs) folderSyncs->folders_.insert(file_.parent_path());
+  else syncFolder(file_.parent_path());
 }
 
 void FileReplacement::discard() {

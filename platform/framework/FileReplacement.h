@@ -1,10 +1,11 @@
 // A file written whole: the bytes go to a temporary sibling, and Commit flushes it to the disk and
-// renames it over the file. Until Commit has returned the old file is untouched; a replacement
-// destroyed without Commit removes its sibling. A symbolic link in the file's place is replaced
-// itself, never written through.
+// renames it over the file, then syncs the folder so that the rename lasts. Until Commit has
+// returned the old file is untouched; a replacement destroyed without Commit removes its sibling. A
+// symbolic link in the file's place is replaced itself, never written through.
 #pragma once
 
 #include <filesystem>
+#include <set>
 #include <string_view>
 
 class FileReplacement {
@@ -21,6 +22,20 @@ class FileReplacement {
   void Write(std::string_view bytes);
   // Throws IOException; after a failure the old file is still in place.
   void Commit();
+
+  // While one lives on a thread, the replacements committed there leave their folders' syncs to
+  // its end: each folder is synced once for all of them. One made while another lives adds to it.
+  class FolderSyncs {
+   public:
+    FolderSyncs();
+    ~FolderSyncs();
+    FolderSyncs(const FolderSyncs&) = delete;
+    FolderSyncs& operator=(const FolderSyncs&) = delete;
+
+   private:
+    friend class FileReplacement;
+    std::set<std::filesystem::path> folders_;
+  };
 
  private:
   void discard();

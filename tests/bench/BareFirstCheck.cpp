@@ -8,6 +8,7 @@
 
 #include <ctime>
 #include <stdexcept>
+#include <vector>
 
 namespace bench {
 
@@ -90,26 +91,31 @@ BareResult BareFirstCheck(const BareFolders& folders, const std::vector<BareFeed
     record = open(recordFile.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
     if (durable) syncFolder(folders.record);
   }
-  for (const BareFeed& feed : feeds) {
-    std::string page;
-    {
-      Timed timed(result.transfers);
-      curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &intoString);
-      curl_easy_setopt(easy, CURLOPT_WRITEDATA, &page);
-      fetch(easy, feed.pageURL);
+  // The pages first, as the program's requests all go out at once: it reads them in one pass.
+  std::vector<std::string> pages(feeds.size());
+  {
+    Timed timed(result.transfers);
+    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &intoString);
+    for (std::size_t feed = 0; feed < feeds.size(); ++feed) {
+      curl_easy_setopt(easy, CURLOPT_WRITEDATA, &pages[feed]);
+      fetch(easy, feeds[feed].pageURL);
     }
-    {
-      Timed timed(result.records);
+  }
+  {
+    Timed timed(result.records);
+    for (const BareFeed& feed : feeds) {
       std::string lines;
       for (const auto& [url, name] : feed.downloads)
         lines += (folders.downloads / name).string() + '\t' + feed.pageURL + '\t' + url + '\n';
       struct stat status {};
       fstat(record, &status);
       writeAll(record, lines.data(), lines.size());
-      if (durable) fdatasync(record);
     }
-    {
-      Timed timed(result.histories);
+    if (durable) fdatasync(record);
+  }
+  {
+    Timed timed(result.histories);
+    for (const BareFeed& feed : feeds) {
       const std::filesystem::path target = folders.history / feed.historyName;
       std::string partial;
       const int file = partialFile(target, partial);
@@ -117,8 +123,10 @@ BareResult BareFirstCheck(const BareFolders& folders, const std::vector<BareFeed
       if (durable) fsync(file);
       if (rename(partial.c_str(), target.c_str()) != 0) throw std::runtime_error("rename failed");
       close(file);
-      if (durable) syncFolder(folders.history);
     }
+    if (durable) syncFolder(folders.history);
+  }
+  for (const BareFeed& feed : feeds) {
     for (const auto& [url, name] : feed.downloads) {
       const std::filesystem::path target = folders.downloads / name;
       std::string partial;

@@ -34,10 +34,11 @@ struct BareResult {
   double files = 0;
 };
 
-// Per feed: its page fetched into memory; its downloads appended to the record (synced when
-// `durable`); the history written to a locked partial file (synced when `durable`), renamed into
-// place (its folder synced when `durable`); then each download fetched into a locked partial file
-// renamed into place. The record is emptied at the end. One reused connection fetches everything.
+// As the program does when all the pages arrive in one pass: every page fetched into memory; the
+// downloads of all appended to the record (synced once when `durable`); each history written to a
+// locked partial file (synced when `durable`) renamed into place (their folder synced once when
+// `durable`); then each download fetched into a locked partial file renamed into place. The record
+// is emptied at the end. One reused connection fetches everything.
 BareResult BareFirstCheck(const BareFolders& folders, const std::vector<BareFeed>& feeds, bool durable);
 
 }  // namespace bench

@@ -142,15 +142,15 @@ class CatchCycle : public testing::Test {
     return std::ranges::count_if(requestedPaths(), [](const std::string& path) { return path.starts_with("/many.torrent"); });
   }
   // Runs the event loop a pass at a time until the page "many.rss" is being read over several
-  // passes: its socket queued, some of its downloads chosen and recorded, none handed to a timer,
-  // and its history not saved yet. False when that is never seen.
-  bool untilReadingMany() const {
+  // passes: its socket queued, `atLeast` of its downloads chosen and recorded, none handed to a
+  // timer, and its history not saved yet. False when that is never seen.
+  bool untilReadingMany(std::size_t atLeast = 1) const {
     const fs::path history = GurkCore::HistoryFolder()->Path() / historyName(server.url("/many.rss"));
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
     while (std::chrono::steady_clock::now() < deadline) {
       DoEvents(0);
       const std::size_t chosen = GurkCore::PendingDownloads();
-      if (GurkCore::TheSockets().size() == 1 && chosen > 0 && GurkCore::DownloadTimers().empty())
+      if (GurkCore::TheSockets().size() == 1 && chosen >= atLeast && GurkCore::DownloadTimers().empty())
         return !fs::exists(history) && ChosenRecord::Read().size() == chosen;
     }
     return false;
@@ -568,25 +568,33 @@ TEST_F(CatchCycle, APageChosenOverSeveralPassesIsSavedAndEndsTheCheckOnceAllAreC
   EXPECT_TRUE(ChosenRecord::Read().empty());
 }
 
-// Quit while a page's downloads are chosen: its history is not saved, nothing is fetched, the
-// record is cleared, and the next check fetches every item.
+// Quit while a page's downloads are chosen, or once all are and its history waits for the next
+// pass: its history is not saved, nothing is fetched, the record is cleared, and the next check
+// fetches every item.
 TEST_F(CatchCycle, AShutdownWhileAPagesDownloadsAreChosenLeavesItsItemsNewForTheNextCheck) {
   const OneChoicePerPass slices;
   writeMany(20);
   feeds({"/many.rss"});
-  GurkCore::CheckNow();
-  ASSERT_TRUE(untilReadingMany());
-  GurkCore::Shutdown();
-  EXPECT_TRUE(historyTitles("/many.rss").empty());
-  EXPECT_TRUE(ChosenRecord::Read().empty());
-  EXPECT_EQ(GurkCore::PendingDownloads(), 0u);
-  runFor(0.2);
-  EXPECT_TRUE(files(downloads).empty());
-  EXPECT_EQ(manyRequests(), 0);
+  for (const std::size_t chosen : {1, 20}) {
+    SCOPED_TRACE("shut down with " + std::to_string(chosen) + " chosen");
+    for (const auto& file : fs::directory_iterator(downloads)) fs::remove(file.path());
+    fs::remove_all(GurkCore::HistoryFolder()->Path() / historyName(server.url("/many.rss")));
+    const long asked = manyRequests();
+    GurkCore::CheckNow();
+    ASSERT_TRUE(untilReadingMany(chosen));
+    GurkCore::Shutdown();
+    EXPECT_TRUE(historyTitles("/many.rss").empty());
+    EXPECT_TRUE(ChosenRecord::Read().empty());
+    EXPECT_EQ(GurkCore::PendingDownloads(), 0u);
+    runFor(0.2);
+    EXPECT_TRUE(files(downloads).empty());
+    EXPECT_EQ(manyRequests(), asked);
 
-  check();
-  EXPECT_EQ(files(downloads), manyFiles(20));
-  EXPECT_EQ(historyTitles("/many.rss").size(), 20u);
+    check();
+    EXPECT_EQ(files(downloads), manyFiles(20));
+    EXPECT_EQ(historyTitles("/many.rss").size(), 20u);
+    EXPECT_EQ(manyRequests(), asked + 20);
+  }
 }
 
 // A second check while a page of the feed is still being chosen leaves that page to be saved
