@@ -29,13 +29,18 @@ void complain(const std::string& problem) {
   System::DebugLog("Workspace notifications stay in this application: " + problem);
 }
 
+// The port of the daemon that last did not answer (retained), asked no more: one that is ending or
+// stopped would hold up every post and observer for the whole limit again.
+id unanswered = nullptr;
+
 // Whether a gdnc of this user and session answers. Its name registered with the message-port name
 // server, which the distributed center uses, is not enough: a daemon that is ending (gdnc ends by
 // itself once its last client has gone) or stopped still holds the name, and the distributed center
 // would then start another, which cannot register, and raise after ten seconds.
 bool daemonAnswers() {
   id names = objc::send<id, "sharedInstance">(objc::cls<"NSMessagePortNameServer">());
-  if (objc::send<id, "portForName:">(names, objc::string("GDNCServer")) == nullptr) return false;
+  id port = objc::send<id, "portForName:">(names, objc::string("GDNCServer"));
+  if (port == nullptr || objc::send<BOOL, "isEqual:">(port, unanswered)) return false;
   id connection = objc::send<id, "connectionWithRegisteredName:host:usingNameServer:">(
       objc::cls<"NSConnection">(), objc::string("GDNCServer"), objc::string(""), names);
   std::string problem = "the notification daemon (gdnc) is registered but does not answer";
@@ -47,8 +52,10 @@ bool daemonAnswers() {
     } catch (const std::exception& e) {
       problem += ": " + std::string(e.what());
     }
-    objc::send<void, "invalidate">(connection);
+    // Kept: invalidating it would give the port that did not answer another object each look-up.
   }
+  objc::send<void, "release">(unanswered);
+  unanswered = objc::send<id, "retain">(port);
   complain(problem);
   return false;
 }
