@@ -22,12 +22,18 @@ function(gullrake_add_tests name)
   if(ARG_OWN_DISPLAY)
     set(own_display "GULLRAKE_OWN_DISPLAY=set:1")
   endif()
+  # The ceiling of a whole shard only stops a process the per-test watchdog could not end (one whose
+  # children hold its output open, say): one hung test's ceiling and half an hour for the rest, at
+  # most an hour, so one stuck shard cannot use up a run's time.
+  math(EXPR shard_ceiling "${ARG_TIMEOUT} + 1800")
+  if(shard_ceiling GREATER 3600)
+    set(shard_ceiling 3600)
+  endif()
   math(EXPR last "${ARG_SHARDS} - 1")
   foreach(shard RANGE ${last})
     set(results "${CMAKE_BINARY_DIR}/results/${name}-${shard}.json")
     add_test(NAME ${name}/${shard} COMMAND ${name} --gtest_shuffle "--gtest_output=json:${results}")
-    # The ceiling of the whole shard only stops a process the per-test watchdog could not.
-    set_tests_properties(${name}/${shard} PROPERTIES TIMEOUT 3600 ENVIRONMENT "${environment};GTEST_TOTAL_SHARDS=${ARG_SHARDS};GTEST_SHARD_INDEX=${shard}"
+    set_tests_properties(${name}/${shard} PROPERTIES TIMEOUT ${shard_ceiling} ENVIRONMENT "${environment};GTEST_TOTAL_SHARDS=${ARG_SHARDS};GTEST_SHARD_INDEX=${shard}"
                                                   ENVIRONMENT_MODIFICATION "${own_display}")
   endforeach()
 endfunction()

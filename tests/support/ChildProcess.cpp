@@ -3,7 +3,11 @@
 #include <cerrno>
 #include <chrono>
 #include <csignal>
+#include <cstdlib>
+#include <fcntl.h>
+#include <mutex>
 #include <poll.h>
+#include <set>
 #include <spawn.h>
 #include <stdexcept>
 #include <sys/wait.h>
@@ -14,10 +18,33 @@ extern char** environ;
 
 namespace testing_support {
 
+namespace {
+
+std::mutex runningMutex;
+std::set<pid_t> running;
+
+// A test process ended by the test watchdog ends its children too: one left running (a program
+// waiting in an error box, say) would hold the test's output open, and the runner would wait for it.
+void killRunning() {
+  std::lock_guard lock(runningMutex);
+  for (pid_t pid : running) kill(pid, SIGKILL);
+}
+
+void remember(pid_t pid) {
+  static const bool registered = (std::at_quick_exit(killRunning), true);
+  (void)registered;
+  std::lock_guard lock(runningMutex);
+  running.insert(pid);
+}
+
+}  // namespace
+
 ChildProcess::ChildProcess(const std::vector<std::string>& arguments) {
   int out[2];
   int in[2];
-  if (pipe(out) != 0 || pipe(in) != 0) throw std::runtime_error("pipe failed");
+  // Close-on-exec: the child gets them as its standard input and output only, and no later child
+  // inherits them (one would keep this child's input open after the test has gone).
+  if (pipe2(out, O_CLOEXEC) != 0 || pipe2(in, O_CLOEXEC) != 0) throw std::runtime_error("pipe failed");
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_adddup2(&actions, in[0], STDIN_FILENO);
@@ -37,6 +64,13 @@ ChildProcess::ChildProcess(const std::vector<std::string>& arguments) {
     pid_ = -1;
     throw std::runtime_error("cannot start " + arguments.front());
   }
+  remember(pid_);
+}
+
+void ChildProcess::reaped() {
+  std::lock_guard lock(runningMutex);
+  running.erase(pid_);
+  pid_ = -1;
 }
 
 ChildProcess::~ChildProcess() {
@@ -80,7 +114,7 @@ std::optional<int> ChildProcess::waitForExit(double seconds) {
   int status = 0;
   while (pid_ > 0) {
     if (waitpid(pid_, &status, WNOHANG) == pid_) {
-      pid_ = -1;
+      reaped();
       return status;
     }
     if (std::chrono::steady_clock::now() > deadline) return std::nullopt;
@@ -100,14 +134,14 @@ int ChildProcess::stop() {
   // A program built with sanitizers can take seconds to quit on a busy machine.
   for (int i = 0; i < 3000; ++i) {
     if (waitpid(pid_, &status, WNOHANG) == pid_) {
-      pid_ = -1;
+      reaped();
       return status;
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
   }
   kill(pid_, SIGKILL);
   waitpid(pid_, &status, 0);
-  pid_ = -1;
+  reaped();
   return status;
 }
 

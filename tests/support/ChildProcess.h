@@ -1,4 +1,5 @@
-// A helper process of a test: started with an argument vector, ended by pid.
+// A helper process of a test: started with an argument vector, ended by pid; killed too when the test
+// watchdog ends the test process.
 #pragma once
 
 #include <optional>
@@ -27,6 +28,8 @@ class ChildProcess {
   int stop();
 
  private:
+  void reaped();
+
   pid_t pid_ = -1;
   int output_ = -1;
   int input_ = -1;

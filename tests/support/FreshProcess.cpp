@@ -58,35 +58,48 @@ std::unique_ptr<ChildProcess> startAlone(const std::string& name) {
   return child;
 }
 
+std::string runningTest() {
+  const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
+  return std::string(test->test_suite_name()) + "." + test->name();
+}
+
 }  // namespace
 
-bool inAFreshProcess() { return inAFreshProcessWithin(kSilentSeconds); }
+bool inItsOwnProcess() {
+  const char* marker = std::getenv(kMarker);
+  return marker != nullptr && runningTest() == marker;
+}
 
-bool inAFreshProcessWithin(int seconds) {
-  const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
-  const std::string name = std::string(test->test_suite_name()) + "." + test->name();
-  if (const char* marker = std::getenv(kMarker); marker != nullptr && name == marker) return true;
-
-  auto child = startAlone(name);
-  std::string output;
+AloneRun runAlone(int seconds) {
+  auto child = startAlone(runningTest());
+  AloneRun run;
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
   try {
     for (;;) {
       const auto left = std::chrono::duration_cast<std::chrono::seconds>(deadline - std::chrono::steady_clock::now());
-      output += child->readLine(static_cast<int>(std::max<std::chrono::seconds::rep>(left.count(), 1))) + "\n";
+      run.output += child->readLine(static_cast<int>(std::max<std::chrono::seconds::rep>(left.count(), 1))) + "\n";
     }
   } catch (const std::runtime_error&) {
     // its output has ended (or it said nothing for too long: it is stopped below)
   }
-  // A child still running at the deadline hangs.
   const std::chrono::duration<double> left = deadline - std::chrono::steady_clock::now();
-  std::optional<int> status = child->waitForExit(std::max(left.count(), 0.0));
-  if (!status) {
-    status = child->stop();
-    ADD_FAILURE() << "in its own process: still running after " << seconds << " s";
+  run.status = child->waitForExit(std::max(left.count(), 0.0));
+  if (!run.status) child->stop();
+  return run;
+}
+
+bool inAFreshProcess() { return inAFreshProcessWithin(kSilentSeconds); }
+
+bool inAFreshProcessWithin(int seconds) {
+  if (inItsOwnProcess()) return true;
+  const AloneRun run = runAlone(seconds);
+  // A child still running at the deadline hangs.
+  if (!run.status) {
+    ADD_FAILURE() << "in its own process: still running after " << seconds << " s:\n" << run.output;
+    return false;
   }
-  EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0) << "in its own process:\n" << output;
-  EXPECT_NE(output.find("[  PASSED  ] 1 test."), std::string::npos) << "in its own process:\n" << output;
+  EXPECT_TRUE(WIFEXITED(*run.status) && WEXITSTATUS(*run.status) == 0) << "in its own process:\n" << run.output;
+  EXPECT_NE(run.output.find("[  PASSED  ] 1 test."), std::string::npos) << "in its own process:\n" << run.output;
   return false;
 }
 

@@ -7,6 +7,9 @@
 //   }
 #pragma once
 
+#include <optional>
+#include <string>
+
 namespace testing_support {
 
 // True in the test's own process. Elsewhere runs this executable again for the running test alone
@@ -15,5 +18,18 @@ bool inAFreshProcess();
 // The same, and the child fails the test if it has not ended within `seconds` (a hang fails instead
 // of stalling the suite).
 bool inAFreshProcessWithin(int seconds);
+
+// True in the process a parent started for the running test alone.
+bool inItsOwnProcess();
+
+// What the running test did run again alone: its standard output, and its exit status unless it was
+// still running after `seconds` (then it is stopped).
+struct AloneRun {
+  std::string output;
+  std::optional<int> status;
+};
+// Runs this executable again for the running test alone (its own sandbox; the environment and the
+// display as here, without the GoogleTest settings).
+AloneRun runAlone(int seconds);
 
 }  // namespace testing_support

@@ -1,11 +1,13 @@
 // The main of every test executable: each test process runs in its own sandbox (and, where
 // GULLRAKE_OWN_DISPLAY is set, on an X server of its own) with GNUstep started in the program's
 // look; an exception that reaches the unhandled-exception handler fails the test, and so does a
-// message sent with types other than those the answering method declares.
+// message sent with types other than those the answering method declares. A test that runs past its
+// limit ends the process, which says what modal windows were up.
 #include "platform/framework/Theme.h"
 #include "platform/objc/CallbackGuard.h"
 #include "platform/objc/Process.h"
 #include "platform/objc/SendTypes.h"
+#include "tests/support/ModalWindows.h"
 #include "tests/support/PrivateDisplay.h"
 #include "tests/support/Sandbox.h"
 #include "tests/support/TestWatchdog.h"
@@ -47,8 +49,9 @@ int main(int argc, char** argv) {
   objc::initialiseProcess(argc, argv);
   objc::setUnhandledHandler(failTest);
   objc::checkSentTypes(failSend);
+  testing_support::watchModalWindows();
   appkit::useTheme(GULLRAKE_BUNDLE_DIR "/Resources/Gullrake.theme");
   testing::InitGoogleTest(&argc, argv);
-  testing::UnitTest::GetInstance()->listeners().Append(new testing_support::TestWatchdog(testCeiling()));
+  testing::UnitTest::GetInstance()->listeners().Append(new testing_support::TestWatchdog(testCeiling(), testing_support::modalWindowsUp));
   return RUN_ALL_TESTS();
 }

@@ -2,10 +2,12 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 
 namespace testing_support {
 
-TestWatchdog::TestWatchdog(std::chrono::seconds ceiling) : ceiling_(ceiling), watcher_([this] { watch(); }) {}
+TestWatchdog::TestWatchdog(std::chrono::seconds ceiling, std::function<std::string()> showing)
+    : ceiling_(ceiling), showing_(std::move(showing)), watcher_([this] { watch(); }) {}
 
 TestWatchdog::~TestWatchdog() {
   {
@@ -40,9 +42,10 @@ void TestWatchdog::watch() {
       changed_.wait(lock);
     } else if (changed_.wait_until(lock, deadline_) == std::cv_status::timeout && !running_.empty() &&
                std::chrono::steady_clock::now() >= deadline_) {
-      std::fprintf(stderr, "\n[  TIMEOUT ] %s did not end within %lld s\n", running_.c_str(),
-                   static_cast<long long>(ceiling_.count()));
-      std::fflush(stderr);
+      // On standard output, with the test's own: a parent that runs the test alone reads it there.
+      std::printf("\n[  TIMEOUT ] %s did not end within %lld s\n%s", running_.c_str(),
+                  static_cast<long long>(ceiling_.count()), showing_().c_str());
+      std::fflush(stdout);
       std::quick_exit(124);
     }
   }

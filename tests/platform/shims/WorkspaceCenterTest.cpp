@@ -1,17 +1,23 @@
 #include "platform/shims/Shims.h"
 
+#include "platform/framework/DebugLog.h"
 #include "platform/objc/AutoreleasePool.h"
 #include "platform/objc/ClassBuilder.h"
 #include "platform/objc/Message.h"
 #include "platform/objc/Strings.h"
+#include "tests/support/ChildProcess.h"
 #include "tests/support/Daemons.h"
 #include "tests/support/FreshProcess.h"
 #include "tests/support/Sandbox.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
+#include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -63,6 +69,33 @@ bool runUntilReceived(const std::string& name) {
   return true;
 }
 
+// A gdnc that holds its name but cannot be reached, for the life of the object: "drop" is one that
+// is ending (gdnc ends by itself once its last client has gone), which takes a connection and closes
+// it; "silent" one that is stopped, which answers nothing.
+class UnreachableDaemon {
+ public:
+  explicit UnreachableDaemon(const std::string& behaviour) : process_({"/usr/bin/python3", script(), "GDNCServer", behaviour}) {
+    if (process_.readLine(30) != "ready") throw std::runtime_error("the unreachable daemon did not start");
+  }
+
+ private:
+  static std::string script() {
+    const char* source = std::getenv("GULLRAKE_SOURCE_DIR");
+    return std::string(source != nullptr ? source : ".") + "/tests/support/unreachable_daemon.py";
+  }
+  testing_support::ChildProcess process_;
+};
+
+// What the system log is told while the object lives.
+struct LoggedLines {
+  std::vector<std::string> lines;
+  System::LogSink previous = System::SetLogSink([this](const std::string& line) { lines.push_back(line); });
+  LoggedLines() = default;
+  ~LoggedLines() { System::SetLogSink(previous); }
+  LoggedLines(const LoggedLines&) = delete;
+  LoggedLines& operator=(const LoggedLines&) = delete;
+};
+
 TEST(WorkspaceCenter, WithoutADaemonNotificationsReachOnlyTheApplicationAndStartNone) {
   objc::AutoreleasePool pool;
   const ObservedWorkspaceCenter observed;
@@ -71,6 +104,23 @@ TEST(WorkspaceCenter, WithoutADaemonNotificationsReachOnlyTheApplicationAndStart
   EXPECT_EQ(received, std::vector<std::string>{"GullrakeLocalNotification"});
   EXPECT_TRUE(testing_support::Sandbox::current().processes("gdnc").empty()) << "gdnc was started";
 }
+
+class WorkspaceCenterWithAnUnreachableDaemon : public testing::TestWithParam<const char*> {};
+
+TEST_P(WorkspaceCenterWithAnUnreachableDaemon, KeepsObserversAndPostsInTheApplicationAndLogsWhy) {
+  const UnreachableDaemon daemon(GetParam());
+  const LoggedLines log;
+  objc::AutoreleasePool pool;
+  const ObservedWorkspaceCenter observed;
+  post(observed.center, "GullrakeLocalNotification");
+  EXPECT_EQ(received, std::vector<std::string>{"GullrakeLocalNotification"});
+  EXPECT_THAT(log.lines, testing::Contains(testing::HasSubstr(
+                             "Workspace notifications stay in this application: the notification daemon (gdnc) is "
+                             "registered but does not answer")));
+  EXPECT_TRUE(testing_support::Sandbox::current().processes("gdnc").empty()) << "gdnc was started";
+}
+
+INSTANTIATE_TEST_SUITE_P(EndingOrStopped, WorkspaceCenterWithAnUnreachableDaemon, testing::Values("drop", "silent"));
 
 // Once the workspace's center has reached a daemon it keeps the distributed center, which starts a
 // new daemon when the old one has gone and does not tell it of the observers: no later test of the
@@ -89,6 +139,25 @@ TEST(WorkspaceCenterInAFreshProcess, WithADaemonNotificationsGoThroughItBothWays
   post(center, "GullrakeDistributedNotification");
   EXPECT_TRUE(runUntilReceived("GullrakeDistributedNotification"));
   EXPECT_EQ(testing_support::Sandbox::current().processes("gdnc").size(), 1U);
+}
+
+// The daemon goes while the center is connected, and one that cannot be reached takes its name.
+TEST(WorkspaceCenterInAFreshProcess, PostsStayInTheApplicationOnceTheDaemonCannotBeReached) {
+  if (!testing_support::inAFreshProcess()) return;
+  std::optional<testing_support::Daemons> daemons(std::in_place, {testing_support::Daemon::NotificationCenter});
+  objc::AutoreleasePool pool;
+  const ObservedWorkspaceCenter observed;
+  post(observed.center, "GullrakeDistributedNotification");
+  ASSERT_TRUE(runUntilReceived("GullrakeDistributedNotification"));
+  daemons.reset();
+  const UnreachableDaemon daemon("drop");
+  const LoggedLines log;
+  received.clear();
+  post(observed.center, "GullrakeLocalNotification");
+  EXPECT_EQ(received, std::vector<std::string>{"GullrakeLocalNotification"});
+  EXPECT_THAT(log.lines, testing::Contains(testing::HasSubstr(
+                             "Workspace notifications stay in this application: the notification daemon (gdnc) cannot "
+                             "be reached")));
 }
 
 }  // namespace
