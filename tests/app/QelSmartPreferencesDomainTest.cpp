@@ -9,6 +9,7 @@
 #include "platform/objc/Strings.h"
 #include "tests/common/LoggedSince.h"
 #include "tests/support/ChildProcess.h"
+#include "tests/support/FreshDefaults.h"
 #include "tests/support/Sandbox.h"
 #include "tests/support/WorldTexts.h"
 
@@ -90,6 +91,11 @@ class SettingsDomain : public testing::Test {
   static std::filesystem::path defaultsFile() {
     return objc::text(GSDefaultsRootForUser(NSUserName())) + "/" + processName() + ".plist";
   }
+
+ private:
+  // Each test writes the process's own domain: the next test (or this one again) starts without
+  // its values, which would otherwise leave a write unchanged and so unflushed.
+  testing_support::FreshDefaults settings_;
 };
 
 TEST_F(SettingsDomain, EveryKindSurvivesARestart) {
