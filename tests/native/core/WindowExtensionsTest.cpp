@@ -43,15 +43,17 @@ class WindowExtensionsTest : public testing::Test {
   Cocoa::NSRect frame() const { return objc::send<Cocoa::NSRect, "frame">(window->Handle()); }
 
   // GNUstep animates a frame on the run loop, and the window manager may report a frame's size before
-  // its place: runs it until the content has that size and, where given, that place (10 s at most).
+  // its place: runs the loop, a pass for each timer or event, until the content has that size and,
+  // where given, that place (for 30 s at most, the bound of a fault that never lets it arrive).
   void settle(int width, int height, std::optional<double> left = {}, std::optional<double> top = {}) const {
     const auto there = [&] {
       return window->Width() == width && window->Height() == height && (!left || window->Left() == *left) &&
              (!top || window->Top() == *top);
     };
-    for (int i = 0; i < 200 && !there(); ++i)
-      objc::send<void, "runUntilDate:">(objc::send<::id, "currentRunLoop">(objc::cls<"NSRunLoop">()),
-                                        objc::send<::id, "dateWithTimeIntervalSinceNow:">(objc::cls<"NSDate">(), 0.05));
+    ::id loop = objc::send<::id, "currentRunLoop">(objc::cls<"NSRunLoop">());
+    ::id limit = objc::send<::id, "dateWithTimeIntervalSinceNow:">(objc::cls<"NSDate">(), 30.0);
+    while (!there() && objc::send<double, "timeIntervalSinceNow">(limit) > 0)
+      objc::send<BOOL, "runMode:beforeDate:">(loop, objc::string("NSDefaultRunLoopMode"), limit);
   }
 
   objc::AutoreleasePool pool;
@@ -85,17 +87,22 @@ TEST_F(WindowExtensionsTest, SmoothResizeKeepsTheAnchorsPointInPlace) {
   }
 }
 
+// GNUstep takes an animation's first step within the call: a resize that started posts one at once.
 TEST_F(WindowExtensionsTest, SmoothResizeMovesByHalfPointsAndIgnoresUnknownAnchors) {
+  int resized = 0;
+  window->Resized = [&resized] { ++resized; };
   const double left = frame().origin.x;
   WindowExtensions::SmoothResize(window, 401, 300, 8);
+  EXPECT_GT(resized, 0);
   settle(401, 300);
   EXPECT_NEAR(frame().origin.x, left - 0.5, 0.5);  // GNUstep keeps window frames on whole points
   const Cocoa::NSRect before = frame();
   for (int anchor : {9, -1}) {
+    resized = 0;
     WindowExtensions::SmoothResize(window, 600, 500, anchor);
-    settle(600, 500);
-    EXPECT_EQ(frame().size.width, before.size.width);
-    EXPECT_EQ(frame().size.height, before.size.height);
+    EXPECT_EQ(resized, 0) << anchor;
+    EXPECT_EQ(frame().size.width, before.size.width) << anchor;
+    EXPECT_EQ(frame().size.height, before.size.height) << anchor;
   }
   EXPECT_THROW(WindowExtensions::SmoothResize(nullptr, 1, 1, 0), NilObjectException);
 }
