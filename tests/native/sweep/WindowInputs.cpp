@@ -6,6 +6,7 @@
 #include "platform/objc/Message.h"
 #include "platform/objc/Strings.h"
 #include "tests/native/sweep/Sweep.h"
+#include "tests/support/Daemons.h"
 #include "tests/support/Sandbox.h"
 
 #include <gtest/gtest.h>
@@ -74,6 +75,11 @@ void useChildrenOnTheDisplay(Table& table) {
 }
 
 void runAndRecord(const Table& table) {
+  // The children find GNUstep's daemons running. A child that asks for one would otherwise start it
+  // and wait for it to come up before its first call, under load for longer than a call's limit;
+  // and a pasteboard server a child started ends with it, so the next child waited again.
+  const testing_support::Daemons daemons{testing_support::Daemon::NotificationCenter,
+                                         testing_support::Daemon::Pasteboard};
   const auto size = table.run();
   testing::Test::RecordProperty("classes", static_cast<int>(size.classes));
   testing::Test::RecordProperty("members", static_cast<int>(size.members));

@@ -54,7 +54,8 @@ class Table;
 // the display and aborts every modal loop (a modal window, a sheet, a print or alert panel) a moment
 // after it starts, so a member that runs one answers instead of waiting for a person.
 void useChildrenOnTheDisplay(Table& table);
-// Runs the table and records its size as the test's properties.
+// Runs the table with GNUstep's daemons up (the notification centre and the pasteboard server), and
+// records its size as the test's properties.
 void runAndRecord(const Table& table);
 
 template <>
