@@ -43,17 +43,21 @@ class WindowExtensionsTest : public testing::Test {
   Cocoa::NSRect frame() const { return objc::send<Cocoa::NSRect, "frame">(window->Handle()); }
 
   // GNUstep animates a frame on the run loop, and the window manager may report a frame's size before
-  // its place: runs the loop, a pass for each timer or event, until the content has that size and,
-  // where given, that place (for 30 s at most, the bound of a fault that never lets it arrive).
+  // its place, which reaches the frame as a queued event: handles events, each wait lasting until the
+  // ceiling of 30 s, until the content has that size and, where given, that place.
   void settle(int width, int height, std::optional<double> left = {}, std::optional<double> top = {}) const {
     const auto there = [&] {
       return window->Width() == width && window->Height() == height && (!left || window->Left() == *left) &&
              (!top || window->Top() == *top);
     };
-    ::id loop = objc::send<::id, "currentRunLoop">(objc::cls<"NSRunLoop">());
-    ::id limit = objc::send<::id, "dateWithTimeIntervalSinceNow:">(objc::cls<"NSDate">(), 30.0);
-    while (!there() && objc::send<double, "timeIntervalSinceNow">(limit) > 0)
-      objc::send<BOOL, "runMode:beforeDate:">(loop, objc::string("NSDefaultRunLoopMode"), limit);
+    ::id app = objc::send<::id, "sharedApplication">(objc::cls<"NSApplication">());
+    ::id ceiling = objc::send<::id, "dateWithTimeIntervalSinceNow:">(objc::cls<"NSDate">(), 30.0);
+    while (!there()) {
+      ::id event = objc::send<::id, "nextEventMatchingMask:untilDate:inMode:dequeue:">(
+          app, ~0UL, ceiling, objc::string("NSDefaultRunLoopMode"), static_cast<BOOL>(YES));
+      if (event == nullptr) return;
+      objc::send<void, "sendEvent:">(app, event);
+    }
   }
 
   objc::AutoreleasePool pool;
