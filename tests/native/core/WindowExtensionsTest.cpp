@@ -21,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdint>
 #include <optional>
 
@@ -42,21 +43,23 @@ class WindowExtensionsTest : public testing::Test {
 
   Cocoa::NSRect frame() const { return objc::send<Cocoa::NSRect, "frame">(window->Handle()); }
 
-  // GNUstep animates a frame on the run loop, and the window manager may report a frame's size before
-  // its place, which reaches the frame as a queued event: handles events, each wait lasting until the
-  // ceiling of 30 s, until the content has that size and, where given, that place.
+  // GNUstep animates a frame on the run loop's timers, and the window manager may report a frame's
+  // size before its place, which reaches the frame as a queued event: handles events until the
+  // content has that size and, where given, that place, for 30 s at most. An animation's last step
+  // need post no event, so each wait ends after 50 ms to look at the frame again.
   void settle(int width, int height, std::optional<double> left = {}, std::optional<double> top = {}) const {
     const auto there = [&] {
       return window->Width() == width && window->Height() == height && (!left || window->Left() == *left) &&
              (!top || window->Top() == *top);
     };
     ::id app = objc::send<::id, "sharedApplication">(objc::cls<"NSApplication">());
-    ::id ceiling = objc::send<::id, "dateWithTimeIntervalSinceNow:">(objc::cls<"NSDate">(), 30.0);
-    while (!there()) {
+    const auto ceiling = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (!there() && std::chrono::steady_clock::now() < ceiling) {
+      objc::AutoreleasePool passPool;
+      ::id until = objc::send<::id, "dateWithTimeIntervalSinceNow:">(objc::cls<"NSDate">(), 0.05);
       ::id event = objc::send<::id, "nextEventMatchingMask:untilDate:inMode:dequeue:">(
-          app, ~0UL, ceiling, objc::string("NSDefaultRunLoopMode"), static_cast<BOOL>(YES));
-      if (event == nullptr) return;
-      objc::send<void, "sendEvent:">(app, event);
+          app, ~0UL, until, objc::string("NSDefaultRunLoopMode"), static_cast<BOOL>(YES));
+      if (event != nullptr) objc::send<void, "sendEvent:">(app, event);
     }
   }
 
