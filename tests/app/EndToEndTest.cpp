@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -103,6 +104,12 @@ std::vector<std::string> filesOf(std::initializer_list<int> numbers) {
   return result;
 }
 
+// A program that did not get where a test waited for it in time: what its threads are doing.
+void tellWhereItStalled(const testing_support::ChildProcess& app) {
+  std::printf("The program did not get there in time; its threads:\n%s", app.stacks().c_str());
+  std::fflush(stdout);
+}
+
 // Runs the program until `expected` is in the downloads folder (and a moment longer), then quits it.
 void runUntilDownloaded(const fs::path& downloads, const std::vector<std::string>& expected) {
   testing_support::ChildProcess app({GULLRAKE_BUNDLE_DIR "/Gullrake"});
@@ -110,6 +117,7 @@ void runUntilDownloaded(const fs::path& downloads, const std::vector<std::string
   auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
   while (names(downloads) != expected && std::chrono::steady_clock::now() < deadline)
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  if (names(downloads) != expected) tellWhereItStalled(app);
   std::this_thread::sleep_for(std::chrono::seconds(2));  // nothing more arrives
   int status = app.stop();
   ASSERT_TRUE(WIFEXITED(status)) << status;
@@ -210,6 +218,7 @@ TEST(EndToEnd, AFirstCheckKilledAnywhereFetchesEveryItemOnceAtTheNextStart) {
       while (downloadsAsked() - asked < 1 + point * kFeeds * kItems / kPoints &&
              std::chrono::steady_clock::now() < deadline)
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
+      if (downloadsAsked() - asked < 1 + point * kFeeds * kItems / kPoints) tellWhereItStalled(app);
       ASSERT_EQ(kill(app.pid(), SIGKILL), 0);
       ASSERT_TRUE(app.waitForExit(20).has_value());
     }
@@ -419,7 +428,8 @@ TEST(EndToEnd, WhatAKilledRunLeftHalfDoneIsCleanedUpAndFetchedAtTheNextStart) {
   {
     testing_support::ChildProcess app({GULLRAKE_BUNDLE_DIR "/Gullrake"});
     EXPECT_EQ(app.readLine(60), "Gullrake started");
-    ASSERT_TRUE(waitUntil([&] { return !names(tagged).empty(); })) << "the download has begun";
+    ASSERT_TRUE(waitUntil([&] { return !names(tagged).empty(); }))
+        << "the download has begun; the program's threads:\n" << app.stacks();
     ASSERT_EQ(kill(app.pid(), SIGKILL), 0);
     ASSERT_TRUE(app.waitForExit(20).has_value());
   }
@@ -442,7 +452,7 @@ TEST(EndToEnd, WhatAKilledRunLeftHalfDoneIsCleanedUpAndFetchedAtTheNextStart) {
   EXPECT_TRUE(waitUntil([&] {
     return partials() == std::vector<std::string>{".notes.gullrake-partial-abcdef"} &&
            fs::exists(tagged / "Stalled.torrent");
-  })) << partials().size();
+  })) << partials().size() << " partial files; the program's threads:\n" << app.stacks();
   EXPECT_EQ(WEXITSTATUS(app.stop()), 0);
   std::vector<std::string> kept = mine;
   kept.push_back("Stalled.torrent");
@@ -488,7 +498,8 @@ TEST(EndToEnd, SigtermEndsALargeFirstCheckAndItsHistoryKeepsOnlyWhatArrived) {
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
   while (downloadsAsked() < 20 && std::chrono::steady_clock::now() < deadline)
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
-  ASSERT_GE(downloadsAsked(), 20) << "the downloads did not begin";
+  ASSERT_GE(downloadsAsked(), 20) << "the downloads did not begin; the program's threads:\n"
+                                  << app.stacks();
   ASSERT_EQ(kill(app.pid(), SIGTERM), 0);
   const std::optional<int> status = app.waitForExit(20);
   ASSERT_TRUE(status.has_value()) << "still running 20 s after SIGTERM";

@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <chrono>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
 #include <mutex>
@@ -30,6 +31,19 @@ void killRunning() {
   for (pid_t pid : running) kill(pid, SIGKILL);
 }
 
+// The backtraces of the threads of process `pid`, as the debugger prints them.
+std::string stacksOf(pid_t pid) {
+  const std::string command =
+      "gdb -batch -nx -p " + std::to_string(pid) + " -ex 'thread apply all bt' </dev/null 2>&1";
+  FILE* debugger = popen(command.c_str(), "r");
+  if (debugger == nullptr) return "(no debugger)\n";
+  std::string text;
+  char chunk[4096];
+  for (std::size_t n; (n = std::fread(chunk, 1, sizeof chunk, debugger)) > 0;) text.append(chunk, n);
+  pclose(debugger);
+  return text;
+}
+
 void remember(pid_t pid) {
   static const bool registered = (std::at_quick_exit(killRunning), true);
   (void)registered;
@@ -39,7 +53,7 @@ void remember(pid_t pid) {
 
 }  // namespace
 
-ChildProcess::ChildProcess(const std::vector<std::string>& arguments) {
+ChildProcess::ChildProcess(const std::vector<std::string>& arguments) : command_(arguments.front()) {
   int out[2];
   int in[2];
   // Close-on-exec: the child gets them as its standard input and output only, and no later child
@@ -99,7 +113,9 @@ std::string ChildProcess::readLine(int seconds) {
       return line;
     }
     auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
-    if (left.count() <= 0) throw std::runtime_error("child process said nothing in time");
+    if (left.count() <= 0)
+      throw std::runtime_error(command_ + " said nothing in " + std::to_string(seconds) + " s; its threads:\n" +
+                               stacks());
     pollfd p{output_, POLLIN, 0};
     if (poll(&p, 1, static_cast<int>(left.count())) <= 0) continue;
     char chunk[512];
@@ -107,6 +123,19 @@ std::string ChildProcess::readLine(int seconds) {
     if (n <= 0) throw std::runtime_error("child process closed its output");
     buffered_.append(chunk, static_cast<size_t>(n));
   }
+}
+
+std::string ChildProcess::stacks() const { return pid_ > 0 ? stacksOf(pid_) : std::string(); }
+
+std::string ChildProcess::runningStacks() {
+  std::set<pid_t> pids;
+  {
+    std::lock_guard lock(runningMutex);
+    pids = running;
+  }
+  std::string text;
+  for (pid_t pid : pids) text += "Threads of child process " + std::to_string(pid) + ":\n" + stacksOf(pid);
+  return text;
 }
 
 std::optional<int> ChildProcess::waitForExit(double seconds) {

@@ -22,6 +22,11 @@ class ChildProcess {
   // Writes `line` and a line end to the child's standard input.
   void writeLine(const std::string& line);
   pid_t pid() const { return pid_; }
+  // What the running child's threads are doing (a debugger's backtraces), for a test to tell why
+  // the child did not do what it waited for; "" once the child has ended.
+  std::string stacks() const;
+  // The backtraces of every child still running, for the test watchdog.
+  static std::string runningStacks();
   // The exit status once the child has ended by itself; nothing after `seconds` (it still runs).
   std::optional<int> waitForExit(double seconds);
   // SIGTERM, then SIGKILL if it has not gone after two seconds; answers the exit status.
@@ -30,6 +35,7 @@ class ChildProcess {
  private:
   void reaped();
 
+  std::string command_;
   pid_t pid_ = -1;
   int output_ = -1;
   int input_ = -1;

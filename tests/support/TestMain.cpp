@@ -2,11 +2,12 @@
 // GULLRAKE_OWN_DISPLAY is set, on an X server of its own) with GNUstep started in the program's
 // look; an exception that reaches the unhandled-exception handler fails the test, and so does a
 // message sent with types other than those the answering method declares. A test that runs past its
-// limit ends the process, which says what modal windows were up.
+// limit ends the process, which says what modal windows were up and what its child processes were doing.
 #include "platform/framework/Theme.h"
 #include "platform/objc/CallbackGuard.h"
 #include "platform/objc/Process.h"
 #include "platform/objc/SendTypes.h"
+#include "tests/support/ChildProcess.h"
 #include "tests/support/ModalWindows.h"
 #include "tests/support/PrivateDisplay.h"
 #include "tests/support/Sandbox.h"
@@ -52,6 +53,8 @@ int main(int argc, char** argv) {
   testing_support::watchModalWindows();
   appkit::useTheme(GULLRAKE_BUNDLE_DIR "/Resources/Gullrake.theme");
   testing::InitGoogleTest(&argc, argv);
-  testing::UnitTest::GetInstance()->listeners().Append(new testing_support::TestWatchdog(testCeiling(), testing_support::modalWindowsUp));
+  testing::UnitTest::GetInstance()->listeners().Append(new testing_support::TestWatchdog(testCeiling(), [] {
+    return testing_support::modalWindowsUp() + testing_support::ChildProcess::runningStacks();
+  }));
   return RUN_ALL_TESTS();
 }
