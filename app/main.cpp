@@ -36,7 +36,6 @@ void announce(const char* message) {
 int main(int argc, char** argv) {
   objc::initialiseProcess(argc, argv);
   openlog("Gullrake", LOG_PID, LOG_USER);
-  tray::installStatusBar();
   Cocoa::RegisterFoundationWrappers();
   Cocoa::RegisterAppKitWrappers();
   Cocoa::RegisterGraphicsWrappers();
@@ -54,6 +53,7 @@ int main(int argc, char** argv) {
     closelog();
     return 0;
   }
+  tray::installStatusBar();
   _InitFileTypes();
   Tide::KeepLeftoversIn(support);
   Tide::RemoveInterruptedInstall(Tide::TrueExecutableFile());
