@@ -30,6 +30,8 @@ class DesktopTray {
   std::vector<std::string> items();
   // Whether the host is up and lists no item, waiting for an earlier program's icon to go.
   bool readyForATest();
+  // A connection to the display, nullptr when it did not open.
+  Display* display() const { return display_; }
 
   // The one a suite shares, between its SetUpTestSuite and TearDownTestSuite.
   static void startShared();
@@ -49,9 +51,14 @@ class OnTheDesktop : public Base {
  protected:
   static void SetUpTestSuite() { DesktopTray::startShared(); }
   static void TearDownTestSuite() { DesktopTray::endShared(); }
-  void SetUp() override { ASSERT_TRUE(desktop().readyForATest()) << "no status notifier host, or one still showing an icon"; }
+  void SetUp() override {
+    ASSERT_TRUE(desktop().readyForATest()) << "no status notifier host, or one still showing an icon";
+    display = desktop().display();
+  }
 
   static DesktopTray& desktop() { return DesktopTray::shared(); }
+
+  Display* display = nullptr;
 };
 
 }  // namespace app_testing

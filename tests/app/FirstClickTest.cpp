@@ -53,8 +53,6 @@ class FirstClick : public app_testing::OnTheDesktop<testing::TestWithParam<gui_t
   void SetUp() override {
     OnTheDesktop::SetUp();
     if (HasFatalFailure()) return;
-    display = tray_test::openPrivateDisplay();
-    ASSERT_NE(display, nullptr);
     app_testing::setAppPreference("ConnectivityTestURL", server.url("/online"));
     app_testing::setAppPreference("FirstBoot", true);
     app_testing::setAppPreference("TUCheckForUpdatesAtStartUp", false);
@@ -64,10 +62,7 @@ class FirstClick : public app_testing::OnTheDesktop<testing::TestWithParam<gui_t
     ASSERT_TRUE(tray_test::waitFor([&] { return (window = tray_test::namedWindow(display, kWindowTitle)) != None; }, 60))
         << "the preferences window did not open";
   }
-  void TearDown() override {
-    app.reset();
-    if (display != nullptr) XCloseDisplay(display);
-  }
+  void TearDown() override { app.reset(); }
 
   // Where the middle of the "+" segment is on the screen once the window manager has placed the
   // window and the program has drawn it (its bottom in the light window colour, the same at two
@@ -97,7 +92,6 @@ class FirstClick : public app_testing::OnTheDesktop<testing::TestWithParam<gui_t
   }
 
   testing_support::HttpServer server{R"({"/online": {"body": "<html>online</html>"}})"};
-  Display* display = nullptr;
   std::unique_ptr<testing_support::ChildProcess> app;
   Window window = None;
 };

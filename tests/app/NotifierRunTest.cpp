@@ -31,18 +31,13 @@ class NotifierRun : public app_testing::OnTheDesktop<testing::TestWithParam<gui_
   void SetUp() override {
     OnTheDesktop::SetUp();
     if (HasFatalFailure()) return;
-    display = tray_test::openPrivateDisplay();
-    ASSERT_NE(display, nullptr);
     app_testing::setAppPreference("ConnectivityTestURL", server.url("/online"));
     app_testing::setAppPreference("FirstBoot", false);
     app = std::make_unique<testing_support::ChildProcess>(std::vector<std::string>{GULLRAKE_BUNDLE_DIR "/Gullrake"});
     ASSERT_EQ(app->readLine(60), "Gullrake started");
     ASSERT_TRUE(waitFor([&] { return desktop().items().size() == 1; })) << "the icon did not reach the host";
   }
-  void TearDown() override {
-    app.reset();
-    if (display != nullptr) XCloseDisplay(display);
-  }
+  void TearDown() override { app.reset(); }
 
   // The middle of the program's icon in the panel: its dark strokes on the light panel, drawn the
   // same at two looks in a row.
@@ -80,7 +75,6 @@ class NotifierRun : public app_testing::OnTheDesktop<testing::TestWithParam<gui_
 
   const app_testing::ProgramRuns runs;
   testing_support::HttpServer server{R"({"/online": {"body": "<html>online</html>"}})"};
-  Display* display = nullptr;
   std::unique_ptr<testing_support::ChildProcess> app;
 };
 
