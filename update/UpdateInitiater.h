@@ -3,8 +3,9 @@
 // calls InstallPendingUpdate, which writes the replacement script (its names and paths filled in as
 // single-quoted words) into a fresh private folder and starts it detached. The script waits (flock)
 // until this process has ended, copies the new folder beside the bundle, swaps the two by renaming,
-// and relaunches the program with "--tide-success <version>", or restores the old bundle and
-// relaunches it with "--tide-fail". Destroying an installer installs nothing.
+// and relaunches the program with "--tide-success <version>", then removes the program's temporary
+// folder (its own folder, the download and its log in it); or restores the old bundle and
+// relaunches it with "--tide-fail", keeping the log. Destroying an installer installs nothing.
 #pragma once
 
 #include "app/LocalizableText.h"

@@ -23,10 +23,11 @@ NEW_APP_PARENT=@@NEW_APP_PARENT@@
 TEMP_FOLDER_PATH=@@TEMP_FOLDER@@
 PID_FILE=@@PID_FILE_PATH@@
 LOG_FILE=@@LOG_FILE@@
+PROGRAM_TEMPORARY=@@PROGRAM_TEMPORARY@@
 EXCHANGE_TOOL=@@EXCHANGE_TOOL@@
 NEW_APP_OTHER_UB=@@NEW_APP_OTHER_UB@@
 @@NEW_APP_OTHER_ARRAY@@
-: "${APP_NAME:?}" "${APP_PARENT:?}" "${NEW_APP_NAME:?}" "${NEW_APP_PARENT:?}" "${TEMP_FOLDER_PATH:?}" "${PID_FILE:?}" "${LOG_FILE:?}" "${EXCHANGE_TOOL:?}"
+: "${APP_NAME:?}" "${APP_PARENT:?}" "${NEW_APP_NAME:?}" "${NEW_APP_PARENT:?}" "${TEMP_FOLDER_PATH:?}" "${PID_FILE:?}" "${LOG_FILE:?}" "${PROGRAM_TEMPORARY:?}" "${EXCHANGE_TOOL:?}"
 
 readonly true=1
 readonly false=0
@@ -96,9 +97,11 @@ if [ $PROCEED == $true ]; then
   launch "$APP_PATH" --tide-success "$APP_VERSION"
 fi
 
+# The program's temporary folder, which holds this script's folder, the download and the log, was
+# left for this script: done with, it goes whole.
 if [ $PROCEED == $true ]; then
   log_cmd 'Removing temp folder'
-  rm -rf -- "${TEMP_FOLDER_PATH:?}"
+  rm -rf -- "${TEMP_FOLDER_PATH:?}" "${PROGRAM_TEMPORARY:?}"
 fi
 )SCRIPT";
   return text;

@@ -71,7 +71,8 @@ TEST(UpdateInitiaterText, TheScriptIsValidBashWithEveryPlaceholderFilled) {
                                                    {"@@NEW_APP_PARENT@@", "'/tmp/x/decompressed/Gullrake'"},
                                                    {"@@TEMP_FOLDER@@", "'/tmp/y'"},
                                                    {"@@PID_FILE_PATH@@", "'/tmp/y/tide.lock'"},
-                                                   {"@@LOG_FILE@@", "'/tmp/tide_updater.log'"},
+                                                   {"@@LOG_FILE@@", "'/tmp/gullrake-x/tide_updater.log'"},
+                                                   {"@@PROGRAM_TEMPORARY@@", "'/tmp/gullrake-x'"},
                                                    {"@@EXCHANGE_TOOL@@", "'/opt/Gullrake.app/Tools/exchange'"},
                                                    {"@@NEW_APP_OTHER_UB@@", "0"},
                                                    {"@@NEW_APP_OTHER_ARRAY@@", "NEW_APP_OTHER_NAME[0]='lib'\n"}}));
@@ -168,19 +169,27 @@ class SwapTest : public testing::Test {
   fs::path exchange_;
 };
 
+// Done, the script removes the program's temporary folder whole, its log too; a stand-in of rm
+// keeps a copy of the log for the test as the folder goes.
 TEST_F(SwapTest, TheNewBuildReplacesTheBundleAfterTheProgramEndsAndIsLaunchedWithSuccess) {
-  ASSERT_EQ(installFromHelper("gullrake"), 0);
+  const fs::path bin = folder_.Make("bin-keep-log");
+  const fs::path kept = folder_.Root() / "kept.log";
+  WriteFile(bin / "rm",
+            "#!/bin/bash\nfor a in \"$@\"; do [ -f \"$a/" + std::string(UpdateInitiater::kLogName) + "\" ] && /usr/bin/cp -- \"$a/" +
+                UpdateInitiater::kLogName + "\" '" + kept.string() + "'; done\nexec /usr/bin/rm \"$@\"\n",
+            0755);
+  ASSERT_EQ(installFromHelper("gullrake", bin), 0);
   ASSERT_TRUE(WaitFor([&] { return readFile(marker_).rfind("new\n", 0) == 0; }, 30)) << log();
   EXPECT_EQ(readFile(marker_), "new\n--tide-success\n1.0_64-bit\n");
   EXPECT_EQ(readFile(bundle_ / "lib/x.txt"), "new");
   EXPECT_FALSE(fs::exists(bundle_ / "old.txt")) << "nothing of the old bundle is left in it";
   EXPECT_EQ(siblings(), std::vector<std::string>{"Gullrake.app"}) << "no renamed or staged copy remains";
-  ASSERT_TRUE(WaitFor([&] { return log().find("Removing temp folder") != std::string::npos; }, 10)) << log();
-  EXPECT_TRUE(WaitFor([&] { return FindNamed(helperTemporary_, UpdateInitiater::kScriptName).empty(); }, 10))
-      << "the script's folder is removed";
+  ASSERT_TRUE(WaitFor([&] { return readFile(kept).find("Removing temp folder") != std::string::npos; }, 10)) << log();
+  EXPECT_TRUE(WaitFor([&] { return fs::is_empty(helperTemporary_); }, 10))
+      << "the program's temporary folder is removed, the script's folder and the log in it:\n" << log();
   for (const char* line : {"STARTING UPDATE OF Gullrake.app", "Renaming old application Gullrake.app to .Gullrake.app.new-",
                            "...confirmed", "Starting new application at "})
-    EXPECT_NE(log().find(line), std::string::npos) << line;
+    EXPECT_NE(readFile(kept).find(line), std::string::npos) << line;
 }
 
 TEST_F(SwapTest, AFailedCopyOrMoveLeavesTheOldBundleWorkingAndLaunchesItWithFailure) {
