@@ -1,5 +1,6 @@
 #include "update/UpdateInitiater.h"
 
+#include "app/InstanceLock.h"
 #include "common/Helpers.h"
 #include "platform/framework/ApplicationBundle.h"
 #include "platform/framework/BinaryStream.h"
@@ -93,6 +94,7 @@ bool UpdateInitiater::RunScriptLinux(const std::shared_ptr<FolderItem>& temporar
                         {"@@PID_FILE_PATH@@", ShellPathQuote(pidFile)},
                         {"@@LOG_FILE@@", ShellPathQuote(log)},
                         {"@@PROGRAM_TEMPORARY@@", ShellPathQuote(programTemporary)},
+                        {"@@INSTANCE_LOCK@@", ShellQuote(InstanceLock::HeldFile().string())},
                         {"@@EXCHANGE_TOOL@@", ShellPathQuote(exchange)},
                         {"@@NEW_APP_OTHER_UB@@", std::to_string(static_cast<long>(manifest.size()) - 1)},
                         {"@@NEW_APP_OTHER_ARRAY@@", ArrayToShellScript(manifest, "NEW_APP_OTHER_NAME")}});

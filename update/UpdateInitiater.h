@@ -85,7 +85,8 @@ bool InstallPendingUpdate();
 
 // At a start: removes what a killed installer left beside `bundle`, the copies it staged there
 // (".<bundle name>.new-<stamp>": the new build not swapped in yet, or the old one swapped out); the
-// bundle itself is always one whole build.
+// bundle itself is always one whole build. No installer is at work then: while one is, it holds the
+// instance lock, and a start is a second instance that ends before it comes here.
 void RemoveInterruptedInstall(const std::shared_ptr<FolderItem>& bundle);
 
 // What the arguments of a start say about an update just installed: "--tide-success <version>"

@@ -73,6 +73,7 @@ TEST(UpdateInitiaterText, TheScriptIsValidBashWithEveryPlaceholderFilled) {
                                                    {"@@PID_FILE_PATH@@", "'/tmp/y/tide.lock'"},
                                                    {"@@LOG_FILE@@", "'/tmp/gullrake-x/tide_updater.log'"},
                                                    {"@@PROGRAM_TEMPORARY@@", "'/tmp/gullrake-x'"},
+                                                   {"@@INSTANCE_LOCK@@", "'/home/u/.local/share/Gullrake/Gullrake.lock'"},
                                                    {"@@EXCHANGE_TOOL@@", "'/opt/Gullrake.app/Tools/exchange'"},
                                                    {"@@NEW_APP_OTHER_UB@@", "0"},
                                                    {"@@NEW_APP_OTHER_ARRAY@@", "NEW_APP_OTHER_NAME[0]='lib'\n"}}));
