@@ -2,6 +2,7 @@
 // bundle after the process that armed it has ended.
 #include "update/UpdateInitiater.h"
 
+#include "app/InstanceLock.h"
 #include "common/Helpers.h"
 #include "platform/framework/ApplicationBundle.h"
 #include "platform/framework/FolderItem.h"
@@ -137,14 +138,16 @@ class SwapTest : public testing::Test {
 
   void TearDown() override { System::SetBundleFolder({}); }
 
-  // Runs the program's last step in a helper process that then ends; `path` goes before PATH.
-  int installFromHelper(const std::string& executable, const fs::path& path = {}) {
+  // Runs the program's last step in a helper process that then ends; `path` goes before PATH. With
+  // `instanceLock` the helper holds that instance lock, as the program does.
+  int installFromHelper(const std::string& executable, const fs::path& path = {}, const fs::path& instanceLock = {}) {
     std::vector<std::string> command{"env"};
     // The helper's temporary folder, where the script writes its log, is the test's own.
     command.push_back("TMPDIR=" + helperTemporary_.string());
     if (!path.empty()) command.push_back("PATH=" + path.string() + ":" + std::getenv("PATH"));
     for (const std::string& word : {std::string(GULLRAKE_INSTALL_HELPER), bundle_.string(), newApp_.string(), executable})
       command.push_back(word);
+    if (!instanceLock.empty()) command.push_back(instanceLock.string());
     testing_support::ChildProcess helper(command);
     const auto status = helper.waitForExit(30);
     return status ? *status : -1;
@@ -278,6 +281,29 @@ TEST_F(SwapTest, WhileTheProgramRunsTheScriptGivesUpAndTouchesNothing) {
   const auto logFile = SpecialFolder::Temporary()->Child(UpdateInitiater::kLogName)->Path();
   ASSERT_TRUE(WaitFor([&] { return readFile(logFile).find("it never quit") != std::string::npos; }, 30));
   EXPECT_NE(readFile(logFile).find("ERROR: Could not update app, it never quit"), std::string::npos);
+  EXPECT_EQ(readFile(bundle_ / "lib/x.txt"), "old");
+  EXPECT_EQ(siblings(), std::vector<std::string>{"Gullrake.app"});
+  EXPECT_FALSE(fs::exists(marker_)) << "nothing is launched";
+}
+
+// The program started again just as it ended, before the script took its instance lock: the script
+// gives up and touches nothing; the program that runs keeps the old build. A stand-in of flock lets
+// the test take the lock at that moment.
+TEST_F(SwapTest, StartedAgainAsTheProgramEndedTheScriptGivesUpAndTouchesNothing) {
+  const fs::path bin = folder_.Make("bin-flock");
+  const fs::path asked = folder_.Root() / "asked", taken = folder_.Root() / "taken";
+  const fs::path instanceLock = folder_.Root() / "Gullrake.lock";
+  WriteFile(bin / "flock",
+            "#!/bin/bash\nif [ \"$*\" == '-n 9' ]; then touch '" + asked.string() + "'; while [ ! -e '" + taken.string() +
+                "' ]; do sleep 0.1; done; fi\nexec /usr/bin/flock \"$@\"\n",
+            0755);
+  ASSERT_EQ(installFromHelper("gullrake", bin, instanceLock), 0);
+  ASSERT_TRUE(WaitFor([&] { return fs::exists(asked); }, 30)) << log();
+  const InstanceLock startedAgain(instanceLock);
+  ASSERT_FALSE(startedAgain.HeldElsewhere());
+  WriteFile(taken, "");
+  ASSERT_TRUE(WaitFor([&] { return log().find("it was started again") != std::string::npos; }, 30)) << log();
+  EXPECT_NE(log().find("ERROR: Could not update app, it was started again"), std::string::npos) << log();
   EXPECT_EQ(readFile(bundle_ / "lib/x.txt"), "old");
   EXPECT_EQ(siblings(), std::vector<std::string>{"Gullrake.app"});
   EXPECT_FALSE(fs::exists(marker_)) << "nothing is launched";
