@@ -42,7 +42,7 @@ BUNDLE_FOLDER=${APP_PARENT%/*}
 BUNDLE_FOLDER=${BUNDLE_FOLDER:-/}
 STAGED_APP_PATH=$BUNDLE_FOLDER/.$BUNDLE_NAME.new-$STAMP
 
-# The build launched takes the instance lock itself.
+# Lets go of the instance lock first: the build launched takes it itself.
 launch() {
   exec 9>&-
   nohup "$1" "${@:2}" >/dev/null 2>&1 < /dev/null &

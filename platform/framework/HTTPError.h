@@ -17,7 +17,7 @@
 //   SSL_PINNEDPUBKEYNOTMATCH, SSL_INVALIDCERTSTATUS -1202   untrusted server certificate
 //   ABORTED_BY_CALLBACK                            -999    cancelled
 //   WRITE_ERROR                                    -3003   cannot write the file
-//   WRITE_ERROR for ENOSPC or EDQUOT                 640   the disk is full (Foundation's number)
+//   WRITE_ERROR for ENOSPC or EDQUOT                 640   the disk is full (Foundation's out-of-space number)
 //   anything else                                  -1      unknown
 #pragma once
 
