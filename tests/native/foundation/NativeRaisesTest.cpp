@@ -107,8 +107,8 @@ TEST(NativeRaises, ArriveAsTheFrameworksExceptions) {
 // GNU libobjc ends the process when it sizes a type encoding it cannot read: such a type is refused.
 TEST(NativeRaises, TypeEncodingsLibobjcCannotSizeAreRefused) {
   objc::AutoreleasePool pool;
-  const auto block = std::make_shared<MemoryBlock>(16);
-  for (const char* type : {"", "{bogus", "[4", "x"}) {
+  const auto block = std::make_shared<MemoryBlock>(64);
+  for (const char* type : {"", "{bogus", "[4", "x", "j@", "jv", "{a=jB}", "(u=j*)"}) {
     EXPECT_THROW(Cocoa::NSValue::CreateWithBytes(block, type), InvalidArgumentException) << '"' << type << '"';
     EXPECT_THROW(Cocoa::NSValue(block->Data(), type), InvalidArgumentException) << '"' << type << '"';
   }
