@@ -18,6 +18,7 @@
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 extern "C" id GSDefaultsRootForUser(id userName);
 extern "C" id NSUserName(void);
@@ -47,14 +48,16 @@ bool writable(CFPropertyListRef value) {
 }
 
 // A deep immutable copy, so that later changes to the caller's containers do not reach the
-// preferences; nothing for a value the domain's file cannot hold.
-id storedCopy(CFPropertyListRef value) {
-  if (!writable(value)) return nullptr;
+// preferences; nothing for a value that is no property list or that the domain's file cannot hold
+// (then `unholdable`).
+id storedCopy(CFPropertyListRef value, bool& unholdable) {
   CFDataRef bytes = CFPropertyListCreateData(nullptr, value, kCFPropertyListBinaryFormat_v1_0, 0, nullptr);
   if (bytes == nullptr) return nullptr;
-  CFPropertyListRef copy = CFPropertyListCreateFromXMLData(nullptr, bytes, kCFPropertyListImmutable, nullptr);
+  unholdable = !writable(value);
+  CFPropertyListRef copy =
+      unholdable ? nullptr : CFPropertyListCreateFromXMLData(nullptr, bytes, kCFPropertyListImmutable, nullptr);
   CFRelease(bytes);
-  return objc::send<id, "autorelease">(cf::object(copy));
+  return copy == nullptr ? nullptr : objc::send<id, "autorelease">(cf::object(copy));
 }
 
 // The path of the domain's file.
@@ -157,6 +160,21 @@ bool fileHolds(CFStringRef applicationID) {
   return objc::send<BOOL, "isEqual:">(values, written) != 0;
 }
 
+// The keys of each domain whose last value the domain's file could not hold: until each is written
+// again, the domain cannot be saved as its caller has it.
+std::set<std::pair<std::string, std::string>>& refusedKeys() {
+  // Never destroyed: settings stores flush from their destructors at exit.
+  static auto& keys = *new std::set<std::pair<std::string, std::string>>();
+  return keys;
+}
+
+bool anyRefused(CFStringRef applicationID) {
+  const std::string name = objc::text(domainName(applicationID));
+  const auto& keys = refusedKeys();
+  const auto first = keys.lower_bound({name, ""});
+  return first != keys.end() && first->first == name;
+}
+
 }  // namespace
 
 extern "C" {
@@ -169,12 +187,16 @@ CFPropertyListRef CFPreferencesCopyAppValue(CFStringRef key, CFStringRef applica
 
 void CFPreferencesSetAppValue(CFStringRef key, CFPropertyListRef value, CFStringRef applicationID) {
   if (key == nullptr) return;
-  id stored = value == nullptr ? nullptr : storedCopy(value);
+  bool unholdable = false;
+  id stored = value == nullptr ? nullptr : storedCopy(value, unholdable);
+  const std::pair<std::string, std::string> entry{objc::text(domainName(applicationID)), objc::text(cf::object(key))};
   if (value != nullptr && stored == nullptr) {
     std::fprintf(stderr, "preferences: the value for \"%s\" cannot be stored as it is and was not stored\n",
-                 objc::text(cf::object(key)).c_str());
+                 entry.second.c_str());
+    if (unholdable) refusedKeys().insert(entry);
     return;
   }
+  refusedKeys().erase(entry);
   cf::attempt([&] {
     id values = objc::send<id, "dictionary">(objc::cls<"NSMutableDictionary">());
     if (id before = domain(applicationID)) objc::send<void, "addEntriesFromDictionary:">(values, before);
@@ -190,6 +212,8 @@ Boolean CFPreferencesAppSynchronize(CFStringRef applicationID) {
   // The defaults' file is XML: characters beyond the Basic Multilingual Plane go in as themselves.
   cf::installPropertyListWriter();
   return cf::attempt(false, [&] {
+    // A value the file could not hold was not stored: the domain is not saved as the caller has it.
+    if (anyRefused(applicationID)) return false;
     // A file that could not be read is never written over.
     if (!readable(domainFile(applicationID)) && cf::setAsideUnreadableDomain(applicationID).empty()) return false;
     if (!unwritable().empty()) return false;

@@ -211,7 +211,8 @@ TEST_F(CFPreferences, ValuesThatAreNoPropertyListAreRefused) {
 
 // GNUstep writes a literal "\U00e9" as an escape that reads back as "é", and a U+FFFE ending a text
 // in one its reader refuses, so that the whole file would be set aside at the next start: such
-// values are refused, and the file keeps what it held.
+// values are refused, the file keeps what it held, and the save fails until each refused key is
+// written again with a value the file can hold.
 TEST_F(CFPreferences, ValuesTheFileCannotHoldAreRefusedBeforeAnythingIsWritten) {
   CFPreferencesSetAppValue(string("Feeds").get(), string("kept").get(), kCFPreferencesCurrentApplication);
   ASSERT_TRUE(CFPreferencesAppSynchronize(kCFPreferencesCurrentApplication));
@@ -223,6 +224,10 @@ TEST_F(CFPreferences, ValuesTheFileCannotHoldAreRefusedBeforeAnythingIsWritten) 
     CFPreferencesSetAppValue(string("Other").get(), string(value).get(), kCFPreferencesCurrentApplication);
     EXPECT_EQ(text(static_cast<CFStringRef>(copyValue("Feeds").get())), "kept");
     EXPECT_EQ(copyValue("Other"), nullptr);
+    EXPECT_FALSE(CFPreferencesAppSynchronize(kCFPreferencesCurrentApplication));
+    CFPreferencesSetAppValue(string("Feeds").get(), string("kept").get(), kCFPreferencesCurrentApplication);
+    EXPECT_FALSE(CFPreferencesAppSynchronize(kCFPreferencesCurrentApplication));
+    CFPreferencesSetAppValue(string("Other").get(), nullptr, kCFPreferencesCurrentApplication);
     EXPECT_TRUE(CFPreferencesAppSynchronize(kCFPreferencesCurrentApplication));
     EXPECT_EQ(testing_support::readFile(file), before);
   }
