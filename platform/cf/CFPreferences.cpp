@@ -115,21 +115,13 @@ std::string unwritable() {
   return "";
 }
 
-// GNUstep reads the global domain's file, shared by every GNUstep program, when the defaults are
-// made and again at each synchronize once the file changed, with the parser that aborts on some
-// truncated files. One that opens and does not read safely here is set aside first, its bytes kept
-// beside it as a file of the program's own domain is.
-void setAsideUnreadableGlobalDomain() {
-  cf::setAsideUnreadableDomain(cf::reference<CFStringRef>(objc::string("NSGlobalDomain")));
-}
-
 // GNUstep reads a domain's file the first time the domain is asked for, with a parser that aborts
 // on some truncated files: it is asked only once the file has read safely here (or is missing).
 id domain(CFStringRef applicationID) {
   // Never destroyed: settings stores flush from their destructors at exit.
   static auto& checked = *new std::set<std::string>();
-  static const bool globalChecked = (setAsideUnreadableGlobalDomain(), true);
-  (void)globalChecked;
+  static const bool searchedChecked = (cf::setAsideUnreadableSearchedDomains(), true);
+  (void)searchedChecked;
   const std::string name = objc::text(domainName(applicationID));
   if (!checked.contains(name)) {
     // A file that cannot be opened cannot be misread: the domain then starts empty, in memory.
@@ -195,7 +187,7 @@ Boolean CFPreferencesAppSynchronize(CFStringRef applicationID) {
     if (!unwritable().empty()) return false;
     // GNUstep writes only domains it knows to be changed: one a failed write left behind is set again.
     id values = domain(applicationID);
-    setAsideUnreadableGlobalDomain();
+    cf::setAsideUnreadableSearchedDomains();
     // Nothing is written unless all of it reads back as it is.
     if (values != nullptr && !writable(cf::reference<CFPropertyListRef>(values))) return false;
     if (values != nullptr && !fileHolds(applicationID)) {
@@ -224,6 +216,18 @@ std::string setAsideUnreadableDomain(CFStringRef applicationID) {
     }
     return std::string();
   });
+}
+
+// GNUstep reads these files when the defaults are made and again at each synchronize once a file
+// changed, with the parser that aborts on some truncated files.
+void setAsideUnreadableSearchedDomains() {
+  id processName = objc::send<id, "processName">(objc::send<id, "processInfo">(objc::cls<"NSProcessInfo">()));
+  for (id name : {objc::string("NSGlobalDomain"), processName}) {
+    const std::string aside = setAsideUnreadableDomain(reference<CFStringRef>(name));
+    if (!aside.empty())
+      std::fprintf(stderr, "preferences: the defaults file of \"%s\" could not be read; it is kept as %s\n",
+                   objc::text(name).c_str(), aside.c_str());
+  }
 }
 
 std::string domainTrouble(CFStringRef applicationID) {

@@ -220,6 +220,29 @@ class TrayRunWithAFailingItem : public TrayRunWithAFeed {
   }
 };
 
+// A defaults file that GNUstep reads by itself at start-up, cut short by another program: the global
+// domain every GNUstep program shares, or the one of the program's process name.
+class TrayRunOnACutDefaultsFile : public TrayRun, public testing::WithParamInterface<const char*> {
+ protected:
+  void configure() override { std::ofstream(file, std::ios::binary) << cut; }
+
+  const std::filesystem::path file = testing_support::Sandbox::current().defaults() / GetParam();
+  const std::filesystem::path aside = file.string() + ".bad";
+  const std::string cut = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">\n<dict>\n"
+                          "<key>NSLanguages</key>\n<array>\n<string>English</string>\n<";
+
+ private:
+  // Gone before the settings of the run are, whose reset would read a cut file left behind.
+  struct Removed {
+    std::filesystem::path first, second;
+    ~Removed() {
+      std::error_code ignored;
+      std::filesystem::remove(first, ignored);
+      std::filesystem::remove(second, ignored);
+    }
+  } removed_{file, aside};
+};
+
 TEST_F(TrayRun, IconShowsItsTipAndMenuAndQuitEndsTheProgram) {
   // After the first connection test the tip has three lines. The pointer comes back over the icon
   // until it shows.
@@ -369,5 +392,24 @@ TEST_F(TrayRunWithAFeed, SigtermDuringACheckEndsTheProgramInOrder) {
   ASSERT_EQ(kill(app->pid(), SIGTERM), 0);
   expectOrderedExit();
 }
+
+
+// The program starts on such a file, docks, keeps the file's bytes beside it and quits in order.
+TEST_P(TrayRunOnACutDefaultsFile, StartsKeepingTheFileAsideAndQuitsInOrder) {
+  EXPECT_EQ(testing_support::readFile(aside), cut);
+  EXPECT_NE(testing_support::readFile(file), cut);
+  Window menu = openMenu();
+  ASSERT_NE(menu, None);
+  const auto [quitX, quitY] = quitRow(menu);
+  tray_test::screenshot(display, "gullrake-status-menu-cut-" + std::string(GetParam()) + ".png");
+  ASSERT_TRUE(tray_test::clickWhenHighlighted(display, quitX, quitY)) << "Quit was not highlighted";
+  expectOrderedExit();
+}
+
+INSTANTIATE_TEST_SUITE_P(SharedAndProcessDomains, TrayRunOnACutDefaultsFile,
+                         testing::Values("NSGlobalDomain.plist", "Gullrake.plist"), [](const auto& domain) {
+                           const std::string name = domain.param;
+                           return name.substr(0, name.find('.'));
+                         });
 
 }  // namespace
