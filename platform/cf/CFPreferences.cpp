@@ -6,6 +6,7 @@
 #include "platform/cf/PropertyListXML.h"
 #include "platform/objc/Strings.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -100,9 +101,21 @@ bool readable(id file) {
          fileContents(file) != nullptr;
 }
 
-// Why no file can be made in the defaults folder (made when missing); "" when one can. GNUstep's
-// own write into such a folder waits for its lock for about a minute before it gives up.
-std::string unwritable() {
+// The size of the domain's values as GNUstep writes them; 0 for none.
+std::size_t writtenSize(id values) {
+  if (values == nullptr) return 0;
+  CFDataRef xml = CFPropertyListCreateData(nullptr, cf::reference<CFPropertyListRef>(values),
+                                           kCFPropertyListXMLFormat_v1_0, 0, nullptr);
+  if (xml == nullptr) return 0;
+  const auto size = static_cast<std::size_t>(CFDataGetLength(xml));
+  CFRelease(xml);
+  return size;
+}
+
+// Why a file of `bytes` bytes cannot be made in the defaults folder (made when missing); "" when one
+// can. GNUstep's own write into a folder that takes no file waits for its lock for about a minute
+// before it gives up; on a full disk it fails with no cause but in its log.
+std::string unwritable(std::size_t bytes) {
   const std::string folder = objc::text(GSDefaultsRootForUser(NSUserName()));
   std::error_code error;
   std::filesystem::create_directories(folder, error);
@@ -110,9 +123,19 @@ std::string unwritable() {
   std::string probe = folder + "/.probe-XXXXXX";
   const int descriptor = mkostemp(probe.data(), O_CLOEXEC);
   if (descriptor < 0) return std::strerror(errno);
+  const std::string block(std::min<std::size_t>(bytes, 64 * 1024), '\n');
+  int failure = 0;
+  for (std::size_t left = bytes; left > 0 && failure == 0;) {
+    const ssize_t written = write(descriptor, block.data(), std::min(left, block.size()));
+    if (written > 0)
+      left -= static_cast<std::size_t>(written);
+    else if (written == 0 || errno != EINTR)
+      failure = written == 0 ? ENOSPC : errno;
+  }
+  if (failure == 0 && bytes > 0 && fsync(descriptor) != 0) failure = errno;
   close(descriptor);
   unlink(probe.c_str());
-  return "";
+  return failure == 0 ? "" : std::strerror(failure);
 }
 
 // GNUstep reads a domain's file the first time the domain is asked for, with a parser that aborts
@@ -184,9 +207,9 @@ Boolean CFPreferencesAppSynchronize(CFStringRef applicationID) {
   return cf::attempt(false, [&] {
     // A file that could not be read is never written over.
     if (!readable(domainFile(applicationID)) && cf::setAsideUnreadableDomain(applicationID).empty()) return false;
-    if (!unwritable().empty()) return false;
     // GNUstep writes only domains it knows to be changed: one a failed write left behind is set again.
     id values = domain(applicationID);
+    if (!unwritable(writtenSize(values)).empty()) return false;
     cf::setAsideUnreadableSearchedDomains();
     // Nothing is written unless all of it reads back as it is.
     if (values != nullptr && !writable(cf::reference<CFPropertyListRef>(values))) return false;
@@ -235,7 +258,7 @@ std::string domainTrouble(CFStringRef applicationID) {
     id file = domainFile(applicationID);
     if (const std::string cause = unreachable(file); !cause.empty())
       return "The settings file " + objc::text(file) + " cannot be read: " + cause + ".";
-    if (const std::string cause = unwritable(); !cause.empty())
+    if (const std::string cause = unwritable(writtenSize(domain(applicationID))); !cause.empty())
       return "The settings folder " + objc::text(GSDefaultsRootForUser(NSUserName())) + " cannot be written: " + cause + ".";
     return std::string();
   });

@@ -36,7 +36,8 @@ void setAsideUnreadableSearchedDomains();
 
 // Why the application's settings cannot be kept: its domain file exists but cannot be opened (it
 // is then neither read nor written over, and the domain lives in memory), or the defaults folder
-// takes no file (nothing is written); "" when neither is so.
+// takes no file of the domain's size, being read-only or full (nothing is written); "" when neither
+// is so.
 std::string domainTrouble(CFStringRef applicationID);
 
 }  // namespace cf

@@ -5,11 +5,15 @@
 #include "app/XMLDictionary.h"
 #include "platform/framework/Dictionary.h"
 #include "platform/framework/FolderItem.h"
+#include "platform/framework/JSONItem.h"
 #include "tests/app/AppDomain.h"
 #include "tests/app/ProgramRuns.h"
 #include "tests/platform/tray/TrayDisplay.h"
 #include "tests/support/ChildProcess.h"
+#include "tests/support/Daemons.h"
 #include "tests/support/HttpServer.h"
+#include "tests/support/NotificationServer.h"
+#include "tests/support/PrivateMount.h"
 #include "tests/support/Sandbox.h"
 #include "tests/support/ScratchFolder.h"
 
@@ -243,6 +247,39 @@ class TrayRunOnACutDefaultsFile : public TrayRun, public testing::WithParamInter
   } removed_{file, aside};
 };
 
+// A first start with the settings folder on a small disk of its own, filled up before the program
+// starts or while it runs, and a notification server on the test's session bus.
+class TrayRunOnAFullSettingsDisk : public TrayRun, public testing::WithParamInterface<bool> {
+ protected:
+  void SetUp() override {
+    if (!disk.mounted()) GTEST_SKIP() << "this process may not mount";
+    TrayRun::SetUp();
+  }
+  void configure() override {
+    app_testing::setAppPreference("FirstBoot", true);
+    if (fullAtStart()) fill();
+  }
+  bool fullAtStart() const { return GetParam(); }
+  void fill() {
+    std::ofstream filler(folder / "filler", std::ios::binary);
+    const std::string block(4096, 'x');
+    while (filler.write(block.data(), static_cast<std::streamsize>(block.size())) && filler.flush()) {
+    }
+    ASSERT_TRUE(filler.bad()) << "the disk did not fill up";
+  }
+  // FirstBoot as the settings file holds it.
+  Variant firstBoot() const {
+    auto settings = std::make_shared<Dictionary>();
+    if (!XMLDictionary::LoadXML(settings, FolderItem(folder / "com.kestly.gullrake.plist"))) return Variant();
+    return settings->Lookup("FirstBoot", Variant());
+  }
+
+  const std::filesystem::path folder = testing_support::Sandbox::current().defaults();
+  testing_support::Daemons bus{testing_support::Daemon::SessionBus};
+  testing_support::NotificationServer notifications;
+  testing_support::PrivateMount disk{folder, 256 * 1024};
+};
+
 TEST_F(TrayRun, IconShowsItsTipAndMenuAndQuitEndsTheProgram) {
   // After the first connection test the tip has three lines. The pointer comes back over the icon
   // until it shows.
@@ -411,5 +448,29 @@ INSTANTIATE_TEST_SUITE_P(SharedAndProcessDomains, TrayRunOnACutDefaultsFile,
                            const std::string name = domain.param;
                            return name.substr(0, name.find('.'));
                          });
+
+
+// The first start's settings cannot be saved: the program says why, once, and quits in order,
+// leaving the settings file as it was.
+TEST_P(TrayRunOnAFullSettingsDisk, TellsOnceThatTheSettingsCannotBeSaved) {
+  if (!fullAtStart()) fill();
+  Window menu = openMenu();
+  ASSERT_NE(menu, None);
+  const auto [quitX, quitY] = quitRow(menu);
+  ASSERT_TRUE(tray_test::clickWhenHighlighted(display, quitX, quitY)) << "Quit was not highlighted";
+  expectOrderedExit();
+  const auto told = notifications.nextCall();
+  EXPECT_EQ(told->Value("call").StringValue(), "Notify");
+  EXPECT_EQ(told->Value("summary").StringValue(), "Settings cannot be kept");
+  EXPECT_NE(told->Value("body").StringValue().find("No space left on device"), std::string::npos)
+      << told->Value("body").StringValue();
+  EXPECT_ANY_THROW(notifications.nextCall()) << "told once";
+  const Variant stored = firstBoot();
+  ASSERT_EQ(stored.Type(), Variant::TypeBoolean) << "the settings file no longer reads";
+  EXPECT_TRUE(stored.BooleanValue());
+}
+
+INSTANTIATE_TEST_SUITE_P(FullBeforeOrDuringTheRun, TrayRunOnAFullSettingsDisk, testing::Values(true, false),
+                         [](const auto& full) { return std::string(full.param ? "FullAtStart" : "FilledWhileRunning"); });
 
 }  // namespace
