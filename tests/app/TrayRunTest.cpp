@@ -450,14 +450,15 @@ INSTANTIATE_TEST_SUITE_P(SharedAndProcessDomains, TrayRunOnACutDefaultsFile,
                          });
 
 
-// The first start's settings cannot be saved: the program says why, once, and quits in order,
-// leaving the settings file as it was.
+// The first start's settings cannot be saved: the program shows its first start's window, says why
+// it cannot save, once, and quits in order, leaving the settings file as it was.
 TEST_P(TrayRunOnAFullSettingsDisk, TellsOnceThatTheSettingsCannotBeSaved) {
+  // The window comes once the start-up has looked at the settings folder.
+  ASSERT_TRUE(waitFor([&] { return tray_test::namedWindow(display, "Preferences") != None; }, 60))
+      << "the first start's window";
   if (!fullAtStart()) fill();
-  Window menu = openMenu();
-  ASSERT_NE(menu, None);
-  const auto [quitX, quitY] = quitRow(menu);
-  ASSERT_TRUE(tray_test::clickWhenHighlighted(display, quitX, quitY)) << "Quit was not highlighted";
+  tray_test::screenshot(display, std::string("gullrake-first-start-") + (fullAtStart() ? "full" : "filled") + ".png");
+  ASSERT_EQ(kill(app->pid(), SIGTERM), 0);
   expectOrderedExit();
   const auto told = notifications.nextCall();
   EXPECT_EQ(told->Value("call").StringValue(), "Notify");
