@@ -6,6 +6,7 @@
 #include "platform/cf/PropertyListXML.h"
 #include "platform/objc/Strings.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -103,9 +104,21 @@ bool readable(id file) {
          fileContents(file) != nullptr;
 }
 
-// Why no file can be made in the defaults folder (made when missing); "" when one can. GNUstep's
-// own write into such a folder waits for its lock for about a minute before it gives up.
-std::string unwritable() {
+// The size of the domain's values as GNUstep writes them; 0 for none.
+std::size_t writtenSize(id values) {
+  if (values == nullptr) return 0;
+  CFDataRef xml = CFPropertyListCreateData(nullptr, cf::reference<CFPropertyListRef>(values),
+                                           kCFPropertyListXMLFormat_v1_0, 0, nullptr);
+  if (xml == nullptr) return 0;
+  const auto size = static_cast<std::size_t>(CFDataGetLength(xml));
+  CFRelease(xml);
+  return size;
+}
+
+// Why a file of `bytes` bytes cannot be made in the defaults folder (made when missing); "" when one
+// can. GNUstep's own write into a folder that takes no file waits for its lock for about a minute
+// before it gives up; on a full disk it fails with no cause but in its log.
+std::string unwritable(std::size_t bytes) {
   const std::string folder = objc::text(GSDefaultsRootForUser(NSUserName()));
   std::error_code error;
   std::filesystem::create_directories(folder, error);
@@ -113,17 +126,19 @@ std::string unwritable() {
   std::string probe = folder + "/.probe-XXXXXX";
   const int descriptor = mkostemp(probe.data(), O_CLOEXEC);
   if (descriptor < 0) return std::strerror(errno);
+  const std::string block(std::min<std::size_t>(bytes, 64 * 1024), '\n');
+  int failure = 0;
+  for (std::size_t left = bytes; left > 0 && failure == 0;) {
+    const ssize_t written = write(descriptor, block.data(), std::min(left, block.size()));
+    if (written > 0)
+      left -= static_cast<std::size_t>(written);
+    else if (written == 0 || errno != EINTR)
+      failure = written == 0 ? ENOSPC : errno;
+  }
+  if (failure == 0 && bytes > 0 && fsync(descriptor) != 0) failure = errno;
   close(descriptor);
   unlink(probe.c_str());
-  return "";
-}
-
-// GNUstep reads the global domain's file, shared by every GNUstep program, when the defaults are
-// made and again at each synchronize once the file changed, with the parser that aborts on some
-// truncated files. One that opens and does not read safely here is set aside first, its bytes kept
-// beside it as a file of the program's own domain is.
-void setAsideUnreadableGlobalDomain() {
-  cf::setAsideUnreadableDomain(cf::reference<CFStringRef>(objc::string("NSGlobalDomain")));
+  return failure == 0 ? "" : std::strerror(failure);
 }
 
 // GNUstep reads a domain's file the first time the domain is asked for, with a parser that aborts
@@ -131,8 +146,8 @@ void setAsideUnreadableGlobalDomain() {
 id domain(CFStringRef applicationID) {
   // Never destroyed: settings stores flush from their destructors at exit.
   static auto& checked = *new std::set<std::string>();
-  static const bool globalChecked = (setAsideUnreadableGlobalDomain(), true);
-  (void)globalChecked;
+  static const bool searchedChecked = (cf::setAsideUnreadableSearchedDomains(), true);
+  (void)searchedChecked;
   const std::string name = objc::text(domainName(applicationID));
   if (!checked.contains(name)) {
     // A file that cannot be opened cannot be misread: the domain then starts empty, in memory.
@@ -216,10 +231,10 @@ Boolean CFPreferencesAppSynchronize(CFStringRef applicationID) {
     if (anyRefused(applicationID)) return false;
     // A file that could not be read is never written over.
     if (!readable(domainFile(applicationID)) && cf::setAsideUnreadableDomain(applicationID).empty()) return false;
-    if (!unwritable().empty()) return false;
     // GNUstep writes only domains it knows to be changed: one a failed write left behind is set again.
     id values = domain(applicationID);
-    setAsideUnreadableGlobalDomain();
+    if (!unwritable(writtenSize(values)).empty()) return false;
+    cf::setAsideUnreadableSearchedDomains();
     // Nothing is written unless all of it reads back as it is.
     if (values != nullptr && !writable(cf::reference<CFPropertyListRef>(values))) return false;
     if (values != nullptr && !fileHolds(applicationID)) {
@@ -250,12 +265,24 @@ std::string setAsideUnreadableDomain(CFStringRef applicationID) {
   });
 }
 
+// GNUstep reads these files when the defaults are made and again at each synchronize once a file
+// changed, with the parser that aborts on some truncated files.
+void setAsideUnreadableSearchedDomains() {
+  id processName = objc::send<id, "processName">(objc::send<id, "processInfo">(objc::cls<"NSProcessInfo">()));
+  for (id name : {objc::string("NSGlobalDomain"), processName}) {
+    const std::string aside = setAsideUnreadableDomain(reference<CFStringRef>(name));
+    if (!aside.empty())
+      std::fprintf(stderr, "preferences: the defaults file of \"%s\" could not be read; it is kept as %s\n",
+                   objc::text(name).c_str(), aside.c_str());
+  }
+}
+
 std::string domainTrouble(CFStringRef applicationID) {
   return attempt(std::string(), [&] {
     id file = domainFile(applicationID);
     if (const std::string cause = unreachable(file); !cause.empty())
       return "The settings file " + objc::text(file) + " cannot be read: " + cause + ".";
-    if (const std::string cause = unwritable(); !cause.empty())
+    if (const std::string cause = unwritable(writtenSize(domain(applicationID))); !cause.empty())
       return "The settings folder " + objc::text(GSDefaultsRootForUser(NSUserName())) + " cannot be written: " + cause + ".";
     return std::string();
   });

@@ -331,6 +331,35 @@ TEST_F(CFPreferences, SettingsThatCannotBeKeptAreToldOfAndNeverWrittenOver) {
   }
 }
 
+// A defaults folder on a disk too full for the domain's file: the cause is named, nothing is handed
+// to GNUstep's write, and the file stays as it was until there is room again.
+TEST_F(CFPreferences, AFullDiskIsNamedAndTheFileStaysAsItWas) {
+  const auto folder = testing_support::Sandbox::current().defaults();
+  testing_support::PrivateMount disk(folder, 64 * 1024);
+  if (!disk.mounted()) GTEST_SKIP() << "this process may not mount";
+  auto domain = string("com.example.full");
+  CFPreferencesSetAppValue(string("Feeds").get(), string("mine").get(), domain.get());
+  ASSERT_TRUE(CFPreferencesAppSynchronize(domain.get()));
+  const std::string before = testing_support::readFile(domainFile("com.example.full"));
+  {
+    std::ofstream filler(folder / "filler", std::ios::binary);
+    const std::string block(4096, 'x');
+    while (filler.write(block.data(), static_cast<std::streamsize>(block.size())) && filler.flush()) {
+    }
+  }
+  CFPreferencesSetAppValue(string("Feeds").get(), string("changed").get(), domain.get());
+  EXPECT_EQ(cf::domainTrouble(domain.get()),
+            "The settings folder " + folder.string() + " cannot be written: No space left on device.");
+  EXPECT_FALSE(CFPreferencesAppSynchronize(domain.get()));
+  EXPECT_EQ(testing_support::readFile(domainFile("com.example.full")), before);
+
+  std::filesystem::remove(folder / "filler");
+  EXPECT_EQ(cf::domainTrouble(domain.get()), "");
+  EXPECT_TRUE(CFPreferencesAppSynchronize(domain.get()));
+  testing_support::ChildProcess reader({CF_PREFERENCES_READER, "com.example.full", "Feeds"});
+  EXPECT_EQ(reader.readLine(), "CFString changed");
+}
+
 // A domain file that does not read as a dictionary is kept under a ".bad" name, whether the program
 // sets it aside at start or only writes its settings: it is never written over.
 TEST_F(CFPreferences, AnUnreadableFileIsKeptAsideAndNeverWrittenOver) {
