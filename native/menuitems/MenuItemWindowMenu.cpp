@@ -31,11 +31,15 @@ std::vector<id> itemsOf(id menu) {
   return items;
 }
 
+// A window whose views still need display waits for a later tracking unless it is on the screen:
+// GNUstep marks a shown window so at every change it shows, a caret's blink included.
 bool belongsInList(id window) {
   return objc::send<BOOL, "isExcludedFromWindowsMenu">(window) == 0 && !Cocoa::InheritsFromClass(window, "NSPanel") &&
          !Cocoa::InheritsFromClass(window, "NSTextViewCompletionWindow") &&
-         objc::send<BOOL, "viewsNeedDisplay">(window) == 0;
+         (objc::send<BOOL, "isVisible">(window) != 0 || objc::send<BOOL, "viewsNeedDisplay">(window) == 0);
 }
+
+id mainMenu() { return objc::send<id, "mainMenu">(Cocoa::NSApplication::App()->Id()); }
 
 }  // namespace
 
@@ -63,8 +67,7 @@ std::string MenuItemWindowMenu::LocalizedText(const std::string& language) {
 }
 
 id MenuItemWindowMenu::windowsMenu() const {
-  id mainMenu = objc::send<id, "mainMenu">(Cocoa::NSApplication::App()->Id());
-  return objc::send<id, "submenu">(objc::send<id, "itemWithTitle:">(mainMenu, objc::string(NativeTitle(Text()))));
+  return objc::send<id, "submenu">(objc::send<id, "itemWithTitle:">(mainMenu(), objc::string(NativeTitle(Text()))));
 }
 
 std::vector<id> MenuItemWindowMenu::Windows() const {
@@ -103,8 +106,11 @@ void MenuItemWindowMenu::SetStateOfMenuItemForTarget(id target, long state) {
   objc::send<void, "setState:">(FindMenuItemByTarget(target), state);
 }
 
+// The Window menu tracked on its own (opened from the keyboard) is sought in the main menu.
 void MenuItemWindowMenu::HandleDidBeginTracking(const Notification& notification) {
-  if (id menu = concerned(notification)) AddNewWindowItems(menu, Windows());
+  id menu = concerned(notification);
+  if (menu != nullptr && menu == windowsMenu()) menu = mainMenu();
+  if (menu != nullptr) AddNewWindowItems(menu, Windows());
 }
 
 void MenuItemWindowMenu::HandleWindowDidBecomeMain(const Notification& notification) {

@@ -44,6 +44,9 @@ struct Tracking {
   // Where the pointer was when keys last moved the highlight: GNUstep highlights the item under the
   // pointer at every periodic event, so those are held back until the pointer moves.
   std::optional<appkit::Point> keyedAt;
+  // Opened from the keyboard, with no key moved and the pointer where it was: no item is highlighted
+  // and the keys start from the first.
+  bool keysFromTop = false;
   id chosen = nullptr;  // the item Return chose, performed once the menu has closed
 };
 
@@ -106,7 +109,7 @@ void moveHighlight(long step) {
   id menu = deepest();
   id view = objc::send<id, "menuRepresentation">(menu);
   const long count = objc::send<long, "numberOfItems">(menu);
-  long index = objc::send<long, "highlightedItemIndex">(view);
+  long index = std::exchange(tracking.keysFromTop, false) ? -1 : objc::send<long, "highlightedItemIndex">(view);
   for (long tried = 0; tried < count; ++tried) {
     index = index < 0 ? (step > 0 ? 0 : count - 1) : (index + step + count) % count;
     id item = objc::send<id, "itemAtIndex:">(menu, index);
@@ -202,8 +205,13 @@ Verdict judge(id event) {
   if ((bit & kKeyDowns) != 0) return judgeKey(event);
   if ((bit & kPeriodic) != 0 && tracking.keyedAt) {
     const appkit::Point now = pointer();
-    if (now.x == tracking.keyedAt->x && now.y == tracking.keyedAt->y) return Verdict::Drop;
+    if (now.x == tracking.keyedAt->x && now.y == tracking.keyedAt->y) {
+      if (tracking.keysFromTop)
+        objc::send<void, "setHighlightedItemIndex:">(objc::send<id, "menuRepresentation">(deepest()), -1L);
+      return Verdict::Drop;
+    }
     tracking.keyedAt.reset();
+    tracking.keysFromTop = false;
   }
   return Verdict::Pass;
 }
@@ -285,7 +293,7 @@ class PopUpStyle {
 
 }  // namespace
 
-void ClickedMenus::PopUp(id menu, appkit::Point topLeft) {
+void ClickedMenus::PopUp(id menu, appkit::Point topLeft, bool fromKeys) {
   Take();
   const PopUpStyle style(menu);
   objc::send<void, "update">(menu);
@@ -304,6 +312,8 @@ void ClickedMenus::PopUp(id menu, appkit::Point topLeft) {
   } restore;
   tracking.phase = Phase::Open;
   tracking.menu = menu;
+  if (fromKeys) tracking.keyedAt = pointer();
+  tracking.keysFromTop = fromKeys;
   objc::send<void, "mouseDown:">(objc::send<id, "menuRepresentation">(menu), event);
   objc::send<void, "closeTransient">(menu);
   performChosen();

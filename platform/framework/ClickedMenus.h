@@ -15,8 +15,10 @@ class ClickedMenus {
   // Takes the tracking of every such menu; later calls do nothing.
   static void Take();
   // Pops `menu` up open with its top left corner at `topLeft` (screen coordinates, origin at the
-  // bottom left), as a click leaves a menu, and returns once it has closed.
-  static void PopUp(id menu, appkit::Point topLeft);
+  // bottom left), as a click leaves a menu, and returns once it has closed. A menu opened from the
+  // keyboard highlights no item under the pointer until the pointer moves: its keys start from the
+  // first item.
+  static void PopUp(id menu, appkit::Point topLeft, bool fromKeys = false);
   // Whether a menu's tracking runs, which may still perform the item chosen.
   static bool Tracks();
 };

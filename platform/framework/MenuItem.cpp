@@ -182,8 +182,23 @@ int MenuItem::nativeIndexOf(const MenuItem* child) const {
   return index;
 }
 
+bool MenuItem::shows(const MenuItem* child) const {
+  if (!child->visible_ || !child->separator_) return child->visible_;
+  auto after = std::find_if(children_.begin(), children_.end(), [child](const auto& c) { return c.get() == child; });
+  if (after == children_.end() || ++after == children_.end()) return true;
+  return std::any_of(after, children_.end(), [](const auto& c) { return c->visible_ && !c->separator_; });
+}
+
+void MenuItem::showItems() {
+  const bool open = menuOpen();
+  for (const auto& child : children_) {
+    if (shows(child.get())) attach(child.get());
+    else if (!open) detachNative(child.get());
+  }
+}
+
 void MenuItem::attach(MenuItem* child) {
-  if (!child->visible_ || child->inNative_) return;
+  if (!shows(child) || child->inNative_) return;
   objc::send<void, "insertItem:atIndex:">(SubmenuHandle(), child->item_, static_cast<long>(nativeIndexOf(child)));
   child->inNative_ = true;
 }
@@ -197,7 +212,7 @@ void MenuItem::detachNative(MenuItem* child) {
 void MenuItem::dropHiddenItems() {
   if (submenu_ == nullptr || objc::send<BOOL, "isVisible">(objc::send<id, "window">(submenu_)) != 0) return;
   for (const auto& child : children_)
-    if (!child->visible_) detachNative(child.get());
+    if (!shows(child.get())) detachNative(child.get());
 }
 
 bool MenuItem::menuOpen() const {
@@ -213,7 +228,7 @@ void MenuItem::Insert(int index, const std::shared_ptr<MenuItem>& child) {
   if (child->parent_ != nullptr) throw InvalidParentException("the menu item has a parent already");
   children_.insert(children_.begin() + index, child);
   child->parent_ = this;
-  attach(child.get());
+  showItems();
 }
 
 void MenuItem::Remove(int index) {
@@ -222,6 +237,7 @@ void MenuItem::Remove(int index) {
   detachNative(child.get());
   child->parent_ = nullptr;
   children_.erase(children_.begin() + index);
+  showItems();
 }
 
 void MenuItem::Remove(const std::shared_ptr<MenuItem>& child) {
@@ -244,9 +260,7 @@ std::shared_ptr<MenuItem> MenuItem::Child(const std::string& name) const {
 // closed: the open menu still shows it, and a click on it chooses it.
 void MenuItem::Visible(bool visible) {
   visible_ = visible;
-  if (parent_ == nullptr) return;
-  if (visible) parent_->attach(this);
-  else if (!parent_->menuOpen()) parent_->detachNative(this);
+  if (parent_ != nullptr) parent_->showItems();
 }
 
 void MenuItem::RunEnableMenu() {

@@ -34,7 +34,8 @@ class MenuItem : public std::enable_shared_from_this<MenuItem> {
   void Checked(bool checked);
   bool HasCheckMark() const { return Checked(); }
   void HasCheckMark(bool checked) { Checked(checked); }
-  // NSMenuItem cannot hide: an invisible item is taken out of its menu and put back when shown.
+  // NSMenuItem cannot hide: an invisible item is taken out of its menu and put back when shown. A
+  // separator that only hidden items follow leaves with them.
   bool Visible() const { return visible_; }
   void Visible(bool visible);
   bool IsSeparator() const { return separator_; }
@@ -81,6 +82,11 @@ class MenuItem : public std::enable_shared_from_this<MenuItem> {
 
  private:
   int nativeIndexOf(const MenuItem* child) const;
+  // Whether `child` belongs in the native menu.
+  bool shows(const MenuItem* child) const;
+  // Puts the children that show into the native menu, and takes out those that do not unless the
+  // menu is open.
+  void showItems();
   void attach(MenuItem* child);
   void detachNative(MenuItem* child);
   // Whether this item's menu is on the screen as a menu opened from a head or popped up, or a menu's

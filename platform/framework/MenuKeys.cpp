@@ -41,11 +41,25 @@ long headOpenedBy(id menu, id event) {
   return -1;
 }
 
-// Where the head's menu opens: its top left corner on the screen.
+// The view that shows `menu` inside `window` (a bar beside its content), or nil.
+id barIn(id window, id menu) {
+  id subviews = objc::send<id, "subviews">(objc::send<id, "superview">(objc::send<id, "contentView">(window)));
+  for (unsigned long i = 0, n = objc::send<unsigned long, "count">(subviews); i < n; ++i) {
+    id view = objc::send<id, "objectAtIndex:">(subviews, i);
+    if (objc::send<BOOL, "isKindOfClass:">(view, objc::cls<"NSMenuView">()) != 0 && objc::send<id, "menu">(view) == menu)
+      return view;
+  }
+  return nullptr;
+}
+
+// Where the head's menu opens: its top left corner on the screen, below the head in a bar (beside it
+// in a vertical menu), the key window's bar before the main menu's own panel.
 appkit::Point placeFor(id menu, long head, id keyWindow) {
   id panel = objc::send<id, "window">(menu);
-  if (objc::send<BOOL, "isVisible">(panel) != 0) {
-    id view = objc::send<id, "menuRepresentation">(menu);
+  id view = barIn(keyWindow, menu);
+  if (view != nullptr) panel = keyWindow;
+  else if (objc::send<BOOL, "isVisible">(panel) != 0) view = objc::send<id, "menuRepresentation">(menu);
+  if (view != nullptr) {
     const appkit::Rect item = objc::send<appkit::Rect, "convertRect:toView:">(
         view, objc::send<appkit::Rect, "rectOfItemAtIndex:">(view, head), static_cast<id>(nullptr));
     const appkit::Point origin = objc::send<appkit::Rect, "frame">(panel).origin;
@@ -70,7 +84,7 @@ void sendEvent(id app, SEL selector, id event) {
     place = placeFor(menu, head, keyWindow);
   });
   if (submenu == nullptr) return objc::callImplementation<void>(platformSendEvent, app, selector, event);
-  objc::guard([&] { ClickedMenus::PopUp(submenu, place); });
+  objc::guard([&] { ClickedMenus::PopUp(submenu, place, true); });
 }
 
 }  // namespace

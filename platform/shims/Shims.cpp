@@ -9,6 +9,7 @@
 #include "platform/shims/RetiredToolbars.h"
 #include "platform/shims/TextShims.h"
 #include "platform/shims/ToolbarLayout.h"
+#include "platform/shims/ToolbarSelection.h"
 #include "platform/shims/UserNotification.h"
 #include "platform/shims/UserNotificationCenter.h"
 #include "platform/shims/WorkspaceCenter.h"
@@ -171,6 +172,7 @@ void install() {
     installUserNotificationCenter();
     installWorkspaceCenter();
     installToolbarLayout();
+    installToolbarSelection();
     installDisabledTemplates();
     installRetiredToolbars();
     installMutableContents();

@@ -7,6 +7,7 @@
 
 #include <X11/keysym.h>
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
@@ -86,14 +87,24 @@ void MenuPopUp::performAction(id menu, SEL selector, long index) {
   if (!head && !closing_ && !(running_ && appkit::quitting())) reinterpret_cast<void (*)(id, SEL, long)>(reinterpret_cast<void (*)()>(originalPerformAction))(menu, selector, index);
 }
 
+// A submenu opens beside its row, its top level with the row's (GNUstep's pop-up style puts it level
+// with the top of the menu), on the screen: on the left where the right has no room, and above the
+// bottom of the screen.
 MenuPopUp::Point MenuPopUp::locationForSubmenu(id menu, SEL selector, id submenu) {
   auto original = reinterpret_cast<Point (*)(id, SEL, id)>(reinterpret_cast<void (*)()>(originalLocationForSubmenu));
   Point location = original(menu, selector, submenu);
   objc::guard([&] {
     if (!running_) return;
+    id view = objc::send<id, "menuRepresentation">(menu);
+    const Rect frame = objc::send<Rect, "frame">(objc::send<id, "window">(view));
     double width = objc::send<Rect, "frame">(objc::send<id, "menuRepresentation">(submenu)).size.width;
-    if (location.x + width > screenWidth_)
-      location.x = objc::send<Rect, "frame">(objc::send<id, "window">(menu)).origin.x - width;
+    if (location.x + width > screenWidth_) location.x = frame.origin.x - width;
+    const long row = objc::send<long, "indexOfItemWithSubmenu:">(menu, submenu);
+    if (row < 0) return;
+    const Rect inWindow = objc::send<Rect, "convertRect:toView:">(
+        view, objc::send<Rect, "rectOfItemAtIndex:">(view, row), static_cast<id>(nullptr));
+    const double height = objc::send<Rect, "frame">(objc::send<id, "window">(submenu)).size.height;
+    location.y = std::max(0.0, frame.origin.y + inWindow.origin.y + inWindow.size.height - height);
   });
   return location;
 }

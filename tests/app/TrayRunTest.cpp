@@ -337,6 +337,62 @@ TEST_F(TrayRun, UnderAWindowManagerEveryWayOfClosingTheMenuEndsItsTracking) {
 
 // Escape closes the menu choosing nothing, also with the pointer on a row: the program runs on
 // though that row is Quit.
+// The status menu opened by a click at either speed: the pointer on Help opens its submenu beside
+// the Help row, its top level with the row's as far as the screen allows.
+class TrayRunAtSpeed : public TrayRun, public testing::WithParamInterface<bool> {};
+
+TEST_P(TrayRunAtSpeed, TheHelpSubmenuOpensLevelWithItsRow) {
+  const bool held = GetParam();
+  constexpr int kHelp = 11;
+  Window menu = None;
+  ASSERT_TRUE(waitFor([&] {
+    const auto [x, y] = insideIcon();
+    XTestFakeMotionEvent(display, -1, x, y, 0);
+    XTestFakeButtonEvent(display, 1, True, 0);
+    XTestFakeButtonEvent(display, 1, False, held ? 100 : 0);
+    XFlush(display);
+    return waitFor([&] { return (menu = tray_test::tallWindow(display, 200)) != None; }, 10);
+  }, 30));
+  const auto [x, y] = rowOf(menu, kHelp);
+  XWindowAttributes shape{};
+  XGetWindowAttributes(display, menu, &shape);
+  ASSERT_TRUE(pointAt(x, y)) << "the Help row did not light up";
+  // The submenu is the last window mapped, over the menu.
+  Window submenu = None;
+  ASSERT_TRUE(waitFor([&] {
+    submenu = tray_test::tallWindow(display, 60);
+    return submenu != None && submenu != menu;
+  }, 10)) << "no Help submenu";
+  int left = 0, top = 0, menuLeft = 0, menuTop = 0;
+  Window child;
+  const Window root = DefaultRootWindow(display);
+  // Placed once it stands still.
+  waitFor([&] {
+    const std::pair before{left, top};
+    XTranslateCoordinates(display, submenu, root, 0, 0, &left, &top, &child);
+    return before == std::pair{left, top} && tray_test::pixelAt(display, root, left + 8, top + 8).red > 0x80;
+  }, 10);
+  XTranslateCoordinates(display, menu, root, 0, 0, &menuLeft, &menuTop, &child);
+  XWindowAttributes submenuShape{};
+  XGetWindowAttributes(display, submenu, &submenuShape);
+  tray_test::screenshot(display, std::string("gullrake-tray-help-submenu-") + (held ? "Person" : "Machine") + ".png");
+  // The rows lie below the menu's title, all of one height (as rowOf reckons them).
+  const int rowHeight = rowOf(menu, 1).second - rowOf(menu, 0).second;
+  // Near the bottom of the screen it goes up as far as it must to stay on it, no further.
+  const int screenHeight = DisplayHeight(display, DefaultScreen(display));
+  EXPECT_NEAR(top, std::min(y - rowHeight / 2, screenHeight - submenuShape.height), 3)
+      << "level with the Help row, not with the menu's top at " << menuTop;
+  EXPECT_LE(top + submenuShape.height, screenHeight) << "on the screen";
+  EXPECT_TRUE(left + submenuShape.width <= menuLeft + 2 || left >= menuLeft + shape.width - 2) << "beside the menu";
+  XTestFakeKeyEvent(display, XKeysymToKeycode(display, XK_Escape), True, 0);
+  XTestFakeKeyEvent(display, XKeysymToKeycode(display, XK_Escape), False, 0);
+  XFlush(display);
+  EXPECT_TRUE(waitFor([&] { return tray_test::tallWindow(display, 200) == None; })) << "the menu stays";
+}
+
+INSTANTIATE_TEST_SUITE_P(BothSpeeds, TrayRunAtSpeed, testing::Values(false, true),
+                         [](const testing::TestParamInfo<bool>& info) { return info.param ? "Person" : "Machine"; });
+
 TEST_F(TrayRun, EscapeWithThePointerOnQuitChoosesNothing) {
   Window menu = openMenu();
   ASSERT_NE(menu, None);

@@ -5,6 +5,8 @@
 #include "native/menuitems/StandardMenuItems.h"
 
 #include "platform/framework/AppKitTypes.h"
+#include "platform/framework/Keyboard.h"
+#include "platform/framework/MouseButtons.h"
 #include "platform/framework/TextArea.h"
 #include "platform/framework/TextField.h"
 #include "platform/framework/Window.h"
@@ -16,12 +18,15 @@
 #include "tests/native/menuitems/Screenshot.h"
 #include "tests/platform/framework/FollowingWindows.h"
 #include "tests/platform/framework/GuiTesting.h"
+#include "tests/platform/framework/MenuTesting.h"
 #include "tests/platform/framework/ServerClick.h"
 #include "tests/platform/framework/ServerPlace.h"
 #include "tests/support/FreshProcess.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <utility>
 
 namespace {
@@ -290,27 +295,55 @@ TEST_F(MenusOnScreenInAFreshProcess, SubmenuHeadsNeverSend) {
   EXPECT_FALSE(head->Event_Action());
 }
 
-TEST_F(MenusOnScreenInAFreshProcess, WindowMenuListsTheOpenWindows) {
+// Windows of this class have drawing pending whenever they are asked, as one with a blinking caret
+// has much of the time.
+BOOL viewsNeedDisplay(id, SEL) { return appkit::yes; }
+const char* drawingWindowClass() {
+  static Class made = objc::ClassBuilder("GRDrawingWindow", "NSWindow")
+                          .method("viewsNeedDisplay", objc::implementation(viewsNeedDisplay), "C@:")
+                          .registerClass();
+  return class_getName(made);
+}
+
+// The Window menu opened by a click on its head in the main window's bar, or by Alt+W, at either
+// speed: it lists the windows on the screen, those with drawing still pending too.
+class WindowMenuAtSpeedInAFreshProcess : public MenusOnScreenInAFreshProcess,
+                                         public testing::WithParamInterface<gui_testing::Speed> {};
+
+TEST_P(WindowMenuAtSpeedInAFreshProcess, ListsTheOpenWindowsHoweverItOpens) {
   if (!testing_support::inAFreshProcess()) return;
+  const gui_testing::Speed speed = GetParam();
   auto head = std::make_shared<MenuItemWindowMenu>();
   head->Text("Window");
   stage.bar()->Append(head);
   add<MenuItemMinimize>(*head, "Minimize");
   id menu = head->SubmenuHandle();
-  id first = window("First", nullptr);
-  id second = window("Second", nullptr);
-  // A click on the Window head of the bar inside the main window, as a person makes it: GNUstep's
-  // menu view begins tracking (and says so) and tracks until the next click.
-  auto track = [&] {
+  // Opens the menu with `open` and, once it shows on top, takes its picture and closes it with
+  // `close`: GNUstep's menu view begins tracking (and says so) and tracks until then.
+  auto track = [&](const std::function<void()>& open, const std::function<void()>& close, const std::string& picture) {
+    EXPECT_TRUE(gui_testing::runSteps({
+        [&] { return open(), true; },
+        // Seen open once the button or the keys that opened it are up.
+        [&] {
+          return gui_testing::isOpen(menu) && gui_testing::showsOnTop(objc::send<id, "window">(menu)) &&
+                 appkit::PressedMouseButtons() == 0 && !Keyboard::AsyncAltKey();
+        },
+        [&] { return menu_testing::screenshot(objc::send<id, "window">(menu), picture), close(), true; },
+        [&] { return !gui_testing::isOpen(menu); },
+    })) << picture;
+  };
+  const std::string speedName = gui_testing::speedName(speed);
+  auto click = [&](const std::string& picture) {
     id window = objc::send<id, "mainWindow">(gui_testing::app());
     ASSERT_TRUE(gui_testing::placeOnServer(window));
     const auto [x, y] = gui_testing::menuItemOnScreen(gui_testing::menuBarIn(window), stage.bar()->Count() - 1);
-    id submenu = objc::send<id, "window">(menu);
-    bool shown = false;
-    gui_testing::onceItHolds([&] { return gui_testing::showsOnTop(submenu); }, [&] { gui_testing::serverClick(x, y); },
-                             &shown);
-    gui_testing::serverClick(x, y);
-    EXPECT_TRUE(gui_testing::pumpUntil([&] { return shown && objc::send<BOOL, "isVisible">(submenu) == 0; }));
+    const auto at = [x, y, speed] { gui_testing::serverClick(x, y, 1, speed); };
+    track(at, at, "gullrake-window-menu-clicked-" + speedName + "-" + picture + ".png");
+  };
+  auto keys = [&](const std::string& picture) {
+    track([speed] { gui_testing::serverKeys({"Alt_L", "w"}, speed); },
+          [speed] { gui_testing::serverKeys({"Escape"}, speed); },
+          "gullrake-window-menu-keys-" + speedName + "-" + picture + ".png");
   };
   // The titles listed after the Window menu's own items, each checked exactly while its window is main.
   auto listed = [&] {
@@ -325,35 +358,54 @@ TEST_F(MenusOnScreenInAFreshProcess, WindowMenuListsTheOpenWindows) {
     return titles;
   };
   using Listed = std::vector<std::string>;
-  EXPECT_TRUE(gui_testing::pumpUntil([second] { return objc::send<BOOL, "isMainWindow">(second) != 0; }));
-  // A window whose views still need display is left for a later tracking.
-  EXPECT_TRUE(gui_testing::pumpUntil([&] {
-    return objc::send<BOOL, "viewsNeedDisplay">(first) == 0 && objc::send<BOOL, "viewsNeedDisplay">(second) == 0;
-  }));
   // Listed in the order of the application's window list, GNUstep's own windows left out.
-  Listed inListOrder;
-  id all = objc::send<id, "windows">(gui_testing::app());
-  for (unsigned long i = 0; i < objc::send<unsigned long, "count">(all); ++i)
-    if (id w = objc::send<id, "objectAtIndex:">(all, i); w == first || w == second)
-      inListOrder.push_back(objc::text(objc::send<id, "title">(w)));
-  ASSERT_EQ(inListOrder.size(), 2u);
-  track();
-  track();
-  EXPECT_EQ(listed(), inListOrder);
+  auto inListOrder = [](const std::vector<id>& windows) {
+    Listed titles;
+    id all = objc::send<id, "windows">(gui_testing::app());
+    for (unsigned long i = 0; i < objc::send<unsigned long, "count">(all); ++i)
+      if (id w = objc::send<id, "objectAtIndex:">(all, i); std::find(windows.begin(), windows.end(), w) != windows.end())
+        titles.push_back(objc::text(objc::send<id, "title">(w)));
+    return titles;
+  };
+
+  // A window on the screen whose drawing is pending when the menu opens (GNUstep marks a window so
+  // at each blink of a field's caret and at each change it shows) is listed all the same; one never
+  // shown is not.
+  id pending = window("Pending", nullptr, drawingWindowClass());
+  id unshown = objc::send<id, "initWithContentRect:styleMask:backing:defer:">(
+      objc::send<id, "alloc">(objc::lookUpClass(drawingWindowClass())), appkit::Rect{{100, 100}, {300, 200}},
+      titledClosable, buffered, appkit::no);
+  objc::send<void, "setReleasedWhenClosed:">(unshown, appkit::no);
+  objc::send<void, "setTitle:">(unshown, objc::string("Unshown"));
+  windows.push_back(unshown);
+  id first = window("First", nullptr);
+  click("first");
+  ASSERT_EQ(listed(), inListOrder({pending, first}));
+  keys("first");
+  EXPECT_EQ(listed(), inListOrder({pending, first})) << "nothing is listed twice";
+
+  // A window opened since is listed however the menu opens next.
+  id second = window("Second", nullptr);
+  keys("second");
+  const Listed all = inListOrder({pending, first, second});
+  EXPECT_EQ(listed(), (Listed{all[0], all[1], "Second"})) << "added after the others";
+  EXPECT_TRUE(gui_testing::pumpUntil([second] { return objc::send<BOOL, "isMainWindow">(second) != 0; }));
 
   objc::send<void, "makeKeyAndOrderFront:">(first, static_cast<id>(nullptr));
   EXPECT_TRUE(gui_testing::pumpUntil([first] { return objc::send<BOOL, "isMainWindow">(first) != 0; }));
-  EXPECT_EQ(listed(), inListOrder);
+  EXPECT_EQ(listed(), (Listed{all[0], all[1], "Second"}));
 
-  screenshotMenu(*head, "gullrake-window-menu-main.png");
   objc::send<void, "close">(second);
-  EXPECT_EQ(listed(), (Listed{"First"}));
+  EXPECT_EQ(listed(), (Listed{all[0], all[1]}));
   objc::send<void, "setTitle:">(first, objc::string("Renamed"));
   objc::send<void, "makeKeyAndOrderFront:">(second, static_cast<id>(nullptr));
-  EXPECT_TRUE(gui_testing::pumpUntil([second] { return objc::send<BOOL, "viewsNeedDisplay">(second) == 0; }));
-  track();
-  EXPECT_EQ(listed(), (Listed{"First", "Second"}));
+  EXPECT_TRUE(gui_testing::pumpUntil([second] { return objc::send<BOOL, "isMainWindow">(second) != 0; }));
+  click("reopened");
+  EXPECT_EQ(listed(), (Listed{all[0], all[1], "Second"})) << "the renamed window keeps its title";
 }
+
+INSTANTIATE_TEST_SUITE_P(BothSpeeds, WindowMenuAtSpeedInAFreshProcess, testing::ValuesIn(gui_testing::kSpeeds),
+                         gui_testing::SpeedNames());
 
 // GNUstep miniaturizes no window without a window manager: windows of this class say they are
 // miniaturized while `miniaturized` holds.

@@ -65,6 +65,40 @@ TEST(MenuItem, HiddenItemsLeaveTheNativeMenuAndComeBackInPlace) {
   }
 }
 
+// A separator that only hidden items follow leaves the native menu with them; one that ends the
+// menu stays (the Window menu lists windows after its last).
+TEST(MenuItem, ASeparatorBeforeHiddenItemsOnlyLeavesWithThem) {
+  struct Case {
+    std::vector<const char*> items;
+    std::vector<int> hide;
+    std::vector<int> showAgain;
+    std::vector<std::string> expected;
+  };
+  const std::vector<Case> cases = {
+      {{"A", "-", "B"}, {2}, {}, {"A"}},
+      {{"A", "-", "B", "-", "C"}, {4}, {}, {"A", "-", "B"}},
+      {{"A", "-", "B", "-", "C"}, {2, 4}, {}, {"A"}},
+      {{"A", "-", "B", "-", "C"}, {2}, {}, {"A", "-", "-", "C"}},
+      {{"A", "-", "B"}, {2}, {2}, {"A", "-", "B"}},
+      {{"A", "-"}, {}, {}, {"A", "-"}},
+  };
+  for (const auto& c : cases) {
+    auto menu = std::make_shared<MenuItem>("Help");
+    for (const char* text : c.items) menu->Append(std::make_shared<MenuItem>(text));
+    for (int i : c.hide) menu->Item(i)->Visible(false);
+    for (int i : c.showAgain) menu->Item(i)->Visible(true);
+    EXPECT_EQ(nativeTitles(menu->SubmenuHandle()), c.expected) << c.items.size() << " items";
+  }
+  // Built with its last item hidden, as the Help menu's Debug item is.
+  auto menu = menuOf({"About", "-"});
+  auto debug = std::make_shared<MenuItem>("Debug");
+  debug->Visible(false);
+  menu->Append(debug);
+  EXPECT_EQ(nativeTitles(menu->SubmenuHandle()), (std::vector<std::string>{"About"}));
+  menu->Remove(debug);
+  EXPECT_EQ(nativeTitles(menu->SubmenuHandle()), (std::vector<std::string>{"About", "-"}));
+}
+
 TEST(MenuItem, PropertiesReachTheNativeItem) {
   MenuItem item("Quit");
   item.KeyboardShortcut("Shift+Q");

@@ -245,3 +245,73 @@ INSTANTIATE_TEST_SUITE_P(BothSpeeds, EscapeAfterAClick, testing::ValuesIn(gui_te
                          gui_testing::SpeedNames{});
 
 }  // namespace
+
+// The whole screen as a PNG (tests/platform/tray/TrayDisplay.h, whose X11 names meet the framework's).
+namespace tray_test {
+void screenshot(_XDisplay* display, const std::string& name);
+}
+
+namespace {
+
+// Alt and a head's letter, pressed at either speed with the pointer resting where the menu opens: the
+// menu hangs from its head in the window's bar, ends with its last item that shows (not with the
+// separator of a hidden one), and Down starts from its first item, not from the one under the pointer.
+class AltAndALetter : public testing::TestWithParam<gui_testing::Speed> {};
+
+TEST_P(AltAndALetter, OpensTheMenuBelowItsHeadWhereDownStartsFromTheFirstItem) {
+  Application app;
+  gui_testing::launch();
+  MenuBar menus;
+  for (const char* text : {"Check", "Donate", "-", "Debug"}) menus.help->Append(std::make_shared<MenuItem>(text));
+  menus.help->Item(4)->Visible(false);
+  auto window = std::make_shared<Window>();
+  const gui_testing::ClosesAtEnd closingWindow{window};
+  window->Left(200);
+  window->Top(200);
+  window->Show();
+  app.MenuBar(menus.bar);
+  ASSERT_TRUE(gui_testing::pumpUntil([&] { return gui_testing::hasInputFocus(window->Handle()); }));
+  ASSERT_TRUE(gui_testing::placeOnServer(window->Handle()));
+  id bar = gui_testing::menuBarIn(window->Handle());
+  ASSERT_NE(bar, nullptr);
+  // The bottom left corner of the Help head on the screen (origin at the bottom left).
+  const appkit::Rect head = objc::send<appkit::Rect, "convertRect:toView:">(
+      bar, objc::send<appkit::Rect, "rectOfItemAtIndex:">(bar, 1L), static_cast<id>(nullptr));
+  const appkit::Point frame = objc::send<appkit::Rect, "frame">(window->Handle()).origin;
+  const appkit::Point below{frame.x + head.origin.x, frame.y + head.origin.y};
+  const double screen =
+      objc::send<appkit::Rect, "frame">(objc::send<id, "mainScreen">(objc::cls<"NSScreen">())).size.height;
+  // On the menu's second item once it is open there.
+  gui_testing::serverMove(static_cast<int>(below.x) + 20, static_cast<int>(screen - below.y) + 30);
+  id menu = menus.help->SubmenuHandle();
+  appkit::Rect opened{};
+  long afterDown = -1;
+  EXPECT_TRUE(gui_testing::runSteps({
+      [&] { return gui_testing::serverKeys({"Alt_L", "h"}, GetParam()), true; },
+      [&] { return isOpen(menu) && gui_testing::showsOnTopWhereItIsPlaced(objc::send<id, "window">(menu)); },
+      [&] {
+        opened = objc::send<appkit::Rect, "frame">(objc::send<id, "window">(menu));
+        tray_test::screenshot(gui_testing::serverConnection(),
+                              std::string("gullrake-alt-h-") + gui_testing::speedName(GetParam()) + ".png");
+        return gui_testing::serverKeys({"Down"}, GetParam()), true;
+      },
+      [&] { return (afterDown = highlighted(menu)) != -1; },
+      [&] { return gui_testing::serverKeys({"Escape"}, GetParam()), true; },
+      [&] { return !isOpen(menu); },
+  }));
+  EXPECT_EQ(afterDown, 0);
+  EXPECT_NEAR(opened.origin.x, below.x, 1);
+  EXPECT_NEAR(opened.origin.y + opened.size.height, below.y, 1);
+  std::vector<bool> separators;
+  for (long i = 0, n = objc::send<long, "numberOfItems">(menu); i < n; ++i)
+    separators.push_back(objc::send<BOOL, "isSeparatorItem">(objc::send<id, "itemAtIndex:">(menu, i)) != 0);
+  EXPECT_EQ(separators, (std::vector<bool>{false, false, false})) << "About, Check and Donate";
+  EXPECT_TRUE(menus.chosen.empty());
+  window->Close();
+  app.MenuBar(nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothSpeeds, AltAndALetter, testing::ValuesIn(gui_testing::kSpeeds),
+                         gui_testing::SpeedNames{});
+
+}  // namespace

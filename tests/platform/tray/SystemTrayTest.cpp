@@ -13,6 +13,7 @@
 #include <X11/Xatom.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -238,6 +239,62 @@ TEST_F(SystemTrayInAFreshProcess, ItemOfASubmenuChosenInTheTrayReachesTheTarget)
   EXPECT_EQ(choices()[0].tag, 15);
   EXPECT_EQ(choices()[0].toolTip, "http://example.test/Second Episode");
 }
+
+// The icon clicked at either speed, then the pointer on Help: its submenu opens beside the Help row,
+// its top level with the row's, on the screen.
+class SystemTrayAtSpeedInAFreshProcess : public SystemTrayInAFreshProcess,
+                                         public testing::WithParamInterface<bool> {};
+
+TEST_P(SystemTrayAtSpeedInAFreshProcess, ASubmenuOpensLevelWithItsRow) {
+  if (!here) return;
+  const bool held = GetParam();
+  Window icon = None;
+  ASSERT_TRUE(waitFor([&] { return (icon = findIcon(root)) != None; }));
+  int iconX = 0, iconY = 0;
+  Window child;
+  XTranslateCoordinates(display, icon, root, 0, 0, &iconX, &iconY, &child);
+  const long helpRow = 8;
+  id help = objc::send<id, "submenu">(objc::send<id, "itemAtIndex:">(top, helpRow));
+  const auto onScreen = [](id menu) { return objc::send<Rect, "frame">(objc::send<id, "window">(menu)); };
+  Rect row{}, submenu{}, menu{};
+  int step = 0, ticks = 0;
+  Ticker ticker([&] {
+    ++ticks;
+    if (step == 0 && objc::send<BOOL, "isVisible">(objc::send<id, "window">(top))) {
+      // GNUstep has sent the menu's position by the next tick.
+      if (ticks < 3) return;
+      id view = objc::send<id, "menuRepresentation">(top);
+      row = objc::send<Rect, "convertRect:toView:">(view, objc::send<Rect, "rectOfItemAtIndex:">(view, helpRow),
+                                                   static_cast<id>(nullptr));
+      menu = onScreen(top);
+      const int height = DisplayHeight(display, DefaultScreen(display));
+      XTestFakeMotionEvent(display, -1, static_cast<int>(menu.x + row.x + row.width / 2),
+                           height - static_cast<int>(menu.y + row.y + row.height / 2), 0);
+      step = 1, ticks = 0;
+    } else if (step == 1 && objc::send<BOOL, "isVisible">(objc::send<id, "window">(help)) && ticks > 2) {
+      submenu = onScreen(help);
+      screenshot(std::string("tray-help-submenu-") + (held ? "Person" : "Machine") + ".png");
+      XTestFakeKeyEvent(display, XKeysymToKeycode(display, XK_Escape), True, 0);
+      XTestFakeKeyEvent(display, XKeysymToKeycode(display, XK_Escape), False, 0);
+      step = 2;
+    }
+    XFlush(display);
+  });
+  XTestFakeMotionEvent(display, -1, iconX + 4, iconY + 4, 0);
+  XTestFakeButtonEvent(display, 1, True, 0);
+  XTestFakeButtonEvent(display, 1, False, held ? 100 : 0);
+  XFlush(display);
+  EXPECT_TRUE(waitFor([&] { return step == 2 && !objc::send<BOOL, "isVisible">(objc::send<id, "window">(top)); }, 20));
+  ASSERT_EQ(step, 2) << "the Help submenu did not open";
+  EXPECT_NEAR(submenu.y + submenu.height, menu.y + row.y + row.height, 1) << "level with the Help row";
+  EXPECT_GE(submenu.y, 0) << "on the screen";
+  // Beside the menu: the icon is at the right edge of the screen, where the right has no room.
+  EXPECT_NEAR(submenu.x + submenu.width, menu.x, 1) << "left of the menu";
+  EXPECT_TRUE(choices().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(BothSpeeds, SystemTrayAtSpeedInAFreshProcess, testing::Values(false, true),
+                         [](const testing::TestParamInfo<bool>& info) { return info.param ? "Person" : "Machine"; });
 
 TEST_F(SystemTrayInAFreshProcess, IconDocksAgainWhenTheTrayRestarts) {
   if (!here) return;

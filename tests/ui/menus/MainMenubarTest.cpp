@@ -182,9 +182,10 @@ TEST_F(MainMenubarTest, TheNativeMenusShowEveryItemButTheHiddenDebugItem) {
   EXPECT_EQ(nativeTitles(bar->SubmenuHandle()), (std::vector<std::string>{"File", "Edit", "View", "Window", "Help"}));
   EXPECT_EQ(nativeTitles(bar->Child("FileMenu")->SubmenuHandle()),
             (std::vector<std::string>{"Close", "-", "Page Setup\u2026", "Print\u2026", "-", "Quit"}));
+  // The separator before the hidden Debug item leaves with it.
   EXPECT_EQ(nativeTitles(bar->Child("HelpMenu")->SubmenuHandle()),
             (std::vector<std::string>{"About", "-", "Preferences", "-", "Check for Updates", "Donate...",
-                                      "Send Feedback...", "Visit Website", "-"}));
+                                      "Send Feedback...", "Visit Website"}));
   id close = bar->Child("FileMenu")->Item(0)->Handle();
   EXPECT_EQ(objc::text(objc::send<id, "keyEquivalent">(close)), "w");
   EXPECT_EQ((objc::send<unsigned long, "keyEquivalentModifierMask">(close)), appkit::kCommandKeyMask);
@@ -222,7 +223,14 @@ TEST_F(MainMenubarTest, TheDebugItemShowsInARefreshWhileAltIsHeldOnly) {
   auto bar = MainMenubar::Shared();
   app.MenuBar(bar);
   auto help = bar->Child("HelpMenu");
-  auto shown = [&] { return nativeTitles(help->SubmenuHandle()).back() == "Debug"; };
+  // Debug shows after its separator; without it the menu ends with Visit Website.
+  auto shown = [&] {
+    const auto titles = nativeTitles(help->SubmenuHandle());
+    const std::vector<std::string> end(titles.end() - 2, titles.end());
+    EXPECT_EQ(end, (end.back() == "Debug" ? std::vector<std::string>{"-", "Debug"}
+                                          : std::vector<std::string>{"Send Feedback...", "Visit Website"}));
+    return end.back() == "Debug";
+  };
   ASSERT_FALSE(HelpDebug()->Visible());
   const bool altHeld[] = {true, true, false, true, false, false};
   for (bool held : altHeld) {

@@ -15,7 +15,10 @@
 #include "platform/objc/Strings.h"
 #include "tests/engine/EngineTesting.h"
 #include "tests/platform/framework/FollowingWindows.h"
+#include "tests/platform/framework/GuiTesting.h"
+#include "tests/platform/framework/ServerClick.h"
 #include "tests/platform/framework/ServerFocus.h"
+#include "tests/platform/framework/ServerPlace.h"
 #include "tests/support/FreshProcess.h"
 #include "tests/support/HttpServer.h"
 #include "tests/support/Sandbox.h"
@@ -435,5 +438,56 @@ TEST_F(PreferencesWindowTest, TheLoginBoxShowsAndChangesTheLoginEntry) {
   }
   System::SetBundleFolder({});
 }
+
+}  // namespace
+
+namespace {
+
+// The page switcher clicked at either speed: the item of the page shown stands out, on a darker
+// ground than the other's.
+class PageSwitcherAtSpeed : public PreferencesWindowTest, public testing::WithParamInterface<gui_testing::Speed> {};
+
+TEST_P(PageSwitcherAtSpeed, TheSelectedPagesItemShowsSelected) {
+  const gui_testing::FollowingWindows following;
+  auto w = PreferencesWindow::opened();
+  ASSERT_TRUE(settled(*w, 485));
+  ASSERT_TRUE(gui_testing::placeOnServer(w->Handle()));
+  id toolbar = objc::send<id, "toolbar">(w->Handle());
+  const auto button = [toolbar](const char* identifier) -> id {
+    id items = objc::send<id, "items">(toolbar);
+    for (unsigned long i = 0; i < objc::send<unsigned long, "count">(items); ++i) {
+      id item = objc::send<id, "objectAtIndex:">(items, i);
+      if (objc::text(objc::send<id, "itemIdentifier">(item)) == identifier) return objc::send<id, "_backView">(item);
+    }
+    return nullptr;
+  };
+  // The ground of an item's button: a point left of its picture, above its label.
+  const auto ground = [](id view) {
+    gui_testing::Capture shot(view);
+    return shot.at(4, shot.height() / 3);
+  };
+  const auto darker = [](Color a, Color b) { return a.Red + 20 < b.Red && a.Green + 20 < b.Green; };
+  id general = button("PrefsGeneral"), advanced = button("PrefsAdvanced");
+  ASSERT_NE(general, nullptr);
+  ASSERT_NE(advanced, nullptr);
+  EXPECT_TRUE(darker(ground(general), ground(advanced))) << "General is selected";
+  // A real click on the Advanced item.
+  const appkit::Rect inWindow = objc::send<appkit::Rect, "convertRect:toView:">(
+      advanced, objc::send<appkit::Rect, "bounds">(advanced), static_cast<id>(nullptr));
+  const appkit::Point frame = objc::send<appkit::Rect, "frame">(w->Handle()).origin;
+  const double screen =
+      objc::send<appkit::Rect, "frame">(objc::send<id, "mainScreen">(objc::cls<"NSScreen">())).size.height;
+  gui_testing::serverClick(static_cast<int>(frame.x + inWindow.origin.x + inWindow.size.width / 2),
+                           static_cast<int>(screen - (frame.y + inWindow.origin.y + inWindow.size.height / 2)), 1,
+                           GetParam());
+  EXPECT_TRUE(selects(*w, "PrefsAdvanced"));
+  EXPECT_TRUE(settled(*w, 124)) << w->Height();
+  EXPECT_TRUE(darker(ground(advanced), ground(general))) << "Advanced is selected";
+  ui_testing::screenshot(*w, std::string("preferences-switched-") + gui_testing::speedName(GetParam()) + ".png");
+  w->Close();
+}
+
+INSTANTIATE_TEST_SUITE_P(BothSpeeds, PageSwitcherAtSpeed, testing::ValuesIn(gui_testing::kSpeeds),
+                         gui_testing::SpeedNames());
 
 }  // namespace
