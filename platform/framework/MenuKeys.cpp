@@ -2,6 +2,7 @@
 
 #include "platform/framework/AppKitTypes.h"
 #include "platform/framework/ClickedMenus.h"
+#include "platform/framework/EventModifiers.h"
 #include "platform/objc/CallbackGuard.h"
 #include "platform/objc/MethodReplacement.h"
 
@@ -58,6 +59,8 @@ appkit::Point placeFor(id menu, long head, id keyWindow) {
 }
 
 void sendEvent(id app, SEL selector, id event) {
+  // The menu opens as part of this key's handling, whichever of the two replacements came first.
+  const EventModifiers handling(event);
   id submenu = nullptr;
   appkit::Point place;
   objc::guard([&] {
