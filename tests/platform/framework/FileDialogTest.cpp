@@ -504,12 +504,7 @@ namespace {
 
 // Clicks the middle of `rect` of `view` through the test's X server.
 void serverClickIn(id view, appkit::Rect rect, gui_testing::Speed speed) {
-  const appkit::Point middle{rect.origin.x + rect.size.width / 2, rect.origin.y + rect.size.height / 2};
-  id window = objc::send<id, "window">(view);
-  const appkit::Point inWindow = objc::send<appkit::Point, "convertPoint:toView:">(view, middle, static_cast<id>(nullptr));
-  const appkit::Point onScreen = objc::send<appkit::Point, "convertBaseToScreen:">(window, inWindow);
-  const appkit::Rect screen = objc::send<appkit::Rect, "frame">(objc::send<id, "screen">(window));
-  gui_testing::serverClick(static_cast<int>(onScreen.x), static_cast<int>(screen.size.height - onScreen.y), 1, speed);
+  gui_testing::serverClickAt(view, {rect.origin.x + rect.size.width / 2, rect.origin.y + rect.size.height / 2}, speed);
 }
 
 // The row of the browser's column `column` titled `title`, or -1.

@@ -83,11 +83,7 @@ TEST_F(FeedListEditor, AFeedAddedFromTheClipboardIsStoredForTheEngineAndRemoving
 void clickPlus(const PreferencesWindow& w, gui_testing::Speed speed = gui_testing::Speed::Person) {
   id view = w.btnAddRemove->Handle();
   const appkit::Rect bounds = objc::send<appkit::Rect, "bounds">(view);
-  const appkit::Point middle{bounds.size.width / 4, bounds.size.height / 2};
-  const appkit::Point inWindow = objc::send<appkit::Point, "convertPoint:toView:">(view, middle, static_cast<id>(nullptr));
-  const appkit::Point onScreen = objc::send<appkit::Point, "convertBaseToScreen:">(w.Handle(), inWindow);
-  const appkit::Rect screen = objc::send<appkit::Rect, "frame">(objc::send<id, "screen">(w.Handle()));
-  gui_testing::serverClick(static_cast<int>(onScreen.x), static_cast<int>(screen.size.height - onScreen.y), 1, speed);
+  gui_testing::serverClickAt(view, {bounds.size.width / 4, bounds.size.height / 2}, speed);
 }
 
 // A real click on "+" with a listed address on the clipboard adds an empty row and says nothing;
