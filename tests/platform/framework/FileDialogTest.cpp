@@ -27,6 +27,33 @@
 
 namespace {
 
+// A dialog of each kind over `folder`, by name, run as the program runs it.
+struct NamedDialog {
+  const char* name;
+  std::function<std::filesystem::path()> run;
+};
+
+std::vector<NamedDialog> dialogsOver(const std::filesystem::path& folder) {
+  return {
+      {"folder", [folder] {
+         SelectFolderDialog dialog;
+         dialog.InitialFolder = folder;
+         return dialog.ShowModal();
+       }},
+      {"open", [folder] {
+         OpenDialog dialog;
+         dialog.InitialFolder = folder;
+         return dialog.ShowModal();
+       }},
+      {"save", [folder] {
+         SaveAsDialog dialog;
+         dialog.InitialFolder = folder;
+         dialog.SuggestedFileName = "feeds.plist";
+         return dialog.ShowModal();
+       }},
+  };
+}
+
 // Sends `action` ("ok:" or "cancel:") to the modal panel once it is up, after a screenshot of it
 // named `screenshot` when that is given.
 void answerLater(SEL action, const std::string& screenshot = {}, int attempts = 25) {
@@ -456,28 +483,7 @@ TEST_P(FileDialogKeys, EscapeCancelsThePanel) {
   const gui_testing::ClosesAtEnd closingWindow{window};
   window->Show();
   ASSERT_TRUE(gui_testing::pumpUntil([&] { return gui_testing::hasInputFocus(window->Handle()); }));
-  const struct {
-    const char* name;
-    std::function<std::filesystem::path()> run;
-  } dialogs[] = {
-      {"folder", [&] {
-         SelectFolderDialog dialog;
-         dialog.InitialFolder = folder.path();
-         return dialog.ShowModal();
-       }},
-      {"open", [&] {
-         OpenDialog dialog;
-         dialog.InitialFolder = folder.path();
-         return dialog.ShowModal();
-       }},
-      {"save", [&] {
-         SaveAsDialog dialog;
-         dialog.InitialFolder = folder.path();
-         dialog.SuggestedFileName = "feeds.plist";
-         return dialog.ShowModal();
-       }},
-  };
-  for (const auto& dialog : dialogs) {
+  for (const auto& dialog : dialogsOver(folder.path())) {
     SCOPED_TRACE(dialog.name);
     auto answered = std::make_shared<bool>(false);
     gui_testing::whenModal([](id panel) { return gui_testing::serverFocused(panel); }, [answered] {
@@ -524,23 +530,8 @@ TEST_P(NewFolderInput, TheNewFolderIsMadeInTheSelectedFolderUnderTheTypedName) {
   gui_testing::launch();
   const testing_support::ScratchFolder folder("selected");
   for (const char* name : {"Films", "Shows"}) std::filesystem::create_directory(folder / name);
-  const struct {
-    const char* name;
-    std::function<std::filesystem::path()> run;
-  } dialogs[] = {
-      {"folder", [&] {
-         SelectFolderDialog dialog;
-         dialog.InitialFolder = folder.path();
-         return dialog.ShowModal();
-       }},
-      {"save", [&] {
-         SaveAsDialog dialog;
-         dialog.InitialFolder = folder.path();
-         dialog.SuggestedFileName = "feeds.plist";
-         return dialog.ShowModal();
-       }},
-  };
-  for (const auto& dialog : dialogs) {
+  for (const auto& dialog : dialogsOver(folder.path())) {
+    if (std::string(dialog.name) == "open") continue;  // a file is opened: no folder is made
     SCOPED_TRACE(dialog.name);
     const auto made = folder / "Shows" / (std::string("Season ") + dialog.name);
     std::string shown;
