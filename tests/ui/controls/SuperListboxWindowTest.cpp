@@ -1,5 +1,6 @@
 #include "platform/framework/Label.h"
 #include "platform/framework/Window.h"
+#include "tests/platform/framework/FollowingWindows.h"
 #include "tests/platform/framework/GuiTesting.h"
 #include "tests/platform/framework/ServerFocus.h"
 #include "tests/ui/controls/Screenshot.h"
@@ -116,7 +117,8 @@ class SuperListboxChords : public testing::TestWithParam<gui_testing::Speed> {};
 // A letter typed with Ctrl or Alt held, on the test's X server, selects no row by type-ahead; the
 // letter alone does. A machine's chord is released before the list handles its letter.
 TEST_P(SuperListboxChords, ALetterTypedWithCtrlOrAltIsNoTypeAhead) {
-  gui_testing::launch();
+  gui_testing::app();
+  const gui_testing::FollowingWindows following;
   auto window = std::make_shared<Window>();
   window->Width(260);
   window->Height(200);
