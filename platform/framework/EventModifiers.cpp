@@ -1,6 +1,7 @@
 #include "platform/framework/EventModifiers.h"
 
 #include "platform/framework/AppKitTypes.h"
+#include "platform/objc/CallbackGuard.h"
 #include "platform/objc/MethodReplacement.h"
 
 namespace {
@@ -15,7 +16,8 @@ bool isInput(unsigned long type) {
 }
 
 void sendEvent(id app, SEL selector, id event) {
-  const EventModifiers handling(event);
+  std::optional<EventModifiers> handling;
+  objc::guard([&] { handling.emplace(event); });
   objc::callImplementation<void>(platformSendEvent, app, selector, event);
 }
 

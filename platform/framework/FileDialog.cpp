@@ -68,7 +68,8 @@ Class whiteColumnMatrix() {
 std::filesystem::path folderForNew(id panel) {
   if (id browser = viewOfClass(objc::send<id, "contentView">(panel), objc::cls<"NSBrowser">())) {
     id selected = objc::send<id, "selectedCell">(browser);
-    if (selected != nullptr && objc::send<BOOL, "isLeaf">(selected) == 0) {
+    if (selected != nullptr && objc::responds(selected, objc::sel<"isLeaf">()) &&
+        objc::send<BOOL, "isLeaf">(selected) == 0) {
       const std::filesystem::path path = objc::text(objc::send<id, "path">(browser));
       std::error_code error;
       if (std::filesystem::is_directory(path, error)) return path;

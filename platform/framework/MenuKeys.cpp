@@ -7,6 +7,7 @@
 #include "platform/objc/MethodReplacement.h"
 
 #include <cctype>
+#include <optional>
 #include <string>
 
 namespace {
@@ -60,10 +61,11 @@ appkit::Point placeFor(id menu, long head, id keyWindow) {
 
 void sendEvent(id app, SEL selector, id event) {
   // The menu opens as part of this key's handling, whichever of the two replacements came first.
-  const EventModifiers handling(event);
+  std::optional<EventModifiers> handling;
   id submenu = nullptr;
   appkit::Point place;
   objc::guard([&] {
+    handling.emplace(event);
     id menu = objc::send<id, "mainMenu">(app);
     id keyWindow = objc::send<id, "keyWindow">(app);
     if (menu == nullptr || keyWindow == nullptr || objc::send<id, "modalWindow">(app) != nullptr) return;
