@@ -167,7 +167,8 @@ void Application::Run() {
     id event = objc::send<id, "nextEventMatchingMask:untilDate:inMode:dequeue:">(app_, ~0UL, untilDate, mode, appkit::yes);
     if (event == nullptr) continue;
     if (isCommandKey(event))
-      if (auto bar = shownMenuBar()) objc::guard([this, &bar, event] {
+      if (auto bar = shownMenuBar())
+        objc::guard([this, &bar, event] {
           const EventModifiers handling(event);
           UpdateMenus(*bar);
         });
