@@ -141,6 +141,7 @@ TEST_P(SuperListboxChords, ALetterTypedWithCtrlOrAltIsNoTypeAhead) {
     EXPECT_EQ(list->ListIndex(), 0) << modifier;
   }
   EXPECT_TRUE(gui_testing::serverChord({"c"}, GetParam(), [&] { return list->ListIndex() == 2; }));
+  ui_testing::screenshot(*window, std::string("superlistbox-after-chords-") + gui_testing::speedName(GetParam()) + ".png");
   window->Close();
 }
 

@@ -211,6 +211,7 @@ TEST_P(FeedListEditorInput, RealCtrlBackSpaceRemovesTheSelectedRows) {
   EXPECT_TRUE(gui_testing::serverChord({"Control_L", "BackSpace"}, GetParam(), [&] { return w->rows().size() == 1u; }))
       << "the row was not removed";
   EXPECT_EQ(storedFeeds(), (Rows{{"https://b.example/feed", "Bravo", "shows", "https://b.example/feed"}}));
+  ui_testing::screenshot(*w, std::string("feeds-after-ctrl-backspace-") + gui_testing::speedName(GetParam()) + ".png");
   w->Close();
 }
 
