@@ -6,6 +6,7 @@
 #include "platform/framework/ApplicationBundle.h"
 #include "platform/framework/ClickedMenus.h"
 #include "platform/framework/CommandKey.h"
+#include "platform/framework/EventModifiers.h"
 #include "platform/framework/Exceptions.h"
 #include "platform/framework/MenuItem.h"
 #include "platform/framework/MenuKeys.h"
@@ -166,7 +167,11 @@ void Application::Run() {
     id event = objc::send<id, "nextEventMatchingMask:untilDate:inMode:dequeue:">(app_, ~0UL, untilDate, mode, appkit::yes);
     if (event == nullptr) continue;
     if (isCommandKey(event))
-      if (auto bar = shownMenuBar()) objc::guard([this, &bar] { UpdateMenus(*bar); });
+      if (auto bar = shownMenuBar())
+        objc::guard([this, &bar, event] {
+          const EventModifiers handling(event);
+          UpdateMenus(*bar);
+        });
     objc::guard([this, event] { objc::send<void, "sendEvent:">(app_, event); });
   }
   // Every open window closes as it would by itself, its own clean-up included.

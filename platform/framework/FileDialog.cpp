@@ -2,6 +2,7 @@
 
 #include "platform/framework/AppKitTypes.h"
 #include "platform/framework/ModalFocus.h"
+#include "platform/framework/NewFolderPrompt.h"
 #include "platform/objc/CallbackGuard.h"
 #include "platform/objc/ClassBuilder.h"
 
@@ -63,21 +64,26 @@ Class whiteColumnMatrix() {
   return made;
 }
 
-// New Folder: a folder "New Folder" (or "New Folder 2", ...) in the panel's folder, which the panel
-// then shows.
+// The folder New Folder makes its folder in: the folder selected in the columns, else the one shown.
+std::filesystem::path folderForNew(id panel) {
+  if (id browser = viewOfClass(objc::send<id, "contentView">(panel), objc::cls<"NSBrowser">())) {
+    id selected = objc::send<id, "selectedCell">(browser);
+    if (selected != nullptr && objc::responds(selected, objc::sel<"isLeaf">()) &&
+        objc::send<BOOL, "isLeaf">(selected) == 0) {
+      const std::filesystem::path path = objc::text(objc::send<id, "path">(browser));
+      std::error_code error;
+      if (std::filesystem::is_directory(path, error)) return path;
+    }
+  }
+  return objc::text(objc::send<id, "directory">(panel));
+}
+
+// New Folder: a folder of the name the user gives, in the selected folder, which the panel then shows.
 void makeNewFolder(id, SEL, id sender) {
   objc::guard([&] {
     id panel = objc::send<id, "window">(sender);
-    const std::filesystem::path folder = objc::text(objc::send<id, "directory">(panel));
-    std::error_code error;
-    for (int n = 1; n < 1000; ++n) {
-      const std::filesystem::path made = folder / (n == 1 ? std::string("New Folder") : "New Folder " + std::to_string(n));
-      if (std::filesystem::create_directory(made, error)) {
-        objc::send<void, "setDirectory:">(panel, objc::string(made.string()));
-        return;
-      }
-      if (error) return;
-    }
+    const std::filesystem::path made = NewFolderPrompt::Ask(folderForNew(panel));
+    if (!made.empty()) objc::send<void, "setDirectory:">(panel, objc::string(made.string()));
   });
 }
 

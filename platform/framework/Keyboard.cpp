@@ -1,5 +1,8 @@
 #include "platform/framework/Keyboard.h"
 
+#include "platform/framework/AppKitTypes.h"
+#include "platform/framework/EventModifiers.h"
+
 #include <X11/Xlib.h>
 #include <X11/keysym.h>
 
@@ -26,13 +29,20 @@ bool anyHeld(std::initializer_list<KeySym> keys) {
   return false;
 }
 
+// The event's flag of the modifier, or whether one of the keys that make it is held on the server.
+// Ctrl makes GNUstep's command flag (CommandKey.h).
+bool held(unsigned long flag, std::initializer_list<KeySym> keys) {
+  if (auto flags = EventModifiers::Current()) return (*flags & flag) != 0;
+  return anyHeld(keys);
+}
+
 }  // namespace
 
 namespace Keyboard {
 
-bool AsyncShiftKey() { return anyHeld({XK_Shift_L, XK_Shift_R}); }
-bool AsyncControlKey() { return anyHeld({XK_Control_L, XK_Control_R}); }
-bool AsyncAltKey() { return anyHeld({XK_Alt_L, XK_Alt_R}); }
+bool AsyncShiftKey() { return held(appkit::kShiftKeyMask, {XK_Shift_L, XK_Shift_R}); }
+bool AsyncControlKey() { return held(appkit::kCommandKeyMask, {XK_Control_L, XK_Control_R}); }
+bool AsyncAltKey() { return held(appkit::kAlternateKeyMask, {XK_Alt_L, XK_Alt_R}); }
 bool AsyncCommandKey() { return AsyncControlKey(); }
 
 }  // namespace Keyboard

@@ -1,4 +1,6 @@
-// The modifier keys held at this moment, read from the X server; all false without a display.
+// The modifier keys held: while the application handles a key or mouse event, those the event
+// carries, the keys held at that key or click; otherwise those held at this moment on the X server.
+// All false without a display.
 #pragma once
 
 namespace Keyboard {

@@ -2,10 +2,12 @@
 
 #include "platform/framework/AppKitTypes.h"
 #include "platform/framework/ClickedMenus.h"
+#include "platform/framework/EventModifiers.h"
 #include "platform/objc/CallbackGuard.h"
 #include "platform/objc/MethodReplacement.h"
 
 #include <cctype>
+#include <optional>
 #include <string>
 
 namespace {
@@ -72,9 +74,12 @@ appkit::Point placeFor(id menu, long head, id keyWindow) {
 }
 
 void sendEvent(id app, SEL selector, id event) {
+  // The menu opens as part of this key's handling, whichever of the two replacements came first.
+  std::optional<EventModifiers> handling;
   id submenu = nullptr;
   appkit::Point place;
   objc::guard([&] {
+    handling.emplace(event);
     id menu = objc::send<id, "mainMenu">(app);
     id keyWindow = objc::send<id, "keyWindow">(app);
     if (menu == nullptr || keyWindow == nullptr || objc::send<id, "modalWindow">(app) != nullptr) return;

@@ -126,8 +126,6 @@ class wndPreferences : public WindowPro {
   // The platform's services, replaced in tests.
   virtual void showMessage(const std::string& message);
   virtual std::string clipboardText() const;
-  virtual bool commandKeyHeld() const;
-  virtual bool shiftKeyHeld() const;
   // Opens the folder in the file manager.
   virtual void openFolder(const std::shared_ptr<FolderItem>& folder);
   // The file chosen; empty when cancelled.

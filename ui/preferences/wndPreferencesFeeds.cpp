@@ -184,13 +184,13 @@ void wndPreferences::lstFeeds_DropObject(DragItem& item, int) {
 }
 
 bool wndPreferences::lstFeeds_KeyDown(const std::string& key) {
-  if (lstFeeds->SelCount() == 0 || !commandKeyHeld()) return false;
+  if (lstFeeds->SelCount() == 0 || !Keyboard::AsyncCommandKey()) return false;
   if (key == "\x08" || key == "\x7F") {
     RemoveListItem();
     return true;
   }
   // Command-Shift-R opens the selected feed's tag folder, a folder inside the downloads folder.
-  if (shiftKeyHeld() && StrComp(key, "r") == 0) {
+  if (Keyboard::AsyncShiftKey() && StrComp(key, "r") == 0) {
     const auto downloads = ccBrowseDownloadsPath->pFolderItem;
     const std::string tag = lstFeeds->Cell(lstFeeds->ListIndex(), 1);
     const auto folder = downloads && downloads->Exists() && !tag.empty() ? downloads->Child(tag) : nullptr;
@@ -206,9 +206,5 @@ void wndPreferences::btnAddRemove_ActionAdd() { AddListItem(); }
 void wndPreferences::btnAddRemove_ActionRemove() { RemoveListItem(); }
 
 std::string wndPreferences::clipboardText() const { return Clipboard().Text(); }
-
-bool wndPreferences::commandKeyHeld() const { return Keyboard::AsyncCommandKey(); }
-
-bool wndPreferences::shiftKeyHeld() const { return Keyboard::AsyncShiftKey(); }
 
 void wndPreferences::openFolder(const std::shared_ptr<FolderItem>& folder) { folder->Launch(); }

@@ -27,6 +27,33 @@
 
 namespace {
 
+// A dialog of each kind over `folder`, by name, run as the program runs it.
+struct NamedDialog {
+  const char* name;
+  std::function<std::filesystem::path()> run;
+};
+
+std::vector<NamedDialog> dialogsOver(const std::filesystem::path& folder) {
+  return {
+      {"folder", [folder] {
+         SelectFolderDialog dialog;
+         dialog.InitialFolder = folder;
+         return dialog.ShowModal();
+       }},
+      {"open", [folder] {
+         OpenDialog dialog;
+         dialog.InitialFolder = folder;
+         return dialog.ShowModal();
+       }},
+      {"save", [folder] {
+         SaveAsDialog dialog;
+         dialog.InitialFolder = folder;
+         dialog.SuggestedFileName = "feeds.plist";
+         return dialog.ShowModal();
+       }},
+  };
+}
+
 // Sends `action` ("ok:" or "cancel:") to the modal panel once it is up, after a screenshot of it
 // named `screenshot` when that is given.
 void answerLater(SEL action, const std::string& screenshot = {}, int attempts = 25) {
@@ -336,26 +363,48 @@ TEST(FileDialog, ThePanelsShowTheActionOnTheirButtonANameFieldOnlyForFilesAndNew
                                            {true, "Name:", "Import", false}}));
 }
 
-// New Folder makes a folder in the one shown, never over one that is there, and goes into it.
-TEST(FileDialog, NewFolderMakesAFreshFolderAndShowsIt) {
+// New Folder asks for a name, offering one that is free; a name that is there already or cannot name
+// a folder is refused in the asking window, which stays; the folder made is shown.
+TEST(FileDialog, NewFolderOffersAFreeNameAndRefusesOneThatIsTaken) {
   const testing_support::ScratchFolder folder("making");
   std::filesystem::create_directory(folder / "New Folder");
   SaveAsDialog dialog;
   dialog.InitialFolder = folder.path();
-  std::string shown;
-  gui_testing::whenModal([](id) { return true; },
-                         [&shown] {
-                           id panel = objc::send<id, "modalWindow">(gui_testing::app());
-                           objc::send<void, "performClick:">(
-                               gui_testing::findButton(objc::send<id, "contentView">(panel), "New Folder"),
-                               static_cast<id>(nullptr));
-                           shown = objc::text(objc::send<id, "directory">(panel));
-                           objc::send<void, "cancel:">(panel, static_cast<id>(nullptr));
-                           appkit::wakeEventLoop();
-                         });
+  std::string offered, shown;
+  std::vector<std::string> told;
+  gui_testing::whenModal([](id) { return true; }, [&] {
+    id panel = objc::send<id, "modalWindow">(gui_testing::app());
+    gui_testing::whenModal([panel](id asking) { return asking != panel; }, [&, panel] {
+      id asking = objc::send<id, "modalWindow">(gui_testing::app());
+      id content = objc::send<id, "contentView">(asking);
+      id field = gui_testing::viewWhere(content, [](id v) {
+        return objc::send<BOOL, "isKindOfClass:">(v, objc::cls<"NSTextField">()) != 0 &&
+               objc::send<BOOL, "isEditable">(v) != 0;
+      });
+      offered = objc::text(objc::send<id, "stringValue">(field));
+      for (const char* name : {"New Folder", "a/b", "", "Fresh"}) {
+        objc::send<void, "setStringValue:">(field, objc::string(name));
+        objc::send<void, "performClick:">(gui_testing::findButton(content, "Create"), static_cast<id>(nullptr));
+        if (objc::send<BOOL, "isVisible">(asking) != 0) told.push_back(gui_testing::textsIn(content));
+      }
+      gui_testing::whenModal([panel](id modal) { return modal == panel; }, [&, panel] {
+        shown = objc::text(objc::send<id, "directory">(panel));
+        objc::send<void, "cancel:">(panel, static_cast<id>(nullptr));
+        appkit::wakeEventLoop();
+      });
+    });
+    objc::send<void, "performClick:">(gui_testing::findButton(objc::send<id, "contentView">(panel), "New Folder"),
+                                      static_cast<id>(nullptr));
+  });
   EXPECT_TRUE(dialog.ShowModal().empty());
-  EXPECT_TRUE(std::filesystem::is_directory(folder / "New Folder 2"));
-  EXPECT_EQ(shown, (folder / "New Folder 2").string());
+  EXPECT_EQ(offered, "New Folder 2");
+  ASSERT_EQ(told.size(), 3u);
+  EXPECT_NE(told[0].find("\"New Folder\" is there already"), std::string::npos) << told[0];
+  EXPECT_NE(told[1].find("cannot be named \"a/b\""), std::string::npos) << told[1];
+  EXPECT_NE(told[2].find("Type a name"), std::string::npos) << told[2];
+  EXPECT_TRUE(std::filesystem::is_directory(folder / "Fresh"));
+  EXPECT_FALSE(std::filesystem::exists(folder / "New Folder 2"));
+  EXPECT_EQ(shown, (folder / "Fresh").string());
 }
 
 }  // namespace
@@ -434,28 +483,7 @@ TEST_P(FileDialogKeys, EscapeCancelsThePanel) {
   const gui_testing::ClosesAtEnd closingWindow{window};
   window->Show();
   ASSERT_TRUE(gui_testing::pumpUntil([&] { return gui_testing::hasInputFocus(window->Handle()); }));
-  const struct {
-    const char* name;
-    std::function<std::filesystem::path()> run;
-  } dialogs[] = {
-      {"folder", [&] {
-         SelectFolderDialog dialog;
-         dialog.InitialFolder = folder.path();
-         return dialog.ShowModal();
-       }},
-      {"open", [&] {
-         OpenDialog dialog;
-         dialog.InitialFolder = folder.path();
-         return dialog.ShowModal();
-       }},
-      {"save", [&] {
-         SaveAsDialog dialog;
-         dialog.InitialFolder = folder.path();
-         dialog.SuggestedFileName = "feeds.plist";
-         return dialog.ShowModal();
-       }},
-  };
-  for (const auto& dialog : dialogs) {
+  for (const auto& dialog : dialogsOver(folder.path())) {
     SCOPED_TRACE(dialog.name);
     auto answered = std::make_shared<bool>(false);
     gui_testing::whenModal([](id panel) { return gui_testing::serverFocused(panel); }, [answered] {
@@ -475,5 +503,82 @@ TEST_P(FileDialogKeys, EscapeCancelsThePanel) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BothSpeeds, FileDialogKeys, testing::ValuesIn(gui_testing::kSpeeds), gui_testing::SpeedNames());
+
+}  // namespace
+
+namespace {
+
+// Clicks the middle of `rect` of `view` through the test's X server.
+void serverClickIn(id view, appkit::Rect rect, gui_testing::Speed speed) {
+  gui_testing::serverClickAt(view, {rect.origin.x + rect.size.width / 2, rect.origin.y + rect.size.height / 2}, speed);
+}
+
+// The row of the browser's column `column` titled `title`, or -1.
+long rowTitled(id browser, long column, const std::string& title) {
+  id matrix = objc::send<id, "matrixInColumn:">(browser, column);
+  if (matrix == nullptr) return -1;
+  for (long row = 0, rows = objc::send<long, "numberOfRows">(matrix); row < rows; ++row)
+    if (objc::text(objc::send<id, "stringValue">(objc::send<id, "cellAtRow:column:">(matrix, row, 0L))) == title) return row;
+  return -1;
+}
+
+class NewFolderInput : public testing::TestWithParam<gui_testing::Speed> {};
+
+// A person clicks a folder in the panel, then New Folder, and types the new folder's name: the folder
+// of that name is made inside the one clicked, and the panel goes into it.
+TEST_P(NewFolderInput, TheNewFolderIsMadeInTheSelectedFolderUnderTheTypedName) {
+  gui_testing::launch();
+  const testing_support::ScratchFolder folder("selected");
+  for (const char* name : {"Films", "Shows"}) std::filesystem::create_directory(folder / name);
+  for (const auto& dialog : dialogsOver(folder.path())) {
+    if (std::string(dialog.name) == "open") continue;  // a file is opened: no folder is made
+    SCOPED_TRACE(dialog.name);
+    const auto made = folder / "Shows" / (std::string("Season ") + dialog.name);
+    std::string shown;
+    bool asked = false;
+    gui_testing::whenModal(
+        [&](id panel) {
+          id browser = browserIn(objc::send<id, "contentView">(panel));
+          return gui_testing::serverFocused(panel) && browser != nullptr &&
+                 rowTitled(browser, objc::send<long, "lastColumn">(browser), "Shows") >= 0;
+        },
+        [&] {
+          id panel = objc::send<id, "modalWindow">(gui_testing::app());
+          id browser = browserIn(objc::send<id, "contentView">(panel));
+          const long column = objc::send<long, "lastColumn">(browser);
+          id matrix = objc::send<id, "matrixInColumn:">(browser, column);
+          serverClickIn(matrix, objc::send<appkit::Rect, "cellFrameAtRow:column:">(matrix, rowTitled(browser, column, "Shows"), 0L),
+                        GetParam());
+          ASSERT_TRUE(gui_testing::pumpUntil([&] {
+            return objc::text(objc::send<id, "stringValue">(objc::send<id, "selectedCell">(browser))) == "Shows";
+          }));
+          id button = gui_testing::findButton(objc::send<id, "contentView">(panel), "New Folder");
+          serverClickIn(button, objc::send<appkit::Rect, "bounds">(button), GetParam());
+          // The name is asked for in a window of its own, which takes the keyboard.
+          gui_testing::whenModal(
+              [panel](id asking) { return asking != panel && gui_testing::serverFocused(asking); },
+              [&, panel] {
+                asked = true;
+                gui_testing::serverScreenshot(std::string("new-folder-name-") + dialog.name + ".png");
+                gui_testing::serverType(made.filename().string() + "\r", GetParam());
+                gui_testing::whenModal([panel](id modal) { return modal == panel; },
+                                       [&, panel] {
+                                         shown = objc::text(objc::send<id, "directory">(panel));
+                                         gui_testing::serverScreenshot(std::string("new-folder-made-") + dialog.name + ".png");
+                                         objc::send<void, "cancel:">(panel, static_cast<id>(nullptr));
+                                         appkit::wakeEventLoop();
+                                       });
+              });
+        });
+    EXPECT_TRUE(dialog.run().empty());
+    EXPECT_TRUE(asked) << "no window asked for the name";
+    EXPECT_TRUE(std::filesystem::is_directory(made));
+    EXPECT_FALSE(std::filesystem::exists(folder / "New Folder")) << "made beside the selected folder";
+    EXPECT_FALSE(std::filesystem::exists(folder / "Shows" / "New Folder"));
+    EXPECT_EQ(shown, made.string());
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(BothSpeeds, NewFolderInput, testing::ValuesIn(gui_testing::kSpeeds), gui_testing::SpeedNames());
 
 }  // namespace

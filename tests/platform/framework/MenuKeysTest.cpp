@@ -155,7 +155,8 @@ INSTANTIATE_TEST_SUITE_P(BothSpeeds, ChordsInAField, testing::ValuesIn(gui_testi
                          gui_testing::SpeedNames{});
 
 // An item shown only while Alt is held, in a menu Alt and a letter opened: the refreshes after Alt is
-// released leave it in the open menu, where a click chooses it.
+// released leave it in the open menu, where a click chooses it. A machine's Alt+H is released before
+// the menu opens: the item shows as the key's event says Alt was held.
 class AltItemClicked : public testing::TestWithParam<gui_testing::Speed> {};
 
 TEST_P(AltItemClicked, AnItemShownWithAltIsChosenByAClickAfterAltIsReleased) {
@@ -176,13 +177,17 @@ TEST_P(AltItemClicked, AnItemShownWithAltIsChosenByAClickAfterAltIsReleased) {
   id menu = menus.help->SubmenuHandle();
   gui_testing::serverMove(1200, 1000);
   std::pair<int, int> row;
+  const bool machine = GetParam() == gui_testing::Speed::Machine;
   EXPECT_TRUE(gui_testing::runSteps({
-      [&] { return gui_testing::serverKey("Alt_L", true), gui_testing::serverKeys({"h"}), true; },
+      [&] {
+        if (machine) return gui_testing::serverKeys({"Alt_L", "h"}, GetParam()), true;
+        return gui_testing::serverKey("Alt_L", true), gui_testing::serverKeys({"h"}), true;
+      },
       [&] {
         return objc::send<long, "numberOfItems">(menu) == 2 &&
                gui_testing::showsOnTopWhereItIsPlaced(objc::send<id, "window">(menu));
       },
-      [&] { return gui_testing::serverKey("Alt_L", false), true; },
+      [&] { return machine || (gui_testing::serverKey("Alt_L", false), true); },
       [&] {
         row = gui_testing::menuItemOnScreen(objc::send<id, "menuRepresentation">(menu), 1);
         return gui_testing::serverMove(row.first, row.second), true;

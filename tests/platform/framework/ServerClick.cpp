@@ -78,6 +78,20 @@ void serverKeys(const std::vector<std::string>& keys, Speed speed) {
   XSync(display(), False);
 }
 
+bool serverChord(const std::vector<std::string>& keys, Speed speed, const std::function<bool()>& handled) {
+  if (speed == Speed::Machine) {
+    serverKeys(keys, speed);
+    return pumpUntil(handled);
+  }
+  for (const auto& key : keys) {
+    serverKey(key, true);
+    pump(0.05);
+  }
+  const bool done = pumpUntil(handled);
+  for (auto key = keys.rbegin(); key != keys.rend(); ++key) serverKey(*key, false);
+  return done;
+}
+
 void serverType(const std::string& text, Speed speed) {
   if (display() == nullptr) return;
   for (unsigned char c : text) {

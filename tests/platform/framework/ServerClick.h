@@ -2,6 +2,7 @@
 // headers (X11 names a type Window).
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,10 @@ void serverKey(const std::string& key, bool down);
 // Presses the keys named (X keysym names, as "Alt_L", "F4") in order and releases them in reverse; a
 // person pauses before each press and each release.
 void serverKeys(const std::vector<std::string>& keys, Speed speed = Speed::Machine);
+// A chord as `speed` sends it: a machine's presses and releases in one batch, handled by the program
+// only after the last release; a person's keys pressed one by one and held while the program handles
+// its events until `handled` holds, then released in reverse. Whether `handled` came to hold.
+bool serverChord(const std::vector<std::string>& keys, Speed speed, const std::function<bool()>& handled);
 // Types `text` key by key, with Shift held for a character on a shifted key; Tab, Return and Escape
 // are "\t", "\r" and "\x1b". A machine sends all the keys in one batch; a person pauses before each.
 void serverType(const std::string& text, Speed speed = Speed::Person);

@@ -30,15 +30,19 @@ inline bool serverFocused(id window) {
 
 namespace gui_testing {
 
-// Clicks the middle of `view` through the test's X server.
-inline void serverClickOn(id view) {
-  const appkit::Rect bounds = objc::send<appkit::Rect, "bounds">(view);
-  const appkit::Point middle{bounds.origin.x + bounds.size.width / 2, bounds.origin.y + bounds.size.height / 2};
+// Clicks the point `inView` of `view` (in its own coordinates) through the test's X server.
+inline void serverClickAt(id view, appkit::Point inView, Speed speed = Speed::Person) {
   id window = objc::send<id, "window">(view);
-  const appkit::Point inWindow = objc::send<appkit::Point, "convertPoint:toView:">(view, middle, static_cast<id>(nullptr));
+  const appkit::Point inWindow = objc::send<appkit::Point, "convertPoint:toView:">(view, inView, static_cast<id>(nullptr));
   const appkit::Point onScreen = objc::send<appkit::Point, "convertBaseToScreen:">(window, inWindow);
   const appkit::Rect screen = objc::send<appkit::Rect, "frame">(objc::send<id, "screen">(window));
-  serverClick(static_cast<int>(onScreen.x), static_cast<int>(screen.size.height - onScreen.y));
+  serverClick(static_cast<int>(onScreen.x), static_cast<int>(screen.size.height - onScreen.y), 1, speed);
+}
+
+// Clicks the middle of `view` through the test's X server.
+inline void serverClickOn(id view, Speed speed = Speed::Person) {
+  const appkit::Rect bounds = objc::send<appkit::Rect, "bounds">(view);
+  serverClickAt(view, {bounds.origin.x + bounds.size.width / 2, bounds.origin.y + bounds.size.height / 2}, speed);
 }
 
 }  // namespace gui_testing

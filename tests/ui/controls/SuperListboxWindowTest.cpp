@@ -1,6 +1,8 @@
 #include "platform/framework/Label.h"
 #include "platform/framework/Window.h"
+#include "tests/platform/framework/FollowingWindows.h"
 #include "tests/platform/framework/GuiTesting.h"
+#include "tests/platform/framework/ServerFocus.h"
 #include "tests/ui/controls/Screenshot.h"
 #include "tests/ui/controls/SuperListboxTestList.h"
 
@@ -109,5 +111,41 @@ TEST(SuperListboxWindow, ARealPressOnTheRightEdgeDragsTheListWiderAndMovesItsNei
   ui_testing::screenshot(*window, "superlistbox-resized.png");
   window->Close();
 }
+
+class SuperListboxChords : public testing::TestWithParam<gui_testing::Speed> {};
+
+// A letter typed with Ctrl or Alt held, on the test's X server, selects no row by type-ahead; the
+// letter alone does. A machine's chord is released before the list handles its letter.
+TEST_P(SuperListboxChords, ALetterTypedWithCtrlOrAltIsNoTypeAhead) {
+  gui_testing::app();
+  const gui_testing::FollowingWindows following;
+  auto window = std::make_shared<Window>();
+  window->Width(260);
+  window->Height(200);
+  auto list = std::make_shared<SuperListbox>();
+  list->SetBounds(0, 0, 260, 200);
+  window->AddControl(list);
+  for (const char* name : {"alpha", "bravo", "charlie"}) list->AddRow(name);
+  int handled = 0;
+  list->KeyDown = [&handled](const std::string&) {
+    ++handled;
+    return false;
+  };
+  window->Show();
+  list->SetFocus();
+  ASSERT_TRUE(gui_testing::pumpUntil([&] { return gui_testing::serverFocused(window->Handle()); }));
+  list->ListIndex(0);
+  for (const char* modifier : {"Control_L", "Alt_L"}) {
+    handled = 0;
+    ASSERT_TRUE(gui_testing::serverChord({modifier, "b"}, GetParam(), [&] { return handled == 1; })) << modifier;
+    EXPECT_EQ(list->ListIndex(), 0) << modifier;
+  }
+  EXPECT_TRUE(gui_testing::serverChord({"c"}, GetParam(), [&] { return list->ListIndex() == 2; }));
+  ui_testing::screenshot(*window, std::string("superlistbox-after-chords-") + gui_testing::speedName(GetParam()) + ".png");
+  window->Close();
+}
+
+INSTANTIATE_TEST_SUITE_P(BothSpeeds, SuperListboxChords, testing::ValuesIn(gui_testing::kSpeeds),
+                         gui_testing::SpeedNames());
 
 }  // namespace

@@ -72,8 +72,8 @@ TEST_F(FeedListEditor, AFeedAddedFromTheClipboardIsStoredForTheEngineAndRemoving
   EXPECT_FALSE(w->btnAddRemove->RemoveEnabled());
 
   w->lstFeeds->Selected(0, true);
-  w->command = true;
-  EXPECT_TRUE(w->lstFeeds_KeyDown("\x7F")) << "Command-Delete removes the selection";
+  w->lstFeeds_Change();
+  w->btnAddRemove->Event_Action(1);
   EXPECT_EQ(storedFeeds(), Rows{}) << "an empty list is stored, not removed";
   EXPECT_TRUE(w->messages.empty());
   w->Close();
@@ -83,11 +83,7 @@ TEST_F(FeedListEditor, AFeedAddedFromTheClipboardIsStoredForTheEngineAndRemoving
 void clickPlus(const PreferencesWindow& w, gui_testing::Speed speed = gui_testing::Speed::Person) {
   id view = w.btnAddRemove->Handle();
   const appkit::Rect bounds = objc::send<appkit::Rect, "bounds">(view);
-  const appkit::Point middle{bounds.size.width / 4, bounds.size.height / 2};
-  const appkit::Point inWindow = objc::send<appkit::Point, "convertPoint:toView:">(view, middle, static_cast<id>(nullptr));
-  const appkit::Point onScreen = objc::send<appkit::Point, "convertBaseToScreen:">(w.Handle(), inWindow);
-  const appkit::Rect screen = objc::send<appkit::Rect, "frame">(objc::send<id, "screen">(w.Handle()));
-  gui_testing::serverClick(static_cast<int>(onScreen.x), static_cast<int>(screen.size.height - onScreen.y), 1, speed);
+  gui_testing::serverClickAt(view, {bounds.size.width / 4, bounds.size.height / 2}, speed);
 }
 
 // A real click on "+" with a listed address on the clipboard adds an empty row and says nothing;
@@ -133,6 +129,17 @@ class FeedListEditorInput : public ui_testing::DesktopTest, public testing::With
     return w;
   }
 
+  // The number of keys the list has handled, counted as each handler returns.
+  static std::shared_ptr<int> countKeysHandled(PreferencesWindow& w) {
+    auto handled = std::make_shared<int>(0);
+    w.lstFeeds->KeyDown = [handled, own = w.lstFeeds->KeyDown](const std::string& key) {
+      const bool used = own(key);
+      ++*handled;
+      return used;
+    };
+    return handled;
+  }
+
   const testing_support::Daemons daemons{testing_support::Daemon::Pasteboard};
   const gui_testing::FollowingWindows following;
 };
@@ -170,7 +177,9 @@ TEST_P(FeedListEditorInput, KeysTypedRightAfterTabReachTheNextCell) {
   w->Close();
 }
 
-// Ctrl+Shift+R pressed on the server with the list focused opens the selected feed's tag folder.
+// Ctrl+Shift+R pressed on the server with the list focused opens the selected feed's tag folder; the
+// chord with Shift or Ctrl alone opens nothing. A machine's chord is released before the program
+// handles its key: what counts is what the key's event says was held.
 TEST_P(FeedListEditorInput, RealCtrlShiftROpensTheSelectedFeedsTagFolder) {
   const auto downloads = ui_testing::testFolder() / "downloads by tag";
   std::filesystem::create_directories(downloads / "shows");
@@ -178,10 +187,31 @@ TEST_P(FeedListEditorInput, RealCtrlShiftROpensTheSelectedFeedsTagFolder) {
   auto w = openedWithTheKeyboard();
   w->lstFeeds->SetFocus();
   w->lstFeeds->ListIndex(1);
-  w->command = w->shift = true;  // as the keys below hold them
-  gui_testing::serverKeys({"Control_L", "Shift_L", "r"}, GetParam());
-  EXPECT_TRUE(gui_testing::pumpUntil([&] { return !w->openedFolders.empty(); }));
+  const auto handled = countKeysHandled(*w);
+  for (const std::vector<std::string>& chord : {std::vector<std::string>{"Control_L", "r"}, {"Shift_L", "r"}}) {
+    *handled = 0;
+    ASSERT_TRUE(gui_testing::serverChord(chord, GetParam(), [&] { return *handled == 1; })) << chord[0];
+    EXPECT_EQ(w->openedFolders, std::vector<std::string>{}) << chord[0];
+  }
+  EXPECT_TRUE(gui_testing::serverChord({"Control_L", "Shift_L", "r"}, GetParam(),
+                                       [&] { return !w->openedFolders.empty(); }));
   EXPECT_EQ(w->openedFolders, std::vector<std::string>{(downloads / "shows").string()});
+  w->Close();
+}
+
+// Ctrl+BackSpace on the server removes the selected row and stores the rest; BackSpace alone
+// removes nothing.
+TEST_P(FeedListEditorInput, RealCtrlBackSpaceRemovesTheSelectedRows) {
+  auto w = openedWithTheKeyboard();
+  w->lstFeeds->SetFocus();
+  w->lstFeeds->ListIndex(0);
+  const auto handled = countKeysHandled(*w);
+  ASSERT_TRUE(gui_testing::serverChord({"BackSpace"}, GetParam(), [&] { return *handled == 1; }));
+  EXPECT_EQ(w->rows().size(), 2u) << "BackSpace alone";
+  EXPECT_TRUE(gui_testing::serverChord({"Control_L", "BackSpace"}, GetParam(), [&] { return w->rows().size() == 1u; }))
+      << "the row was not removed";
+  EXPECT_EQ(storedFeeds(), (Rows{{"https://b.example/feed", "Bravo", "shows", "https://b.example/feed"}}));
+  ui_testing::screenshot(*w, std::string("feeds-after-ctrl-backspace-") + gui_testing::speedName(GetParam()) + ".png");
   w->Close();
 }
 
@@ -304,6 +334,25 @@ TEST_F(FeedListEditor, AFeedWhoseAddressChangesKeepsItsHistoryOrTheUserIsTold) {
   w->Close();
 }
 
+// Ctrl and Shift held on the test's X server while the object lives.
+class HeldKeys {
+ public:
+  HeldKeys(bool control, bool shift) {
+    if (control) held_.push_back("Control_L");
+    if (shift) held_.push_back("Shift_L");
+    for (const auto& key : held_) gui_testing::serverKey(key, true);
+  }
+  ~HeldKeys() {
+    for (auto key = held_.rbegin(); key != held_.rend(); ++key) gui_testing::serverKey(*key, false);
+  }
+  HeldKeys(const HeldKeys&) = delete;
+  HeldKeys& operator=(const HeldKeys&) = delete;
+
+ private:
+  std::vector<std::string> held_;
+};
+
+// Which row's tag folder opens, with the modifiers held as the handler is called outside a key event.
 TEST_F(FeedListEditor, CommandShiftROpensTheSelectedFeedsTagFolderInsideTheDownloadsFolder) {
   storeTwoFeeds();
   const auto downloads = ui_testing::testFolder() / "tagged downloads";
@@ -324,12 +373,12 @@ TEST_F(FeedListEditor, CommandShiftROpensTheSelectedFeedsTagFolderInsideTheDownl
                         Case{3, true, true, {}}, Case{4, true, true, {}}, Case{-1, true, true, {}}}) {
     w->openedFolders.clear();
     w->lstFeeds->ListIndex(c.selected);
-    w->command = c.command;
-    w->shift = c.shift;
+    const HeldKeys held(c.command, c.shift);
     EXPECT_FALSE(w->lstFeeds_KeyDown("R")) << "the key is not consumed";
     EXPECT_EQ(w->openedFolders, c.opened) << c.selected << c.command << c.shift;
   }
   w->lstFeeds->ListIndex(-1);
+  const HeldKeys control(true, false);
   EXPECT_FALSE(w->lstFeeds_KeyDown("\x7F")) << "nothing selected: not consumed";
   EXPECT_EQ(w->lstFeeds->ListCount(), 5);
   w->Close();

@@ -9,9 +9,15 @@
 #include "platform/framework/Label.h"
 #include "platform/framework/PagePanel.h"
 #include "platform/framework/PushButton.h"
+#include "platform/framework/SegmentedControl.h"
 #include "tests/platform/framework/DesktopChooser.h"
+#include "tests/platform/framework/FollowingWindows.h"
 #include "tests/platform/framework/ServerFocus.h"
+#include "tests/platform/framework/ServerProperty.h"
 #include "tests/ui/DesktopTest.h"
+#include "ui/controls/LabelFor.h"
+#include "ui/controls/PreferenceCheckbox.h"
+#include "ui/controls/PreferenceTextField.h"
 #include "ui/controls/ccBrowsePath.h"
 
 #include <gtest/gtest.h>
@@ -179,5 +185,79 @@ TEST_F(PreferencesPanels, ExportAndImportThroughThePanelsRoundTripTheList) {
   EXPECT_TRUE(w->messages.empty());
   w->Close();
 }
+
+}  // namespace
+
+namespace {
+
+class PreferencesPanelsOverThePage : public PreferencesPanels, public testing::WithParamInterface<gui_testing::Speed> {
+ protected:
+  const gui_testing::FollowingWindows following_;
+};
+
+// The colours `view` draws now, row by row.
+std::vector<int> drawnBy(id view) {
+  const gui_testing::Capture shot(view);
+  std::vector<int> colours;
+  for (int y = 0; y < shot.height(); ++y)
+    for (int x = 0; x < shot.width(); ++x) {
+      const Color c = shot.at(x, y);
+      colours.push_back(c.Red << 16 | c.Green << 8 | c.Blue);
+    }
+  return colours;
+}
+
+// Browse, Import and Export clicked on the server open their panels over the General page, which
+// stays drawn as it was: its controls, washed as inactive while the window was neither key nor main,
+// drew as blank as the window's background once it redrew.
+TEST_P(PreferencesPanelsOverThePage, ThePageStaysDrawnWhileAPanelIsOpen) {
+  GurkCore::DownloadsFolder(std::make_shared<FolderItem>(madeFolder("Drawn downloads")));
+  auto w = PreferencesWindow::opened();
+  w->ownDialogs = true;
+  w->ppPrefs->Value(0);
+  w->lstFeeds->AddRow("Alpha", "shows", "https://a.example/feed");
+  ASSERT_TRUE(gui_testing::pumpUntil([&w] { return gui_testing::serverFocused(w->Handle()); }));
+  const auto page = [&w] {
+    return std::vector<std::vector<int>>{drawnBy(w->chkPreferMagnets->Handle()), drawnBy(w->lblArrayFor[0]->Handle()),
+                                         drawnBy(w->edtInterval->Handle())};
+  };
+  const auto before = page();
+  id segments = w->segExpImp->Handle();
+  const appkit::Rect bounds = objc::send<appkit::Rect, "bounds">(segments);
+  const struct {
+    const char* name;
+    std::function<void()> click;
+  } openers[] = {
+      {"browse", [&] { gui_testing::serverClickOn(w->ccBrowseDownloadsPath->btnBrowse()->Handle(), GetParam()); }},
+      {"import", [&] { gui_testing::serverClickAt(segments, {bounds.size.width / 4, bounds.size.height / 2}, GetParam()); }},
+      {"export", [&] { gui_testing::serverClickAt(segments, {bounds.size.width * 3 / 4, bounds.size.height / 2}, GetParam()); }},
+  };
+  for (const auto& opener : openers) {
+    SCOPED_TRACE(opener.name);
+    ASSERT_TRUE(gui_testing::pumpUntil([&w] { return gui_testing::serverFocused(w->Handle()); }));
+    bool seen = false;
+    std::vector<std::vector<int>> during;
+    gui_testing::whenModal([](id panel) { return gui_testing::serverFocused(panel); },
+                           [&] {
+                             seen = true;
+                             id panel = objc::send<id, "modalWindow">(gui_testing::app());
+                             objc::send<void, "display">(w->Handle());
+                             objc::send<void, "display">(panel);
+                             EXPECT_TRUE(gui_testing::serverSettled());
+                             during = page();
+                             gui_testing::serverScreenshot(std::string("page-under-") + opener.name + "-panel.png");
+                             objc::send<void, "cancel:">(panel, static_cast<id>(nullptr));
+                             appkit::wakeEventLoop();
+                           });
+    opener.click();
+    EXPECT_TRUE(gui_testing::waitUntil([&seen] { return seen; })) << "no panel came up";
+    EXPECT_TRUE(during == before) << "the page is drawn otherwise while the panel is open";
+    gui_testing::pump();
+  }
+  w->Close();
+}
+
+INSTANTIATE_TEST_SUITE_P(BothSpeeds, PreferencesPanelsOverThePage, testing::ValuesIn(gui_testing::kSpeeds),
+                         gui_testing::SpeedNames());
 
 }  // namespace

@@ -1,5 +1,5 @@
-// The preferences window with its platform services replaced: messages are recorded, the modifier
-// keys and the file dialogs answer what the test sets, and closing restarts no checks.
+// The preferences window with its platform services replaced: messages are recorded, the file
+// dialogs answer what the test sets, and closing restarts no checks.
 #pragma once
 
 #include "ui/preferences/wndPreferences.h"
@@ -28,8 +28,6 @@ class PreferencesWindow : public wndPreferences {
 
   std::vector<std::string> messages;
   std::vector<std::string> openedFolders;
-  bool command = false;
-  bool shift = false;
   std::filesystem::path exportTo, importFrom;
   // The window's own file dialogs instead of exportTo and importFrom.
   bool ownDialogs = false;
@@ -44,8 +42,6 @@ class PreferencesWindow : public wndPreferences {
 
  protected:
   void showMessage(const std::string& message) override { messages.push_back(message); }
-  bool commandKeyHeld() const override { return command; }
-  bool shiftKeyHeld() const override { return shift; }
   void openFolder(const std::shared_ptr<FolderItem>& folder) override { openedFolders.push_back(folder->NativePath()); }
   std::filesystem::path chooseExportFile() override { return ownDialogs ? wndPreferences::chooseExportFile() : exportTo; }
   std::filesystem::path chooseImportFile() override { return ownDialogs ? wndPreferences::chooseImportFile() : importFrom; }
