@@ -5,7 +5,6 @@
 #include "native/menuitems/StandardMenuItems.h"
 
 #include "platform/framework/AppKitTypes.h"
-#include "platform/framework/Keyboard.h"
 #include "platform/framework/MouseButtons.h"
 #include "platform/framework/TextArea.h"
 #include "platform/framework/TextField.h"
@@ -326,7 +325,7 @@ TEST_P(WindowMenuAtSpeedInAFreshProcess, ListsTheOpenWindowsHoweverItOpens) {
         // Seen open once the button or the keys that opened it are up.
         [&] {
           return gui_testing::isOpen(menu) && gui_testing::showsOnTop(objc::send<id, "window">(menu)) &&
-                 appkit::PressedMouseButtons() == 0 && !Keyboard::AsyncAltKey();
+                 appkit::PressedMouseButtons() == 0 && !gui_testing::heldOnServer("Alt_L");
         },
         [&] { return menu_testing::screenshot(objc::send<id, "window">(menu), picture), close(), true; },
         [&] { return !gui_testing::isOpen(menu); },

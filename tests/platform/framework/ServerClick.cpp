@@ -70,6 +70,13 @@ void pressAndRelease(const std::vector<KeyCode>& codes, unsigned long pause) {
 
 // The server has made the events of the keys once this answers: they reach the window manager
 // before anything the program asks of it afterwards.
+bool heldOnServer(const std::string& key) {
+  char keymap[32];
+  XQueryKeymap(display(), keymap);
+  const KeyCode code = XKeysymToKeycode(display(), XStringToKeysym(key.c_str()));
+  return code != 0 && (keymap[code / 8] & (1 << (code % 8))) != 0;
+}
+
 void serverKeys(const std::vector<std::string>& keys, Speed speed) {
   if (display() == nullptr) return;
   std::vector<KeyCode> codes;

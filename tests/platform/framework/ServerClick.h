@@ -36,6 +36,8 @@ void serverClick(int x, int y, unsigned button = 1, Speed speed = Speed::Person)
 void serverButton(unsigned button, bool down);
 // Presses or releases the key named (an X keysym name).
 void serverKey(const std::string& key, bool down);
+// Whether the key named (an X keysym name) is down on the server now.
+bool heldOnServer(const std::string& key);
 // Presses the keys named (X keysym names, as "Alt_L", "F4") in order and releases them in reverse; a
 // person pauses before each press and each release.
 void serverKeys(const std::vector<std::string>& keys, Speed speed = Speed::Machine);
