@@ -127,7 +127,9 @@ class Request {
       if (event != nullptr && takesInput(event)) objc::send<void, "sendEvent:">(app, event);
     }
     if (!responded_ && !failed_) {
-      // The program quits: the chooser goes with it.
+      // The program quits: the chooser goes with it, and the wake-up this loop took is left for
+      // the loops around it.
+      appkit::wakeEventLoop();
       bus_->send(dbus_message_new_method_call(kService, handle_.c_str(), kRequest, "Close"));
       return std::filesystem::path();
     }
