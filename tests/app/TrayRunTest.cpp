@@ -419,14 +419,33 @@ class TrayRunWaiting : public TrayRun, public testing::WithParamInterface<QuitWa
     if (children) XFree(children);
     return found;
   }
+  // Clicks the icon until the status menu is up; its window, or None.
+  Window openStatusMenu() {
+    Window menu = None;
+    waitFor([&] {
+      clickIcon();
+      return waitFor([&] { return (menu = statusMenu()) != None; }, 10);
+    }, 30);
+    return menu;
+  }
+  // The viewable top-level windows.
+  std::vector<Window> topLevels() {
+    Window rootReturn, parent, *children = nullptr;
+    unsigned count = 0;
+    XQueryTree(display, DefaultRootWindow(display), &rootReturn, &parent, &children, &count);
+    std::vector<Window> shown;
+    for (unsigned i = 0; i < count; ++i) {
+      XWindowAttributes a;
+      if (XGetWindowAttributes(display, children[i], &a) && a.map_state == IsViewable) shown.push_back(children[i]);
+    }
+    if (children) XFree(children);
+    return shown;
+  }
   void quit() {
     switch (GetParam().by) {
       case QuitBy::StatusMenu: {
-        Window menu = None;
-        ASSERT_TRUE(waitFor([&] {
-          clickIcon();
-          return waitFor([&] { return (menu = statusMenu()) != None; }, 10);
-        }, 30)) << "the status menu did not open";
+        const Window menu = openStatusMenu();
+        ASSERT_NE(menu, None) << "the status menu did not open";
         const auto [x, y] = quitRow(menu);
         ASSERT_TRUE(tray_test::clickWhenHighlighted(display, x, y)) << "Quit was not highlighted";
         break;
@@ -470,6 +489,46 @@ TEST_P(TrayRunCheckingForUpdates, AQuitEndsTheProgramAndTheCheck) {
   EXPECT_EQ(hangingRequests("GET", "/updates"), 0) << "the check went on to fetch the update information";
 }
 
+// Help > Check for Updates in the status menu while the first check waits: a box says a check is
+// in progress, Return answers it, and the first check goes on until the program quits.
+class TrayRunCheckingForUpdatesTwice : public TrayRunCheckingForUpdates {};
+
+TEST_P(TrayRunCheckingForUpdatesTwice, TheSecondIsToldOneIsInProgress) {
+  ASSERT_TRUE(waitFor([&] { return hangingRequests("HEAD", "/updates") > 0; })) << "the check did not begin";
+  const Window menu = openStatusMenu();
+  ASSERT_NE(menu, None) << "the status menu did not open";
+  const std::vector<Window> before = topLevels();
+  const auto [helpX, helpY] = rowOf(menu, 11);
+  ASSERT_TRUE(pointAt(helpX, helpY)) << "Help was not highlighted";
+  // The submenu: the window that came up beside the menu.
+  Window submenu = None;
+  ASSERT_TRUE(waitFor([&] {
+    for (const Window window : topLevels())
+      if (std::ranges::find(before, window) == before.end()) submenu = window;
+    return submenu != None;
+  }, 10)) << "the Help submenu did not open";
+  XWindowAttributes shape{};
+  XGetWindowAttributes(display, submenu, &shape);
+  int left = 0, top = 0;
+  Window child;
+  XTranslateCoordinates(display, submenu, DefaultRootWindow(display), 0, 0, &left, &top, &child);
+  // Its first row, Check for Updates: one of its seven (five items, two separators).
+  const int x = left + shape.width / 2, y = top + shape.height / 14;
+  XTestFakeMotionEvent(display, -1, x, helpY, 0);  // along the Help row first, as a person goes
+  ASSERT_TRUE(tray_test::clickWhenHighlighted(display, x, y)) << "Check for Updates was not highlighted";
+  Window box = None;
+  ASSERT_TRUE(waitFor([&] { return (box = tray_test::namedWindow(display, "Information")) != None; }))
+      << "no box said a check is in progress";
+  tray_test::screenshot(display, "gullrake-update-in-progress.png");
+  ASSERT_TRUE(waitFor([&] { return gui_testing::serverFocusWindow() == box; })) << "the box has no keyboard";
+  gui_testing::serverKeys({"Return"});
+  EXPECT_TRUE(waitFor([&] { return tray_test::namedWindow(display, "Information") == None; })) << "the box stays";
+  ASSERT_NO_FATAL_FAILURE(quit());
+  expectOrderedExit();
+  EXPECT_EQ(hangingRequests("GET", "/updates"), 0) << "the first check went on to fetch the update information";
+}
+
+INSTANTIATE_TEST_SUITE_P(Sigterm, TrayRunCheckingForUpdatesTwice, testing::Values(kMenuQuits[1]), QuitWayNames());
 INSTANTIATE_TEST_SUITE_P(EachWay, TrayRunCheckingForUpdates, testing::ValuesIn(kMenuQuits), QuitWayNames());
 INSTANTIATE_TEST_SUITE_P(CommandKey, TrayRunCheckingForUpdates, testing::ValuesIn(kKeyQuits), QuitWayNames());
 
