@@ -127,9 +127,7 @@ class Request {
       if (event != nullptr && takesInput(event)) objc::send<void, "sendEvent:">(app, event);
     }
     if (!responded_ && !failed_) {
-      // The program quits: the chooser goes with it, and the wake-up this loop took is left for
-      // the loops around it.
-      appkit::wakeEventLoop();
+      // The program quits: the chooser goes with it.
       bus_->send(dbus_message_new_method_call(kService, handle_.c_str(), kRequest, "Close"));
       return std::filesystem::path();
     }

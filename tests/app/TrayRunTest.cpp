@@ -407,16 +407,11 @@ class TrayRunWaiting : public TrayRun, public testing::WithParamInterface<QuitWa
       preferences = parent;
     }
     if (children) XFree(children);
-    children = nullptr;
-    XQueryTree(display, root, &rootReturn, &parent, &children, &count);
     Window found = None;
-    for (unsigned i = 0; i < count; ++i) {
+    for (const Window window : topLevels()) {
       XWindowAttributes a;
-      if (children[i] != preferences && XGetWindowAttributes(display, children[i], &a) && a.map_state == IsViewable &&
-          a.height >= 200)
-        found = children[i];
+      if (window != preferences && XGetWindowAttributes(display, window, &a) && a.height >= 200) found = window;
     }
-    if (children) XFree(children);
     return found;
   }
   // Clicks the icon until the status menu is up; its window, or None.
