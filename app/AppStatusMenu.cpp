@@ -39,7 +39,8 @@ void bringToFront() { Cocoa::NSApplication::App()->Activate(true); }
 
 // Runs `action` on the next pass of the event loop. A menu's action runs inside the menu's tracking,
 // and the tray takes no click until its menu has come down: an action that runs the event loop
-// while it waits (the check for updates) would leave the tray deaf meanwhile.
+// while it waits (the check for updates, the connection test of a check) would leave the tray deaf
+// meanwhile.
 void onceTheMenuIsDown(std::function<void()> action) {
   static Timer* const timer = new Timer();  // kept to the end of the process, past the event loop
   timer->Mode(Timer::Modes::Off);
@@ -127,7 +128,7 @@ void App::StatusItemHandler(const std::shared_ptr<Cocoa::NSMenuItem>& item) {
   }
   using Action = std::function<void()>;
   const std::vector<std::pair<std::string, Action>> actions = {
-      {AppTexts::kCheckNow(), [] { GurkCore::CheckNow(); }},
+      {AppTexts::kCheckNow(), [] { onceTheMenuIsDown([] { GurkCore::CheckNow(); }); }},
       {AppTexts::kResume(), [this] { SetTimerStatus(); }},
       {AppTexts::kPause(), [this] { SetTimerStatus(); }},
       {AppTexts::kFeedReader(), [] { wndHistory::Implicit()->Show(), bringToFront(); }},

@@ -10,6 +10,7 @@
 #include "engine/GurkCore.h"
 #include "engine/GurkSocket.h"
 #include "engine/GurkTimer.h"
+#include "platform/framework/Application.h"
 #include "platform/framework/FreeMemory.h"
 #include "platform/framework/HTTPSocket.h"
 #include "platform/framework/MessageDialog.h"
@@ -141,6 +142,8 @@ void CheckNow() {
     return;
   }
   std::string page = connectionTest();
+  // A quit during the test abandoned it: the program checks nothing more and tells nothing.
+  if (const Application* quitting = Application::Current(); quitting && quitting->Quitting()) return;
   EngineApp& app = EngineApp::Current();
   app.UpdateStatusIcon(true);
   if (page.empty()) {

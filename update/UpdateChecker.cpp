@@ -72,8 +72,9 @@ UpdateChecker::~UpdateChecker() {
 }
 
 void UpdateChecker::Execute() {
+  // The check under way sets its own outcome after its last wait, so this one does not stay.
   if (fetching_) {
-    mResult = CheckRunning;
+    mResult = AlreadyInProgress;
     return;
   }
   if (!Precheck()) return;

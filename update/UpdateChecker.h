@@ -48,7 +48,7 @@ class UpdateChecker : public std::enable_shared_from_this<UpdateChecker> {
 
   // A complete check on this thread; TideException when UpdateURL is blank. In an application the
   // event loop runs while it waits for the server; a check started meanwhile ends at once with
-  // CheckRunning.
+  // AlreadyInProgress.
   virtual void Execute();
   // The same checks, then a fetch that reports through ExecuteAsyncComplete.
   virtual void ExecuteAsync();

@@ -10,6 +10,7 @@
 #include "platform/framework/Exceptions.h"
 #include "platform/framework/MenuItem.h"
 #include "platform/framework/MenuKeys.h"
+#include "platform/framework/RunLoopTimer.h"
 #include "platform/framework/Theme.h"
 #include "platform/framework/Window.h"
 #include "platform/framework/WindowManagerClose.h"
@@ -44,6 +45,8 @@ void requestQuit(int) {
 void takeSignals(void (*handler)(int)) {
   for (int signal : {SIGTERM, SIGINT}) std::signal(signal, handler);
 }
+
+constexpr double kRewakeSeconds = 0.1;
 
 IMP platformRunModal = nullptr;
 
@@ -128,6 +131,7 @@ Application::Application() {
 }
 
 Application::~Application() {
+  rewake_.reset();
   takeSignals(SIG_DFL);
   stopWatcher_.reset();
   signalPipe = -1;
@@ -174,6 +178,7 @@ void Application::Run() {
         });
     objc::guard([this, event] { objc::send<void, "sendEvent:">(app_, event); });
   }
+  if (rewake_) rewake_->cancel();
   // Every open window closes as it would by itself, its own clean-up included.
   std::vector<std::shared_ptr<Window>> open;
   for (int i = 0; i < WindowCount(); ++i) open.push_back(WindowAt(i));
@@ -188,11 +193,15 @@ void Application::Quit() {
   requestQuit(0);
 }
 
+// A loop nested inside the application's own may take the wake-up (GNUstep's while it activates the
+// application, say): it is posted again until the application's loop has ended.
 void Application::stop() {
   quitting_ = true;
   if (objc::send<id, "modalWindow">(app_) != nullptr) objc::send<void, "stopModal">(app_);
   appkit::endMenuTracking();
   appkit::wakeEventLoop();
+  if (!rewake_) rewake_ = std::make_unique<RunLoopTimer>([] { appkit::wakeEventLoop(); });
+  rewake_->schedule(kRewakeSeconds, true);
 }
 
 void Application::MenuBar(const std::shared_ptr<MenuItem>& bar) {

@@ -9,6 +9,7 @@
 #include <memory>
 
 class MenuItem;
+class RunLoopTimer;
 class Window;
 
 namespace objc {
@@ -73,5 +74,7 @@ class Application {
   std::shared_ptr<MenuItem> menuBar_;
   int stopPipe_[2] = {-1, -1};
   std::unique_ptr<objc::DescriptorWatcher> stopWatcher_;
+  // Wakes the event loop again and again once stopped, until Run sees it.
+  std::unique_ptr<RunLoopTimer> rewake_;
   std::function<void(std::exception_ptr)> previousHandler_;
 };

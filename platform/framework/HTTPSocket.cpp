@@ -1,5 +1,6 @@
 #include "platform/framework/HTTPSocket.h"
 
+#include "platform/framework/AppKitTypes.h"
 #include "platform/framework/TransferEngine.h"
 
 #include <chrono>
@@ -77,16 +78,20 @@ bool HTTPSocket::wait(const std::string& method, const std::string& url, std::op
   lastErrorCode_ = kCancelled;  // stays when the exchange ends without an outcome (closed, or a handler threw)
   statusCode_ = 0;
   pageHeaders_.Clear();
+  // The program quits while the loop runs: a yielding wait begins no exchange then, and drops the
+  // one under way, so that the quit ends the program at once.
+  const auto abandoned = [this] { return Yield && appkit::quitting(); };
+  if (abandoned()) return false;
   blocking_ = true;
   start(std::move(made), nullptr);
   // curl enforces the cap; this deadline only guards against a transfer that never reports back.
   const auto deadline = Clock::now() + std::chrono::seconds(MaximumBlockingSeconds + 1);
-  while (busy() && Clock::now() < deadline) {
+  while (busy() && Clock::now() < deadline && !abandoned()) {
     Net::TransferEngine::runOnce(Yield, std::chrono::duration<double>(deadline - Clock::now()).count());
   }
   if (busy()) {
     stop();
-    lastErrorCode_ = -1001;
+    if (!abandoned()) lastErrorCode_ = -1001;
   }
   blocking_ = false;
   return lastErrorCode_ == 0;

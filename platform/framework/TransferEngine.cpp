@@ -1,5 +1,6 @@
 #include "platform/framework/TransferEngine.h"
 
+#include "platform/framework/AppKitTypes.h"
 #include "platform/framework/Exceptions.h"
 #include "platform/framework/Transfer.h"
 #include "platform/objc/AutoreleasePool.h"
@@ -208,9 +209,12 @@ void TransferEngine::runOnce(bool yield, double seconds) {
   if (!ran) usleep(1000);  // nothing to watch in that mode: do not spin
   if (!yield || NSApp == nullptr) return;
   id past = objc::send<id, "distantPast">(objc::cls<"NSDate">());
-  while (id event = objc::send<id, "nextEventMatchingMask:untilDate:inMode:dequeue:">(NSApp, kAnyEvent, past,
-                                                                                      NSDefaultRunLoopMode,
-                                                                                      static_cast<BOOL>(1))) {
+  // Once the program quits, the events wait for the loop that ends on them: the wake-up posted by
+  // the quit is what ends the application's own wait.
+  while (!appkit::quitting()) {
+    id event = objc::send<id, "nextEventMatchingMask:untilDate:inMode:dequeue:">(NSApp, kAnyEvent, past,
+                                                                               NSDefaultRunLoopMode, static_cast<BOOL>(1));
+    if (event == nullptr) break;
     objc::send<void, "sendEvent:">(NSApp, event);
   }
 }

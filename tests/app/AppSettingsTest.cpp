@@ -11,6 +11,7 @@
 #include "platform/framework/JSONItem.h"
 #include "platform/framework/SpecialFolder.h"
 #include "platform/framework/TextArea.h"
+#include "platform/framework/Timer.h"
 #include "platform/framework/Window.h"
 #include "tests/common/CentreScope.h"
 #include "tests/platform/framework/GuiTesting.h"
@@ -120,7 +121,7 @@ TEST(AppSettings, UpdateResultsGiveTheirTextAndBox) {
                                                    {404,
                                                     "The update information was not found on the server (HTTP status 404)",
                                                     true},
-                                                   {4, "UNKNOWN RESULT", true}}) {
+                                                   {Tide::UpdateChecker::NotChecked, "UNKNOWN RESULT", true}}) {
     bool shown = !c.shown;
     EXPECT_EQ(AppSettings::UpdateResultText(c.result, shown), c.text) << c.result;
     EXPECT_EQ(shown, c.shown) << c.result;
@@ -197,6 +198,39 @@ TEST_F(InfoValues, CheckForUpdatesChecksTheConfiguredFeed) {
     EXPECT_EQ(lines.back().rfind("<debug>", 0), 0u);
   }
   EXPECT_EQ(server.requests().size(), 4u);  // a redirect lookup and a fetch each
+}
+
+// Asked for while a check waits for the server (the event loop runs meanwhile), a second check is
+// refused with the box that says one is under way; the first goes on to its own outcome.
+TEST_F(InfoValues, ASecondCheckDuringACheckIsToldOneIsInProgress) {
+  const Application app;
+  update_testing::TestFolder folder;  // where the key is made
+  update_testing::SigningKey key;
+  // The redirect lookup's first answer comes 2 s late; the update information then at once.
+  testing_support::HttpServer server(R"({"/feed": [{"redirect": "/feed", "delay": 2}, {"body": )" +
+                                     update_testing::JSONQuoted(key.Packet("[]")) + "}]}");
+  AppSettings::Prefs().Value("UpdatePublicKey") = key.PublicKeyHex();
+  AppSettings::Prefs().Value("UpdateURL") = server.url("/feed");
+  AppSettings::InitializeTide();
+  std::string box;
+  Timer second;
+  second.Period(0);
+  second.Action = [&] {
+    gui_testing::readModalAndPressOK(box);
+    AppSettings::CheckForUpdates(true);
+  };
+  second.Mode(Timer::Modes::Single);
+  AppSettings::CheckForUpdates(true);
+  second.Mode(Timer::Modes::Off);
+  EXPECT_NE(box.find("Update already in progress"), std::string::npos) << box;
+  std::vector<std::string> outcomes;
+  for (const auto& line : Helpers::LogMessages())
+    if (const auto at = line.find("Tide.CheckForUpdates :: "); at != std::string::npos) outcomes.push_back(line.substr(at));
+  ASSERT_GE(outcomes.size(), 2u);
+  // The two last: each check logs its outcome as it ends.
+  EXPECT_EQ(std::vector(outcomes.end() - 2, outcomes.end()),
+            (std::vector<std::string>{"Tide.CheckForUpdates :: Update already in progress",
+                                      "Tide.CheckForUpdates :: No updates available"}));
 }
 
 // Closes the modal feedback window once it is up, keeping its report, then presses `press` in the

@@ -8,6 +8,7 @@
 #include "platform/framework/JSONItem.h"
 #include "tests/app/AppDomain.h"
 #include "tests/app/ProgramRuns.h"
+#include "tests/platform/framework/ServerClick.h"
 #include "tests/platform/tray/TrayDisplay.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/Daemons.h"
@@ -529,5 +530,181 @@ TEST_P(TrayRunOnAFullSettingsDisk, TellsOnceThatTheSettingsCannotBeSaved) {
 
 INSTANTIATE_TEST_SUITE_P(FullBeforeOrDuringTheRun, TrayRunOnAFullSettingsDisk, testing::Values(true, false),
                          [](const auto& full) { return std::string(full.param ? "FullAtStart" : "FilledWhileRunning"); });
+
+// How a quit comes: Quit in the status menu (clicked as a person does), SIGTERM, or the command
+// key's Quit in a window of the program (pressed both ways).
+enum class QuitBy { StatusMenu, Sigterm, CommandKey };
+struct QuitWay {
+  QuitBy by;
+  gui_testing::Speed speed;
+  const char* name;
+};
+constexpr QuitWay kMenuQuits[] = {{QuitBy::StatusMenu, gui_testing::Speed::Person, "StatusMenu"},
+                                  {QuitBy::Sigterm, gui_testing::Speed::Machine, "Sigterm"}};
+constexpr QuitWay kKeyQuits[] = {{QuitBy::CommandKey, gui_testing::Speed::Machine, "CtrlQAtMachineSpeed"},
+                                 {QuitBy::CommandKey, gui_testing::Speed::Person, "CtrlQAtPersonSpeed"}};
+struct QuitWayNames {
+  std::string operator()(const testing::TestParamInfo<QuitWay>& info) const { return info.param.name; }
+};
+
+// The program waiting, with the event loop running, for a server that hangs: a quit, however it
+// comes, ends the program in order, the wait abandoned.
+class TrayRunWaiting : public TrayRun, public testing::WithParamInterface<QuitWay> {
+ protected:
+  long hangingRequests(const std::string& method, const std::string& path) const {
+    return std::ranges::count_if(hanging.requests(),
+                                 [&](const std::string& line) { return line.starts_with(method + "\t" + path + "\t"); });
+  }
+  // The status menu once it is up: the last tall top-level window but the Preferences window's,
+  // which may be open beside it; None while it is down.
+  Window statusMenu() {
+    const Window root = DefaultRootWindow(display);
+    Window preferences = tray_test::namedWindow(display, "Preferences"), rootReturn, parent, *children = nullptr;
+    unsigned count = 0;
+    // Framed by the window manager, the window is a child of its frame.
+    while (preferences != None && XQueryTree(display, preferences, &rootReturn, &parent, &children, &count) && parent != root) {
+      if (children) XFree(children);
+      preferences = parent;
+    }
+    if (children) XFree(children);
+    Window found = None;
+    for (const Window window : topLevels()) {
+      XWindowAttributes a;
+      if (window != preferences && XGetWindowAttributes(display, window, &a) && a.height >= 200) found = window;
+    }
+    return found;
+  }
+  // Clicks the icon until the status menu is up; its window, or None.
+  Window openStatusMenu() {
+    Window menu = None;
+    waitFor([&] {
+      clickIcon();
+      return waitFor([&] { return (menu = statusMenu()) != None; }, 10);
+    }, 30);
+    return menu;
+  }
+  // The viewable top-level windows.
+  std::vector<Window> topLevels() {
+    Window rootReturn, parent, *children = nullptr;
+    unsigned count = 0;
+    XQueryTree(display, DefaultRootWindow(display), &rootReturn, &parent, &children, &count);
+    std::vector<Window> shown;
+    for (unsigned i = 0; i < count; ++i) {
+      XWindowAttributes a;
+      if (XGetWindowAttributes(display, children[i], &a) && a.map_state == IsViewable) shown.push_back(children[i]);
+    }
+    if (children) XFree(children);
+    return shown;
+  }
+  void quit() {
+    switch (GetParam().by) {
+      case QuitBy::StatusMenu: {
+        const Window menu = openStatusMenu();
+        ASSERT_NE(menu, None) << "the status menu did not open";
+        const auto [x, y] = quitRow(menu);
+        ASSERT_TRUE(tray_test::clickWhenHighlighted(display, x, y)) << "Quit was not highlighted";
+        break;
+      }
+      case QuitBy::Sigterm: ASSERT_EQ(kill(app->pid(), SIGTERM), 0); break;
+      case QuitBy::CommandKey: {
+        const Window preferences = tray_test::namedWindow(display, "Preferences");
+        ASSERT_NE(preferences, None) << "no window of the program is open";
+        gui_testing::serverActivate(preferences);
+        ASSERT_TRUE(waitFor([&] { return gui_testing::serverFocusWindow() == preferences; })) << "no keyboard";
+        gui_testing::serverKeys({"Control_L", "q"}, GetParam().speed);
+        break;
+      }
+    }
+  }
+
+  const testing_support::ScratchFolder scratch{"hanging"};
+  const std::filesystem::path gate = scratch.path() / "gate";  // never made: the held answers never come
+  // The update information's address redirects to itself, each answer 4 s late: the redirect lookup
+  // goes on for 20 s, each of its requests answered within its time-out.
+  testing_support::HttpServer hanging{R"({"/updates": {"redirect": "/updates", "delay": 4},
+                                       "/online": [{"body": "<html>online</html>"}, {"hold": ")" + gate.string() +
+                                      R"("}]})"};
+};
+
+// The update check that the first Preferences window starts.
+class TrayRunCheckingForUpdates : public TrayRunWaiting {
+ protected:
+  void configure() override {
+    app_testing::setAppPreference("ConnectivityTestURL", hanging.url("/online"));
+    app_testing::setAppPreference("FirstBoot", true);
+    app_testing::setAppPreference("TUCheckForUpdatesAtStartUp", true);
+    app_testing::setAppPreference("UpdateURL", hanging.url("/updates"));
+  }
+};
+
+TEST_P(TrayRunCheckingForUpdates, AQuitEndsTheProgramAndTheCheck) {
+  ASSERT_TRUE(waitFor([&] { return hangingRequests("HEAD", "/updates") > 0; })) << "the check did not begin";
+  ASSERT_NO_FATAL_FAILURE(quit());
+  expectOrderedExit();
+  EXPECT_EQ(hangingRequests("GET", "/updates"), 0) << "the check went on to fetch the update information";
+}
+
+// Help > Check for Updates in the status menu while the first check waits: a box says a check is
+// in progress, Return answers it, and the first check goes on until the program quits.
+class TrayRunCheckingForUpdatesTwice : public TrayRunCheckingForUpdates {};
+
+TEST_P(TrayRunCheckingForUpdatesTwice, TheSecondIsToldOneIsInProgress) {
+  ASSERT_TRUE(waitFor([&] { return hangingRequests("HEAD", "/updates") > 0; })) << "the check did not begin";
+  const Window menu = openStatusMenu();
+  ASSERT_NE(menu, None) << "the status menu did not open";
+  const std::vector<Window> before = topLevels();
+  const auto [helpX, helpY] = rowOf(menu, 11);
+  ASSERT_TRUE(pointAt(helpX, helpY)) << "Help was not highlighted";
+  // The submenu: the window that came up beside the menu.
+  Window submenu = None;
+  ASSERT_TRUE(waitFor([&] {
+    for (const Window window : topLevels())
+      if (std::ranges::find(before, window) == before.end()) submenu = window;
+    return submenu != None;
+  }, 10)) << "the Help submenu did not open";
+  XWindowAttributes shape{};
+  XGetWindowAttributes(display, submenu, &shape);
+  int left = 0, top = 0;
+  Window child;
+  XTranslateCoordinates(display, submenu, DefaultRootWindow(display), 0, 0, &left, &top, &child);
+  // Its first row, Check for Updates: one of its seven (five items, two separators).
+  const int x = left + shape.width / 2, y = top + shape.height / 14;
+  XTestFakeMotionEvent(display, -1, x, helpY, 0);  // along the Help row first, as a person goes
+  ASSERT_TRUE(tray_test::clickWhenHighlighted(display, x, y)) << "Check for Updates was not highlighted";
+  Window box = None;
+  ASSERT_TRUE(waitFor([&] { return (box = tray_test::namedWindow(display, "Information")) != None; }))
+      << "no box said a check is in progress";
+  tray_test::screenshot(display, "gullrake-update-in-progress.png");
+  ASSERT_TRUE(waitFor([&] { return gui_testing::serverFocusWindow() == box; })) << "the box has no keyboard";
+  gui_testing::serverKeys({"Return"});
+  EXPECT_TRUE(waitFor([&] { return tray_test::namedWindow(display, "Information") == None; })) << "the box stays";
+  ASSERT_NO_FATAL_FAILURE(quit());
+  expectOrderedExit();
+  EXPECT_EQ(hangingRequests("GET", "/updates"), 0) << "the first check went on to fetch the update information";
+}
+
+INSTANTIATE_TEST_SUITE_P(Sigterm, TrayRunCheckingForUpdatesTwice, testing::Values(kMenuQuits[1]), QuitWayNames());
+INSTANTIATE_TEST_SUITE_P(EachWay, TrayRunCheckingForUpdates, testing::ValuesIn(kMenuQuits), QuitWayNames());
+INSTANTIATE_TEST_SUITE_P(CommandKey, TrayRunCheckingForUpdates, testing::ValuesIn(kKeyQuits), QuitWayNames());
+
+// Check Now in the status menu, whose connection test the server holds (the check at start-up had
+// its answer).
+class TrayRunTestingTheConnection : public TrayRunWaiting {
+ protected:
+  void configure() override { app_testing::setAppPreference("ConnectivityTestURL", hanging.url("/online")); }
+};
+
+TEST_P(TrayRunTestingTheConnection, AQuitDuringCheckNowEndsTheProgram) {
+  ASSERT_TRUE(waitFor([&] { return hangingRequests("GET", "/online") == 1; })) << "the first check";
+  Window menu = openMenu();
+  ASSERT_NE(menu, None);
+  const auto [x, y] = rowOf(menu, 0);
+  ASSERT_TRUE(tray_test::clickWhenHighlighted(display, x, y)) << "Check Now was not highlighted";
+  ASSERT_TRUE(waitFor([&] { return hangingRequests("GET", "/online") == 2; })) << "Check Now tested no connection";
+  ASSERT_NO_FATAL_FAILURE(quit());
+  expectOrderedExit();
+}
+
+INSTANTIATE_TEST_SUITE_P(EachWay, TrayRunTestingTheConnection, testing::ValuesIn(kMenuQuits), QuitWayNames());
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The real program updating itself from a loopback server: update information signed with the
-// project's script and a key pair of the test's own, the update window driven by real clicks and
-// keys under the window manager, and the relaunch of the new bundle; a required update refused.
+// project's script and a key pair of the test's own, the program's icon in a real system tray, the
+// update window driven by real clicks and keys under the window manager, and the relaunch of the new
+// bundle; a required update refused.
 #include <gtest/gtest.h>  // before Xlib, whose None macro it would otherwise meet
 
 #include "platform/framework/FolderItem.h"
@@ -10,7 +11,6 @@
 #include "tests/support/ChildProcess.h"
 #include "tests/support/HttpServer.h"
 #include "tests/support/Sandbox.h"
-#include "tests/support/ScopedVariable.h"
 #include "tests/update/TestFolder.h"
 #include "tests/update/UpdateFeed.h"
 #include "tests/update/UpdateFixtures.h"
@@ -66,8 +66,8 @@ std::vector<std::string> lines(const std::string& text) {
 class UpdateRun : public testing::Test {
  protected:
   void SetUp() override {
-    display = tray_test::openPrivateDisplay();
-    ASSERT_NE(display, nullptr);
+    if (!tray_test::onPath("trayer")) GTEST_SKIP() << "trayer is not installed";
+    ASSERT_TRUE(tray_test::openTrayDisplay(display, trayer));
     update_testing::UseArchiveTool();
     const fs::path work = folder / "release";
     update_testing::MakeApplication(work, "Gullrake-99.0", "Gullrake", "new", marker);
@@ -76,6 +76,7 @@ class UpdateRun : public testing::Test {
   }
   void TearDown() override {
     app.reset();
+    trayer.reset();
     if (display != nullptr) XCloseDisplay(display);
   }
 
@@ -101,6 +102,8 @@ class UpdateRun : public testing::Test {
     app_testing::setAppPreference("UpdatePublicKey", key.PublicKeyHex());
     app = std::make_unique<testing_support::ChildProcess>(std::vector<std::string>{(bundle / "Gullrake").string()});
     ASSERT_EQ(app->readLine(60), "Gullrake started");
+    ASSERT_TRUE(WaitFor([&] { return tray_test::findIcon(display, DefaultRootWindow(display)) != None; }, 60))
+        << "the icon did not dock in the tray";
     ASSERT_TRUE(WaitFor([&] { return (window = tray_test::namedWindow(display, kWindowTitle)) != None; }, 60))
         << "the update window did not open";
   }
@@ -151,7 +154,7 @@ class UpdateRun : public testing::Test {
   }
 
   Display* display = nullptr;
-  const testing_support::ScopedVariable statusBar_{"GULLRAKE_STATUS_BAR", "recorder"};
+  std::unique_ptr<testing_support::ChildProcess> trayer;
   update_testing::TestFolder testFolder;  // first: what follows is made in it
   const fs::path folder = testFolder.Root();
   const fs::path bundle = installedBundle(folder);

@@ -118,7 +118,7 @@ TEST_F(Checker, TheEventLoopRunsWhileTheCheckWaitsForTheServer) {
   running = false;
   timer.Mode(Timer::Modes::Off);
   EXPECT_TRUE(fired) << "no event was handled during the check";
-  EXPECT_EQ(during, UpdateChecker::CheckRunning) << "a second check was started inside the first";
+  EXPECT_EQ(during, UpdateChecker::AlreadyInProgress) << "a second check was started inside the first";
   EXPECT_EQ(checker->Result(), UpdateChecker::ErrorTryLater);
   EXPECT_EQ(server.requests().size(), 1u);
 }

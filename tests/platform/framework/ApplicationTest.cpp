@@ -87,6 +87,33 @@ TEST(Application, SigtermQuitsThroughQuit) {
   EXPECT_TRUE(app.Quitting());
 }
 
+// A loop nested in a handler may take the wake-up that a quit posts (GNUstep's own loops do, while
+// they wait): the application's loop ends all the same.
+TEST(Application, AQuitWhoseWakeUpANestedLoopTookEndsTheEventLoop) {
+  Application app;
+  bool took = false, ended = false;
+  app.Open = [&] {
+    after(0.05, [&] {
+      std::raise(SIGTERM);
+      id until = objc::send<id, "dateWithTimeIntervalSinceNow:">(objc::cls<"NSDate">(), 10.0);
+      while (!took) {
+        id event = objc::send<id, "nextEventMatchingMask:untilDate:inMode:dequeue:">(
+            gui_testing::app(), ~0UL, until, objc::string("NSDefaultRunLoopMode"), appkit::yes);
+        if (event == nullptr) break;
+        took = objc::send<unsigned long, "type">(event) == appkit::kApplicationDefined;
+      }
+    });
+    after(10, [&] {
+      if (ended) return;
+      ADD_FAILURE() << "the event loop waits on";
+      appkit::wakeEventLoop();
+    });
+  };
+  app.Run();
+  ended = true;
+  EXPECT_TRUE(took) << "the nested loop saw no wake-up";
+}
+
 TEST(Application, SigtermDuringAnAlertEndsItAndNoLaterAlertOrModalWindowWaits) {
   Application app;
   std::vector<std::string> events;
