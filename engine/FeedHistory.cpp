@@ -81,28 +81,6 @@ std::map<std::filesystem::path, Held>& held() {
 
 using FeedPage::KeyDigest;
 
-// An item key as 16 bytes: the MD5 digest its text spells in hexadecimal digits, else the digest of
-// its folded text.
-KeyDigest digestOf(const Variant& key) {
-  // A text key is read where it is held.
-  const std::string* held = key.HeldText();
-  const std::string converted = held ? std::string() : key.StringValue();
-  const std::string& text = held ? *held : converted;
-  KeyDigest digest{};
-  auto nibble = [](char c) { return c <= '9' ? c - '0' : (c | 0x20) - 'a' + 10; };
-  auto isHex = [](char c) { return (c >= '0' && c <= '9') || ((c | 0x20) >= 'a' && (c | 0x20) <= 'f'); };
-  if (text.size() == 32 && std::ranges::all_of(text, isHex)) {
-    for (std::size_t at = 0; at < digest.size(); ++at)
-      digest[at] = static_cast<char>(nibble(text[2 * at]) << 4 | nibble(text[2 * at + 1]));
-    return digest;
-  }
-  static MD5Digest md5;
-  md5.Process(utf8::FoldedText(text));
-  const std::string value = md5.Value();
-  std::memcpy(digest.data(), value.data(), digest.size());
-  return digest;
-}
-
 // What a comparison needs of a history to tell a page that changes nothing, without reading it:
 // its keys in order and whether it holds entries to fetch again. Kept while the file keeps its
 // signature, also when the histories themselves are let go.
@@ -124,7 +102,7 @@ void learn(const std::filesystem::path& file, const Signature& signature, bool t
   Known summary{signature, trusted, {}, false};
   summary.keys.reserve(static_cast<std::size_t>(history.Count()));
   for (std::int64_t index = 0; index < history.Count(); ++index) {
-    summary.keys.push_back(digestOf(history.Key(index)));
+    summary.keys.push_back(FeedHistory::Digest(history.Key(index)));
     auto entry = history.Value(history.Key(index)).As<Dictionary>();
     summary.retries = summary.retries || (entry && toRetry(*entry));
   }
@@ -167,7 +145,7 @@ std::vector<KeyDigest> digestsOf(const Dictionary& items) {
   std::vector<KeyDigest> keys;
   const std::vector<Variant> values = items.Values();
   for (std::size_t index = 0; index < values.size(); ++index)
-    if (values[index].As<Dictionary>()) keys.push_back(digestOf(items.Key(static_cast<std::int64_t>(index))));
+    if (values[index].As<Dictionary>()) keys.push_back(FeedHistory::Digest(items.Key(static_cast<std::int64_t>(index))));
   return keys;
 }
 
@@ -250,6 +228,26 @@ std::string upper(std::string text) {
 }  // namespace
 
 namespace FeedHistory {
+
+KeyDigest Digest(const Variant& key) {
+  // A text key is read where it is held.
+  const std::string* held = key.HeldText();
+  const std::string converted = held ? std::string() : key.StringValue();
+  const std::string& text = held ? *held : converted;
+  KeyDigest digest{};
+  auto nibble = [](char c) { return c <= '9' ? c - '0' : (c | 0x20) - 'a' + 10; };
+  auto isHex = [](char c) { return (c >= '0' && c <= '9') || ((c | 0x20) >= 'a' && (c | 0x20) <= 'f'); };
+  if (text.size() == 32 && std::ranges::all_of(text, isHex)) {
+    for (std::size_t at = 0; at < digest.size(); ++at)
+      digest[at] = static_cast<char>(nibble(text[2 * at]) << 4 | nibble(text[2 * at + 1]));
+    return digest;
+  }
+  static MD5Digest md5;
+  md5.Process(utf8::FoldedText(text));
+  const std::string value = md5.Value();
+  std::memcpy(digest.data(), value.data(), digest.size());
+  return digest;
+}
 
 std::shared_ptr<FolderItem> HistoryFile(const FolderItem& historyFolder, const std::string& feedURL) {
   return historyFolder.Child(StringLib::StringMD5(feedURL) + ".plist");

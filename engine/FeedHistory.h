@@ -73,6 +73,10 @@ struct Signature {
 // file is missing, or changed too recently to tell by another writer than the program.
 std::optional<Signature> Stamp(const FolderItem& file);
 
+// An item key as 16 bytes: the MD5 digest its text spells in hexadecimal digits, else the digest of
+// its folded text.
+FeedPage::KeyDigest Digest(const Variant& key);
+
 // The feed's history file in `historyFolder`.
 std::shared_ptr<FolderItem> HistoryFile(const FolderItem& historyFolder, const std::string& feedURL);
 
