@@ -1,5 +1,7 @@
 #include "engine/FeedHistory.h"
 
+#include "engine/HistoryRecord.h"
+
 #include "app/XMLDictionary.h"
 #include "common/DateManipulation.h"
 #include "common/DatePro.h"
@@ -106,12 +108,16 @@ void learn(const std::filesystem::path& file, const Signature& signature, bool t
     auto entry = history.Value(history.Key(index)).As<Dictionary>();
     summary.retries = summary.retries || (entry && toRetry(*entry));
   }
+  // What the program wrote, or read settled, is recorded for the next start.
+  if (trusted && (history.Count() < HistoryRecord::kLeastEntries || !HistoryRecord::Describes(file, signature)))
+    HistoryRecord::Write(file, signature, history, summary.keys, summary.retries);
   known().insert_or_assign(file, std::move(summary));
 }
 
 void forget(const std::filesystem::path& file) {
   held().erase(file);
   known().erase(file);
+  HistoryRecord::Remove(file);
 }
 
 // Keeps the history the program has just written to `file`.
@@ -128,6 +134,11 @@ void hold(const FolderItem& file, const std::shared_ptr<Dictionary>& history) {
 // and no entry to fetch again; nil otherwise.
 const Known* settledSummary(const std::filesystem::path& file) {
   auto found = known().find(file);
+  if (found == known().end()) {
+    auto signature = signatureOf(file);
+    if (signature && FeedHistory::Recorded(FolderItem(file), *signature)) found = known().find(file);
+    if (found == known().end()) return nullptr;
+  }
   if (found == known().end() || !found->second.trusted || found->second.retries) return nullptr;
   auto signature = signatureOf(file);
   return signature && *signature == found->second.signature ? &found->second : nullptr;
@@ -254,17 +265,24 @@ std::shared_ptr<FolderItem> HistoryFile(const FolderItem& historyFolder, const s
 }
 
 // Whether the signature stands for what the file holds: it is settled, or the program wrote the
-// file so.
+// file so (in this run, or as its record tells).
 bool trusted(const std::filesystem::path& file, const Signature& signature) {
   if (settled(signature)) return true;
   auto found = known().find(file);
-  return found != known().end() && found->second.trusted && found->second.signature == signature;
+  if (found == known().end()) return Recorded(FolderItem(file), signature).has_value();
+  return found->second.trusted && found->second.signature == signature;
 }
 
 std::optional<Signature> Stamp(const FolderItem& file) {
   auto signature = signatureOf(file.Path());
   if (!signature || trusted(file.Path(), *signature)) return signature;
   return std::nullopt;
+}
+
+std::optional<HistoryRecord::Record> Recorded(const FolderItem& file, const Signature& signature) {
+  auto record = HistoryRecord::Read(file.Path(), signature);
+  if (record) known().insert_or_assign(file.Path(), Known{signature, true, record->keys, record->retries});
+  return record;
 }
 
 std::shared_ptr<Dictionary> Stored(const FolderItem& file) {
@@ -451,7 +469,10 @@ void CleanUnusedHistory(const FolderItem& historyFolder, const std::shared_ptr<D
   std::set<std::string> kept;
   for (const auto& key : feeds->Keys()) kept.insert(upper(StringLib::StringMD5(key.StringValue()) + ".plist"));
   for (const auto& entry : historyFolder.Items()) {
-    if (!isHistoryName(entry->Name()) || kept.contains(upper(entry->Name()))) continue;
+    const std::string& name = entry->Name();
+    const bool record = name.size() == 1 + 32 + 5 && name.front() == '.' && name.ends_with(".keys") &&
+                        isHistoryName(name.substr(1, 32) + ".plist");
+    if (!(record || isHistoryName(name)) || kept.contains(upper(record ? name.substr(1, 32) + ".plist" : name))) continue;
     std::error_code error;
     if (std::filesystem::symlink_status(entry->Path(), error).type() != std::filesystem::file_type::regular) continue;
     entry->Delete();

@@ -10,6 +10,7 @@
 #include "engine/EngineApp.h"
 #include "engine/FeedHistory.h"
 #include "engine/GurkCore.h"
+#include "engine/HistoryRecord.h"
 #include "native/appkit/NSStatusItem.h"
 #include "native/core/MacOSFolderItemExtension.h"
 #include "native/graphics/NSImage.h"
@@ -198,6 +199,15 @@ Summaries& summaries() {
   return kept;
 }
 
+// The newest `count` dated entries of the history, oldest first.
+std::vector<Dated> newestOf(const std::shared_ptr<Dictionary>& history, std::int64_t count, double offset) {
+  static const std::string unnamed;
+  std::vector<Dated> newest = datedEntries(allEntries({{history, &unnamed}}), offset);
+  const auto kept = std::min<std::size_t>(newest.size(), static_cast<std::size_t>(count));
+  newest.erase(newest.begin(), newest.end() - static_cast<std::ptrdiff_t>(kept));
+  return newest;
+}
+
 Summary summaryOf(const std::shared_ptr<Dictionary>& history, std::optional<FeedHistory::Signature> signature,
                   std::int64_t count, double offset) {
   Summary summary{signature, {}, {}};
@@ -205,10 +215,23 @@ Summary summaryOf(const std::shared_ptr<Dictionary>& history, std::optional<Feed
   summary.keys.reserve(static_cast<std::size_t>(history->Count()));
   for (const auto& key : history->Keys()) summary.keys.push_back(FeedHistory::Digest(key));
   std::ranges::sort(summary.keys);
-  static const std::string unnamed;
-  summary.newest = datedEntries(allEntries({{history, &unnamed}}), offset);
-  const auto kept = std::min<std::size_t>(summary.newest.size(), static_cast<std::size_t>(count));
-  summary.newest.erase(summary.newest.begin(), summary.newest.end() - static_cast<std::ptrdiff_t>(kept));
+  summary.newest = newestOf(history, count, offset);
+  return summary;
+}
+
+// The summary the record of a history tells; none when it keeps fewer dated entries than are listed.
+std::optional<Summary> summaryOf(HistoryRecord::Record record, std::int64_t count, double offset) {
+  if (!record.complete && record.newest.size() < static_cast<std::size_t>(count)) return std::nullopt;
+  auto entries = std::make_shared<Dictionary>();
+  for (const auto& [key, title, link, published] : record.newest) {
+    auto entry = std::make_shared<Dictionary>();
+    entry->Value("title", title);
+    entry->Value("link", link);
+    entry->Value("pubDate", published);
+    entries->Value(key, entry);
+  }
+  Summary summary{record.signature, std::move(record.keys), newestOf(entries, count, offset)};
+  std::ranges::sort(summary.keys);
   return summary;
 }
 
@@ -230,6 +253,8 @@ Summary summaryIn(const std::shared_ptr<FolderItem>& file, const Summaries& kept
     // Taken before the read: a file changed while it is read is read again next time.
     signature = FeedHistory::Stamp(*file);
     if (valid(signature)) return cached->second;
+    if (auto record = signature ? FeedHistory::Recorded(*file, *signature) : std::nullopt)
+      if (auto summary = summaryOf(std::move(*record), kept.count, kept.offset)) return std::move(*summary);
     history = historyIn(*file);
   }
   return summaryOf(history, signature, kept.count, kept.offset);
