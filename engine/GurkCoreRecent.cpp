@@ -35,10 +35,11 @@ struct Found {
   const std::string* feedName;
 };
 
+// What the recent items show of a dated entry.
 struct Dated {
   std::int64_t key;
   std::shared_ptr<DatePro> date;
-  std::shared_ptr<Dictionary> entry;
+  std::string title, link;
   const std::string* feedName;
 };
 
@@ -155,7 +156,9 @@ std::vector<Dated> datedEntries(const std::vector<Found>& all, double offset) {
       continue;
     }
     date->GMTOffset(offset);
-    dated.push_back({static_cast<std::int64_t>(std::trunc(date->TotalSeconds())), date, found.entry, found.feedName});
+    dated.push_back({static_cast<std::int64_t>(std::trunc(date->TotalSeconds())), date,
+                     found.entry->Lookup("title", "").StringValue(), found.entry->Lookup("link", "").StringValue(),
+                     found.feedName});
   }
   std::ranges::stable_sort(dated, {}, &Dated::key);
   return dated;
@@ -167,13 +170,11 @@ std::shared_ptr<Dictionary> recentOf(const std::vector<Dated>& dated, std::int64
   std::int64_t visited = 0;
   for (auto it = dated.rbegin(); it != dated.rend() && visited < count; ++it, ++visited) {
     auto record = std::make_shared<Dictionary>();
-    const Dictionary& entry = *it->entry;
-    std::string link = entry.Lookup("link", "").StringValue();
-    record->Value("title", entry.Lookup("title", "").StringValue());
-    record->Value("link", link);
+    record->Value("title", it->title);
+    record->Value("link", it->link);
     record->Value("date", it->date);
     record->Value("feedname", *it->feedName);
-    recent->Value(link, record);
+    recent->Value(it->link, record);
   }
   return recent;
 }
