@@ -1,5 +1,7 @@
 #include "engine/FeedHistory.h"
 
+#include "engine/HistoryRecord.h"
+
 #include "app/XMLDictionary.h"
 #include "common/DateManipulation.h"
 #include "common/DatePro.h"
@@ -81,28 +83,6 @@ std::map<std::filesystem::path, Held>& held() {
 
 using FeedPage::KeyDigest;
 
-// An item key as 16 bytes: the MD5 digest its text spells in hexadecimal digits, else the digest of
-// its folded text.
-KeyDigest digestOf(const Variant& key) {
-  // A text key is read where it is held.
-  const std::string* held = key.HeldText();
-  const std::string converted = held ? std::string() : key.StringValue();
-  const std::string& text = held ? *held : converted;
-  KeyDigest digest{};
-  auto nibble = [](char c) { return c <= '9' ? c - '0' : (c | 0x20) - 'a' + 10; };
-  auto isHex = [](char c) { return (c >= '0' && c <= '9') || ((c | 0x20) >= 'a' && (c | 0x20) <= 'f'); };
-  if (text.size() == 32 && std::ranges::all_of(text, isHex)) {
-    for (std::size_t at = 0; at < digest.size(); ++at)
-      digest[at] = static_cast<char>(nibble(text[2 * at]) << 4 | nibble(text[2 * at + 1]));
-    return digest;
-  }
-  static MD5Digest md5;
-  md5.Process(utf8::FoldedText(text));
-  const std::string value = md5.Value();
-  std::memcpy(digest.data(), value.data(), digest.size());
-  return digest;
-}
-
 // What a comparison needs of a history to tell a page that changes nothing, without reading it:
 // its keys in order and whether it holds entries to fetch again. Kept while the file keeps its
 // signature, also when the histories themselves are let go.
@@ -124,16 +104,20 @@ void learn(const std::filesystem::path& file, const Signature& signature, bool t
   Known summary{signature, trusted, {}, false};
   summary.keys.reserve(static_cast<std::size_t>(history.Count()));
   for (std::int64_t index = 0; index < history.Count(); ++index) {
-    summary.keys.push_back(digestOf(history.Key(index)));
+    summary.keys.push_back(FeedHistory::Digest(history.Key(index)));
     auto entry = history.Value(history.Key(index)).As<Dictionary>();
     summary.retries = summary.retries || (entry && toRetry(*entry));
   }
+  // What the program wrote, or read settled, is recorded for the next start.
+  if (trusted && (history.Count() < HistoryRecord::kLeastEntries || !HistoryRecord::Describes(file, signature)))
+    HistoryRecord::Write(file, signature, history, summary.keys, summary.retries);
   known().insert_or_assign(file, std::move(summary));
 }
 
 void forget(const std::filesystem::path& file) {
   held().erase(file);
   known().erase(file);
+  HistoryRecord::Remove(file);
 }
 
 // Keeps the history the program has just written to `file`.
@@ -150,6 +134,11 @@ void hold(const FolderItem& file, const std::shared_ptr<Dictionary>& history) {
 // and no entry to fetch again; nil otherwise.
 const Known* settledSummary(const std::filesystem::path& file) {
   auto found = known().find(file);
+  if (found == known().end()) {
+    auto signature = signatureOf(file);
+    if (signature && FeedHistory::Recorded(FolderItem(file), *signature)) found = known().find(file);
+    if (found == known().end()) return nullptr;
+  }
   if (found == known().end() || !found->second.trusted || found->second.retries) return nullptr;
   auto signature = signatureOf(file);
   return signature && *signature == found->second.signature ? &found->second : nullptr;
@@ -167,7 +156,7 @@ std::vector<KeyDigest> digestsOf(const Dictionary& items) {
   std::vector<KeyDigest> keys;
   const std::vector<Variant> values = items.Values();
   for (std::size_t index = 0; index < values.size(); ++index)
-    if (values[index].As<Dictionary>()) keys.push_back(digestOf(items.Key(static_cast<std::int64_t>(index))));
+    if (values[index].As<Dictionary>()) keys.push_back(FeedHistory::Digest(items.Key(static_cast<std::int64_t>(index))));
   return keys;
 }
 
@@ -251,22 +240,49 @@ std::string upper(std::string text) {
 
 namespace FeedHistory {
 
+KeyDigest Digest(const Variant& key) {
+  // A text key is read where it is held.
+  const std::string* held = key.HeldText();
+  const std::string converted = held ? std::string() : key.StringValue();
+  const std::string& text = held ? *held : converted;
+  KeyDigest digest{};
+  auto nibble = [](char c) { return c <= '9' ? c - '0' : (c | 0x20) - 'a' + 10; };
+  auto isHex = [](char c) { return (c >= '0' && c <= '9') || ((c | 0x20) >= 'a' && (c | 0x20) <= 'f'); };
+  if (text.size() == 32 && std::ranges::all_of(text, isHex)) {
+    for (std::size_t at = 0; at < digest.size(); ++at)
+      digest[at] = static_cast<char>(nibble(text[2 * at]) << 4 | nibble(text[2 * at + 1]));
+    return digest;
+  }
+  static MD5Digest md5;
+  md5.Process(utf8::FoldedText(text));
+  const std::string value = md5.Value();
+  std::memcpy(digest.data(), value.data(), digest.size());
+  return digest;
+}
+
 std::shared_ptr<FolderItem> HistoryFile(const FolderItem& historyFolder, const std::string& feedURL) {
   return historyFolder.Child(StringLib::StringMD5(feedURL) + ".plist");
 }
 
 // Whether the signature stands for what the file holds: it is settled, or the program wrote the
-// file so.
+// file so (in this run, or as its record tells).
 bool trusted(const std::filesystem::path& file, const Signature& signature) {
   if (settled(signature)) return true;
   auto found = known().find(file);
-  return found != known().end() && found->second.trusted && found->second.signature == signature;
+  if (found == known().end()) return Recorded(FolderItem(file), signature).has_value();
+  return found->second.trusted && found->second.signature == signature;
 }
 
 std::optional<Signature> Stamp(const FolderItem& file) {
   auto signature = signatureOf(file.Path());
   if (!signature || trusted(file.Path(), *signature)) return signature;
   return std::nullopt;
+}
+
+std::optional<HistoryRecord::Record> Recorded(const FolderItem& file, const Signature& signature) {
+  auto record = HistoryRecord::Read(file.Path(), signature);
+  if (record) known().insert_or_assign(file.Path(), Known{signature, true, record->keys, record->retries});
+  return record;
 }
 
 std::shared_ptr<Dictionary> Stored(const FolderItem& file) {
@@ -453,7 +469,10 @@ void CleanUnusedHistory(const FolderItem& historyFolder, const std::shared_ptr<D
   std::set<std::string> kept;
   for (const auto& key : feeds->Keys()) kept.insert(upper(StringLib::StringMD5(key.StringValue()) + ".plist"));
   for (const auto& entry : historyFolder.Items()) {
-    if (!isHistoryName(entry->Name()) || kept.contains(upper(entry->Name()))) continue;
+    const std::string& name = entry->Name();
+    const bool record = name.size() == 1 + 32 + 5 && name.front() == '.' && name.ends_with(".keys") &&
+                        isHistoryName(name.substr(1, 32) + ".plist");
+    if (!(record || isHistoryName(name)) || kept.contains(upper(record ? name.substr(1, 32) + ".plist" : name))) continue;
     std::error_code error;
     if (std::filesystem::symlink_status(entry->Path(), error).type() != std::filesystem::file_type::regular) continue;
     entry->Delete();

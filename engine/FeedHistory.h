@@ -15,6 +15,10 @@
 #include <tuple>
 #include <vector>
 
+namespace HistoryRecord {
+struct Record;
+}
+
 namespace FeedHistory {
 
 // The most entries a history keeps beyond the items of the latest page.
@@ -72,6 +76,14 @@ struct Signature {
 // The signature of the history file as far as it stands for what the file holds: none when the
 // file is missing, or changed too recently to tell by another writer than the program.
 std::optional<Signature> Stamp(const FolderItem& file);
+
+// An item key as 16 bytes: the MD5 digest its text spells in hexadecimal digits, else the digest of
+// its folded text.
+FeedPage::KeyDigest Digest(const Variant& key);
+
+// The record kept beside the history file when it stands for the file's `signature` (and what
+// it tells of the file's keys is then known); none when there is no such record.
+std::optional<HistoryRecord::Record> Recorded(const FolderItem& file, const Signature& signature);
 
 // The feed's history file in `historyFolder`.
 std::shared_ptr<FolderItem> HistoryFile(const FolderItem& historyFolder, const std::string& feedURL);

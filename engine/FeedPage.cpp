@@ -14,11 +14,14 @@
 #include "platform/framework/XmlDocument.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <exception>
 #include <optional>
 #include <set>
 #include <stdexcept>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 namespace {
@@ -162,6 +165,7 @@ class RSSReader : public XmlContentHandler {
       fallbackOpen_ = false;
       fallback_->Clear();
       fallbackKeys_.clear();
+      fallbackHeads_.clear();
       itemDepth_ = 0;
     }
     if (itemDepth_ != 0) {
@@ -282,8 +286,12 @@ class RSSReader : public XmlContentHandler {
     FeedPage::KeyDigest digest{};
     std::copy(value.begin(), value.begin() + static_cast<std::ptrdiff_t>(digest.size()), digest.begin());
     auto& keys = toChannel_ ? channelKeys_ : fallbackKeys_;
-    // A page holds a few dozen items: a linear search is the quickest.
-    if (std::ranges::find(keys, digest) == keys.end()) keys.push_back(digest);
+    std::uint64_t head = 0;
+    std::memcpy(&head, digest.data(), sizeof head);
+    // Searched for only when a key read before begins with the same bytes: a page of thousands of
+    // items is read in linear time.
+    if ((toChannel_ ? channelHeads_ : fallbackHeads_).insert(head).second || std::ranges::find(keys, digest) == keys.end())
+      keys.push_back(digest);
   }
 
   std::shared_ptr<Dictionary> channel_ = std::make_shared<Dictionary>();
@@ -311,6 +319,9 @@ class RSSReader : public XmlContentHandler {
   std::string link_;
   std::vector<FeedPage::KeyDigest> channelKeys_;
   std::vector<FeedPage::KeyDigest> fallbackKeys_;
+  // The first eight bytes of each of those keys.
+  std::unordered_set<std::uint64_t> channelHeads_;
+  std::unordered_set<std::uint64_t> fallbackHeads_;
   MD5Digest md5_;
   // Of a shortened page: the texts of its sections, the next one's place, and the text of a run.
   const std::vector<std::string_view>* sections_ = nullptr;

@@ -10,6 +10,7 @@
 #include "engine/EngineApp.h"
 #include "engine/FeedHistory.h"
 #include "engine/GurkCore.h"
+#include "engine/HistoryRecord.h"
 #include "native/appkit/NSStatusItem.h"
 #include "native/core/MacOSFolderItemExtension.h"
 #include "native/graphics/NSImage.h"
@@ -27,15 +28,19 @@
 
 namespace {
 
+using FeedPage::KeyDigest;
+
 struct Found {
   std::shared_ptr<Dictionary> entry;
-  std::string feedName;
+  const std::string* feedName;
 };
 
+// What the recent items show of a dated entry.
 struct Dated {
   std::int64_t key;
   std::shared_ptr<DatePro> date;
-  const Found* found;
+  std::string title, link;
+  const std::string* feedName;
 };
 
 // The display name of each listed feed by the MD5 text of its URL, upper case; the first URL of a
@@ -52,6 +57,13 @@ std::map<std::string, std::string> namesByHash(const std::shared_ptr<Dictionary>
   return names;
 }
 
+// The name of the feed whose history is in `file`; "" for a feed no longer listed.
+const std::string& feedNameOf(const std::shared_ptr<FolderItem>& file, const std::map<std::string, std::string>& names) {
+  static const std::string none;
+  auto named = names.find(Uppercase(MacOSFolderItemExtension::NameNoExtension(file)));
+  return named == names.end() ? none : named->second;
+}
+
 // The history in the file: the one the running check holds, else the one stored; nil when unreadable.
 std::shared_ptr<Dictionary> historyIn(const FolderItem& file) {
   auto& held = GurkCore::CheckedHistories();
@@ -64,11 +76,7 @@ std::shared_ptr<Dictionary> historyIn(const FolderItem& file) {
 // A readable history and its feed's name, in the order of the history folder.
 struct Source {
   std::shared_ptr<Dictionary> history;
-  std::string feedName;
-};
-
-struct Sources {
-  std::vector<Source> histories;
+  const std::string* feedName;
 };
 
 // What the recent items are made of, told without reading a history: the name and signature of
@@ -98,25 +106,21 @@ std::optional<Stamps> stamps(std::int64_t count, const std::map<std::string, std
   return found;
 }
 
-Sources sources(const std::map<std::string, std::string>& names) {
-  Sources found;
-  for (const auto& child : FolderItemExtensions::Items(GurkCore::HistoryFolder())) {
-    auto history = historyIn(*child);
-    if (!history) continue;
-    auto named = names.find(Uppercase(MacOSFolderItemExtension::NameNoExtension(child)));
-    found.histories.push_back({history, named == names.end() ? "" : named->second});
-  }
+std::vector<Source> sources(const std::map<std::string, std::string>& names) {
+  std::vector<Source> found;
+  for (const auto& child : FolderItemExtensions::Items(GurkCore::HistoryFolder()))
+    if (auto history = historyIn(*child)) found.push_back({history, &feedNameOf(child, names)});
   return found;
 }
 
 // Every entry of every source with its feed's name, in the order of the item keys; a key met again
 // (as a dictionary tells keys apart) takes the later entry.
-std::vector<Found> allEntries(const Sources& sources) {
+std::vector<Found> allEntries(const std::vector<Source>& sources) {
   std::vector<Found> all;
   // The positions of the keys: text keys (those of every history file) by their folded text.
   std::unordered_map<std::string, std::size_t> textPositions;
   Dictionary otherPositions;
-  for (const auto& [history, feedName] : sources.histories) {
+  for (const auto& [history, feedName] : sources) {
     const std::vector<Variant> keys = history->Keys();
     const std::vector<Variant> values = history->Values();
     for (std::size_t at = 0; at < keys.size(); ++at) {
@@ -140,9 +144,8 @@ std::vector<Found> allEntries(const Sources& sources) {
 }
 
 // The entries with a readable "pubDate", oldest first, their dates in the local offset.
-std::vector<Dated> datedEntries(const std::vector<Found>& all) {
+std::vector<Dated> datedEntries(const std::vector<Found>& all, double offset) {
   std::vector<Dated> dated;
-  const double offset = DatePro::LocalGMTOffset();
   for (const auto& found : all) {
     std::string published = found.entry->Lookup("pubDate", "").StringValue();
     if (published.empty()) continue;
@@ -153,10 +156,135 @@ std::vector<Dated> datedEntries(const std::vector<Found>& all) {
       continue;
     }
     date->GMTOffset(offset);
-    dated.push_back({static_cast<std::int64_t>(std::trunc(date->TotalSeconds())), date, &found});
+    dated.push_back({static_cast<std::int64_t>(std::trunc(date->TotalSeconds())), date,
+                     found.entry->Lookup("title", "").StringValue(), found.entry->Lookup("link", "").StringValue(),
+                     found.feedName});
   }
   std::ranges::stable_sort(dated, {}, &Dated::key);
   return dated;
+}
+
+// The recent items of the dated entries (oldest first): the newest `count`, keyed by link.
+std::shared_ptr<Dictionary> recentOf(const std::vector<Dated>& dated, std::int64_t count) {
+  auto recent = std::make_shared<Dictionary>();
+  std::int64_t visited = 0;
+  for (auto it = dated.rbegin(); it != dated.rend() && visited < count; ++it, ++visited) {
+    auto record = std::make_shared<Dictionary>();
+    record->Value("title", it->title);
+    record->Value("link", it->link);
+    record->Value("date", it->date);
+    record->Value("feedname", *it->feedName);
+    recent->Value(it->link, record);
+  }
+  return recent;
+}
+
+// What the recent items take of one history file: its keys, sorted (a key another history holds
+// too asks for all of them to be read whole), and its newest dated entries, oldest first. Kept
+// while the file keeps the signature it had when it was read.
+struct Summary {
+  std::optional<FeedHistory::Signature> signature;
+  std::vector<KeyDigest> keys;
+  std::vector<Dated> newest;
+};
+
+// The summaries by file name, for the count and local offset they were made with.
+struct Summaries {
+  std::int64_t count = 0;
+  double offset = 0;
+  std::map<std::string, Summary> files;
+};
+
+Summaries& summaries() {
+  static Summaries kept;
+  return kept;
+}
+
+// The newest `count` dated entries of the history, oldest first.
+std::vector<Dated> newestOf(const std::shared_ptr<Dictionary>& history, std::int64_t count, double offset) {
+  static const std::string unnamed;
+  std::vector<Dated> newest = datedEntries(allEntries({{history, &unnamed}}), offset);
+  const auto kept = std::min<std::size_t>(newest.size(), static_cast<std::size_t>(count));
+  newest.erase(newest.begin(), newest.end() - static_cast<std::ptrdiff_t>(kept));
+  return newest;
+}
+
+Summary summaryOf(const std::shared_ptr<Dictionary>& history, std::optional<FeedHistory::Signature> signature,
+                  std::int64_t count, double offset) {
+  Summary summary{signature, {}, {}};
+  if (!history) return summary;
+  summary.keys.reserve(static_cast<std::size_t>(history->Count()));
+  for (const auto& key : history->Keys()) summary.keys.push_back(FeedHistory::Digest(key));
+  std::ranges::sort(summary.keys);
+  summary.newest = newestOf(history, count, offset);
+  return summary;
+}
+
+// The summary the record of a history tells; none when it keeps fewer dated entries than are listed.
+std::optional<Summary> summaryOf(HistoryRecord::Record record, std::int64_t count, double offset) {
+  if (!record.complete && record.newest.size() < static_cast<std::size_t>(count)) return std::nullopt;
+  auto entries = std::make_shared<Dictionary>();
+  for (const auto& [key, title, link, published] : record.newest) {
+    auto entry = std::make_shared<Dictionary>();
+    entry->Value("title", title);
+    entry->Value("link", link);
+    entry->Value("pubDate", published);
+    entries->Value(key, entry);
+  }
+  Summary summary{record.signature, std::move(record.keys), newestOf(entries, count, offset)};
+  std::ranges::sort(summary.keys);
+  return summary;
+}
+
+// The summary of the history in `file` (the one the running check holds, else the one stored),
+// the one kept while the file's signature stays.
+Summary summaryIn(const std::shared_ptr<FolderItem>& file, const Summaries& kept) {
+  auto cached = kept.files.find(file->Name());
+  auto valid = [&](const std::optional<FeedHistory::Signature>& signature) {
+    return signature && cached != kept.files.end() && cached->second.signature == signature;
+  };
+  auto& checked = GurkCore::CheckedHistories();
+  std::shared_ptr<Dictionary> history;
+  std::optional<FeedHistory::Signature> signature;
+  if (auto found = checked.find(file->Name()); found != checked.end()) {
+    history = found->second;
+    if (FeedHistory::Holds(*file, history)) signature = FeedHistory::Stamp(*file);
+    if (valid(signature)) return cached->second;
+  } else {
+    // Taken before the read: a file changed while it is read is read again next time.
+    signature = FeedHistory::Stamp(*file);
+    if (valid(signature)) return cached->second;
+    if (auto record = signature ? FeedHistory::Recorded(*file, *signature) : std::nullopt)
+      if (auto summary = summaryOf(std::move(*record), kept.count, kept.offset)) return std::move(*summary);
+    history = historyIn(*file);
+  }
+  return summaryOf(history, signature, kept.count, kept.offset);
+}
+
+// The recent items made of the summaries of the histories, each read only when its file changed;
+// nil when a key is in more than one history, where the histories are to be read whole.
+std::shared_ptr<Dictionary> recentFromSummaries(std::int64_t count, const std::map<std::string, std::string>& names) {
+  Summaries& kept = summaries();
+  const double offset = DatePro::LocalGMTOffset();
+  if (kept.count != count || kept.offset != offset) kept = {count, offset, {}};
+  Summaries next{count, offset, {}};
+  std::vector<KeyDigest> keys;
+  std::vector<Dated> dated;
+  for (const auto& child : FolderItemExtensions::Items(GurkCore::HistoryFolder())) {
+    Summary& summary = next.files.insert_or_assign(child->Name(), summaryIn(child, kept)).first->second;
+    keys.insert(keys.end(), summary.keys.begin(), summary.keys.end());
+    const std::string* feedName = &feedNameOf(child, names);
+    for (Dated entry : summary.newest) {
+      entry.feedName = feedName;
+      dated.push_back(std::move(entry));
+    }
+  }
+  kept = std::move(next);
+  std::ranges::sort(keys);
+  if (std::ranges::adjacent_find(keys) != keys.end()) return nullptr;
+  // Each history's entries are in order already: the sort keeps the order of the folder among equals.
+  std::ranges::stable_sort(dated, {}, &Dated::key);
+  return recentOf(dated, count);
 }
 
 // The last result, kept while the stamps of its sources stay the same.
@@ -180,25 +308,16 @@ std::shared_ptr<Dictionary> GatherArticlesChronologically() {
   const std::map<std::string, std::string> names = namesByHash(GurkCore::RSSFeeds());
   std::optional<Stamps> now = stamps(count, names);
   if (now && last().recent && now == last().stamps) return last().recent->Clone();
-  const std::vector<Found> all = allEntries(sources(names));
-  std::vector<Dated> dated = datedEntries(all);
-  auto recent = std::make_shared<Dictionary>();
-  std::int64_t visited = 0;
-  for (auto it = dated.rbegin(); it != dated.rend() && visited < count; ++it, ++visited) {
-    auto record = std::make_shared<Dictionary>();
-    const Dictionary& entry = *it->found->entry;
-    std::string link = entry.Lookup("link", "").StringValue();
-    record->Value("title", entry.Lookup("title", "").StringValue());
-    record->Value("link", link);
-    record->Value("date", it->date);
-    record->Value("feedname", it->found->feedName);
-    recent->Value(link, record);
-  }
+  auto recent = recentFromSummaries(count, names);
+  if (!recent) recent = recentOf(datedEntries(allEntries(sources(names)), DatePro::LocalGMTOffset()), count);
   last() = {std::move(now), recent};
   return recent->Clone();
 }
 
-void ForgetRecentSources() { last() = {}; }
+void ForgetRecentSources() {
+  last() = {};
+  summaries() = {};
+}
 
 std::string GetFeedNameByHash(const std::string& hash) {
   auto names = namesByHash(RSSFeeds());

@@ -21,6 +21,8 @@
 #include "tests/bench/BareFirstCheck.h"
 #include "tests/bench/BenchServer.h"
 #include "tests/bench/FeedPages.h"
+#include "tests/support/ChildProcess.h"
+#include "tests/support/OpenedFiles.h"
 #include "tests/support/Sandbox.h"
 
 #include <benchmark/benchmark.h>
@@ -34,6 +36,8 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <thread>
+#include <time.h>
 
 namespace {
 
@@ -421,6 +425,106 @@ void BM_LargeHistoryCheck(benchmark::State& state) {
   state.counters["cpu_s"] = cpu / static_cast<double>(state.iterations());
 }
 
+// The CPU seconds of the calling thread.
+double threadCPU() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+}
+
+// A start of the program in a process of its own (this one run with --start) whose one feed, at
+// the transfer cap, has the history a check of it wrote long before and nothing new: the CPU of
+// the start (the Recent menu included) and of its first check, and whether the history was read.
+void BM_StartSteadyCheck(benchmark::State& state) {
+  const auto folder = GurkCore::HistoryFolder();
+  emptyFolder(folder->Path());
+  const std::string url = server()->url("/cap");
+  listFeeds(std::vector<std::string>{"/cap"});
+  const auto items = FeedPage::ProcessPage(url, capFeed(), "application/rss+xml");
+  if (!FeedHistory::CompareHistory(*folder, url, items).saved.value_or(false))
+    return state.SkipWithError("The history was not written");
+  const auto history = FeedHistory::HistoryFile(*folder, url);
+  // Old enough for its time stamps to stand for it.
+  std::this_thread::sleep_for(std::chrono::seconds(3));
+  double startCPU = 0, checkCPU = 0, read = 0;
+  for (auto _ : state) {
+    testing_support::OpenedFiles opened(folder->Path());
+    const auto begun = std::chrono::steady_clock::now();
+    testing_support::ChildProcess start({"/proc/self/exe", "--start", url, server()->url("/online"), downloads().string()});
+    startCPU += std::stod(start.readLine(600));
+    checkCPU += std::stod(start.readLine(600));
+    start.waitForExit(60);
+    state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - begun).count());
+    read += opened.names().contains(history->Name());
+  }
+  const double runs = static_cast<double>(state.iterations());
+  state.counters["history_MB"] = static_cast<double>(fs::file_size(history->Path())) / 1e6;
+  std::uintmax_t others = 0;
+  for (const auto& entry : fs::directory_iterator(folder->Path()))
+    if (entry.path() != history->Path()) others += entry.file_size();
+  state.counters["beside_MB"] = static_cast<double>(others) / 1e6;
+  state.counters["start_cpu_s"] = startCPU / runs;
+  state.counters["check_cpu_s"] = checkCPU / runs;
+  state.counters["history_read"] = read / runs;
+}
+
+// What the process run with --start does: the start of the program on the settings it is given,
+// then its first check; prints the CPU seconds of each.
+int startThenCheck(const std::string& feed, const std::string& online, const std::string& downloadsFolder) {
+  auto& prefs = AppSettings::Prefs();
+  prefs.Value("ConnectivityTestURL") = online;
+  prefs.Value("FirstBoot") = false;
+  prefs.Value("ShowNotifications") = false;
+  prefs.Value("DownloadsFolder") = downloadsFolder;
+  auto feeds = std::make_shared<Dictionary>();
+  feeds->Value(feed, std::make_shared<Dictionary>());
+  GurkCore::RSSFeeds(feeds);
+  App app;
+  const double begun = threadCPU();
+  app.Event_Open();
+  const double started = threadCPU();
+  while (checkUnderWay()) DoEvents(5);
+  std::printf("%f\n%f\n", started - begun, threadCPU() - started);
+  std::fflush(stdout);
+  GurkCore::Shutdown();
+  return 0;
+}
+
+// The Recent menu made again at the end of a check of 30 feeds that found nothing new, after
+// one of their histories changed (`range(0)` set) or none: its CPU and the history files it opened.
+void BM_RecentMenuAfterCheck(benchmark::State& state) {
+  const bool changed = state.range(0) != 0;
+  const auto folder = GurkCore::HistoryFolder();
+  emptyFolder(folder->Path());
+  emptyFolder(downloads());
+  listFeeds(30);
+  checkAndWait();
+  checkAndWait();
+  const std::string first = server()->url("/feed/1");
+  double cpu = 0;
+  std::size_t opened = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    // As a check that forgot one item of the first feed leaves it: that history held, the others let go.
+    FeedHistory::Release();
+    if (changed) {
+      auto history = FeedHistory::Stored(*FeedHistory::HistoryFile(*folder, first));
+      if (!history || !FeedHistory::Forget(*folder, first, history->Key(0))) return state.SkipWithError("Nothing to forget");
+    }
+    testing_support::OpenedFiles watch(folder->Path());
+    state.ResumeTiming();
+    const double begun = threadCPU();
+    EngineApp::Current().UpdateRecentMenu();
+    cpu += threadCPU() - begun;
+    opened += watch.names().size();
+  }
+  FeedHistory::Release();
+  const double runs = static_cast<double>(state.iterations());
+  state.counters["changed"] = changed;
+  state.counters["cpu_ms"] = cpu * 1e3 / runs;
+  state.counters["files_opened"] = static_cast<double>(opened) / runs;
+}
+
 // A first check of one feed of `range(0)` undated items, all of them new and fetched: its CPU per
 // download, the longest pass of the event loop, and the shutdown of a second such check stopped
 // when a quarter of its downloads have been asked for. A SIGTERM ends the program within those two.
@@ -488,22 +592,37 @@ void registerChecks() {
       ->Iterations(1)
       ->UseManualTime()
       ->Unit(benchmark::kMillisecond);
+  benchmark::RegisterBenchmark("BM_RecentMenuAfterCheck", BM_RecentMenuAfterCheck)->Arg(0)->Arg(1)->Iterations(20);
+  benchmark::RegisterBenchmark("BM_StartSteadyCheck", BM_StartSteadyCheck)
+      ->Iterations(3)
+      ->UseManualTime()
+      ->Unit(benchmark::kMillisecond);
   benchmark::RegisterBenchmark("BM_LargeHistoryFile", BM_LargeHistoryFile)->Iterations(3)->Unit(benchmark::kMillisecond);
   // Last: the memory it leaves resident would count in the checks after it.
   benchmark::RegisterBenchmark("BM_LargeHistoryCheck", BM_LargeHistoryCheck)->Iterations(1)->Unit(benchmark::kMillisecond);
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-  testing_support::Sandbox sandbox;
-  setenv("GULLRAKE_STATUS_BAR", "recorder", 1);
+// GNUstep, the tray and the wrappers, as the program starts them.
+void initialise(int argc, char** argv) {
   objc::initialiseProcess(argc, argv);
   tray::installStatusBar();
   Cocoa::RegisterFoundationWrappers();
   Cocoa::RegisterAppKitWrappers();
   Cocoa::RegisterGraphicsWrappers();
   System::SetBundleFolder(GULLRAKE_BUNDLE_DIR);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  // The start BM_StartSteadyCheck times, in the sandbox of the process that runs it.
+  if (argc == 5 && std::string(argv[1]) == "--start") {
+    initialise(argc, argv);
+    return startThenCheck(argv[2], argv[3], argv[4]);
+  }
+  testing_support::Sandbox sandbox;
+  setenv("GULLRAKE_STATUS_BAR", "recorder", 1);
+  initialise(argc, argv);
   benchmark::Initialize(&argc, argv);
 
   server() = std::make_unique<BenchServer>(serve);

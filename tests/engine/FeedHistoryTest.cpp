@@ -344,6 +344,11 @@ TEST_F(FeedHistoryTest, TheCleanUpDeletesOnlyHistoryFilesOfUnlistedFeeds) {
   touch(root / lowerUnlisted);
   touch(root / "notes.plist");
   touch(root / (unlisted + ".bad"));
+  // The records kept beside histories go with them.
+  const std::string listedRecord = "." + StringLib::StringMD5(kFeed) + ".keys";
+  touch(root / listedRecord);
+  touch(root / ("." + StringLib::StringMD5("http://gone.example/") + ".keys"));
+  touch(root / ".notes.keys");
   fs::create_directory(root / "ABCDEF0123456789ABCDEF0123456789.plist");
   const testing_support::ScratchFolder kept("outside");
   fs::path outside = kept.path() / "kept.txt";
@@ -357,7 +362,7 @@ TEST_F(FeedHistoryTest, TheCleanUpDeletesOnlyHistoryFilesOfUnlistedFeeds) {
   std::vector<std::string> left;
   for (const auto& entry : fs::directory_iterator(root)) left.push_back(entry.path().filename().string());
   std::ranges::sort(left);
-  std::vector<std::string> expected{listed, "ABCDEF0123456789ABCDEF0123456789.plist",
+  std::vector<std::string> expected{listed, listedRecord, ".notes.keys", "ABCDEF0123456789ABCDEF0123456789.plist",
                                     "FEDCBA9876543210FEDCBA9876543210.plist", unlisted + ".bad", "notes.plist"};
   std::ranges::sort(expected);
   EXPECT_EQ(left, expected);

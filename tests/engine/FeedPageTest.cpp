@@ -432,6 +432,8 @@ TEST(FeedPageTest, AHugePageIsReadWhole) {
 
 TEST(FeedPageTest, TheKeysReadAloneAreThoseOfTheItemsInTheirOrder) {
   auto item = [](const std::string& fields) { return "<item>" + fields + "</item>"; };
+  std::string thousands;
+  for (int index = 0; index < 3000; ++index) thousands += item("<link>http://x/" + std::to_string(index) + "</link>");
   const struct {
     std::string name;
     std::string page;
@@ -439,6 +441,8 @@ TEST(FeedPageTest, TheKeysReadAloneAreThoseOfTheItemsInTheirOrder) {
     std::size_t keys;
   } cases[] = {
       {"duplicates, prefixed and nested links", fixture("torrents.rss"), "text/xml", 2},
+      {"a link met again among thousands",
+       "<rss><channel>" + thousands + item("<link>http://x/5</link>") + "</channel></rss>", "", 3000},
       {"a link met again keeps its first place",
        "<rss><channel>" + item("<link>http://x/1</link>") + item("<link>http://x/2</link>") +
            item("<title>t</title><link>http://x/1</link>") + "</channel></rss>",

@@ -13,11 +13,13 @@
 #include "tests/common/TimeZone.h"
 #include "tests/engine/EngineTesting.h"
 #include "tests/engine/FreshEngine.h"
+#include "tests/support/OpenedFiles.h"
 #include "tests/support/ScopedVariable.h"
 
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <set>
 
 namespace {
 
@@ -141,6 +143,55 @@ TEST_F(RecentItems, AForgottenItemLeavesTheRecentItemsAlsoWhileACheckHoldsItsHis
   EXPECT_EQ(held->Count(), 2) << "a held history is replaced, never changed";
   GurkCore::CheckEnded();
   EXPECT_EQ(titles(*GurkCore::GatherArticlesChronologically()), std::vector<std::string>{"kept"});
+}
+
+// Once the histories have been read, the recent items read again only a history whose file
+// changed since, also when the check that changed it has let go of it.
+TEST_F(RecentItems, OnlyAHistoryThatChangedIsReadAgain) {
+  const auto folder = GurkCore::HistoryFolder();
+  auto page = [](const std::vector<std::array<std::string, 3>>& entries) {
+    auto items = std::make_shared<Dictionary>();
+    for (const auto& [title, link, published] : entries) {
+      auto item = std::make_shared<Dictionary>();
+      item->Value("title", title);
+      item->Value("link", link);
+      item->Value("pubDate", published);
+      items->Value(StringLib::StringMD5(link), item);
+    }
+    return items;
+  };
+  const std::array<std::string, 3> tv1{"tv 1", "http://l/1", "2018-01-10T00:00:00Z"},
+      tv3{"tv 3", "http://l/3", "2018-01-12T00:00:00Z"}, radio2{"radio 2", "http://l/2", "2018-01-11T00:00:00Z"},
+      radio4{"radio 4", "http://l/4", "2018-01-13T00:00:00Z"};
+  FeedHistory::CompareHistory(*folder, kTV, page({tv1}));
+  FeedHistory::CompareHistory(*folder, kRadio, page({radio4, radio2}));
+  FeedHistory::Release();
+  EXPECT_EQ(titles(*GurkCore::GatherArticlesChronologically()), (std::vector<std::string>{"radio 4", "radio 2", "tv 1"}));
+  const std::string tvFile = FeedHistory::HistoryFile(*folder, kTV)->Name();
+  const std::string radioFile = FeedHistory::HistoryFile(*folder, kRadio)->Name();
+  const struct {
+    const char* name;
+    std::function<void()> change;
+    bool released;  // the check's histories let go of before the recent items are read
+    std::vector<std::string> titles;
+    std::set<std::string> opened;
+  } cases[] = {
+      {"nothing changed", [] {}, true, {"radio 4", "radio 2", "tv 1"}, {}},
+      {"a new item, its history held", [&] { FeedHistory::CompareHistory(*folder, kTV, page({tv3, tv1})); }, false,
+       {"radio 4", "tv 3", "radio 2", "tv 1"}, {}},
+      {"an item forgotten, its history let go", [&] { FeedHistory::Forget(*folder, kRadio, StringLib::StringMD5(radio4[1])); },
+       true, {"tv 3", "radio 2", "tv 1"}, {radioFile}},
+      {"a history gone", [&] { std::filesystem::remove(folder->Path() / tvFile); }, true, {"radio 2"}, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.change();
+    if (c.released) FeedHistory::Release();
+    testing_support::OpenedFiles opened(folder->Path());
+    ASSERT_TRUE(opened.watching());
+    EXPECT_EQ(titles(*GurkCore::GatherArticlesChronologically()), c.titles);
+    EXPECT_EQ(opened.names(), c.opened);
+  }
 }
 
 TEST_F(RecentItems, TheStatusPictureShowsWhetherNewItemsWait) {
