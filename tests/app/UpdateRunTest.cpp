@@ -11,6 +11,7 @@
 #include "tests/support/ChildProcess.h"
 #include "tests/support/HttpServer.h"
 #include "tests/support/Sandbox.h"
+#include "tests/support/ScopedVariable.h"
 #include "tests/update/TestFolder.h"
 #include "tests/update/UpdateFeed.h"
 #include "tests/update/UpdateFixtures.h"
