@@ -379,28 +379,29 @@ TEST_P(WindowMenuAtSpeedInAFreshProcess, ListsTheOpenWindowsHoweverItOpens) {
   windows.push_back(unshown);
   id first = window("First", nullptr);
   click("first");
-  ASSERT_EQ(listed(), inListOrder({pending, first}));
+  const Listed both = listed();
+  ASSERT_EQ(both, inListOrder({pending, first}));
   keys("first");
-  EXPECT_EQ(listed(), inListOrder({pending, first})) << "nothing is listed twice";
+  EXPECT_EQ(listed(), both) << "nothing is listed twice";
 
-  // A window opened since is listed however the menu opens next.
+  // A window opened since is listed however the menu opens next, after those listed before.
   id second = window("Second", nullptr);
   keys("second");
-  const Listed all = inListOrder({pending, first, second});
-  EXPECT_EQ(listed(), (Listed{all[0], all[1], "Second"})) << "added after the others";
+  const Listed all{both[0], both[1], "Second"};
+  EXPECT_EQ(listed(), all) << "added after the others";
   EXPECT_TRUE(gui_testing::pumpUntil([second] { return objc::send<BOOL, "isMainWindow">(second) != 0; }));
 
   objc::send<void, "makeKeyAndOrderFront:">(first, static_cast<id>(nullptr));
   EXPECT_TRUE(gui_testing::pumpUntil([first] { return objc::send<BOOL, "isMainWindow">(first) != 0; }));
-  EXPECT_EQ(listed(), (Listed{all[0], all[1], "Second"}));
+  EXPECT_EQ(listed(), all);
 
   objc::send<void, "close">(second);
-  EXPECT_EQ(listed(), (Listed{all[0], all[1]}));
+  EXPECT_EQ(listed(), both);
   objc::send<void, "setTitle:">(first, objc::string("Renamed"));
   objc::send<void, "makeKeyAndOrderFront:">(second, static_cast<id>(nullptr));
   EXPECT_TRUE(gui_testing::pumpUntil([second] { return objc::send<BOOL, "isMainWindow">(second) != 0; }));
   click("reopened");
-  EXPECT_EQ(listed(), (Listed{all[0], all[1], "Second"})) << "the renamed window keeps its title";
+  EXPECT_EQ(listed(), all) << "the renamed window keeps its title";
 }
 
 INSTANTIATE_TEST_SUITE_P(BothSpeeds, WindowMenuAtSpeedInAFreshProcess, testing::ValuesIn(gui_testing::kSpeeds),
