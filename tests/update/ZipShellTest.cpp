@@ -71,6 +71,30 @@ TEST_F(ZipShellTest, UnpacksBesideTheArchiveKeepingExecutablesAndLinksInside) {
   EXPECT_EQ(fs::read_symlink(unpacked / "notes"), "lib/x.txt");
 }
 
+TEST_F(ZipShellTest, UnpackedFilesAreWritableByTheOwnerOnlyAndCarryNoSetIDBits) {
+  const struct {
+    const char* name;
+    unsigned mode, unpacked;
+  } cases[] = {
+      {"App/setid", 06777, 0755},
+      {"App/sticky", 01755, 0755},
+      {"App/shared.txt", 0666, 0644},
+      {"App/group-run", 0775, 0755},
+      {"App/plain.txt", 0644, 0644},
+      {"App/private", 0700, 0700},
+  };
+  std::vector<ZipEntry> entries;
+  for (const auto& c : cases) entries.push_back({c.name, "x", false, c.mode});
+  const fs::path work = folder_of("modes");
+  MakeZip(work / "modes.zip", entries);
+  shell_.Decompress(item(work / "modes.zip"), item(work / "out"));
+  waitForEnd();
+  ASSERT_EQ(completed_, 1);
+  for (const auto& c : cases)
+    EXPECT_EQ(fs::status(work / "out" / c.name).permissions() & fs::perms::mask, static_cast<fs::perms>(c.unpacked))
+        << c.name;
+}
+
 TEST_F(ZipShellTest, RefusesArchivesWithEntriesLeadingOutsideAndWritesNothing) {
   struct Case {
     const char* what;
