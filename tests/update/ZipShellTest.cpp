@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 
 namespace {
@@ -90,8 +91,14 @@ TEST_F(ZipShellTest, UnpackedFilesAreWritableByTheOwnerOnlyAndCarryNoSetIDBits) 
   shell_.Decompress(item(work / "modes.zip"), item(work / "out"));
   waitForEnd();
   ASSERT_EQ(completed_, 1);
+  auto octal = [](unsigned mode) {
+    char text[8];
+    std::snprintf(text, sizeof text, "%04o", mode);
+    return std::string(text);
+  };
   for (const auto& c : cases)
-    EXPECT_EQ(fs::status(work / "out" / c.name).permissions() & fs::perms::mask, static_cast<fs::perms>(c.unpacked))
+    EXPECT_EQ(octal(static_cast<unsigned>(fs::status(work / "out" / c.name).permissions() & fs::perms::mask)),
+              octal(c.unpacked))
         << c.name;
 }
 
