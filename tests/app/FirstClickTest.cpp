@@ -113,7 +113,7 @@ TEST_P(FirstClick, OnPlusAddsARowAndSigtermThenEndsTheProgram) {
   ASSERT_FALSE(empty.empty());
   gui_testing::serverClick(x, y, 1, GetParam());
   ASSERT_TRUE(tray_test::waitFor([&] { return firstRow() != empty; }, 30)) << "the click added no row ";
-  gui_testing::serverType(std::string(kTyped) + "\r", GetParam());
+  gui_testing::serverType(std::string(kTyped).append("\r"), GetParam());
   // Closing the window comes after the keys: the row is stored in the program's settings then.
   gui_testing::serverKeys({"Control_L", "w"});
   ASSERT_TRUE(tray_test::waitFor([&] { return tray_test::namedWindow(display, kWindowTitle) == None; }, 30))
