@@ -9,8 +9,8 @@
 #include <cmath>
 #include <memory>
 #include <optional>
-#include <tuple>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -203,7 +203,7 @@ std::optional<double> offsetOf(const std::string& word, const Written& at, int h
     double offset;
   };
   static const Zone named[] = {
-      {"GMT", 0},  {"UT", 0},  {"UTC", 0},   {"Z", 0},    {"EST", -5},  {"EDT", -4}, {"CST", -6}, {"CDT", -5},
+      {"GMT", 0},  {"UT", 0},   {"UTC", 0},  {"Z", 0},    {"EST", -5},  {"EDT", -4}, {"CST", -6}, {"CDT", -5},
       {"MST", -7}, {"MDT", -6}, {"PST", -8}, {"PDT", -7}, {"WET", 0},   {"WEST", 1}, {"BST", 1},  {"CET", 1},
       {"CEST", 2}, {"MET", 1},  {"MEST", 2}, {"EET", 2},  {"EEST", 3},  {"MSK", 3},  {"JST", 9}};
   for (const auto& zone : named)
