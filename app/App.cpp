@@ -38,6 +38,7 @@ void App::Event_Open() {
 
 void App::Event_Close() {
   AlertExtensions::Prefs().Sync(false);
+  if (AlertExtensions::Prefs().IsDirty()) AppSettings::TellOfUnsavedSettings();
   RemoveStatusItem();
 }
 

@@ -32,6 +32,9 @@ void AppInitialize();
 // tells the user so in a notification; tells also of a settings file that cannot be opened or a
 // settings folder that cannot be written (no change is saved then).
 void TellOfUnreadableSettings();
+// Tells the user, with its cause, that the settings could not be saved. A cause already told, at
+// start or at an earlier failed save, is not told again.
+void TellOfUnsavedSettings();
 // Logs `error`, shows it in a new feedback window, then asks whether to quit or continue (quitting
 // when the user says so). Answers True.
 bool HandleError(const RuntimeException& error, const std::string& location);

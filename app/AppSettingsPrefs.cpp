@@ -21,6 +21,21 @@ std::string AppSettings::InfoValue(const std::string& key) {
   return own.empty() ? System::BundleInfoText(key) : own;
 }
 
+namespace {
+
+// The trouble told last: each is told once however often it is met, again only after it went.
+void tellOfTrouble(const std::string& trouble) {
+  static std::string told;
+  if (trouble == told) return;
+  told = trouble;
+  if (trouble.empty()) return;
+  Helpers::Log("AppSettings :: " + trouble, Helpers::kError);
+  NotificationCenter::Notify("Settings cannot be kept", "",
+                             trouble + " Gullrake leaves the file as it is and saves no change of its settings.", "", "");
+}
+
+}  // namespace
+
 void AppSettings::TellOfUnreadableSettings() {
   const std::string aside = CoreFoundation::CFPreferences::SetAsideUnreadable();
   if (!aside.empty()) {
@@ -29,9 +44,10 @@ void AppSettings::TellOfUnreadableSettings() {
                                "Gullrake starts with its first settings. The unreadable file is kept as " + aside + ".",
                                "", "");
   }
+  tellOfTrouble(CoreFoundation::CFPreferences::Trouble());
+}
+
+void AppSettings::TellOfUnsavedSettings() {
   const std::string trouble = CoreFoundation::CFPreferences::Trouble();
-  if (trouble.empty()) return;
-  Helpers::Log("AppSettings :: " + trouble, Helpers::kError);
-  NotificationCenter::Notify("Settings cannot be kept", "",
-                             trouble + " Gullrake leaves the file as it is and saves no change of its settings.", "", "");
+  tellOfTrouble(trouble.empty() ? "The settings could not be saved." : trouble);
 }

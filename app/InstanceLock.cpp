@@ -14,8 +14,18 @@ InstanceLock::InstanceLock(const std::filesystem::path& file) {
     return;
   }
   descriptor_ = descriptor;
+  held() = file;
 }
 
 InstanceLock::~InstanceLock() {
-  if (descriptor_ >= 0) close(descriptor_);
+  if (descriptor_ < 0) return;
+  close(descriptor_);
+  held().clear();
 }
+
+std::filesystem::path& InstanceLock::held() {
+  static std::filesystem::path file;
+  return file;
+}
+
+const std::filesystem::path& InstanceLock::HeldFile() { return held(); }

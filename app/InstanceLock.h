@@ -15,8 +15,12 @@ class InstanceLock {
 
   // Whether another process holds the lock. A file that cannot be opened is held by none.
   bool HeldElsewhere() const { return heldElsewhere_; }
+  // The file whose lock this process holds; empty when it holds none.
+  static const std::filesystem::path& HeldFile();
 
  private:
+  static std::filesystem::path& held();
+
   int descriptor_ = -1;
   bool heldElsewhere_ = false;
 };

@@ -10,6 +10,7 @@
 #include "native/graphics/GraphicsWrappers.h"
 #include "native/services/URLProcessWrappers.h"
 #include "native/text/TextWrappers.h"
+#include "platform/cf/CFPreferences.h"
 #include "platform/framework/SpecialFolder.h"
 #include "platform/objc/Process.h"
 #include "platform/tray/StatusBar.h"
@@ -35,8 +36,9 @@ void announce(const char* message) {
 
 int main(int argc, char** argv) {
   objc::initialiseProcess(argc, argv);
+  // Before anything makes GNUstep's defaults, which read these files with a parser that aborts on cut ones.
+  cf::setAsideUnreadableSearchedDomains();
   openlog("Gullrake", LOG_PID, LOG_USER);
-  tray::installStatusBar();
   Cocoa::RegisterFoundationWrappers();
   Cocoa::RegisterAppKitWrappers();
   Cocoa::RegisterGraphicsWrappers();
@@ -54,6 +56,7 @@ int main(int argc, char** argv) {
     closelog();
     return 0;
   }
+  tray::installStatusBar();
   _InitFileTypes();
   Tide::KeepLeftoversIn(support);
   Tide::RemoveInterruptedInstall(Tide::TrueExecutableFile());

@@ -14,6 +14,7 @@
 #include "platform/framework/Application.h"
 #include "platform/framework/Exceptions.h"
 #include "platform/framework/FileReplacement.h"
+#include "platform/framework/HTTPError.h"
 #include "platform/framework/Opener.h"
 #include "platform/framework/RedactURL.h"
 #include "platform/framework/TextFunctions.h"
@@ -128,7 +129,7 @@ void GurkSocket::Error(const RuntimeException& error) {
   objc::guard([&] {
     QueueLeaver leave([this] { RemoveFromQue(); });
     // A file that cannot be written (a full disk) is no fault of the server's.
-    const bool causeHere = error.ErrorNumber() == kNotWritten;
+    const bool causeHere = error.ErrorNumber() == kNotWritten || error.ErrorNumber() == Net::kErrorDiskFull;
     if (!target_.empty() && causeHere) GurkCore::DownloadsUnwritable(target_.parent_path().string(), error.Message());
     if (!target_.empty()) GurkCore::DownloadEnded(target_, false, causeHere);
     Helpers::Log("GurkSocket.Error :: " + url_, error, Helpers::kDebug);

@@ -8,6 +8,8 @@
 
 #include <strings.h>
 
+#include <utility>
+
 namespace Tide {
 
 namespace {
@@ -89,19 +91,24 @@ std::string HTTPSSocket::SendRequest(const std::string& method, const std::strin
 
 std::string HTTPSSocket::GetRedirectAddress(std::string url, int timeout, int hopLimit) {
   if (url.empty()) return url;
-  for (int hops = 0; hops < hopLimit;) {
-    const InternetHeaders headers = GetHeaders(url, timeout);
-    if (headers.Count() == 0) break;
-    const int status = HTTPStatusCode();
-    const std::string location = Trim(headers.Value("Location"));
-    if (status < 300 || status > 399 || location.empty()) break;
-    const std::string next = ResolveURL(Trim(url), location);
-    const std::string scheme = URLScheme(next);
-    if (scheme != "https" && (scheme != "http" || URLScheme(Trim(url)) == "https")) break;  // never less secure
-    url = next;
-    ++hops;
+  for (int hops = 0; hops < hopLimit; ++hops) {
+    if (GetHeaders(url, timeout).Count() == 0) break;
+    std::string next = LastRedirect(url).target;
+    if (next.empty()) break;
+    url = std::move(next);
   }
   return Trim(url);
+}
+
+HTTPSSocket::Redirect HTTPSSocket::LastRedirect(const std::string& url) const {
+  const int status = HTTPStatusCode();
+  const std::string location = Trim(PageHeaders().Value("Location"));
+  if (status < 300 || status > 399 || location.empty()) return {};
+  std::string next = ResolveURL(Trim(url), location);
+  const std::string scheme = URLScheme(next);
+  if (URLScheme(Trim(url)) == "https" && scheme != "https") return {"", -1022};  // never less secure
+  if (scheme != "https" && scheme != "http") return {"", -1002};
+  return {std::move(next), 0};
 }
 
 bool HTTPSSocket::AuthenticationRequired(const std::string& realm, const InternetHeaders& headers, std::string& name,

@@ -33,11 +33,21 @@ class HTTPSSocket : public HTTPSecureSocket {
   std::string SendRequest(const std::string& method, const std::string& url, int timeout) override;
 
   // Where the chain of redirects from `url` leads, trimmed: HEAD requests of `timeout` seconds
-  // each, at most `hopLimit` of them. Only 3xx answers with a Location are followed, relative
-  // ones read against the address that gave them, and only to http or https, never from https to
-  // http (the chain ends at the https address); a failed request
-  // ends the chain. When the last allowed request still redirects, its target is the answer.
+  // each, at most `hopLimit` of them. Only the redirects LastRedirect follows are followed; a
+  // failed request ends the chain. When the last allowed request still redirects, its target is
+  // the answer.
   std::string GetRedirectAddress(std::string url, int timeout, int hopLimit);
+
+  struct Redirect {
+    // Where it leads; "" when the answer is no redirect, or one that is never followed.
+    std::string target;
+    // The transfers' error number of a redirect never followed: -1022 from https to another
+    // scheme, -1002 to a scheme other than http and https; 0 otherwise.
+    int refused = 0;
+  };
+  // The last answer, to a request for `url`, as a redirect: a 3xx answer with a Location (a
+  // relative one read against `url`), followed only to http or https, never from https to http.
+  Redirect LastRedirect(const std::string& url) const;
 
   bool ForceSecure = false;
   Handlers Events;

@@ -12,6 +12,8 @@ inline constexpr LocalizableText kBadArchiveMessage{"TideLocale.kBadArchiveMessa
     "The downloaded archive is damaged or unsafe, so it was not unpacked."};
 inline constexpr LocalizableText kDiskFullMessage{"TideLocale.kDiskFullMessage",
     "The disk is full, so the update could not be unpacked. Make some room and try again."};
+inline constexpr LocalizableText kDiskFullDownloadMessage{"TideLocale.kDiskFullDownloadMessage",
+    "The disk is full, so the update could not be downloaded. Make some room and try again."};
 inline constexpr LocalizableText kBinaryInfoInvalidReason{"TideLocale.kBinaryInfoInvalidReason",
     "Binary information is not valid"};
 inline constexpr LocalizableText kCancelButton{"TideLocale.kCancelButton", "&Cancel"};

@@ -2,6 +2,7 @@
 #include "update/TideUpdateWindow.h"
 
 #include "platform/framework/FolderItem.h"
+#include "platform/framework/HTTPError.h"
 #include "platform/framework/Label.h"
 #include "platform/framework/MessageDialog.h"
 #include "platform/framework/PopupMenu.h"
@@ -114,6 +115,7 @@ void TideUpdateWindow::tmrTimeout_Action() {
 void TideUpdateWindow::hsSocket_Error(const RuntimeException& error) {
   tmrTimeout_->Mode(Timer::Modes::Off);
   if (mCurrentStage == Stage::Cancelled) return;
+  if (error.ErrorNumber() == Net::kErrorDiskFull) return ShowError(TideLocale::kDiskFullDownloadMessage());
   std::string text = error.Message().empty() ? TideLocale::kGenericErrorMessage() : error.Message();
   ShowError(text + "  (" + std::to_string(error.ErrorNumber()) + ")");
 }

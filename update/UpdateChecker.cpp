@@ -35,14 +35,16 @@ bool onPath(const std::string& tool) {
   return false;
 }
 
-// Why the request brought no update information, in the user's words; "" when it brought an answer.
-std::string whyNothingCame(const HTTPSSocket& socket) {
+// Why the request for `address` brought no update information, in the user's words; "" when it
+// brought an answer.
+std::string whyNothingCame(const HTTPSSocket& socket, const std::string& address) {
   switch (socket.LastErrorCode()) {
     case 0: break;
     case -1202: return TideLocale::kErrorUntrustedCertificate();
     case -1103: return TideLocale::kErrorUpdateDataTooLarge();
     default: return Net::MessageForError(socket.LastErrorCode());
   }
+  if (const int refused = socket.LastRedirect(address).refused) return Net::MessageForError(refused);
   const int status = socket.HTTPStatusCode();
   if (status >= 400) return ReplaceAll(TideLocale::kErrorServerStatus(), "<<Status>>", std::to_string(status));
   return "";
@@ -121,7 +123,7 @@ void UpdateChecker::FetchAndProcess() {
       mResult = FeedNotFound;
       return;
     }
-    const std::string failure = whyNothingCame(socket);
+    const std::string failure = whyNothingCame(socket, address);
     const bool again =
         failure.empty() ? ProcessRaw(body) : HandleError(TideLocale::kErrorNoUpdateData() + " " + failure);
     if (!again) return;

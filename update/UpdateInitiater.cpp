@@ -1,5 +1,6 @@
 #include "update/UpdateInitiater.h"
 
+#include "app/InstanceLock.h"
 #include "common/Helpers.h"
 #include "platform/framework/ApplicationBundle.h"
 #include "platform/framework/BinaryStream.h"
@@ -81,7 +82,8 @@ bool UpdateInitiater::RunScriptLinux(const std::shared_ptr<FolderItem>& temporar
   if (!exchange->Exists() || access(exchange->Path().c_str(), X_OK) != 0)
     throw TideException("The application bundle has no " + std::string(kExchangeTool), "Tide.UpdateInitiater.RunScriptLinux");
   const auto manifest = GetManifest(ReplacementAppFolder, ReplacementExecutableName);
-  const auto log = temporaryFolder->Parent()->Child(kLogName);
+  const auto programTemporary = temporaryFolder->Parent();
+  const auto log = programTemporary->Child(kLogName);
   const std::string text = FillTemplate(
       LinuxTemplate(), {{"@@APP_NAME@@", ShellQuote(appExecutable)},
                         {"@@APP_PARENT@@", ShellPathQuote(bundle)},
@@ -91,6 +93,8 @@ bool UpdateInitiater::RunScriptLinux(const std::shared_ptr<FolderItem>& temporar
                         {"@@TEMP_FOLDER@@", ShellPathQuote(temporaryFolder)},
                         {"@@PID_FILE_PATH@@", ShellPathQuote(pidFile)},
                         {"@@LOG_FILE@@", ShellPathQuote(log)},
+                        {"@@PROGRAM_TEMPORARY@@", ShellPathQuote(programTemporary)},
+                        {"@@INSTANCE_LOCK@@", ShellQuote(InstanceLock::HeldFile().string())},
                         {"@@EXCHANGE_TOOL@@", ShellPathQuote(exchange)},
                         {"@@NEW_APP_OTHER_UB@@", std::to_string(static_cast<long>(manifest.size()) - 1)},
                         {"@@NEW_APP_OTHER_ARRAY@@", ArrayToShellScript(manifest, "NEW_APP_OTHER_NAME")}});

@@ -3,8 +3,9 @@
 // calls InstallPendingUpdate, which writes the replacement script (its names and paths filled in as
 // single-quoted words) into a fresh private folder and starts it detached. The script waits (flock)
 // until this process has ended, copies the new folder beside the bundle, swaps the two by renaming,
-// and relaunches the program with "--tide-success <version>", or restores the old bundle and
-// relaunches it with "--tide-fail". Destroying an installer installs nothing.
+// and relaunches the program with "--tide-success <version>", then removes the program's temporary
+// folder (its own folder, the download and its log in it); or restores the old bundle and
+// relaunches it with "--tide-fail", keeping the log. Destroying an installer installs nothing.
 #pragma once
 
 #include "app/LocalizableText.h"
@@ -84,7 +85,8 @@ bool InstallPendingUpdate();
 
 // At a start: removes what a killed installer left beside `bundle`, the copies it staged there
 // (".<bundle name>.new-<stamp>": the new build not swapped in yet, or the old one swapped out); the
-// bundle itself is always one whole build.
+// bundle itself is always one whole build. No installer is at work then: while one is, it holds the
+// instance lock, and a start is a second instance that ends before it comes here.
 void RemoveInterruptedInstall(const std::shared_ptr<FolderItem>& bundle);
 
 // What the arguments of a start say about an update just installed: "--tide-success <version>"

@@ -23,10 +23,12 @@ NEW_APP_PARENT=@@NEW_APP_PARENT@@
 TEMP_FOLDER_PATH=@@TEMP_FOLDER@@
 PID_FILE=@@PID_FILE_PATH@@
 LOG_FILE=@@LOG_FILE@@
+PROGRAM_TEMPORARY=@@PROGRAM_TEMPORARY@@
+INSTANCE_LOCK=@@INSTANCE_LOCK@@
 EXCHANGE_TOOL=@@EXCHANGE_TOOL@@
 NEW_APP_OTHER_UB=@@NEW_APP_OTHER_UB@@
 @@NEW_APP_OTHER_ARRAY@@
-: "${APP_NAME:?}" "${APP_PARENT:?}" "${NEW_APP_NAME:?}" "${NEW_APP_PARENT:?}" "${TEMP_FOLDER_PATH:?}" "${PID_FILE:?}" "${LOG_FILE:?}" "${EXCHANGE_TOOL:?}"
+: "${APP_NAME:?}" "${APP_PARENT:?}" "${NEW_APP_NAME:?}" "${NEW_APP_PARENT:?}" "${TEMP_FOLDER_PATH:?}" "${PID_FILE:?}" "${LOG_FILE:?}" "${PROGRAM_TEMPORARY:?}" "${EXCHANGE_TOOL:?}"
 
 readonly true=1
 readonly false=0
@@ -40,7 +42,9 @@ BUNDLE_FOLDER=${APP_PARENT%/*}
 BUNDLE_FOLDER=${BUNDLE_FOLDER:-/}
 STAGED_APP_PATH=$BUNDLE_FOLDER/.$BUNDLE_NAME.new-$STAMP
 
+# Lets go of the instance lock first: the build launched takes it itself.
 launch() {
+  exec 9>&-
   nohup "$1" "${@:2}" >/dev/null 2>&1 < /dev/null &
 }
 
@@ -52,6 +56,14 @@ if ! flock -n "$PID_FILE" true; then
     log_cmd 'ERROR: Could not update app, it never quit'
     exit 1
   fi
+fi
+
+# The program's instance lock (when it held one), held from here until a build is launched: a start
+# meanwhile is a second instance, which ends at once and leaves the bundle and what is staged beside
+# it alone. A start that took the lock as the program ended keeps the old build.
+if [ -n "$INSTANCE_LOCK" ] && { exec 9>>"$INSTANCE_LOCK"; } 2>/dev/null && ! flock -n 9; then
+  log_cmd 'ERROR: Could not update app, it was started again'
+  exit 1
 fi
 
 # The new build is copied beside the bundle first, so that the swap is a rename on one file system.
@@ -96,9 +108,11 @@ if [ $PROCEED == $true ]; then
   launch "$APP_PATH" --tide-success "$APP_VERSION"
 fi
 
+# The program's temporary folder, which holds this script's folder, the download and the log, was
+# left for this script: done with, it goes whole.
 if [ $PROCEED == $true ]; then
   log_cmd 'Removing temp folder'
-  rm -rf -- "${TEMP_FOLDER_PATH:?}"
+  rm -rf -- "${TEMP_FOLDER_PATH:?}" "${PROGRAM_TEMPORARY:?}"
 fi
 )SCRIPT";
   return text;

@@ -9,6 +9,7 @@
 #include "native/appkit/Wrapping.h"
 #include "native/core/ClassNames.h"
 #include "native/core/NotificationObserver.h"
+#include "native/services/NSNotification.h"
 #include "platform/framework/MenuItem.h"
 #include "platform/objc/Strings.h"
 
@@ -51,7 +52,7 @@ void NSMenu::SetDelegate() {
   if (delegate_ == nullptr) return;
   sentActions_ = NotificationObserver::Create("NSMenuDidSendActionNotification", Id());
   std::weak_ptr<NSMenu> self = std::static_pointer_cast<NSMenu>(shared_from_this());
-  sentActions_->HandleNotification = [self](const std::shared_ptr<NSObject>& notification) {
+  sentActions_->HandleNotification = [self](const std::shared_ptr<NSNotification>& notification) {
     auto menu = self.lock();
     ::id userInfo = objc::send<::id, "userInfo">(notification->Id());
     if (menu != nullptr) menu->chosen(objc::send<::id, "objectForKey:">(userInfo, objc::string("MenuItem")));

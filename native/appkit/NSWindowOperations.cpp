@@ -22,6 +22,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <utility>
 
 namespace Cocoa {
 
@@ -50,21 +52,34 @@ NSRect scaled(NSRect rect, double factor) {
   return {{rect.origin.x * factor, rect.origin.y * factor}, {rect.size.width * factor, rect.size.height * factor}};
 }
 
-// One edge moved to a whole pixel: inward, outward or to the nearest as the edge's option bit says
-// (bits 0-3 inward, 8-11 outward, 16-19 nearest for the minimum x, minimum y, maximum x, maximum y
-// edges), outward when none does.
-double alignedEdge(double edge, int index, bool isMaximum, std::uint64_t options) {
-  if ((options >> (16 + index) & 1) != 0) return std::round(edge);
-  const bool inward = (options >> index & 1) != 0 && (options >> (8 + index) & 1) == 0;
-  return inward == isMaximum ? std::floor(edge) : std::ceil(edge);
+// A value moved to a whole pixel as its option bits say (bit `index` inward, 8 + index outward,
+// 16 + index nearest; the nearer wins), inward being down where `downIsInward`; nothing when no bit
+// is set. Indexes 0-3 are the minimum x, minimum y, maximum x and maximum y edges, 4-5 the width and
+// the height.
+std::optional<double> aligned(double value, int index, bool downIsInward, std::uint64_t options) {
+  const auto set = [&](int from) { return (options >> (from + index) & 1) != 0; };
+  if (set(16)) return std::round(value);
+  if (set(8)) return downIsInward ? std::ceil(value) : std::floor(value);
+  if (set(0)) return downIsInward ? std::floor(value) : std::ceil(value);
+  return std::nullopt;
+}
+
+// One axis (0 for x, 1 for y) as its origin and length: an aligned length keeps the edge given with
+// it; edges without options go outward.
+std::pair<double, double> alignedAxis(double origin, double length, int axis, std::uint64_t options) {
+  const auto low = aligned(origin, axis, false, options);
+  const auto high = aligned(origin + length, axis + 2, true, options);
+  const auto size = aligned(length, axis + 4, true, options);
+  if (size.has_value() && !low.has_value() && high.has_value()) return {*high - *size, *size};
+  const double start = low.value_or(std::floor(origin));
+  if (size.has_value()) return {start, *size};
+  return {start, std::max(high.value_or(std::ceil(origin + length)) - start, 0.0)};
 }
 
 NSRect alignedToPixels(NSRect rect, std::uint64_t options) {
-  const double minX = alignedEdge(rect.origin.x, 0, false, options);
-  const double minY = alignedEdge(rect.origin.y, 1, false, options);
-  const double maxX = alignedEdge(rect.origin.x + rect.size.width, 2, true, options);
-  const double maxY = alignedEdge(rect.origin.y + rect.size.height, 3, true, options);
-  return {{minX, minY}, {std::max(maxX - minX, 0.0), std::max(maxY - minY, 0.0)}};
+  const auto [x, width] = alignedAxis(rect.origin.x, rect.size.width, 0, options);
+  const auto [y, height] = alignedAxis(rect.origin.y, rect.size.height, 1, options);
+  return {{x, y}, {width, height}};
 }
 
 std::uint64_t edgeOf(NSWindow::NSRectEdge edge) { return static_cast<std::uint64_t>(edge); }
@@ -307,8 +322,10 @@ void NSWindow::Transparency(double alpha) {
   const std::shared_ptr<NSColor> background = BackgroundColor();
   if (background == nullptr) throw NilObjectException("Transparency: the window has no background colour");
   // GNUstep's named colours (the window's own background among them) keep their alpha: an RGB
-  // colour of the same components takes it.
-  ::id rgb = objc::send<::id, "colorUsingColorSpaceName:">(background->Id(), objc::string("NSCalibratedRGBColorSpace"));
+  // colour of the same components takes it. Any other colour, a pattern too, takes it itself.
+  ::id rgb = background->ColorSpaceName() == "NSNamedColorSpace"
+                 ? objc::send<::id, "colorUsingColorSpaceName:">(background->Id(), objc::string("NSCalibratedRGBColorSpace"))
+                 : nullptr;
   const std::shared_ptr<NSColor> translucent =
       (rgb == nullptr ? background : std::make_shared<NSColor>(rgb, false))->ColorWithAlpha(alpha);
   AlphaValue(1.0);

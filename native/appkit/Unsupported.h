@@ -48,7 +48,6 @@ inline constexpr UnsupportedMessage kUnsupportedMessages[] = {
     {"NSImage", "alignmentRect", "GNUstep's images have no alignment rectangle"},
     {"NSImage", "cancelIncrementalLoad", "GNUstep's images load whole, never incrementally"},
     {"NSImage", "hitTestRect:withImageDestinationRect:context:hints:flipped:", "GNUstep's images have no hit testing of their drawn pixels"},
-    {"NSImage", "lockFocusFlipped:", "GNUstep's images lock the focus unflipped only"},
     {"NSImage", "setAccessibilityDescription:", "GNUstep's images carry no accessibility description"},
     {"NSImage", "setAlignmentRect:", "GNUstep's images have no alignment rectangle"},
     {"NSMenu", "allowsContextMenuPlugIns", "GNUstep has no contextual-menu plug-ins"},

@@ -6,6 +6,7 @@
 #include "native/core/WrapperFactory.h"
 #include "native/core/ObjectMap.h"
 #include "native/core/durirezuException.h"
+#include "native/services/NSNotification.h"
 #include "platform/framework/Exceptions.h"
 #include "platform/objc/CallbackGuard.h"
 #include "platform/objc/Strings.h"
@@ -88,7 +89,7 @@ void NotificationObserver::DispatchNotification(::id observer, SEL, ::id notific
     auto wrapper = Observers::Find(observer);
     if (wrapper == nullptr || !wrapper->HandleNotification) return;
     auto handler = wrapper->HandleNotification;
-    handler(NSObjectFromNSPtr(notification, false, false));
+    handler(std::make_shared<NSNotification>(notification, false));
   });
 }
 

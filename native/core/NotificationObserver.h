@@ -10,6 +10,8 @@
 
 namespace Cocoa {
 
+class NSNotification;
+
 class NotificationObserver : public std::enable_shared_from_this<NotificationObserver> {
  public:
   // An observer of the default centre, or of `center` (retained; nullptr registers nowhere).
@@ -29,9 +31,9 @@ class NotificationObserver : public std::enable_shared_from_this<NotificationObs
   // Removes every registration of this observer.
   void Unregister();
 
-  // Called with each notification in its most specific wrapper (a notification wrapper once those
-  // are registered), which retains it; nothing happens while it is empty.
-  std::function<void(const std::shared_ptr<NSObject>& notification)> HandleNotification;
+  // Called with each notification in a new notification wrapper, which retains it; nothing happens
+  // while it is empty.
+  std::function<void(const std::shared_ptr<NSNotification>& notification)> HandleNotification;
 
  private:
   explicit NotificationObserver(::id center);

@@ -4,8 +4,11 @@
 #include "native/core/NSObject.h"
 #include "platform/framework/Exceptions.h"
 
+#include "platform/objc/Strings.h"
+
 #include <algorithm>
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -26,6 +29,13 @@ inline std::vector<::id> requiredIds(const std::vector<std::shared_ptr<NSObject>
   std::vector<::id> ids;
   for (const auto& object : objects) ids.push_back(requiredId(object, message));
   return ids;
+}
+
+// The file's path as a native string; an empty one stands for an absent item and raises
+// NilObjectException with `message`.
+inline ::id requiredPath(const std::filesystem::path& file, const std::string& message = {}) {
+  if (file.empty()) throw NilObjectException(message);
+  return objc::string(file.string());
 }
 
 // A collection's capacity as sent: only a hint of storage, which GNUstep allocates at once, so a

@@ -69,11 +69,6 @@ std::vector<::id> elementsIn(const NSArray& array, NSRange range) {
   return elements;
 }
 
-// The file's path; an empty one stands for an absent item.
-std::string requiredPath(const std::filesystem::path& file) {
-  if (file.empty()) throw NilObjectException("NSArray.Constructor: FolderItem argument cannot be nil.");
-  return file.string();
-}
 
 }  // namespace
 
@@ -96,7 +91,7 @@ NSArray::NSArray(const std::shared_ptr<NSArray>& other, bool copyItems)
 
 NSArray::NSArray(const std::filesystem::path& file)
     : NSObject(objc::send<::id, "initWithContentsOfFile:">(
-                   Allocate("NSArray"), objc::string(requiredPath(file))),
+                   Allocate("NSArray"), requiredPath(file, "NSArray.Constructor: FolderItem argument cannot be nil.")),
                true) {}
 
 NSArray::NSArray(const URLArgument& url)

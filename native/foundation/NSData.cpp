@@ -40,11 +40,27 @@ NSData::NSData(const std::shared_ptr<MemoryBlock>& block, std::uint32_t length)
 
 NSData::NSData(const std::string& bytes) : NSData(std::make_shared<MemoryBlock>(bytes), static_cast<std::uint32_t>(bytes.size())) {}
 
+namespace {
+
+// The reference of a data wrapper; GNUstep copies the length of any object, a string's too, where
+// the other wrappers' natives raise for an object of another class.
+::id requiredData(const std::shared_ptr<NSData>& other) {
+  ::id data = requiredId(other);
+  if (objc::send<BOOL, "isKindOfClass:">(data, objc::cls<"NSData">()) == 0)
+    throw InvalidArgumentException("NSData.Constructor: the argument holds no data but a " +
+                                   std::string(object_getClassName(data)));
+  return data;
+}
+
+}  // namespace
+
 NSData::NSData(const std::shared_ptr<NSData>& other)
-    : NSObject(objc::send<::id, "initWithData:">(Allocate("NSData"), requiredId(other)), true) {}
+    : NSObject(objc::send<::id, "initWithData:">(Allocate("NSData"), requiredData(other)), true) {}
 
 NSData::NSData(const std::filesystem::path& file)
-    : NSObject(objc::send<::id, "initWithContentsOfFile:">(Allocate("NSData"), objc::string(file.string())), true) {}
+    : NSObject(objc::send<::id, "initWithContentsOfFile:">(
+                   Allocate("NSData"), requiredPath(file, "NSData.Constructor: FolderItem argument cannot be nil.")),
+               true) {}
 
 NSData::NSData(const URLArgument& url) : NSObject(initialisedWithContentsOf("NSData", presentURL(url)), true) {}
 

@@ -62,7 +62,9 @@ NSDictionary::NSDictionary(const std::shared_ptr<NSDictionary>& other)
                true) {}
 
 NSDictionary::NSDictionary(const std::filesystem::path& file)
-    : NSObject(objc::send<::id, "initWithContentsOfFile:">(Allocate("NSDictionary"), objc::string(file.string())), true) {}
+    : NSObject(objc::send<::id, "initWithContentsOfFile:">(
+                   Allocate("NSDictionary"), requiredPath(file, "NSDictionary.Constructor: FolderItem argument cannot be nil.")),
+               true) {}
 
 NSDictionary::NSDictionary(const URLArgument& aURL)
     : NSObject(initialisedWithContentsOf("NSDictionary", (RequireNonNilArgument(aURL.url, "aURL"), aURL.url->Id())), true) {}

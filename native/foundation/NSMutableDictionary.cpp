@@ -21,11 +21,6 @@ unsigned long low32(std::int64_t capacity) { return static_cast<std::uint32_t>(c
   return value;
 }
 
-::id requiredPath(const std::filesystem::path& file) {
-  if (file.empty()) throw NilObjectException();
-  return objc::string(file.string());
-}
-
 }  // namespace
 
 Class NSMutableDictionary::ClassRef() { return objc::cls<"NSMutableDictionary">(); }

@@ -94,6 +94,34 @@ std::shared_ptr<NSData> dataOrNil(::id data) { return wrapOrNil<NSData>(data); }
 // GNUstep's JPEG writer copies past the end of its own output buffer: it is never asked.
 bool encodable(NSBitmapImageRep::NSBitmapImageFileType type) { return type != NSBitmapImageRep::NSBitmapImageFileType::JPEG; }
 
+// GNUstep's writers read a planar bitmap as if its samples were meshed, past the end of its first
+// plane: they are given a meshed copy (autoreleased) of one of 8-bit samples, and nil for other
+// planar ones; a meshed bitmap goes as it is.
+::id meshedForWriting(::id bitmap) {
+  if (bitmap == nullptr || objc::send<BOOL, "isPlanar">(bitmap) == 0) return bitmap;
+  if (objc::send<std::int64_t, "bitsPerSample">(bitmap) != 8) return nullptr;
+  const auto wide = objc::send<std::int64_t, "pixelsWide">(bitmap);
+  const auto high = objc::send<std::int64_t, "pixelsHigh">(bitmap);
+  const auto samples = objc::send<std::int64_t, "samplesPerPixel">(bitmap);
+  const auto planeRow = objc::send<std::int64_t, "bytesPerRow">(bitmap);
+  if (samples < 1 || samples > 5) return nullptr;
+  unsigned char* planes[5] = {};
+  objc::send<void, "getBitmapDataPlanes:">(bitmap, static_cast<unsigned char**>(planes));
+  ::id meshed = objc::send<::id, "initWithBitmapDataPlanes:pixelsWide:pixelsHigh:bitsPerSample:samplesPerPixel:hasAlpha:isPlanar:colorSpaceName:bitmapFormat:bytesPerRow:bitsPerPixel:">(
+      allocated(), static_cast<unsigned char**>(nullptr), wide, high, std::int64_t{8}, samples,
+      objc::send<BOOL, "hasAlpha">(bitmap), static_cast<BOOL>(NO), objc::send<::id, "colorSpaceName">(bitmap),
+      objc::send<objc::NativeEnum, "bitmapFormat">(bitmap), wide * samples, samples * 8);
+  unsigned char* out = objc::send<unsigned char*, "bitmapData">(meshed);
+  if (out == nullptr || std::find(planes, planes + samples, nullptr) != planes + samples) {
+    objc::send<void, "release">(meshed);
+    return nullptr;
+  }
+  for (std::int64_t y = 0; y < high; ++y)
+    for (std::int64_t x = 0; x < wide; ++x)
+      for (std::int64_t s = 0; s < samples; ++s) out[(y * wide + x) * samples + s] = planes[s][y * planeRow + x];
+  return objc::send<::id, "autorelease">(meshed);
+}
+
 }  // namespace
 
 Class NSBitmapImageRep::ClassRef() {
@@ -248,16 +276,25 @@ void NSBitmapImageRep::SetCompression(NSTIFFCompression compression, double fact
 
 std::shared_ptr<NSData> NSBitmapImageRep::Representation(NSBitmapImageFileType type,
                                                          const std::shared_ptr<NSDictionary>& properties) const {
-  if (!encodable(type)) return nullptr;
-  return dataOrNil(objc::send<::id, "representationUsingType:properties:">(Id(), static_cast<objc::NativeEnum>(type),
+  ::id writable = meshedForWriting(Id());
+  if (!encodable(type) || writable == nullptr) return nullptr;
+  return dataOrNil(objc::send<::id, "representationUsingType:properties:">(writable, static_cast<objc::NativeEnum>(type),
                                                                            idOf(properties)));
 }
 std::shared_ptr<NSData> NSBitmapImageRep::Representation(const std::shared_ptr<NSArray>& representations,
                                                          NSBitmapImageFileType type,
                                                          const std::shared_ptr<NSDictionary>& properties) {
   if (!encodable(type)) return nullptr;
+  ::id given = idOf(representations);
+  ::id writable = given == nullptr ? nullptr : objc::send<::id, "array">(objc::cls<"NSMutableArray">());
+  for (unsigned long i = 0; given != nullptr && i < objc::send<unsigned long, "count">(given); ++i) {
+    ::id each = objc::send<::id, "objectAtIndex:">(given, i);
+    if (objc::send<BOOL, "isKindOfClass:">(each, ClassRef()) != 0 && (each = meshedForWriting(each)) == nullptr)
+      return nullptr;
+    objc::send<void, "addObject:">(writable, each);
+  }
   return dataOrNil(objc::send<::id, "representationOfImageRepsInArray:usingType:properties:">(
-      ClassRef(), idOf(representations), static_cast<objc::NativeEnum>(type), idOf(properties)));
+      ClassRef(), writable, static_cast<objc::NativeEnum>(type), idOf(properties)));
 }
 std::shared_ptr<NSData> NSBitmapImageRep::TIFFRepresentation() const {
   return dataOrNil(objc::send<::id, "TIFFRepresentation">(Id()));

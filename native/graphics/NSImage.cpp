@@ -206,7 +206,16 @@ std::shared_ptr<NSImageRep> NSImage::BestRepresentation(NSRect rect, const std::
       objc::send<::id, "bestRepresentationForRect:context:hints:">(Id(), rect, idOf(context), idOf(hints)));
 }
 void NSImage::LockFocus() { objc::send<void, "lockFocus">(Id()); }
-void NSImage::LockFocusFlipped(bool flipped) { sendSupported<void, "NSImage", "lockFocusFlipped:">(Id(), static_cast<BOOL>(flipped)); }
+// GNUstep locks an image's focus unflipped only: a flipped focus is that one with a flip made current.
+void NSImage::LockFocusFlipped(bool flipped) {
+  if (Id() == nullptr) return;
+  LockFocus();
+  if (!flipped) return;
+  ::id flip = objc::send<::id, "transform">(objc::cls<"NSAffineTransform">());
+  objc::send<void, "translateXBy:yBy:">(flip, 0.0, Size().height);
+  objc::send<void, "scaleXBy:yBy:">(flip, 1.0, -1.0);
+  objc::send<void, "concat">(flip);
+}
 void NSImage::UnlockFocus() { objc::send<void, "unlockFocus">(Id()); }
 void NSImage::Recache() { objc::send<void, "recache">(Id()); }
 void NSImage::CancelIncrementalLoad() { sendSupported<void, "NSImage", "cancelIncrementalLoad">(Id()); }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/framework/MenuItem.h"
+#include "native/services/NSNotification.h"
 
 #include <memory>
 #include <string>
@@ -22,7 +23,7 @@ class MenuItemWindowMenu : public MenuItem {
   static std::string LocalizedText(const std::string& language);
 
  private:
-  using Notification = std::shared_ptr<Cocoa::NSObject>;
+  using Notification = std::shared_ptr<Cocoa::NSNotification>;
 
   // The submenu of the main menu's item titled like this head; nil when none.
   id windowsMenu() const;

@@ -9,6 +9,7 @@
 #include "platform/framework/MemoryBlock.h"
 #include "platform/objc/Strings.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace Cocoa {
@@ -88,8 +89,34 @@ std::shared_ptr<NSNetService> NSNetService::InitForResolving(const std::string& 
   return made(native, 0);
 }
 
+namespace {
+
+// Whether a TXT record can hold the dictionary's entries as they are: keys of printable ASCII
+// without "=", each entry ("key=value") within the 255 bytes of its length byte. GNUstep cuts a
+// longer entry and takes any key.
+bool fitsTXTRecord(::id dictionary) {
+  ::id keys = objc::send<::id, "allKeys">(dictionary);
+  for (unsigned long i = 0; i < objc::send<unsigned long, "count">(keys); ++i) {
+    ::id key = objc::send<::id, "objectAtIndex:">(keys, i);
+    if (objc::send<BOOL, "isKindOfClass:">(key, objc::cls<"NSString">()) == 0) return false;
+    const std::string name = objc::text(key);
+    if (name.empty() || std::any_of(name.begin(), name.end(), [](char c) { return c < 0x20 || c > 0x7E || c == '='; }))
+      return false;
+    ::id value = objc::send<::id, "objectForKey:">(dictionary, key);
+    std::size_t length = 0;
+    if (objc::send<BOOL, "isKindOfClass:">(value, objc::cls<"NSData">()) != 0)
+      length = objc::send<unsigned long, "length">(value);
+    else if (objc::send<BOOL, "isKindOfClass:">(value, objc::cls<"NSString">()) != 0)
+      length = objc::text(value).size();
+    if (name.size() + 1 + length > 255) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
 std::shared_ptr<NSData> NSNetService::DataFromTXTRecordDictionary(const std::shared_ptr<NSDictionary>& dictionary) {
-  if (referenceOf(dictionary) == nullptr) return nullptr;
+  if (referenceOf(dictionary) == nullptr || !fitsTXTRecord(dictionary->Id())) return nullptr;
   ::id data = objc::send<::id, "dataFromTXTRecordDictionary:">(serviceClass(), dictionary->Id());
   return data == nullptr ? nullptr : std::make_shared<NSData>(data, false);
 }

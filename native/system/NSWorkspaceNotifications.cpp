@@ -85,9 +85,7 @@ void NSWorkspace::RegisterNotifications(std::int64_t mode) {
   if (center == nullptr) return;
   auto observer = NotificationObserver::Create(center);
   if (mode == 0 || mode == 1) {
-    observer->HandleNotification = [this, mode](const std::shared_ptr<NSObject>& delivered) {
-      auto notification = std::dynamic_pointer_cast<NSNotification>(delivered);
-      if (notification == nullptr && delivered != nullptr) notification = std::make_shared<NSNotification>(delivered->Id(), false);
+    observer->HandleNotification = [this, mode](const std::shared_ptr<NSNotification>& notification) {
       if (mode == 0) handle_NSWorkspaceNotification(notification);
       else handle_globalNSWorkspaceNotification(notification);
     };

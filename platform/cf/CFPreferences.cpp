@@ -6,6 +6,7 @@
 #include "platform/cf/PropertyListXML.h"
 #include "platform/objc/Strings.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -18,6 +19,7 @@
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 extern "C" id GSDefaultsRootForUser(id userName);
 extern "C" id NSUserName(void);
@@ -47,14 +49,16 @@ bool writable(CFPropertyListRef value) {
 }
 
 // A deep immutable copy, so that later changes to the caller's containers do not reach the
-// preferences; nothing for a value the domain's file cannot hold.
-id storedCopy(CFPropertyListRef value) {
-  if (!writable(value)) return nullptr;
+// preferences; nothing for a value that is no property list or that the domain's file cannot hold
+// (then `unholdable`).
+id storedCopy(CFPropertyListRef value, bool& unholdable) {
   CFDataRef bytes = CFPropertyListCreateData(nullptr, value, kCFPropertyListBinaryFormat_v1_0, 0, nullptr);
   if (bytes == nullptr) return nullptr;
-  CFPropertyListRef copy = CFPropertyListCreateFromXMLData(nullptr, bytes, kCFPropertyListImmutable, nullptr);
+  unholdable = !writable(value);
+  CFPropertyListRef copy =
+      unholdable ? nullptr : CFPropertyListCreateFromXMLData(nullptr, bytes, kCFPropertyListImmutable, nullptr);
   CFRelease(bytes);
-  return objc::send<id, "autorelease">(cf::object(copy));
+  return copy == nullptr ? nullptr : objc::send<id, "autorelease">(cf::object(copy));
 }
 
 // The path of the domain's file.
@@ -100,9 +104,21 @@ bool readable(id file) {
          fileContents(file) != nullptr;
 }
 
-// Why no file can be made in the defaults folder (made when missing); "" when one can. GNUstep's
-// own write into such a folder waits for its lock for about a minute before it gives up.
-std::string unwritable() {
+// The size of the domain's values as GNUstep writes them; 0 for none.
+std::size_t writtenSize(id values) {
+  if (values == nullptr) return 0;
+  CFDataRef xml = CFPropertyListCreateData(nullptr, cf::reference<CFPropertyListRef>(values),
+                                           kCFPropertyListXMLFormat_v1_0, 0, nullptr);
+  if (xml == nullptr) return 0;
+  const auto size = static_cast<std::size_t>(CFDataGetLength(xml));
+  CFRelease(xml);
+  return size;
+}
+
+// Why a file of `bytes` bytes cannot be made in the defaults folder (made when missing); "" when one
+// can. GNUstep's own write into a folder that takes no file waits for its lock for about a minute
+// before it gives up; on a full disk it fails with no cause but in its log.
+std::string unwritable(std::size_t bytes) {
   const std::string folder = objc::text(GSDefaultsRootForUser(NSUserName()));
   std::error_code error;
   std::filesystem::create_directories(folder, error);
@@ -110,17 +126,19 @@ std::string unwritable() {
   std::string probe = folder + "/.probe-XXXXXX";
   const int descriptor = mkostemp(probe.data(), O_CLOEXEC);
   if (descriptor < 0) return std::strerror(errno);
+  const std::string block(std::min<std::size_t>(bytes, 64 * 1024), '\n');
+  int failure = 0;
+  for (std::size_t left = bytes; left > 0 && failure == 0;) {
+    const ssize_t written = write(descriptor, block.data(), std::min(left, block.size()));
+    if (written > 0)
+      left -= static_cast<std::size_t>(written);
+    else if (written == 0 || errno != EINTR)
+      failure = written == 0 ? ENOSPC : errno;
+  }
+  if (failure == 0 && bytes > 0 && fsync(descriptor) != 0) failure = errno;
   close(descriptor);
   unlink(probe.c_str());
-  return "";
-}
-
-// GNUstep reads the global domain's file, shared by every GNUstep program, when the defaults are
-// made and again at each synchronize once the file changed, with the parser that aborts on some
-// truncated files. One that opens and does not read safely here is set aside first, its bytes kept
-// beside it as a file of the program's own domain is.
-void setAsideUnreadableGlobalDomain() {
-  cf::setAsideUnreadableDomain(cf::reference<CFStringRef>(objc::string("NSGlobalDomain")));
+  return failure == 0 ? "" : std::strerror(failure);
 }
 
 // GNUstep reads a domain's file the first time the domain is asked for, with a parser that aborts
@@ -128,8 +146,8 @@ void setAsideUnreadableGlobalDomain() {
 id domain(CFStringRef applicationID) {
   // Never destroyed: settings stores flush from their destructors at exit.
   static auto& checked = *new std::set<std::string>();
-  static const bool globalChecked = (setAsideUnreadableGlobalDomain(), true);
-  (void)globalChecked;
+  static const bool searchedChecked = (cf::setAsideUnreadableSearchedDomains(), true);
+  (void)searchedChecked;
   const std::string name = objc::text(domainName(applicationID));
   if (!checked.contains(name)) {
     // A file that cannot be opened cannot be misread: the domain then starts empty, in memory.
@@ -157,6 +175,21 @@ bool fileHolds(CFStringRef applicationID) {
   return objc::send<BOOL, "isEqual:">(values, written) != 0;
 }
 
+// The keys of each domain whose last value the domain's file could not hold: until each is written
+// again, the domain cannot be saved as its caller has it.
+std::set<std::pair<std::string, std::string>>& refusedKeys() {
+  // Never destroyed: settings stores flush from their destructors at exit.
+  static auto& keys = *new std::set<std::pair<std::string, std::string>>();
+  return keys;
+}
+
+bool anyRefused(CFStringRef applicationID) {
+  const std::string name = objc::text(domainName(applicationID));
+  const auto& keys = refusedKeys();
+  const auto first = keys.lower_bound({name, ""});
+  return first != keys.end() && first->first == name;
+}
+
 }  // namespace
 
 extern "C" {
@@ -169,12 +202,16 @@ CFPropertyListRef CFPreferencesCopyAppValue(CFStringRef key, CFStringRef applica
 
 void CFPreferencesSetAppValue(CFStringRef key, CFPropertyListRef value, CFStringRef applicationID) {
   if (key == nullptr) return;
-  id stored = value == nullptr ? nullptr : storedCopy(value);
+  bool unholdable = false;
+  id stored = value == nullptr ? nullptr : storedCopy(value, unholdable);
+  const std::pair<std::string, std::string> entry{objc::text(domainName(applicationID)), objc::text(cf::object(key))};
   if (value != nullptr && stored == nullptr) {
     std::fprintf(stderr, "preferences: the value for \"%s\" cannot be stored as it is and was not stored\n",
-                 objc::text(cf::object(key)).c_str());
+                 entry.second.c_str());
+    if (unholdable) refusedKeys().insert(entry);
     return;
   }
+  refusedKeys().erase(entry);
   cf::attempt([&] {
     id values = objc::send<id, "dictionary">(objc::cls<"NSMutableDictionary">());
     if (id before = domain(applicationID)) objc::send<void, "addEntriesFromDictionary:">(values, before);
@@ -190,12 +227,14 @@ Boolean CFPreferencesAppSynchronize(CFStringRef applicationID) {
   // The defaults' file is XML: characters beyond the Basic Multilingual Plane go in as themselves.
   cf::installPropertyListWriter();
   return cf::attempt(false, [&] {
+    // A value the file could not hold was not stored: the domain is not saved as the caller has it.
+    if (anyRefused(applicationID)) return false;
     // A file that could not be read is never written over.
     if (!readable(domainFile(applicationID)) && cf::setAsideUnreadableDomain(applicationID).empty()) return false;
-    if (!unwritable().empty()) return false;
     // GNUstep writes only domains it knows to be changed: one a failed write left behind is set again.
     id values = domain(applicationID);
-    setAsideUnreadableGlobalDomain();
+    if (!unwritable(writtenSize(values)).empty()) return false;
+    cf::setAsideUnreadableSearchedDomains();
     // Nothing is written unless all of it reads back as it is.
     if (values != nullptr && !writable(cf::reference<CFPropertyListRef>(values))) return false;
     if (values != nullptr && !fileHolds(applicationID)) {
@@ -226,12 +265,24 @@ std::string setAsideUnreadableDomain(CFStringRef applicationID) {
   });
 }
 
+// GNUstep reads these files when the defaults are made and again at each synchronize once a file
+// changed, with the parser that aborts on some truncated files.
+void setAsideUnreadableSearchedDomains() {
+  id processName = objc::send<id, "processName">(objc::send<id, "processInfo">(objc::cls<"NSProcessInfo">()));
+  for (id name : {objc::string("NSGlobalDomain"), processName}) {
+    const std::string aside = setAsideUnreadableDomain(reference<CFStringRef>(name));
+    if (!aside.empty())
+      std::fprintf(stderr, "preferences: the defaults file of \"%s\" could not be read; it is kept as %s\n",
+                   objc::text(name).c_str(), aside.c_str());
+  }
+}
+
 std::string domainTrouble(CFStringRef applicationID) {
   return attempt(std::string(), [&] {
     id file = domainFile(applicationID);
     if (const std::string cause = unreachable(file); !cause.empty())
       return "The settings file " + objc::text(file) + " cannot be read: " + cause + ".";
-    if (const std::string cause = unwritable(); !cause.empty())
+    if (const std::string cause = unwritable(writtenSize(domain(applicationID))); !cause.empty())
       return "The settings folder " + objc::text(GSDefaultsRootForUser(NSUserName())) + " cannot be written: " + cause + ".";
     return std::string();
   });

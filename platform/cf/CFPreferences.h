@@ -29,9 +29,15 @@ namespace cf {
 // it could not be moved (the domain is then never written over it).
 std::string setAsideUnreadableDomain(CFStringRef applicationID);
 
+// Sets aside as above the files of the domains GNUstep reads by itself once anything makes its
+// defaults: the global domain every GNUstep program shares and the domain of the process's name.
+// A program calls it before anything can make them.
+void setAsideUnreadableSearchedDomains();
+
 // Why the application's settings cannot be kept: its domain file exists but cannot be opened (it
 // is then neither read nor written over, and the domain lives in memory), or the defaults folder
-// takes no file (nothing is written); "" when neither is so.
+// takes no file of the domain's size, being read-only or full (nothing is written); "" when neither
+// is so.
 std::string domainTrouble(CFStringRef applicationID);
 
 }  // namespace cf

@@ -3,9 +3,11 @@
 #include "platform/cf/Bridge.h"
 #include "platform/cf/StringEncoding.h"
 #include "platform/cf/TypeIds.h"
+#include "platform/objc/Strings.h"
 
 #include <climits>
 #include <cstring>
+#include <string>
 
 namespace {
 
@@ -47,8 +49,14 @@ CFStringRef CFStringCreateWithCString(CFAllocatorRef, const char* cString, CFStr
   objc::NativeEnum native = cf::nativeEncoding(encoding);
   if (cString == nullptr || native == 0) return nullptr;
   return cf::attempt(CFStringRef{}, [&] {
-    id made = objc::send<id, "alloc">(objc::cls<"NSString">());
-    return cf::reference<CFStringRef>(objc::send<id, "initWithCString:encoding:">(made, cString, native));
+    const bool marked = encoding == kCFStringEncodingUTF8 && objc::startsWithMark(cString);
+    const std::string read = marked ? std::string(" ") + cString : std::string();
+    id made = objc::send<id, "initWithCString:encoding:">(objc::send<id, "alloc">(objc::cls<"NSString">()),
+                                                          marked ? read.c_str() : cString, native);
+    if (!marked || made == nullptr) return cf::reference<CFStringRef>(made);
+    id whole = objc::send<id, "retain">(objc::withoutFirstCharacter(made));
+    objc::send<void, "release">(made);
+    return cf::reference<CFStringRef>(whole);
   });
 }
 

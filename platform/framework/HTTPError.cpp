@@ -38,7 +38,7 @@ int numberFor(CURLcode result, long osError) {
     case CURLE_SSL_PINNEDPUBKEYNOTMATCH:
     case CURLE_SSL_INVALIDCERTSTATUS: return -1202;
     case CURLE_ABORTED_BY_CALLBACK: return -999;
-    case CURLE_WRITE_ERROR: return -3003;
+    case CURLE_WRITE_ERROR: return osError == ENOSPC || osError == EDQUOT ? kErrorDiskFull : -3003;
     default: return -1;
   }
 }
@@ -63,6 +63,7 @@ std::string MessageForError(int number) {
     case -1200: return "An SSL error has occurred and a secure connection to the server cannot be made.";
     case -1202: return "The certificate for this server is invalid.";
     case -3003: return "The file could not be written.";
+    case kErrorDiskFull: return "The file could not be written: the disk is full.";
     default: return "An unknown error occurred.";
   }
 }

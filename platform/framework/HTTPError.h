@@ -17,6 +17,7 @@
 //   SSL_PINNEDPUBKEYNOTMATCH, SSL_INVALIDCERTSTATUS -1202   untrusted server certificate
 //   ABORTED_BY_CALLBACK                            -999    cancelled
 //   WRITE_ERROR                                    -3003   cannot write the file
+//   WRITE_ERROR for ENOSPC or EDQUOT                 640   the disk is full (Foundation's out-of-space number)
 //   anything else                                  -1      unknown
 #pragma once
 
@@ -24,12 +25,15 @@
 
 namespace Net {
 
+inline constexpr int kErrorDiskFull = 640;
+
 struct HTTPError {
   int number = 0;
   std::string message;
 };
 
-// `result` is a curl result code, `osError` the errno curl recorded for the connection;
+// `result` is a curl result code, `osError` the errno curl recorded for the connection (for a
+// write error, that of the write);
 // `secureRedirectsOnly`: the transfer began at https and its redirects were held to https.
 HTTPError ErrorForTransfer(int result, long osError, bool secureRedirectsOnly = false);
 // The message for one of the numbers above.

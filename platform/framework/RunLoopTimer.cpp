@@ -12,14 +12,15 @@
 
 namespace {
 
+// The registries are never destroyed: a timer held by a static may go at exit, after them.
 std::unordered_map<id, RunLoopTimer*>& owners() {
-  static std::unordered_map<id, RunLoopTimer*> map;
+  static auto& map = *new std::unordered_map<id, RunLoopTimer*>;
   return map;
 }
 
 // The armed timers by the number of their arming, so in the order they were armed.
 std::map<std::uint64_t, RunLoopTimer*>& armings() {
-  static std::map<std::uint64_t, RunLoopTimer*> map;
+  static auto& map = *new std::map<std::uint64_t, RunLoopTimer*>;
   return map;
 }
 std::uint64_t lastArming = 0;

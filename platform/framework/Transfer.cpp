@@ -174,7 +174,10 @@ std::size_t Transfer::bodyArrived(char* data, std::size_t size, std::size_t coun
     for (std::size_t written = 0; written < length;) {
       const ssize_t n = write(self.descriptor_, data + written, length - written);
       if (n < 0 && errno == EINTR) continue;
-      if (n <= 0) return 0;  // curl ends the transfer with a write error
+      if (n <= 0) {
+        self.writeError_ = n < 0 ? errno : 0;
+        return 0;  // curl ends the transfer with a write error
+      }
       written += static_cast<std::size_t>(n);
     }
   } else {
@@ -204,6 +207,7 @@ void Transfer::finish(int result) {
   done_ = true;
   long osError = 0;
   curl_easy_getinfo(easyOf(easy_), CURLINFO_OS_ERRNO, &osError);
+  if (result == CURLE_WRITE_ERROR && writeError_ != 0) osError = writeError_;
   errorNumber_ = ErrorForTransfer(tooLarge_ ? CURLE_FILESIZE_EXCEEDED : result, osError, secureRedirectsOnly_).number;
   long status = 0;
   curl_easy_getinfo(easyOf(easy_), CURLINFO_RESPONSE_CODE, &status);

@@ -116,6 +116,7 @@ class Transfer {
   bool done_ = false;
   bool tooLarge_ = false;
   int errorNumber_ = 0;
+  int writeError_ = 0;  // errno of the write into the file that failed
 };
 
 }  // namespace Net

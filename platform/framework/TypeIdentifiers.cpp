@@ -42,7 +42,7 @@ constexpr WellKnown wellKnown[] = {
     {"public.c-plus-plus-header", "text/x-c++hdr"},
     {"public.objective-c-source", "text/x-objcsrc"},
     {"com.sun.java-source", "text/x-java"},
-    {"public.python-script", "text/x-python3"},
+    {"public.python-script", "text/x-python"},
     {"public.ruby-script", "application/x-ruby"},
     {"public.perl-script", "application/x-perl"},
     {"public.php-script", "application/x-php"},
@@ -108,6 +108,45 @@ constexpr std::array<WellKnown, 5> groups = {{
     {"public.text", "text/"}, {"public.image", "image/"}, {"public.audio", "audio/"},
     {"public.movie", "video/"}, {"public.font", "font/"},
 }};
+
+// The platform's identifiers of kinds of type that the database does not name, each with a kind it
+// belongs to.
+struct Kind {
+  std::string_view identifier;
+  std::string_view kind;
+};
+constexpr Kind kinds[] = {
+    {"public.c-source", "public.source-code"},
+    {"public.c-header", "public.source-code"},
+    {"public.c-plus-plus-source", "public.source-code"},
+    {"public.c-plus-plus-header", "public.source-code"},
+    {"public.objective-c-source", "public.source-code"},
+    {"com.sun.java-source", "public.source-code"},
+    {"public.python-script", "public.script"},
+    {"public.ruby-script", "public.script"},
+    {"public.perl-script", "public.script"},
+    {"public.php-script", "public.script"},
+    {"public.shell-script", "public.script"},
+    {"com.netscape.javascript-source", "public.script"},
+    {"public.script", "public.source-code"},
+    {"public.source-code", "public.plain-text"},
+    {"public.zip-archive", "public.archive"},
+    {"org.gnu.gnu-zip-archive", "public.archive"},
+    {"public.tar-archive", "public.archive"},
+    {"public.bzip2-archive", "public.archive"},
+    {"org.tukaani.xz-archive", "public.archive"},
+    {"org.7-zip.7-zip-archive", "public.archive"},
+    {"com.rarlab.rar-archive", "public.archive"},
+    {"public.unix-executable", "public.executable"},
+    {"public.folder", "public.directory"},
+};
+
+// Whether the identifier belongs, through the kinds above, to `kind`.
+bool isOfKind(std::string_view identifier, std::string_view kind) {
+  for (const auto& each : kinds)
+    if (each.identifier == identifier && (each.kind == kind || isOfKind(each.kind, kind))) return true;
+  return false;
+}
 
 // The types that run when a file of them is opened, besides what inherits from them.
 constexpr std::array<std::string_view, 6> runnable = {
@@ -326,7 +365,8 @@ bool TypeIdentifiers::ConformsTo(const std::string& type, const std::string& par
     return std::any_of(chain.begin(), chain.end(), [&](const std::string& each) { return each.rfind(group.mimeType, 0) == 0; });
   }
   const std::string wanted = MimeTypeOf(parent);
-  return std::find(chain.begin(), chain.end(), wanted) != chain.end();
+  return std::any_of(chain.begin(), chain.end(),
+                     [&](const std::string& each) { return each == wanted || isOfKind(IdentifierOf(each), parent); });
 }
 
 std::optional<std::string> TypeIdentifiers::TypeOfFile(const std::filesystem::path& path) const {

@@ -19,8 +19,9 @@ namespace {
 
 constexpr unsigned kReadableDescriptor = 0;  // ET_RDESC
 
+// Never destroyed: a watcher held by a static may go at exit, after it.
 std::unordered_map<id, std::function<void()>*>& handlers() {
-  static std::unordered_map<id, std::function<void()>*> map;
+  static auto& map = *new std::unordered_map<id, std::function<void()>*>;
   return map;
 }
 

@@ -46,14 +46,19 @@ using NativeEnum = unsigned int;
 // Calls the implementation that `lookUp` answers with the exact function type: the one call into
 // native code that every message goes through. An Objective-C exception either raises arrives as
 // the framework's exception (NativeException.h): for a selector nothing answers, GNUstep's
-// forwarding raises in the look-up itself. The guard costs nothing on the normal path.
+// forwarding raises in the look-up itself. The guard holds inside a caller's catch handler too.
 template <class R, class LookUp, class... A>
 R lookUpAndCall(LookUp lookUp, id self, SEL s, A... args) {
-  try {
+  const auto call = [&] {
     IMP imp = lookUp();
     return reinterpret_cast<R (*)(id, SEL, A...)>(reinterpret_cast<void (*)()>(imp))(self, s, args...);
-  } catch (...) {
-    rethrowCaught();
+  };
+  if constexpr (std::is_void_v<R>) {
+    guarded(call);
+  } else {
+    R result{};
+    guarded([&] { result = call(); });
+    return result;
   }
 }
 

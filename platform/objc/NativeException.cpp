@@ -6,6 +6,7 @@
 #include <cxxabi.h>
 
 extern "C" int gullrake_objc_take_caught(char** name, char** reason);
+extern "C" int gullrake_objc_try(void (*body)(void*), void* context, char** name, char** reason);
 extern "C" [[noreturn]] void gullrake_objc_raise(const char* name, const char* reason);
 
 namespace {
@@ -25,7 +26,7 @@ std::string take(char* text) {
 }  // namespace
 
 // Throws the exception being handled again, into the Objective-C frame that catches it.
-extern "C" void gullrake_objc_rethrow_caught() { throw; }
+extern "C" void gullrake_objc_rethrow_caught(void*) { throw; }
 
 namespace objc {
 
@@ -75,12 +76,14 @@ void raiseNative(std::exception_ptr failure) {
 
 void rethrowCaught() { std::rethrow_exception(caughtFailure()); }
 
-void catchNative(const std::function<void()>& body) {
-  try {
-    body();
-  } catch (...) {
-    rethrowCaught();
-  }
+void runGuarded(void (*body)(void*), void* context) {
+  char* name = nullptr;
+  char* reason = nullptr;
+  if (gullrake_objc_try(body, context, &name, &reason) == 0) return;
+  std::string n = take(name);
+  std::rethrow_exception(nativeFailure(n, take(reason)));
 }
+
+void catchNative(const std::function<void()>& body) { guarded(body); }
 
 }  // namespace objc

@@ -30,8 +30,30 @@ std::exception_ptr caughtFailure();
 // catch handler (C++ cannot let a native exception out of one).
 [[noreturn]] void raiseNative(std::exception_ptr failure);
 
-// Runs `body`, a call into native code that does not go through `send`: an NSException it raises
-// arrives as the framework's exception, C++ exceptions pass unchanged.
+// Calls body(context) inside the runtime's own handler of native exceptions, so that what C++ is
+// handling meanwhile does not matter: a native exception it raises is thrown on as `nativeFailure`
+// makes it. No C++ exception may leave `body`.
+void runGuarded(void (*body)(void*), void* context);
+
+// Runs `body`: a native exception it raises arrives as the framework's exception, C++ exceptions
+// pass unchanged. Inside a catch handler too.
+template <class F>
+void guarded(F&& body) {
+  std::exception_ptr failure;
+  auto run = [&] {
+    try {
+      body();
+    } catch (const std::exception&) {
+      // A typed handler never takes a native exception, which C++ could not take inside another
+      // handler: that one goes on to runGuarded's frame.
+      failure = std::current_exception();
+    }
+  };
+  runGuarded([](void* context) { (*static_cast<decltype(run)*>(context))(); }, &run);
+  if (failure) std::rethrow_exception(failure);
+}
+
+// `guarded` for a call into native code that does not go through `send`.
 void catchNative(const std::function<void()>& body);
 
 }  // namespace objc

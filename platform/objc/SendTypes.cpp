@@ -84,7 +84,8 @@ std::size_t typeEnd(std::string_view text, std::size_t at) {
     case '^':
       if (at < text.size() && text[at] == '?') return at + 1;  // a function pointer
       return typeEnd(text, at);
-    case 'j': return typeEnd(text, at);  // a complex number of the type that follows
+    case 'j':  // a complex number: libobjc sizes those of number types only
+      return at < text.size() && std::strchr("cCsSiIlLqQfdD", text[at]) != nullptr ? at + 1 : none;
     case '[': {
       const std::size_t digits = at;
       while (at < text.size() && text[at] >= '0' && text[at] <= '9') ++at;

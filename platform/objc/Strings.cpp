@@ -49,12 +49,22 @@ std::string utf8(std::u16string_view units) {
   return out;
 }
 
+bool startsWithMark(std::string_view text) { return text.starts_with("\xEF\xBB\xBF"); }
+
+id withoutFirstCharacter(id string) {
+  return string == nullptr ? nullptr : send<id, "substringFromIndex:">(string, 1UL);
+}
+
 id string(std::string_view value) {
+  const bool marked = startsWithMark(value);
+  const std::string behindSpace = marked ? " " + std::string(value) : std::string();
+  const std::string_view read = marked ? std::string_view(behindSpace) : value;
   id made = send<id, "alloc">(cls<"NSString">());
-  made = send<id, "initWithBytes:length:encoding:">(made, static_cast<const void*>(value.data()),
-                                                    static_cast<unsigned long>(value.size()), kUTF8StringEncoding);
+  made = send<id, "initWithBytes:length:encoding:">(made, static_cast<const void*>(read.data()),
+                                                    static_cast<unsigned long>(read.size()), kUTF8StringEncoding);
   if (made == nullptr) return send<id, "string">(cls<"NSString">());
-  return send<id, "autorelease">(made);
+  made = send<id, "autorelease">(made);
+  return marked ? withoutFirstCharacter(made) : made;
 }
 
 std::string text(id object) {

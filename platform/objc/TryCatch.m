@@ -8,24 +8,36 @@
 // A malloc'd UTF-8 copy (Strings.cpp): UTF8String would raise here for a lone surrogate.
 char *gullrake_objc_copy_text(id text);
 // Throws the exception C++ is handling (NativeException.cpp).
-void gullrake_objc_rethrow_caught(void);
+void gullrake_objc_rethrow_caught(void *unused);
 
 static char *copyText(NSString *text) { return gullrake_objc_copy_text(text); }
 
-// Called in C++'s handler of a foreign exception: its name and reason, as malloc'd texts.
-int gullrake_objc_take_caught(char **name, char **reason) {
-  @try {
-    gullrake_objc_rethrow_caught();
-  } @catch (NSException *exception) {
+static void takeNative(id exception, char **name, char **reason) {
+  if ([exception isKindOfClass:[NSException class]]) {
     *name = copyText([exception name]);
     *reason = copyText([exception reason]);
-    return 1;
-  } @catch (id other) {
-    *name = copyText(NSStringFromClass([other class]));
-    *reason = copyText([other description]);
+  } else {
+    *name = copyText(NSStringFromClass([exception class]));
+    *reason = copyText([exception description]);
+  }
+}
+
+// Runs body(context) inside the runtime's own handler: an Objective-C exception it raises is caught
+// here, whatever C++ is handling meanwhile. 1, with its name and reason as malloc'd texts, when one
+// was raised.
+int gullrake_objc_try(void (*body)(void *), void *context, char **name, char **reason) {
+  @try {
+    body(context);
+  } @catch (id exception) {
+    takeNative(exception, name, reason);
     return 1;
   }
   return 0;
+}
+
+// Called in C++'s handler of a foreign exception: its name and reason, as malloc'd texts.
+int gullrake_objc_take_caught(char **name, char **reason) {
+  return gullrake_objc_try(gullrake_objc_rethrow_caught, NULL, name, reason);
 }
 
 static void (*uncaughtHandler)(const char *, const char *);

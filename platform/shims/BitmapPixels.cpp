@@ -6,8 +6,10 @@
 #include <cairo.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstring>
+#include <string>
 
 namespace shims {
 
@@ -57,26 +59,40 @@ namespace {
 
 constexpr int kMaximumPlanes = 5;
 
-// A bitmap's layout, meshed or planar, of 8- or 16-bit samples (16-bit ones in the machine's order);
-// no pixels for any other kind.
+// How a bitmap's colour samples stand for a colour: red, green and blue; one grey of white (0 is
+// black) or of black (0 is white); cyan, magenta, yellow and black.
+enum class Model { RGB, White, Black, CMYK };
+
+Model modelOf(id bitmap) {
+  const std::string name = objc::text(objc::send<id, "colorSpaceName">(bitmap));
+  if (name.find("CMYK") != std::string::npos) return Model::CMYK;
+  if (name.find("Black") != std::string::npos) return Model::Black;
+  if (name.find("White") != std::string::npos) return Model::White;
+  return Model::RGB;
+}
+
+// A bitmap's layout, meshed or planar, of 8- or 16-bit samples (16-bit ones in the machine's order)
+// in its colour model; no pixels for any other kind.
 struct Layout {
   explicit Layout(id bitmap)
       : width(objc::send<std::int64_t, "pixelsWide">(bitmap)),
         height(objc::send<std::int64_t, "pixelsHigh">(bitmap)),
         samples(objc::send<std::int64_t, "samplesPerPixel">(bitmap)),
         bytesPerRow(objc::send<std::int64_t, "bytesPerRow">(bitmap)),
-        planar(objc::send<BOOL, "isPlanar">(bitmap) != 0) {
+        planar(objc::send<BOOL, "isPlanar">(bitmap) != 0),
+        model(modelOf(bitmap)) {
     const bool alpha = objc::send<BOOL, "hasAlpha">(bitmap) != 0;
     const auto format = objc::send<std::uint32_t, "bitmapFormat">(bitmap);
     const auto bits = objc::send<std::int64_t, "bitsPerSample">(bitmap);
     sampleBytes = bits / 8;
-    const bool known = width > 0 && height > 0 && (bits == 8 || bits == 16) && samples >= 1 && samples <= 4 &&
+    colours = static_cast<int>(samples) - (alpha ? 1 : 0);
+    const bool known = width > 0 && height > 0 && (bits == 8 || bits == 16) && colours >= 1 &&
+                       samples <= kMaximumPlanes && (model != Model::CMYK || colours == 4) &&
                        objc::send<std::int64_t, "bitsPerPixel">(bitmap) == (planar ? bits : samples * bits);
     if (known) objc::send<void, "getBitmapDataPlanes:">(bitmap, static_cast<unsigned char**>(planes));
     if (!known || planes[0] == nullptr) planes[0] = nullptr;
     for (std::int64_t s = 1; planar && s < samples; ++s)
       if (planes[s] == nullptr) planes[0] = nullptr;
-    colours = static_cast<int>(samples) - (alpha ? 1 : 0);
     first = alpha && (format & alphaFirst) ? 1 : 0;
     alphaAt = alpha ? (first ? 0 : colours) : -1;
     // Premultiplied samples (or opaque ones) are taken as they are.
@@ -106,8 +122,35 @@ struct Layout {
     std::memcpy(at, &wide, sizeof wide);
   }
 
+  // The pixel's colour as red, green and blue of 8 bits each, and written from them.
+  std::array<unsigned, 3> colour(std::int64_t x, std::int64_t y) const {
+    if (model == Model::CMYK) {
+      const unsigned black = 255 - read(x, y, first + 3);
+      std::array<unsigned, 3> rgb{};
+      for (int c = 0; c < 3; ++c) rgb[static_cast<std::size_t>(c)] = ((255 - read(x, y, first + c)) * black + 127) / 255;
+      return rgb;
+    }
+    if (colours >= 3) return {read(x, y, first), read(x, y, first + 1), read(x, y, first + 2)};
+    const unsigned grey = model == Model::Black ? 255 - read(x, y, first) : read(x, y, first);
+    return {grey, grey, grey};
+  }
+  void colour(std::int64_t x, std::int64_t y, const std::array<unsigned, 3>& rgb) const {
+    if (model == Model::CMYK) {
+      const unsigned most = std::max({rgb[0], rgb[1], rgb[2]});
+      for (int c = 0; c < 3; ++c)
+        write(x, y, first + c, most == 0 ? 0 : ((most - rgb[static_cast<std::size_t>(c)]) * 255 + most / 2) / most);
+      write(x, y, first + 3, 255 - most);
+    } else if (colours >= 3) {
+      for (int c = 0; c < 3; ++c) write(x, y, first + c, rgb[static_cast<std::size_t>(c)]);
+    } else {
+      const unsigned grey = (rgb[0] * 299 + rgb[1] * 587 + rgb[2] * 114 + 500) / 1000;
+      write(x, y, first, model == Model::Black ? 255 - grey : grey);
+    }
+  }
+
   std::int64_t width, height, samples, bytesPerRow;
   bool planar;
+  Model model;
   std::int64_t sampleBytes = 1;
   unsigned char* planes[kMaximumPlanes] = {};
   int colours = 0, first = 0, alphaAt = -1;
@@ -126,8 +169,9 @@ cairo_surface_t* surfaceOfBitmap(id bitmap) {
     for (int x = 0; x < layout.width; ++x) {
       const unsigned opacity = layout.alphaAt >= 0 ? layout.read(x, y, layout.alphaAt) : 255;
       std::uint32_t argb = opacity << 24;
+      const auto rgb = layout.colour(x, y);
       for (int c = 0; c < 3; ++c) {
-        const unsigned value = layout.read(x, y, layout.first + (layout.colours >= 3 ? c : 0));
+        const unsigned value = rgb[static_cast<std::size_t>(c)];
         argb |= (layout.stored ? std::min(value, opacity) : premultiplied(value, opacity)) << (16 - 8 * c);
       }
       target[x] = argb;
@@ -148,15 +192,12 @@ void copySurfaceToBitmap(cairo_surface_t* surface, id bitmap) {
     for (int x = 0; x < layout.width; ++x) {
       const std::uint32_t argb = source[x];
       const unsigned opacity = argb >> 24;
-      unsigned channel[3];
+      std::array<unsigned, 3> channel{};
       for (int c = 0; c < 3; ++c) {
         const unsigned value = (argb >> (16 - 8 * c)) & 0xff;
-        channel[c] = layout.stored || layout.alphaAt < 0 ? value : unpremultiplied(value, opacity);
+        channel[static_cast<std::size_t>(c)] = layout.stored || layout.alphaAt < 0 ? value : unpremultiplied(value, opacity);
       }
-      if (layout.colours >= 3)
-        for (int c = 0; c < 3; ++c) layout.write(x, y, layout.first + c, channel[c]);
-      else
-        layout.write(x, y, layout.first, (channel[0] * 299 + channel[1] * 587 + channel[2] * 114 + 500) / 1000);
+      layout.colour(x, y, channel);
       if (layout.alphaAt >= 0) layout.write(x, y, layout.alphaAt, opacity);
     }
   }

@@ -26,8 +26,10 @@ struct Bar {
   Recorder* recorder = nullptr;
 };
 
+// Never destroyed: the back end's timers and bus watches would go at exit, after the registries
+// they leave and GNUstep's run loop.
 Bar& bar() {
-  static Bar shared;
+  static auto& shared = *new Bar;
   return shared;
 }
 

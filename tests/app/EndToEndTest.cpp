@@ -1,4 +1,5 @@
-// The real program against feeds on the local server: what two runs leave in the downloads folder.
+// The real program against feeds on the local server, its icon on a status notifier host: what its
+// runs leave in the downloads folder.
 #include "app/XMLDictionary.h"
 #include "common/DatePro.h"
 #include "common/StringLib.h"
@@ -6,14 +7,15 @@
 #include "platform/framework/FolderItem.h"
 #include "platform/framework/JSONItem.h"
 #include "tests/app/AppDomain.h"
+#include "tests/app/DesktopTray.h"
 #include "tests/app/ProgramRuns.h"
 #include "tests/support/ChildProcess.h"
-#include "tests/support/Daemons.h"
 #include "tests/support/HttpServer.h"
 #include "tests/support/NotificationServer.h"
 #include "tests/support/PrivateMount.h"
 #include "tests/support/Sandbox.h"
 #include "tests/support/ScopedVariable.h"
+#include "tests/support/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -124,9 +126,10 @@ void runUntilDownloaded(const fs::path& downloads, const std::vector<std::string
   EXPECT_EQ(WEXITSTATUS(status), 0);
 }
 
-TEST(EndToEnd, TwoRunsFetchTheFirstCheckSelectionThenOnlyTheNewItems) {
+using EndToEnd = app_testing::OnTheDesktop<>;
+
+TEST_F(EndToEnd, TwoRunsFetchTheFirstCheckSelectionThenOnlyTheNewItems) {
   const app_testing::ProgramRuns runs;
-  const testing_support::ScopedVariable statusBar("GULLRAKE_STATUS_BAR", "recorder");
   const testing_support::ScopedVariable opener("GULLRAKE_OPENER", "/bin/true");
   testing_support::HttpServer server{routes()};
   writeFeeds(1, 5, server);
@@ -163,9 +166,8 @@ TEST(EndToEnd, TwoRunsFetchTheFirstCheckSelectionThenOnlyTheNewItems) {
 // A first check of 20 feeds of 20 fresh items, killed at ten points from its first download on,
 // then started again: every item's file is there once and whole, and every history lists its items
 // with no failed try.
-TEST(EndToEnd, AFirstCheckKilledAnywhereFetchesEveryItemOnceAtTheNextStart) {
+TEST_F(EndToEnd, AFirstCheckKilledAnywhereFetchesEveryItemOnceAtTheNextStart) {
   const app_testing::ProgramRuns runs;
-  const testing_support::ScopedVariable statusBar("GULLRAKE_STATUS_BAR", "recorder");
   constexpr int kFeeds = 20, kItems = 20, kPoints = 10;
   std::string json = R"({"/online": {"body": "<html>online</html>"})";
   for (int feed = 0; feed < kFeeds; ++feed) {
@@ -234,10 +236,10 @@ TEST(EndToEnd, AFirstCheckKilledAnywhereFetchesEveryItemOnceAtTheNextStart) {
   }
 }
 
-// A second instance on the same account finds the first by its lock, checks nothing and quits.
-TEST(EndToEnd, AReleaseTwoFeedsCarryIsOneFileAndAFailingDownloadIsTriedAtTheNextTwoStarts) {
+// Two feeds carrying one release fetch it once; a download that fails is tried again at the next
+// two starts, and then no more.
+TEST_F(EndToEnd, AReleaseTwoFeedsCarryIsOneFileAndAFailingDownloadIsTriedAtTheNextTwoStarts) {
   const app_testing::ProgramRuns runs;
-  const testing_support::ScopedVariable statusBar("GULLRAKE_STATUS_BAR", "recorder");
   const testing_support::ScopedVariable opener("GULLRAKE_OPENER", "/bin/true");
   const fs::path first = pages() / "same-a";
   const fs::path second = pages() / "same-b";
@@ -311,7 +313,6 @@ class OneItemFeed {
 
  private:
   const app_testing::ProgramRuns runs_;
-  const testing_support::ScopedVariable statusBar_{"GULLRAKE_STATUS_BAR", "recorder"};
   const fs::path page_ = pages() / "single";
 
  public:
@@ -319,22 +320,36 @@ class OneItemFeed {
                                      page_.string() + R"("}, "/one.torrent": {"body": "d1:1e"}})"};
 };
 
-TEST(EndToEnd, ASecondInstanceChecksNoFeedAndQuits) {
+// A second instance on the same account, started with its status bar on the desktop's host, finds
+// the first by its lock: it tells the user, checks nothing, shows no icon of its own and ends with
+// status 0 and no sanitizer report.
+TEST_F(EndToEnd, ASecondInstanceChecksNoFeedAndQuitsCleanly) {
   const OneItemFeed feed;
   const fs::path& downloads = feed.downloads();
+  testing_support::NotificationServer notifications;
   testing_support::ChildProcess first({GULLRAKE_BUNDLE_DIR "/Gullrake"});
   EXPECT_EQ(first.readLine(60), "Gullrake started");
   ASSERT_TRUE(feed.landed());
+  EXPECT_EQ(notifications.nextCall()->Value("summary").StringValue(), "New item");
+  ASSERT_TRUE(tray_test::waitFor([&] { return desktop().items().size() == 1; })) << "the first one's icon";
 
-  // The second one tells the user on the desktop, on a bus the first one does not know.
-  testing_support::Daemons bus{testing_support::Daemon::SessionBus};
-  testing_support::NotificationServer notifications;
+  const testing_support::ScratchFolder reports{"sanitizer"};
+  const auto reportingTo = [&](const char* variable, const std::string& name) {
+    const char* set = std::getenv(variable);
+    return std::make_unique<testing_support::ScopedVariable>(
+        variable, std::string(set ? set : "") + ":log_path=" + (reports / name).string());
+  };
+  const auto asan = reportingTo("ASAN_OPTIONS", "asan");
+  const auto ubsan = reportingTo("UBSAN_OPTIONS", "ubsan");
   testing_support::ChildProcess second({GULLRAKE_BUNDLE_DIR "/Gullrake"});
   EXPECT_EQ(second.readLine(60), "Gullrake is running already: this one quits without checking the feeds");
   EXPECT_EQ(second.waitForExit(30), std::optional<int>(0));
+  for (const auto& report : fs::directory_iterator(reports.path()))
+    ADD_FAILURE() << report.path().filename() << ":\n" << testing_support::readFile(report.path());
   auto call = notifications.nextCall();
   EXPECT_EQ(call->Value("call").StringValue(), "Notify");
   EXPECT_EQ(call->Value("summary").StringValue(), "Gullrake is running already");
+  EXPECT_EQ(desktop().items().size(), 1u) << "the second one showed an icon";
   EXPECT_EQ(names(downloads), std::vector<std::string>{"One.torrent"});
   const auto tests = std::ranges::count_if(feed.server.requests(),
                                            [](const std::string& line) { return line.starts_with("GET\t/online"); });
@@ -345,11 +360,10 @@ TEST(EndToEnd, ASecondInstanceChecksNoFeedAndQuits) {
 // Settings in a read-only folder are read as they are (the feeds, the connection test's address):
 // the program fetches the feed's item, tells the user once that its settings cannot be kept, and
 // quits without touching their file.
-TEST(EndToEnd, SettingsInAReadOnlyFolderAreReadAndTheUserIsTold) {
+TEST_F(EndToEnd, SettingsInAReadOnlyFolderAreReadAndTheUserIsTold) {
   const OneItemFeed feed;
   const fs::path folder = testing_support::Sandbox::current().defaults();
   const std::string before = testing_support::readFile(folder / "com.kestly.gullrake.plist");
-  testing_support::Daemons bus{testing_support::Daemon::SessionBus};
   testing_support::NotificationServer notifications;
   testing_support::PrivateMount readOnly(folder);
   if (!readOnly.mounted()) GTEST_SKIP() << "this process may not mount";
@@ -370,9 +384,8 @@ TEST(EndToEnd, SettingsInAReadOnlyFolderAreReadAndTheUserIsTold) {
 
 // Settings that cannot be written at quit (a folder in the place of their file): the program ends
 // cleanly, its static objects outliving nothing they use.
-TEST(EndToEnd, SettingsThatCannotBeWrittenLeaveACleanExit) {
+TEST_F(EndToEnd, SettingsThatCannotBeWrittenLeaveACleanExit) {
   const app_testing::ProgramRuns runs;
-  const testing_support::ScopedVariable statusBar("GULLRAKE_STATUS_BAR", "recorder");
   testing_support::HttpServer server{R"({"/online": {"body": "<html>online</html>"}})"};
   app_testing::setAppPreference("ConnectivityTestURL", server.url("/online"));
   app_testing::setAppPreference("FirstBoot", true);
@@ -392,9 +405,8 @@ TEST(EndToEnd, SettingsThatCannotBeWrittenLeaveACleanExit) {
 // A download a killed run left half done: its hidden partial file is removed at the next start, in
 // the downloads folder and in the feeds' tag folders, and its item is fetched again; so is a history
 // it was writing; the user's files that look alike stay.
-TEST(EndToEnd, WhatAKilledRunLeftHalfDoneIsCleanedUpAndFetchedAtTheNextStart) {
+TEST_F(EndToEnd, WhatAKilledRunLeftHalfDoneIsCleanedUpAndFetchedAtTheNextStart) {
   const app_testing::ProgramRuns runs;
-  const testing_support::ScopedVariable statusBar("GULLRAKE_STATUS_BAR", "recorder");
   const fs::path page = pages() / "stalled";
   testing_support::HttpServer server{R"({"/online": {"body": "<html>online</html>"}, "/feed": {"file": ")" +
                                      page.string() + R"("}, "/s.torrent": [{"body": "d2:oke", "stall": 90}, {"body": "d2:oke"}]})"};
@@ -467,9 +479,8 @@ TEST(EndToEnd, WhatAKilledRunLeftHalfDoneIsCleanedUpAndFetchedAtTheNextStart) {
 // SIGTERM in the middle of a first check of one feed of 10,000 undated items (all of them new and
 // fetched): the program ends well within the limit, and the history it leaves lists only items
 // whose files are in place, so that the next start fetches the others.
-TEST(EndToEnd, SigtermEndsALargeFirstCheckAndItsHistoryKeepsOnlyWhatArrived) {
+TEST_F(EndToEnd, SigtermEndsALargeFirstCheckAndItsHistoryKeepsOnlyWhatArrived) {
   const app_testing::ProgramRuns runs;
-  const testing_support::ScopedVariable statusBar("GULLRAKE_STATUS_BAR", "recorder");
   constexpr int kItems = 10000;
   const fs::path page = pages() / "large";
   testing_support::HttpServer server{R"({"/online": {"body": "<html>online</html>"}, "/feed": {"file": ")" +

@@ -1,6 +1,7 @@
 // The real program's first click, as it starts for the first time and shows its preferences: a
 // click on "+" whose release comes with its press (as xdotool, remote desktops and tap-to-click send
-// it) adds a row as a held one does, and SIGTERM then ends the program in order.
+// it) adds a row as a held one does, and SIGTERM then ends the program in order. Its icon is on the
+// desktop's status notifier host meanwhile.
 #include <gtest/gtest.h>  // before Xlib, whose None macro it would otherwise meet
 
 #include "platform/cf/CFDictionary.h"
@@ -9,6 +10,7 @@
 #include "platform/framework/Dictionary.h"
 #include "platform/objc/AutoreleasePool.h"
 #include "tests/app/AppDomain.h"
+#include "tests/app/DesktopTray.h"
 #include "tests/platform/framework/ServerClick.h"
 #include "tests/platform/tray/TrayDisplay.h"
 #include "tests/support/ChildProcess.h"
@@ -46,12 +48,11 @@ bool storedFeed(const std::string& url) {
   return found;
 }
 
-class FirstClick : public testing::TestWithParam<gui_testing::Speed> {
+class FirstClick : public app_testing::OnTheDesktop<testing::TestWithParam<gui_testing::Speed>> {
  protected:
   void SetUp() override {
-    display = tray_test::openPrivateDisplay();
-    ASSERT_NE(display, nullptr);
-    setenv("GULLRAKE_STATUS_BAR", "recorder", 1);
+    OnTheDesktop::SetUp();
+    if (HasFatalFailure()) return;
     app_testing::setAppPreference("ConnectivityTestURL", server.url("/online"));
     app_testing::setAppPreference("FirstBoot", true);
     app_testing::setAppPreference("TUCheckForUpdatesAtStartUp", false);
@@ -61,10 +62,7 @@ class FirstClick : public testing::TestWithParam<gui_testing::Speed> {
     ASSERT_TRUE(tray_test::waitFor([&] { return (window = tray_test::namedWindow(display, kWindowTitle)) != None; }, 60))
         << "the preferences window did not open";
   }
-  void TearDown() override {
-    app.reset();
-    if (display != nullptr) XCloseDisplay(display);
-  }
+  void TearDown() override { app.reset(); }
 
   // Where the middle of the "+" segment is on the screen once the window manager has placed the
   // window and the program has drawn it (its bottom in the light window colour, the same at two
@@ -94,7 +92,6 @@ class FirstClick : public testing::TestWithParam<gui_testing::Speed> {
   }
 
   testing_support::HttpServer server{R"({"/online": {"body": "<html>online</html>"}})"};
-  Display* display = nullptr;
   std::unique_ptr<testing_support::ChildProcess> app;
   Window window = None;
 };
@@ -113,6 +110,7 @@ TEST_P(FirstClick, OnPlusAddsARowAndSigtermThenEndsTheProgram) {
   ASSERT_FALSE(empty.empty());
   gui_testing::serverClick(x, y, 1, GetParam());
   ASSERT_TRUE(tray_test::waitFor([&] { return firstRow() != empty; }, 30)) << "the click added no row ";
+  tray_test::screenshot(display, std::string("gullrake-first-click-") + gui_testing::speedName(GetParam()) + ".png");
   gui_testing::serverType(std::string(kTyped).append("\r"), GetParam());
   // Closing the window comes after the keys: the row is stored in the program's settings then.
   gui_testing::serverKeys({"Control_L", "w"});

@@ -5,11 +5,15 @@
 #include "app/XMLDictionary.h"
 #include "platform/framework/Dictionary.h"
 #include "platform/framework/FolderItem.h"
+#include "platform/framework/JSONItem.h"
 #include "tests/app/AppDomain.h"
 #include "tests/app/ProgramRuns.h"
 #include "tests/platform/tray/TrayDisplay.h"
 #include "tests/support/ChildProcess.h"
+#include "tests/support/Daemons.h"
 #include "tests/support/HttpServer.h"
+#include "tests/support/NotificationServer.h"
+#include "tests/support/PrivateMount.h"
 #include "tests/support/Sandbox.h"
 #include "tests/support/ScratchFolder.h"
 
@@ -220,6 +224,62 @@ class TrayRunWithAFailingItem : public TrayRunWithAFeed {
   }
 };
 
+// A defaults file that GNUstep reads by itself at start-up, cut short by another program: the global
+// domain every GNUstep program shares, or the one of the program's process name.
+class TrayRunOnACutDefaultsFile : public TrayRun, public testing::WithParamInterface<const char*> {
+ protected:
+  void configure() override { std::ofstream(file, std::ios::binary) << cut; }
+
+  const std::filesystem::path file = testing_support::Sandbox::current().defaults() / GetParam();
+  const std::filesystem::path aside = file.string() + ".bad";
+  const std::string cut = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">\n<dict>\n"
+                          "<key>NSLanguages</key>\n<array>\n<string>English</string>\n<";
+
+ private:
+  // Gone before the settings of the run are, whose reset would read a cut file left behind.
+  struct Removed {
+    std::filesystem::path first, second;
+    ~Removed() {
+      std::error_code ignored;
+      std::filesystem::remove(first, ignored);
+      std::filesystem::remove(second, ignored);
+    }
+  } removed_{file, aside};
+};
+
+// A first start with the settings folder on a small disk of its own, filled up before the program
+// starts or while it runs, and a notification server on the test's session bus.
+class TrayRunOnAFullSettingsDisk : public TrayRun, public testing::WithParamInterface<bool> {
+ protected:
+  void SetUp() override {
+    if (!disk.mounted()) GTEST_SKIP() << "this process may not mount";
+    TrayRun::SetUp();
+  }
+  void configure() override {
+    app_testing::setAppPreference("FirstBoot", true);
+    if (fullAtStart()) fill();
+  }
+  bool fullAtStart() const { return GetParam(); }
+  void fill() {
+    std::ofstream filler(folder / "filler", std::ios::binary);
+    const std::string block(4096, 'x');
+    while (filler.write(block.data(), static_cast<std::streamsize>(block.size())) && filler.flush()) {
+    }
+    ASSERT_TRUE(filler.bad()) << "the disk did not fill up";
+  }
+  // FirstBoot as the settings file holds it.
+  Variant firstBoot() const {
+    auto settings = std::make_shared<Dictionary>();
+    if (!XMLDictionary::LoadXML(settings, FolderItem(folder / "com.kestly.gullrake.plist"))) return Variant();
+    return settings->Lookup("FirstBoot", Variant());
+  }
+
+  const std::filesystem::path folder = testing_support::Sandbox::current().defaults();
+  testing_support::Daemons bus{testing_support::Daemon::SessionBus};
+  testing_support::NotificationServer notifications;
+  testing_support::PrivateMount disk{folder, 256 * 1024};
+};
+
 TEST_F(TrayRun, IconShowsItsTipAndMenuAndQuitEndsTheProgram) {
   // After the first connection test the tip has three lines. The pointer comes back over the icon
   // until it shows.
@@ -369,5 +429,49 @@ TEST_F(TrayRunWithAFeed, SigtermDuringACheckEndsTheProgramInOrder) {
   ASSERT_EQ(kill(app->pid(), SIGTERM), 0);
   expectOrderedExit();
 }
+
+
+// The program starts on such a file, docks, keeps the file's bytes beside it and quits in order.
+TEST_P(TrayRunOnACutDefaultsFile, StartsKeepingTheFileAsideAndQuitsInOrder) {
+  EXPECT_EQ(testing_support::readFile(aside), cut);
+  EXPECT_NE(testing_support::readFile(file), cut);
+  Window menu = openMenu();
+  ASSERT_NE(menu, None);
+  const auto [quitX, quitY] = quitRow(menu);
+  tray_test::screenshot(display, "gullrake-status-menu-cut-" + std::string(GetParam()) + ".png");
+  ASSERT_TRUE(tray_test::clickWhenHighlighted(display, quitX, quitY)) << "Quit was not highlighted";
+  expectOrderedExit();
+}
+
+INSTANTIATE_TEST_SUITE_P(SharedAndProcessDomains, TrayRunOnACutDefaultsFile,
+                         testing::Values("NSGlobalDomain.plist", "Gullrake.plist"), [](const auto& domain) {
+                           const std::string name = domain.param;
+                           return name.substr(0, name.find('.'));
+                         });
+
+
+// The first start's settings cannot be saved: the program shows its first start's window, says why
+// it cannot save, once, and quits in order, leaving the settings file as it was.
+TEST_P(TrayRunOnAFullSettingsDisk, TellsOnceThatTheSettingsCannotBeSaved) {
+  // The window comes once the start-up has looked at the settings folder.
+  ASSERT_TRUE(waitFor([&] { return tray_test::namedWindow(display, "Preferences") != None; }, 60))
+      << "the first start's window";
+  if (!fullAtStart()) fill();
+  tray_test::screenshot(display, std::string("gullrake-first-start-") + (fullAtStart() ? "full" : "filled") + ".png");
+  ASSERT_EQ(kill(app->pid(), SIGTERM), 0);
+  expectOrderedExit();
+  const auto told = notifications.nextCall();
+  EXPECT_EQ(told->Value("call").StringValue(), "Notify");
+  EXPECT_EQ(told->Value("summary").StringValue(), "Settings cannot be kept");
+  EXPECT_NE(told->Value("body").StringValue().find("No space left on device"), std::string::npos)
+      << told->Value("body").StringValue();
+  EXPECT_ANY_THROW(notifications.nextCall()) << "told once";
+  const Variant stored = firstBoot();
+  ASSERT_EQ(stored.Type(), Variant::TypeBoolean) << "the settings file no longer reads";
+  EXPECT_TRUE(stored.BooleanValue());
+}
+
+INSTANTIATE_TEST_SUITE_P(FullBeforeOrDuringTheRun, TrayRunOnAFullSettingsDisk, testing::Values(true, false),
+                         [](const auto& full) { return std::string(full.param ? "FullAtStart" : "FilledWhileRunning"); });
 
 }  // namespace

@@ -266,4 +266,36 @@ TEST_F(UpdateRun, QuittingWithTheWindowOpenLeavesNoTemporaryFolder) {
   }
 }
 
+// A start while the installer copies the new build beside the bundle is a second instance: it ends
+// at once and leaves the copy alone, and the install goes on to start the new build. The copy waits
+// (a stand-in of cp does the copying and then waits) until the second start has ended.
+TEST_F(UpdateRun, AStartWhileTheInstallerCopiesEndsAtOnceAndTheNewBuildStartsWhenInstalled) {
+  const fs::path bin = folder / "bin", copied = folder / "copied", goOn = folder / "go-on";
+  update_testing::WriteFile(bin / "cp",
+                            "#!/bin/bash\n/usr/bin/cp \"$@\" || exit\ncase \"${@: -1}\" in */.Gullrake.app.new-*) ;; *) exit 0;; esac\n"
+                            "touch '" + copied.string() + "'\nwhile [ ! -e '" + goOn.string() + "' ]; do sleep 0.1; done\n",
+                            0755);
+  const testing_support::ScopedVariable path{"PATH", bin.string() + ":" + std::getenv("PATH")};
+  ASSERT_NO_FATAL_FAILURE(startOffering(""));
+  ASSERT_TRUE(WaitFor([&] { return enabledCaption(kInstall) && enabledCaption(kSkip); }, 30));
+  const auto skip = face(kSkip);
+  ASSERT_NO_FATAL_FAILURE(takeKeyboard());
+  gui_testing::serverKeys({"Return"});
+  ASSERT_TRUE(WaitFor([&] { return face(kSkip) != skip && enabledCaption(kInstall); }, 60)) << "not ready";
+  click(kInstall);
+  expectCleanExit();
+  ASSERT_TRUE(WaitFor([&] { return fs::exists(copied); }, 60)) << "the installer did not copy the new build";
+
+  testing_support::ChildProcess again({(bundle / "Gullrake").string()});
+  EXPECT_EQ(again.readLine(60), "Gullrake is running already: this one quits without checking the feeds");
+  EXPECT_EQ(again.waitForExit(60), 0);
+  update_testing::WriteFile(goOn, "");
+  ASSERT_TRUE(WaitFor([&] { return lines(readFile(marker)).size() == 3; }, 60)) << "the new bundle was not started";
+  EXPECT_EQ(lines(readFile(marker))[1], "--tide-success");
+  EXPECT_FALSE(fs::exists(bundle / "Resources")) << "the old bundle was swapped whole";
+  std::vector<std::string> beside;
+  for (const auto& entry : fs::directory_iterator(bundle.parent_path())) beside.push_back(entry.path().filename());
+  EXPECT_EQ(beside, std::vector<std::string>{"Gullrake.app"}) << "the old bundle and the staged copy are gone";
+}
+
 }  // namespace

@@ -37,6 +37,7 @@ HttpServer::HttpServer(const std::string& routes)
 
 HttpServer::HttpServer(const std::string& routes, const std::string& certificate)
     : scheme_("https"),
+      certificate_(certificate + ".crt"),
       log_(freshName("requests-")),
       process_({"/usr/bin/python3", scriptPath(), "--tls", certificate, writeRoutes(routes), log_}),
       port_(std::stoi(process_.readLine(30))) {}

@@ -18,6 +18,8 @@ class HttpServer {
   int port() const { return port_; }
   // "http://127.0.0.1:<port>" + path
   std::string url(const std::string& path) const;  // "https://..." for a secure server
+  // The PEM file of a secure server's certificate, for a client that is to trust it; "" for a plain one.
+  const std::string& certificate() const { return certificate_; }
   // One line per request received so far: METHOD, path and headers separated by tabs.
   std::vector<std::string> requests() const;
 
@@ -25,6 +27,7 @@ class HttpServer {
   HttpServer(const std::string& routes, const std::string& certificate);
 
   std::string scheme_ = "http";
+  std::string certificate_;
   std::string log_;
   ChildProcess process_;
   int port_;

@@ -29,6 +29,10 @@ PrivateMount::PrivateMount(const std::filesystem::path& folder, std::size_t byte
              mount("tmpfs", folder.c_str(), "tmpfs", MS_NOSUID | MS_NODEV, options.c_str()) == 0;
 }
 
+PrivateMount::PrivateMount(const std::filesystem::path& target, const Bind& bind) : folder_(target) {
+  mounted_ = privateNamespace() && mount(bind.source.c_str(), target.c_str(), nullptr, MS_BIND, nullptr) == 0;
+}
+
 PrivateMount::~PrivateMount() { unmount(); }
 
 void PrivateMount::unmount() {

@@ -1,5 +1,6 @@
 // A file system mounted over a folder for the calling thread alone (its own mount namespace, whose
-// mounts reach no other process): the folder made read-only, or a small empty disk in its place.
+// mounts reach no other process, and the processes it starts): the folder made read-only, a small
+// empty disk in its place, or another file in place of a file.
 // The engine's tests run the engine on the thread that mounts; root cannot write through either.
 #pragma once
 
@@ -14,6 +15,11 @@ class PrivateMount {
   explicit PrivateMount(const std::filesystem::path& folder);
   // An empty file system of `bytes` over the folder.
   PrivateMount(const std::filesystem::path& folder, std::size_t bytes);
+  struct Bind {
+    std::filesystem::path source;
+  };
+  // `bind.source` seen at `target` (a file over a file, a folder over a folder).
+  PrivateMount(const std::filesystem::path& target, const Bind& bind);
   // Unmounts, when mounted.
   ~PrivateMount();
   PrivateMount(const PrivateMount&) = delete;

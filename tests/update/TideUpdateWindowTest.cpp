@@ -390,7 +390,7 @@ TEST_F(UpdateWindowTest, EveryFailureOfTheRoadEndsInTheWindowWithNothingUnpacked
 }
 
 // What the archive holds decides: the one application folder beside other entries is installed;
-// two applications are refused; a disk that fills up while unpacking is told as such.
+// two applications are refused; a disk that fills up while unpacking or downloading is told as such.
 TEST_F(UpdateWindowTest, TheOneApplicationBesideOtherEntriesIsInstalledAndAFullDiskIsTold) {
   const fs::path work = folder_.Make("archives");
   MakeZip(work / "readme.zip", {{"README.txt", "read me"}, {"Gullrake-2.0/gullrake", "x"}, {"Gullrake-2.0/lib/x.txt", "new"}});
@@ -424,6 +424,14 @@ TEST_F(UpdateWindowTest, TheOneApplicationBesideOtherEntriesIsInstalledAndAFullD
   EXPECT_EQ(full->lblInstallMessage()->Text(),
             "The disk is full, so the update could not be unpacked. Make some room and try again.");
   full->Cancel();
+
+  auto filling = open({record("2.0", "/endless")});
+  install();
+  EXPECT_EQ(filling->CurrentStage(), Stage::Failed);
+  EXPECT_EQ(filling->lblInstallMessage()->Text(),
+            "The disk is full, so the update could not be downloaded. Make some room and try again.");
+  EXPECT_TRUE(fs::is_empty(filling->DeleteOnCancel().front()->Path())) << "no partial download is left";
+  filling->Cancel();
 }
 
 TEST_F(UpdateWindowTest, StopDuringADownloadRemovesItsFilesAndLateEventsChangeNothing) {

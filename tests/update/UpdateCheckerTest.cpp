@@ -3,6 +3,8 @@
 #include "platform/framework/Timer.h"
 #include "tests/platform/framework/GuiTesting.h"
 #include "tests/platform/framework/HTTPTestSupport.h"
+#include "tests/support/FreshProcess.h"
+#include "tests/support/PrivateMount.h"
 #include "tests/support/Unprivileged.h"
 #include "tests/update/CheckerTesting.h"
 #include "tests/update/UpdateFixtures.h"
@@ -141,6 +143,38 @@ TEST_F(Checker, WhenNothingComesTheErrorSaysWhy) {
     EXPECT_NE(lastLogged().find("Tide.UpdateChecker: " + c.explained), std::string::npos) << lastLogged();
   }
   EXPECT_TRUE(secure.requests().empty()) << "nothing is sent to a server that is not trusted";
+}
+
+class CheckerInAFreshProcess : public update_testing::CheckerTest {};
+
+// An https address that redirects to http is refused, whether the redirects are looked up first or
+// the fetch meets the redirect itself, and the error says so. The check runs in a process of its
+// own, which trusts the secure test server from its first secure request on.
+TEST_F(CheckerInAFreshProcess, ARedirectFromHttpsToHttpIsRefusedAndTheErrorSaysWhy) {
+  if (!testing_support::PrivateMount(folder_.Root()).mounted()) GTEST_SKIP() << "this process may not mount";
+  if (!testing_support::inAFreshProcess()) return;
+  HttpServer plain("{" + route("/feed", key_.Packet("[]")) + "}");
+  auto secure = HttpServer::Secure(R"({"/down": {"redirect": ")" + plain.url("/feed") + R"("},
+      "/feed": {"body": )" + update_testing::JSONQuoted(key_.Packet("[]")) + "}}");
+  const testing_support::PrivateMount trusted("/etc/ssl/certs/ca-certificates.crt",
+                                              testing_support::PrivateMount::Bind{secure.certificate()});
+  ASSERT_TRUE(trusted.mounted());
+  auto checker = makeChecker();
+  checker->AllowedInteraction = 0;
+  checker->UpdateURL = secure.url("/feed");
+  checker->Execute();
+  ASSERT_EQ(checker->Result(), UpdateChecker::NoUpdates) << "the secure server is trusted: " << lastLogged();
+  for (const bool resolved : {true, false}) {
+    checker->AllowRedirection = resolved;
+    checker->UpdateURL = secure.url("/down");
+    checker->Execute();
+    EXPECT_EQ(checker->Result(), UpdateChecker::ErrorTryLater) << resolved;
+    EXPECT_NE(lastLogged().find("Tide.UpdateChecker: No update data was available. The server redirected to an "
+                                "insecure address, which was refused."),
+              std::string::npos)
+        << lastLogged();
+  }
+  EXPECT_TRUE(plain.requests().empty()) << "nothing is asked of the plain server";
 }
 
 TEST_F(Checker, TryAgainFetchesAgainFromTheResolvedAddress) {

@@ -2,6 +2,7 @@
 // bundle after the process that armed it has ended.
 #include "update/UpdateInitiater.h"
 
+#include "app/InstanceLock.h"
 #include "common/Helpers.h"
 #include "platform/framework/ApplicationBundle.h"
 #include "platform/framework/FolderItem.h"
@@ -71,7 +72,9 @@ TEST(UpdateInitiaterText, TheScriptIsValidBashWithEveryPlaceholderFilled) {
                                                    {"@@NEW_APP_PARENT@@", "'/tmp/x/decompressed/Gullrake'"},
                                                    {"@@TEMP_FOLDER@@", "'/tmp/y'"},
                                                    {"@@PID_FILE_PATH@@", "'/tmp/y/tide.lock'"},
-                                                   {"@@LOG_FILE@@", "'/tmp/tide_updater.log'"},
+                                                   {"@@LOG_FILE@@", "'/tmp/gullrake-x/tide_updater.log'"},
+                                                   {"@@PROGRAM_TEMPORARY@@", "'/tmp/gullrake-x'"},
+                                                   {"@@INSTANCE_LOCK@@", "'/home/u/.local/share/Gullrake/Gullrake.lock'"},
                                                    {"@@EXCHANGE_TOOL@@", "'/opt/Gullrake.app/Tools/exchange'"},
                                                    {"@@NEW_APP_OTHER_UB@@", "0"},
                                                    {"@@NEW_APP_OTHER_ARRAY@@", "NEW_APP_OTHER_NAME[0]='lib'\n"}}));
@@ -135,14 +138,16 @@ class SwapTest : public testing::Test {
 
   void TearDown() override { System::SetBundleFolder({}); }
 
-  // Runs the program's last step in a helper process that then ends; `path` goes before PATH.
-  int installFromHelper(const std::string& executable, const fs::path& path = {}) {
+  // Runs the program's last step in a helper process that then ends; `path` goes before PATH. With
+  // `instanceLock` the helper holds that instance lock, as the program does.
+  int installFromHelper(const std::string& executable, const fs::path& path = {}, const fs::path& instanceLock = {}) {
     std::vector<std::string> command{"env"};
     // The helper's temporary folder, where the script writes its log, is the test's own.
     command.push_back("TMPDIR=" + helperTemporary_.string());
     if (!path.empty()) command.push_back("PATH=" + path.string() + ":" + std::getenv("PATH"));
     for (const std::string& word : {std::string(GULLRAKE_INSTALL_HELPER), bundle_.string(), newApp_.string(), executable})
       command.push_back(word);
+    if (!instanceLock.empty()) command.push_back(instanceLock.string());
     testing_support::ChildProcess helper(command);
     const auto status = helper.waitForExit(30);
     return status ? *status : -1;
@@ -168,19 +173,27 @@ class SwapTest : public testing::Test {
   fs::path exchange_;
 };
 
+// Done, the script removes the program's temporary folder whole, its log too; a stand-in of rm
+// keeps a copy of the log for the test as the folder goes.
 TEST_F(SwapTest, TheNewBuildReplacesTheBundleAfterTheProgramEndsAndIsLaunchedWithSuccess) {
-  ASSERT_EQ(installFromHelper("gullrake"), 0);
+  const fs::path bin = folder_.Make("bin-keep-log");
+  const fs::path kept = folder_.Root() / "kept.log";
+  WriteFile(bin / "rm",
+            "#!/bin/bash\nfor a in \"$@\"; do [ -f \"$a/" + std::string(UpdateInitiater::kLogName) + "\" ] && /usr/bin/cp -- \"$a/" +
+                UpdateInitiater::kLogName + "\" '" + kept.string() + "'; done\nexec /usr/bin/rm \"$@\"\n",
+            0755);
+  ASSERT_EQ(installFromHelper("gullrake", bin), 0);
   ASSERT_TRUE(WaitFor([&] { return readFile(marker_).rfind("new\n", 0) == 0; }, 30)) << log();
   EXPECT_EQ(readFile(marker_), "new\n--tide-success\n1.0_64-bit\n");
   EXPECT_EQ(readFile(bundle_ / "lib/x.txt"), "new");
   EXPECT_FALSE(fs::exists(bundle_ / "old.txt")) << "nothing of the old bundle is left in it";
   EXPECT_EQ(siblings(), std::vector<std::string>{"Gullrake.app"}) << "no renamed or staged copy remains";
-  ASSERT_TRUE(WaitFor([&] { return log().find("Removing temp folder") != std::string::npos; }, 10)) << log();
-  EXPECT_TRUE(WaitFor([&] { return FindNamed(helperTemporary_, UpdateInitiater::kScriptName).empty(); }, 10))
-      << "the script's folder is removed";
+  ASSERT_TRUE(WaitFor([&] { return readFile(kept).find("Removing temp folder") != std::string::npos; }, 10)) << log();
+  EXPECT_TRUE(WaitFor([&] { return fs::is_empty(helperTemporary_); }, 10))
+      << "the program's temporary folder is removed, the script's folder and the log in it:\n" << log();
   for (const char* line : {"STARTING UPDATE OF Gullrake.app", "Renaming old application Gullrake.app to .Gullrake.app.new-",
                            "...confirmed", "Starting new application at "})
-    EXPECT_NE(log().find(line), std::string::npos) << line;
+    EXPECT_NE(readFile(kept).find(line), std::string::npos) << line;
 }
 
 TEST_F(SwapTest, AFailedCopyOrMoveLeavesTheOldBundleWorkingAndLaunchesItWithFailure) {
@@ -268,6 +281,29 @@ TEST_F(SwapTest, WhileTheProgramRunsTheScriptGivesUpAndTouchesNothing) {
   const auto logFile = SpecialFolder::Temporary()->Child(UpdateInitiater::kLogName)->Path();
   ASSERT_TRUE(WaitFor([&] { return readFile(logFile).find("it never quit") != std::string::npos; }, 30));
   EXPECT_NE(readFile(logFile).find("ERROR: Could not update app, it never quit"), std::string::npos);
+  EXPECT_EQ(readFile(bundle_ / "lib/x.txt"), "old");
+  EXPECT_EQ(siblings(), std::vector<std::string>{"Gullrake.app"});
+  EXPECT_FALSE(fs::exists(marker_)) << "nothing is launched";
+}
+
+// The program started again just as it ended, before the script took its instance lock: the script
+// gives up and touches nothing; the program that runs keeps the old build. A stand-in of flock lets
+// the test take the lock at that moment.
+TEST_F(SwapTest, StartedAgainAsTheProgramEndedTheScriptGivesUpAndTouchesNothing) {
+  const fs::path bin = folder_.Make("bin-flock");
+  const fs::path asked = folder_.Root() / "asked", taken = folder_.Root() / "taken";
+  const fs::path instanceLock = folder_.Root() / "Gullrake.lock";
+  WriteFile(bin / "flock",
+            "#!/bin/bash\nif [ \"$*\" == '-n 9' ]; then touch '" + asked.string() + "'; while [ ! -e '" + taken.string() +
+                "' ]; do sleep 0.1; done; fi\nexec /usr/bin/flock \"$@\"\n",
+            0755);
+  ASSERT_EQ(installFromHelper("gullrake", bin, instanceLock), 0);
+  ASSERT_TRUE(WaitFor([&] { return fs::exists(asked); }, 30)) << log();
+  const InstanceLock startedAgain(instanceLock);
+  ASSERT_FALSE(startedAgain.HeldElsewhere());
+  WriteFile(taken, "");
+  ASSERT_TRUE(WaitFor([&] { return log().find("it was started again") != std::string::npos; }, 30)) << log();
+  EXPECT_NE(log().find("ERROR: Could not update app, it was started again"), std::string::npos) << log();
   EXPECT_EQ(readFile(bundle_ / "lib/x.txt"), "old");
   EXPECT_EQ(siblings(), std::vector<std::string>{"Gullrake.app"});
   EXPECT_FALSE(fs::exists(marker_)) << "nothing is launched";

@@ -9,6 +9,7 @@
 #include "native/foundation/NSDictionary.h"
 #include "native/graphics/NSColor.h"
 #include "native/graphics/NSColorspace.h"
+#include "native/graphics/NSImage.h"
 #include "native/services/NSURL.h"
 #include "platform/framework/Exceptions.h"
 #include "platform/framework/FolderItem.h"
@@ -332,6 +333,21 @@ TEST_F(NSWindowTest, TransparencyOfTheDefaultBackgroundKeepsItsColour) {
   for (std::size_t i = 0; i < expected.size(); ++i) EXPECT_NEAR(components(rgb)[i], expected[i], 1e-6) << i;
 }
 
+// A pattern background has no RGB form to convert to: it is asked for the alpha itself (GNUstep's
+// pattern colours stay opaque).
+TEST_F(NSWindowTest, TransparencyOfAPatternBackgroundKeepsThePattern) {
+  ::id image = objc::send<::id, "initWithSize:">(objc::send<::id, "alloc">(objc::cls<"NSImage">()), Cocoa::NSSize{4, 4});
+  const auto pattern = std::make_shared<Cocoa::NSColor>(
+      objc::send<::id, "colorWithPatternImage:">(objc::cls<"NSColor">(), image), false);
+  objc::send<void, "release">(image);
+  ASSERT_EQ(pattern->ColorSpaceName(), "NSPatternColorSpace");
+  window->BackgroundColor(pattern);
+  window->Transparency(0.25);
+  EXPECT_FALSE(window->IsOpaque());
+  ASSERT_NE(window->BackgroundColor(), nullptr);
+  EXPECT_EQ(window->BackgroundColor()->PatternImage()->Id(), pattern->PatternImage()->Id());
+}
+
 // At a scale of 1 the backing store's pixels are the window's points.
 TEST_F(NSWindowTest, BackingConversionsAtScaleOneAnswerTheRectangle) {
   ASSERT_EQ(window->BackingScaleFactor(), 1.0);
@@ -339,9 +355,29 @@ TEST_F(NSWindowTest, BackingConversionsAtScaleOneAnswerTheRectangle) {
     EXPECT_TRUE(sameRect(window->ConvertRectToBacking(rect), rect));
     EXPECT_TRUE(sameRect(window->ConvertRectFromBacking(rect), rect));
   }
-  const NSRect aligned = window->BackingAlignedRect(NSRect{{1.25, 2.5}, {10.5, 3.75}}, 0);
-  EXPECT_TRUE(sameRect(aligned, NSRect{{1, 2}, {11, 5}})) << aligned.origin.x << " " << aligned.origin.y << " "
-                                                          << aligned.size.width << " " << aligned.size.height;
+}
+
+// Each edge or size moves to a whole pixel as its option bits say; a size aligned keeps the edge
+// given with it, edges without options go outward.
+TEST_F(NSWindowTest, BackingAlignmentFollowsEachEdgeAndSizeOption) {
+  const struct {
+    std::uint64_t options;
+    NSRect rect, expected;
+  } cases[] = {
+      {0, {{1.25, 2.5}, {10.5, 3.75}}, {{1, 2}, {11, 5}}},
+      {0xF, {{1.25, 2.5}, {10.5, 3.75}}, {{2, 3}, {9, 3}}},                   // every edge inward
+      {0xF0000, {{1.25, 2.5}, {10.5, 3.75}}, {{1, 3}, {11, 3}}},              // every edge to the nearest
+      {0x110, {{0, 0}, {100.75, 10}}, {{0, 0}, {100, 10}}},                   // minimum x out, width in
+      {0x1100, {{0.5, 0}, {100.25, 10}}, {{0, 0}, {101, 10}}},                // minimum x and width out
+      {0x100000 | 0x400, {{0.5, 0}, {10.25, 4}}, {{1, 0}, {10, 4}}},          // maximum x out, width nearest
+      {0x220, {{0, 0.5}, {4, 20.75}}, {{0, 0}, {4, 20}}},                     // minimum y out, height in
+  };
+  for (const auto& c : cases) {
+    const NSRect aligned = window->BackingAlignedRect(c.rect, c.options);
+    EXPECT_TRUE(sameRect(aligned, c.expected)) << std::hex << c.options << std::dec << ": " << aligned.origin.x << " "
+                                               << aligned.origin.y << " " << aligned.size.width << " "
+                                               << aligned.size.height;
+  }
 }
 
 // The shared list of window numbers holds the windows on screen, in front-to-back order, as the

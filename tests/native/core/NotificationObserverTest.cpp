@@ -2,6 +2,7 @@
 
 #include "native/core/MakeDelegateClass.h"
 #include "native/core/durirezuException.h"
+#include "native/services/NSNotification.h"
 
 #include "platform/objc/AutoreleasePool.h"
 #include "platform/objc/CallbackGuard.h"
@@ -39,8 +40,8 @@ class NotificationObserverTest : public testing::Test {
 
   std::shared_ptr<NotificationObserver> observe(const std::string& name, ::id object, std::vector<Received>& into) {
     auto observer = NotificationObserver::Create(name, object);
-    observer->HandleNotification = [&into](const std::shared_ptr<Cocoa::NSObject>& notification) {
-      into.push_back({objc::text(objc::send<::id, "name">(notification->Id())),
+    observer->HandleNotification = [&into](const std::shared_ptr<Cocoa::NSNotification>& notification) {
+      into.push_back({notification->Name(),
                       objc::send<::id, "object">(notification->Id()), std::this_thread::get_id()});
     };
     return observer;
@@ -92,9 +93,9 @@ TEST_F(NotificationObserverTest, EachObserverHearsOnceAndAGoneObserverNever) {
 }
 
 TEST_F(NotificationObserverTest, TheNotificationIsRetainedWhileTheHandlerHoldsIt) {
-  std::shared_ptr<Cocoa::NSObject> kept;
+  std::shared_ptr<Cocoa::NSNotification> kept;
   auto observer = NotificationObserver::Create("GRTestNotification", nullptr);
-  observer->HandleNotification = [&](const std::shared_ptr<Cocoa::NSObject>& n) { kept = n; };
+  observer->HandleNotification = [&](const std::shared_ptr<Cocoa::NSNotification>& n) { kept = n; };
   {
     objc::AutoreleasePool pool;
     post("GRTestNotification", sender);
@@ -113,7 +114,7 @@ TEST_F(NotificationObserverTest, AHandlersExceptionGoesToTheUnhandledHandlerNotT
     }
   });
   auto observer = NotificationObserver::Create("GRTestNotification", nullptr);
-  observer->HandleNotification = [](const std::shared_ptr<Cocoa::NSObject>&) { throw std::runtime_error("handler"); };
+  observer->HandleNotification = [](const std::shared_ptr<Cocoa::NSNotification>&) { throw std::runtime_error("handler"); };
   EXPECT_NO_THROW(post("GRTestNotification", sender));
   objc::setUnhandledHandler(previous);
   EXPECT_EQ(failures, std::vector<std::string>{"handler"});

@@ -89,6 +89,21 @@ TEST_F(CFPreferencesTest, ValuesThatAreNoPropertyListAreRefused) {
   EXPECT_EQ(CFPreferences::VariantValue("Feeds", "").StringValue(), "before");
 }
 
+// A text the settings file cannot hold is not stored: the store stays dirty and its save fails
+// until the key holds a value the file can hold again.
+TEST_F(CFPreferencesTest, AValueTheFileCannotHoldFailsTheSave) {
+  for (const char* refused : {"caf\\U00e9", "feeds\xEF\xBF\xBE"}) {
+    SCOPED_TRACE(refused);
+    CFPreferences::Value("Feeds", propertyList(refused));
+    EXPECT_TRUE(CFPreferences::Dirty());
+    EXPECT_FALSE(CFPreferences::Sync());
+    EXPECT_TRUE(CFPreferences::Dirty());
+    CFPreferences::Value("Feeds", propertyList("stored"));
+    EXPECT_TRUE(CFPreferences::Sync());
+    EXPECT_FALSE(CFPreferences::Dirty());
+  }
+}
+
 TEST_F(CFPreferencesTest, NilEntriesAreLeftOutOfStoredValues) {
   auto feeds = std::make_shared<Dictionary>();
   feeds->Value("missing", Variant());

@@ -34,6 +34,10 @@ TEST(CFString, TextComparisonAndSearch) {
   const std::string expected[] = {"", "plain", "Grüße 🎉", "cut"};
   for (std::size_t i = 0; i < std::size(texts); ++i) EXPECT_EQ(CFString(texts[i]).StringValue(), expected[i]);
   EXPECT_EQ(CFString("🎉").Length(), 2);
+  // A leading U+FEFF is a character of the text, not a byte-order mark to drop.
+  EXPECT_EQ(CFString("\xEF\xBB\xBF" "abc").Length(), 4);
+  EXPECT_EQ(CFString("\xEF\xBB\xBF" "abc").StringValue(), "\xEF\xBB\xBF" "abc");
+  EXPECT_EQ(objc::text(objc::string("\xEF\xBB\xBF" "abc")), "\xEF\xBB\xBF" "abc");
   EXPECT_TRUE(CFString(std::string("\xc3")).IsNULL());
   EXPECT_EQ(CFString(std::string("\xc3")).StringValue(), "");
 

@@ -1,6 +1,7 @@
 // Calls GNUstep refuses by raising: each arrives as the framework's exception, whatever the member.
 #include "native/foundation/NSArray.h"
 #include "native/foundation/NSCharacterSet.h"
+#include "native/foundation/NSData.h"
 #include "native/foundation/NSDictionary.h"
 #include "native/foundation/NSIndexSet.h"
 #include "native/foundation/NSLocale.h"
@@ -17,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -40,6 +42,8 @@ std::string outcome(const std::function<void()>& call) {
     return "OutOfBoundsException";
   } catch (const InvalidArgumentException&) {
     return "InvalidArgumentException";
+  } catch (const NilObjectException&) {
+    return "NilObjectException";
   } catch (const RuntimeException& e) {
     return "RuntimeException " + e.Message().substr(0, e.Message().find(':'));
   } catch (...) {
@@ -91,6 +95,15 @@ TEST(NativeRaises, ArriveAsTheFrameworksExceptions) {
        "InvalidArgumentException"},
       {"NSMutableArray::RemoveLast on an empty array", [] { Cocoa::NSMutableArray().RemoveLast(); },
        "OutOfBoundsException"},
+      {"NSArray(empty path)", [] { Cocoa::NSArray{std::filesystem::path()}; }, "NilObjectException"},
+      {"NSDictionary(empty path)", [] { Cocoa::NSDictionary{std::filesystem::path()}; }, "NilObjectException"},
+      {"NSMutableDictionary(empty path)", [] { Cocoa::NSMutableDictionary{std::filesystem::path()}; },
+       "NilObjectException"},
+      {"NSData(empty path)", [] { Cocoa::NSData{std::filesystem::path()}; }, "NilObjectException"},
+      {"NSArray(a wrapper of a string)",
+       [] { Cocoa::NSArray{std::make_shared<Cocoa::NSArray>(text("abc")->Id(), false)}; }, "InvalidArgumentException"},
+      {"NSData(a wrapper of a string)",
+       [] { Cocoa::NSData{std::make_shared<Cocoa::NSData>(text("abc")->Id(), false)}; }, "InvalidArgumentException"},
       {"NSMutableIndexSet::Remove(range past the end)",
        [] { Cocoa::NSMutableIndexSet(NSMakeRange(0, 3)).Remove(NSMakeRange(~0ULL - 1, 5)); },
        "InvalidArgumentException"},
@@ -107,8 +120,8 @@ TEST(NativeRaises, ArriveAsTheFrameworksExceptions) {
 // GNU libobjc ends the process when it sizes a type encoding it cannot read: such a type is refused.
 TEST(NativeRaises, TypeEncodingsLibobjcCannotSizeAreRefused) {
   objc::AutoreleasePool pool;
-  const auto block = std::make_shared<MemoryBlock>(16);
-  for (const char* type : {"", "{bogus", "[4", "x"}) {
+  const auto block = std::make_shared<MemoryBlock>(64);
+  for (const char* type : {"", "{bogus", "[4", "x", "j@", "jv", "{a=jB}", "(u=j*)"}) {
     EXPECT_THROW(Cocoa::NSValue::CreateWithBytes(block, type), InvalidArgumentException) << '"' << type << '"';
     EXPECT_THROW(Cocoa::NSValue(block->Data(), type), InvalidArgumentException) << '"' << type << '"';
   }

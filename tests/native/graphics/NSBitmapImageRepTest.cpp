@@ -132,6 +132,33 @@ TEST_F(NSBitmapImageRepTest, EncodedDataReadsBackWithTheSamePixels) {
   EXPECT_EQ(samplesAt(Bitmap(lzw), 2, 2), samplesAt(*bitmap, 2, 2));
 }
 
+// A planar bitmap is written as its pixels, alone or in an array, with and without alpha.
+TEST_F(NSBitmapImageRepTest, PlanarBitmapsAreWrittenAsTheirPixels) {
+  for (const std::int64_t samples : {4, 3}) {
+    SCOPED_TRACE(samples);
+    auto planes = std::make_shared<MemoryBlock>(5 * 8);
+    auto bitmap = std::make_shared<Bitmap>(planes, 3, 2, 8, samples, samples == 4, true, "NSDeviceRGBColorSpace", 0, 0);
+    ASSERT_NE(bitmap->Id(), nullptr);
+    const std::vector<std::uint64_t> orange{255, 128, 0, 255};
+    const std::vector<std::uint64_t> expected(orange.begin(), orange.begin() + samples);
+    for (int y = 0; y < 2; ++y)
+      for (int x = 0; x < 3; ++x) {
+        auto pixel = std::make_shared<MemoryBlock>(40);
+        for (std::int64_t s = 0; s < samples; ++s)
+          pixel->Int64Value(static_cast<std::size_t>(s) * 8, static_cast<std::int64_t>(expected[static_cast<std::size_t>(s)]));
+        bitmap->SetPixel(pixel, x, y);
+      }
+    auto array = std::make_shared<Cocoa::NSArray>(std::vector<std::shared_ptr<Cocoa::NSObject>>{bitmap});
+    for (const auto& png : {bitmap->Representation(FileType::PNG, nullptr), Bitmap::Representation(array, FileType::PNG, nullptr)}) {
+      ASSERT_NE(png, nullptr);
+      Bitmap decoded(png);
+      ASSERT_NE(decoded.Id(), nullptr);
+      EXPECT_FALSE(decoded.IsPlanar());
+      for (int x = 0; x < 3; ++x) EXPECT_EQ(samplesAt(decoded, x, 1), expected) << x;
+    }
+  }
+}
+
 TEST_F(NSBitmapImageRepTest, JPEGIsNotWrittenButRead) {
   auto bitmap = patterned(8, 8, false);
   EXPECT_EQ(bitmap->Representation(FileType::JPEG, nullptr), nullptr);

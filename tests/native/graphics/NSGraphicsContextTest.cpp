@@ -189,6 +189,10 @@ TEST_F(NSGraphicsContextTest, PlanarAndSixteenBitBitmapsAreDrawnInto) {
       {"meshed RGBA, 16 bits", 16, 4, true, false, "NSDeviceRGBColorSpace", {65535, 0, 0, 65535}},
       {"planar RGB, 16 bits", 16, 3, false, true, "NSDeviceRGBColorSpace", {65535, 0, 0}},
       {"meshed grey, 16 bits", 16, 1, false, false, "NSDeviceWhiteColorSpace", {76 * 257}},
+      // In a black colour space 0 is white; in CMYK, red is magenta and yellow.
+      {"meshed grey of black, 8 bits", 8, 1, false, false, "NSDeviceBlackColorSpace", {179}},
+      {"meshed CMYK, 8 bits", 8, 4, false, false, "NSDeviceCMYKColorSpace", {0, 255, 255, 0}},
+      {"planar CMYK with alpha, 8 bits", 8, 5, true, true, "NSDeviceCMYKColorSpace", {0, 255, 255, 0, 255}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -209,6 +213,21 @@ TEST_F(NSGraphicsContextTest, PlanarAndSixteenBitBitmapsAreDrawnInto) {
     EXPECT_EQ(samples(1, 3), c.red);
     EXPECT_NE(samples(2, 3), c.red);
     EXPECT_NE(samples(0, 2), c.red);
+    // Blue at half opacity over the untouched pixels, white in these colour spaces where the samples are 0.
+    if (std::string(c.space) != "NSDeviceRGBColorSpace" && !c.alpha) {
+      NSGraphicsContext::CurrentContext(context);
+      Cocoa::NSColor(Color{0, 0, 255, 0}, 0.5).SetFillColor();
+      Cocoa::NSBezierPath::FillRect({{3, 3}, {1, 1}});
+      NSGraphicsContext::CurrentContext(nullptr);
+      context->Flush();
+      const auto lightBlue = samples(3, 0);
+      const auto white = samples(3, 1);
+      EXPECT_EQ(white, std::vector<std::uint64_t>(white.size(), 0));
+      EXPECT_NE(lightBlue, white);
+      if (std::string(c.space) == "NSDeviceCMYKColorSpace") {
+        EXPECT_EQ(lightBlue, (std::vector<std::uint64_t>{128, 128, 0, 0}));
+      }
+    }
   }
   auto oneBit = std::make_shared<Cocoa::NSBitmapImageRep>(std::make_shared<MemoryBlock>(8), 8, 8, 1, 1, false, false,
                                                           "NSDeviceWhiteColorSpace", 0, 0);

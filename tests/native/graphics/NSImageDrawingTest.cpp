@@ -82,12 +82,27 @@ TEST_F(NSImageDrawingTest, FocusOnAnImageDrawsIntoIt) {
   Cocoa::NSColor(Color{255, 0, 0, 0}, 1.0).SetFillColor();
   objc::send<void, "fillRect:">(objc::cls<"NSBezierPath">(), NSRect{{0, 0}, {4, 4}});
   image.UnlockFocus();
-  image.LockFocusFlipped(true);
   image.Recache();
   image.CancelIncrementalLoad();
   auto picture = image.MakePicture();
   ASSERT_NE(picture, nullptr);
   EXPECT_EQ(picture->Pixel(2, 2).Red, 255);
+}
+
+// A flipped focus puts y = 0 at the image's top, an unflipped one at its bottom.
+TEST_F(NSImageDrawingTest, AFlippedFocusDrawsFromTheTop) {
+  for (const bool flipped : {false, true}) {
+    SCOPED_TRACE(flipped);
+    NSImage image(Cocoa::NSMakeSize(4, 4));
+    image.LockFocusFlipped(flipped);
+    Cocoa::NSColor(Color{255, 0, 0, 0}, 1.0).SetFillColor();
+    objc::send<void, "fillRect:">(objc::cls<"NSBezierPath">(), NSRect{{0, 0}, {4, 1}});
+    image.UnlockFocus();
+    auto picture = image.MakePicture();
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->Pixel(1, flipped ? 0 : 3).Red, 255);
+    EXPECT_NE(picture->Pixel(1, flipped ? 3 : 0).Red, 255);
+  }
 }
 
 TEST_F(NSImageDrawingTest, RepresentationsInOrderAsPlainRepresentations) {

@@ -3,6 +3,7 @@
 #include "native/core/WrapperFactory.h"
 #include "native/core/durirezuException.h"
 #include "native/foundation/NSData.h"
+#include "native/foundation/NSDictionary.h"
 #include "native/services/NSNetServiceBrowser.h"
 #include "native/services/ServiceWrappers.h"
 #include "platform/framework/Dictionary.h"
@@ -295,6 +296,20 @@ TEST_F(NetService, TheTXTRecordRoundTripsAndARefusedCopyGivesWayToAcceptedData) 
   objc::send<void, "netService:didUpdateTXTRecordData:">(service->GetDelegate(), service->Id(), update->Id());
   EXPECT_EQ(seen, "1");
   EXPECT_EQ(NSNetService::DataFromTXTRecordDictionary(nullptr), nullptr);
+
+  // Entries a record cannot hold as they are give no data; the longest one that fits does.
+  const auto encoded = [](const std::string& key, const std::string& value) {
+    auto entries = std::make_shared<Dictionary>();
+    entries->Value(key, std::make_shared<MemoryBlock>(value));
+    return NSNetService::DataFromTXTRecordDictionary(Cocoa::NSDictionary::CreateFromDictionary(entries));
+  };
+  EXPECT_EQ(encoded("k", std::string(254, 'x')), nullptr);
+  EXPECT_EQ(encoded("a=b", "c"), nullptr);
+  EXPECT_EQ(encoded("", "c"), nullptr);
+  EXPECT_EQ(encoded("caf\xC3\xA9", "c"), nullptr);
+  auto longest = encoded("k", std::string(253, 'x'));
+  ASSERT_NE(longest, nullptr);
+  EXPECT_EQ(longest->Length(), 256);
   EXPECT_EQ(NSNetService::DictionaryFromTXTRecordData(std::make_shared<Cocoa::NSData>(nullptr, false)), nullptr);
 }
 

@@ -77,13 +77,11 @@ TEST_F(Notification, TheFactoryWrapsANativeNotificationInItsClass) {
   EXPECT_EQ(wrapped->Name(), "N");
 }
 
+// Whether or not the notification wrappers were registered with the factory.
 TEST_F(Notification, AnObserversHandlerReceivesTheNotificationInItsClass) {
-  Cocoa::RegisterNotificationWrappers();
   auto observer = Cocoa::NotificationObserver::Create("GRObserved", sender_->Id());
   std::vector<std::shared_ptr<NSNotification>> received;
-  observer->HandleNotification = [&](const std::shared_ptr<Cocoa::NSObject>& notification) {
-    received.push_back(std::dynamic_pointer_cast<NSNotification>(notification));
-  };
+  observer->HandleNotification = [&](const std::shared_ptr<NSNotification>& notification) { received.push_back(notification); };
   ::id centre = objc::send<::id, "defaultCenter">(objc::cls<"NSNotificationCenter">());
   objc::send<void, "postNotificationName:object:userInfo:">(centre, objc::string("GRObserved"), sender_->Id(), info_->Id());
   ASSERT_EQ(received.size(), 1U);

@@ -34,8 +34,9 @@ void addImageMembers(sweep::Table& table) {
     c.method("Draw", [](const Cocoa::NSImage& self, Cocoa::NSRect a0, Cocoa::NSRect a1, Cocoa::NSImage::NSComposite a2, double a3) { (void)self.Draw(a0, a1, a2, a3); });
     c.method("HitTest", [](const Cocoa::NSImage& self, Cocoa::NSRect a0, Cocoa::NSRect a1, const std::shared_ptr<NSGraphicsContext> & a2, const std::shared_ptr<NSDictionary> & a3, bool a4) { (void)self.HitTest(a0, a1, a2, a3, a4); });
     c.method("BestRepresentation", [](const Cocoa::NSImage& self, Cocoa::NSRect a0, const std::shared_ptr<NSGraphicsContext> & a1, const std::shared_ptr<NSDictionary> & a2) { (void)self.BestRepresentation(a0, a1, a2); });
-    c.method("LockFocus", [](Cocoa::NSImage& self) { (void)self.LockFocus(); });
-    c.method("LockFocusFlipped", [](Cocoa::NSImage& self, bool a0) { (void)self.LockFocusFlipped(a0); });
+    // A focus locked is unlocked again, as callers do: GNUstep keeps a locked image's focus after it is gone.
+    c.method("LockFocus", [](Cocoa::NSImage& self) { self.LockFocus(); self.UnlockFocus(); });
+    c.method("LockFocusFlipped", [](Cocoa::NSImage& self, bool a0) { self.LockFocusFlipped(a0); self.UnlockFocus(); });
     c.method("UnlockFocus", [](Cocoa::NSImage& self) { (void)self.UnlockFocus(); });
     c.method("Recache", [](Cocoa::NSImage& self) { (void)self.Recache(); });
     c.method("CancelIncrementalLoad", [](Cocoa::NSImage& self) { (void)self.CancelIncrementalLoad(); });

@@ -41,22 +41,35 @@ void say(const std::string& line) {
 
 void fault(const std::string& what) { say("F " + what); }
 
-// Runs in the child: every call in turn, each announced before it starts.
+// Runs one call and judges how it ended; `where` names the round. Whether it raised the framework's
+// exception.
+bool judge(const Call& call, const std::string& where) {
+  objc::AutoreleasePool pool;
+  try {
+    call.body();
+  } catch (const RuntimeException&) {
+    return true;  // the framework's exception: an answer
+  } catch (const std::exception& e) {
+    fault(std::string("not the framework's exception") + where + ": " + e.what());
+  } catch (...) {
+    fault("not the framework's exception (a native exception arrived raw)" + where);
+  }
+  return false;
+}
+
+// Runs in the child: every call in turn, each announced before it starts; one that raised runs
+// again inside the handler of a caller's exception, where C++ can take no foreign exception.
 [[noreturn]] void runCalls(const std::vector<Call>& calls, std::size_t first, const std::function<void()>& setUp) {
   objc::setUnhandledHandler([](std::exception_ptr) { fault("a failure reached the unhandled-exception handler"); });
   objc::checkSentTypes([](const std::string& wrong) { fault("message sent wrongly: " + wrong); });
   if (setUp) setUp();
   for (std::size_t i = first; i < calls.size(); ++i) {
     say("C " + std::to_string(i));
-    objc::AutoreleasePool pool;
+    if (!judge(calls[i], "")) continue;
     try {
-      calls[i].body();
+      throw RuntimeException("the caller's failure");
     } catch (const RuntimeException&) {
-      // the framework's exception: an answer
-    } catch (const std::exception& e) {
-      fault(std::string("not the framework's exception: ") + e.what());
-    } catch (...) {
-      fault("not the framework's exception (a native exception arrived raw)");
+      judge(calls[i], " inside a caller's handler");
     }
   }
   say("E");
@@ -202,6 +215,7 @@ std::vector<Input<std::string>> texts() {
       {"a character beyond U+FFFF", [] { return std::string("a\xF0\x9D\x84\x9Ez"); }},
       {"a character beyond U+10FFFF", [] { return std::string("a\xF4\x90\x80\x80z"); }},
       {"bytes that are no UTF-8", [] { return std::string("a\xFF\xFEz"); }},
+      {"a complex number of objects as a type", [] { return std::string("j@"); }},
   };
 }
 

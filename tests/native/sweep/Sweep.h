@@ -2,8 +2,9 @@
 // that applies to its parameters, on a wrapper of a real object and on a wrapper of nil. Each call
 // must answer or raise the framework's exception; a crash, a hang past the time limit, a native
 // exception that arrives raw, a failure that reaches the unhandled-exception handler, a message
-// sent with the wrong types and a sanitizer report all fail it. The members of one row run in a
-// child process of their own, so one fault names its call and the sweep goes on.
+// sent with the wrong types and a sanitizer report all fail it; a call that raised does so again
+// inside the handler of a caller's exception. The members of one row run in a child process of
+// their own, so one fault names its call and the sweep goes on.
 #pragma once
 
 #include "tests/native/sweep/Inputs.h"

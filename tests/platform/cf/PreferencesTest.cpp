@@ -211,7 +211,8 @@ TEST_F(CFPreferences, ValuesThatAreNoPropertyListAreRefused) {
 
 // GNUstep writes a literal "\U00e9" as an escape that reads back as "é", and a U+FFFE ending a text
 // in one its reader refuses, so that the whole file would be set aside at the next start: such
-// values are refused, and the file keeps what it held.
+// values are refused, the file keeps what it held, and the save fails until each refused key is
+// written again with a value the file can hold.
 TEST_F(CFPreferences, ValuesTheFileCannotHoldAreRefusedBeforeAnythingIsWritten) {
   CFPreferencesSetAppValue(string("Feeds").get(), string("kept").get(), kCFPreferencesCurrentApplication);
   ASSERT_TRUE(CFPreferencesAppSynchronize(kCFPreferencesCurrentApplication));
@@ -223,6 +224,10 @@ TEST_F(CFPreferences, ValuesTheFileCannotHoldAreRefusedBeforeAnythingIsWritten) 
     CFPreferencesSetAppValue(string("Other").get(), string(value).get(), kCFPreferencesCurrentApplication);
     EXPECT_EQ(text(static_cast<CFStringRef>(copyValue("Feeds").get())), "kept");
     EXPECT_EQ(copyValue("Other"), nullptr);
+    EXPECT_FALSE(CFPreferencesAppSynchronize(kCFPreferencesCurrentApplication));
+    CFPreferencesSetAppValue(string("Feeds").get(), string("kept").get(), kCFPreferencesCurrentApplication);
+    EXPECT_FALSE(CFPreferencesAppSynchronize(kCFPreferencesCurrentApplication));
+    CFPreferencesSetAppValue(string("Other").get(), nullptr, kCFPreferencesCurrentApplication);
     EXPECT_TRUE(CFPreferencesAppSynchronize(kCFPreferencesCurrentApplication));
     EXPECT_EQ(testing_support::readFile(file), before);
   }
@@ -324,6 +329,35 @@ TEST_F(CFPreferences, SettingsThatCannotBeKeptAreToldOfAndNeverWrittenOver) {
     EXPECT_EQ(cf::domainTrouble(domain.get()), "");
     CFPreferencesSetAppValue(string("Feeds").get(), string("mine").get(), domain.get());
   }
+}
+
+// A defaults folder on a disk too full for the domain's file: the cause is named, nothing is handed
+// to GNUstep's write, and the file stays as it was until there is room again.
+TEST_F(CFPreferences, AFullDiskIsNamedAndTheFileStaysAsItWas) {
+  const auto folder = testing_support::Sandbox::current().defaults();
+  testing_support::PrivateMount disk(folder, 64 * 1024);
+  if (!disk.mounted()) GTEST_SKIP() << "this process may not mount";
+  auto domain = string("com.example.full");
+  CFPreferencesSetAppValue(string("Feeds").get(), string("mine").get(), domain.get());
+  ASSERT_TRUE(CFPreferencesAppSynchronize(domain.get()));
+  const std::string before = testing_support::readFile(domainFile("com.example.full"));
+  {
+    std::ofstream filler(folder / "filler", std::ios::binary);
+    const std::string block(4096, 'x');
+    while (filler.write(block.data(), static_cast<std::streamsize>(block.size())) && filler.flush()) {
+    }
+  }
+  CFPreferencesSetAppValue(string("Feeds").get(), string("changed").get(), domain.get());
+  EXPECT_EQ(cf::domainTrouble(domain.get()),
+            "The settings folder " + folder.string() + " cannot be written: No space left on device.");
+  EXPECT_FALSE(CFPreferencesAppSynchronize(domain.get()));
+  EXPECT_EQ(testing_support::readFile(domainFile("com.example.full")), before);
+
+  std::filesystem::remove(folder / "filler");
+  EXPECT_EQ(cf::domainTrouble(domain.get()), "");
+  EXPECT_TRUE(CFPreferencesAppSynchronize(domain.get()));
+  testing_support::ChildProcess reader({CF_PREFERENCES_READER, "com.example.full", "Feeds"});
+  EXPECT_EQ(reader.readLine(), "CFString changed");
 }
 
 // A domain file that does not read as a dictionary is kept under a ".bad" name, whether the program

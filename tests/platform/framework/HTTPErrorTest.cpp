@@ -25,6 +25,8 @@ TEST(HTTPError, UnreachableNetworkIsNotConnected) {
       {CURLE_UNSUPPORTED_PROTOCOL, 0, -1002, "unsupported URL"},
       {CURLE_UNSUPPORTED_PROTOCOL, 0, -1022, "The server redirected to an insecure address, which was refused.", true},
       {CURLE_COULDNT_CONNECT, ECONNREFUSED, -1004, "Could not connect to the server.", true},
+      {CURLE_WRITE_ERROR, EDQUOT, 640, "The file could not be written: the disk is full."},
+      {CURLE_WRITE_ERROR, EACCES, -3003, "The file could not be written."},
   };
   for (const auto& c : cases) {
     const auto error = Net::ErrorForTransfer(c.result, c.osError, c.secureRedirectsOnly);

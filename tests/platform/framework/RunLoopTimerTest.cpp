@@ -2,6 +2,7 @@
 
 #include "platform/framework/RunLoop.h"
 #include "platform/objc/AutoreleasePool.h"
+#include "tests/support/FreshProcess.h"
 
 #include <gtest/gtest.h>
 
@@ -149,6 +150,16 @@ TEST(RunLoopTimer, ATimerReArmedInALoopRunInsideItsFiringGoesOnFiring) {
   for (auto end = Clock::now() + 20s; fired < kFirings && Clock::now() < end;) pass(runloop::defaultMode());
   ASSERT_EQ(fired, kFirings);
   EXPECT_TRUE(firedMeanwhile) << "an arming waited for the outer firing to end";
+}
+
+// A timer a static object holds goes at exit, whenever that comes: here after the timers' own
+// bookkeeping, first used after the holder was made, would have gone. Still armed, it leaves the
+// process cleanly (the child's exit status says so).
+TEST(RunLoopTimerAtExitInAFreshProcess, AnArmedTimerHeldByAStaticGoesCleanly) {
+  if (!testing_support::inAFreshProcess()) return;
+  static std::unique_ptr<RunLoopTimer> held;
+  held = std::make_unique<RunLoopTimer>([] {});
+  held->schedule(3600, false);
 }
 
 }  // namespace

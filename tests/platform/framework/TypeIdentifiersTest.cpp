@@ -110,4 +110,34 @@ TEST(TypeIdentifiersTest, PublicIdentifiersStandForTheirTypesBothWays) {
   EXPECT_FALSE(types.IsValidExtension("md", "public.c-source"));
 }
 
+// Python's own type is the one of its usual extension, and the platform's kinds of type that the
+// database does not name (source code, scripts, archives, folders as directories) hold as parents.
+TEST(TypeIdentifiersTest, KindsOfTypeAreParents) {
+  const fs::path database = testing_support::Sandbox::current().makeFolder("kinds of type");
+  fs::create_directories(database / "text");
+  write(database / "globs2",
+        "60:text/x-python3:*.py3\n60:text/x-python:*.py\n50:text/x-python3:*.py\n50:text/x-csrc:*.c\n"
+        "50:application/zip:*.zip\n");
+  write(database / "subclasses", "text/x-python3 text/x-python\ntext/x-python text/plain\ntext/x-csrc text/plain\n");
+  write(database / "text" / "x-python.xml",
+        "<mime-type type=\"text/x-python\"><glob pattern=\"*.py\" weight=\"60\"/><glob pattern=\"*.pyx\"/></mime-type>");
+  const TypeIdentifiers types(database);
+  write(database / "script.py", "x");
+  EXPECT_EQ(types.TypeOfFile(database / "script.py"), "public.python-script");
+  EXPECT_EQ(types.PreferredExtension("public.python-script"), "py");
+  const struct {
+    const char* type;
+    const char* parent;
+    bool conforms;
+  } cases[] = {
+      {"public.c-source", "public.source-code", true},   {"public.python-script", "public.script", true},
+      {"public.python-script", "public.source-code", true}, {"text/x-python3", "public.script", true},
+      {"public.script", "public.plain-text", true},      {"public.folder", "public.directory", true},
+      {"public.zip-archive", "public.archive", true},    {"public.unix-executable", "public.executable", true},
+      {"public.c-source", "public.script", false},       {"public.folder", "public.archive", false},
+      {"public.source-code", "public.script", false},    {"public.zip-archive", "public.directory", false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(types.ConformsTo(c.type, c.parent), c.conforms) << c.type << " " << c.parent;
+}
+
 }  // namespace

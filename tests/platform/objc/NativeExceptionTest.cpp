@@ -27,7 +27,37 @@ TEST(NativeException, ArrivesWithNameAndReason) {
 
 TEST(NativeException, CppExceptionsPassUnchanged) {
   EXPECT_THROW(objc::catchNative([] { throw std::out_of_range("ours"); }), std::out_of_range);
+  EXPECT_THROW(objc::catchNative([] { throw 42; }), int);
   EXPECT_NO_THROW(objc::catchNative([] {}));
+}
+
+// A member that fails inside the handler of another failure, a C++ one or a native one already
+// converted, raises the framework's exception as anywhere else.
+TEST(NativeException, FailuresInsideACallersHandlerArriveAsAnywhereElse) {
+  const std::function<void()> failures[] = {
+      [] { throw std::runtime_error("ours"); },
+      [] { objc::send<id, "objectAtIndex:">(emptyArray(), 3UL); },
+  };
+  for (const auto& first : failures) {
+    std::string inner;
+    try {
+      first();
+    } catch (const std::exception&) {
+      try {
+        objc::send<id, "objectAtIndex:">(emptyArray(), 7UL);
+      } catch (const OutOfBoundsException& e) {
+        inner = e.Message();
+      }
+      try {
+        objc::catchNative([] { objc::send<void, "raise:format:">(objc::cls<"NSException">(), objc::string("GRInner"), objc::string("in")); });
+      } catch (const RuntimeException& e) {
+        inner += " / " + e.Message();
+      }
+    }
+    EXPECT_NE(inner.find("NSRangeException: "), std::string::npos) << inner;
+    EXPECT_NE(inner.find(" / GRInner: in"), std::string::npos) << inner;
+    EXPECT_EQ(std::uncaught_exceptions(), 0);
+  }
 }
 
 // Every send is guarded: a native exception becomes the framework's exception of its kind, and

@@ -43,10 +43,12 @@ TEST(SendTypes, OnlyWholeTypesHaveASize) {
       {"i", 4}, {"c", 1}, {"d", 8}, {"Q", 8}, {"@", 8}, {"@?", 8}, {"@\"NSString\"", 8}, {"^v", 8}, {"^?", 8},
       {"^{_NSPoint=dd}", 8}, {"[4d]", 32}, {"{_NSPoint=dd}", 16}, {"{_NSRect={_NSPoint=dd}{_NSSize=dd}}", 32},
       {"{_NSRange=QQ}", 16}, {"(u=ic)", 4}, {"{named=\"x\"d\"y\"i}", 16}, {"ri", 4}, {"r*", 8},
+      {"jd", 16}, {"jf", 8}, {"ji", 8}, {"jc", 2}, {"{z=jdi}", 24},
   };
   for (const auto& [encoding, size] : sized) EXPECT_EQ(objc::sizeOfType(encoding), size) << encoding;
   for (const char* bad : {"", "{bogus", "{bogus=", "{a=i", "{a=i}}", "[", "[4", "[4i", "[i]", "^", "x", "ii", "b3",
-                          "@\"NSString", "(u=i", "{a=\"x}", "r", "?"})
+                          "@\"NSString", "(u=i", "{a=\"x}", "r", "?", "j", "j@", "jv", "jB", "j*", "j{a=i}", "jjd",
+                          "{a=jB}", "[2j@]", "(u=j#)"})
     EXPECT_EQ(objc::sizeOfType(bad), std::nullopt) << '"' << bad << '"';
 }
 

@@ -416,4 +416,19 @@ TEST_F(NoTrayInAFreshProcess, UserIsToldOnceAndTheIconShowsWhenATrayComes) {
   EXPECT_TRUE(waitFor([&] { return redInPanel().has_value(); }));
 }
 
+// The status bar lives as long as the process: a process that ends while its back end's timers are
+// armed and its bus is watched (no pass of the run loop since the bar was installed) ends cleanly,
+// with status 0, as a program does that quits at once.
+TEST(StatusBarAtExitInAFreshProcess, EndsCleanlyWithTheBackEndsTimersArmed) {
+  if (!testing_support::inAFreshProcess()) return;
+  const testing_support::Daemons bus{testing_support::Daemon::SessionBus};
+  Display* display = tray_test::openPrivateDisplay();
+  ASSERT_NE(display, nullptr);
+  tray_test::startApplicationWithStatusBar();
+  ASSERT_EQ(tray::StatusBar::recorder(), nullptr) << "the real back end";
+  id item = objc::send<id, "statusItemWithLength:">(tray::StatusBar::shared(), -1.0);
+  objc::send<void, "setToolTip:">(item, objc::string("Gullrake"));
+  XCloseDisplay(display);
+}
+
 }  // namespace
