@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -45,47 +46,6 @@ std::optional<Clock> clockOf(const std::string& word) {
   if (clock.hour > 23 || clock.minute > 59 || clock.second > 60) return std::nullopt;
   clock.second = std::min(clock.second, 59);
   return clock;
-}
-
-// Hours east of UTC of a numeric ("+0200", "-05:30", "+02") or named zone, 0 for none; nothing
-// for an unknown one or a numeric zone beyond a day, which no stored text holds.
-std::optional<double> offsetOf(const std::string& word) {
-  if (word.empty()) return 0.0;
-  const bool hoursOnly = word.size() == 3;
-  const std::size_t minutesAt = word.size() == 6 && word[3] == ':' ? 4 : 3;
-  if ((word.size() == 5 || minutesAt == 4 || hoursOnly) && (word[0] == '+' || word[0] == '-') && Digits(word, 1, 2) &&
-      (hoursOnly || Digits(word, minutesAt, 2))) {
-    int hours = Number(word, 1, 2);
-    int minutes = hoursOnly ? 0 : Number(word, minutesAt, 2);
-    if (minutes > 59 || hours * 60 + minutes > 24 * 60) return std::nullopt;
-    return (hours + minutes / 60.0) * (word[0] == '-' ? -1 : 1);
-  }
-  // The zones "Etc/GMT", "Etc/UTC" and "Etc/GMT+5", whose sign is POSIX's: five hours west.
-  if (word.size() > 4 && SameText(word.substr(0, 4), "Etc/")) {
-    const std::string zone = word.substr(4);
-    for (const char* utc : {"GMT", "GMT0", "UTC", "UCT", "Universal", "Zulu", "Greenwich"})
-      if (SameText(zone, utc)) return 0.0;
-    const std::size_t hourDigits = zone.size() - 4;
-    if ((hourDigits == 1 || hourDigits == 2) && SameText(zone.substr(0, 3), "GMT") &&
-        (zone[3] == '+' || zone[3] == '-') && Digits(zone, 4, hourDigits) && Number(zone, 4, hourDigits) <= 14)
-      return Number(zone, 4, hourDigits) * (zone[3] == '+' ? -1.0 : 1.0);
-    return std::nullopt;
-  }
-  static const struct {
-    const char* name;
-    double offset;
-  } named[] = {{"GMT", 0},  {"UT", 0},   {"UTC", 0},   {"Z", 0},    {"EST", -5}, {"EDT", -4}, {"CST", -6},
-               {"CDT", -5}, {"MST", -7}, {"MDT", -6},  {"PST", -8}, {"PDT", -7}, {"WET", 0},  {"WEST", 1},
-               {"BST", 1},  {"CET", 1},  {"CEST", 2},  {"EET", 2},  {"EEST", 3}, {"MSK", 3},  {"JST", 9}};
-  for (const auto& zone : named)
-    if (SameText(word, zone.name)) return zone.offset;
-  if (word.size() == 1 && std::isalpha(static_cast<unsigned char>(word[0]))) {
-    char letter = static_cast<char>(std::toupper(static_cast<unsigned char>(word[0])));
-    if (letter >= 'A' && letter <= 'I') return letter - 'A' + 1;
-    if (letter >= 'K' && letter <= 'M') return letter - 'K' + 10;
-    if (letter >= 'N' && letter <= 'Y') return -(letter - 'N' + 1);
-  }
-  return std::nullopt;
 }
 
 // The 1-based place of the three letters at `at` among `names` (three lower-case letters each),
@@ -179,6 +139,93 @@ bool readAnyForm(const std::string& text, Written& written) {
   return true;
 }
 
+// Hours east of UTC of a numeric zone "+0200", "-05:30" or "+02"; nothing for any other text or
+// a zone beyond a day, which no stored text holds.
+std::optional<double> numericOffset(std::string_view word) {
+  const bool hoursOnly = word.size() == 3;
+  const std::size_t minutesAt = word.size() == 6 && word[3] == ':' ? 4 : 3;
+  if (!(word.size() == 5 || minutesAt == 4 || hoursOnly) || (word[0] != '+' && word[0] != '-') || !Digits(word, 1, 2) ||
+      !(hoursOnly || Digits(word, minutesAt, 2)))
+    return std::nullopt;
+  int hours = Number(word, 1, 2);
+  int minutes = hoursOnly ? 0 : Number(word, minutesAt, 2);
+  if (minutes > 59 || hours * 60 + minutes > 24 * 60) return std::nullopt;
+  return (hours + minutes / 60.0) * (word[0] == '-' ? -1 : 1);
+}
+
+// The day of the month's first Sunday.
+int firstSunday(int year, int month) { return 1 + (8 - Date(year, month, 1, 0, 0, 0, 0).DayOfWeek()) % 7; }
+
+// The day of the last Sunday of a month of `length` days.
+int lastSunday(int year, int month, int length) {
+  return length - (Date(year, month, length, 0, 0, 0, 0).DayOfWeek() - 1);
+}
+
+// Whether daylight-saving time is in force at the wall-clock time in the United States and Canada:
+// from 2:00 on its first day to 2:00 on its last, so that an hour the clocks skip reads as daylight
+// time and one they repeat as its first pass. Nothing before 1976, whose rules are not kept here.
+std::optional<bool> northAmericanSummer(const Written& at, int hour) {
+  if (at.year < 1976) return std::nullopt;
+  int startMonth = 4, startDay = at.year < 1987 ? lastSunday(at.year, 4, 30) : firstSunday(at.year, 4);
+  int endMonth = 10, endDay = lastSunday(at.year, 10, 31);
+  if (at.year >= 2007) {
+    startMonth = 3;
+    startDay = firstSunday(at.year, 3) + 7;
+    endMonth = 11;
+    endDay = firstSunday(at.year, 11);
+  }
+  const auto moment = std::make_tuple(at.month, at.day, hour);
+  return moment >= std::make_tuple(startMonth, startDay, 2) && moment < std::make_tuple(endMonth, endDay, 2);
+}
+
+// Hours east of UTC, at the wall-clock date `at` and `hour`, of the zone word: numeric, GMT or UTC
+// with a numeric offset ("GMT-01:01", "UTC+0530"), "Etc/" or named; 0 for none. Nothing for a
+// zone not known or not read whole.
+std::optional<double> offsetOf(const std::string& word, const Written& at, int hour) {
+  if (word.empty()) return 0.0;
+  if (word[0] == '+' || word[0] == '-') return numericOffset(word);
+  for (const char* utc : {"GMT", "UTC"})
+    if (word.size() > 3 && SameText(word.substr(0, 3), utc) && (word[3] == '+' || word[3] == '-'))
+      return numericOffset(std::string_view(word).substr(3));
+  // The zones "Etc/GMT", "Etc/UTC" and "Etc/GMT+5", whose sign is POSIX's: five hours west.
+  if (word.size() > 4 && SameText(word.substr(0, 4), "Etc/")) {
+    const std::string zone = word.substr(4);
+    for (const char* utc : {"GMT", "GMT0", "UTC", "UCT", "Universal", "Zulu", "Greenwich"})
+      if (SameText(zone, utc)) return 0.0;
+    const std::size_t hourDigits = zone.size() - 4;
+    if ((hourDigits == 1 || hourDigits == 2) && SameText(zone.substr(0, 3), "GMT") &&
+        (zone[3] == '+' || zone[3] == '-') && Digits(zone, 4, hourDigits) && Number(zone, 4, hourDigits) <= 14)
+      return Number(zone, 4, hourDigits) * (zone[3] == '+' ? -1.0 : 1.0);
+    return std::nullopt;
+  }
+  struct Zone {
+    const char* name;
+    double offset;
+  };
+  static const Zone named[] = {
+      {"GMT", 0},  {"UT", 0},   {"UTC", 0},  {"Z", 0},    {"EST", -5},  {"EDT", -4}, {"CST", -6}, {"CDT", -5},
+      {"MST", -7}, {"MDT", -6}, {"PST", -8}, {"PDT", -7}, {"WET", 0},   {"WEST", 1}, {"BST", 1},  {"CET", 1},
+      {"CEST", 2}, {"MET", 1},  {"MEST", 2}, {"EET", 2},  {"EEST", 3},  {"MSK", 3},  {"JST", 9}};
+  for (const auto& zone : named)
+    if (SameText(word, zone.name)) return zone.offset;
+  // The North American zones named without telling standard from daylight time, by their
+  // standard offsets.
+  static const Zone generic[] = {{"AT", -4}, {"ET", -5}, {"CT", -6}, {"MT", -7}, {"PT", -8}};
+  for (const auto& zone : generic)
+    if (SameText(word, zone.name)) {
+      const std::optional<bool> summer = northAmericanSummer(at, hour);
+      if (!summer) return std::nullopt;
+      return zone.offset + (*summer ? 1 : 0);
+    }
+  if (word.size() == 1 && std::isalpha(static_cast<unsigned char>(word[0]))) {
+    char letter = static_cast<char>(std::toupper(static_cast<unsigned char>(word[0])));
+    if (letter >= 'A' && letter <= 'I') return letter - 'A' + 1;
+    if (letter >= 'K' && letter <= 'M') return letter - 'K' + 10;
+    if (letter >= 'N' && letter <= 'Y') return -(letter - 'N' + 1);
+  }
+  return std::nullopt;
+}
+
 double momentOf(const Date& date) { return date.TotalSeconds() - date.GMTOffset() * 3600; }
 
 void take(DatePro& result, const Date& date) {
@@ -202,7 +249,7 @@ bool ParseDateAndTime(const std::string& text, DatePro& result) {
   // date unread rather than wrong.
   std::optional<Clock> clock = written.timeWord.empty() ? Clock{} : clockOf(written.timeWord);
   if (!clock || written.more || (!clock->zone.empty() && !written.zoneWord.empty())) return false;
-  std::optional<double> offset = offsetOf(clock->zone.empty() ? written.zoneWord : clock->zone);
+  std::optional<double> offset = offsetOf(clock->zone.empty() ? written.zoneWord : clock->zone, written, clock->hour);
   if (!offset) return false;
   take(result, Date(written.year, written.month, written.day, clock->hour, clock->minute, clock->second, *offset));
   return true;

@@ -63,7 +63,7 @@ class TableMenuItem : public RowHooks<Base, Row> {
   static std::string LocalizedText(const std::string& language)
     requires(*Row.title != '\0')
   {
-    return System::GetLocalizedString(std::string(Row.className) + ".LocalizedText", Row.title, language);
+    return System::GetLocalizedString(std::string(Row.className).append(".LocalizedText"), Row.title, language);
   }
 };
 

@@ -111,7 +111,7 @@ TEST_P(FirstClick, OnPlusAddsARowAndSigtermThenEndsTheProgram) {
   gui_testing::serverClick(x, y, 1, GetParam());
   ASSERT_TRUE(tray_test::waitFor([&] { return firstRow() != empty; }, 30)) << "the click added no row ";
   tray_test::screenshot(display, std::string("gullrake-first-click-") + gui_testing::speedName(GetParam()) + ".png");
-  gui_testing::serverType(std::string(kTyped) + "\r", GetParam());
+  gui_testing::serverType(std::string(kTyped).append("\r"), GetParam());
   // Closing the window comes after the keys: the row is stored in the program's settings then.
   gui_testing::serverKeys({"Control_L", "w"});
   ASSERT_TRUE(tray_test::waitFor([&] { return tray_test::namedWindow(display, kWindowTitle) == None; }, 30))

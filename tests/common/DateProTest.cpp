@@ -85,6 +85,8 @@ TEST(DatePro, ReadsDateOnlyFormsKeepingTimeAndOffset) {
       {"2016-02", 2016, 2, 1},
       {"2016-2-9", 2016, 2, 9},
       {"2016-12-31", 2016, 12, 31},
+      {"2016-02-29", 2016, 2, 29},
+      {"2000-02-29", 2000, 2, 29},  // every 400 years a century is a leap year
   };
   for (const auto& c : cases) {
     DatePro date = mayFirst(2);
@@ -98,8 +100,8 @@ TEST(DatePro, ReadsDateOnlyFormsKeepingTimeAndOffset) {
 }
 
 TEST(DatePro, RefusesOtherTextsAndStaysUnchanged) {
-  for (const char* text : {"", "2017-05-01T09:04:05", "20170501", "2017-13-01", "2017-02-30", "2017-5", "May 2017",
-                           "2017-05-01T09:04:05+0200", "2017-05-01T09:04:05+02:00 extra", "abcd",
+  for (const char* text : {"", "2017-05-01T09:04:05", "20170501", "2017-13-01", "2017-02-30", "2017-02-29",
+                           "1900-02-29", "2100-02-29", "2017-5", "May 2017", "2017-05-01T09:04:05+0200", "2017-05-01T09:04:05+02:00 extra", "abcd",
                            "2017-05-01T09:04:05+24:01", "2017-05-01T09:04:05-25:00", "2017-05-01T09:04:05+05:60"}) {
     DatePro date = mayFirst(2);
     EXPECT_THROW(date.ISO8601(text), UnsupportedFormatException) << text;

@@ -92,6 +92,7 @@ TEST_F(HelpersLogTest, URLsLoseCredentialsAndQuery) {
        "No history file found for https://tracker.example/rss, retrying"},
       {"https://o'neil:secret@host.example/feed?token=abc", "https://host.example/feed"},
       {"cannot open 'https://me:pw@host.example/a'", "cannot open 'https://host.example/a'"},
+      {"fetching https://host.example/feed#token=abc now", "fetching https://host.example/feed now"},
       {"bad page \xE8 at http://u:p@h.example/x?k=1", "bad page \xEF\xBF\xBD at http://h.example/x"},
   };
   for (const auto& c : cases) {

@@ -117,6 +117,8 @@ TEST_F(FeedHistoryTest, LaterChecksFetchEveryNewItemAndKeepStoredEntries) {
 TEST_F(FeedHistoryTest, TheHistoryKeepsOlderEntriesUpToTheCap) {
   FeedHistory::CompareHistory(folder, kFeed, oldItems(0, 250));
   EXPECT_EQ(saved()->Count(), 250) << "a page is always recorded whole";
+  FeedHistory::CompareHistory(folder, kFeed, oldItems(0, 5));
+  EXPECT_EQ(saved()->Count(), 200) << "over the cap, a page that adds nothing still saves the history trimmed";
   FeedHistory::CompareHistory(folder, kFeed, oldItems(245, 265));
   auto history = saved();
   EXPECT_EQ(history->Count(), 200);

@@ -367,6 +367,7 @@ TEST(FeedPageTest, TheFirstUnprefixedChannelInDocumentOrderIsRead) {
   } cases[] = {
       {"nested before a later one", "<rss><head><channel>" + item(1) + "</channel></head><channel>" + item(2) + "</channel></rss>", {1}},
       {"the root itself", "<channel>" + item(1) + "</channel>", {1}},
+      {"two in a row", "<rss><channel>" + item(1) + "</channel><channel>" + item(2) + "</channel></rss>", {1}},
       {"after comments", "<!-- c --><rss><!-- d --><channel>" + item(3) + "</channel></rss>", {3}},
       {"in the root's default namespace",
        "<rss version=\"2.0\" xmlns=\"http://www.w3.org/2005/Atom\"><channel><title>t</title>" + item(1) +

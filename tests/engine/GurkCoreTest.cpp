@@ -589,6 +589,11 @@ TEST_F(GurkCoreTest, NamesFromFeedContentStayInsideTheirFolder) {
   EXPECT_LE(longest.size(), 255u);
   EXPECT_TRUE(longest.ends_with("x.inetloc")) << longest;
   EXPECT_EQ(longest.find('/'), std::string::npos);
+  // 300 bytes of three-byte characters: the cut backs off to the character it would split.
+  std::string wide;
+  for (int count = 0; count < 100; ++count) wide += "\u8a9e";
+  getLink(item({{"title", wide}, {"link", "http://x/wide"}}));
+  EXPECT_TRUE(fs::exists(downloads.Path() / (wide.substr(0, 82 * 3) + ".inetloc")));
 }
 
 TEST_F(GurkCoreTest, TheFeedTagComesFromTheFeedListOrTheHost) {

@@ -35,17 +35,17 @@ void MakeZip(const fs::path& archive, const std::vector<ZipEntry>& entries) {
   std::string list = "[";
   for (const auto& entry : entries)
     list += (list.size() > 1 ? "," : "") + std::string("[") + JSONQuoted(entry.name) + "," + JSONQuoted(entry.content) +
-            "," + (entry.link ? "true" : "false") + "]";
+            "," + (entry.link ? "true" : "false") + "," + std::to_string(entry.mode) + "]";
   list += "]";
   const fs::path script = TestFolder::Current().Make("zipmaker") / "make.py";
   WriteFile(script,
             "import json, sys, zipfile\n"
             "with zipfile.ZipFile(sys.argv[1], 'w') as z:\n"
-            "    for name, content, link in json.load(open(sys.argv[2])):\n"
+            "    for name, content, link, mode in json.load(open(sys.argv[2])):\n"
             "        info = zipfile.ZipInfo(name)\n"
             "        info.create_system = 3\n"
             "        info.compress_type = zipfile.ZIP_DEFLATED\n"
-            "        info.external_attr = ((0o120777 if link else 0o100644) << 16)\n"
+            "        info.external_attr = ((0o120777 if link else 0o100000 | mode) << 16)\n"
             "        z.writestr(info, content)\n");
   WriteFile(script.parent_path() / "entries.json", list);
   if (!succeeds({"python3", script.string(), archive.string(), (script.parent_path() / "entries.json").string()}))

@@ -21,6 +21,8 @@ struct ZipEntry {
   std::string name;
   std::string content;
   bool link = false;
+  // The mode of a file entry.
+  unsigned mode = 0644;
 };
 // A zip archive holding exactly `entries`, in order, compressed.
 void MakeZip(const std::filesystem::path& archive, const std::vector<ZipEntry>& entries);

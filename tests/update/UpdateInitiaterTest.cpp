@@ -322,7 +322,8 @@ TEST_F(SwapTest, NothingStartsWithoutAnUnpackedBuildOrItsExecutable) {
   EXPECT_FALSE(gone.RunScript());
   EXPECT_TRUE(fs::is_empty(temporary)) << "no files for nothing to install";
 
-  const std::vector<std::string> executables{"missing", "../Gullrake-2.0/gullrake", "lib"};
+  WriteFile(newApp_ / "notes.txt", "not a program");
+  const std::vector<std::string> executables{"missing", "../Gullrake-2.0/gullrake", "lib", "notes.txt"};
   std::vector<std::string> shown(executables.size());
   for (std::size_t i = 0; i < executables.size(); ++i) {
     UpdateInitiater wrong;

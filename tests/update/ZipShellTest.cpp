@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 
 namespace {
@@ -69,6 +70,36 @@ TEST_F(ZipShellTest, UnpacksBesideTheArchiveKeepingExecutablesAndLinksInside) {
   EXPECT_EQ(testing_support::readFile(unpacked / "lib/x.txt"), "new");
   EXPECT_NE(fs::status(unpacked / "gullrake").permissions() & fs::perms::owner_exec, fs::perms::none);
   EXPECT_EQ(fs::read_symlink(unpacked / "notes"), "lib/x.txt");
+}
+
+TEST_F(ZipShellTest, UnpackedFilesAreWritableByTheOwnerOnlyAndCarryNoSetIDBits) {
+  const struct {
+    const char* name;
+    unsigned mode, unpacked;
+  } cases[] = {
+      {"App/setid", 06777, 0755},
+      {"App/sticky", 01755, 0755},
+      {"App/shared.txt", 0666, 0644},
+      {"App/group-run", 0775, 0755},
+      {"App/plain.txt", 0644, 0644},
+      {"App/private", 0700, 0700},
+  };
+  std::vector<ZipEntry> entries;
+  for (const auto& c : cases) entries.push_back({c.name, "x", false, c.mode});
+  const fs::path work = folder_of("modes");
+  MakeZip(work / "modes.zip", entries);
+  shell_.Decompress(item(work / "modes.zip"), item(work / "out"));
+  waitForEnd();
+  ASSERT_EQ(completed_, 1);
+  auto octal = [](unsigned mode) {
+    char text[8];
+    std::snprintf(text, sizeof text, "%04o", mode);
+    return std::string(text);
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(octal(static_cast<unsigned>(fs::status(work / "out" / c.name).permissions() & fs::perms::mask)),
+              octal(c.unpacked))
+        << c.name;
 }
 
 TEST_F(ZipShellTest, RefusesArchivesWithEntriesLeadingOutsideAndWritesNothing) {

@@ -20,7 +20,7 @@ TEST(CFSocket, LocalAddressesHaveTheSystemsLayout) {
   // The path's UTF-8 bytes are counted.
   EXPECT_EQ(bytesOf("/\xC3\xA9"), "\x01\x00/\xC3\xA9\x00"s);
   const std::string longest(107, 'p');
-  EXPECT_EQ(bytesOf(longest), "\x01\x00"s + longest + '\0');
+  EXPECT_EQ(bytesOf(longest), "\x01\x00"s.append(longest).append(1, '\0'));
 }
 
 TEST(CFSocket, APathTooLongForTheSystemIsRefused) {

@@ -63,7 +63,7 @@ void writeMp3(const std::filesystem::path& file, const std::vector<std::pair<std
               const std::string& cover) {
   std::string tag;
   for (const auto& [id, text] : frames) tag += id3Frame(id, std::string(1, '\0') + text);
-  if (!cover.empty()) tag += id3Frame("APIC", std::string(1, '\0') + "image/png" + '\0' + '\3' + "Cover" + '\0' + cover);
+  if (!cover.empty()) tag += id3Frame("APIC", std::string("\0image/png\0\3Cover\0", 18).append(cover));
   std::string out = "ID3";
   out += '\3';
   out += '\0';

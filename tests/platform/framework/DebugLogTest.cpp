@@ -32,6 +32,8 @@ TEST(DebugLog, RedactURLRemovesCredentialsQueriesAndFragments) {
       {"http://us%40er:p@ss@host", "http://host"},
       {"http://host/path/with@sign?x=1", "http://host/path/with@sign"},
       {"https://example.com/plain", "https://example.com/plain"},
+      {"https://host/feed#token=abc", "https://host/feed"},
+      {"https://user:pw@host/feed#frag?x=1", "https://host/feed"},
       {"magnet:?xt=urn:btih:0123", "magnet:"},
       {"", ""},
   };

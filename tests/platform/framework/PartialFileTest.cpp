@@ -27,7 +27,9 @@ TEST(PartialFile, IsAHiddenMarkedSiblingThatFitsAnyTargetName) {
   const testing_support::ScratchFolder scratch("targets");
   const fs::path folder = scratch.path();
   // A short name, the longest name, and a long one whose cut would fall inside a character.
-  for (const std::string& name : {std::string("Episode 1.mp3"), std::string(255, 'a'), std::string(229, 'c') + "ééé"}) {
+  // Appended rather than added: GCC 12 at -O2 takes the addition's copy for one out of bounds.
+  for (const std::string& name :
+       {std::string("Episode 1.mp3"), std::string(255, 'a'), std::string(229, 'c').append("ééé")}) {
     fs::path made;
     const int descriptor = Net::PartialFile::Make(folder / name, made);
     ASSERT_GE(descriptor, 0) << name.size();

@@ -105,7 +105,7 @@ TEST_F(SessionBusPair, ExportedObjectsAnswerCallsMadeForLater) {
 // handled; a connection closed from that hook reads nothing more.
 TEST_F(SessionBusPair, SignalsReachTheHandlersBeforeTheHookThatMayCloseTheConnection) {
   std::vector<std::string> seen;
-  const std::string rule = std::string("type='signal',interface='") + kInterface + "'";
+  const std::string rule = std::string("type='signal',interface='").append(kInterface).append("'");
   ASSERT_TRUE(server->watchSignals(rule, [&](DBusMessage* message) {
     if (dbus_message_has_interface(message, kInterface)) seen.push_back(dbus_message_get_member(message));
   }));

@@ -16,13 +16,15 @@ std::string rule(const std::string& indent, int offset, const std::string& value
          static_cast<char>(value.size() & 0xFF) + value + tail + "\n";
 }
 
+// The first line of a magic file.
+const std::string kMagicHeader("MIME-Magic\0\n", 12);
+
 void write(const fs::path& file, const std::string& text) { std::ofstream(file, std::ios::binary) << text; }
 
 TEST(TypeIdentifiersTest, ContentTypesFollowTheMagicsNestingMasksWordsAndPriorities) {
   const fs::path database = testing_support::Sandbox::current().makeFolder("mime");
-  write(database / "magic", std::string("MIME-Magic\0\n", 12) +
-                                "[90:application/x-nested]\n" + rule("", 0, "AB") + rule("1", 4, "CD", "+4") +
-                                rule("1", 10, "EF") + rule("2", 12, "GH") +
+  write(database / "magic", kMagicHeader + "[90:application/x-nested]\n" + rule("", 0, "AB") +
+                                rule("1", 4, "CD", "+4") + rule("1", 10, "EF") + rule("2", 12, "GH") +
                                 "[80:application/x-masked]\n" + rule("", 0, "\xF0\x0F", "&\xF0\xFF") +
                                 "[70:application/x-word]\n" + rule("", 0, "\x12\x34", "~2") +
                                 "[60:application/x-plain]\n" + rule("", 0, "AB"));
@@ -62,7 +64,7 @@ TEST(TypeIdentifiersTest, ContentTypesFollowTheMagicsNestingMasksWordsAndPriorit
 
 TEST(TypeIdentifiersTest, AMagicFileThatBreaksOffKeepsTheSectionsBeforeTheFault) {
   const fs::path database = testing_support::Sandbox::current().makeFolder("broken");
-  const std::string whole = std::string("MIME-Magic\0\n", 12) + "[50:application/x-first]\n" + rule("", 0, "ONE") +
+  const std::string whole = kMagicHeader + "[50:application/x-first]\n" + rule("", 0, "ONE") +
                             "[50:application/x-second]\n" + rule("", 0, "TWO");
   for (std::size_t cut = 12; cut < whole.size(); ++cut) {
     write(database / "magic", whole.substr(0, cut));

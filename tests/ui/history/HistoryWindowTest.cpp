@@ -497,7 +497,7 @@ TEST_F(HistoryWindowTest, RowsShowTheTitleWithTheDateInBlueAndTheSelectedRowInBo
   history_testing::writeHistory(
       kFeed, {{{"title", "Twin"}, {"pubDate", isoSecondsFromNow(-3 * 86400)}, {"link", "http://127.0.0.1:9/1"}},
               {{"title", "Twin"}, {"pubDate", isoSecondsFromNow(-3 * 86400)}, {"magnetURI", "magnet:?xt=2"}},
-              {{"title", std::string(120, 'W') + " the end"}, {"pubDate", isoSecondsFromNow(-3600)}},
+              {{"title", std::string(120, 'W').append(" the end")}, {"pubDate", isoSecondsFromNow(-3600)}},
               {{"title", "Without a date"}, {"enclosure", "http://127.0.0.1:9/3.torrent"}}});
   auto w = HistoryWindow::opened();
   ASSERT_EQ(w->lstFeedItems->ListCount(), 4);
