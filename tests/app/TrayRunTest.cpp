@@ -6,6 +6,7 @@
 #include "platform/framework/Dictionary.h"
 #include "platform/framework/FolderItem.h"
 #include "tests/app/AppDomain.h"
+#include "tests/app/MessageBoxes.h"
 #include "tests/app/ProgramRuns.h"
 #include "tests/platform/tray/TrayDisplay.h"
 #include "tests/support/ChildProcess.h"
@@ -129,6 +130,14 @@ class TrayRun : public testing::Test {
     XFlush(display);
     return waitFor([&] { return !(tray_test::pixelAt(display, root, x, y) == unlit); }, 10);
   }
+  // Opens the menu and chooses row `index` of its fourteen.
+  void choose(int index) {
+    Window menu = openMenu();
+    ASSERT_NE(menu, None);
+    const auto [x, y] = rowOf(menu, index);
+    ASSERT_TRUE(tray_test::clickWhenHighlighted(display, x, y)) << "row " << index << " was not highlighted";
+    ASSERT_TRUE(waitFor([&] { return tray_test::tallWindow(display, 200) == None; })) << "the menu stays";
+  }
   long connectivityTests() const {
     return std::ranges::count_if(server.requests(), [](const std::string& line) { return line.starts_with("GET\t/online\t"); });
   }
@@ -210,14 +219,21 @@ class TrayRunWithAFailingItem : public TrayRunWithAFeed {
     });
     return seen;
   }
-  // Opens the menu and chooses row `index` of its fourteen.
-  void choose(int index) {
-    Window menu = openMenu();
-    ASSERT_NE(menu, None);
-    const auto [x, y] = rowOf(menu, index);
-    ASSERT_TRUE(tray_test::clickWhenHighlighted(display, x, y)) << "row " << index << " was not highlighted";
-    ASSERT_TRUE(waitFor([&] { return tray_test::tallWindow(display, 200) == None; })) << "the menu stays";
+};
+
+// The program whose connection test page stops answering once it has started: a check then finds
+// the connection offline and tells so in a box.
+class TrayRunGoingOffline : public TrayRun {
+ protected:
+  void configure() override {
+    std::ofstream(page) << "<html>online</html>";
+    app_testing::setAppPreference("ConnectivityTestURL", pageServer.url("/online"));
   }
+  void goOffline() { std::ofstream{page}; }
+
+  const testing_support::ScratchFolder folder{"connection"};
+  const std::filesystem::path page = folder.path() / "online.html";
+  testing_support::HttpServer pageServer{R"({"/online": {"file": ")" + page.string() + R"("}})"};
 };
 
 TEST_F(TrayRun, IconShowsItsTipAndMenuAndQuitEndsTheProgram) {
@@ -360,6 +376,38 @@ TEST_F(TrayRunWithAFailingItem, MarkAsReadClearsTheNewItemsIconAndARetryLeavesIt
   EXPECT_TRUE(waitFor([&] { return iconPixels() == read; })) << "the retry showed new items";
   tray_test::screenshot(display, "gullrake-tray-after-retry.png");
   EXPECT_EQ(requests("/item.torrent"), 1);
+  ASSERT_EQ(kill(app->pid(), SIGTERM), 0);
+  expectOrderedExit();
+}
+
+// Check Now while the connection is offline tells so in a box, which every way a person closes a box
+// closes, at either speed; the program runs on. A check that finds the timer paused resumes it, and
+// its own check tells again at once.
+TEST_F(TrayRunGoingOffline, TheOfflineBoxFromCheckNowTakesEveryKeyAndTheWindowManagersClose) {
+  constexpr int kCheckNow = 0;
+  ASSERT_TRUE(waitFor([&] { return pageServer.requests().size() == 1; })) << "the first check";
+  goOffline();
+  int coming = 0;  // boxes still to come from the last Check Now
+  bool paused = false;
+  for (const app_testing::BoxAnswer& answer : app_testing::everyBoxAnswer()) {
+    SCOPED_TRACE(answer.name());
+    if (coming == 0) {
+      choose(kCheckNow);
+      coming = paused ? 2 : 1;
+      paused = true;
+    }
+    const Window box = app_testing::focusedBox(display, "Information");
+    if (box == None) tray_test::screenshot(display, "gullrake-offline-box-missing.png");
+    ASSERT_NE(box, None) << "no box with the keyboard";
+    EXPECT_TRUE(app_testing::answerBox(display, box, answer, "gullrake-offline-box.png")) << "the box stayed up";
+    --coming;
+  }
+  for (; coming > 0; --coming) {
+    const Window box = app_testing::focusedBox(display, "Information");
+    ASSERT_NE(box, None);
+    EXPECT_TRUE(app_testing::answerBox(display, box, {app_testing::BoxAnswer::Way::Return, gui_testing::Speed::Machine}, ""));
+  }
+  EXPECT_FALSE(app->waitForExit(0).has_value()) << "the program ended";
   ASSERT_EQ(kill(app->pid(), SIGTERM), 0);
   expectOrderedExit();
 }
