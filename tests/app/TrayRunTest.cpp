@@ -236,6 +236,20 @@ class TrayRunGoingOffline : public TrayRun {
   testing_support::HttpServer pageServer{R"({"/online": {"file": ")" + page.string() + R"("}})"};
 };
 
+// The program with one feed whose page is RSS but not well-formed XML: each check tells so in a box.
+class TrayRunWithAMalformedFeed : public TrayRun {
+ protected:
+  void configure() override {
+    auto entry = std::make_shared<Dictionary>();
+    entry->Value("name", "Nightly builds");
+    auto feeds = std::make_shared<Dictionary>();
+    feeds->Value(feedServer.url("/feed.rss"), entry);
+    app_testing::setAppPreference("RSSFeeds", Variant(feeds));
+  }
+  testing_support::HttpServer feedServer{
+      R"({"/feed.rss": {"body": "<rss version=\"2.0\"><channel><title>F</title><item><title>Item</item></channel></rss>"}})"};
+};
+
 TEST_F(TrayRun, IconShowsItsTipAndMenuAndQuitEndsTheProgram) {
   // After the first connection test the tip has three lines. The pointer comes back over the icon
   // until it shows.
@@ -406,6 +420,24 @@ TEST_F(TrayRunGoingOffline, TheOfflineBoxFromCheckNowTakesEveryKeyAndTheWindowMa
     const Window box = app_testing::focusedBox(display, "Information");
     ASSERT_NE(box, None);
     EXPECT_TRUE(app_testing::answerBox(display, box, {app_testing::BoxAnswer::Way::Return, gui_testing::Speed::Machine}, ""));
+  }
+  EXPECT_FALSE(app->waitForExit(0).has_value()) << "the program ended";
+  ASSERT_EQ(kill(app->pid(), SIGTERM), 0);
+  expectOrderedExit();
+}
+
+// The box that tells of a malformed feed, raised by the first check and by each Check Now, closes
+// every way a person closes a box, at either speed; the program runs on.
+TEST_F(TrayRunWithAMalformedFeed, TheMalformedFeedBoxTakesEveryKeyAndTheWindowManagersClose) {
+  constexpr int kCheckNow = 0;
+  bool first = true;  // the first check's box comes by itself
+  for (const app_testing::BoxAnswer& answer : app_testing::everyBoxAnswer()) {
+    SCOPED_TRACE(answer.name());
+    if (!std::exchange(first, false)) choose(kCheckNow);
+    const Window box = app_testing::focusedBox(display, "Information");
+    if (box == None) tray_test::screenshot(display, "gullrake-malformed-feed-box-missing.png");
+    ASSERT_NE(box, None) << "no box with the keyboard";
+    EXPECT_TRUE(app_testing::answerBox(display, box, answer, "gullrake-malformed-feed-box.png")) << "the box stayed up";
   }
   EXPECT_FALSE(app->waitForExit(0).has_value()) << "the program ended";
   ASSERT_EQ(kill(app->pid(), SIGTERM), 0);
