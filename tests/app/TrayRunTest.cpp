@@ -250,6 +250,44 @@ class TrayRunWithAMalformedFeed : public TrayRun {
       R"({"/feed.rss": {"body": "<rss version=\"2.0\"><channel><title>F</title><item><title>Item</item></channel></rss>"}})"};
 };
 
+// The program whose update information cannot be had: the server answers every request for it with
+// a server error, which the update check tells in a box offering to try again.
+class TrayRunWithTheUpdateServerFailing : public TrayRun {
+ protected:
+  void configure() override {
+    app_testing::setAppPreference("UpdateURL", updateServer.url("/updates"));
+    app_testing::setAppPreference("UpdatePublicKey", "00");
+  }
+  long updateRequests() const {
+    return std::ranges::count_if(updateServer.requests(),
+                                 [](const std::string& line) { return line.find("\t/updates\t") != std::string::npos; });
+  }
+  // Help > Check for Updates in the status menu: the pointer rests on Help until its submenu is up,
+  // then the submenu's first row is clicked once it is highlighted.
+  void chooseCheckForUpdates() {
+    constexpr int kHelp = 11;
+    const Window menu = openMenu();
+    ASSERT_NE(menu, None);
+    const auto [x, y] = rowOf(menu, kHelp);
+    const int firstY = rowOf(menu, 0).second;
+    ASSERT_TRUE(pointAt(x, y)) << "Help was not highlighted";
+    Window submenu = None;
+    ASSERT_TRUE(waitFor([&] { return (submenu = tray_test::tallWindow(display, 60)) != menu && submenu != None; }, 10))
+        << "the Help submenu did not open";
+    int menuX = 0, menuY = 0, subX = 0, subY = 0;
+    Window child;
+    XTranslateCoordinates(display, menu, DefaultRootWindow(display), 0, 0, &menuX, &menuY, &child);
+    XTranslateCoordinates(display, submenu, DefaultRootWindow(display), 0, 0, &subX, &subY, &child);
+    XWindowAttributes shape{};
+    XGetWindowAttributes(display, submenu, &shape);
+    ASSERT_TRUE(tray_test::clickWhenHighlighted(display, subX + shape.width / 2, subY + (firstY - menuY)))
+        << "Check for Updates was not highlighted";
+    ASSERT_TRUE(waitFor([&] { return tray_test::tallWindow(display, 60) == None; })) << "the menu stays";
+  }
+
+  testing_support::HttpServer updateServer{R"({"/updates": {"status": 500, "body": "down"}})"};
+};
+
 TEST_F(TrayRun, IconShowsItsTipAndMenuAndQuitEndsTheProgram) {
   // After the first connection test the tip has three lines. The pointer comes back over the icon
   // until it shows.
@@ -439,6 +477,42 @@ TEST_F(TrayRunWithAMalformedFeed, TheMalformedFeedBoxTakesEveryKeyAndTheWindowMa
     ASSERT_NE(box, None) << "no box with the keyboard";
     EXPECT_TRUE(app_testing::answerBox(display, box, answer, "gullrake-malformed-feed-box.png")) << "the box stayed up";
   }
+  EXPECT_FALSE(app->waitForExit(0).has_value()) << "the program ended";
+  ASSERT_EQ(kill(app->pid(), SIGTERM), 0);
+  expectOrderedExit();
+}
+
+// The update check's error box answers Return and keypad Enter as "Try Again" (the information is
+// asked for once more, and the box comes back) and every other way a person closes it as "Later"
+// (nothing more is asked for until the next Check for Updates), at either speed.
+TEST_F(TrayRunWithTheUpdateServerFailing, TheUpdateErrorBoxTriesAgainOnReturnAndWaitsOnEveryClose) {
+  const std::vector<app_testing::BoxAnswer> retries = app_testing::boxAnswers(false);
+  const std::vector<app_testing::BoxAnswer> closes = app_testing::boxAnswers(true);
+  long checkRequests = 0;  // what one check asks for before its box
+  chooseCheckForUpdates();
+  for (const app_testing::BoxAnswer& answer : retries) {
+    SCOPED_TRACE(answer.name());
+    const Window box = app_testing::focusedBox(display, "Information");
+    ASSERT_NE(box, None) << "no box with the keyboard";
+    if (checkRequests == 0) checkRequests = updateRequests();
+    const long before = updateRequests();
+    EXPECT_TRUE(app_testing::answerBox(display, box, answer, "gullrake-update-error-box.png")) << "the box stayed up";
+    EXPECT_TRUE(waitFor([&] { return updateRequests() == before + 1; })) << "no second try";
+  }
+  for (const app_testing::BoxAnswer& answer : closes) {
+    SCOPED_TRACE(answer.name());
+    const Window box = app_testing::focusedBox(display, "Information");
+    ASSERT_NE(box, None) << "no box with the keyboard";
+    const long before = updateRequests();
+    EXPECT_TRUE(app_testing::answerBox(display, box, answer, "gullrake-update-error-box.png")) << "the box stayed up";
+    // The next check is the user's: only what one check asks for comes before its box.
+    chooseCheckForUpdates();
+    ASSERT_NE(app_testing::focusedBox(display, "Information"), None) << "the next check told nothing";
+    EXPECT_EQ(updateRequests(), before + checkRequests) << "the box tried again";
+  }
+  const Window last = app_testing::focusedBox(display, "Information");
+  ASSERT_NE(last, None);
+  EXPECT_TRUE(app_testing::answerBox(display, last, {app_testing::BoxAnswer::Way::Escape, gui_testing::Speed::Machine}, ""));
   EXPECT_FALSE(app->waitForExit(0).has_value()) << "the program ended";
   ASSERT_EQ(kill(app->pid(), SIGTERM), 0);
   expectOrderedExit();
