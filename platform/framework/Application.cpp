@@ -1,6 +1,7 @@
 #include "platform/framework/Application.h"
 
 #include "platform/framework/ChordKeys.h"
+#include "platform/framework/KeypadEnter.h"
 
 #include "platform/framework/AppKitTypes.h"
 #include "platform/framework/ApplicationBundle.h"
@@ -111,6 +112,7 @@ Application::Application() {
   WindowManagerClose::Take();
   WindowManagerMinimize::Take();
   ChordKeys::Take();
+  KeypadEnter::Take();
   ClickedMenus::Take();
   appkit::labelShortcutsAsLinux();
   endEnclosingModalSessionsOnQuit();

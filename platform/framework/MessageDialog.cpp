@@ -3,6 +3,7 @@
 #include "platform/framework/AlertLayout.h"
 #include "platform/framework/AppKitTypes.h"
 #include "platform/framework/Application.h"
+#include "platform/framework/KeypadEnter.h"
 #include "platform/framework/ModalFocus.h"
 #include "platform/framework/WindowManagerClose.h"
 #include "platform/framework/WindowManagerMinimize.h"
@@ -48,6 +49,7 @@ MessageDialogButton* MessageDialog::ShowModal() {
     return CancelButton.Visible ? &CancelButton : nullptr;
   appkit::application();
   WindowManagerMinimize::Take();
+  KeypadEnter::Take();
   appkit::wrapAlertTexts();
   id alert = objc::send<id, "init">(appkit::alloc<"NSAlert">());
   objc::send<void, "setMessageText:">(alert, objc::string(Message));

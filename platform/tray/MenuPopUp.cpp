@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <chrono>
 #include <thread>
+#include <utility>
 
 extern "C" id GSCurrentServer(void);
 
@@ -78,13 +79,34 @@ int MenuPopUp::screenWidth_ = 0;
 int MenuPopUp::screenHeight_ = 0;
 ScreenArea MenuPopUp::icon_{};
 id MenuPopUp::shownMenu_ = nullptr;
+id MenuPopUp::chosen_ = nullptr;
 Window MenuPopUp::shown_ = 0;
 
 // A quitting program (SIGTERM, Quit from elsewhere) ends the tracking too, choosing nothing.
 void MenuPopUp::performAction(id menu, SEL selector, long index) {
   bool head = false;
   objc::guard([&] { head = running_ && objc::send<BOOL, "hasSubmenu">(objc::send<id, "itemAtIndex:">(menu, index)); });
-  if (!head && !closing_ && !(running_ && appkit::quitting())) reinterpret_cast<void (*)(id, SEL, long)>(reinterpret_cast<void (*)()>(originalPerformAction))(menu, selector, index);
+  if (head || closing_ || (running_ && appkit::quitting())) return;
+  // Chosen in a menu that is up: performed once the menu is down and has let go of the keyboard, so
+  // that a box the choice opens takes the keys.
+  if (running_) {
+    objc::send<void, "release">(std::exchange(chosen_, objc::send<id, "retain">(objc::send<id, "itemAtIndex:">(menu, index))));
+    return;
+  }
+  reinterpret_cast<void (*)(id, SEL, long)>(reinterpret_cast<void (*)()>(originalPerformAction))(menu, selector, index);
+}
+
+void MenuPopUp::performChosen() {
+  id item = std::exchange(chosen_, nullptr);
+  if (item == nullptr) return;
+  struct Released {
+    id item;
+    ~Released() { objc::send<void, "release">(item); }
+  } released{item};
+  id menu = objc::send<id, "menu">(item);
+  const long index = menu == nullptr ? -1 : objc::send<long, "indexOfItem:">(menu, item);
+  if (index < 0 || appkit::quitting()) return;
+  objc::send<void, "performActionForItemAtIndex:">(menu, index);
 }
 
 // A submenu opens beside its row, its top level with the row's (GNUstep's pop-up style puts it level
@@ -227,6 +249,7 @@ void MenuPopUp::run(Display* display, Window owner, id menu, ScreenArea icon, un
   objc::send<void, "closeTransient">(menu);
   tellDelegate<"menuDidClose:">(menu);
   objc::send<void, "release">(menu);
+  performChosen();
 }
 
 }  // namespace tray

@@ -1,5 +1,5 @@
 // Pops up a native menu next to a place on the screen with GNUstep's own menu code, and returns when
-// the menu has closed (a choice in it has been sent by then). While such a menu is up, two habits of
+// the menu has closed (a choice in it has been sent by then, once the menu was down). While such a menu is up, two habits of
 // GNUstep's menus are mended: choosing a submenu head performs its action (it now only opens the
 // submenu), submenus open to the right even past the screen's edge (they now open to the left then),
 // and a menu that grows while it is up (a title made longer) grows from its left edge, past the
@@ -42,6 +42,8 @@ class MenuPopUp {
   static Point place(id menu);
   static void sizeToFit(id menu, SEL selector);
   static void performAction(id menu, SEL selector, long index);
+  // Performs the item chosen while the menu was up, if any.
+  static void performChosen();
   static Point locationForSubmenu(id menu, SEL selector, id submenu);
   static void setHighlightedItemIndex(id view, SEL selector, long index);
   static void attachSubmenu(id view, SEL selector, long index);
@@ -51,6 +53,7 @@ class MenuPopUp {
   static int screenWidth_, screenHeight_;
   static ScreenArea icon_;
   static id shownMenu_;
+  static id chosen_;  // the item chosen while the menu is up, retained
   static Window shown_;
 };
 

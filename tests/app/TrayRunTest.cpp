@@ -7,6 +7,7 @@
 #include "platform/framework/FolderItem.h"
 #include "platform/framework/JSONItem.h"
 #include "tests/app/AppDomain.h"
+#include "tests/app/MessageBoxes.h"
 #include "tests/app/ProgramRuns.h"
 #include "tests/platform/framework/ServerClick.h"
 #include "tests/platform/tray/TrayDisplay.h"
@@ -134,6 +135,14 @@ class TrayRun : public testing::Test {
     XFlush(display);
     return waitFor([&] { return !(tray_test::pixelAt(display, root, x, y) == unlit); }, 10);
   }
+  // Opens the menu and chooses row `index` of its fourteen.
+  void choose(int index) {
+    Window menu = openMenu();
+    ASSERT_NE(menu, None);
+    const auto [x, y] = rowOf(menu, index);
+    ASSERT_TRUE(tray_test::clickWhenHighlighted(display, x, y)) << "row " << index << " was not highlighted";
+    ASSERT_TRUE(waitFor([&] { return tray_test::tallWindow(display, 200) == None; })) << "the menu stays";
+  }
   long connectivityTests() const {
     return std::ranges::count_if(server.requests(), [](const std::string& line) { return line.starts_with("GET\t/online\t"); });
   }
@@ -215,14 +224,73 @@ class TrayRunWithAFailingItem : public TrayRunWithAFeed {
     });
     return seen;
   }
-  // Opens the menu and chooses row `index` of its fourteen.
-  void choose(int index) {
-    Window menu = openMenu();
-    ASSERT_NE(menu, None);
-    const auto [x, y] = rowOf(menu, index);
-    ASSERT_TRUE(tray_test::clickWhenHighlighted(display, x, y)) << "row " << index << " was not highlighted";
-    ASSERT_TRUE(waitFor([&] { return tray_test::tallWindow(display, 200) == None; })) << "the menu stays";
+};
+
+// The program whose connection test page stops answering once it has started: a check then finds
+// the connection offline and tells so in a box.
+class TrayRunGoingOffline : public TrayRun {
+ protected:
+  void configure() override {
+    std::ofstream(page) << "<html>online</html>";
+    app_testing::setAppPreference("ConnectivityTestURL", pageServer.url("/online"));
   }
+  void goOffline() { std::ofstream{page}; }
+
+  const testing_support::ScratchFolder folder{"connection"};
+  const std::filesystem::path page = folder.path() / "online.html";
+  testing_support::HttpServer pageServer{R"({"/online": {"file": ")" + page.string() + R"("}})"};
+};
+
+// The program with one feed whose page is RSS but not well-formed XML: each check tells so in a box.
+class TrayRunWithAMalformedFeed : public TrayRun {
+ protected:
+  void configure() override {
+    auto entry = std::make_shared<Dictionary>();
+    entry->Value("name", "Nightly builds");
+    auto feeds = std::make_shared<Dictionary>();
+    feeds->Value(feedServer.url("/feed.rss"), entry);
+    app_testing::setAppPreference("RSSFeeds", Variant(feeds));
+  }
+  testing_support::HttpServer feedServer{
+      R"({"/feed.rss": {"body": "<rss version=\"2.0\"><channel><title>F</title><item><title>Item</item></channel></rss>"}})"};
+};
+
+// The program whose update information cannot be had: the server answers every request for it with
+// a server error, which the update check tells in a box offering to try again.
+class TrayRunWithTheUpdateServerFailing : public TrayRun {
+ protected:
+  void configure() override {
+    app_testing::setAppPreference("UpdateURL", updateServer.url("/updates"));
+    app_testing::setAppPreference("UpdatePublicKey", "00");
+  }
+  long updateRequests() const {
+    return std::ranges::count_if(updateServer.requests(),
+                                 [](const std::string& line) { return line.find("\t/updates\t") != std::string::npos; });
+  }
+  // Help > Check for Updates in the status menu: the pointer rests on Help until its submenu is up,
+  // then the submenu's first row is clicked once it is highlighted.
+  void chooseCheckForUpdates() {
+    constexpr int kHelp = 11;
+    const Window menu = openMenu();
+    ASSERT_NE(menu, None);
+    const auto [x, y] = rowOf(menu, kHelp);
+    const int firstY = rowOf(menu, 0).second;
+    ASSERT_TRUE(pointAt(x, y)) << "Help was not highlighted";
+    Window submenu = None;
+    ASSERT_TRUE(waitFor([&] { return (submenu = tray_test::tallWindow(display, 60)) != menu && submenu != None; }, 10))
+        << "the Help submenu did not open";
+    int menuX = 0, menuY = 0, subX = 0, subY = 0;
+    Window child;
+    XTranslateCoordinates(display, menu, DefaultRootWindow(display), 0, 0, &menuX, &menuY, &child);
+    XTranslateCoordinates(display, submenu, DefaultRootWindow(display), 0, 0, &subX, &subY, &child);
+    XWindowAttributes shape{};
+    XGetWindowAttributes(display, submenu, &shape);
+    ASSERT_TRUE(tray_test::clickWhenHighlighted(display, subX + shape.width / 2, subY + (firstY - menuY)))
+        << "Check for Updates was not highlighted";
+    ASSERT_TRUE(waitFor([&] { return tray_test::tallWindow(display, 60) == None; })) << "the menu stays";
+  }
+
+  testing_support::HttpServer updateServer{R"({"/updates": {"status": 500, "body": "down"}})"};
 };
 
 // A defaults file that GNUstep reads by itself at start-up, cut short by another program: the global
@@ -477,6 +545,92 @@ TEST_F(TrayRunWithAFailingItem, MarkAsReadClearsTheNewItemsIconAndARetryLeavesIt
   EXPECT_TRUE(waitFor([&] { return iconPixels() == read; })) << "the retry showed new items";
   tray_test::screenshot(display, "gullrake-tray-after-retry.png");
   EXPECT_EQ(requests("/item.torrent"), 1);
+  ASSERT_EQ(kill(app->pid(), SIGTERM), 0);
+  expectOrderedExit();
+}
+
+// Check Now while the connection is offline tells so in a box, which every way a person closes a box
+// closes, at either speed; the program runs on. A check that finds the timer paused resumes it, and
+// its own check tells again at once.
+TEST_F(TrayRunGoingOffline, TheOfflineBoxFromCheckNowTakesEveryKeyAndTheWindowManagersClose) {
+  constexpr int kCheckNow = 0;
+  ASSERT_TRUE(waitFor([&] { return pageServer.requests().size() == 1; })) << "the first check";
+  goOffline();
+  int coming = 0;  // boxes still to come from the last Check Now
+  bool paused = false;
+  for (const app_testing::BoxAnswer& answer : app_testing::everyBoxAnswer()) {
+    SCOPED_TRACE(answer.name());
+    if (coming == 0) {
+      choose(kCheckNow);
+      coming = paused ? 2 : 1;
+      paused = true;
+    }
+    const Window box = app_testing::focusedBox(display, "Information");
+    if (box == None) tray_test::screenshot(display, "gullrake-offline-box-missing.png");
+    ASSERT_NE(box, None) << "no box with the keyboard";
+    EXPECT_TRUE(app_testing::answerBox(display, box, answer, "gullrake-offline-box.png")) << "the box stayed up";
+    --coming;
+  }
+  for (; coming > 0; --coming) {
+    const Window box = app_testing::focusedBox(display, "Information");
+    ASSERT_NE(box, None);
+    EXPECT_TRUE(app_testing::answerBox(display, box, {app_testing::BoxAnswer::Way::Return, gui_testing::Speed::Machine}, ""));
+  }
+  EXPECT_FALSE(app->waitForExit(0).has_value()) << "the program ended";
+  ASSERT_EQ(kill(app->pid(), SIGTERM), 0);
+  expectOrderedExit();
+}
+
+// The box that tells of a malformed feed, raised by the first check and by each Check Now, closes
+// every way a person closes a box, at either speed; the program runs on.
+TEST_F(TrayRunWithAMalformedFeed, TheMalformedFeedBoxTakesEveryKeyAndTheWindowManagersClose) {
+  constexpr int kCheckNow = 0;
+  bool first = true;  // the first check's box comes by itself
+  for (const app_testing::BoxAnswer& answer : app_testing::everyBoxAnswer()) {
+    SCOPED_TRACE(answer.name());
+    if (!std::exchange(first, false)) choose(kCheckNow);
+    const Window box = app_testing::focusedBox(display, "Information");
+    if (box == None) tray_test::screenshot(display, "gullrake-malformed-feed-box-missing.png");
+    ASSERT_NE(box, None) << "no box with the keyboard";
+    EXPECT_TRUE(app_testing::answerBox(display, box, answer, "gullrake-malformed-feed-box.png")) << "the box stayed up";
+  }
+  EXPECT_FALSE(app->waitForExit(0).has_value()) << "the program ended";
+  ASSERT_EQ(kill(app->pid(), SIGTERM), 0);
+  expectOrderedExit();
+}
+
+// The update check's error box answers Return and keypad Enter as "Try Again" (the information is
+// asked for once more, and the box comes back) and every other way a person closes it as "Later"
+// (nothing more is asked for until the next Check for Updates), at either speed.
+TEST_F(TrayRunWithTheUpdateServerFailing, TheUpdateErrorBoxTriesAgainOnReturnAndWaitsOnEveryClose) {
+  const std::vector<app_testing::BoxAnswer> retries = app_testing::boxAnswers(false);
+  const std::vector<app_testing::BoxAnswer> closes = app_testing::boxAnswers(true);
+  long checkRequests = 0;  // what one check asks for before its box
+  chooseCheckForUpdates();
+  for (const app_testing::BoxAnswer& answer : retries) {
+    SCOPED_TRACE(answer.name());
+    const Window box = app_testing::focusedBox(display, "Information");
+    ASSERT_NE(box, None) << "no box with the keyboard";
+    if (checkRequests == 0) checkRequests = updateRequests();
+    const long before = updateRequests();
+    EXPECT_TRUE(app_testing::answerBox(display, box, answer, "gullrake-update-error-box.png")) << "the box stayed up";
+    EXPECT_TRUE(waitFor([&] { return updateRequests() == before + 1; })) << "no second try";
+  }
+  for (const app_testing::BoxAnswer& answer : closes) {
+    SCOPED_TRACE(answer.name());
+    const Window box = app_testing::focusedBox(display, "Information");
+    ASSERT_NE(box, None) << "no box with the keyboard";
+    const long before = updateRequests();
+    EXPECT_TRUE(app_testing::answerBox(display, box, answer, "gullrake-update-error-box.png")) << "the box stayed up";
+    // The next check is the user's: only what one check asks for comes before its box.
+    chooseCheckForUpdates();
+    ASSERT_NE(app_testing::focusedBox(display, "Information"), None) << "the next check told nothing";
+    EXPECT_EQ(updateRequests(), before + checkRequests) << "the box tried again";
+  }
+  const Window last = app_testing::focusedBox(display, "Information");
+  ASSERT_NE(last, None);
+  EXPECT_TRUE(app_testing::answerBox(display, last, {app_testing::BoxAnswer::Way::Escape, gui_testing::Speed::Machine}, ""));
+  EXPECT_FALSE(app->waitForExit(0).has_value()) << "the program ended";
   ASSERT_EQ(kill(app->pid(), SIGTERM), 0);
   expectOrderedExit();
 }

@@ -33,15 +33,15 @@ MessageDialogButton* answerTo(MessageDialog& dialog, const std::string& press) {
   return dialog.ShowModal();
 }
 
-// Opened while another program has the keyboard (as from the tray), a box takes it: Return presses
-// its default button and Escape its Cancel button, sent through the X server; once answered it does
-// not come back when the program is active again.
-TEST(MessageDialog, ABoxTakesTheKeyboardAndAnswersReturnAndEscape) {
+// Opened while another program has the keyboard (as from the tray), a box takes it: Return and keypad
+// Enter press its default button and Escape its Cancel button, sent through the X server; once
+// answered it does not come back when the program is active again.
+TEST(MessageDialog, ABoxTakesTheKeyboardAndAnswersReturnKeypadEnterAndEscape) {
   gui_testing::launch();
   const struct {
     const char* key;
     const char* answer;
-  } cases[] = {{"Return", "Send"}, {"Escape", "Later"}};
+  } cases[] = {{"Return", "Send"}, {"KP_Enter", "Send"}, {"Escape", "Later"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.key);
     const unsigned long other = gui_testing::serverShowOtherWindow(600, 400);
