@@ -12,15 +12,16 @@
 
 namespace {
 
+// Never destroyed, as the armings: timers held by statics made before them go after them at exit.
 std::unordered_map<id, RunLoopTimer*>& owners() {
-  static std::unordered_map<id, RunLoopTimer*> map;
-  return map;
+  static auto* map = new std::unordered_map<id, RunLoopTimer*>;
+  return *map;
 }
 
 // The armed timers by the number of their arming, so in the order they were armed.
 std::map<std::uint64_t, RunLoopTimer*>& armings() {
-  static std::map<std::uint64_t, RunLoopTimer*> map;
-  return map;
+  static auto* map = new std::map<std::uint64_t, RunLoopTimer*>;
+  return *map;
 }
 std::uint64_t lastArming = 0;
 

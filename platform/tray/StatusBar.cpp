@@ -95,4 +95,6 @@ id StatusBar::shared() { return bar().object; }
 
 Recorder* StatusBar::recorder() { return bar().recorder; }
 
+bool StatusBar::showsItems() { return bar().backEnd != nullptr && bar().backEnd->showsItems(); }
+
 }  // namespace tray
