@@ -15,7 +15,6 @@ namespace tray {
 namespace {
 
 constexpr const char* kWatcher = "org.kde.StatusNotifierWatcher";
-constexpr Rgb kDarkForeground{0x24, 0x24, 0x24};
 
 std::string processName() {
   return objc::text(objc::send<id, "processName">(objc::send<id, "processInfo">(objc::cls<"NSProcessInfo">())));
@@ -93,9 +92,7 @@ NotifierItem::Hooks NotifierTray::hooksFor(id item) {
       if (items_.count(item)) x11_->popUpAt(objc::send<id, "menu">(item), x, y);
     });
   };
-  hooks.foreground = [this] {
-    return x11_->announcedForeground().value_or(kDarkForeground);
-  };
+  hooks.foreground = [this] { return x11_->announcedForeground(); };
   return hooks;
 }
 

@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <thread>
 #include <vector>
 
@@ -122,7 +123,7 @@ constexpr const char* kPanelLayout = R"(<?xml version="1.0" encoding="UTF-8"?>
       <property name="position" type="string" value="p=6;x=0;y=0"/>
       <property name="length" type="uint" value="100"/>
       <property name="position-locked" type="bool" value="true"/>
-      <property name="size" type="uint" value="32"/>
+      <property name="size" type="uint" value="32"/>%BACKGROUND%
       <property name="plugin-ids" type="array"><value type="int" value="1"/></property>
     </property>
   </property>
@@ -136,15 +137,24 @@ constexpr const char* kPanelLayout = R"(<?xml version="1.0" encoding="UTF-8"?>
 
 bool panelInstalled() { return onPath("xfce4-panel") && !settingsDaemon().empty(); }
 
-std::optional<StatusPanel> startPanel(const std::function<bool()>& ready) {
+std::optional<StatusPanel> startPanel(const std::function<bool()>& ready, std::optional<Pixel> background) {
   const char* configHome = std::getenv("XDG_CONFIG_HOME");
   const auto folder = std::filesystem::path(configHome ? configHome : testing_support::Sandbox::current().home() / ".config") /
                       "xfce4/xfconf/xfce-perchannel-xml";
   std::filesystem::create_directories(folder);
-  if (!std::filesystem::exists(folder / "xfce4-panel.xml")) {
-    FILE* file = std::fopen((folder / "xfce4-panel.xml").c_str(), "w");
-    std::fputs(kPanelLayout, file);
-    std::fclose(file);
+  if (background || !std::filesystem::exists(folder / "xfce4-panel.xml")) {
+    std::string layout = kPanelLayout;
+    std::string painted;
+    if (background) {
+      painted = R"(
+      <property name="background-style" type="uint" value="1"/>
+      <property name="background-rgba" type="array">)";
+      for (int channel : {background->red, background->green, background->blue, 255})
+        painted += "<value type=\"double\" value=\"" + std::to_string(channel / 255.0) + "\"/>";
+      painted += "</property>";
+    }
+    layout.replace(layout.find("%BACKGROUND%"), 12, painted);
+    std::ofstream(folder / "xfce4-panel.xml") << layout;
   }
   StatusPanel running;
   // No accessibility bus of its own: it would outlive the test.
