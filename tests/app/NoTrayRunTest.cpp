@@ -44,6 +44,7 @@ class NoTrayRun : public testing::Test {
     if (app != nullptr) {
       kill(app->pid(), SIGTERM);
       EXPECT_EQ(app->readLine(20), "Gullrake quit");
+      EXPECT_EQ(app->waitForExit(20), std::optional<int>(0));
       app.reset();
     }
     if (display != nullptr) XCloseDisplay(display);
