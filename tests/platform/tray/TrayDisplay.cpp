@@ -113,7 +113,8 @@ std::string settingsDaemon() {
   return "";
 }
 
-// One panel at the top, as wide as the screen, with only the status tray on it.
+// One panel at the top, as wide as the screen, with only the status tray on it; %BACKGROUND% holds
+// the properties of a background of its own.
 constexpr const char* kPanelLayout = R"(<?xml version="1.0" encoding="UTF-8"?>
 <channel name="xfce4-panel" version="1.0">
   <property name="configver" type="int" value="2"/>
@@ -142,20 +143,19 @@ std::optional<StatusPanel> startPanel(const std::function<bool()>& ready, std::o
   const auto folder = std::filesystem::path(configHome ? configHome : testing_support::Sandbox::current().home() / ".config") /
                       "xfce4/xfconf/xfce-perchannel-xml";
   std::filesystem::create_directories(folder);
-  if (background || !std::filesystem::exists(folder / "xfce4-panel.xml")) {
-    std::string layout = kPanelLayout;
-    std::string painted;
-    if (background) {
-      painted = R"(
+  // Written anew each time: a panel started before with another background leaves its layout behind.
+  std::string layout = kPanelLayout;
+  std::string painted;
+  if (background) {
+    painted = R"(
       <property name="background-style" type="uint" value="1"/>
       <property name="background-rgba" type="array">)";
-      for (int channel : {background->red, background->green, background->blue, 255})
-        painted += "<value type=\"double\" value=\"" + std::to_string(channel / 255.0) + "\"/>";
-      painted += "</property>";
-    }
-    layout.replace(layout.find("%BACKGROUND%"), 12, painted);
-    std::ofstream(folder / "xfce4-panel.xml") << layout;
+    for (int channel : {background->red, background->green, background->blue, 255})
+      painted += "<value type=\"double\" value=\"" + std::to_string(channel / 255.0) + "\"/>";
+    painted += "</property>";
   }
+  layout.replace(layout.find("%BACKGROUND%"), 12, painted);
+  std::ofstream(folder / "xfce4-panel.xml") << layout;
   StatusPanel running;
   // No accessibility bus of its own: it would outlive the test.
   const std::vector<std::string> quiet{"env", "NO_AT_BRIDGE=1", "GTK_A11Y=none"};
