@@ -49,26 +49,27 @@ std::optional<std::string> askWhileServing(const fs::path& path, const std::stri
   return answer;
 }
 
-// A socket connected to `path`, or -1.
-int connectTo(const fs::path& path) {
+// `act` (connect or bind) on a new socket at `path`; the socket, or -1 when `act` failed.
+template <class Act>
+int socketAt(const fs::path& path, Act act) {
   sockaddr_un address{};
   address.sun_family = AF_UNIX;
   std::strncpy(address.sun_path, path.c_str(), sizeof(address.sun_path) - 1);
   const int descriptor = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-  if (connect(descriptor, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) != 0) {
+  if (act(descriptor, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) != 0) {
     close(descriptor);
     return -1;
   }
   return descriptor;
 }
 
+// A socket connected to `path`, or -1.
+int connectTo(const fs::path& path) { return socketAt(path, connect); }
+
 // A socket bound (not yet listening) at `path`.
 int boundAt(const fs::path& path) {
-  sockaddr_un address{};
-  address.sun_family = AF_UNIX;
-  std::strncpy(address.sun_path, path.c_str(), sizeof(address.sun_path) - 1);
-  const int descriptor = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-  EXPECT_EQ(bind(descriptor, reinterpret_cast<const sockaddr*>(&address), sizeof(address)), 0) << path;
+  const int descriptor = socketAt(path, bind);
+  EXPECT_NE(descriptor, -1) << path;
   return descriptor;
 }
 
