@@ -13,7 +13,10 @@
 #include "ui/menus/MainMenubar.h"
 #include "ui/preferences/wndPreferences.h"
 
-App::App() = default;
+App::App() {
+  PreferencesSoon.Period(0);
+  PreferencesSoon.Action = [this] { ShowPreferences(); };
+}
 
 App::~App() = default;
 
@@ -30,10 +33,20 @@ void App::Event_Open() {
   GurkCore::StartTimer();
   auto& prefs = AppSettings::Prefs();
   if (prefs.Value("FirstBoot", true).BooleanValue()) {
-    wndPreferences::Implicit()->Show();
-    Cocoa::NSApplication::App()->Activate(true);
+    ShowPreferences();
     prefs.Value("FirstBoot") = false;
   }
+}
+
+void App::ShowPreferences() {
+  wndPreferences::Implicit()->Show();
+  Cocoa::NSApplication::App()->Activate(true);
+}
+
+bool App::Event_Reopen() {
+  Application::Event_Reopen();
+  PreferencesSoon.Mode(Timer::Modes::Single);
+  return true;
 }
 
 void App::Event_Close() {

@@ -6,6 +6,7 @@
 #include "engine/EngineApp.h"
 #include "platform/framework/Application.h"
 #include "platform/framework/Dictionary.h"
+#include "platform/framework/Timer.h"
 
 #include <memory>
 #include <string>
@@ -26,6 +27,8 @@ class App : public Application, public EngineApp {
   void Event_EnableMenuItems() override;
   void Event_Open() override;
   bool Event_UnhandledException(const RuntimeException& error) override;
+  // The preferences window comes forward: the way in where no tray shows the status item.
+  bool Event_Reopen() override;
 
   void UpdateLastChecked() override;
   void UpdateStatusIcon(bool newItems) override;
@@ -41,6 +44,8 @@ class App : public Application, public EngineApp {
   std::string TimerStatusTitle() const;
 
  private:
+  // Shows the preferences window in front, taking activation from whichever application has it.
+  void ShowPreferences();
   void CreateStatusItem();
   void StatusItemHandler(const std::shared_ptr<Cocoa::NSMenuItem>& item);
   std::shared_ptr<Cocoa::NSMenu> HelpMenu();
@@ -58,4 +63,6 @@ class App : public Application, public EngineApp {
   std::vector<std::pair<std::string, std::string>> RecentLines;
   // The Recent menu last put in the status menu.
   std::shared_ptr<Cocoa::NSMenu> RecentShown;
+  // Shows the preferences window on the next pass, for Reopen.
+  Timer PreferencesSoon;
 };

@@ -1,11 +1,34 @@
 #include "app/InstanceLock.h"
 
+#include "platform/framework/Application.h"
+#include "platform/framework/RequestSocket.h"
+#include "platform/tray/StatusBar.h"
+
 #include <cerrno>
 #include <fcntl.h>
+#include <string>
 #include <sys/file.h>
 #include <unistd.h>
 
-InstanceLock::InstanceLock(const std::filesystem::path& file) {
+namespace {
+
+constexpr const char* kReopen = "reopen";
+constexpr const char* kShown = "shown";
+// Long enough for a busy holder: an answer that comes later counts as none.
+constexpr int kAnswerMilliseconds = 10000;
+
+std::string answer(const std::string& request) {
+  if (request != kReopen) return "unknown";
+  // The status item's menu is the way in where a tray shows it.
+  if (tray::StatusBar::showsItems()) return "tray";
+  Application* application = Application::Current();
+  return application != nullptr && application->Event_Reopen() ? kShown : "not shown";
+}
+
+}  // namespace
+
+InstanceLock::InstanceLock(const std::filesystem::path& file)
+    : socket_(std::filesystem::path(file).replace_extension(".socket")) {
   int descriptor = open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
   if (descriptor < 0) return;
   if (flock(descriptor, LOCK_EX | LOCK_NB) != 0) {
@@ -15,9 +38,12 @@ InstanceLock::InstanceLock(const std::filesystem::path& file) {
   }
   descriptor_ = descriptor;
   held() = file;
+  answering_ = std::make_unique<RequestSocket>(socket_, answer);
 }
 
 InstanceLock::~InstanceLock() {
+  // The socket goes while the lock is held: the next holder's is not this one's to remove.
+  answering_.reset();
   if (descriptor_ < 0) return;
   close(descriptor_);
   held().clear();
@@ -29,3 +55,7 @@ std::filesystem::path& InstanceLock::held() {
 }
 
 const std::filesystem::path& InstanceLock::HeldFile() { return held(); }
+
+bool InstanceLock::HolderShowsAWindow() const {
+  return heldElsewhere_ && RequestSocket::Ask(socket_, kReopen, kAnswerMilliseconds) == kShown;
+}

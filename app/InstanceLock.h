@@ -1,9 +1,13 @@
 // The lock that tells one running instance of the program from a second one on the same account:
 // an exclusive lock on a file in the program's data folder, held until the process ends (the
-// system lets go of it however the process ends).
+// system lets go of it however the process ends). The holder answers a later start through a socket
+// beside the lock: where no tray shows its status item, it brings its preferences window forward.
 #pragma once
 
 #include <filesystem>
+#include <memory>
+
+class RequestSocket;
 
 class InstanceLock {
  public:
@@ -15,12 +19,17 @@ class InstanceLock {
 
   // Whether another process holds the lock. A file that cannot be opened is held by none.
   bool HeldElsewhere() const { return heldElsewhere_; }
+  // Asks the holder to reopen; whether it brings a window forward (it does not where a tray shows
+  // its status item, nor when it does not answer within a few seconds).
+  bool HolderShowsAWindow() const;
   // The file whose lock this process holds; empty when it holds none.
   static const std::filesystem::path& HeldFile();
 
  private:
   static std::filesystem::path& held();
 
+  std::filesystem::path socket_;
   int descriptor_ = -1;
   bool heldElsewhere_ = false;
+  std::unique_ptr<RequestSocket> answering_;
 };

@@ -47,6 +47,11 @@ int main(int argc, char** argv) {
   // A second instance on the account would fetch every item the first one fetches.
   auto support = AppSettings::SupportFolder();
   InstanceLock instance(support ? support->Path() / "Gullrake.lock" : std::filesystem::path());
+  if (instance.HolderShowsAWindow()) {
+    announce("Gullrake is running already: it brings its preferences window forward");
+    closelog();
+    return 0;
+  }
   if (instance.HeldElsewhere()) {
     announce("Gullrake is running already: this one quits without checking the feeds");
     // Started from a menu, a second instance would otherwise seem to do nothing.

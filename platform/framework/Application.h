@@ -49,6 +49,9 @@ class Application {
   std::function<void()> EnableMenuItems;
   // Answers True when the error is handled; otherwise the application reports it and quits.
   std::function<bool(const RuntimeException&)> UnhandledException;
+  // The user asked for the running program again: started it a second time, or chose a notification
+  // that stands for it. Answers whether a window comes forward for it (from the event loop, soon).
+  std::function<bool()> Reopen;
 
   virtual void Event_Open() {
     if (Open) Open();
@@ -62,6 +65,7 @@ class Application {
   virtual bool Event_UnhandledException(const RuntimeException& error) {
     return UnhandledException ? UnhandledException(error) : false;
   }
+  virtual bool Event_Reopen() { return Reopen ? Reopen() : false; }
 
  private:
   void handleUnhandled(std::exception_ptr failure);

@@ -91,6 +91,7 @@ void NotificationBus::Disconnect() {
   }
   server_.clear();
   received_.clear();
+  chosen_.clear();
 }
 
 bool NotificationBus::connected() {
@@ -132,7 +133,8 @@ NotificationBus::Server NotificationBus::askServer() {
   return markup ? Server::ReadsMarkup : Server::ReadsText;
 }
 
-std::uint32_t NotificationBus::Notify(const NotificationRequest& request) {
+std::uint32_t NotificationBus::Notify(const NotificationRequest& request,
+                                      std::function<void(const std::string& action)> chosen) {
   if (!connected()) return 0;
   const Server server = askServer();
   if (server == Server::Absent) return 0;
@@ -144,10 +146,12 @@ std::uint32_t NotificationBus::Notify(const NotificationRequest& request) {
   server_ = senderOf(reply);
   if (!dbus_message_get_args(reply, nullptr, DBUS_TYPE_UINT32, &id, DBUS_TYPE_INVALID)) id = 0;
   dbus_message_unref(reply);
+  if (id != 0 && chosen) chosen_[id] = std::move(chosen);
   return id;
 }
 
 void NotificationBus::Close(std::uint32_t id) {
+  chosen_.erase(id);
   if (id == 0 || bus_ == nullptr || !bus_->connected()) return;
   DBusMessage* message = serverCall("CloseNotification");
   const dbus_uint32_t closed = id;
@@ -179,8 +183,16 @@ void NotificationBus::served() {
   if (!bus_->connected()) Disconnect();
   // The handlers run after the bus is left alone: they may post notifications themselves.
   for (const Signal& signal : signals) {
-    if (signal.closed && Closed) Closed(signal.id);
-    if (!signal.closed && ActionInvoked) ActionInvoked(signal.id, signal.action);
+    auto own = chosen_.find(signal.id);
+    if (own == chosen_.end()) {
+      if (signal.closed && Closed) Closed(signal.id);
+      if (!signal.closed && ActionInvoked) ActionInvoked(signal.id, signal.action);
+    } else if (signal.closed) {
+      chosen_.erase(own);
+    } else {
+      const auto chosen = own->second;  // it may close the notification itself
+      chosen(signal.action);
+    }
   }
   serving_ = false;
 }

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <utility>
@@ -38,8 +39,10 @@ class NotificationBus {
   NotificationBus(const NotificationBus&) = delete;
   NotificationBus& operator=(const NotificationBus&) = delete;
 
-  // The server's id of the shown notification; 0 when nothing was shown.
-  std::uint32_t Notify(const NotificationRequest& request);
+  // The server's id of the shown notification; 0 when nothing was shown. The actions the user chooses
+  // in it go to `chosen` when given, else to ActionInvoked.
+  std::uint32_t Notify(const NotificationRequest& request,
+                       std::function<void(const std::string& action)> chosen = nullptr);
   // Asks the server to close a notification; answers at once.
   void Close(std::uint32_t id);
   // Forgets the connection; the next call connects again.
@@ -72,6 +75,7 @@ class NotificationBus {
   std::string server_;  // the unique bus name of the server that answered last
   bool complained_ = false;
   std::vector<Signal> received_;
+  std::map<std::uint32_t, std::function<void(const std::string& action)>> chosen_;  // by the server's id
 };
 
 }  // namespace shims

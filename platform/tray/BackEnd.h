@@ -20,6 +20,8 @@ class BackEnd {
   virtual void popUp(id item, id menu) = 0;
   // The item leaves the bar; nothing of it is shown or chosen afterwards.
   virtual void removed(id item) = 0;
+  // Whether the items show where the user reaches them now.
+  virtual bool showsItems() const = 0;
 
   // Whether `image` is marked as a template (black and alpha, to be recoloured).
   static bool isTemplate(id image);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <vector>
 
 namespace tray {
 
@@ -79,6 +80,35 @@ void IconPicture::copyPixels(id bitmap, cairo_surface_t* surface) {
       out[x] = (a << 24) | (r << 16) | (g << 8) | b;
     }
   }
+}
+
+void IconPicture::outline(cairo_surface_t* surface, Rgb colour, int width) {
+  cairo_surface_flush(surface);
+  const int stride = cairo_image_surface_get_stride(surface);
+  const int columns = cairo_image_surface_get_width(surface), rows = cairo_image_surface_get_height(surface);
+  unsigned char* data = cairo_image_surface_get_data(surface);
+  const auto at = [&](int x, int y) -> std::uint32_t& { return reinterpret_cast<std::uint32_t*>(data + y * stride)[x]; };
+  // The band's alpha at each pixel: the most opaque pixel of the picture within `width` of it.
+  std::vector<unsigned> band(static_cast<std::size_t>(columns) * rows, 0);
+  for (int y = 0; y < rows; ++y)
+    for (int x = 0; x < columns; ++x)
+      for (int dy = -width; dy <= width; ++dy)
+        for (int dx = -width; dx <= width; ++dx) {
+          const int nx = x + dx, ny = y + dy;
+          if (nx < 0 || ny < 0 || nx >= columns || ny >= rows || dx * dx + dy * dy > width * width + width) continue;
+          auto& alpha = band[static_cast<std::size_t>(y) * columns + x];
+          alpha = std::max(alpha, at(nx, ny) >> 24);
+        }
+  // The picture over the band, premultiplied.
+  for (int y = 0; y < rows; ++y)
+    for (int x = 0; x < columns; ++x) {
+      const std::uint32_t over = at(x, y);
+      const unsigned below = band[static_cast<std::size_t>(y) * columns + x] * (255 - (over >> 24)) / 255;
+      const std::uint32_t under = (below << 24) | (premultiplied(colour.red, below) << 16) |
+                                  (premultiplied(colour.green, below) << 8) | premultiplied(colour.blue, below);
+      at(x, y) = over + under;  // no channel overflows: each is at most its alpha, and the alphas add to 255 at most
+    }
+  cairo_surface_mark_dirty(surface);
 }
 
 void IconPicture::recolour(cairo_surface_t* surface, Rgb foreground) {

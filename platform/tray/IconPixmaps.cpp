@@ -27,6 +27,22 @@ Pixmap fromSurface(cairo_surface_t* surface, int size) {
   return made;
 }
 
+// The template in the unannounced colours, drawn inside its outline's width so that the outline
+// surrounds it whole.
+cairo_surface_t* outlined(id image, int size) {
+  const int width = std::max(1, size / 16);
+  cairo_surface_t* inner = IconPicture::render(image, size - 2 * width, true, IconPixmaps::kUnannouncedForeground);
+  if (inner == nullptr) return nullptr;
+  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, size, size);
+  cairo_t* cr = cairo_create(surface);
+  cairo_set_source_surface(cr, inner, width, width);
+  cairo_paint(cr);
+  cairo_destroy(cr);
+  cairo_surface_destroy(inner);
+  IconPicture::outline(surface, IconPixmaps::kUnannouncedOutline, width);
+  return surface;
+}
+
 cairo_status_t appendBytes(void* closure, const unsigned char* data, unsigned int length) {
   auto* into = static_cast<std::vector<std::uint8_t>*>(closure);
   into->insert(into->end(), data, data + length);
@@ -35,10 +51,12 @@ cairo_status_t appendBytes(void* closure, const unsigned char* data, unsigned in
 
 }  // namespace
 
-std::vector<Pixmap> IconPixmaps::of(id image, bool asTemplate, Rgb foreground) {
+std::vector<Pixmap> IconPixmaps::of(id image, bool asTemplate, std::optional<Rgb> foreground) {
   std::vector<Pixmap> pixmaps;
   for (int size : kSizes) {
-    cairo_surface_t* surface = IconPicture::render(image, size, asTemplate, foreground);
+    cairo_surface_t* surface = asTemplate && !foreground
+                                   ? outlined(image, size)
+                                   : IconPicture::render(image, size, asTemplate, foreground.value_or(Rgb{}));
     if (surface == nullptr) return {};
     pixmaps.push_back(fromSurface(surface, size));
     cairo_surface_destroy(surface);

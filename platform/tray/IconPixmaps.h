@@ -5,6 +5,7 @@
 #include "platform/tray/IconPicture.h"
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace tray {
@@ -17,8 +18,14 @@ struct Pixmap {
 class IconPixmaps {
  public:
   static constexpr int kSizes[] = {16, 22, 24, 32, 48};
-  // `image` at each of kSizes (none for a nil or empty image); a template image in `foreground`.
-  static std::vector<Pixmap> of(id image, bool asTemplate, Rgb foreground);
+  // Where the host announces no colour for a template image: light in a dark outline, which differs
+  // clearly from dark and light panels alike.
+  static constexpr Rgb kUnannouncedForeground{0xf0, 0xf0, 0xf0};
+  static constexpr Rgb kUnannouncedOutline{0x10, 0x10, 0x10};
+
+  // `image` at each of kSizes (none for a nil or empty image); a template image in `foreground`, or,
+  // for none, in the unannounced colours.
+  static std::vector<Pixmap> of(id image, bool asTemplate, std::optional<Rgb> foreground);
   // `image` drawn at `size` as a PNG file's bytes; none for a nil or empty image.
   static std::vector<std::uint8_t> png(id image, int size);
 };

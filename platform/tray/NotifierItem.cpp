@@ -67,7 +67,7 @@ bool NotifierItem::registerItem() {
 void NotifierItem::readPictures() {
   id image = objc::send<id, "image">(item_);
   const bool asTemplate = BackEnd::isTemplate(image);
-  icon_ = IconPixmaps::of(image, asTemplate, asTemplate ? hooks_.foreground() : Rgb{});
+  icon_ = IconPixmaps::of(image, asTemplate, asTemplate ? hooks_.foreground() : std::nullopt);
   attention_ = attentionWanted(item_);
   attentionIcon_ = attention_ ? icon_ : std::vector<Pixmap>{};
 }

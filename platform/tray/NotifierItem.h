@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,7 +29,7 @@ class NotifierItem {
   struct Hooks {
     std::function<void(id menuItem)> choose;
     std::function<void(int x, int y)> popUp;
-    std::function<Rgb()> foreground;  // what a template picture is drawn in
+    std::function<std::optional<Rgb>()> foreground;  // what a template picture is drawn in, if announced
   };
   // nullptr when the bus cannot be reached or the watcher refuses the item.
   static std::unique_ptr<NotifierItem> make(id item, Hooks hooks);

@@ -1,5 +1,6 @@
 #include "platform/tray/NotifierTray.h"
 
+#include "platform/framework/Application.h"
 #include "platform/framework/RunLoopTimer.h"
 #include "platform/framework/SessionBus.h"
 #include "platform/objc/Strings.h"
@@ -14,7 +15,6 @@ namespace tray {
 namespace {
 
 constexpr const char* kWatcher = "org.kde.StatusNotifierWatcher";
-constexpr Rgb kDarkForeground{0x24, 0x24, 0x24};
 
 std::string processName() {
   return objc::text(objc::send<id, "processName">(objc::send<id, "processInfo">(objc::cls<"NSProcessInfo">())));
@@ -92,9 +92,7 @@ NotifierItem::Hooks NotifierTray::hooksFor(id item) {
       if (items_.count(item)) x11_->popUpAt(objc::send<id, "menu">(item), x, y);
     });
   };
-  hooks.foreground = [this] {
-    return x11_->announcedForeground().value_or(kDarkForeground);
-  };
+  hooks.foreground = [this] { return x11_->announcedForeground(); };
   return hooks;
 }
 
@@ -112,18 +110,28 @@ void NotifierTray::placeAll(bool watcherChanged) {
   tellIfNowhere();
 }
 
-void NotifierTray::tellIfNowhere() {
-  if (toldNowhere_ || items_.empty()) return;
+bool NotifierTray::showsItems() const {
   for (const auto& [item, shown] : items_)
-    if (shown != nullptr) return;
-  if (x11_->hasHost()) return;
+    if (shown != nullptr) return true;
+  return x11_->hasHost();
+}
+
+void NotifierTray::tellIfNowhere() {
+  if (toldNowhere_ || items_.empty() || showsItems()) return;
   toldNowhere_ = true;
   shims::NotificationRequest request;
   request.applicationName = processName();
   request.summary = "No tray found";
   request.body = "Neither a status notifier host nor a system tray is running, so " + processName() +
-                 " shows no icon. It keeps running; its windows open as usual.";
-  shims::NotificationBus::Shared().Notify(request);
+                 " shows no icon. It keeps running: choose this notification, or start " + processName() +
+                 " again, to open its window.";
+  request.actions.emplace_back("default", "Open");
+  shims::NotificationBus::Shared().Notify(request, [this](const std::string& action) {
+    if (action != "default") return;
+    later([] {
+      if (Application* application = Application::Current()) application->Event_Reopen();
+    });
+  });
 }
 
 void NotifierTray::added(id item) {

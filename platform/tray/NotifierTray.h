@@ -2,7 +2,8 @@
 // on the session bus with a host registered) when there is one, to the X11 system tray otherwise, and
 // moves between them as the watcher comes and goes; the item itself keeps its menu and pictures, so
 // nothing is lost on the way. With neither a host nor an X11 tray, the user is told once by a
-// notification; the program goes on without its icon.
+// notification, which stands for the program: choosing it asks the application to reopen. The program
+// goes on without its icon.
 #pragma once
 
 #include "platform/tray/BackEnd.h"
@@ -32,6 +33,8 @@ class NotifierTray : public BackEnd {
   void menuChanged(id item) override;
   void popUp(id item, id menu) override;
   void removed(id item) override;
+  // On the status notifier host, or in the X11 tray.
+  bool showsItems() const override;
 
   // Whether `item` is shown by the status notifier host now.
   bool onHost(id item) const;

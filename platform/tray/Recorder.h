@@ -29,6 +29,8 @@ class Recorder : public BackEnd {
   void menuChanged(id item) override;
   void popUp(id item, id menu) override;
   void removed(id item) override;
+  // Recorded counts as shown.
+  bool showsItems() const override { return true; }
 
   // What is shown for `item`; nothing once it was removed or when it was never added.
   std::optional<Shown> shown(id item) const;

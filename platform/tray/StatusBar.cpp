@@ -97,4 +97,6 @@ id StatusBar::shared() { return bar().object; }
 
 Recorder* StatusBar::recorder() { return bar().recorder; }
 
+bool StatusBar::showsItems() { return bar().backEnd != nullptr && bar().backEnd->showsItems(); }
+
 }  // namespace tray

@@ -19,6 +19,8 @@ class StatusBar {
   static id shared();
   // The recorder when it was chosen, else nullptr.
   static Recorder* recorder();
+  // Whether the bar's items show where the user reaches them (false before install).
+  static bool showsItems();
 };
 
 inline void installStatusBar() { StatusBar::install(); }

@@ -23,6 +23,7 @@ class SystemTray : public BackEnd {
   void menuChanged(id item) override;
   void popUp(id item, id menu) override;
   void removed(id item) override;
+  bool showsItems() const override { return hasHost(); }
 
   // Whether a tray host owns the tray selection now.
   bool hasHost() const;

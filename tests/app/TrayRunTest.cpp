@@ -31,6 +31,7 @@
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -373,6 +374,15 @@ TEST_F(TrayRun, IconShowsItsTipAndMenuAndQuitEndsTheProgram) {
 
 // Under the display's window manager the menu is closed each way a person closes it, and opens again
 // after each.
+// With its icon in the tray, the status menu is the way in: a second start says the program runs
+// already and brings no window forward.
+TEST_F(TrayRun, ASecondStartLeavesTheWayInToTheTray) {
+  testing_support::ChildProcess again({GULLRAKE_BUNDLE_DIR "/Gullrake"});
+  EXPECT_EQ(again.readLine(60), "Gullrake is running already: this one quits without checking the feeds");
+  EXPECT_EQ(again.waitForExit(30), std::optional<int>(0));
+  EXPECT_EQ(tray_test::namedWindow(display, "Preferences"), None);
+}
+
 TEST_F(TrayRun, UnderAWindowManagerEveryWayOfClosingTheMenuEndsItsTracking) {
   const auto closed = [&] { return waitFor([&] { return tray_test::tallWindow(display, 200) == None; }, 10); };
   const std::vector<std::pair<const char*, std::function<void()>>> ways = {

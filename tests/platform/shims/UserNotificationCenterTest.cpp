@@ -264,6 +264,28 @@ TEST_F(WithServer, ActivationTellsTheDelegateHowTheUserActivated) {
   }
 }
 
+// A notification posted on the bus with a handler of its own: its actions reach that handler, not
+// the centre; the centre's own still reach the delegate.
+TEST_F(WithServer, ANotificationWithItsOwnHandlerKeepsItsActionsFromTheCentre) {
+  NotificationServer server;
+  id notification = deliver({"Title"});
+  const auto centres = static_cast<unsigned>(server.nextCall()->Value("id").IntegerValue());
+  std::vector<std::string> chosen;
+  shims::NotificationRequest request;
+  request.summary = "Own";
+  request.actions.emplace_back("default", "Open");
+  const std::uint32_t own =
+      shims::NotificationBus::Shared().Notify(request, [&](const std::string& action) { chosen.push_back(action); });
+  EXPECT_EQ(server.nextCall()->Value("id").IntegerValue(), own);
+  server.invoke(own, "default");
+  server.invoke(centres, "default");
+  ASSERT_TRUE(serveUntil([] { return callbacks().size() == 2; }));
+  EXPECT_EQ(chosen, std::vector<std::string>{"default"});
+  EXPECT_EQ(callbacks()[1].what, "activate");
+  EXPECT_EQ(callbacks()[1].notification, notification);
+  objc::send<void, "release">(notification);
+}
+
 TEST_F(WithServer, SignalsFromAnotherClientOrForUnknownIdsChangeNothing) {
   NotificationServer server;
   id notification = deliver({"Title"});

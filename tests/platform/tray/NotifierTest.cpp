@@ -18,7 +18,9 @@
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -388,6 +390,59 @@ TEST_F(NotifierInAFreshProcess, IconMovesToTheX11TrayWhenTheWatcherGoesAndBackWh
   EXPECT_TRUE(waitFor([&] { return redInPanel().has_value(); }));
   EXPECT_EQ(client->property(name, "/StatusNotifierItem", kItemInterface, "Status").text, "NeedsAttention");
   EXPECT_EQ(labels(layout(name)).front(), "Check Now");
+}
+
+// A panel that announces no colour for the icons it shows, as every status notifier host of a Wayland
+// session does: the X11 tray, whose host announces one, becomes another client's that announces none.
+class UnannouncedColoursInAFreshProcess : public NotifierInAFreshProcess {
+ protected:
+  void SetUp() override {
+    panelAtStart = false;
+    NotifierInAFreshProcess::SetUp();
+  }
+
+  // Takes the X11 tray's selection from the panel for a window that announces no colours.
+  void takeTheX11Tray() {
+    if (trayOwner == None) trayOwner = XCreateSimpleWindow(display, root, 0, 0, 1, 1, 0, 0, 0);
+    const Atom selection = XInternAtom(display, "_NET_SYSTEM_TRAY_S0", False);
+    XSetSelectionOwner(display, selection, trayOwner, CurrentTime);
+    XSync(display, False);
+    ASSERT_EQ(XGetSelectionOwner(display, selection), trayOwner);
+  }
+
+  // The panel's pixels that differ clearly from its background (the colour at its right end): at
+  // least 96 levels of luminance.
+  int clearPixels() {
+    const int width = DisplayWidth(display, DefaultScreen(display));
+    const auto pixels = tray_test::pixelsIn(display, root, 0, 0, width, 32);
+    if (pixels.empty()) return 0;
+    const auto luminance = [](const Pixel& p) { return (p.red * 299 + p.green * 587 + p.blue * 114) / 1000; };
+    const int background = luminance(pixels[static_cast<std::size_t>(width) * 16 + width - 4]);
+    return static_cast<int>(
+        std::ranges::count_if(pixels, [&](const Pixel& p) { return std::abs(luminance(p) - background) >= 96; }));
+  }
+
+  Window trayOwner = None;
+};
+
+// A template picture, which takes the colour a host announces, reads where none is announced on a
+// dark panel as on a light one.
+TEST_F(UnannouncedColoursInAFreshProcess, TheTemplateIconDiffersClearlyFromDarkAndLightPanels) {
+  if (!here) return;
+  for (const Pixel& background : {Pixel{0x22, 0x22, 0x22}, Pixel{0xee, 0xee, 0xee}}) {
+    const bool dark = background.red < 0x80;
+    SCOPED_TRACE(dark ? "dark panel" : "light panel");
+    panel = tray_test::startPanel([this] { return client->hostRegistered(); }, background);
+    ASSERT_TRUE(panel.has_value());
+    ASSERT_FALSE(registeredItem().empty());
+    ASSERT_NO_FATAL_FAILURE(takeTheX11Tray());
+    objc::send<void, "setImage:">(item, tray_test::filledImage(tray_test::templateImageClass(), 0, 0, 0, 8));
+    const bool drawn = waitFor([&] { return clearPixels() >= 40; });
+    tray_test::screenshot(display, dark ? "notifier-template-dark-panel.png" : "notifier-template-light-panel.png");
+    EXPECT_TRUE(drawn) << clearPixels() << " pixels differ clearly from the panel";
+    tray_test::stopPanel(*panel);
+    panel.reset();
+  }
 }
 
 class NoTrayInAFreshProcess : public NotifierInAFreshProcess {

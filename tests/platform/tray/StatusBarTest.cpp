@@ -170,20 +170,13 @@ TEST_F(StatusBarTest, SettingTheSameMenuAgainRefreshesAndRoutesReplacedItems) {
   EXPECT_EQ(choices()[0].tag, 15);
 }
 
-Class templateImageClass() {
-  static Class made = objc::ClassBuilder("GRTestTemplateImage", "NSImage")
-                          .method("isTemplate", objc::implementation(+[](id, SEL) -> BOOL { return YES; }), "C@:")
-                          .registerClass();
-  return made;
-}
-
 id newImage(Class kind) {
   return objc::send<id, "initWithSize:">(objc::send<id, "alloc">(kind), Size{16, 16});
 }
 
 TEST_F(StatusBarTest, ImageAndToolTipUpdatesAreRecorded) {
   id plain = newImage(objc::cls<"NSImage">());
-  id marked = newImage(templateImageClass());
+  id marked = newImage(tray_test::templateImageClass());
   objc::send<void, "setImage:">(item, plain);
   EXPECT_EQ(shown().image, plain);
   EXPECT_FALSE(shown().imageIsTemplate);

@@ -95,6 +95,13 @@ id filledImage(Class kind, std::uint8_t red, std::uint8_t green, std::uint8_t bl
   return objc::send<id, "autorelease">(image);
 }
 
+Class templateImageClass() {
+  static Class made = objc::ClassBuilder("GRTestTemplateImage", "NSImage")
+                          .method("isTemplate", objc::implementation(+[](id, SEL) -> BOOL { return YES; }), "C@:")
+                          .registerClass();
+  return made;
+}
+
 id startApplicationWithStatusBar() {
   id defaults = objc::send<id, "standardUserDefaults">(objc::cls<"NSUserDefaults">());
   objc::send<void, "setBool:forKey:">(defaults, static_cast<BOOL>(YES), objc::string("GSSuppressAppIcon"));

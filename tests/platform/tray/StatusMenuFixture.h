@@ -39,6 +39,8 @@ id recentMenu(const std::vector<std::string>& titles);
 // A 16 x 16 picture of class `kind` (an NSImage class): its top `opaqueRows` rows opaque in the colour,
 // the rest transparent.
 id filledImage(Class kind, std::uint8_t red, std::uint8_t green, std::uint8_t blue, int opaqueRows);
+// An NSImage class whose pictures are marked as templates.
+Class templateImageClass();
 
 // The shared application with no icon window of its own, and the status bar installed; answers NSApp.
 id startApplicationWithStatusBar();

@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <thread>
 #include <vector>
 
@@ -112,7 +113,8 @@ std::string settingsDaemon() {
   return "";
 }
 
-// One panel at the top, as wide as the screen, with only the status tray on it.
+// One panel at the top, as wide as the screen, with only the status tray on it; %BACKGROUND% holds
+// the properties of a background of its own.
 constexpr const char* kPanelLayout = R"(<?xml version="1.0" encoding="UTF-8"?>
 <channel name="xfce4-panel" version="1.0">
   <property name="configver" type="int" value="2"/>
@@ -122,7 +124,7 @@ constexpr const char* kPanelLayout = R"(<?xml version="1.0" encoding="UTF-8"?>
       <property name="position" type="string" value="p=6;x=0;y=0"/>
       <property name="length" type="uint" value="100"/>
       <property name="position-locked" type="bool" value="true"/>
-      <property name="size" type="uint" value="32"/>
+      <property name="size" type="uint" value="32"/>%BACKGROUND%
       <property name="plugin-ids" type="array"><value type="int" value="1"/></property>
     </property>
   </property>
@@ -136,16 +138,24 @@ constexpr const char* kPanelLayout = R"(<?xml version="1.0" encoding="UTF-8"?>
 
 bool panelInstalled() { return onPath("xfce4-panel") && !settingsDaemon().empty(); }
 
-std::optional<StatusPanel> startPanel(const std::function<bool()>& ready) {
+std::optional<StatusPanel> startPanel(const std::function<bool()>& ready, std::optional<Pixel> background) {
   const char* configHome = std::getenv("XDG_CONFIG_HOME");
   const auto folder = std::filesystem::path(configHome ? configHome : testing_support::Sandbox::current().home() / ".config") /
                       "xfce4/xfconf/xfce-perchannel-xml";
   std::filesystem::create_directories(folder);
-  if (!std::filesystem::exists(folder / "xfce4-panel.xml")) {
-    FILE* file = std::fopen((folder / "xfce4-panel.xml").c_str(), "w");
-    std::fputs(kPanelLayout, file);
-    std::fclose(file);
+  // Written anew each time: a panel started before with another background leaves its layout behind.
+  std::string layout = kPanelLayout;
+  std::string painted;
+  if (background) {
+    painted = R"(
+      <property name="background-style" type="uint" value="1"/>
+      <property name="background-rgba" type="array">)";
+    for (int channel : {background->red, background->green, background->blue, 255})
+      painted += "<value type=\"double\" value=\"" + std::to_string(channel / 255.0) + "\"/>";
+    painted += "</property>";
   }
+  layout.replace(layout.find("%BACKGROUND%"), 12, painted);
+  std::ofstream(folder / "xfce4-panel.xml") << layout;
   StatusPanel running;
   // No accessibility bus of its own: it would outlive the test.
   const std::vector<std::string> quiet{"env", "NO_AT_BRIDGE=1", "GTK_A11Y=none"};

@@ -57,8 +57,8 @@ struct StatusPanel {
 bool panelInstalled();
 // Starts the panel; `ready` answers whether its watcher has a host registered (asked over the bus by
 // the caller, who serves its own run loop meanwhile). Nothing (and a test failure) when it does not
-// come up within 30 seconds.
-std::optional<StatusPanel> startPanel(const std::function<bool()>& ready);
+// come up within 30 seconds. The panel is painted `background` when given, else in its theme's colour.
+std::optional<StatusPanel> startPanel(const std::function<bool()>& ready, std::optional<Pixel> background = {});
 // Ends the panel, keeping the settings daemon.
 void stopPanel(StatusPanel& running);
 // The test's own display with trayer running on it; false (and a test failure) when either does not
