@@ -163,11 +163,12 @@ TEST_F(StatusMenuInTrayInAFreshProcess, OpeningPointingChoosingAndClosingRaiseTh
                      },
                      [&] { return saw(topEvents, "highlight Check Now"); })});
 
-  // Opened first and closed last; the choice reached the status item's handler and, at the close,
-  // the menu's MenuAction; Pause was only pointed at.
+  // Opened first; the choice reached the status item's handler and the menu's MenuAction once the
+  // menu had closed (and let go of the keyboard); Pause was only pointed at.
   ASSERT_GE(topEvents.size(), 5u);
   EXPECT_EQ(topEvents.front(), "open");
-  EXPECT_EQ(topEvents.back(), "close");
+  EXPECT_EQ(topEvents.back(), "action Check Now");
+  EXPECT_EQ(topEvents[topEvents.size() - 2], "close");
   EXPECT_EQ(chosen, (std::vector<std::string>{"Check Now"}));
   EXPECT_EQ(count(topEvents, "action Check Now"), 1);
   EXPECT_FALSE(saw(topEvents, "action Pause"));
