@@ -35,6 +35,7 @@ enum class Phase {
   Held,  // the button that opened the menu is still down
   Open,  // that button was released and the menu stays open
   Bar,   // a click opened a menu of a window's bar, which GNUstep tracks until the next click
+  Shown,  // code popped the menu up with no button down (a tray's, at the release on its icon)
 };
 
 struct Tracking {
@@ -77,12 +78,12 @@ bool onMenu(appkit::Point point) {
   return false;
 }
 
-// The item a click at `point` chooses in a menu open below the bar, or nil: GNUstep highlights the
-// item under the pointer at its periodic events only, so a click whose moves, press and release came
-// together chose nothing, and a menu of the bar ended its tracking at the press.
-id choosableUnder(appkit::Point point) {
-  for (id menu = objc::send<id, "attachedMenu">(tracking.menu); menu != nullptr;
-       menu = objc::send<id, "attachedMenu">(menu)) {
+// The item a click at `point` chooses in `first` or the submenus open from it, or nil: GNUstep
+// highlights the item under the pointer at its periodic events only and chooses at a release only the
+// item a periodic event after the press saw, so a click whose moves, press and release came together
+// chose nothing, and a menu of the bar ended its tracking at the press.
+id choosableUnder(id first, appkit::Point point) {
+  for (id menu = first; menu != nullptr; menu = objc::send<id, "attachedMenu">(menu)) {
     id window = objc::send<id, "window">(menu);
     if (!contains(objc::send<appkit::Rect, "frame">(window), point)) continue;
     id view = objc::send<id, "menuRepresentation">(menu);
@@ -178,21 +179,29 @@ Verdict judgeKey(id event) {
   }
 }
 
+// A release on an item of `first` or of the submenus open from it closes the menus and performs the
+// item; other releases pass.
+Verdict judgeRelease(id event, id first) {
+  id item = choosableUnder(first, onScreen(event));
+  if (item == nullptr) return Verdict::Pass;
+  tracking.chosen = objc::send<id, "retain">(item);
+  return Verdict::Close;
+}
+
 // Keys as in a menu a click left open; a click on an item of the menus open below the bar chooses it
 // (its press is taken, its release closes the menus and performs the item).
 Verdict judgeInBar(id event, unsigned long bit) {
   if ((bit & kKeyDowns) != 0) return judgeKey(event);
-  if ((bit & (kPresses | kReleases)) == 0) return Verdict::Pass;
-  id item = choosableUnder(onScreen(event));
-  if (item == nullptr) return Verdict::Pass;
-  if ((bit & kPresses) != 0) return Verdict::Drop;
-  tracking.chosen = objc::send<id, "retain">(item);
-  return Verdict::Close;
+  id below = objc::send<id, "attachedMenu">(tracking.menu);
+  if ((bit & kPresses) != 0) return choosableUnder(below, onScreen(event)) == nullptr ? Verdict::Pass : Verdict::Drop;
+  return (bit & kReleases) != 0 ? judgeRelease(event, below) : Verdict::Pass;
 }
 
 Verdict judge(id event) {
   const unsigned long bit = 1UL << objc::send<unsigned long, "type">(event);
   if (tracking.phase == Phase::Bar) return judgeInBar(event, bit);
+  // GNUstep's tracking as it is, but for the release of a click on an item.
+  if (tracking.phase == Phase::Shown) return (bit & kReleases) != 0 ? judgeRelease(event, tracking.menu) : Verdict::Pass;
   if (tracking.phase == Phase::Held) {
     if ((bit & kReleases) == 0) return Verdict::Pass;
     const appkit::Point at = onScreen(event);
@@ -229,9 +238,9 @@ id nextEvent(id app, SEL selector, unsigned long mask, id until, id mode, BOOL d
   }
 }
 
-// One menu popped up by a press, tracked from its first call (submenus are tracked inside it): the
-// button is still down, or the press is the server's (stamped; menus popped up by code are opened
-// with an unstamped one) and its release came with it, as machines and tap-to-click send a click.
+// One menu popped up, tracked from its first call (submenus are tracked inside it): by a press whose
+// button is still down, or by the server's press (stamped) whose release came with it, as machines
+// and tap-to-click send a click; or by code (an unstamped press) with no button down.
 struct Popped {
   bool outermost = false;
   Popped(id view, id event) {
@@ -239,9 +248,10 @@ struct Popped {
       id menu = objc::send<id, "menu">(view);
       if (tracking.phase != Phase::Idle || menu == nullptr) return;
       const bool bar = isMainMenu(menu);
-      if (!bar && appkit::PressedMouseButtons() == 0 && objc::send<double, "timestamp">(event) == 0) return;
+      const bool byCode =
+          !bar && appkit::PressedMouseButtons() == 0 && objc::send<double, "timestamp">(event) == 0;
       tracking = Tracking{};
-      tracking.phase = bar ? Phase::Bar : Phase::Held;
+      tracking.phase = bar ? Phase::Bar : byCode ? Phase::Shown : Phase::Held;
       tracking.menu = menu;
       tracking.pressedAt = pointer();
       outermost = true;

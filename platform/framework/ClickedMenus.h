@@ -5,7 +5,9 @@
 // Escape closes it, choosing nothing; Up and Down move the highlight and Return chooses. A press held
 // and released over an item chooses it as before. A menu of the main menu's bar keeps GNUstep's own
 // tracking from one click to the next, with the same keys (Escape ends the tracking too), and a click
-// on one of its items chooses it however fast its press and release come.
+// on one of its items chooses it however fast its press and release come. A menu that code pops up
+// with no button down (a tray's status menu, at the release on its icon) keeps GNUstep's tracking
+// too, but for a release on one of its items, which chooses it however fast the click was.
 #pragma once
 
 #include "platform/framework/AppKitTypes.h"

@@ -1,6 +1,7 @@
 #include "platform/tray/MenuPopUp.h"
 
 #include "platform/framework/AppKitTypes.h"
+#include "platform/framework/ClickedMenus.h"
 
 #include "platform/objc/CallbackGuard.h"
 #include "platform/objc/MethodReplacement.h"
@@ -213,6 +214,7 @@ void MenuPopUp::run(Display* display, Window owner, id menu, ScreenArea icon, un
   if (objc::responds(server, objc::sel<"setLastTime:">())) objc::send<void, "setLastTime:">(server, time);
 
   patchMenus();
+  ClickedMenus::Take();
   screenWidth_ = screenWidth;
   screenHeight_ = screenHeight;
   icon_ = icon;

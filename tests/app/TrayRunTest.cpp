@@ -372,6 +372,22 @@ TEST_F(TrayRun, IconShowsItsTipAndMenuAndQuitEndsTheProgram) {
   expectOrderedExit();
 }
 
+// A click on Quit in the open menu ends the program in order, whether its press and release come
+// together with the pointer's move or the button is held.
+class TrayRunClicking : public TrayRun, public testing::WithParamInterface<gui_testing::Speed> {};
+
+TEST_P(TrayRunClicking, QuitInTheStatusMenuEndsTheProgramInOrder) {
+  Window menu = openMenu();
+  ASSERT_NE(menu, None);
+  const auto [x, y] = quitRow(menu);
+  tray_test::screenshot(display, std::string("gullrake-status-menu-quit-") + gui_testing::speedName(GetParam()) + ".png");
+  gui_testing::serverClick(x, y, 1, GetParam());
+  ASSERT_TRUE(waitFor([&] { return tray_test::tallWindow(display, 200) == None; }, 10)) << "the menu stays up";
+  expectOrderedExit();
+}
+
+INSTANTIATE_TEST_SUITE_P(BothSpeeds, TrayRunClicking, testing::ValuesIn(gui_testing::kSpeeds), gui_testing::SpeedNames());
+
 // Under the display's window manager the menu is closed each way a person closes it, and opens again
 // after each.
 // With its icon in the tray, the status menu is the way in: a second start says the program runs

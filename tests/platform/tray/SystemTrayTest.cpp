@@ -113,7 +113,7 @@ class SystemTrayInAFreshProcess : public testing::Test {
   Pixel pixelAt(Window window, int x, int y) { return tray_test::pixelAt(display, window, x, y); }
   void screenshot(const std::string& name) { tray_test::screenshot(display, name); }
 
-  bool clickIconThenItems(const std::vector<long>& path);
+  bool clickIconThenItems(const std::vector<long>& path, bool held = true);
 
   void click(int x, int y) { tray_test::click(display, x, y); }
 
@@ -169,8 +169,9 @@ TEST_F(SystemTrayInAFreshProcess, IconDocksAndShowsItsPictureAndTemplatesInALigh
 
 // Clicks the status icon, then, inside the menu's tracking loop and one step a tick, points at the
 // item at each index of `path` in turn (the later ones in the submenus the earlier ones open) and
-// clicks the last. Answers whether the menu opened and closed again.
-bool SystemTrayInAFreshProcess::clickIconThenItems(const std::vector<long>& path) {
+// clicks the last: its press and release a tick apart, or with the move to it in one batch when
+// not `held`. Answers whether the menu opened and closed again.
+bool SystemTrayInAFreshProcess::clickIconThenItems(const std::vector<long>& path, bool held) {
   Window icon = None;
   if (!waitFor([&] { return (icon = findIcon(root)) != None; })) return false;
   int iconX = 0, iconY = 0;
@@ -183,7 +184,8 @@ bool SystemTrayInAFreshProcess::clickIconThenItems(const std::vector<long>& path
   auto press = [this](bool down) { return [this, down] { XTestFakeButtonEvent(display, 1, down, 0); return true; }; };
   for (std::size_t level = 0; level < path.size(); ++level) {
     long index = path[level];
-    steps.push_back([this, menu, index, screenHeight, seen = false]() mutable {
+    const bool clickHere = !held && level + 1 == path.size();
+    steps.push_back([this, menu, index, screenHeight, clickHere, seen = false]() mutable {
       id window = objc::send<id, "window">(menu);
       if (!objc::send<BOOL, "isVisible">(window)) return false;
       if (!seen) return seen = true, false;  // GNUstep has sent the menu's position by the next tick
@@ -195,9 +197,13 @@ bool SystemTrayInAFreshProcess::clickIconThenItems(const std::vector<long>& path
       int y = screenHeight - static_cast<int>(frame.y + inWindow.y + inWindow.height / 2);
       screenshot("tray-menu-open.png");
       XTestFakeMotionEvent(display, -1, x, y, 0);
+      if (clickHere) {
+        XTestFakeButtonEvent(display, 1, True, 0);
+        XTestFakeButtonEvent(display, 1, False, 0);
+      }
       return true;
     });
-    if (level + 1 == path.size()) {
+    if (held && level + 1 == path.size()) {
       steps.push_back(press(true));
       steps.push_back(press(false));
     }
@@ -215,10 +221,14 @@ bool SystemTrayInAFreshProcess::clickIconThenItems(const std::vector<long>& path
   return waitFor([&] { return menuOpened && !objc::send<BOOL, "isVisible">(objc::send<id, "window">(top)); });
 }
 
-TEST_F(SystemTrayInAFreshProcess, ClickOpensTheMenuAndChoosingAnItemReachesTheTarget) {
+// Items clicked at either speed: held, or pressed and released with the pointer's move to them.
+class SystemTrayClickingInAFreshProcess : public SystemTrayInAFreshProcess,
+                                          public testing::WithParamInterface<bool> {};
+
+TEST_P(SystemTrayClickingInAFreshProcess, ClickOpensTheMenuAndChoosingAnItemReachesTheTarget) {
   if (!here) return;
   objc::send<void, "setImage:">(item, halfImage(templateImageClass(), 0, 0, 0));
-  EXPECT_TRUE(clickIconThenItems({0}));
+  EXPECT_TRUE(clickIconThenItems({0}, GetParam()));
   ASSERT_EQ(choices().size(), 1u);
   EXPECT_EQ(choices()[0].title, "Check Now");
   id checkNow = objc::send<id, "itemAtIndex:">(top, 0L);
@@ -231,14 +241,17 @@ TEST_F(SystemTrayInAFreshProcess, SubmenuHeadChosenInTheTrayMenuIsNotSent) {
   EXPECT_TRUE(choices().empty()) << choices().front().title;
 }
 
-TEST_F(SystemTrayInAFreshProcess, ItemOfASubmenuChosenInTheTrayReachesTheTarget) {
+TEST_P(SystemTrayClickingInAFreshProcess, ItemOfASubmenuChosenInTheTrayReachesTheTarget) {
   if (!here) return;
-  EXPECT_TRUE(clickIconThenItems({5, 1}));  // "Recent", "Second Episode"
+  EXPECT_TRUE(clickIconThenItems({5, 1}, GetParam()));  // "Recent", "Second Episode"
   ASSERT_EQ(choices().size(), 1u);
   EXPECT_EQ(choices()[0].title, "Second Episode");
   EXPECT_EQ(choices()[0].tag, 15);
   EXPECT_EQ(choices()[0].toolTip, "http://example.test/Second Episode");
 }
+
+INSTANTIATE_TEST_SUITE_P(BothSpeeds, SystemTrayClickingInAFreshProcess, testing::Values(false, true),
+                         [](const testing::TestParamInfo<bool>& info) { return info.param ? "Person" : "Machine"; });
 
 // The icon clicked at either speed, then the pointer on Help: its submenu opens beside the Help row,
 // its top level with the row's, on the screen.
