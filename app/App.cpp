@@ -9,6 +9,7 @@
 #include "native/appkit/NSStatusItem.h"
 #include "platform/framework/Exceptions.h"
 #include "platform/framework/Keyboard.h"
+#include "platform/framework/SessionServers.h"
 #include "ui/menus/HelpMenuItemDebug.h"
 #include "ui/menus/MainMenubar.h"
 #include "ui/preferences/wndPreferences.h"
@@ -30,6 +31,8 @@ void App::Event_Open() {
   GurkCore::StartTimer();
   auto& prefs = AppSettings::Prefs();
   if (prefs.Value("FirstBoot", true).BooleanValue()) {
+    // The window's first click is not to wait for the daemons it would start.
+    SessionServers::Start();
     wndPreferences::Implicit()->Show();
     Cocoa::NSApplication::App()->Activate(true);
     prefs.Value("FirstBoot") = false;
