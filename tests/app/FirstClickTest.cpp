@@ -1,6 +1,7 @@
 // The real program's first click, as it starts for the first time and shows its preferences: a
 // click on "+" whose release comes with its press (as xdotool, remote desktops and tap-to-click send
-// it) adds a row as a held one does, and SIGTERM then ends the program in order. Its icon is on the
+// it) adds a row as a held one does, without starting a GNUstep daemon and waiting for it (the
+// program has started them), and SIGTERM then ends the program in order. Its icon is on the
 // desktop's status notifier host meanwhile.
 #include <gtest/gtest.h>  // before Xlib, whose None macro it would otherwise meet
 
@@ -15,7 +16,9 @@
 #include "tests/platform/framework/ServerClick.h"
 #include "tests/platform/tray/TrayDisplay.h"
 #include "tests/support/ChildProcess.h"
+#include "tests/support/Daemons.h"
 #include "tests/support/HttpServer.h"
+#include "tests/support/Sandbox.h"
 
 #include <X11/Xlib.h>
 #include <signal.h>
@@ -23,6 +26,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -78,8 +82,21 @@ TEST_P(FirstClick, OnPlusAddsARowAndSigtermThenEndsTheProgram) {
   const auto firstRow = [&] { return tray_test::pixelsIn(display, root, x, y - app_testing::kFirstRowAbove, 400, 8); };
   const auto empty = firstRow();
   ASSERT_FALSE(empty.empty());
+  // The daemons the click would start and wait for run already, started by the program: their
+  // names resolve and their processes stay the same at two looks in a row.
+  const auto& sandbox = testing_support::Sandbox::current();
+  const auto daemons = [&] { return std::pair{sandbox.processes("gdnc"), sandbox.processes("gpbs")}; };
+  auto running = daemons();
+  ASSERT_TRUE(tray_test::waitFor([&] {
+    auto now = daemons();
+    const bool same = now == running;
+    running = std::move(now);
+    return same && testing_support::daemonRegistered("GDNCServer") &&
+           testing_support::daemonRegistered("GNUstepGSPasteboardServer");
+  }, 30)) << "the program did not start the pasteboard server and the notification daemon";
   gui_testing::serverClick(x, y, 1, GetParam());
   ASSERT_TRUE(tray_test::waitFor([&] { return firstRow() != empty; }, 30)) << "the click added no row ";
+  EXPECT_EQ(daemons(), running) << "the click started a daemon";
   tray_test::screenshot(display, std::string("gullrake-first-click-") + gui_testing::speedName(GetParam()) + ".png");
   gui_testing::serverType(std::string(kTyped) + "\r", GetParam());
   // Closing the window comes after the keys: the row is stored in the program's settings then.
