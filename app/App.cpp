@@ -23,16 +23,18 @@ App& App::Current() { return dynamic_cast<App&>(EngineApp::Current()); }
 void App::Event_Open() {
   Application::Event_Open();
   AppSettings::AppInitialize();
+  auto& prefs = AppSettings::Prefs();
+  const bool firstBoot = prefs.Value("FirstBoot", true).BooleanValue();
+  // The preferences window opens at first boot: its first click is not to wait for the daemons it
+  // would start. They start before the rest of the start-up, to be ready by then.
+  if (firstBoot) SessionServers::Start();
   CreateStatusItem();
   // The windows' menu bar is built once the icon is in the tray: no window is open before.
   MenuBar(MainMenubar::Shared());
   GurkCore::ForgetUnfinishedDownloads();
   GurkCore::RemoveLeftoverPartialFiles();
   GurkCore::StartTimer();
-  auto& prefs = AppSettings::Prefs();
-  if (prefs.Value("FirstBoot", true).BooleanValue()) {
-    // The window's first click is not to wait for the daemons it would start.
-    SessionServers::Start();
+  if (firstBoot) {
     wndPreferences::Implicit()->Show();
     Cocoa::NSApplication::App()->Activate(true);
     prefs.Value("FirstBoot") = false;
