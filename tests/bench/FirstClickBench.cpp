@@ -8,10 +8,10 @@
 // GULLRAKE_SCREENSHOT_DIR set: also keeps a screenshot of the rows added.
 // Usage: first_click_bench PROGRAM [LATER-CLICKS]. Run through scripts/click-bench.
 #include "tests/app/PreferencesPlus.h"
+#include "tests/bench/BenchSession.h"
 #include "tests/platform/framework/ServerClick.h"
 #include "tests/platform/tray/TrayDisplay.h"
 #include "tests/support/ChildProcess.h"
-#include "tests/support/HttpServer.h"
 #include "tests/support/Sandbox.h"
 
 #include <chrono>
@@ -57,12 +57,10 @@ int main(int argc, char** argv) {
     return 2;
   }
   const int laterClicks = argc > 2 ? std::stoi(argv[2]) : 4;
-  testing_support::Sandbox sandbox;
-  testing_support::HttpServer server{R"({"/online": {"body": "<html>online</html>"}})"};
-  writePreferences(server.url("/online"));
-  Display* display = nullptr;
-  std::unique_ptr<testing_support::ChildProcess> trayer;
-  if (!tray_test::openTrayDisplay(display, trayer)) return 1;
+  BenchSession session;
+  writePreferences(session.connectivityURL());
+  if (!session.open()) return 1;
+  Display* display = session.display;
 
   testing_support::ChildProcess program({argv[1]});
   Window window = None;
