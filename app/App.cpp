@@ -9,6 +9,7 @@
 #include "native/appkit/NSStatusItem.h"
 #include "platform/framework/Exceptions.h"
 #include "platform/framework/Keyboard.h"
+#include "platform/framework/SessionServers.h"
 #include "ui/menus/HelpMenuItemDebug.h"
 #include "ui/menus/MainMenubar.h"
 #include "ui/preferences/wndPreferences.h"
@@ -25,14 +26,18 @@ App& App::Current() { return dynamic_cast<App&>(EngineApp::Current()); }
 void App::Event_Open() {
   Application::Event_Open();
   AppSettings::AppInitialize();
+  auto& prefs = AppSettings::Prefs();
+  const bool firstBoot = prefs.Value("FirstBoot", true).BooleanValue();
+  // The preferences window opens at first boot: its first click is not to wait for the daemons it
+  // would start. They start before the rest of the start-up, to be ready by then.
+  if (firstBoot) SessionServers::Start();
   CreateStatusItem();
   // The windows' menu bar is built once the icon is in the tray: no window is open before.
   MenuBar(MainMenubar::Shared());
   GurkCore::ForgetUnfinishedDownloads();
   GurkCore::RemoveLeftoverPartialFiles();
   GurkCore::StartTimer();
-  auto& prefs = AppSettings::Prefs();
-  if (prefs.Value("FirstBoot", true).BooleanValue()) {
+  if (firstBoot) {
     ShowPreferences();
     prefs.Value("FirstBoot") = false;
   }

@@ -1,12 +1,17 @@
 #include "platform/framework/Clipboard.h"
 
 #include "platform/framework/AppKitTypes.h"
+#include "platform/framework/SessionServers.h"
 
 extern "C" id NSStringPboardType;
 
 namespace {
 
-id pasteboard() { return objc::send<id, "generalPasteboard">(objc::cls<"NSPasteboard">()); }
+// A use while the server is being started waits for it rather than starting another.
+id pasteboard() {
+  SessionServers::AwaitPasteboard();
+  return objc::send<id, "generalPasteboard">(objc::cls<"NSPasteboard">());
+}
 
 id textTypes() { return objc::send<id, "arrayWithObject:">(objc::cls<"NSArray">(), NSStringPboardType); }
 

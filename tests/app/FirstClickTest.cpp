@@ -1,6 +1,7 @@
 // The real program's first click, as it starts for the first time and shows its preferences: a
 // click on "+" whose release comes with its press (as xdotool, remote desktops and tap-to-click send
-// it) adds a row as a held one does, and SIGTERM then ends the program in order. Its icon is on the
+// it) adds a row as a held one does, without starting a GNUstep daemon and waiting for it (the
+// program has started them), and SIGTERM then ends the program in order. Its icon is on the
 // desktop's status notifier host meanwhile.
 #include <gtest/gtest.h>  // before Xlib, whose None macro it would otherwise meet
 
@@ -11,10 +12,13 @@
 #include "platform/objc/AutoreleasePool.h"
 #include "tests/app/AppDomain.h"
 #include "tests/app/DesktopTray.h"
+#include "tests/app/PreferencesPlus.h"
 #include "tests/platform/framework/ServerClick.h"
 #include "tests/platform/tray/TrayDisplay.h"
 #include "tests/support/ChildProcess.h"
+#include "tests/support/Daemons.h"
 #include "tests/support/HttpServer.h"
+#include "tests/support/Sandbox.h"
 
 #include <X11/Xlib.h>
 #include <signal.h>
@@ -28,9 +32,6 @@
 namespace {
 
 constexpr const char* kWindowTitle = "Preferences";
-// The middle of the "+" segment from the window's left, and the segment's height; the list's
-// first row lies this far above the segment's middle.
-constexpr int kPlusX = 32, kPlusHeight = 24, kFirstRowAbove = 138;
 constexpr const char* kTyped = "https://first.example/feed";
 
 // Whether the program's stored feed list holds `url`, as a new process reads it.
@@ -64,33 +65,6 @@ class FirstClick : public app_testing::OnTheDesktop<testing::TestWithParam<gui_t
   }
   void TearDown() override { app.reset(); }
 
-  // Where the middle of the "+" segment is on the screen once the window manager has placed the
-  // window and the program has drawn it (its bottom in the light window colour, the same at two
-  // looks in a row): the column through it, read up from the bottom of the window, meets the
-  // button's lower edge first.
-  std::pair<int, int> plus() {
-    std::vector<tray_test::Pixel> column;
-    int left = 0, top = 0;
-    const auto look = [&] {
-      XWindowAttributes shape{};
-      Window child;
-      if (!XGetWindowAttributes(display, window, &shape)) return std::pair{std::vector<tray_test::Pixel>{}, 0};
-      XTranslateCoordinates(display, window, DefaultRootWindow(display), 0, 0, &left, &top, &child);
-      return std::pair{tray_test::pixelsIn(display, window, kPlusX, 0, 1, shape.height), left * 100000 + top};
-    };
-    auto last = look();
-    EXPECT_TRUE(tray_test::waitFor([&] {
-      auto now = look();
-      const bool same = now == last;
-      last = std::move(now);
-      return same && !last.first.empty() && last.first.back().red > 0x80;
-    }, 30)) << "the window was not drawn";
-    column = last.first;
-    int edge = static_cast<int>(column.size()) - 2;
-    while (edge > 0 && column[static_cast<std::size_t>(edge)] == column.back()) --edge;
-    return {left + kPlusX, top + edge - kPlusHeight / 2};
-  }
-
   testing_support::HttpServer server{R"({"/online": {"body": "<html>online</html>"}})"};
   std::unique_ptr<testing_support::ChildProcess> app;
   Window window = None;
@@ -103,13 +77,26 @@ TEST_P(FirstClick, OnPlusAddsARowAndSigtermThenEndsTheProgram) {
   // makes it key.
   ASSERT_TRUE(tray_test::waitFor([&] { return gui_testing::serverFocusWindow() == window; }, 30))
       << "the window did not take the keyboard";
-  const auto [x, y] = plus();
+  const auto [x, y] = app_testing::plusOnScreen(display, window);
   const Window root = DefaultRootWindow(display);
-  const auto firstRow = [&] { return tray_test::pixelsIn(display, root, x, y - kFirstRowAbove, 400, 8); };
+  const auto firstRow = [&] { return tray_test::pixelsIn(display, root, x, y - app_testing::kFirstRowAbove, 400, 8); };
   const auto empty = firstRow();
   ASSERT_FALSE(empty.empty());
+  // The daemons the click would start and wait for run already, started by the program: their
+  // names resolve and their processes stay the same at two looks in a row.
+  const auto& sandbox = testing_support::Sandbox::current();
+  const auto daemons = [&] { return std::pair{sandbox.processes("gdnc"), sandbox.processes("gpbs")}; };
+  auto running = daemons();
+  ASSERT_TRUE(tray_test::waitFor([&] {
+    auto now = daemons();
+    const bool same = now == running;
+    running = std::move(now);
+    return same && testing_support::daemonRegistered("GDNCServer") &&
+           testing_support::daemonRegistered("GNUstepGSPasteboardServer");
+  }, 30)) << "the program did not start the pasteboard server and the notification daemon";
   gui_testing::serverClick(x, y, 1, GetParam());
   ASSERT_TRUE(tray_test::waitFor([&] { return firstRow() != empty; }, 30)) << "the click added no row ";
+  EXPECT_EQ(daemons(), running) << "the click started a daemon";
   tray_test::screenshot(display, std::string("gullrake-first-click-") + gui_testing::speedName(GetParam()) + ".png");
   gui_testing::serverType(std::string(kTyped).append("\r"), GetParam());
   // Closing the window comes after the keys: the row is stored in the program's settings then.

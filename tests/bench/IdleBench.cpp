@@ -6,9 +6,9 @@
 // sandbox runs (a daemon started by someone else carries another configuration and does not count).
 // Usage: idle_bench gullrake|bare PROGRAM [MAPPINGS]; MAPPINGS > 0 also writes the mappings with the
 // most resident memory to standard error. Run through scripts/idle-bench.
+#include "tests/bench/BenchSession.h"
 #include "tests/platform/tray/TrayDisplay.h"
 #include "tests/support/ChildProcess.h"
-#include "tests/support/HttpServer.h"
 #include "tests/support/Sandbox.h"
 
 #include <X11/Xutil.h>
@@ -140,12 +140,10 @@ int main(int argc, char** argv) {
   }
   const std::string kind = argv[1];
   const int mappings = argc > 3 ? std::stoi(argv[3]) : 0;
-  testing_support::Sandbox sandbox;
-  testing_support::HttpServer server{R"({"/online": {"body": "<html>online</html>"}})"};
-  writePreferences(server.url("/online"));
-  Display* display = nullptr;
-  std::unique_ptr<testing_support::ChildProcess> trayer;
-  if (!tray_test::openTrayDisplay(display, trayer)) return 1;
+  BenchSession session;
+  writePreferences(session.connectivityURL());
+  if (!session.open()) return 1;
+  Display* display = session.display;
 
   const auto started = Clock::now();
   testing_support::ChildProcess program({argv[2]});

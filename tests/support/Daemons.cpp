@@ -54,6 +54,11 @@ std::pair<std::unique_ptr<ChildProcess>, id> startGNUstepDaemon(const std::strin
 
 }  // namespace
 
+bool daemonRegistered(const std::string& registeredName) {
+  objc::AutoreleasePool pool;
+  return portOf(registeredName) != nullptr;
+}
+
 Daemons::Daemons(std::initializer_list<Daemon> wanted) {
   auto startGNUstep = [this](const std::string& program, const std::string& registeredName) {
     auto [daemon, port] = startGNUstepDaemon(program, registeredName);

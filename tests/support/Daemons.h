@@ -17,6 +17,10 @@ namespace testing_support {
 
 enum class Daemon { NotificationCenter, Pasteboard, SessionBus };
 
+// Whether a GNUstep daemon serves `registeredName` (GDNCServer, GNUstepGSPasteboardServer) to this
+// process's sandbox now, whoever started it.
+bool daemonRegistered(const std::string& registeredName);
+
 class Daemons {
  public:
   explicit Daemons(std::initializer_list<Daemon> wanted);

@@ -1,0 +1,40 @@
+#include <gtest/gtest.h>  // before Xlib, whose None macro it would otherwise meet
+
+#include "tests/app/PreferencesPlus.h"
+#include "tests/platform/tray/TrayDisplay.h"
+
+#include <vector>
+
+namespace app_testing {
+
+namespace {
+
+// The middle of the "+" segment from the window's left, and the segment's height.
+constexpr int kPlusX = 32, kPlusHeight = 24;
+
+}  // namespace
+
+// The column through the "+", read up from the bottom of the window, meets the button's lower edge first.
+std::pair<int, int> plusOnScreen(Display* display, Window window) {
+  int left = 0, top = 0;
+  const auto look = [&] {
+    XWindowAttributes shape{};
+    Window child;
+    if (!XGetWindowAttributes(display, window, &shape)) return std::pair{std::vector<tray_test::Pixel>{}, 0};
+    XTranslateCoordinates(display, window, DefaultRootWindow(display), 0, 0, &left, &top, &child);
+    return std::pair{tray_test::pixelsIn(display, window, kPlusX, 0, 1, shape.height), left * 100000 + top};
+  };
+  auto last = look();
+  EXPECT_TRUE(tray_test::waitFor([&] {
+    auto now = look();
+    const bool same = now == last;
+    last = std::move(now);
+    return same && !last.first.empty() && last.first.back().red > 0x80;
+  }, 30)) << "the window was not drawn";
+  const std::vector<tray_test::Pixel>& column = last.first;
+  int edge = static_cast<int>(column.size()) - 2;
+  while (edge > 0 && column[static_cast<std::size_t>(edge)] == column.back()) --edge;
+  return {left + kPlusX, top + edge - kPlusHeight / 2};
+}
+
+}  // namespace app_testing

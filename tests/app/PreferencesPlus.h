@@ -1,0 +1,19 @@
+// Where the preferences window's "+" and its feed list's rows are on the screen, found from the
+// window's pixels as another X client sees them.
+#pragma once
+
+#include <X11/Xlib.h>
+
+#include <utility>
+
+namespace app_testing {
+
+// The list's first row lies this far above the "+" segment's middle; each next row this much lower.
+inline constexpr int kFirstRowAbove = 138, kFeedRowHeight = 24;
+
+// The middle of the "+" segment on the screen once the window manager has placed `window` and the
+// program has drawn it (its bottom in the light window colour, the same at two looks in a row);
+// a test failure when it is not drawn within 30 s.
+std::pair<int, int> plusOnScreen(Display* display, Window window);
+
+}  // namespace app_testing
