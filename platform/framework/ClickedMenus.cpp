@@ -130,12 +130,19 @@ void chooseHighlighted() {
   if (index >= 0) tracking.chosen = objc::send<id, "retain">(objc::send<id, "itemAtIndex:">(menu, index));
 }
 
+// Performed by its menu as GNUstep's tracking performs a choice (its menu tells it was sent), or
+// sent by itself once it has left its menu.
 void performChosen() {
   id item = std::exchange(tracking.chosen, nullptr);
   if (item == nullptr) return;
   objc::guard([item] {
-    objc::send<BOOL, "sendAction:to:from:">(appkit::application(), objc::send<SEL, "action">(item),
-                                            objc::send<id, "target">(item), item);
+    id menu = objc::send<id, "menu">(item);
+    const long index = menu == nullptr ? -1 : objc::send<long, "indexOfItem:">(menu, item);
+    if (index >= 0)
+      objc::send<void, "performActionForItemAtIndex:">(menu, index);
+    else
+      objc::send<BOOL, "sendAction:to:from:">(appkit::application(), objc::send<SEL, "action">(item),
+                                              objc::send<id, "target">(item), item);
   });
   objc::send<void, "release">(item);
 }
