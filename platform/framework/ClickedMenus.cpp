@@ -130,8 +130,8 @@ void chooseHighlighted() {
   if (index >= 0) tracking.chosen = objc::send<id, "retain">(objc::send<id, "itemAtIndex:">(menu, index));
 }
 
-// The chosen item performed as its menu performs an item (which tells the menu's observers), or sent
-// as its action where it has left its menu.
+// Performed by its menu as GNUstep's tracking performs a choice (its menu tells it was sent), or
+// sent by itself once it has left its menu.
 void performChosen() {
   id item = std::exchange(tracking.chosen, nullptr);
   if (item == nullptr) return;

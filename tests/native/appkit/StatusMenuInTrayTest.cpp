@@ -87,20 +87,16 @@ class StatusMenuInTrayInAFreshProcess : public testing::Test {
   }
 
   // Clicks the status icon and, inside the menu's tracking, takes one step of `steps` each time the
-  // one before has been done (a step answers whether it could be taken yet); the last clicks.
-  void clickIconThen(std::vector<std::function<bool()>> steps) {
+  // one before has been done (a step answers whether it could be taken yet); then a click where the
+  // pointer is, unless `clickAfter` is false (the last step clicks).
+  void clickIconThen(std::vector<std::function<bool()>> steps, bool clickAfter = true) {
     Window root = DefaultRootWindow(display);
     Window icon = None;
     ASSERT_TRUE(gui_testing::pumpUntil([&] { return (icon = tray_test::findIcon(display, root)) != None; }));
     int iconX = 0, iconY = 0;
     Window child;
     XTranslateCoordinates(display, icon, root, 0, 0, &iconX, &iconY, &child);
-    steps.push_back([this] {
-      XTestFakeButtonEvent(display, 1, True, 0);
-      XTestFakeButtonEvent(display, 1, False, 0);
-      XFlush(display);
-      return true;
-    });
+    if (clickAfter) steps.push_back([this] { return press(), true; });
     repeatUntilDone([this, steps, next = std::size_t{0}]() mutable {
       while (next < steps.size() && steps[next]()) ++next;
       return next == steps.size();
@@ -124,6 +120,24 @@ class StatusMenuInTrayInAFreshProcess : public testing::Test {
       }
       return false;
     };
+  }
+
+  // A step that, once `shown` shows and `ready` holds, moves the pointer to row `index` and clicks
+  // there in one batch, as a machine clicks.
+  std::function<bool()> clickAtOnce(const std::shared_ptr<NSMenu>& shown, long index, std::function<bool()> ready) {
+    return [this, shown, index, ready] {
+      if (!ready() || objc::send<BOOL, "isVisible">(objc::send<::id, "window">(shown->Id())) == 0) return false;
+      const auto [x, y] = rowCentre(shown->Id(), index);
+      XTestFakeMotionEvent(display, -1, x, y, 0);
+      press();
+      return true;
+    };
+  }
+  // A press and release of the first button where the pointer is, in one batch.
+  void press() {
+    XTestFakeButtonEvent(display, 1, True, 0);
+    XTestFakeButtonEvent(display, 1, False, 0);
+    XFlush(display);
   }
 
   // The centre of row `index` of an open menu, in root-window coordinates.
@@ -175,6 +189,19 @@ TEST_F(StatusMenuInTrayInAFreshProcess, OpeningPointingChoosingAndClosingRaiseTh
   EXPECT_EQ(count(topEvents, "open"), 1);
   EXPECT_EQ(count(topEvents, "close"), 1);
   EXPECT_TRUE(recentEvents.empty()) << testing::PrintToString(recentEvents);
+}
+
+// A row clicked with the pointer's move to it, its press and release in one batch: the choice is
+// reported once, after the menu has closed.
+TEST_F(StatusMenuInTrayInAFreshProcess, ARowClickedAtMachineSpeedIsChosen) {
+  if (!testing_support::inAFreshProcess()) return;
+  ASSERT_NO_FATAL_FAILURE(start());
+  if (IsSkipped()) return;
+  clickIconThen({clickAtOnce(menu.top, 0, [&] { return saw(topEvents, "open"); })}, false);
+  EXPECT_EQ(chosen, (std::vector<std::string>{"Check Now"}));
+  EXPECT_EQ(count(topEvents, "action Check Now"), 1) << testing::PrintToString(topEvents);
+  EXPECT_EQ(topEvents.back(), "action Check Now");
+  EXPECT_EQ(count(topEvents, "close"), 1);
 }
 
 TEST_F(StatusMenuInTrayInAFreshProcess, ASubmenuReportsItsOwnOpeningChoiceAndClosing) {
