@@ -74,8 +74,6 @@ void raiseNative(std::exception_ptr failure) {
   gullrake_objc_raise(name.c_str(), reason.c_str());
 }
 
-void rethrowCaught() { std::rethrow_exception(caughtFailure()); }
-
 void runGuarded(void (*body)(void*), void* context) {
   char* name = nullptr;
   char* reason = nullptr;

@@ -22,8 +22,6 @@ std::exception_ptr nativeFailure(const std::string& name, const std::string& rea
 // `nativeFailure` makes it. Catching an Objective-C exception costs nothing until one is thrown,
 // but C++ cannot catch one while it is handling another (that ends the process).
 std::exception_ptr caughtFailure();
-// Only inside a catch (...) handler: throws `caughtFailure()`.
-[[noreturn]] void rethrowCaught();
 
 // Raises, as a native exception, the failure that `failure` holds: a native one under its own name
 // and reason again, any other as NSInternalInconsistencyException with its message. Never inside a
