@@ -8,10 +8,12 @@
 #include "tests/support/HttpServer.h"
 #include "tests/wayland/WaylandSession.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <ostream>
 #include <memory>
 #include <optional>
@@ -88,6 +90,12 @@ class OnWaybar : public testing::TestWithParam<Bar> {
 };
 
 TEST_P(OnWaybar, TheIconReadsAndItsMenuChecksNowAndQuits) {
+  // Drawn by name from the bundle's own icons (the plain one, or the one for new items once the
+  // first check has ended).
+  const std::string named = bar->itemText("IconName");
+  EXPECT_THAT(named, testing::AnyOf("gullrake-rakebutton-symbolic", "gullrake-rakefeed-symbolic"));
+  EXPECT_EQ(bar->itemText("IconThemePath"), GULLRAKE_BUNDLE_DIR "/Resources/icons");
+  EXPECT_TRUE(std::filesystem::is_regular_file(GULLRAKE_BUNDLE_DIR "/Resources/icons/" + named + ".svg")) << named;
   const auto icon = bar->icon();
   wayland_test::screenshot(shot("icon"));
   ASSERT_TRUE(icon.has_value()) << "no icon stands out from the bar";

@@ -166,6 +166,18 @@ Waybar::~Waybar() {
 
 std::vector<std::string> Waybar::items() { return client_.registeredItems(); }
 
+std::string Waybar::itemText(const std::string& property) {
+  const auto listed = items();
+  if (listed.size() != 1) {
+    ADD_FAILURE() << listed.size() << " items where one was expected";
+    return "";
+  }
+  const auto slash = listed[0].find('/');
+  const std::string name = listed[0].substr(0, slash);
+  const std::string path = slash == std::string::npos ? "/StatusNotifierItem" : listed[0].substr(slash);
+  return client_.property(name, path, "org.kde.StatusNotifierItem", property).text;
+}
+
 int Waybar::drawnPixels() {
   pointerAway();
   const Frame frame = capture();

@@ -74,6 +74,8 @@ class Waybar {
   Pixel background() const { return background_; }
   // The status items the host lists now, each "bus name/path".
   std::vector<std::string> items();
+  // A text property of the one item the host lists, read as the host reads it.
+  std::string itemText(const std::string& property);
   // The middle of the tray's one icon: the pixels of the bar that differ clearly from its
   // background, the same in two looks in a row; nothing when fewer than `least` such pixels show.
   // Both move the pointer away first.
