@@ -90,8 +90,7 @@ class OnWaybar : public testing::TestWithParam<Bar> {
 };
 
 TEST_P(OnWaybar, TheIconReadsAndItsMenuChecksNowAndQuits) {
-  // Drawn by name from the bundle's own icons (the plain one, or the one for new items once the
-  // first check has ended).
+  // Drawn by name from the bundle's own icons (the idle one, or the one shown while a check runs).
   const std::string named = bar->itemText("IconName");
   EXPECT_THAT(named, testing::AnyOf("gullrake-rakebutton-symbolic", "gullrake-rakefeed-symbolic"));
   EXPECT_EQ(bar->itemText("IconThemePath"), GULLRAKE_BUNDLE_DIR "/Resources/icons");
