@@ -28,9 +28,7 @@ class NoTrayOnWayland : public testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(wayland_test::inSession()) << "run in scripts/with-wayland";
-    app_testing::setAppPreference("ConnectivityTestURL", server.url("/online"));
-    app_testing::setAppPreference("FirstBoot", false);
-    app_testing::setAppPreference("TUCheckForUpdatesAtStartUp", false);
+    app_testing::setQuietStart(server.url("/online"));
     app = std::make_unique<testing_support::ChildProcess>(std::vector<std::string>{GULLRAKE_BUNDLE_DIR "/Gullrake"});
     ASSERT_EQ(app->readLine(60), "Gullrake started");
     told = notifications.nextCall();

@@ -40,9 +40,7 @@ class OnWaybar : public testing::TestWithParam<Bar> {
     ASSERT_TRUE(wayland_test::inSession()) << "run in scripts/with-wayland";
     bar = std::make_unique<wayland_test::Waybar>(GetParam().background);
     ASSERT_FALSE(HasFailure());
-    app_testing::setAppPreference("ConnectivityTestURL", server.url("/online"));
-    app_testing::setAppPreference("FirstBoot", false);
-    app_testing::setAppPreference("TUCheckForUpdatesAtStartUp", false);
+    app_testing::setQuietStart(server.url("/online"));
     app = std::make_unique<testing_support::ChildProcess>(std::vector<std::string>{GULLRAKE_BUNDLE_DIR "/Gullrake"});
     ASSERT_EQ(app->readLine(60), "Gullrake started");
     ASSERT_TRUE(waitFor([&] { return bar->items().size() == 1; })) << "the icon did not reach the host";
