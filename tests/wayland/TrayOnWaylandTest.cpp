@@ -18,6 +18,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -34,11 +35,11 @@ void PrintTo(const Bar& bar, std::ostream* out) { *out << bar.name; }
 
 using wayland_test::Area;
 
-class OnWaybar : public testing::TestWithParam<Bar> {
+class OnWaybar : public testing::TestWithParam<std::tuple<Bar, wayland_test::Speed>> {
  protected:
   void SetUp() override {
     ASSERT_TRUE(wayland_test::inSession()) << "run in scripts/with-wayland";
-    bar = std::make_unique<wayland_test::Waybar>(GetParam().background);
+    bar = std::make_unique<wayland_test::Waybar>(std::get<Bar>(GetParam()).background);
     ASSERT_FALSE(HasFailure());
     app_testing::setQuietStart(server.url("/online"));
     app = std::make_unique<testing_support::ChildProcess>(std::vector<std::string>{GULLRAKE_BUNDLE_DIR "/Gullrake"});
@@ -50,7 +51,11 @@ class OnWaybar : public testing::TestWithParam<Bar> {
     bar.reset();
   }
 
-  std::string shot(const std::string& what) const { return std::string("wayland-") + GetParam().name + "-" + what + ".png"; }
+  wayland_test::Speed speed() const { return std::get<wayland_test::Speed>(GetParam()); }
+  std::string shot(const std::string& what) const {
+    return std::string("wayland-") + std::get<Bar>(GetParam()).name + "-" + gui_testing::speedName(speed()) + "-" + what +
+           ".png";
+  }
 
   // How many times the program has tested the connection (once per check).
   long checks() const {
@@ -64,7 +69,7 @@ class OnWaybar : public testing::TestWithParam<Bar> {
   Area openMenu(const std::pair<int, int>& icon) {
     wayland_test::pointerAway();
     beforeMenu = wayland_test::capture();
-    wayland_test::click(icon.first, icon.second);
+    wayland_test::click(icon.first, icon.second, speed());
     wayland_test::pointerAway();
     const auto look = [&] { return wayland_test::changed(beforeMenu, wayland_test::capture()); };
     Area last = look(), now;
@@ -105,14 +110,14 @@ TEST_P(OnWaybar, TheIconReadsAndItsMenuChecksNowAndQuits) {
   ASSERT_FALSE(menu.empty()) << "the bar drew no menu";
   const int middle = (menu.left + menu.right) / 2;
   // Check Now is the first row.
-  ASSERT_TRUE(wayland_test::clickWhenHighlighted(middle, menu.top + 12)) << "Check Now was not highlighted";
+  ASSERT_TRUE(wayland_test::clickRow(middle, menu.top + 12, speed())) << "Check Now was not highlighted";
   EXPECT_TRUE(waitFor([&] { return checks() == 2; })) << "Check Now did not check";
   EXPECT_TRUE(menuDown()) << "the menu did not come down";
 
   menu = openMenu(*icon);
   ASSERT_FALSE(menu.empty()) << "the bar drew no menu the second time";
   // Quit is the last row.
-  ASSERT_TRUE(wayland_test::clickWhenHighlighted(middle, menu.bottom - 12)) << "Quit was not highlighted";
+  ASSERT_TRUE(wayland_test::clickRow(middle, menu.bottom - 12, speed())) << "Quit was not highlighted";
   EXPECT_EQ(app->readLine(20), "Gullrake quit");
   const auto status = app->waitForExit(20);
   ASSERT_TRUE(status.has_value()) << "the program did not end";
@@ -122,8 +127,12 @@ TEST_P(OnWaybar, TheIconReadsAndItsMenuChecksNowAndQuits) {
   wayland_test::screenshot(shot("quit"));
 }
 
-INSTANTIATE_TEST_SUITE_P(DarkAndLight, OnWaybar,
-                         testing::Values(Bar{"Dark", {0x22, 0x22, 0x22}}, Bar{"Light", {0xee, 0xee, 0xee}}),
-                         [](const testing::TestParamInfo<Bar>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(DarkAndLightAtBothSpeeds, OnWaybar,
+                         testing::Combine(testing::Values(Bar{"Dark", {0x22, 0x22, 0x22}}, Bar{"Light", {0xee, 0xee, 0xee}}),
+                                          testing::ValuesIn(gui_testing::kSpeeds)),
+                         [](const testing::TestParamInfo<OnWaybar::ParamType>& info) {
+                           return std::string(std::get<Bar>(info.param).name) + "_" +
+                                  gui_testing::speedName(std::get<wayland_test::Speed>(info.param));
+                         });
 
 }  // namespace

@@ -90,22 +90,42 @@ void screenshot(const std::string& name) {
 
 void pointerTo(int x, int y) { sway("seat seat0 cursor set " + std::to_string(x) + " " + std::to_string(y)); }
 
-void click(int x, int y) {
-  pointerTo(x, y);
+namespace {
+
+std::string at(int x, int y) { return "seat seat0 cursor set " + std::to_string(x) + " " + std::to_string(y); }
+
+// A person's press, held a while.
+void personsPress() {
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));
   sway("seat seat0 cursor press button1");
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));
   sway("seat seat0 cursor release button1");
+}
+
+}  // namespace
+
+void click(int x, int y, Speed speed) {
+  if (speed == Speed::Machine) {
+    sway(at(x, y) + ", seat seat0 cursor press button1, seat seat0 cursor release button1");
+    return;
+  }
+  pointerTo(x, y);
+  personsPress();
 }
 
 void pointerAway() { pointerTo(0, capture().height - 1); }
 
-bool clickWhenHighlighted(int x, int y, double seconds) {
+bool clickRow(int x, int y, Speed speed, double seconds) {
+  if (speed == Speed::Machine) {
+    click(x, y, speed);
+    return true;
+  }
   // Clear of the pointer's picture, which starts at its tip.
   const int left = x - 24;
   const Pixel before = capture().at(left, y);
   pointerTo(x, y);
   if (!tray_test::waitFor([&] { return distance(capture().at(left, y), before) > 8; }, seconds)) return false;
-  sway("seat seat0 cursor press button1");
-  sway("seat seat0 cursor release button1");
+  personsPress();
   return true;
 }
 

@@ -3,6 +3,7 @@
 // windows and focus (its tree), and a waybar along the top whose tray is the status notifier host.
 #pragma once
 
+#include "tests/platform/framework/ServerClick.h"
 #include "tests/platform/tray/BusClient.h"
 #include "tests/platform/tray/TrayDisplay.h"
 #include "tests/support/ChildProcess.h"
@@ -33,15 +34,19 @@ bool inSession();
 Frame capture();
 // The output as a PNG in the sandbox (and in GULLRAKE_SCREENSHOT_DIR when that is set).
 void screenshot(const std::string& name);
-// The compositor's pointer: moved to (x, y) of the output, its first button pressed and released
-// there, at once. The compositor draws it into what grim captures.
+using gui_testing::Speed;
+
+// The compositor's pointer: moved to (x, y) of the output, and its first button pressed and
+// released there: by a machine in one request to the compositor, by a person after a pause and
+// held a while. The compositor draws it into what grim captures.
 void pointerTo(int x, int y);
-void click(int x, int y);
+void click(int x, int y, Speed speed);
 // The pointer to the output's bottom left corner, where it covers nothing looked at.
 void pointerAway();
-// As a person clicks a menu row: the pointer goes to (x, y), and the button is pressed once the
-// row has changed left of the pointer (it shows highlighted). False when it does not within `seconds`.
-bool clickWhenHighlighted(int x, int y, double seconds = 10);
+// Clicks a menu row at (x, y). A person's pointer goes there first, and the button is pressed once
+// the row has changed left of the pointer (it shows highlighted): false when it does not within
+// `seconds`. A machine clicks there at once.
+bool clickRow(int x, int y, Speed speed, double seconds = 10);
 // The rectangle of `now` that differs from `before`; empty when nothing does.
 struct Area {
   int left = 0, top = 0, right = -1, bottom = -1;
