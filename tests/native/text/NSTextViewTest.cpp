@@ -250,6 +250,14 @@ struct BuiltNetwork {
   }
 };
 
+// One turn of the run loop, without waiting: text edits hold their view until then.
+void turnTheRunLoop() {
+  objc::AutoreleasePool inner;
+  objc::send<BOOL, "runMode:beforeDate:">(objc::send<::id, "currentRunLoop">(objc::cls<"NSRunLoop">()),
+                                          objc::string("NSDefaultRunLoopMode"),
+                                          objc::send<::id, "distantPast">(objc::cls<"NSDate">()));
+}
+
 // Every road a text view is made by, edited or not, through every kind of container swap: once the
 // program lets go of the view, its area or window and the networks it built, the view, its own
 // network and every container it was given are freed.
@@ -333,15 +341,65 @@ TEST_F(NSTextViewTest, ATextViewIsFreedOnceLetGoWhateverContainersItWasGiven) {
         }
       }
     }
-    {
-      // Text edits hold their view until the run loop's next turn.
-      objc::AutoreleasePool inner;
-      objc::send<BOOL, "runMode:beforeDate:">(objc::send<::id, "currentRunLoop">(objc::cls<"NSRunLoop">()),
-                                              objc::string("NSDefaultRunLoopMode"),
-                                              objc::send<::id, "distantPast">(objc::cls<"NSDate">()));
-    }
+    turnTheRunLoop();
     for (std::size_t i = 0; i < watched.size(); ++i)
       EXPECT_TRUE(watch.freed(watched[i])) << "object " << i << " (0: the view) lives on";
+  }
+}
+
+// A container shows one view at a time: given to a second view through its own setter, it leaves
+// the first; a view freed while the program keeps its container leaves the container naming no view.
+TEST_F(NSTextViewTest, AContainerGoesFromViewToViewAndOutlivesThem) {
+  for (bool ofANetwork : {false, true}) {
+    SCOPED_TRACE(ofANetwork ? "a network's container" : "a container no layout manager owns");
+    testing_support::Deallocations watch;
+    const auto standalone = [&] {
+      auto view = std::make_unique<NSTextView>(
+          objc::send<::id, "initWithFrame:">(objc::send<::id, "alloc">(objc::cls<"NSTextView">()),
+                                             Cocoa::NSRect{{0, 0}, {200, 100}}),
+          true);
+      watch.watch(view->Id());
+      return view;
+    };
+    std::optional<BuiltNetwork> network;
+    std::shared_ptr<Cocoa::NSTextContainer> container;
+    if (ofANetwork) {
+      network.emplace();
+      container = network->container;
+    } else {
+      container = std::make_shared<Cocoa::NSTextContainer>(Cocoa::NSSize{200, 100});
+    }
+    watch.watch(container->Id());
+    ::id first = nullptr;
+    ::id second = nullptr;
+    {
+      objc::AutoreleasePool inner;
+      auto a = standalone();
+      auto b = standalone();
+      first = a->Id();
+      second = b->Id();
+      a->TextContainer(container);
+      ASSERT_NE(container->TextView(), nullptr);
+      EXPECT_EQ(container->TextView()->Id(), first);
+      container->TextView(std::make_shared<NSTextView>(second, false));
+      EXPECT_EQ(a->TextContainer(), nullptr);
+      ASSERT_NE(b->TextContainer(), nullptr);
+      EXPECT_EQ(b->TextContainer()->Id(), container->Id());
+      ASSERT_NE(container->TextView(), nullptr);
+      EXPECT_EQ(container->TextView()->Id(), second);
+    }
+    turnTheRunLoop();
+    EXPECT_TRUE(watch.freed(first));
+    EXPECT_TRUE(watch.freed(second));
+    ASSERT_FALSE(watch.freed(container->Id()));
+    EXPECT_EQ(container->TextView(), nullptr);
+    const ::id kept = container->Id();
+    {
+      objc::AutoreleasePool inner;
+      container.reset();
+      network.reset();
+    }
+    EXPECT_TRUE(watch.freed(kept));
   }
 }
 
