@@ -1,8 +1,7 @@
 #include "platform/shims/TextContainerTies.h"
 
-#include "platform/objc/CallbackGuard.h"
+#include "platform/objc/DeallocationHooks.h"
 #include "platform/objc/InstanceVariable.h"
-#include "platform/objc/MethodReplacement.h"
 
 #include <map>
 
@@ -53,13 +52,6 @@ void stopBlinkingWithoutLayout(id view) {
   if (timer != nullptr) objc::send<void, "invalidate">(*timer);
 }
 
-IMP platformDealloc = nullptr;
-
-void dealloc(id self, SEL s) {
-  objc::guard([&] { untie(self); });
-  objc::callImplementation<void>(platformDealloc, self, s);
-}
-
 }  // namespace
 
 void setTextContainer(id view, id container) {
@@ -93,7 +85,7 @@ void setTextContainer(id view, id container) {
 
 void installTextContainerTies() {
   static const bool installed = [] {
-    platformDealloc = objc::replaceMethod(objc::cls<"NSTextView">(), "dealloc", objc::implementation(dealloc));
+    objc::beforeDealloc(objc::cls<"NSTextView">(), untie);
     return true;
   }();
   static_cast<void>(installed);

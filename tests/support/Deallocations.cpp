@@ -1,10 +1,9 @@
 #include "tests/support/Deallocations.h"
 
-#include "platform/objc/MethodReplacement.h"
+#include "platform/objc/DeallocationHooks.h"
 
 #include <algorithm>
 #include <mutex>
-#include <stdexcept>
 #include <vector>
 
 namespace testing_support {
@@ -19,25 +18,16 @@ struct DeallocationNote {
     static auto* open = new std::vector<Deallocations*>;
     return *open;
   }
-  static IMP& previous() {
-    static IMP rootDealloc = nullptr;
-    return rootDealloc;
-  }
-  static void dealloc(id self, SEL s) {
-    {
-      const std::scoped_lock held(lock());
-      for (Deallocations* watch : watches())
-        if (auto found = watch->freed_.find(self); found != watch->freed_.end()) found->second = true;
-    }
-    reinterpret_cast<void (*)(id, SEL)>(reinterpret_cast<void (*)()>(previous()))(self, s);
+  static void note(id object) {
+    const std::scoped_lock held(lock());
+    for (Deallocations* watch : watches())
+      if (auto found = watch->freed_.find(object); found != watch->freed_.end()) found->second = true;
   }
 };
 
 Deallocations::Deallocations() {
   static const bool installed = [] {
-    DeallocationNote::previous() =
-        objc::replaceMethod(objc::cls<"NSObject">(), "dealloc", objc::implementation(DeallocationNote::dealloc));
-    if (DeallocationNote::previous() == nullptr) throw std::logic_error("the root class has no dealloc");
+    objc::beforeDealloc(objc::cls<"NSObject">(), DeallocationNote::note);
     return true;
   }();
   static_cast<void>(installed);
