@@ -11,6 +11,7 @@ namespace {
 
 // What was done to a view given its container here.
 struct Tie {
+  id container = nullptr;
   // The container's retain on the view was given back, so untying takes it again first.
   bool givenBack = false;
   // The container no layout manager owns, retained for the view; nil for one a layout manager owns.
@@ -24,24 +25,25 @@ std::map<id, Tie>& ties() {
 
 unsigned long retainCount(id object) { return objc::send<unsigned long, "retainCount">(object); }
 
-// Leaves `view` without a container; its old one no longer names it. A view not tied here still
-// shows the network it built itself when it lets a storage go: that network's container holds a
-// retain it gave back.
+// Leaves `view` without a container; its old one no longer names it. A view whose container was
+// not tied here (a container it lost by other means is forgotten too) still shows the network it
+// built itself when it lets a storage go: that network's container holds a retain it gave back.
 void untie(id view) {
-  id current = objc::send<id, "textContainer">(view);
-  if (current == nullptr) return;
-  id network = objc::send<id, "retain">(objc::send<id, "textStorage">(view));
-  const auto kept = retainCount(network);
-  objc::send<void, "setTextContainer:">(view, static_cast<id>(nullptr));
-  const bool letGo = network != nullptr && retainCount(network) < kept;
   auto tie = ties().extract(view);
-  const bool givenBack = tie.empty() ? letGo : tie.mapped().givenBack;
-  if (objc::send<id, "textView">(current) == view) {
-    if (givenBack) objc::send<id, "retain">(view);
-    objc::send<void, "setTextView:">(current, static_cast<id>(nullptr));
+  id current = objc::send<id, "textContainer">(view);
+  if (current != nullptr) {
+    id network = objc::send<id, "retain">(objc::send<id, "textStorage">(view));
+    const auto kept = retainCount(network);
+    objc::send<void, "setTextContainer:">(view, static_cast<id>(nullptr));
+    const bool letGo = network != nullptr && retainCount(network) < kept;
+    const bool givenBack = !tie.empty() && tie.mapped().container == current ? tie.mapped().givenBack : letGo;
+    if (objc::send<id, "textView">(current) == view) {
+      if (givenBack) objc::send<id, "retain">(view);
+      objc::send<void, "setTextView:">(current, static_cast<id>(nullptr));
+    }
+    objc::send<void, "release">(network);
   }
   if (!tie.empty()) objc::send<void, "release">(tie.mapped().held);
-  objc::send<void, "release">(network);
 }
 
 // GNUstep stops a text view's blinking insertion point through its layout manager alone: the timer,
@@ -66,7 +68,9 @@ void setTextContainer(id view, id container) {
     stopBlinkingWithoutLayout(view);
     return;
   }
-  if (id other = objc::send<id, "textView">(container); other != nullptr && other != view) untie(other);
+  if (id other = objc::send<id, "textView">(container);
+      other != nullptr && other != view && objc::send<id, "textContainer">(other) == container)
+    untie(other);
   id manager = objc::send<id, "layoutManager">(container);
   id storage = objc::send<id, "textStorage">(manager);
   const auto before = retainCount(storage);
@@ -75,7 +79,7 @@ void setTextContainer(id view, id container) {
   // A view that built its own network keeps every storage it is given after it, and a container no
   // layout manager owns is kept for the view: either way the container's retain on the view would
   // close a cycle, so it is given back.
-  Tie tie;
+  Tie tie{container};
   if (manager == nullptr) tie.held = objc::send<id, "retain">(container);
   tie.givenBack = tie.held != nullptr || (storage != nullptr && retainCount(storage) > before);
   if (tie.givenBack) objc::send<void, "release">(view);

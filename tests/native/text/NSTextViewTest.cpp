@@ -269,6 +269,7 @@ TEST_F(NSTextViewTest, ATextViewIsFreedOnceLetGoWhateverContainersItWasGiven) {
     bool edited;
     Swap swap;
     int rounds;
+    bool networksFirst = false;  // the program lets go of its networks before the view
   };
   std::vector<Case> cases;
   for (Made made : {Made::Standalone, Made::WithAContainer, Made::ByATextArea, Made::InAWindow})
@@ -276,10 +277,12 @@ TEST_F(NSTextViewTest, ATextViewIsFreedOnceLetGoWhateverContainersItWasGiven) {
       cases.push_back({made, edited, Swap::NilFreshNil, 0});
       for (Swap swap : {Swap::NilFreshNil, Swap::FreshFresh, Swap::Network})
         for (int rounds : {1, 8}) cases.push_back({made, edited, swap, rounds});
+      for (int rounds : {0, 1, 8}) cases.push_back({made, edited, Swap::Network, rounds, true});
     }
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "made " << static_cast<int>(c.made) << (c.edited ? ", edited" : "")
-                                    << ", swap " << static_cast<int>(c.swap) << ", rounds " << c.rounds);
+                                    << ", swap " << static_cast<int>(c.swap) << ", rounds " << c.rounds
+                                    << (c.networksFirst ? ", networks let go first" : ""));
     testing_support::Deallocations watch;
     std::vector<::id> watched;
     const auto watchIt = [&](::id object) { watched.push_back(watch.watch(object)); };
@@ -338,6 +341,15 @@ TEST_F(NSTextViewTest, ATextViewIsFreedOnceLetGoWhateverContainersItWasGiven) {
             watchIt(networks.back().storage->Id());
             view->TextContainer(networks.back().container);
             break;
+        }
+      }
+      if (c.networksFirst) {
+        objc::AutoreleasePool each;
+        networks.clear();
+        EXPECT_FALSE(watch.freed(view->Id()));
+        // Its container, if any, is one that still lives.
+        if (auto container = view->TextContainer()) {
+          EXPECT_FALSE(watch.freed(container->Id()));
         }
       }
     }
