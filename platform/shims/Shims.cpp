@@ -7,6 +7,7 @@
 #include "platform/shims/ImageTemplate.h"
 #include "platform/shims/MutableContents.h"
 #include "platform/shims/RetiredToolbars.h"
+#include "platform/shims/TextContainerTies.h"
 #include "platform/shims/TextShims.h"
 #include "platform/shims/ToolbarLayout.h"
 #include "platform/shims/ToolbarSelection.h"
@@ -168,6 +169,7 @@ void install() {
     installImageCGImage();
     installImageRepresentations();
     installTextShims();
+    installTextContainerTies();
     installUserNotification();
     installUserNotificationCenter();
     installWorkspaceCenter();
