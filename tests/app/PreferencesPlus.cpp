@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>  // before Xlib, whose None macro it would otherwise meet
 
 #include "tests/app/PreferencesPlus.h"
+#include "platform/cf/CFDictionary.h"
+#include "platform/cf/CFPreferences.h"
+#include "platform/cf/CFString.h"
+#include "platform/objc/AutoreleasePool.h"
 #include "tests/platform/tray/TrayDisplay.h"
 
 #include <vector>
@@ -35,6 +39,20 @@ std::pair<int, int> plusOnScreen(Display* display, Window window) {
   int edge = static_cast<int>(column.size()) - 2;
   while (edge > 0 && column[static_cast<std::size_t>(edge)] == column.back()) --edge;
   return {left + kPlusX, top + edge - kPlusHeight / 2};
+}
+
+bool storedFeed(const std::string& url) {
+  objc::AutoreleasePool pool;
+  CFStringRef domain = CFStringCreateWithCString(nullptr, "com.kestly.gullrake", kCFStringEncodingUTF8);
+  CFStringRef key = CFStringCreateWithCString(nullptr, "RSSFeeds", kCFStringEncodingUTF8);
+  CFStringRef feed = CFStringCreateWithCString(nullptr, url.c_str(), kCFStringEncodingUTF8);
+  CFPreferencesAppSynchronize(domain);
+  CFPropertyListRef feeds = CFPreferencesCopyAppValue(key, domain);
+  const bool found = feeds != nullptr && CFGetTypeID(feeds) == CFDictionaryGetTypeID() &&
+                     CFDictionaryContainsKey(static_cast<CFDictionaryRef>(feeds), feed);
+  if (feeds != nullptr) CFRelease(feeds);
+  for (CFStringRef text : {feed, key, domain}) CFRelease(text);
+  return found;
 }
 
 }  // namespace app_testing

@@ -1,9 +1,10 @@
 // Where the preferences window's "+" and its feed list's rows are on the screen, found from the
-// window's pixels as another X client sees them.
+// window's pixels as another X client sees them, and what the feed list stores.
 #pragma once
 
 #include <X11/Xlib.h>
 
+#include <string>
 #include <utility>
 
 namespace app_testing {
@@ -15,5 +16,8 @@ inline constexpr int kFirstRowAbove = 138, kFeedRowHeight = 24;
 // program has drawn it (its bottom in the light window colour, the same at two looks in a row);
 // a test failure when it is not drawn within 30 s.
 std::pair<int, int> plusOnScreen(Display* display, Window window);
+
+// Whether the program's stored feed list holds `url`, as a new process reads it.
+bool storedFeed(const std::string& url);
 
 }  // namespace app_testing

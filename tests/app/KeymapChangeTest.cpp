@@ -1,0 +1,166 @@
+// The real program after a tool has loaded another keymap into the X server while it runs (as a
+// layout switch, a second keyboard or an on-screen keyboard does): Control, Shift and letters sit on
+// other keys, and capitals typed into a field and the Ctrl shortcuts still reach it.
+#include <gtest/gtest.h>  // before Xlib, whose None macro it would otherwise meet
+
+#include "platform/framework/Dictionary.h"
+#include "tests/app/AppDomain.h"
+#include "tests/app/PreferencesPlus.h"
+#include "tests/app/ProgramRuns.h"
+#include "tests/platform/framework/ServerClick.h"
+#include "tests/platform/tray/TrayDisplay.h"
+#include "tests/support/ChildProcess.h"
+#include "tests/support/Daemons.h"
+#include "tests/support/HttpServer.h"
+#include "tests/support/NotificationServer.h"
+#include "tests/support/ScratchFolder.h"
+
+#include <X11/Xlib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <optional>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using tray_test::waitFor;
+
+constexpr const char* kWindowTitle = "Preferences";
+
+// Runs xkbcomp with `arguments`; whether it succeeded.
+bool xkbcomp(const std::vector<std::string>& arguments) {
+  std::vector<std::string> command{"xkbcomp", "-w", "0"};
+  command.insert(command.end(), arguments.begin(), arguments.end());
+  testing_support::ChildProcess tool(command);
+  return tool.waitForExit(30) == std::optional<int>(0);
+}
+
+// While it lives, the server's keymap has the keys of each pair on each other's keycodes: Control_L
+// and Caps_Lock, Shift_L and the key beside it, q and w, f and g; the modifiers go with their keys.
+// The keymap the server had comes back at its end.
+class MovedKeys {
+ public:
+  MovedKeys() {
+    const std::string display = std::getenv("DISPLAY");
+    if (!xkbcomp({"-xkb", display, original_.string()})) {
+      ADD_FAILURE() << "xkbcomp could not read the server's keymap";
+      return;
+    }
+    std::ifstream in(original_);
+    std::stringstream text;
+    text << in.rdbuf();
+    std::ofstream(moved_) << swapped(text.str());
+    loaded_ = xkbcomp({moved_.string(), display});
+    EXPECT_TRUE(loaded_) << "xkbcomp could not load the keymap";
+    gui_testing::serverKeymapChanged();
+  }
+  ~MovedKeys() {
+    if (!loaded_) return;
+    EXPECT_TRUE(xkbcomp({original_.string(), std::getenv("DISPLAY")})) << "the first keymap did not come back";
+    gui_testing::serverKeymapChanged();
+  }
+  MovedKeys(const MovedKeys&) = delete;
+  MovedKeys& operator=(const MovedKeys&) = delete;
+
+ private:
+  // The keymap's text with the keycodes of the pairs exchanged in its keycodes section.
+  static std::string swapped(const std::string& keymap) {
+    const std::map<std::string, std::string> pairs = {{"LCTL", "CAPS"}, {"CAPS", "LCTL"}, {"LFSH", "LSGT"},
+                                                      {"LSGT", "LFSH"}, {"AD01", "AD02"}, {"AD02", "AD01"},
+                                                      {"AC04", "AC05"}, {"AC05", "AC04"}};
+    const std::regex line(R"((<(\w+)>\s*=\s*)(\d+);)");
+    std::map<std::string, std::string> codes;
+    for (std::sregex_iterator it(keymap.begin(), keymap.end(), line), end; it != end; ++it)
+      codes.emplace((*it)[2], (*it)[3]);
+    std::string result;
+    auto tail = keymap.cbegin();
+    for (std::sregex_iterator it(keymap.begin(), keymap.end(), line), end; it != end; ++it) {
+      result.append(tail, (*it)[0].first);
+      const auto other = pairs.find((*it)[2]);
+      result += (*it)[1].str() + (other != pairs.end() ? codes.at(other->second) : (*it)[3].str()) + ";";
+      tail = (*it)[0].second;
+    }
+    result.append(tail, keymap.cend());
+    return result;
+  }
+
+  testing_support::ScratchFolder folder_{"keymap"};
+  const std::filesystem::path original_ = folder_.path() / "original.xkb";
+  const std::filesystem::path moved_ = folder_.path() / "moved.xkb";
+  bool loaded_ = false;
+};
+
+class KeymapChange : public testing::TestWithParam<gui_testing::Speed> {
+ protected:
+  void SetUp() override {
+    display = tray_test::openPrivateDisplay();
+    ASSERT_NE(display, nullptr);
+    app_testing::setAppPreference("ConnectivityTestURL", server.url("/online"));
+    app_testing::setAppPreference("FirstBoot", true);
+    app_testing::setAppPreference("TUCheckForUpdatesAtStartUp", false);
+    app_testing::setAppPreference("RSSFeeds", Variant(std::make_shared<Dictionary>()));  // the list starts empty
+    app = std::make_unique<testing_support::ChildProcess>(std::vector<std::string>{GULLRAKE_BUNDLE_DIR "/Gullrake"});
+    ASSERT_EQ(app->readLine(60), "Gullrake started");
+  }
+  void TearDown() override {
+    app.reset();
+    if (display != nullptr) XCloseDisplay(display);
+  }
+
+  // The preferences window once it is on the screen and has the keyboard.
+  Window preferencesInFront() {
+    Window window = None;
+    EXPECT_TRUE(waitFor([&] { return (window = tray_test::namedWindow(display, kWindowTitle)) != None; }, 60))
+        << "the preferences window did not open";
+    EXPECT_TRUE(waitFor([&] { return window != None && gui_testing::serverFocusWindow() == window; }, 30))
+        << "the preferences window did not take the keyboard";
+    return window;
+  }
+
+  const app_testing::ProgramRuns runs;
+  testing_support::HttpServer server{R"({"/online": {"body": "<html>online</html>"}})"};
+  testing_support::Daemons bus{testing_support::Daemon::SessionBus};
+  testing_support::NotificationServer notifications;
+  Display* display = nullptr;
+  std::unique_ptr<testing_support::ChildProcess> app;
+};
+
+// A feed's address typed half before and half after the change keeps its capitals, Ctrl+W closes
+// the window, and Ctrl+Q in the window brought forward again quits the program.
+TEST_P(KeymapChange, CapitalsAndCtrlShortcutsStillReachTheProgram) {
+  const std::string typed = "https://Feeds.example/QuietWalk";
+  const Window window = preferencesInFront();
+  ASSERT_NE(window, None);
+  const auto [x, y] = app_testing::plusOnScreen(display, window);
+  gui_testing::serverClick(x, y, 1, GetParam());
+  gui_testing::serverType("https://", GetParam());  // the program has read keys of the first keymap
+
+  const MovedKeys moved;
+  ASSERT_FALSE(testing::Test::HasFailure());
+  gui_testing::serverType(typed.substr(8), GetParam());
+  tray_test::screenshot(display, std::string("keymap-changed-typed-") + gui_testing::speedName(GetParam()) + ".png");
+  gui_testing::serverType("\r", GetParam());
+  gui_testing::serverKeys({"Control_L", "w"}, GetParam());
+  EXPECT_TRUE(waitFor([&] { return tray_test::namedWindow(display, kWindowTitle) == None; }, 30))
+      << "Ctrl+W did not close the window";
+
+  testing_support::ChildProcess again({GULLRAKE_BUNDLE_DIR "/Gullrake"});
+  EXPECT_EQ(again.readLine(60), "Gullrake is running already: it brings its preferences window forward");
+  EXPECT_EQ(again.waitForExit(30), std::optional<int>(0));
+  ASSERT_NE(preferencesInFront(), None);
+  gui_testing::serverKeys({"Control_L", "q"}, GetParam());
+  EXPECT_EQ(app->readLine(30), "Gullrake quit") << "Ctrl+Q did not quit the program";
+  EXPECT_EQ(app->waitForExit(20), std::optional<int>(0));
+  EXPECT_TRUE(app_testing::storedFeed(typed)) << "the address was not stored as typed";
+}
+
+INSTANTIATE_TEST_SUITE_P(BothSpeeds, KeymapChange, testing::ValuesIn(gui_testing::kSpeeds),
+                         [](const auto& info) { return std::string(gui_testing::speedName(info.param)); });
+
+}  // namespace
