@@ -14,7 +14,9 @@ namespace appkit {
 // Once the application object exists: every pass of the run loop that queues events from the X
 // connection ends its wait, so the queue is looked at next.
 void serveQueuedEvents();
-// `handler` runs after each time the X source has handled what it read (one handler at most).
+// `handler` runs after each time the X source has handled what it read, after those added before it.
 void afterEventsRead(void (*handler)(id server));
+// The display server's queue of events (a mutable array), or nil.
+id queuedEventsOf(id server);
 
 }  // namespace appkit

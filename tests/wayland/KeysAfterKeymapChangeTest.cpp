@@ -1,0 +1,108 @@
+// The real program in a Wayland session typed at through the compositor's virtual keyboard, as an
+// on-screen keyboard types: wtype hands the compositor a keymap of its own, which becomes
+// Xwayland's, and sends Ctrl as a modifier state without pressing a Control key. A capitalised
+// address reaches the field, Ctrl+W closes the window and Ctrl+Q quits the program.
+#include <gtest/gtest.h>  // before Xlib, whose None macro it would otherwise meet
+
+#include "platform/framework/Dictionary.h"
+#include "tests/app/AppDomain.h"
+#include "tests/app/PreferencesPlus.h"
+#include "tests/app/ProgramRuns.h"
+#include "tests/platform/framework/ServerClick.h"
+#include "tests/support/ChildProcess.h"
+#include "tests/support/Daemons.h"
+#include "tests/support/HttpServer.h"
+#include "tests/support/NotificationServer.h"
+#include "tests/wayland/WaylandSession.h"
+
+#include <X11/Xlib.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using tray_test::waitFor;
+
+constexpr const char* kWindowTitle = "Preferences";
+
+// Sends `keys` (wtype's arguments) through the compositor, a pause before each key as a person
+// types or none as a machine does. Xwayland drops the first press after a keymap change, for
+// every X client: a Shift tap goes first, whose loss changes nothing.
+void typeThroughCompositor(std::vector<std::string> keys, gui_testing::Speed speed) {
+  std::vector<std::string> command{"wtype", "-k", "Shift_L"};
+  if (speed == gui_testing::Speed::Person) command.insert(command.begin() + 1, {"-d", "80"});
+  command.insert(command.end(), keys.begin(), keys.end());
+  testing_support::ChildProcess wtype(command);
+  EXPECT_EQ(wtype.waitForExit(60), std::optional<int>(0)) << "wtype failed";
+}
+
+class KeysAfterKeymapChange : public testing::TestWithParam<gui_testing::Speed> {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(wayland_test::inSession()) << "run in scripts/with-wayland";
+    display = XOpenDisplay(nullptr);
+    ASSERT_NE(display, nullptr);
+    app_testing::setAppPreference("ConnectivityTestURL", server.url("/online"));
+    app_testing::setAppPreference("FirstBoot", true);
+    app_testing::setAppPreference("TUCheckForUpdatesAtStartUp", false);
+    app_testing::setAppPreference("RSSFeeds", Variant(std::make_shared<Dictionary>()));  // the list starts empty
+    app = std::make_unique<testing_support::ChildProcess>(std::vector<std::string>{GULLRAKE_BUNDLE_DIR "/Gullrake"});
+    ASSERT_EQ(app->readLine(60), "Gullrake started");
+  }
+  void TearDown() override {
+    app.reset();
+    if (display != nullptr) XCloseDisplay(display);
+  }
+
+  // Whether sway shows the preferences window focused and the window has taken the keyboard.
+  bool preferencesFocused() {
+    return waitFor([&] {
+      const Window window = tray_test::namedWindow(display, kWindowTitle);
+      Window focus = None;
+      int revert = 0;
+      XGetInputFocus(display, &focus, &revert);
+      return window != None && focus == window && wayland_test::window(kWindowTitle).focused;
+    }, 60);
+  }
+
+  const app_testing::ProgramRuns runs;
+  testing_support::HttpServer server{R"({"/online": {"body": "<html>online</html>"}})"};
+  testing_support::Daemons bus{testing_support::Daemon::SessionBus};
+  testing_support::NotificationServer notifications;
+  Display* display = nullptr;
+  std::unique_ptr<testing_support::ChildProcess> app;
+};
+
+TEST_P(KeysAfterKeymapChange, CapitalsAndCtrlShortcutsReachTheProgram) {
+  const std::string typed = "https://Feeds.example/QuietWalk";
+  ASSERT_TRUE(preferencesFocused()) << "the preferences window did not open focused";
+  const Window window = tray_test::namedWindow(display, kWindowTitle);
+  ASSERT_NE(window, None);
+  // The layout switched as a user switches it; the virtual keyboard's own keymap then comes on top.
+  testing_support::ChildProcess layout({"swaymsg", "input", "type:keyboard", "xkb_layout", "de"});
+  EXPECT_EQ(layout.waitForExit(30), std::optional<int>(0));
+  const auto [x, y] = app_testing::plusOnScreen(display, window);
+  tray_test::click(display, x, y);
+  typeThroughCompositor({typed}, GetParam());
+  wayland_test::screenshot(std::string("wayland-keymap-typed-") + gui_testing::speedName(GetParam()) + ".png");
+  typeThroughCompositor({"-k", "Return", "-M", "ctrl", "w", "-m", "ctrl"}, GetParam());
+  EXPECT_TRUE(waitFor([&] { return !wayland_test::window(kWindowTitle).found; }, 30))
+      << "Ctrl+W did not close the window";
+
+  testing_support::ChildProcess again({GULLRAKE_BUNDLE_DIR "/Gullrake"});
+  EXPECT_EQ(again.readLine(60), "Gullrake is running already: it brings its preferences window forward");
+  EXPECT_EQ(again.waitForExit(30), std::optional<int>(0));
+  ASSERT_TRUE(preferencesFocused()) << "the preferences window did not come forward focused";
+  typeThroughCompositor({"-M", "ctrl", "q", "-m", "ctrl"}, GetParam());
+  EXPECT_EQ(app->readLine(30), "Gullrake quit") << "Ctrl+Q did not quit the program";
+  EXPECT_EQ(app->waitForExit(20), std::optional<int>(0));
+  EXPECT_TRUE(app_testing::storedFeed(typed)) << "the address was not stored as typed";
+}
+
+INSTANTIATE_TEST_SUITE_P(BothSpeeds, KeysAfterKeymapChange, testing::ValuesIn(gui_testing::kSpeeds),
+                         [](const auto& info) { return std::string(gui_testing::speedName(info.param)); });
+
+}  // namespace
