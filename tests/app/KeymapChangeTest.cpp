@@ -1,6 +1,7 @@
 // The real program after a tool has loaded another keymap into the X server while it runs (as a
 // layout switch, a second keyboard or an on-screen keyboard does): Control, Shift and letters sit on
-// other keys, and capitals typed into a field and the Ctrl shortcuts still reach it.
+// other keys, and capitals typed into a field and the Ctrl shortcuts still reach it, with Control
+// held or latched as an on-screen keyboard latches it (no Control key pressed).
 #include <gtest/gtest.h>  // before Xlib, whose None macro it would otherwise meet
 
 #include "platform/framework/Dictionary.h"
@@ -15,6 +16,7 @@
 #include "tests/support/NotificationServer.h"
 #include "tests/support/ScratchFolder.h"
 
+#include <X11/XKBlib.h>
 #include <X11/Xlib.h>
 
 #include <filesystem>
@@ -96,6 +98,13 @@ class MovedKeys {
   bool loaded_ = false;
 };
 
+// Control latched, as an on-screen keyboard or sticky keys latch it, and `key` pressed with it.
+void withLatchedControl(const std::string& key, gui_testing::Speed speed) {
+  Display* connection = gui_testing::serverConnection();
+  ASSERT_TRUE(XkbLatchModifiers(connection, XkbUseCoreKbd, ControlMask, ControlMask));
+  gui_testing::serverKeys({key}, speed);
+}
+
 class KeymapChange : public testing::TestWithParam<gui_testing::Speed> {
  protected:
   void SetUp() override {
@@ -131,8 +140,9 @@ class KeymapChange : public testing::TestWithParam<gui_testing::Speed> {
   std::unique_ptr<testing_support::ChildProcess> app;
 };
 
-// A feed's address typed half before and half after the change keeps its capitals, Ctrl+W closes
-// the window, and Ctrl+Q in the window brought forward again quits the program.
+// A feed's address typed half before and half after the change keeps its capitals, Ctrl+W with a
+// latched Control closes the window, and Ctrl+Q held in the window brought forward again quits the
+// program.
 TEST_P(KeymapChange, CapitalsAndCtrlShortcutsStillReachTheProgram) {
   const std::string typed = "https://Feeds.example/QuietWalk";
   const Window window = preferencesInFront();
@@ -144,16 +154,18 @@ TEST_P(KeymapChange, CapitalsAndCtrlShortcutsStillReachTheProgram) {
   const MovedKeys moved;
   ASSERT_FALSE(testing::Test::HasFailure());
   gui_testing::serverType(typed.substr(8), GetParam());
-  tray_test::screenshot(display, std::string("keymap-changed-typed-") + gui_testing::speedName(GetParam()) + ".png");
   gui_testing::serverType("\r", GetParam());
-  gui_testing::serverKeys({"Control_L", "w"}, GetParam());
+  withLatchedControl("w", GetParam());
   EXPECT_TRUE(waitFor([&] { return tray_test::namedWindow(display, kWindowTitle) == None; }, 30))
       << "Ctrl+W did not close the window";
 
   testing_support::ChildProcess again({GULLRAKE_BUNDLE_DIR "/Gullrake"});
   EXPECT_EQ(again.readLine(60), "Gullrake is running already: it brings its preferences window forward");
   EXPECT_EQ(again.waitForExit(30), std::optional<int>(0));
-  ASSERT_NE(preferencesInFront(), None);
+  const Window shownAgain = preferencesInFront();
+  ASSERT_NE(shownAgain, None);
+  app_testing::plusOnScreen(display, shownAgain);  // drawn: the list shows the stored address
+  tray_test::screenshot(display, std::string("keymap-changed-stored-") + gui_testing::speedName(GetParam()) + ".png");
   gui_testing::serverKeys({"Control_L", "q"}, GetParam());
   EXPECT_EQ(app->readLine(30), "Gullrake quit") << "Ctrl+Q did not quit the program";
   EXPECT_EQ(app->waitForExit(20), std::optional<int>(0));

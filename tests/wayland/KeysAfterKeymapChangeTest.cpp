@@ -87,7 +87,6 @@ TEST_P(KeysAfterKeymapChange, CapitalsAndCtrlShortcutsReachTheProgram) {
   const auto [x, y] = app_testing::plusOnScreen(display, window);
   tray_test::click(display, x, y);
   typeThroughCompositor({typed}, GetParam());
-  wayland_test::screenshot(std::string("wayland-keymap-typed-") + gui_testing::speedName(GetParam()) + ".png");
   typeThroughCompositor({"-k", "Return", "-M", "ctrl", "w", "-m", "ctrl"}, GetParam());
   EXPECT_TRUE(waitFor([&] { return !wayland_test::window(kWindowTitle).found; }, 30))
       << "Ctrl+W did not close the window";
@@ -96,6 +95,8 @@ TEST_P(KeysAfterKeymapChange, CapitalsAndCtrlShortcutsReachTheProgram) {
   EXPECT_EQ(again.readLine(60), "Gullrake is running already: it brings its preferences window forward");
   EXPECT_EQ(again.waitForExit(30), std::optional<int>(0));
   ASSERT_TRUE(preferencesFocused()) << "the preferences window did not come forward focused";
+  app_testing::plusOnScreen(display, tray_test::namedWindow(display, kWindowTitle));  // drawn: the list shows the address
+  wayland_test::screenshot(std::string("wayland-keymap-stored-") + gui_testing::speedName(GetParam()) + ".png");
   typeThroughCompositor({"-M", "ctrl", "q", "-m", "ctrl"}, GetParam());
   EXPECT_EQ(app->readLine(30), "Gullrake quit") << "Ctrl+Q did not quit the program";
   EXPECT_EQ(app->waitForExit(20), std::optional<int>(0));
