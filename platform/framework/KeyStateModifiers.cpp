@@ -1,6 +1,7 @@
 #include "platform/framework/KeyStateModifiers.h"
 
 #include "platform/framework/AppKitTypes.h"
+#include "platform/framework/ModifierBits.h"
 #include "platform/framework/QueuedEvents.h"
 #include "platform/objc/CallbackGuard.h"
 #include "platform/objc/Strings.h"
@@ -44,52 +45,27 @@ Bool keyWire(Display* display, XEvent* event, xEvent* wire) noexcept {
   return converted;
 }
 
-// The X modifier bits of AppKit's modifiers, from the server's modifier mapping as it is now.
-class ModifierBits {
+// AppKit's modifier flags of X states, through the server's modifier mapping as it is now and the
+// keys GNUstep's modifiers come from, as its back end reads them.
+class StateFlags {
+  static constexpr unsigned long kAlphaShiftKeyMask = 1 << 16;
+
  public:
-  explicit ModifierBits(Display* display) {
-    XModifierKeymap* modifiers = XGetModifierMapping(display);
-    int first = 0, last = 0, perCode = 0;
-    XDisplayKeycodes(display, &first, &last);
-    KeySym* symbols = XGetKeyboardMapping(display, static_cast<KeyCode>(first), last - first + 1, &perCode);
-    // The modifier that a key making `name` sits on; where no key makes it (a keymap of only the
-    // keys being typed), the one such keys make by convention.
-    const auto bitOf = [&](const std::string& name) -> unsigned {
-      const KeySym wanted = XStringToKeysym(name.c_str());
-      if (wanted == NoSymbol) return 0;
-      for (int modifier = 0; modifiers != nullptr && symbols != nullptr && modifier < 8; ++modifier)
-        for (int k = 0; k < modifiers->max_keypermod; ++k) {
-          const int code = modifiers->modifiermap[modifier * modifiers->max_keypermod + k];
-          if (code < first || code > last) continue;
-          for (int level = 0; level < perCode; ++level)
-            if (symbols[(code - first) * perCode + level] == wanted) return 1u << modifier;
-        }
-      switch (wanted) {
-        case XK_Control_L: case XK_Control_R: return ControlMask;
-        case XK_Shift_L: case XK_Shift_R: return ShiftMask;
-        case XK_Alt_L: case XK_Alt_R: case XK_Meta_L: case XK_Meta_R: return Mod1Mask;
-        case XK_Super_L: case XK_Super_R: case XK_Hyper_L: case XK_Hyper_R: return Mod4Mask;
-        default: return 0;
-      }
-    };
-    // The keys GNUstep's modifiers come from, as its back end reads them.
+  explicit StateFlags(Display* display) : bits_(display) {
     id defaults = objc::send<id, "standardUserDefaults">(objc::cls<"NSUserDefaults">());
     const auto bitsOf = [&](const char* one, const char* other) {
       unsigned bits = 0;
       for (const char* key : {one, other})
-        if (id name = objc::send<id, "stringForKey:">(defaults, objc::string(key))) bits |= bitOf(objc::text(name));
+        if (id name = objc::send<id, "stringForKey:">(defaults, objc::string(key)))
+          bits |= bits_.of(XStringToKeysym(objc::text(name).c_str()));
       return bits;
     };
     command_ = bitsOf("GSFirstCommandKey", "GSSecondCommandKey");
     control_ = bitsOf("GSFirstControlKey", "GSSecondControlKey");
     alternate_ = bitsOf("GSFirstAlternateKey", "GSSecondAlternateKey");
-    if (symbols != nullptr) XFree(symbols);
-    if (modifiers != nullptr) XFreeModifiermap(modifiers);
   }
 
-  // AppKit's modifier flags of an X state.
-  unsigned long flags(unsigned state) const {
-    constexpr unsigned long kAlphaShiftKeyMask = 1 << 16;
+  unsigned long of(unsigned state) const {
     unsigned long flags = 0;
     if (state & ShiftMask) flags |= appkit::kShiftKeyMask;
     if (state & LockMask) flags |= kAlphaShiftKeyMask;
@@ -98,10 +74,12 @@ class ModifierBits {
     if (state & alternate_) flags |= appkit::kAlternateKeyMask;
     return flags;
   }
-  static constexpr unsigned long kTaken = (1 << 16) | appkit::kShiftKeyMask | appkit::kControlKeyMask |
+  // The flags taken from the state.
+  static constexpr unsigned long kTaken = kAlphaShiftKeyMask | appkit::kShiftKeyMask | appkit::kControlKeyMask |
                                          appkit::kAlternateKeyMask | appkit::kCommandKeyMask;
 
  private:
+  ModifierBits bits_;
   unsigned command_ = 0, control_ = 0, alternate_ = 0;
 };
 
@@ -134,16 +112,16 @@ void takeStates(id server) {
   objc::guard([server] {
     id queue = appkit::queuedEventsOf(server);
     if (queue == nullptr) return;
-    std::optional<ModifierBits> bits;  // asked of the server once, for the first key event noted
+    std::optional<StateFlags> flags;  // asked of the server once, for the first key event noted
     for (unsigned long i = 0, count = objc::send<unsigned long, "count">(queue); i < count; ++i) {
       id event = objc::send<id, "objectAtIndex:">(queue, i);
       const unsigned long type = objc::send<unsigned long, "type">(event);
       if (type != appkit::kKeyDown && type != kKeyUp) continue;
       const KeyState* noted = takeStateOf(event, type);
       if (noted == nullptr) continue;
-      if (!bits) bits.emplace(objc::send<Display*, "serverDevice">(server));
+      if (!flags) flags.emplace(objc::send<Display*, "serverDevice">(server));
       const unsigned long before = objc::send<unsigned long, "modifierFlags">(event);
-      const unsigned long after = (before & ~ModifierBits::kTaken) | bits->flags(noted->state);
+      const unsigned long after = (before & ~StateFlags::kTaken) | flags->of(noted->state);
       if (after != before)
         objc::send<void, "replaceObjectAtIndex:withObject:">(queue, i, withFlags(event, type, after));
     }

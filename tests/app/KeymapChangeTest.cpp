@@ -8,24 +8,19 @@
 #include "tests/app/AppDomain.h"
 #include "tests/app/PreferencesPlus.h"
 #include "tests/app/ProgramRuns.h"
+#include "tests/platform/framework/MovedKeys.h"
 #include "tests/platform/framework/ServerClick.h"
 #include "tests/platform/tray/TrayDisplay.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/Daemons.h"
 #include "tests/support/HttpServer.h"
 #include "tests/support/NotificationServer.h"
-#include "tests/support/ScratchFolder.h"
 
 #include <X11/XKBlib.h>
 #include <X11/Xlib.h>
 
-#include <filesystem>
-#include <fstream>
-#include <map>
 #include <memory>
 #include <optional>
-#include <regex>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -34,69 +29,6 @@ namespace {
 using tray_test::waitFor;
 
 constexpr const char* kWindowTitle = "Preferences";
-
-// Runs xkbcomp with `arguments`; whether it succeeded.
-bool xkbcomp(const std::vector<std::string>& arguments) {
-  std::vector<std::string> command{"xkbcomp", "-w", "0"};
-  command.insert(command.end(), arguments.begin(), arguments.end());
-  testing_support::ChildProcess tool(command);
-  return tool.waitForExit(30) == std::optional<int>(0);
-}
-
-// While it lives, the server's keymap has the keys of each pair on each other's keycodes: Control_L
-// and Caps_Lock, Shift_L and the key beside it, q and w, f and g; the modifiers go with their keys.
-// The keymap the server had comes back at its end.
-class MovedKeys {
- public:
-  MovedKeys() {
-    const std::string display = std::getenv("DISPLAY");
-    if (!xkbcomp({"-xkb", display, original_.string()})) {
-      ADD_FAILURE() << "xkbcomp could not read the server's keymap";
-      return;
-    }
-    std::ifstream in(original_);
-    std::stringstream text;
-    text << in.rdbuf();
-    std::ofstream(moved_) << swapped(text.str());
-    loaded_ = xkbcomp({moved_.string(), display});
-    EXPECT_TRUE(loaded_) << "xkbcomp could not load the keymap";
-    gui_testing::serverKeymapChanged();
-  }
-  ~MovedKeys() {
-    if (!loaded_) return;
-    EXPECT_TRUE(xkbcomp({original_.string(), std::getenv("DISPLAY")})) << "the first keymap did not come back";
-    gui_testing::serverKeymapChanged();
-  }
-  MovedKeys(const MovedKeys&) = delete;
-  MovedKeys& operator=(const MovedKeys&) = delete;
-
- private:
-  // The keymap's text with the keycodes of the pairs exchanged in its keycodes section.
-  static std::string swapped(const std::string& keymap) {
-    const std::map<std::string, std::string> pairs = {{"LCTL", "CAPS"}, {"CAPS", "LCTL"}, {"LFSH", "LSGT"},
-                                                      {"LSGT", "LFSH"}, {"AD01", "AD02"}, {"AD02", "AD01"},
-                                                      {"AC04", "AC05"}, {"AC05", "AC04"}};
-    const std::regex line(R"((<(\w+)>\s*=\s*)(\d+);)");
-    std::map<std::string, std::string> codes;
-    for (std::sregex_iterator it(keymap.begin(), keymap.end(), line), end; it != end; ++it)
-      codes.emplace((*it)[2], (*it)[3]);
-    std::string result;
-    auto tail = keymap.cbegin();
-    for (std::sregex_iterator it(keymap.begin(), keymap.end(), line), end; it != end; ++it) {
-      result.append(tail, (*it)[0].first);
-      const auto other = pairs.find((*it)[2]);
-      result += (*it)[1].str() + (other != pairs.end() ? codes.at(other->second) : (*it)[3].str()) + ";";
-      tail = (*it)[0].second;
-    }
-    result.append(tail, keymap.cend());
-    return result;
-  }
-
-  testing_support::ScratchFolder folder_{"keymap"};
-  const std::filesystem::path original_ = folder_.path() / "original.xkb";
-  const std::filesystem::path moved_ = folder_.path() / "moved.xkb";
-  bool loaded_ = false;
-};
 
 // Control latched, as an on-screen keyboard or sticky keys latch it, and `key` pressed with it.
 void withLatchedControl(const std::string& key, gui_testing::Speed speed) {
@@ -151,8 +83,8 @@ TEST_P(KeymapChange, CapitalsAndCtrlShortcutsStillReachTheProgram) {
   gui_testing::serverClick(x, y, 1, GetParam());
   gui_testing::serverType("https://", GetParam());  // the program has read keys of the first keymap
 
-  const MovedKeys moved;
-  ASSERT_FALSE(testing::Test::HasFailure());
+  const gui_testing::MovedKeys moved;
+  ASSERT_TRUE(moved.loaded());
   gui_testing::serverType(typed.substr(8), GetParam());
   gui_testing::serverType("\r", GetParam());
   withLatchedControl("w", GetParam());
