@@ -4,22 +4,16 @@
 // held or latched as an on-screen keyboard latches it (no Control key pressed).
 #include <gtest/gtest.h>  // before Xlib, whose None macro it would otherwise meet
 
-#include "platform/framework/Dictionary.h"
-#include "tests/app/AppDomain.h"
+#include "tests/app/FirstBootRun.h"
 #include "tests/app/PreferencesPlus.h"
-#include "tests/app/ProgramRuns.h"
 #include "tests/platform/framework/MovedKeys.h"
 #include "tests/platform/framework/ServerClick.h"
 #include "tests/platform/tray/TrayDisplay.h"
 #include "tests/support/ChildProcess.h"
-#include "tests/support/Daemons.h"
-#include "tests/support/HttpServer.h"
-#include "tests/support/NotificationServer.h"
 
 #include <X11/XKBlib.h>
 #include <X11/Xlib.h>
 
-#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -42,15 +36,9 @@ class KeymapChange : public testing::TestWithParam<gui_testing::Speed> {
   void SetUp() override {
     display = tray_test::openPrivateDisplay();
     ASSERT_NE(display, nullptr);
-    app_testing::setAppPreference("ConnectivityTestURL", server.url("/online"));
-    app_testing::setAppPreference("FirstBoot", true);
-    app_testing::setAppPreference("TUCheckForUpdatesAtStartUp", false);
-    app_testing::setAppPreference("RSSFeeds", Variant(std::make_shared<Dictionary>()));  // the list starts empty
-    app = std::make_unique<testing_support::ChildProcess>(std::vector<std::string>{GULLRAKE_BUNDLE_DIR "/Gullrake"});
-    ASSERT_EQ(app->readLine(60), "Gullrake started");
+    ASSERT_TRUE(run.start()) << "the program did not start";
   }
   void TearDown() override {
-    app.reset();
     if (display != nullptr) XCloseDisplay(display);
   }
 
@@ -64,12 +52,8 @@ class KeymapChange : public testing::TestWithParam<gui_testing::Speed> {
     return window;
   }
 
-  const app_testing::ProgramRuns runs;
-  testing_support::HttpServer server{R"({"/online": {"body": "<html>online</html>"}})"};
-  testing_support::Daemons bus{testing_support::Daemon::SessionBus};
-  testing_support::NotificationServer notifications;
+  app_testing::FirstBootRun run;
   Display* display = nullptr;
-  std::unique_ptr<testing_support::ChildProcess> app;
 };
 
 // A feed's address typed half before and half after the change keeps its capitals, Ctrl+W with a
@@ -91,17 +75,13 @@ TEST_P(KeymapChange, CapitalsAndCtrlShortcutsStillReachTheProgram) {
   EXPECT_TRUE(waitFor([&] { return tray_test::namedWindow(display, kWindowTitle) == None; }, 30))
       << "Ctrl+W did not close the window";
 
-  testing_support::ChildProcess again({GULLRAKE_BUNDLE_DIR "/Gullrake"});
-  EXPECT_EQ(again.readLine(60), "Gullrake is running already: it brings its preferences window forward");
-  EXPECT_EQ(again.waitForExit(30), std::optional<int>(0));
+  run.startAgain();
   const Window shownAgain = preferencesInFront();
   ASSERT_NE(shownAgain, None);
   app_testing::plusOnScreen(display, shownAgain);  // drawn: the list shows the stored address
   tray_test::screenshot(display, std::string("keymap-changed-stored-") + gui_testing::speedName(GetParam()) + ".png");
   gui_testing::serverKeys({"Control_L", "q"}, GetParam());
-  EXPECT_EQ(app->readLine(30), "Gullrake quit") << "Ctrl+Q did not quit the program";
-  EXPECT_EQ(app->waitForExit(20), std::optional<int>(0));
-  EXPECT_TRUE(app_testing::storedFeed(typed)) << "the address was not stored as typed";
+  run.expectQuitStoring("Ctrl+Q", typed);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothSpeeds, KeymapChange, testing::ValuesIn(gui_testing::kSpeeds),

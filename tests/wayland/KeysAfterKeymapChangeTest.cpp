@@ -4,20 +4,14 @@
 // address reaches the field, Ctrl+W closes the window and Ctrl+Q quits the program.
 #include <gtest/gtest.h>  // before Xlib, whose None macro it would otherwise meet
 
-#include "platform/framework/Dictionary.h"
-#include "tests/app/AppDomain.h"
+#include "tests/app/FirstBootRun.h"
 #include "tests/app/PreferencesPlus.h"
-#include "tests/app/ProgramRuns.h"
 #include "tests/platform/framework/ServerClick.h"
 #include "tests/support/ChildProcess.h"
-#include "tests/support/Daemons.h"
-#include "tests/support/HttpServer.h"
-#include "tests/support/NotificationServer.h"
 #include "tests/wayland/WaylandSession.h"
 
 #include <X11/Xlib.h>
 
-#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -45,15 +39,9 @@ class KeysAfterKeymapChange : public testing::TestWithParam<gui_testing::Speed> 
     ASSERT_TRUE(wayland_test::inSession()) << "run in scripts/with-wayland";
     display = XOpenDisplay(nullptr);
     ASSERT_NE(display, nullptr);
-    app_testing::setAppPreference("ConnectivityTestURL", server.url("/online"));
-    app_testing::setAppPreference("FirstBoot", true);
-    app_testing::setAppPreference("TUCheckForUpdatesAtStartUp", false);
-    app_testing::setAppPreference("RSSFeeds", Variant(std::make_shared<Dictionary>()));  // the list starts empty
-    app = std::make_unique<testing_support::ChildProcess>(std::vector<std::string>{GULLRAKE_BUNDLE_DIR "/Gullrake"});
-    ASSERT_EQ(app->readLine(60), "Gullrake started");
+    ASSERT_TRUE(run.start()) << "the program did not start";
   }
   void TearDown() override {
-    app.reset();
     if (display != nullptr) XCloseDisplay(display);
   }
 
@@ -68,12 +56,8 @@ class KeysAfterKeymapChange : public testing::TestWithParam<gui_testing::Speed> 
     }, 60);
   }
 
-  const app_testing::ProgramRuns runs;
-  testing_support::HttpServer server{R"({"/online": {"body": "<html>online</html>"}})"};
-  testing_support::Daemons bus{testing_support::Daemon::SessionBus};
-  testing_support::NotificationServer notifications;
+  app_testing::FirstBootRun run;
   Display* display = nullptr;
-  std::unique_ptr<testing_support::ChildProcess> app;
 };
 
 TEST_P(KeysAfterKeymapChange, CapitalsAndCtrlShortcutsReachTheProgram) {
@@ -91,16 +75,12 @@ TEST_P(KeysAfterKeymapChange, CapitalsAndCtrlShortcutsReachTheProgram) {
   EXPECT_TRUE(waitFor([&] { return !wayland_test::window(kWindowTitle).found; }, 30))
       << "Ctrl+W did not close the window";
 
-  testing_support::ChildProcess again({GULLRAKE_BUNDLE_DIR "/Gullrake"});
-  EXPECT_EQ(again.readLine(60), "Gullrake is running already: it brings its preferences window forward");
-  EXPECT_EQ(again.waitForExit(30), std::optional<int>(0));
+  run.startAgain();
   ASSERT_TRUE(preferencesFocused()) << "the preferences window did not come forward focused";
   app_testing::plusOnScreen(display, tray_test::namedWindow(display, kWindowTitle));  // drawn: the list shows the address
   wayland_test::screenshot(std::string("wayland-keymap-stored-") + gui_testing::speedName(GetParam()) + ".png");
   typeThroughCompositor({"-M", "ctrl", "q", "-m", "ctrl"}, GetParam());
-  EXPECT_EQ(app->readLine(30), "Gullrake quit") << "Ctrl+Q did not quit the program";
-  EXPECT_EQ(app->waitForExit(20), std::optional<int>(0));
-  EXPECT_TRUE(app_testing::storedFeed(typed)) << "the address was not stored as typed";
+  run.expectQuitStoring("Ctrl+Q", typed);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothSpeeds, KeysAfterKeymapChange, testing::ValuesIn(gui_testing::kSpeeds),

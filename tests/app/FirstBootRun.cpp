@@ -1,0 +1,35 @@
+#include "tests/app/FirstBootRun.h"
+
+#include "platform/framework/Dictionary.h"
+#include "tests/app/AppDomain.h"
+#include "tests/app/PreferencesPlus.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <vector>
+
+namespace app_testing {
+
+bool FirstBootRun::start() {
+  setAppPreference("ConnectivityTestURL", server_.url("/online"));
+  setAppPreference("FirstBoot", true);
+  setAppPreference("TUCheckForUpdatesAtStartUp", false);
+  setAppPreference("RSSFeeds", Variant(std::make_shared<Dictionary>()));
+  program_ = std::make_unique<testing_support::ChildProcess>(std::vector<std::string>{GULLRAKE_BUNDLE_DIR "/Gullrake"});
+  return program_->readLine(60) == "Gullrake started";
+}
+
+void FirstBootRun::startAgain() {
+  testing_support::ChildProcess again({GULLRAKE_BUNDLE_DIR "/Gullrake"});
+  EXPECT_EQ(again.readLine(60), "Gullrake is running already: it brings its preferences window forward");
+  EXPECT_EQ(again.waitForExit(30), std::optional<int>(0));
+}
+
+void FirstBootRun::expectQuitStoring(const std::string& how, const std::string& stored) {
+  EXPECT_EQ(program_->readLine(30), "Gullrake quit") << how << " did not quit the program";
+  EXPECT_EQ(program_->waitForExit(20), std::optional<int>(0));
+  EXPECT_TRUE(storedFeed(stored)) << "the address was not stored as typed";
+}
+
+}  // namespace app_testing
