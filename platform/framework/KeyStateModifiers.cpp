@@ -34,7 +34,7 @@ struct KeyState {
   Time time = 0;
   unsigned state = 0;
 };
-std::array<KeyState, 64> keyStates;
+std::array<KeyState, 64> keyStates;  // a power of two: the count below wraps round it
 std::size_t nextState = 0;
 
 Bool keyWire(Display* display, XEvent* event, xEvent* wire) noexcept {
@@ -83,17 +83,19 @@ class StateFlags {
   unsigned command_ = 0, control_ = 0, alternate_ = 0;
 };
 
-// The noted state of the key event `event` (a key down or up), taken from the notes; nullptr when
-// none was noted.
+// The noted state of the key event `event` (a key down or up), taken from the notes, the oldest
+// first: keys a machine sends can share their key and millisecond; nullptr when none was noted.
 const KeyState* takeStateOf(id event, unsigned long type) {
   const int xType = type == appkit::kKeyDown ? KeyPress : KeyRelease;
   const unsigned keycode = objc::send<unsigned short, "keyCode">(event);
   const auto time = static_cast<Time>(std::llround(objc::send<double, "timestamp">(event) * 1000));
-  for (KeyState& noted : keyStates)
+  for (std::size_t age = keyStates.size(); age > 0; --age) {
+    KeyState& noted = keyStates[(nextState - age) % keyStates.size()];
     if (noted.type == xType && noted.keycode == keycode && noted.time == time) {
       noted.type = 0;
       return &noted;
     }
+  }
   return nullptr;
 }
 
@@ -106,14 +108,14 @@ id withFlags(id event, unsigned long type, unsigned long flags) {
       objc::send<BOOL, "isARepeat">(event), objc::send<unsigned short, "keyCode">(event));
 }
 
-// After the back end has queued the events it read: each key event it made takes the modifiers of
-// its X state.
-void takeStates(id server) {
-  objc::guard([server] {
+// After the back end has queued the events it read (from `from` on): each key event it made takes
+// the modifiers of its X state.
+void takeStates(id server, unsigned long from) {
+  objc::guard([server, from] {
     id queue = appkit::queuedEventsOf(server);
     if (queue == nullptr) return;
     std::optional<StateFlags> flags;  // asked of the server once, for the first key event noted
-    for (unsigned long i = 0, count = objc::send<unsigned long, "count">(queue); i < count; ++i) {
+    for (unsigned long i = from, count = objc::send<unsigned long, "count">(queue); i < count; ++i) {
       id event = objc::send<id, "objectAtIndex:">(queue, i);
       const unsigned long type = objc::send<unsigned long, "type">(event);
       if (type != appkit::kKeyDown && type != kKeyUp) continue;

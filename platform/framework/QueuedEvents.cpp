@@ -17,8 +17,8 @@ namespace {
 
 IMP platformReceived = nullptr;
 Ivar eventQueue = nullptr;
-std::vector<void (*)(id server)>& readHandlers() {
-  static auto* handlers = new std::vector<void (*)(id server)>;
+std::vector<void (*)(id server, unsigned long from)>& readHandlers() {
+  static auto* handlers = new std::vector<void (*)(id server, unsigned long from)>;
   return *handlers;
 }
 // How deep the handler is: GNUstep may run the loop while it handles an event (a click that
@@ -100,7 +100,7 @@ void received(id server, SEL selector, void* data, unsigned type, void* extra, i
   objc::guard([&] {
     if (depth == 0 && std::exchange(nested, false) && queued(server) > before) orderInput(server, before);
     if (mode != nullptr && queued(server) > before) wakeRunLoop();
-    for (auto* handler : readHandlers()) handler(server);
+    for (auto* handler : readHandlers()) handler(server, before);
   });
 }
 
@@ -114,7 +114,7 @@ void serveQueuedEvents() {
                                          objc::implementation(received));
 }
 
-void afterEventsRead(void (*handler)(id server)) { readHandlers().push_back(handler); }
+void afterEventsRead(void (*handler)(id server, unsigned long from)) { readHandlers().push_back(handler); }
 
 id queuedEventsOf(id server) { return queueOf(server); }
 

@@ -63,8 +63,9 @@ TEST_P(KeymapChange, CapitalsAndCtrlShortcutsStillReachTheProgram) {
   const std::string typed = "https://Feeds.example/QuietWalk";
   const Window window = preferencesInFront();
   ASSERT_NE(window, None);
-  const auto [x, y] = app_testing::plusOnScreen(display, window);
-  gui_testing::serverClick(x, y, 1, GetParam());
+  ASSERT_TRUE(app_testing::addRowWith(display, window, [](Display*, int x, int y) {
+    gui_testing::serverClick(x, y, 1, gui_testing::Speed::Person);
+  })) << "the click added no row";
   gui_testing::serverType("https://", GetParam());  // the program has read keys of the first keymap
 
   const gui_testing::MovedKeys moved;
@@ -72,8 +73,9 @@ TEST_P(KeymapChange, CapitalsAndCtrlShortcutsStillReachTheProgram) {
   gui_testing::serverType(typed.substr(8), GetParam());
   gui_testing::serverType("\r", GetParam());
   withLatchedControl("w", GetParam());
-  EXPECT_TRUE(waitFor([&] { return tray_test::namedWindow(display, kWindowTitle) == None; }, 30))
-      << "Ctrl+W did not close the window";
+  const bool closed = waitFor([&] { return tray_test::namedWindow(display, kWindowTitle) == None; }, 30);
+  if (!closed) tray_test::screenshot(display, "keymap-changed-not-closed.png");
+  EXPECT_TRUE(closed) << "Ctrl+W did not close the window";
 
   run.startAgain();
   const Window shownAgain = preferencesInFront();

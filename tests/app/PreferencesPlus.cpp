@@ -41,6 +41,16 @@ std::pair<int, int> plusOnScreen(Display* display, Window window) {
   return {left + kPlusX, top + edge - kPlusHeight / 2};
 }
 
+bool addRowWith(Display* display, Window window, void (*click)(Display*, int, int)) {
+  const auto [x, y] = plusOnScreen(display, window);
+  const auto firstRow = [&] {
+    return tray_test::pixelsIn(display, DefaultRootWindow(display), x, y - kFirstRowAbove, 400, 8);
+  };
+  const auto empty = firstRow();
+  click(display, x, y);
+  return !empty.empty() && tray_test::waitFor([&] { return firstRow() != empty; }, 30);
+}
+
 bool storedFeed(const std::string& url) {
   objc::AutoreleasePool pool;
   CFStringRef domain = CFStringCreateWithCString(nullptr, "com.kestly.gullrake", kCFStringEncodingUTF8);

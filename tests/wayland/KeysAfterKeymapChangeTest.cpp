@@ -68,8 +68,7 @@ TEST_P(KeysAfterKeymapChange, CapitalsAndCtrlShortcutsReachTheProgram) {
   // The layout switched as a user switches it; the virtual keyboard's own keymap then comes on top.
   testing_support::ChildProcess layout({"swaymsg", "input", "type:keyboard", "xkb_layout", "de"});
   EXPECT_EQ(layout.waitForExit(30), std::optional<int>(0));
-  const auto [x, y] = app_testing::plusOnScreen(display, window);
-  tray_test::click(display, x, y);
+  ASSERT_TRUE(app_testing::addRowWith(display, window, tray_test::click)) << "the click added no row";
   typeThroughCompositor({typed}, GetParam());
   typeThroughCompositor({"-k", "Return", "-M", "ctrl", "w", "-m", "ctrl"}, GetParam());
   EXPECT_TRUE(waitFor([&] { return !wayland_test::window(kWindowTitle).found; }, 30))
