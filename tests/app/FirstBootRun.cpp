@@ -1,8 +1,11 @@
 #include "tests/app/FirstBootRun.h"
 
+#include "platform/cf/CFDictionary.h"
+#include "platform/cf/CFPreferences.h"
+#include "platform/cf/CFString.h"
 #include "platform/framework/Dictionary.h"
+#include "platform/objc/AutoreleasePool.h"
 #include "tests/app/AppDomain.h"
-#include "tests/app/PreferencesPlus.h"
 
 #include <gtest/gtest.h>
 
@@ -10,6 +13,20 @@
 #include <vector>
 
 namespace app_testing {
+
+bool storedFeed(const std::string& url) {
+  objc::AutoreleasePool pool;
+  CFStringRef domain = CFStringCreateWithCString(nullptr, "com.kestly.gullrake", kCFStringEncodingUTF8);
+  CFStringRef key = CFStringCreateWithCString(nullptr, "RSSFeeds", kCFStringEncodingUTF8);
+  CFStringRef feed = CFStringCreateWithCString(nullptr, url.c_str(), kCFStringEncodingUTF8);
+  CFPreferencesAppSynchronize(domain);
+  CFPropertyListRef feeds = CFPreferencesCopyAppValue(key, domain);
+  const bool found = feeds != nullptr && CFGetTypeID(feeds) == CFDictionaryGetTypeID() &&
+                     CFDictionaryContainsKey(static_cast<CFDictionaryRef>(feeds), feed);
+  if (feeds != nullptr) CFRelease(feeds);
+  for (CFStringRef text : {feed, key, domain}) CFRelease(text);
+  return found;
+}
 
 bool FirstBootRun::start() {
   setAppPreference("ConnectivityTestURL", server_.url("/online"));

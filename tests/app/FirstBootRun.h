@@ -14,6 +14,9 @@
 
 namespace app_testing {
 
+// Whether the program's stored feed list holds `url`, as a new process reads it.
+bool storedFeed(const std::string& url);
+
 class FirstBootRun {
  public:
   FirstBootRun() = default;

@@ -8,6 +8,7 @@
 #include "platform/framework/Dictionary.h"
 #include "tests/app/AppDomain.h"
 #include "tests/app/DesktopTray.h"
+#include "tests/app/FirstBootRun.h"
 #include "tests/app/PreferencesPlus.h"
 #include "tests/platform/framework/ServerClick.h"
 #include "tests/platform/tray/TrayDisplay.h"

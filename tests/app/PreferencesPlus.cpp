@@ -1,10 +1,6 @@
 #include <gtest/gtest.h>  // before Xlib, whose None macro it would otherwise meet
 
 #include "tests/app/PreferencesPlus.h"
-#include "platform/cf/CFDictionary.h"
-#include "platform/cf/CFPreferences.h"
-#include "platform/cf/CFString.h"
-#include "platform/objc/AutoreleasePool.h"
 #include "tests/platform/tray/TrayDisplay.h"
 
 #include <vector>
@@ -51,20 +47,6 @@ bool addRowWith(Display* display, Window window, void (*click)(Display*, int, in
   const auto empty = firstRow();
   click(display, x, y);
   return !empty.empty() && tray_test::waitFor([&] { return firstRow() != empty; }, 30);
-}
-
-bool storedFeed(const std::string& url) {
-  objc::AutoreleasePool pool;
-  CFStringRef domain = CFStringCreateWithCString(nullptr, "com.kestly.gullrake", kCFStringEncodingUTF8);
-  CFStringRef key = CFStringCreateWithCString(nullptr, "RSSFeeds", kCFStringEncodingUTF8);
-  CFStringRef feed = CFStringCreateWithCString(nullptr, url.c_str(), kCFStringEncodingUTF8);
-  CFPreferencesAppSynchronize(domain);
-  CFPropertyListRef feeds = CFPreferencesCopyAppValue(key, domain);
-  const bool found = feeds != nullptr && CFGetTypeID(feeds) == CFDictionaryGetTypeID() &&
-                     CFDictionaryContainsKey(static_cast<CFDictionaryRef>(feeds), feed);
-  if (feeds != nullptr) CFRelease(feeds);
-  for (CFStringRef text : {feed, key, domain}) CFRelease(text);
-  return found;
 }
 
 }  // namespace app_testing

@@ -1,10 +1,9 @@
 // Where the preferences window's "+" and its feed list's rows are on the screen, found from the
-// window's pixels as another X client sees them, and what the feed list stores.
+// window's pixels as another X client sees them.
 #pragma once
 
 #include <X11/Xlib.h>
 
-#include <string>
 #include <utility>
 
 namespace app_testing {
@@ -20,8 +19,5 @@ std::pair<int, int> plusOnScreen(Display* display, Window window);
 // Clicks the "+" of the drawn preferences window `window` with `click` (x, y on the screen) and waits
 // for the new row, whose address then takes what is typed; whether the row came within 30 s.
 bool addRowWith(Display* display, Window window, void (*click)(Display*, int, int));
-
-// Whether the program's stored feed list holds `url`, as a new process reads it.
-bool storedFeed(const std::string& url);
 
 }  // namespace app_testing
