@@ -3,6 +3,7 @@
 #include "platform/framework/AppKitTypes.h"
 #include "platform/framework/CommandKey.h"
 #include "platform/framework/EventModifiers.h"
+#include "platform/framework/KeyStateModifiers.h"
 #include "platform/framework/QueuedEvents.h"
 #include "platform/framework/RunLoop.h"
 #include "platform/framework/WindowManagerMinimize.h"
@@ -53,7 +54,7 @@ id appkit::application() {
   static const bool registered = (registerCommandKeyDefaults(), WindowManagerMinimize::LeaveToTheWindowManager(), true);
   (void)registered;
   id shared = objc::send<id, "sharedApplication">(objc::cls<"NSApplication">());
-  static const bool served = (serveQueuedEvents(), EventModifiers::Take(), true);
+  static const bool served = (serveQueuedEvents(), EventModifiers::Take(), KeyStateModifiers::Take(), true);
   (void)served;
   return shared;
 }
