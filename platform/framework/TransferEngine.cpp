@@ -16,6 +16,7 @@
 
 #include <cerrno>
 #include <cstdint>
+#include <ctime>
 #include <utility>
 
 extern "C" {
@@ -129,12 +130,24 @@ int TransferEngine::socketChanged(void*, int descriptor, int what, void* engine,
 
 int TransferEngine::timerChanged(void*, long milliseconds, void* engine) {
   auto& self = *static_cast<TransferEngine*>(engine);
-  itimerspec when{};
+  // The deadline in whole milliseconds of the monotonic clock; curl asks for the one the timer holds
+  // again as each transfer ends, and the timer is then left as it is.
+  std::int64_t deadline = kDisarmed;
   if (milliseconds > 0) {
-    when.it_value.tv_sec = milliseconds / 1000;
-    when.it_value.tv_nsec = (milliseconds % 1000) * 1000000L;
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    // Rounded up: the timer does not go off before curl asked.
+    deadline = static_cast<std::int64_t>(now.tv_sec) * 1000 + (now.tv_nsec + 999999) / 1000000 + milliseconds;
   }
-  timerfd_settime(self.timer_, 0, &when, nullptr);  // a zero value disarms
+  if (deadline != self.deadline_) {
+    itimerspec when{};  // a zero value disarms
+    if (deadline != kDisarmed) {
+      when.it_value.tv_sec = static_cast<time_t>(deadline / 1000);
+      when.it_value.tv_nsec = static_cast<long>(deadline % 1000) * 1000000L;
+    }
+    timerfd_settime(self.timer_, TFD_TIMER_ABSTIME, &when, nullptr);
+    self.deadline_ = deadline;
+  }
   // At once: a timerfd armed to expire at once cost some 20 us of CPU in a virtual machine (the
   // clock device programmed and its interrupt taken), a count on the eventfd under one.
   if (milliseconds == 0) {
@@ -171,6 +184,7 @@ void TransferEngine::descriptorsReady() {
       std::uint64_t count;
       while (read(descriptor, &count, sizeof count) > 0) {
       }
+      if (descriptor == timer_) deadline_ = kDisarmed;  // it has gone off
       curl_multi_socket_action(multiOf(multi_), CURL_SOCKET_TIMEOUT, 0, &running);
       continue;
     }

@@ -46,6 +46,7 @@ class TransferEngine {
   static int timerChanged(void* multi, long milliseconds, void* engine);
   // The most ready descriptors one pass serves; the rest keep the set readable for the next.
   static constexpr int kEventsPerPass = 64;
+  static constexpr std::int64_t kDisarmed = -1;
 
   void watch(int descriptor, Interest wanted);
   void collectFinished();
@@ -56,6 +57,8 @@ class TransferEngine {
   int wake_;
   int poller_;
   void* watcher_;
+  // What the timer is armed for (timerChanged), or kDisarmed.
+  std::int64_t deadline_ = kDisarmed;
   std::uint64_t nextId_ = 1;
   std::unordered_map<int, Interest> sockets_;
   std::unordered_map<std::uint64_t, Transfer*> transfers_;
