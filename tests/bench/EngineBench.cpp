@@ -86,6 +86,12 @@ void BM_PageRSSLibxml2(benchmark::State& state) {
   });
 }
 
+// The keys alone read from the page, as a steady check reads a page whose bytes changed.
+void BM_PageKeys(benchmark::State& state) {
+  const std::string bytes = bench::RSSPage(kPageBase, 1, static_cast<int>(state.range(0)), kAgeDays);
+  pageBenchmark(state, bytes, [&] { benchmark::DoNotOptimize(FeedPage::PageKeys(bytes, "application/rss+xml")); });
+}
+
 void BM_PageJSON(benchmark::State& state) {
   const std::string bytes = bench::JSONPage(kPageBase, 1, static_cast<int>(state.range(0)), kAgeDays);
   pageBenchmark(state, bytes, [&] {
@@ -145,6 +151,7 @@ BENCHMARK_CAPTURE(BM_PageAtCap, json_nlohmann, capJSON, readNlohmann)->Iteration
 
 BENCHMARK(BM_PageRSS)->Arg(50)->Arg(500)->Arg(5000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PageRSSLibxml2)->Arg(50)->Arg(500)->Arg(5000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PageKeys)->Arg(50)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PageJSON)->Arg(50)->Arg(500)->Arg(5000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PageJSONNlohmann)->Arg(50)->Arg(500)->Arg(5000)->Unit(benchmark::kMicrosecond);
 
