@@ -164,9 +164,10 @@ void askToActivate(Display* display, ::Window shown, ::Window current) {
   XFlush(display);
 }
 
-// Brings the shown `window` forward without taking the keyboard from the key window when the
-// compositor has that one active: the program's key window then stays the compositor's focus, and
-// the window becomes key when the compositor gives it the focus (which it may only mark as urgent).
+// Brings `window` forward without taking the keyboard from the key window when the compositor has
+// that one active: the program's key window then stays the compositor's focus, and the window
+// becomes key when the compositor gives it the focus (as it may for a new window; one already on
+// the screen it may only mark as urgent).
 // Answers whether it did; otherwise the window is to be made key as usual.
 bool activateThroughCompositor(id window) {
   Clock& c = clock();
@@ -174,8 +175,8 @@ bool activateThroughCompositor(id window) {
   if (c.display == nullptr || server == nullptr || !objc::responds(server, objc::sel<"windowDevice:">())) return false;
   id key = objc::send<id, "keyWindow">(appkit::application());
   const ::Window shown = deviceOf(server, window), current = deviceOf(server, key);
-  if (key == nullptr || key == window || shown == 0 || current == 0 || !viewable(c.display, shown) ||
-      !underCompositor(c.display) || activeWindow(c.display) != current)
+  if (key == nullptr || key == window || shown == 0 || current == 0 || !underCompositor(c.display) ||
+      activeWindow(c.display) != current)
     return false;
   objc::send<void, "orderFront:">(window, static_cast<id>(nullptr));
   askToActivate(c.display, shown, current);

@@ -1,0 +1,231 @@
+// The real program in a Wayland session (sway with Xwayland, waybar's tray on the session bus),
+// driven by the compositor's own pointer: after the program brings its feed reader forward itself
+// while the compositor has its preferences window active, a click on a title bar makes that window
+// key (the compositor's active window and the X input focus agree), and a press on Browse opens the
+// folder chooser, at both speeds.
+#include <gtest/gtest.h>  // before Xlib, whose None macro it would otherwise meet
+
+#include "tests/app/AppDomain.h"
+#include "tests/app/PreferencesPlus.h"
+#include "tests/platform/framework/ServerClick.h"
+#include "tests/platform/tray/TrayDisplay.h"
+#include "tests/support/ChildProcess.h"
+#include "tests/support/Daemons.h"
+#include "tests/support/HttpServer.h"
+#include "tests/support/Sandbox.h"
+#include "tests/wayland/VirtualPointer.h"
+
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+
+#include <chrono>
+#include <fstream>
+#include <memory>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+using tray_test::waitFor;
+
+// The first line a command writes, "" when it writes none.
+std::string firstLine(const std::vector<std::string>& command) {
+  testing_support::ChildProcess run(command);
+  try {
+    return run.readLine(20);
+  } catch (const std::exception&) {
+    return "";
+  }
+}
+
+void sway(const std::vector<std::string>& arguments) {
+  std::vector<std::string> command{"swaymsg", "-q", "--"};
+  command.insert(command.end(), arguments.begin(), arguments.end());
+  testing_support::ChildProcess run(command);
+  run.waitForExit(20);
+}
+
+// A click of the compositor's pointer at (x, y) of the layout.
+void compositorClick(int x, int y, gui_testing::Speed speed) {
+  sway({"seat", "seat0", "cursor", "set", std::to_string(x), std::to_string(y)});
+  sway({"seat", "seat0", "cursor", "press", "button1"});
+  if (speed == gui_testing::Speed::Person) std::this_thread::sleep_for(std::chrono::milliseconds(150));
+  sway({"seat", "seat0", "cursor", "release", "button1"});
+}
+
+// The name of the window the compositor has focused, "" when none.
+std::string compositorFocus() {
+  return firstLine({"sh", "-c",
+                    "swaymsg -r -t get_tree | python3 -c 'import json, sys\n"
+                    "def find(n):\n"
+                    "    if n.get(\"focused\"): return n.get(\"name\") or \"\"\n"
+                    "    for c in n.get(\"nodes\", []) + n.get(\"floating_nodes\", []):\n"
+                    "        f = find(c)\n"
+                    "        if f is not None: return f\n"
+                    "print(find(json.load(sys.stdin)) or \"\")'"});
+}
+
+// Where the compositor has laid out the window titled `title` ("x y width height" of its content),
+// "" when it lists none.
+std::string compositorPlace(const std::string& title) {
+  return firstLine({"sh", "-c",
+                    "swaymsg -r -t get_tree | python3 -c 'import json, sys\n"
+                    "def find(n):\n"
+                    "    if n.get(\"name\") == sys.argv[1] and n.get(\"window\"): return n\n"
+                    "    for c in n.get(\"nodes\", []) + n.get(\"floating_nodes\", []):\n"
+                    "        f = find(c)\n"
+                    "        if f: return f\n"
+                    "n = find(json.load(sys.stdin))\n"
+                    "r = n[\"rect\"] if n else None\n"
+                    "print(\"%d %d %d %d\" % (r[\"x\"], r[\"y\"], r[\"width\"], r[\"height\"]) if r else \"\")' " +
+                        title});
+}
+
+::Window activeWindow(Display* display) {
+  Atom type = None;
+  int format = 0;
+  unsigned long count = 0, after = 0;
+  unsigned char* data = nullptr;
+  ::Window named = None;
+  if (XGetWindowProperty(display, DefaultRootWindow(display), XInternAtom(display, "_NET_ACTIVE_WINDOW", False), 0, 1,
+                         False, XA_WINDOW, &type, &format, &count, &after, &data) == Success &&
+      data != nullptr) {
+    if (count == 1) named = *reinterpret_cast<unsigned long*>(data);
+    XFree(data);
+  }
+  return named;
+}
+
+::Window inputFocus(Display* display) {
+  ::Window focused = None;
+  int revert = 0;
+  XGetInputFocus(display, &focused, &revert);
+  return focused;
+}
+
+std::string gdbus(const std::string& destination, const std::string& path, const std::vector<std::string>& method) {
+  std::vector<std::string> command{"gdbus", "call", "--session", "--dest", destination, "--object-path", path,
+                                   "--method", method.front(), "--"};
+  command.insert(command.end(), method.begin() + 1, method.end());
+  return firstLine(command);
+}
+
+class CompositorFocus : public testing::TestWithParam<gui_testing::Speed> {
+ protected:
+  void SetUp() override {
+    ASSERT_NE(std::getenv("SWAYSOCK"), nullptr) << "not in a Wayland session (scripts/with-wayland)";
+    ASSERT_TRUE(pointer.made());
+    display = XOpenDisplay(nullptr);
+    ASSERT_NE(display, nullptr);
+    const auto folder = testing_support::Sandbox::current().temporary();
+    std::ofstream(folder / "bar.json") << R"({"layer": "top", "position": "top", "height": 30, "modules-left": [],
+      "modules-center": [], "modules-right": ["tray"], "tray": {"icon-size": 22}})";
+    std::ofstream(folder / "bar.css") << "window#waybar { background: #222222; }";
+    bar = std::make_unique<testing_support::ChildProcess>(
+        std::vector<std::string>{"waybar", "-c", folder / "bar.json", "-s", folder / "bar.css"});
+    ASSERT_TRUE(waitFor([] {
+      return firstLine({"gdbus", "call", "--session", "--dest", "org.kde.StatusNotifierWatcher", "--object-path",
+                        "/StatusNotifierWatcher", "--method", "org.freedesktop.DBus.Properties.Get",
+                        "org.kde.StatusNotifierWatcher", "IsStatusNotifierHostRegistered"})
+                 .find("true") != std::string::npos;
+    })) << "waybar's tray did not come up";
+    app_testing::setAppPreference("ConnectivityTestURL", server.url("/online"));
+    app_testing::setAppPreference("FirstBoot", true);
+    app_testing::setAppPreference("TUCheckForUpdatesAtStartUp", false);
+    app = std::make_unique<testing_support::ChildProcess>(std::vector<std::string>{GULLRAKE_BUNDLE_DIR "/Gullrake"});
+    ASSERT_EQ(app->readLine(60), "Gullrake started");
+    ASSERT_TRUE(waitFor([&] { return (preferences = tray_test::namedWindow(display, "Preferences")) != None; }, 60));
+    ASSERT_TRUE(waitFor([&] { return activeWindow(display) == preferences; })) << "the compositor did not focus it";
+  }
+  void TearDown() override {
+    app.reset();
+    bar.reset();
+    if (display != nullptr) XCloseDisplay(display);
+  }
+
+  // Chooses Feed Reader in the program's status menu, as the bar does when it is clicked there.
+  void chooseFeedReader() {
+    const std::string items = gdbus("org.kde.StatusNotifierWatcher", "/StatusNotifierWatcher",
+                                    {"org.freedesktop.DBus.Properties.Get", "org.kde.StatusNotifierWatcher",
+                                     "RegisteredStatusNotifierItems"});
+    std::smatch item, menu, entry;
+    ASSERT_TRUE(std::regex_search(items, item, std::regex("'([^'/]+)(/[^']*)'"))) << items;
+    const std::string owner = item[1];
+    const std::string reply =
+        gdbus(owner, item[2], {"org.freedesktop.DBus.Properties.Get", "org.kde.StatusNotifierItem", "Menu"});
+    ASSERT_TRUE(std::regex_search(reply, menu, std::regex("objectpath '([^']+)'"))) << reply;
+    const std::string layout = gdbus(owner, menu[1], {"com.canonical.dbusmenu.GetLayout", "0", "-1", "[]"});
+    ASSERT_TRUE(std::regex_search(layout, entry, std::regex(R"(\((\d+), \{[^}]*'label': <'Feed Reader'>)"))) << layout;
+    gdbus(owner, menu[1], {"com.canonical.dbusmenu.Event", entry[1], "clicked", "<0>", "0"});
+  }
+
+  // Where the compositor draws the title bar of `window`, titled `title`, once it shows the window
+  // where the X server has it (its layout settled): above the window.
+  std::pair<int, int> titleBar(::Window window, const std::string& title) {
+    int left = 0, top = 0;
+    EXPECT_TRUE(waitFor([&] {
+      ::Window child;
+      XTranslateCoordinates(display, window, DefaultRootWindow(display), 0, 0, &left, &top, &child);
+      std::istringstream place(compositorPlace(title));
+      int x = 0, y = 0, width = 0, height = 0;
+      return static_cast<bool>(place >> x >> y >> width >> height) && x <= left && left < x + width && y <= top &&
+             top < y + height;
+    })) << "the compositor did not lay out " << title;
+    return {left + 200, top - 10};
+  }
+
+  void screenshot(const std::string& name) {
+    const auto path = testing_support::Sandbox::current().temporary() / name;
+    testing_support::ChildProcess({"grim", path.string()}).waitForExit(20);
+    if (const char* keep = std::getenv("GULLRAKE_SCREENSHOT_DIR"))
+      testing_support::ChildProcess({"cp", path.string(), keep}).waitForExit(20);
+  }
+
+  testing_support::Daemons bus{testing_support::Daemon::SessionBus};
+  wayland_testing::VirtualPointer pointer;
+  testing_support::HttpServer server{R"({"/online": {"body": "<html>online</html>"}})"};
+  Display* display = nullptr;
+  std::unique_ptr<testing_support::ChildProcess> bar, app;
+  ::Window preferences = None;
+};
+
+TEST_P(CompositorFocus, TitleBarMakesTheWindowKeyAndBrowseOpensTheChooser) {
+  const auto speed = GetParam();
+  const auto keyAndActive = [&](::Window window) {
+    return waitFor([&] { return activeWindow(display) == window && inputFocus(display) == window; });
+  };
+  const auto state = [&] {
+    return "the compositor has " + std::to_string(activeWindow(display)) + " active, the keyboard is at " +
+           std::to_string(inputFocus(display));
+  };
+  ::Window history = None;
+  chooseFeedReader();
+  ASSERT_TRUE(waitFor([&] { return (history = tray_test::namedWindow(display, "History")) != None; }));
+  const auto [historyX, historyY] = titleBar(history, "History");
+  const auto [preferencesX, preferencesY] = titleBar(preferences, "Preferences");
+  compositorClick(historyX, historyY, speed);
+  ASSERT_TRUE(keyAndActive(history)) << "a click on the feed reader's title bar: " << state();
+  compositorClick(preferencesX, preferencesY, speed);
+  ASSERT_TRUE(keyAndActive(preferences)) << "a click on the preferences' title bar: " << state();
+  // The program brings its open feed reader forward while the compositor keeps the preferences active.
+  chooseFeedReader();
+  compositorClick(preferencesX, preferencesY, speed);
+  EXPECT_TRUE(keyAndActive(preferences)) << "the preferences window is not key after a click on its title bar: "
+                                         << state() << " (the feed reader is " << history << ")";
+  screenshot(std::string("gullrake-compositor-focus-") + gui_testing::speedName(speed) + ".png");
+  const auto [plusX, plusY] = app_testing::plusOnScreen(display, preferences);
+  compositorClick(plusX + 410, plusY + 34, speed);  // Browse, right of the folder's name
+  EXPECT_TRUE(waitFor([] {
+    const auto focused = compositorFocus();
+    return !focused.empty() && focused != "Preferences" && focused != "History";
+  })) << "Browse opened no chooser";
+  screenshot(std::string("gullrake-compositor-browse-") + gui_testing::speedName(speed) + ".png");
+}
+
+INSTANTIATE_TEST_SUITE_P(BothSpeeds, CompositorFocus, testing::ValuesIn(gui_testing::kSpeeds),
+                         [](const auto& info) { return std::string(gui_testing::speedName(info.param)); });
+
+}  // namespace
