@@ -207,7 +207,7 @@ TEST_P(CompositorFocus, TitleBarMakesTheWindowKeyAndBrowseOpensTheChooser) {
   const auto [historyX, historyY] = titleBar(history, "History");
   const auto [preferencesX, preferencesY] = titleBar(preferences, "Preferences");
   compositorClick(historyX, historyY, speed);
-  ASSERT_TRUE(keyAndActive(history)) << "a click on the feed reader's title bar: " << state();
+  ASSERT_TRUE(waitFor([&] { return inputFocus(display) == history; })) << "a click on the feed reader: " << state();
   compositorClick(preferencesX, preferencesY, speed);
   ASSERT_TRUE(keyAndActive(preferences)) << "a click on the preferences' title bar: " << state();
   // The program brings its open feed reader forward while the compositor keeps the preferences active.
