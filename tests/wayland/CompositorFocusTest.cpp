@@ -7,24 +7,19 @@
 
 #include "tests/app/AppDomain.h"
 #include "tests/app/PreferencesPlus.h"
-#include "tests/platform/framework/ServerClick.h"
 #include "tests/platform/tray/TrayDisplay.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/Daemons.h"
 #include "tests/support/HttpServer.h"
-#include "tests/support/Sandbox.h"
-#include "tests/wayland/VirtualPointer.h"
+#include "tests/wayland/WaylandSession.h"
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 
-#include <chrono>
-#include <fstream>
 #include <memory>
 #include <regex>
 #include <sstream>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace {
@@ -39,33 +34,6 @@ std::string firstLine(const std::vector<std::string>& command) {
   } catch (const std::exception&) {
     return "";
   }
-}
-
-void sway(const std::vector<std::string>& arguments) {
-  std::vector<std::string> command{"swaymsg", "-q", "--"};
-  command.insert(command.end(), arguments.begin(), arguments.end());
-  testing_support::ChildProcess run(command);
-  run.waitForExit(20);
-}
-
-// A click of the compositor's pointer at (x, y) of the layout.
-void compositorClick(int x, int y, gui_testing::Speed speed) {
-  sway({"seat", "seat0", "cursor", "set", std::to_string(x), std::to_string(y)});
-  sway({"seat", "seat0", "cursor", "press", "button1"});
-  if (speed == gui_testing::Speed::Person) std::this_thread::sleep_for(std::chrono::milliseconds(150));
-  sway({"seat", "seat0", "cursor", "release", "button1"});
-}
-
-// The name of the window the compositor has focused, "" when none.
-std::string compositorFocus() {
-  return firstLine({"sh", "-c",
-                    "swaymsg -r -t get_tree | python3 -c 'import json, sys\n"
-                    "def find(n):\n"
-                    "    if n.get(\"focused\"): return n.get(\"name\") or \"\"\n"
-                    "    for c in n.get(\"nodes\", []) + n.get(\"floating_nodes\", []):\n"
-                    "        f = find(c)\n"
-                    "        if f is not None: return f\n"
-                    "print(find(json.load(sys.stdin)) or \"\")'"});
 }
 
 // Where the compositor has laid out the window titled `title` ("x y width height" of its content),
@@ -113,25 +81,16 @@ std::string gdbus(const std::string& destination, const std::string& path, const
   return firstLine(command);
 }
 
+using wayland_test::Pixel;
+
 class CompositorFocus : public testing::TestWithParam<gui_testing::Speed> {
  protected:
   void SetUp() override {
-    ASSERT_NE(std::getenv("SWAYSOCK"), nullptr) << "not in a Wayland session (scripts/with-wayland)";
-    ASSERT_TRUE(pointer.made());
+    ASSERT_TRUE(wayland_test::inSession()) << "run in scripts/with-wayland";
     display = XOpenDisplay(nullptr);
     ASSERT_NE(display, nullptr);
-    const auto folder = testing_support::Sandbox::current().temporary();
-    std::ofstream(folder / "bar.json") << R"({"layer": "top", "position": "top", "height": 30, "modules-left": [],
-      "modules-center": [], "modules-right": ["tray"], "tray": {"icon-size": 22}})";
-    std::ofstream(folder / "bar.css") << "window#waybar { background: #222222; }";
-    bar = std::make_unique<testing_support::ChildProcess>(
-        std::vector<std::string>{"waybar", "-c", folder / "bar.json", "-s", folder / "bar.css"});
-    ASSERT_TRUE(waitFor([] {
-      return firstLine({"gdbus", "call", "--session", "--dest", "org.kde.StatusNotifierWatcher", "--object-path",
-                        "/StatusNotifierWatcher", "--method", "org.freedesktop.DBus.Properties.Get",
-                        "org.kde.StatusNotifierWatcher", "IsStatusNotifierHostRegistered"})
-                 .find("true") != std::string::npos;
-    })) << "waybar's tray did not come up";
+    bar = std::make_unique<wayland_test::Waybar>(Pixel{0x22, 0x22, 0x22});
+    ASSERT_FALSE(HasFailure());
     app_testing::setAppPreference("ConnectivityTestURL", server.url("/online"));
     app_testing::setAppPreference("FirstBoot", true);
     app_testing::setAppPreference("TUCheckForUpdatesAtStartUp", false);
@@ -177,18 +136,11 @@ class CompositorFocus : public testing::TestWithParam<gui_testing::Speed> {
     return {left + 200, top - 10};
   }
 
-  void screenshot(const std::string& name) {
-    const auto path = testing_support::Sandbox::current().temporary() / name;
-    testing_support::ChildProcess({"grim", path.string()}).waitForExit(20);
-    if (const char* keep = std::getenv("GULLRAKE_SCREENSHOT_DIR"))
-      testing_support::ChildProcess({"cp", path.string(), keep}).waitForExit(20);
-  }
-
   testing_support::Daemons bus{testing_support::Daemon::SessionBus};
-  wayland_testing::VirtualPointer pointer;
   testing_support::HttpServer server{R"({"/online": {"body": "<html>online</html>"}})"};
   Display* display = nullptr;
-  std::unique_ptr<testing_support::ChildProcess> bar, app;
+  std::unique_ptr<wayland_test::Waybar> bar;
+  std::unique_ptr<testing_support::ChildProcess> app;
   ::Window preferences = None;
 };
 
@@ -206,23 +158,22 @@ TEST_P(CompositorFocus, TitleBarMakesTheWindowKeyAndBrowseOpensTheChooser) {
   ASSERT_TRUE(waitFor([&] { return (history = tray_test::namedWindow(display, "History")) != None; }));
   const auto [historyX, historyY] = titleBar(history, "History");
   const auto [preferencesX, preferencesY] = titleBar(preferences, "Preferences");
-  compositorClick(historyX, historyY, speed);
+  wayland_test::click(historyX, historyY, speed);
   ASSERT_TRUE(waitFor([&] { return inputFocus(display) == history; })) << "a click on the feed reader: " << state();
-  compositorClick(preferencesX, preferencesY, speed);
+  wayland_test::click(preferencesX, preferencesY, speed);
   ASSERT_TRUE(keyAndActive(preferences)) << "a click on the preferences' title bar: " << state();
   // The program brings its open feed reader forward while the compositor keeps the preferences active.
   chooseFeedReader();
-  compositorClick(preferencesX, preferencesY, speed);
+  wayland_test::click(preferencesX, preferencesY, speed);
   EXPECT_TRUE(keyAndActive(preferences)) << "the preferences window is not key after a click on its title bar: "
                                          << state() << " (the feed reader is " << history << ")";
-  screenshot(std::string("gullrake-compositor-focus-") + gui_testing::speedName(speed) + ".png");
+  wayland_test::screenshot(std::string("gullrake-compositor-focus-") + gui_testing::speedName(speed) + ".png");
   const auto [plusX, plusY] = app_testing::plusOnScreen(display, preferences);
-  compositorClick(plusX + 410, plusY + 34, speed);  // Browse, right of the folder's name
+  wayland_test::click(plusX + 410, plusY + 34, speed);  // Browse, right of the folder's name
   EXPECT_TRUE(waitFor([] {
-    const auto focused = compositorFocus();
-    return !focused.empty() && focused != "Preferences" && focused != "History";
+    return !wayland_test::window("Preferences").focused && !wayland_test::window("History").focused;
   })) << "Browse opened no chooser";
-  screenshot(std::string("gullrake-compositor-browse-") + gui_testing::speedName(speed) + ".png");
+  wayland_test::screenshot(std::string("gullrake-compositor-browse-") + gui_testing::speedName(speed) + ".png");
 }
 
 INSTANTIATE_TEST_SUITE_P(BothSpeeds, CompositorFocus, testing::ValuesIn(gui_testing::kSpeeds),
