@@ -18,7 +18,6 @@
 
 #include <memory>
 #include <regex>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -34,22 +33,6 @@ std::string firstLine(const std::vector<std::string>& command) {
   } catch (const std::exception&) {
     return "";
   }
-}
-
-// Where the compositor has laid out the window titled `title` ("x y width height" of its content),
-// "" when it lists none.
-std::string compositorPlace(const std::string& title) {
-  return firstLine({"sh", "-c",
-                    "swaymsg -r -t get_tree | python3 -c 'import json, sys\n"
-                    "def find(n):\n"
-                    "    if n.get(\"name\") == sys.argv[1] and n.get(\"window\"): return n\n"
-                    "    for c in n.get(\"nodes\", []) + n.get(\"floating_nodes\", []):\n"
-                    "        f = find(c)\n"
-                    "        if f: return f\n"
-                    "n = find(json.load(sys.stdin))\n"
-                    "r = n[\"rect\"] if n else None\n"
-                    "print(\"%d %d %d %d\" % (r[\"x\"], r[\"y\"], r[\"width\"], r[\"height\"]) if r else \"\")' " +
-                        title});
 }
 
 ::Window activeWindow(Display* display) {
@@ -96,6 +79,7 @@ class CompositorFocus : public testing::TestWithParam<gui_testing::Speed> {
     app_testing::setAppPreference("TUCheckForUpdatesAtStartUp", false);
     app = std::make_unique<testing_support::ChildProcess>(std::vector<std::string>{GULLRAKE_BUNDLE_DIR "/Gullrake"});
     ASSERT_EQ(app->readLine(60), "Gullrake started");
+    ASSERT_TRUE(waitFor([&] { return bar->items().size() == 1; })) << "the icon did not reach the host";
     ASSERT_TRUE(waitFor([&] { return (preferences = tray_test::namedWindow(display, "Preferences")) != None; }, 60));
     ASSERT_TRUE(waitFor([&] { return activeWindow(display) == preferences; })) << "the compositor did not focus it";
   }
@@ -107,11 +91,10 @@ class CompositorFocus : public testing::TestWithParam<gui_testing::Speed> {
 
   // Chooses Feed Reader in the program's status menu, as the bar does when it is clicked there.
   void chooseFeedReader() {
-    const std::string items = gdbus("org.kde.StatusNotifierWatcher", "/StatusNotifierWatcher",
-                                    {"org.freedesktop.DBus.Properties.Get", "org.kde.StatusNotifierWatcher",
-                                     "RegisteredStatusNotifierItems"});
+    const auto items = bar->items();
+    ASSERT_EQ(items.size(), 1U) << "the host lists no one item of the program";
     std::smatch item, menu, entry;
-    ASSERT_TRUE(std::regex_search(items, item, std::regex("'([^'/]+)(/[^']*)'"))) << items;
+    ASSERT_TRUE(std::regex_search(items.front(), item, std::regex("([^/]+)(/.*)"))) << items.front();
     const std::string owner = item[1];
     const std::string reply =
         gdbus(owner, item[2], {"org.freedesktop.DBus.Properties.Get", "org.kde.StatusNotifierItem", "Menu"});
@@ -128,10 +111,8 @@ class CompositorFocus : public testing::TestWithParam<gui_testing::Speed> {
     EXPECT_TRUE(waitFor([&] {
       ::Window child;
       XTranslateCoordinates(display, window, DefaultRootWindow(display), 0, 0, &left, &top, &child);
-      std::istringstream place(compositorPlace(title));
-      int x = 0, y = 0, width = 0, height = 0;
-      return static_cast<bool>(place >> x >> y >> width >> height) && x <= left && left < x + width && y <= top &&
-             top < y + height;
+      const auto laid = wayland_test::window(title);
+      return laid.found && laid.x <= left && left < laid.x + laid.width && laid.y <= top && top < laid.y + laid.height;
     })) << "the compositor did not lay out " << title;
     return {left + 200, top - 10};
   }
