@@ -1,11 +1,12 @@
 #include "native/services/AVAsset.h"
 
 #include "native/core/ClassNames.h"
+#include "native/core/Wrapping.h"
 #include "native/foundation/NSString.h"
 #include "native/services/AVAssetTrack.h"
 #include "native/services/AVMetadataItem.h"
-#include "native/services/ServiceWrappers.h"
 #include "native/services/NSURL.h"
+#include "native/services/ServiceWrappers.h"
 #include "native/services/WrapperArrays.h"
 
 namespace Cocoa {
@@ -21,7 +22,7 @@ Class AVAsset::ClassRef() {
 }
 
 std::shared_ptr<AVAsset> AVAsset::AssetWithURL(const std::shared_ptr<NSURL>& url) {
-  ::id asset = objc::send<::id, "assetWithURL:">(ClassRef(), url == nullptr ? nullptr : url->Id());
+  ::id asset = objc::send<::id, "assetWithURL:">(ClassRef(), idOf(url));
   return asset == nullptr ? nullptr : std::make_shared<AVAsset>(asset, false);
 }
 
@@ -35,7 +36,7 @@ std::vector<std::shared_ptr<AVMetadataItem>> AVAsset::CommonMetadata() const {
 
 std::vector<std::shared_ptr<AVMetadataItem>> AVAsset::MetadataForFormat(const std::shared_ptr<NSString>& format) const {
   return WrappersOf<AVMetadataItem>(
-      objc::send<::id, "metadataForFormat:">(Id(), format == nullptr ? nullptr : format->Id()));
+      objc::send<::id, "metadataForFormat:">(Id(), idOf(format)));
 }
 
 std::vector<std::shared_ptr<AVAssetTrack>> AVAsset::Tracks() const {

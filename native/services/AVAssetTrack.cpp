@@ -1,5 +1,6 @@
 #include "native/services/AVAssetTrack.h"
 
+#include "native/core/Wrapping.h"
 #include "native/foundation/NSString.h"
 #include "native/services/AVAsset.h"
 #include "native/services/AVMetadataItem.h"
@@ -31,7 +32,7 @@ std::vector<std::shared_ptr<AVMetadataItem>> AVAssetTrack::CommonMetadata() cons
 std::vector<std::shared_ptr<AVMetadataItem>> AVAssetTrack::MetadataForFormat(
     const std::shared_ptr<NSString>& format) const {
   return WrappersOf<AVMetadataItem>(
-      objc::send<::id, "metadataForFormat:">(Id(), format == nullptr ? nullptr : format->Id()));
+      objc::send<::id, "metadataForFormat:">(Id(), idOf(format)));
 }
 
 std::shared_ptr<AVAsset> AVAssetTrack::Asset() const {

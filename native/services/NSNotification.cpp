@@ -1,27 +1,22 @@
 #include "native/services/NSNotification.h"
 
 #include "native/core/ClassNames.h"
+#include "native/core/Wrapping.h"
 #include "native/foundation/NSDictionary.h"
 #include "platform/framework/Dictionary.h"
 #include "platform/objc/Strings.h"
 
 namespace Cocoa {
 
-namespace {
-
-::id referenceOf(const std::shared_ptr<NSObject>& wrapper) { return wrapper == nullptr ? nullptr : wrapper->Id(); }
-
-}  // namespace
-
 std::shared_ptr<NSNotification> NSNotification::Create(const std::string& name, const std::shared_ptr<NSObject>& object,
                                                        const std::shared_ptr<NSDictionary>& userInfo) {
   static const Class notificationClass = NSClassFromString("NSNotification");
-  ::id info = referenceOf(userInfo);
+  ::id info = idOf(userInfo);
   ::id made = info == nullptr
                   ? objc::send<::id, "notificationWithName:object:">(notificationClass, objc::string(name),
-                                                                     referenceOf(object))
+                                                                     idOf(object))
                   : objc::send<::id, "notificationWithName:object:userInfo:">(notificationClass, objc::string(name),
-                                                                              referenceOf(object), info);
+                                                                              idOf(object), info);
   return made == nullptr ? nullptr : std::make_shared<NSNotification>(made, false);
 }
 
