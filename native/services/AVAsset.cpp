@@ -23,7 +23,7 @@ Class AVAsset::ClassRef() {
 
 std::shared_ptr<AVAsset> AVAsset::AssetWithURL(const std::shared_ptr<NSURL>& url) {
   ::id asset = objc::send<::id, "assetWithURL:">(ClassRef(), idOf(url));
-  return asset == nullptr ? nullptr : std::make_shared<AVAsset>(asset, false);
+  return wrapOrNil<AVAsset>(asset);
 }
 
 std::vector<std::shared_ptr<NSString>> AVAsset::AvailableMetadataFormats() const {
@@ -46,7 +46,7 @@ std::vector<std::shared_ptr<AVAssetTrack>> AVAsset::Tracks() const {
 std::shared_ptr<AVMetadataItem> AVAsset::CreationDate() const {
   if (!RespondsToSelector("creationDate")) return nullptr;
   ::id item = objc::send<::id, "creationDate">(Id());
-  return item == nullptr ? nullptr : std::make_shared<AVMetadataItem>(item, false);
+  return wrapOrNil<AVMetadataItem>(item);
 }
 
 CMTime AVAsset::Duration() const { return objc::send<CMTime, "duration">(Id()); }
@@ -61,7 +61,7 @@ bool AVAsset::HasProtectedContent() const { return objc::send<unsigned char, "ha
 
 std::shared_ptr<NSString> AVAsset::Lyrics() const {
   ::id lyrics = objc::send<::id, "lyrics">(Id());
-  return lyrics == nullptr ? nullptr : std::make_shared<NSString>(lyrics, false);
+  return wrapOrNil<NSString>(lyrics);
 }
 
 double AVAsset::PreferredRate() const { return objc::send<float, "preferredRate">(Id()); }

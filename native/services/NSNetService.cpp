@@ -117,13 +117,13 @@ bool fitsTXTRecord(::id dictionary) {
 std::shared_ptr<NSData> NSNetService::DataFromTXTRecordDictionary(const std::shared_ptr<NSDictionary>& dictionary) {
   if (idOf(dictionary) == nullptr || !fitsTXTRecord(dictionary->Id())) return nullptr;
   ::id data = objc::send<::id, "dataFromTXTRecordDictionary:">(serviceClass(), dictionary->Id());
-  return data == nullptr ? nullptr : std::make_shared<NSData>(data, false);
+  return wrapOrNil<NSData>(data);
 }
 
 std::shared_ptr<NSDictionary> NSNetService::DictionaryFromTXTRecordData(const std::shared_ptr<NSData>& data) {
   if (idOf(data) == nullptr) return nullptr;
   ::id dictionary = objc::send<::id, "dictionaryFromTXTRecordData:">(serviceClass(), data->Id());
-  return dictionary == nullptr ? nullptr : std::make_shared<NSDictionary>(dictionary, false);
+  return wrapOrNil<NSDictionary>(dictionary);
 }
 
 std::string NSNetService::sockaddrToString(const MemoryBlock& address) {
@@ -188,7 +188,7 @@ void NSNetService::RemoveFromRunLoop() { scheduling_.Remove(Id()); }
 std::shared_ptr<NSData> NSNetService::TXTData() const {
   if (idOf(updatedData) != nullptr) return updatedData;
   ::id data = objc::send<::id, "TXTRecordData">(Id());
-  return data == nullptr ? nullptr : std::make_shared<NSData>(data, false);
+  return wrapOrNil<NSData>(data);
 }
 
 // Data the native service takes replaces any copy kept from an earlier refusal.

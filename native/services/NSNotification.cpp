@@ -17,19 +17,19 @@ std::shared_ptr<NSNotification> NSNotification::Create(const std::string& name, 
                                                                      idOf(object))
                   : objc::send<::id, "notificationWithName:object:userInfo:">(notificationClass, objc::string(name),
                                                                               idOf(object), info);
-  return made == nullptr ? nullptr : std::make_shared<NSNotification>(made, false);
+  return wrapOrNil<NSNotification>(made);
 }
 
 std::string NSNotification::Name() const { return objc::text(objc::send<::id, "name">(Id())); }
 
 std::shared_ptr<NSObject> NSNotification::AssociatedObject() const {
   ::id sender = objc::send<::id, "object">(Id());
-  return sender == nullptr ? nullptr : std::make_shared<NSObject>(sender, false);
+  return wrapOrNil<NSObject>(sender);
 }
 
 std::shared_ptr<NSDictionary> NSNotification::UserInfo() const {
   ::id info = objc::send<::id, "userInfo">(Id());
-  return info == nullptr ? nullptr : std::make_shared<NSDictionary>(info, false);
+  return wrapOrNil<NSDictionary>(info);
 }
 
 std::shared_ptr<Dictionary> NSNotification::Operator_Convert() const {

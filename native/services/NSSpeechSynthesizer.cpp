@@ -105,12 +105,12 @@ void NSSpeechSynthesizer::SetDelegate() {
 
 std::shared_ptr<NSArray> NSSpeechSynthesizer::AvailableVoices() {
   ::id voices = objc::send<::id, "availableVoices">(nativeClass());
-  return voices == nullptr ? nullptr : std::make_shared<NSArray>(voices, false);
+  return wrapOrNil<NSArray>(voices);
 }
 
 std::shared_ptr<NSDictionary> NSSpeechSynthesizer::AttributesForVoice(const std::string& voice) {
   ::id attributes = objc::send<::id, "attributesForVoice:">(nativeClass(), objc::string(voice));
-  return attributes == nullptr ? nullptr : std::make_shared<NSDictionary>(attributes, false);
+  return wrapOrNil<NSDictionary>(attributes);
 }
 
 std::string NSSpeechSynthesizer::DefaultVoice() { return objc::text(objc::send<::id, "defaultVoice">(nativeClass())); }
