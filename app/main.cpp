@@ -4,7 +4,7 @@
 #include "app/AppSettings.h"
 #include "app/InstanceLock.h"
 #include "common/NotificationCenter.h"
-#include "engine/GurkCore.h"
+#include "engine/GurkCoreInternal.h"
 #include "native/appkit/AppKitWrappers.h"
 #include "native/foundation/FoundationWrappers.h"
 #include "native/graphics/GraphicsWrappers.h"

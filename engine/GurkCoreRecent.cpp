@@ -9,7 +9,7 @@
 #include "common/StringLib.h"
 #include "engine/EngineApp.h"
 #include "engine/FeedHistory.h"
-#include "engine/GurkCore.h"
+#include "engine/GurkCoreInternal.h"
 #include "engine/HistoryRecord.h"
 #include "native/appkit/NSStatusItem.h"
 #include "native/core/MacOSFolderItemExtension.h"

@@ -3,7 +3,7 @@
 #include "common/Helpers.h"
 #include "common/NotificationCenter.h"
 #include "engine/EngineApp.h"
-#include "engine/GurkCore.h"
+#include "engine/GurkCoreInternal.h"
 #include "platform/framework/Exceptions.h"
 
 #include <unistd.h>
