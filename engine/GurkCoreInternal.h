@@ -128,9 +128,6 @@ void CheckBegins();
 
 // --- Recent items and the status picture ---
 
-// Lets go of the last recent items, kept while the history files keep their signatures: the next
-// call reads the histories again.
-void ForgetRecentSources();
 // A picture as the status item shows it: a template image of 16 by 16 points; nil (and an error
 // line in the log) for a missing picture.
 std::shared_ptr<Cocoa::NSImage> StatusImage(const std::shared_ptr<Picture>& picture);

@@ -314,11 +314,6 @@ std::shared_ptr<Dictionary> GatherArticlesChronologically() {
   return recent->Clone();
 }
 
-void ForgetRecentSources() {
-  last() = {};
-  summaries() = {};
-}
-
 std::string GetFeedNameByHash(const std::string& hash) {
   auto names = namesByHash(RSSFeeds());
   auto named = names.find(Uppercase(hash));
