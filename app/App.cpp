@@ -3,7 +3,7 @@
 #include "app/AlertExtensions.h"
 #include "app/AppSettings.h"
 #include "app/QelSmartPreferences.h"
-#include "engine/GurkCore.h"
+#include "engine/GurkCoreInternal.h"
 #include "native/appkit/NSApplication.h"
 #include "native/appkit/NSStatusBar.h"
 #include "native/appkit/NSStatusItem.h"

@@ -6,7 +6,7 @@
 #include "app/BundlePictures.h"
 #include "app/Keywords.h"
 #include "common/DatePro.h"
-#include "engine/GurkCore.h"
+#include "engine/GurkCoreInternal.h"
 #include "engine/GurkTimer.h"
 #include "native/appkit/NSApplication.h"
 #include "native/appkit/NSMenu.h"

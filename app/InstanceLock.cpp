@@ -4,11 +4,7 @@
 #include "platform/framework/RequestSocket.h"
 #include "platform/tray/StatusBar.h"
 
-#include <cerrno>
-#include <fcntl.h>
 #include <string>
-#include <sys/file.h>
-#include <unistd.h>
 
 namespace {
 
@@ -28,15 +24,8 @@ std::string answer(const std::string& request) {
 }  // namespace
 
 InstanceLock::InstanceLock(const std::filesystem::path& file)
-    : socket_(std::filesystem::path(file).replace_extension(".socket")) {
-  int descriptor = open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
-  if (descriptor < 0) return;
-  if (flock(descriptor, LOCK_EX | LOCK_NB) != 0) {
-    heldElsewhere_ = errno == EWOULDBLOCK;
-    close(descriptor);
-    return;
-  }
-  descriptor_ = descriptor;
+    : socket_(std::filesystem::path(file).replace_extension(".socket")), lock_(file) {
+  if (!lock_.Held()) return;
   held() = file;
   answering_ = std::make_unique<RequestSocket>(socket_, answer);
 }
@@ -44,9 +33,8 @@ InstanceLock::InstanceLock(const std::filesystem::path& file)
 InstanceLock::~InstanceLock() {
   // The socket goes while the lock is held: the next holder's is not this one's to remove.
   answering_.reset();
-  if (descriptor_ < 0) return;
-  close(descriptor_);
-  held().clear();
+  // The lock goes with its member.
+  if (lock_.Held()) held().clear();
 }
 
 std::filesystem::path& InstanceLock::held() {
@@ -57,5 +45,5 @@ std::filesystem::path& InstanceLock::held() {
 const std::filesystem::path& InstanceLock::HeldFile() { return held(); }
 
 bool InstanceLock::HolderShowsAWindow() const {
-  return heldElsewhere_ && RequestSocket::Ask(socket_, kReopen, kAnswerMilliseconds) == kShown;
+  return lock_.HeldElsewhere() && RequestSocket::Ask(socket_, kReopen, kAnswerMilliseconds) == kShown;
 }

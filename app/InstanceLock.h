@@ -4,6 +4,8 @@
 // beside the lock: where no tray shows its status item, it brings its preferences window forward.
 #pragma once
 
+#include "platform/framework/FileLock.h"
+
 #include <filesystem>
 #include <memory>
 
@@ -18,7 +20,7 @@ class InstanceLock {
   InstanceLock& operator=(const InstanceLock&) = delete;
 
   // Whether another process holds the lock. A file that cannot be opened is held by none.
-  bool HeldElsewhere() const { return heldElsewhere_; }
+  bool HeldElsewhere() const { return lock_.HeldElsewhere(); }
   // Asks the holder to reopen; whether it brings a window forward (it does not where a tray shows
   // its status item, nor when it does not answer within a few seconds).
   bool HolderShowsAWindow() const;
@@ -29,7 +31,6 @@ class InstanceLock {
   static std::filesystem::path& held();
 
   std::filesystem::path socket_;
-  int descriptor_ = -1;
-  bool heldElsewhere_ = false;
+  FileLock lock_;
   std::unique_ptr<RequestSocket> answering_;
 };

@@ -4,13 +4,14 @@
 #include "app/AppSettings.h"
 #include "app/InstanceLock.h"
 #include "common/NotificationCenter.h"
-#include "engine/GurkCore.h"
+#include "engine/GurkCoreInternal.h"
 #include "native/appkit/AppKitWrappers.h"
 #include "native/foundation/FoundationWrappers.h"
 #include "native/graphics/GraphicsWrappers.h"
 #include "native/services/URLProcessWrappers.h"
 #include "native/text/TextWrappers.h"
 #include "platform/cf/CFPreferences.h"
+#include "platform/framework/DebugLog.h"
 #include "platform/framework/SpecialFolder.h"
 #include "platform/objc/Process.h"
 #include "platform/tray/StatusBar.h"
@@ -22,12 +23,11 @@
 #include <filesystem>
 #include <string>
 #include <vector>
-#include <syslog.h>
 
 namespace {
 
 void announce(const char* message) {
-  syslog(LOG_NOTICE, "%s", message);
+  System::SystemNotice(message);
   std::printf("%s\n", message);
   std::fflush(stdout);
 }
@@ -38,7 +38,7 @@ int main(int argc, char** argv) {
   objc::initialiseProcess(argc, argv);
   // Before anything makes GNUstep's defaults, which read these files with a parser that aborts on cut ones.
   cf::setAsideUnreadableSearchedDomains();
-  openlog("Gullrake", LOG_PID, LOG_USER);
+  System::OpenSystemLog("Gullrake");
   Cocoa::RegisterFoundationWrappers();
   Cocoa::RegisterAppKitWrappers();
   Cocoa::RegisterGraphicsWrappers();
@@ -49,7 +49,7 @@ int main(int argc, char** argv) {
   InstanceLock instance(support ? support->Path() / "Gullrake.lock" : std::filesystem::path());
   if (instance.HolderShowsAWindow()) {
     announce("Gullrake is running already: it brings its preferences window forward");
-    closelog();
+    System::CloseSystemLog();
     return 0;
   }
   if (instance.HeldElsewhere()) {
@@ -58,7 +58,7 @@ int main(int argc, char** argv) {
     NotificationCenter::Register();
     NotificationCenter::Notify("Gullrake is running already", "",
                                "The running Gullrake checks the feeds; its menu is in the status bar.", "", "");
-    closelog();
+    System::CloseSystemLog();
     return 0;
   }
   tray::installStatusBar();
@@ -79,6 +79,6 @@ int main(int argc, char** argv) {
   // end and reads the new application from the temporary folder; otherwise that folder goes now.
   if (!Tide::InstallPendingUpdate()) SpecialFolder::RemoveTemporary();
   announce("Gullrake quit");
-  closelog();
+  System::CloseSystemLog();
   return 0;
 }

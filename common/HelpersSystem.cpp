@@ -1,10 +1,9 @@
 // Helpers: the running system in words.
 #include "common/Helpers.h"
+#include "platform/framework/KernelVersion.h"
 #include "platform/objc/AutoreleasePool.h"
 #include "platform/objc/Message.h"
 #include "platform/objc/Strings.h"
-
-#include <sys/utsname.h>
 
 #include <fstream>
 
@@ -38,9 +37,7 @@ std::string gnustepName() {
 namespace Helpers {
 
 std::string OSVersion() {
-  utsname system{};
-  std::string kernel = uname(&system) == 0 ? std::string(system.sysname) + " " + system.release : "Linux";
-  return distributionName() + ", " + kernel + ", " + gnustepName();
+  return distributionName() + ", " + System::KernelVersion() + ", " + gnustepName();
 }
 
 }  // namespace Helpers

@@ -1,14 +1,11 @@
 #include "engine/ChosenRecord.h"
 
 #include "app/QelSmartPreferences.h"
+#include "platform/framework/AppendingFile.h"
 #include "platform/framework/FolderItem.h"
 
-#include <cerrno>
-#include <fcntl.h>
 #include <fstream>
 #include <iterator>
-#include <sys/stat.h>
-#include <unistd.h>
 #include <utility>
 
 namespace {
@@ -23,7 +20,7 @@ std::shared_ptr<FolderItem> folder() {
 }
 
 // The run's own file while it is open, and where it is.
-int descriptor = -1;
+AppendingFile record;
 std::filesystem::path ownFile;
 // Whether lines were appended to it since its last sync.
 bool unsynced = false;
@@ -67,29 +64,12 @@ std::string unescaped(const std::string& text) {
   return out;
 }
 
-bool writeAll(int file, const std::string& bytes) {
-  for (std::size_t written = 0; written < bytes.size();) {
-    const ssize_t n = write(file, bytes.data() + written, bytes.size() - written);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    written += static_cast<std::size_t>(n);
-  }
-  return true;
-}
-
 // Opens the run's own file, new and empty, its folder entry synced.
 bool open() {
   auto place = folder();
   if (!place) return false;
   ownFile = place->Path() / kFileName;
-  descriptor = ::open(ownFile.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
-  if (descriptor < 0) return false;
-  const int directory = ::open(place->Path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (directory >= 0) {
-    fsync(directory);
-    close(directory);
-  }
-  return true;
+  return record.Open(ownFile);
 }
 
 }  // namespace
@@ -102,32 +82,25 @@ bool Append(const std::vector<Entry>& entries, bool later) {
     lines += escaped(target.string()) + '\t' + escaped(feedURL) + '\t' + escaped(key.StringValue()) + '\n';
   if (lines.empty()) return true;
   // A file deleted meanwhile (its folder removed) would take the lines out of sight: a new one does.
-  struct stat status {};
-  if (descriptor >= 0 && (fstat(descriptor, &status) != 0 || status.st_nlink == 0)) {
-    close(descriptor);
-    descriptor = -1;
-  }
-  if (descriptor < 0 && !open()) return false;
-  if (!writeAll(descriptor, lines)) return false;
+  if (record.Removed()) record.Close();
+  if (!record.IsOpen() && !open()) return false;
+  if (!record.Append(lines)) return false;
   unsynced = later;
-  return later || fdatasync(descriptor) == 0;
+  return later || record.Sync();
 }
 
 bool Sync() {
   if (!std::exchange(unsynced, false)) return true;
-  return descriptor >= 0 && fdatasync(descriptor) == 0;
+  return record.Sync();
 }
 
 void Clear(bool closing) {
   unsynced = false;
-  if (descriptor >= 0 && (closing || ftruncate(descriptor, 0) != 0)) {
-    close(descriptor);
-    descriptor = -1;
-  }
+  if (record.IsOpen() && (closing || !record.Empty())) record.Close();
   auto place = folder();
   if (!place) return;
   for (const auto& file : place->Items())
-    if (descriptor < 0 || file->Path() != ownFile) file->Delete();
+    if (!record.IsOpen() || file->Path() != ownFile) file->Delete();
 }
 
 std::vector<Entry> Read() {

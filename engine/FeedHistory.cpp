@@ -22,7 +22,6 @@
 #include <map>
 #include <optional>
 #include <set>
-#include <sys/stat.h>
 #include <tuple>
 #include <unordered_map>
 #include <vector>
@@ -54,19 +53,13 @@ bool isRecent(const Dictionary& item) {
 
 using FeedHistory::Signature;
 
-std::optional<Signature> signatureOf(const std::filesystem::path& file) {
-  struct stat status {};
-  if (stat(file.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
-  return Signature{status.st_dev, status.st_ino, status.st_size, status.st_mtim, status.st_ctim};
-}
-
 // A file changed within this many seconds may change again without a new signature (time stamps
 // are coarser than writes): what was read of it is read again next time.
 constexpr std::time_t kSettledSeconds = 2;
 
 bool settled(const Signature& signature) {
-  return signature.modified.tv_sec + kSettledSeconds < std::time(nullptr) &&
-         signature.changed.tv_sec + kSettledSeconds < std::time(nullptr);
+  return signature.modifiedSeconds + kSettledSeconds < std::time(nullptr) &&
+         signature.changedSeconds + kSettledSeconds < std::time(nullptr);
 }
 
 // A history as it was read from or written to its file; never changed once held.
@@ -126,7 +119,7 @@ void forget(const std::filesystem::path& file) {
 
 // Keeps the history the program has just written to `file`.
 void hold(const FolderItem& file, const std::shared_ptr<Dictionary>& history) {
-  if (auto signature = signatureOf(file.Path())) {
+  if (auto signature = FileSignature::Of(file.Path())) {
     held().insert_or_assign(file.Path(), Held{*signature, history, true});
     learn(file.Path(), *signature, true, *history);
   } else {
@@ -139,12 +132,12 @@ void hold(const FolderItem& file, const std::shared_ptr<Dictionary>& history) {
 Known* settledSummary(const std::filesystem::path& file) {
   auto found = known().find(file);
   if (found == known().end()) {
-    auto signature = signatureOf(file);
+    auto signature = FileSignature::Of(file);
     if (signature && FeedHistory::Recorded(FolderItem(file), *signature)) found = known().find(file);
     if (found == known().end()) return nullptr;
   }
   if (found == known().end() || !found->second.trusted || found->second.retries) return nullptr;
-  auto signature = signatureOf(file);
+  auto signature = FileSignature::Of(file);
   return signature && *signature == found->second.signature ? &found->second : nullptr;
 }
 
@@ -278,7 +271,7 @@ bool trusted(const std::filesystem::path& file, const Signature& signature) {
 }
 
 std::optional<Signature> Stamp(const FolderItem& file) {
-  auto signature = signatureOf(file.Path());
+  auto signature = FileSignature::Of(file.Path());
   if (!signature || trusted(file.Path(), *signature)) return signature;
   return std::nullopt;
 }
@@ -290,7 +283,7 @@ std::optional<HistoryRecord::Record> Recorded(const FolderItem& file, const Sign
 }
 
 std::shared_ptr<Dictionary> Stored(const FolderItem& file) {
-  auto signature = signatureOf(file.Path());
+  auto signature = FileSignature::Of(file.Path());
   if (!signature) {
     forget(file.Path());
     return nullptr;
@@ -311,7 +304,7 @@ std::shared_ptr<Dictionary> Stored(const FolderItem& file) {
 
 bool Holds(const FolderItem& file, const std::shared_ptr<Dictionary>& history) {
   auto found = held().find(file.Path());
-  auto signature = signatureOf(file.Path());
+  auto signature = FileSignature::Of(file.Path());
   return found != held().end() && found->second.history == history && found->second.trusted && signature &&
          found->second.signature == *signature;
 }

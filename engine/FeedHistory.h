@@ -4,15 +4,13 @@
 
 #include "engine/FeedPage.h"
 #include "platform/framework/Dictionary.h"
+#include "platform/framework/FileSignature.h"
 #include "platform/framework/FolderItem.h"
 
-#include <ctime>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
-#include <sys/types.h>
-#include <tuple>
 #include <vector>
 
 namespace HistoryRecord {
@@ -57,21 +55,7 @@ struct Comparison {
 using ChosenItems = std::function<void(const std::vector<NewItem>& toDownload, const std::vector<NewItem>& toRetry)>;
 
 // What tells one state of a file from another without reading it.
-struct Signature {
-  dev_t device;
-  ino_t inode;
-  off_t size;
-  std::timespec modified;
-  std::timespec changed;
-
-  friend bool operator==(const Signature& a, const Signature& b) {
-    auto fields = [](const Signature& s) {
-      return std::tie(s.device, s.inode, s.size, s.modified.tv_sec, s.modified.tv_nsec, s.changed.tv_sec,
-                      s.changed.tv_nsec);
-    };
-    return fields(a) == fields(b);
-  }
-};
+using Signature = FileSignature;
 
 // The signature of the history file as far as it stands for what the file holds: none when the
 // file is missing, or changed too recently to tell by another writer than the program.

@@ -7,7 +7,7 @@
 #include "engine/DownloadTimer.h"
 #include "engine/EngineApp.h"
 #include "engine/FeedHistory.h"
-#include "engine/GurkCore.h"
+#include "engine/GurkCoreInternal.h"
 #include "engine/GurkSocket.h"
 #include "engine/GurkTimer.h"
 #include "platform/framework/Application.h"

@@ -1,7 +1,8 @@
-// The feed list and the engine's folders, read from the settings on every call.
+// The feed list and the engine's folders, read from the settings on every call, and the feeds' tags.
 #include "app/AppSettings.h"
 #include "app/QelSmartPreferences.h"
 #include "common/Helpers.h"
+#include "common/MiscMethods.h"
 #include "engine/GurkCore.h"
 #include "platform/framework/Exceptions.h"
 #include "platform/framework/SpecialFolder.h"
@@ -63,6 +64,13 @@ std::shared_ptr<FolderItem> HistoryFolder() {
   auto history = support->Child("History");
   if (!history->Exists()) history->CreateAsFolder();
   return history;
+}
+
+std::string GetFeedTag(const std::shared_ptr<Dictionary>& feeds, const std::string& feedURL) {
+  if (feeds && feeds->HasKey(feedURL)) {
+    if (auto entry = feeds->Value(feedURL).As<Dictionary>()) return entry->Lookup("tag", "").StringValue();
+  }
+  return MiscMethods::URLHost(feedURL, false);
 }
 
 }  // namespace GurkCore

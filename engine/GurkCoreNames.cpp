@@ -1,5 +1,5 @@
 // The engine's texts made fit for file names and for one line of the status menu.
-#include "engine/GurkCore.h"
+#include "engine/GurkCoreInternal.h"
 #include "platform/framework/Utf8.h"
 
 #include <algorithm>

@@ -9,7 +9,7 @@
 #include "common/StringLib.h"
 #include "engine/EngineApp.h"
 #include "engine/FeedHistory.h"
-#include "engine/GurkCore.h"
+#include "engine/GurkCoreInternal.h"
 #include "engine/HistoryRecord.h"
 #include "native/appkit/NSStatusItem.h"
 #include "native/core/MacOSFolderItemExtension.h"
@@ -313,11 +313,6 @@ std::shared_ptr<Dictionary> GatherArticlesChronologically() {
   if (!recent) recent = recentOf(datedEntries(allEntries(sources(names)), DatePro::LocalGMTOffset()), count);
   last() = {std::move(now), recent};
   return recent->Clone();
-}
-
-void ForgetRecentSources() {
-  last() = {};
-  summaries() = {};
 }
 
 std::string GetFeedNameByHash(const std::string& hash) {

@@ -3,10 +3,9 @@
 #include "common/Helpers.h"
 #include "common/NotificationCenter.h"
 #include "engine/EngineApp.h"
-#include "engine/GurkCore.h"
+#include "engine/GurkCoreInternal.h"
 #include "platform/framework/Exceptions.h"
-
-#include <unistd.h>
+#include "platform/framework/FolderItem.h"
 
 #include <filesystem>
 #include <utility>
@@ -43,7 +42,7 @@ std::string causeIn(const std::string& folder, const std::string& reason) {
                : "the folder holding it is missing";
   const auto space = std::filesystem::space(folder, error);
   if (!error && space.available == 0) return "the disk is full";
-  if (access(folder.c_str(), W_OK) != 0) return "the folder cannot be written";
+  if (!FolderItem(folder).IsWriteable()) return "the folder cannot be written";
   return reason;
 }
 

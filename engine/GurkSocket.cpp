@@ -10,7 +10,7 @@
 #include "engine/EngineApp.h"
 #include "engine/FeedHistory.h"
 #include "engine/FeedPage.h"
-#include "engine/GurkCore.h"
+#include "engine/GurkCoreInternal.h"
 #include "platform/framework/Application.h"
 #include "platform/framework/Exceptions.h"
 #include "platform/framework/FileReplacement.h"

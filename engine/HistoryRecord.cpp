@@ -33,9 +33,9 @@ void put(std::string& out, const std::string& text) {
 void putHead(std::string& out, const Signature& s) {
   out += kMagic;
   for (auto value : {static_cast<std::uint64_t>(s.device), static_cast<std::uint64_t>(s.inode),
-                     static_cast<std::uint64_t>(s.size), static_cast<std::uint64_t>(s.modified.tv_sec),
-                     static_cast<std::uint64_t>(s.modified.tv_nsec), static_cast<std::uint64_t>(s.changed.tv_sec),
-                     static_cast<std::uint64_t>(s.changed.tv_nsec)})
+                     static_cast<std::uint64_t>(s.size), static_cast<std::uint64_t>(s.modifiedSeconds),
+                     static_cast<std::uint64_t>(s.modifiedNanoseconds), static_cast<std::uint64_t>(s.changedSeconds),
+                     static_cast<std::uint64_t>(s.changedNanoseconds)})
     put(out, value);
 }
 

@@ -11,8 +11,6 @@
 #include <deque>
 #include <filesystem>
 #include <fstream>
-#include <sys/stat.h>
-#include <unistd.h>
 #include <vector>
 
 namespace Tide {
@@ -30,9 +28,9 @@ std::filesystem::path& leftoversFile() {
 
 // A folder that GetTemporaryFolder made: its name, a real folder (not a link) and ours.
 bool ownTemporaryFolder(const std::filesystem::path& path) {
-  struct stat info {};
+  std::error_code error;
   return path.is_absolute() && path.filename().string().rfind(kTemporaryPrefix, 0) == 0 &&
-         lstat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode) && info.st_uid == getuid();
+         std::filesystem::is_directory(std::filesystem::symlink_status(path, error)) && FolderItem(path).OwnedByUser();
 }
 
 bool isLink(const FolderItem& item) {

@@ -13,8 +13,6 @@
 #include "update/TideLocale.h"
 #include "update/UpdateWindowLink.h"
 
-#include <unistd.h>
-
 #include <cstdlib>
 #include <sstream>
 #include <utility>
@@ -30,7 +28,7 @@ bool onPath(const std::string& tool) {
   const char* path = std::getenv("PATH");
   std::istringstream folders(path ? path : "");
   for (std::string folder; std::getline(folders, folder, ':');) {
-    if (!folder.empty() && access((folder + "/" + tool).c_str(), X_OK) == 0) return true;
+    if (!folder.empty() && FolderItem(folder + "/" + tool).IsExecutable()) return true;
   }
   return false;
 }

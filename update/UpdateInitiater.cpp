@@ -5,6 +5,7 @@
 #include "platform/framework/ApplicationBundle.h"
 #include "platform/framework/BinaryStream.h"
 #include "platform/framework/Exceptions.h"
+#include "platform/framework/FileLock.h"
 #include "platform/framework/FolderItem.h"
 #include "platform/framework/MessageDialog.h"
 #include "platform/framework/Spawn.h"
@@ -13,9 +14,6 @@
 #include "update/Versions.h"
 
 #include <algorithm>
-#include <fcntl.h>
-#include <sys/file.h>
-#include <unistd.h>
 #include <utility>
 
 namespace Tide {
@@ -29,7 +27,7 @@ bool plainName(const std::string& name) { return FolderItem("/").Child(name) != 
 
 std::shared_ptr<FolderItem> executableIn(const std::shared_ptr<FolderItem>& folder, const std::string& name) {
   auto file = plainName(name) ? folder->Child(name) : nullptr;
-  if (!file || !file->Exists() || file->Directory() || access(file->Path().c_str(), X_OK) != 0)
+  if (!file || !file->Exists() || file->Directory() || !file->IsExecutable())
     throw TideException("The new application has no executable named \"" + name + "\"",
                         "Tide.UpdateInitiater.RunScriptLinux");
   return file;
@@ -38,12 +36,9 @@ std::shared_ptr<FolderItem> executableIn(const std::shared_ptr<FolderItem>& fold
 // Held (exclusively locked) from the start of the script until this process ends; the script
 // waits for the lock. Close-on-exec, so no child holds it.
 void lockUntilExit(const std::shared_ptr<FolderItem>& file) {
-  const int descriptor = open(file->Path().c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
-  if (descriptor < 0 || flock(descriptor, LOCK_EX | LOCK_NB) != 0) {
-    if (descriptor >= 0) close(descriptor);
-    throw IOException("cannot lock " + file->NativePath());
-  }
-  // Deliberately never closed: the kernel releases the lock when the process ends.
+  FileLock lock(file->Path());
+  if (!lock.Held()) throw IOException("cannot lock " + file->NativePath());
+  lock.KeepUntilExit();
 }
 
 }  // namespace
@@ -79,7 +74,7 @@ bool UpdateInitiater::RunScriptLinux(const std::shared_ptr<FolderItem>& temporar
   if (!plainName(appExecutable)) throw TideException("The running executable has no name", "Tide.UpdateInitiater.RunScriptLinux");
 
   const auto exchange = std::make_shared<FolderItem>(bundle->Path() / kExchangeTool);
-  if (!exchange->Exists() || access(exchange->Path().c_str(), X_OK) != 0)
+  if (!exchange->Exists() || !exchange->IsExecutable())
     throw TideException("The application bundle has no " + std::string(kExchangeTool), "Tide.UpdateInitiater.RunScriptLinux");
   const auto manifest = GetManifest(ReplacementAppFolder, ReplacementExecutableName);
   const auto programTemporary = temporaryFolder->Parent();

@@ -13,12 +13,12 @@
 #include "native/services/ServiceWrappers.h"
 #include "platform/framework/MemoryBlock.h"
 #include "platform/framework/Picture.h"
+#include "platform/framework/SpecialFolder.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <unistd.h>
 
 namespace Cocoa {
 
@@ -36,10 +36,9 @@ std::shared_ptr<NSObject> objectOf(::id answer) {
 // The picture the bytes hold, or nullptr; the decoder reads files, so they pass through a private one.
 std::shared_ptr<Picture> decode(const std::string& bytes) {
   if (bytes.empty() || bytes.size() > maximumPictureBytes) return nullptr;
-  std::string name = (std::filesystem::temp_directory_path() / "artwork-XXXXXX").string();
-  const int descriptor = mkstemp(name.data());
-  if (descriptor < 0) return nullptr;
-  close(descriptor);
+  const auto temporary = GetTemporaryFolderItem();
+  if (!temporary) return nullptr;
+  const std::string name = temporary->Path().string();
   std::shared_ptr<Picture> picture;
   {
     std::ofstream out(name, std::ios::binary | std::ios::trunc);

@@ -24,4 +24,15 @@ LogSink SetLogSink(LogSink sink) {
   return previous;
 }
 
+void OpenSystemLog(const std::string& name) {
+  // The log keeps the name's address.
+  static std::string kept;
+  kept = name;
+  openlog(kept.c_str(), LOG_PID, LOG_USER);
+}
+
+void CloseSystemLog() { closelog(); }
+
+void SystemNotice(const std::string& text) { syslog(LOG_NOTICE, "%s", text.c_str()); }
+
 }  // namespace System

@@ -120,6 +120,13 @@ bool FolderItem::IsReadable() const { return access(path_.c_str(), R_OK) == 0; }
 
 bool FolderItem::IsWriteable() const { return access(path_.c_str(), W_OK) == 0; }
 
+bool FolderItem::IsExecutable() const { return access(path_.c_str(), X_OK) == 0; }
+
+bool FolderItem::OwnedByUser() const {
+  auto info = linkStatus(path_);
+  return info && info->st_uid == getuid();
+}
+
 std::int64_t FolderItem::Length() const {
   auto info = linkStatus(path_);
   return info && S_ISREG(info->st_mode) ? info->st_size : 0;

@@ -43,6 +43,10 @@ class FolderItem : public Object {
   bool Visible() const;
   bool IsReadable() const;
   bool IsWriteable() const;
+  // Whether the process may run the file (or enter the folder).
+  bool IsExecutable() const;
+  // Whether the item itself, a link not followed, belongs to the user the process runs as.
+  bool OwnedByUser() const;
   // Bytes of a file; 0 for a folder or a missing item.
   std::int64_t Length() const;
   // std::nullopt for a missing item. The creation date is the birth time where the file system

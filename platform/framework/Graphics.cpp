@@ -124,10 +124,6 @@ void Graphics::FillOval(double x, double y, double width, double height) {
   FillRoundRect(x, y, width, height, width, height);
 }
 
-void Graphics::DrawOval(double x, double y, double width, double height) {
-  DrawRoundRect(x, y, width, height, width, height);
-}
-
 void Graphics::DrawPicture(const Picture& picture, double x, double y, double width, double height, double sourceX,
                            double sourceY, double sourceWidth, double sourceHeight) {
   if (sourceWidth < 0) sourceWidth = picture.Width() - sourceX;

@@ -38,7 +38,6 @@ class Graphics {
   void FillRoundRect(double x, double y, double width, double height, double arcWidth, double arcHeight);
   void DrawRoundRect(double x, double y, double width, double height, double arcWidth, double arcHeight);
   void FillOval(double x, double y, double width, double height);
-  void DrawOval(double x, double y, double width, double height);
   // Draws the source rectangle (all of the picture when its size is negative) scaled into the target.
   void DrawPicture(const Picture& picture, double x, double y, double width = -1, double height = -1,
                    double sourceX = 0, double sourceY = 0, double sourceWidth = -1, double sourceHeight = -1);

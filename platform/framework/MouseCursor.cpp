@@ -22,5 +22,4 @@ namespace Cursors {
 std::shared_ptr<MouseCursor> StandardPointer() { return shared<"arrowCursor">(); }
 std::shared_ptr<MouseCursor> FingerPointer() { return shared<"pointingHandCursor">(); }
 std::shared_ptr<MouseCursor> SplitterEastWest() { return shared<"resizeLeftRightCursor">(); }
-std::shared_ptr<MouseCursor> IBeam() { return shared<"IBeamCursor">(); }
 }  // namespace Cursors

@@ -23,5 +23,4 @@ namespace Cursors {
 std::shared_ptr<MouseCursor> StandardPointer();
 std::shared_ptr<MouseCursor> FingerPointer();
 std::shared_ptr<MouseCursor> SplitterEastWest();
-std::shared_ptr<MouseCursor> IBeam();
 }  // namespace Cursors

@@ -29,12 +29,6 @@ void PagePanel::Append(int page, const std::shared_ptr<RectControl>& control) {
   control->Visible(visible_ && page == value_ && members_.back().shown);
 }
 
-int PagePanel::PageOf(const RectControl& control) const {
-  for (const Member& m : members_)
-    if (m.control.get() == &control) return m.page;
-  return -1;
-}
-
 void PagePanel::apply() {
   for (const Member& m : members_) m.control->Visible(visible_ && m.page == value_ && m.shown);
 }

@@ -25,8 +25,6 @@ class PagePanel : public Control {
 
   // Puts the control on `page`. OutOfBoundsException for a page outside the panel.
   void Append(int page, const std::shared_ptr<RectControl>& control);
-  // The page the control is on, or -1.
-  int PageOf(const RectControl& control) const;
 
  private:
   struct Member {

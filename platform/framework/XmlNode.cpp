@@ -210,7 +210,6 @@ std::shared_ptr<XmlNode> XmlNode::Parent() const { return wrap(nativeNode(node_)
 std::shared_ptr<XmlNode> XmlNode::FirstChild() const { return wrap(nativeNode(node_)->children); }
 std::shared_ptr<XmlNode> XmlNode::LastChild() const { return wrap(nativeNode(node_)->last); }
 std::shared_ptr<XmlNode> XmlNode::NextSibling() const { return wrap(nativeNode(node_)->next); }
-std::shared_ptr<XmlNode> XmlNode::PreviousSibling() const { return wrap(nativeNode(node_)->prev); }
 
 int XmlNode::ChildCount() const {
   if (nativeNode(node_)->type == XML_ATTRIBUTE_NODE) return 0;

@@ -53,7 +53,6 @@ class XmlNode : public std::enable_shared_from_this<XmlNode> {
   std::shared_ptr<XmlNode> FirstChild() const;
   std::shared_ptr<XmlNode> LastChild() const;
   std::shared_ptr<XmlNode> NextSibling() const;
-  std::shared_ptr<XmlNode> PreviousSibling() const;
   int ChildCount() const;
   // The child at a 0-based index; OutOfBoundsException outside 0 .. ChildCount - 1.
   std::shared_ptr<XmlNode> Child(int index) const;

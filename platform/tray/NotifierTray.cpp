@@ -76,8 +76,6 @@ NotifierItem* NotifierTray::notifier(id item) const {
   return found == items_.end() ? nullptr : found->second.get();
 }
 
-bool NotifierTray::onHost(id item) const { return notifier(item) != nullptr; }
-
 NotifierItem::Hooks NotifierTray::hooksFor(id item) {
   NotifierItem::Hooks hooks;
   hooks.choose = [this](id menuItem) {

@@ -36,9 +36,6 @@ class NotifierTray : public BackEnd {
   // On the status notifier host, or in the X11 tray.
   bool showsItems() const override;
 
-  // Whether `item` is shown by the status notifier host now.
-  bool onHost(id item) const;
-
  private:
   bool hostReady();
   // Puts every item where it belongs now.

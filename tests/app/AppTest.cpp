@@ -6,7 +6,7 @@
 #include "common/DatePro.h"
 #include "common/Helpers.h"
 #include "common/StringLib.h"
-#include "engine/GurkCore.h"
+#include "engine/GurkCoreInternal.h"
 #include "engine/GurkTimer.h"
 #include "native/appkit/AppKitWrappers.h"
 #include "native/appkit/NSMenu.h"

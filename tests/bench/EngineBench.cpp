@@ -10,7 +10,7 @@
 #include "common/StringLib.h"
 #include "engine/FeedHistory.h"
 #include "engine/FeedPage.h"
-#include "engine/GurkCore.h"
+#include "engine/GurkCoreInternal.h"
 #include "native/appkit/AppKitWrappers.h"
 #include "native/foundation/FoundationWrappers.h"
 #include "native/graphics/GraphicsWrappers.h"

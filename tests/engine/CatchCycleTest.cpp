@@ -1,7 +1,7 @@
 #include "engine/ChosenRecord.h"
 #include "engine/DownloadTimer.h"
 #include "engine/FeedHistory.h"
-#include "engine/GurkCore.h"
+#include "engine/GurkCoreInternal.h"
 #include "engine/GurkSocket.h"
 
 #include "app/XMLDictionary.h"

@@ -1,4 +1,4 @@
-#include "engine/GurkCore.h"
+#include "engine/GurkCoreInternal.h"
 
 #include "tests/engine/EngineTesting.h"
 #include "tests/engine/FreshEngine.h"

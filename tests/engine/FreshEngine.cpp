@@ -2,7 +2,7 @@
 
 #include "app/QelSmartPreferences.h"
 #include "common/NotificationCenter.h"
-#include "engine/GurkCore.h"
+#include "engine/GurkCoreInternal.h"
 #include "platform/framework/FolderItem.h"
 
 #include <system_error>

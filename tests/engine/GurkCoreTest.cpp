@@ -1,4 +1,4 @@
-#include "engine/GurkCore.h"
+#include "engine/GurkCoreInternal.h"
 
 #include "app/QelSmartPreferences.h"
 #include "app/XMLDictionary.h"

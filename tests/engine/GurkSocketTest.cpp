@@ -3,7 +3,7 @@
 #include "platform/framework/Exceptions.h"
 #include "platform/framework/Opener.h"
 #include "engine/FeedHistory.h"
-#include "engine/GurkCore.h"
+#include "engine/GurkCoreInternal.h"
 #include "tests/common/LoggedSince.h"
 #include "tests/engine/EngineTesting.h"
 #include "tests/engine/FreshEngine.h"

@@ -1,5 +1,5 @@
 // File names made from feed titles and tags stay one name inside their folder.
-#include "engine/GurkCore.h"
+#include "engine/GurkCoreInternal.h"
 #include "platform/framework/FolderItem.h"
 #include "tests/fuzz/Fuzzing.h"
 

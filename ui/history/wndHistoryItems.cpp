@@ -6,7 +6,7 @@
 #include "common/DateManipulation.h"
 #include "common/DatePro.h"
 #include "common/Helpers.h"
-#include "engine/GurkCore.h"
+#include "engine/GurkCoreInternal.h"
 #include "platform/framework/Clipboard.h"
 #include "platform/framework/MenuItem.h"
 #include "platform/framework/Opener.h"

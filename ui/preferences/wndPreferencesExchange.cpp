@@ -6,7 +6,7 @@
 #include "app/AppSettings.h"
 #include "app/BundlePictures.h"
 #include "app/XMLDictionary.h"
-#include "engine/GurkCore.h"
+#include "engine/GurkCoreInternal.h"
 #include "native/core/SegmentedControlExtension.h"
 #include "native/graphics/NSImage.h"
 #include "platform/framework/Dictionary.h"

@@ -5,7 +5,7 @@
 #include "app/QelSmartPreferences.h"
 #include "common/Applescripts.h"
 #include "common/ArrayExtensions.h"
-#include "engine/GurkCore.h"
+#include "engine/GurkCoreInternal.h"
 #include "native/core/MacOSFolderItemExtension.h"
 #include "platform/framework/ApplicationBundle.h"
 #include "platform/framework/CheckBox.h"

@@ -125,6 +125,31 @@ TEST_F(FolderItemTest, WriteableFollowsThePermissionBits) {
   });
 }
 
+TEST_F(FolderItemTest, ExecutableFollowsThePermissionBitsAndOwnerTheItemItself) {
+  const testing_support::Unprivileged user;
+  // Made by this process: the user's own in the child only when the child made it.
+  std::ofstream(user.folder() / "theirs") << "x";
+  user.run([&] {
+    std::ofstream(user.folder() / "tool") << "#!/bin/sh\n";
+    const FolderItem folder(user.folder());
+    const auto tool = folder.Child("tool");
+    tool->Permissions(0644);
+    EXPECT_FALSE(tool->IsExecutable());
+    tool->Permissions(0755);
+    EXPECT_TRUE(tool->IsExecutable());
+    EXPECT_TRUE(folder.IsExecutable());
+    EXPECT_FALSE(folder.Child("missing")->IsExecutable());
+
+    EXPECT_TRUE(tool->OwnedByUser());
+    EXPECT_TRUE(folder.OwnedByUser());
+    EXPECT_FALSE(folder.Child("theirs")->OwnedByUser());
+    EXPECT_FALSE(folder.Child("missing")->OwnedByUser());
+    // A link of the user's own to what is not: the link is what is asked about.
+    std::filesystem::create_symlink(user.folder() / "theirs", user.folder() / "link");
+    EXPECT_TRUE(folder.Child("link")->OwnedByUser());
+  });
+}
+
 TEST_F(FolderItemTest, CreatesFoldersAndReportsFailures) {
   auto sub = item("sub");
   sub->CreateAsFolder();

@@ -5,7 +5,7 @@
 
 #include "app/AppSettings.h"
 #include "app/QelSmartPreferences.h"
-#include "engine/GurkCore.h"
+#include "engine/GurkCoreInternal.h"
 #include "platform/framework/Label.h"
 #include "platform/framework/PagePanel.h"
 #include "platform/framework/PushButton.h"

@@ -2,7 +2,7 @@
 
 #include "app/AppSettings.h"
 #include "app/QelSmartPreferences.h"
-#include "engine/GurkCore.h"
+#include "engine/GurkCoreInternal.h"
 #include "platform/framework/ApplicationBundle.h"
 #include "native/appkit/NSToolbar.h"
 #include "native/core/SegmentedControlExtension.h"
