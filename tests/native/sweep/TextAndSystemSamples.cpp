@@ -196,9 +196,19 @@ std::vector<Input<std::shared_ptr<Cocoa::NSTextView>>> statesOf(Of<Cocoa::NSText
              view->TextContainer(nullptr);
              return view;
            }},
-          {"a text view whose container has no layout manager", [] {
+          {"a text view whose container has no layout manager",
+           [] {
              auto view = sampleOf(Of<Cocoa::NSTextView>{});
              view->TextContainer(sampleOf(Of<Cocoa::NSTextContainer>{}));
+             return view;
+           }},
+          {"a text view whose layout manager has no storage", [] {
+             auto view = sampleOf(Of<Cocoa::NSTextView>{});
+             auto manager = std::make_shared<Cocoa::NSLayoutManager>();
+             auto container = sampleOf(Of<Cocoa::NSTextContainer>{});
+             manager->AddTextContainer(container);
+             keep(manager);
+             view->TextContainer(container);
              return view;
            }}};
 }
