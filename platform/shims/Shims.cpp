@@ -9,6 +9,7 @@
 #include "platform/shims/RetiredToolbars.h"
 #include "platform/shims/TextContainerTies.h"
 #include "platform/shims/TextShims.h"
+#include "platform/shims/TextViewsWithoutLayout.h"
 #include "platform/shims/ToolbarLayout.h"
 #include "platform/shims/ToolbarSelection.h"
 #include "platform/shims/UserNotification.h"
@@ -170,6 +171,7 @@ void install() {
     installImageRepresentations();
     installTextShims();
     installTextContainerTies();
+    installTextViewsWithoutLayout();
     installUserNotification();
     installUserNotificationCenter();
     installWorkspaceCenter();

@@ -71,10 +71,18 @@ std::shared_ptr<X> nilWrapper() {
   return nullptr;
 }
 
+// Ordinary objects of a class in further states its members must hold in (a text view that lost its
+// container); none by default.
+template <class X>
+std::vector<Input<std::shared_ptr<X>>> statesOf(Of<X>) {
+  return {};
+}
+
 template <class X>
 std::vector<Input<std::shared_ptr<X>>> objects() {
   std::vector<Input<std::shared_ptr<X>>> all;
   if (sampleMadeInCall<X> || sample<X>() != nullptr) all.push_back({"an ordinary object", [] { return sample<X>(); }});
+  for (auto& state : statesOf(Of<X>{})) all.push_back(std::move(state));
   if (nilWrapper<X>() != nullptr) all.push_back({"a wrapper of nil", [] { return nilWrapper<X>(); }});
   all.push_back({"Nil", [] { return std::shared_ptr<X>(); }});
   return all;

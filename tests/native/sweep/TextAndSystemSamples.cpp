@@ -189,6 +189,35 @@ std::shared_ptr<Cocoa::NSTextView> sampleOf(Of<Cocoa::NSTextView>) {
   view->ReplaceWithString(Cocoa::NSMakeRange(0, 0), "abc");
   return view;
 }
+std::vector<Input<std::shared_ptr<Cocoa::NSTextView>>> statesOf(Of<Cocoa::NSTextView>) {
+  return {{"a text view without a container",
+           [] {
+             auto view = sampleOf(Of<Cocoa::NSTextView>{});
+             view->TextContainer(nullptr);
+             return view;
+           }},
+          {"a text view whose container has no layout manager",
+           [] {
+             auto view = sampleOf(Of<Cocoa::NSTextView>{});
+             view->TextContainer(sampleOf(Of<Cocoa::NSTextContainer>{}));
+             return view;
+           }},
+          {"a text view whose layout manager has no storage", [] {
+             auto view = sampleOf(Of<Cocoa::NSTextView>{});
+             auto manager = std::make_shared<Cocoa::NSLayoutManager>();
+             auto container = sampleOf(Of<Cocoa::NSTextContainer>{});
+             manager->AddTextContainer(container);
+             keep(manager);
+             view->TextContainer(container);
+             return view;
+           }}};
+}
+std::vector<Input<std::shared_ptr<Cocoa::NSText>>> statesOf(Of<Cocoa::NSText>) {
+  std::vector<Input<std::shared_ptr<Cocoa::NSText>>> all;
+  for (auto& state : statesOf(Of<Cocoa::NSTextView>{}))
+    all.push_back({state.name, [make = state.make]() -> std::shared_ptr<Cocoa::NSText> { return make(); }});
+  return all;
+}
 std::shared_ptr<Cocoa::NSUserDefaults> sampleOf(Of<Cocoa::NSUserDefaults>) {
   return Cocoa::NSUserDefaults::StandardUserDefaults();
 }

@@ -158,6 +158,11 @@ std::shared_ptr<Cocoa::NSWorkspace> sampleOf(Of<Cocoa::NSWorkspace>);
 std::shared_ptr<Cocoa::ODNode> sampleOf(Of<Cocoa::ODNode>);
 std::shared_ptr<Cocoa::ODSession> sampleOf(Of<Cocoa::ODSession>);
 
+// A text view without a container, one whose container no layout manager owns and one whose layout
+// manager has no storage, as text views and as text objects.
+std::vector<Input<std::shared_ptr<Cocoa::NSTextView>>> statesOf(Of<Cocoa::NSTextView>);
+std::vector<Input<std::shared_ptr<Cocoa::NSText>>> statesOf(Of<Cocoa::NSText>);
+
 // The geometry the drawing members take: an ordinary value, then empty, negative, NaN and infinite ones.
 template <>
 std::vector<Input<CGPoint>> inputs<CGPoint>();

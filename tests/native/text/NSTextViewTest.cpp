@@ -17,8 +17,10 @@
 #include "tests/native/appkit/WindowScreenshot.h"
 #include "tests/native/text/TextFixture.h"
 #include "tests/support/Deallocations.h"
+#include "tests/support/FreshProcess.h"
 #include "tests/support/Sandbox.h"
 
+#include <cstdio>
 #include <functional>
 #include <optional>
 #include <string>
@@ -414,6 +416,154 @@ TEST_F(NSTextViewTest, AContainerGoesFromViewToViewAndOutlivesThem) {
     EXPECT_TRUE(watch.freed(kept));
   }
 }
+
+// A text view left without a layout manager (no container, a container no layout manager owns) or
+// with a layout manager that has no storage: every member answers or raises the framework's
+// exception, and a network given to the view later works as before. Each state in a process of its own,
+// so a crash names its state.
+enum class Without { Container, LayoutManager, Storage };
+
+class NSTextViewWithoutItsNetworkInAFreshProcess : public text_test::TextTest,
+                                                   public testing::WithParamInterface<Without> {};
+
+TEST_P(NSTextViewWithoutItsNetworkInAFreshProcess, EveryMemberAnswersOrRaisesAndANetworkGivenLaterWorks) {
+  if (!testing_support::inAFreshProcess()) return;
+  AreaWindow w;
+  w.area->Text("some text");
+  NSTextView view(w.area);
+  auto manager = std::make_shared<Cocoa::NSLayoutManager>();
+  auto container = std::make_shared<Cocoa::NSTextContainer>(Cocoa::NSSize{100, 100});
+  switch (GetParam()) {
+    case Without::Container:
+      view.TextContainer(nullptr);
+      break;
+    case Without::LayoutManager:
+      view.TextContainer(container);
+      break;
+    case Without::Storage:
+      manager->AddTextContainer(container);
+      view.TextContainer(container);
+      break;
+  }
+  ASSERT_EQ(view.TextStorage(), nullptr);
+  const auto font = std::make_shared<Cocoa::NSFont>(text_test::dejaVu(12), false);
+  const auto red = std::make_shared<Cocoa::NSColor>(Color::FromHex(0xC81E1E), 1.0);
+  const auto file = std::make_shared<FolderItem>(testing_support::Sandbox::current().root() / "without.rtfd");
+  const NSRange none{0, 0};
+  // ShowGuessPanel opens a panel and StartSpeaking speaks: both are left out.
+  const std::vector<std::pair<const char*, std::function<void()>>> members = {
+      {"AlignCenter", [&] { view.AlignCenter(); }},
+      {"AlignLeft", [&] { view.AlignLeft(); }},
+      {"AlignRight", [&] { view.AlignRight(); }},
+      {"ChangeFont", [&] { view.ChangeFont(); }},
+      {"CheckSpelling", [&] { view.CheckSpelling(); }},
+      {"Copy", [&] { view.Copy(); }},
+      {"CopyFont", [&] { view.CopyFont(); }},
+      {"CopyRuler", [&] { view.CopyRuler(); }},
+      {"Cut", [&] { view.Cut(); }},
+      {"Delete", [&] { view.Delete(); }},
+      {"Paste", [&] { view.Paste(); }},
+      {"PasteFont", [&] { view.PasteFont(); }},
+      {"PasteRuler", [&] { view.PasteRuler(); }},
+      {"SelectAll", [&] { view.SelectAll(); }},
+      {"Subscript", [&] { view.Subscript(); }},
+      {"Superscript", [&] { view.Superscript(); }},
+      {"ToggleRuler", [&] { view.ToggleRuler(); }},
+      {"Underline", [&] { view.Underline(); }},
+      {"Unscript", [&] { view.Unscript(); }},
+      {"SizeToFit", [&] { view.SizeToFit(); }},
+      {"WriteRTFD", [&] { view.WriteRTFD(file, true); }},
+      {"ReadRTFD", [&] { view.ReadRTFD(file); }},
+      {"ReplaceWithRTF", [&] { view.ReplaceWithRTF(none, view.RTFData(none)); }},
+      {"ReplaceWithRTFD", [&] { view.ReplaceWithRTFD(none, view.RTFDData(none)); }},
+      {"ReplaceWithString", [&] { view.ReplaceWithString(none, "x"); }},
+      {"RTFData", [&] { view.RTFData(NSRange{0, 3}); }},
+      {"RTFDData", [&] { view.RTFDData(NSRange{0, 3}); }},
+      {"ScrollRangeToVisible", [&] { view.ScrollRangeToVisible(NSRange{0, 3}); }},
+      {"SetFont", [&] { view.SetFont(font, NSRange{0, 3}); }},
+      {"SetTextColor", [&] { view.SetTextColor(red, NSRange{0, 3}); }},
+      {"Alignment", [&] { view.Alignment(view.Alignment()); }},
+      {"BackgroundColor", [&] { view.BackgroundColor(view.BackgroundColor()); }},
+      {"BaseWritingDirection", [&] { view.BaseWritingDirection(view.BaseWritingDirection()); }},
+      {"DrawsBackground", [&] { view.DrawsBackground(view.DrawsBackground()); }},
+      {"Editable", [&] { view.Editable(view.Editable()); }},
+      {"FieldEditor", [&] { view.FieldEditor(view.FieldEditor()); }},
+      {"Font", [&] { view.Font(view.Font()); }},
+      {"Font of a font", [&] { view.Font(font); }},
+      {"HorizontallyResizable", [&] { view.HorizontallyResizable(view.HorizontallyResizable()); }},
+      {"ImportsGraphics", [&] { view.ImportsGraphics(view.ImportsGraphics()); }},
+      {"MaxSize", [&] { view.MaxSize(view.MaxSize()); }},
+      {"MinSize", [&] { view.MinSize(view.MinSize()); }},
+      {"RichText", [&] { view.RichText(view.RichText()); }},
+      {"RulerVisible", [&] { view.RulerVisible(); }},
+      {"Selectable", [&] { view.Selectable(view.Selectable()); }},
+      {"SelectedRange", [&] { view.SelectedRange(view.SelectedRange()); }},
+      {"SelectedRange of a range", [&] { view.SelectedRange(NSRange{1, 2}); }},
+      {"StringValue", [&] { view.NSText::StringValue(view.StringValue()); }},
+      {"StringValue of a text", [&] { view.NSText::StringValue(std::string("other text")); }},
+      {"TextColor", [&] { view.TextColor(view.TextColor()); }},
+      {"TextColor of a colour", [&] { view.TextColor(red); }},
+      {"UsesFontPanel", [&] { view.UsesFontPanel(view.UsesFontPanel()); }},
+      {"VerticallyResizable", [&] { view.VerticallyResizable(view.VerticallyResizable()); }},
+      {"BreakUndoCoalescing", [&] { view.BreakUndoCoalescing(); }},
+      {"Complete", [&] { view.Complete(); }},
+      {"StopSpeaking", [&] { view.StopSpeaking(); }},
+      {"BacgroundColor", [&] { view.BacgroundColor(red); }},
+      {"SelectedRanges", [&] { view.SelectedRanges(view.SelectedRanges()); }},
+      {"SelectionGranularity", [&] { view.SelectionGranularity(view.SelectionGranularity()); }},
+      {"SelectionGranularity of a word", [&] { view.SelectionGranularity(1); }},
+      {"TypingAttributes", [&] { view.TypingAttributes(view.TypingAttributes()); }},
+      {"TypingAttributes of a dictionary",
+       [&] {
+         view.TypingAttributes(std::make_shared<Cocoa::NSDictionary>(
+             objc::send<::id, "dictionary">(objc::cls<"NSDictionary">()), false));
+       }},
+      {"typing a letter", [&] { objc::send<void, "insertText:">(view.Id(), objc::string("q")); }},
+      {"showing the window", [&] { objc::send<void, "display">(w.window->Handle()); }},
+  };
+  for (const auto& [name, call] : members) {
+    objc::AutoreleasePool each;
+    // Printed first, so that a crash names its member.
+    std::printf("calling %s\n", name);
+    std::fflush(stdout);
+    try {
+      call();
+    } catch (const RuntimeException&) {
+      // the framework's exception, as a failing native member raises
+    }
+  }
+  if (GetParam() != Without::Storage) {
+    // Nothing holds what a storage would: the view answers as an empty one.
+    EXPECT_EQ(view.StringValue(), "");
+    EXPECT_EQ(view.SelectedRange().location, 0);
+    EXPECT_EQ(view.SelectedRange().length, 0);
+    EXPECT_EQ(view.SelectionGranularity(), 0);
+    EXPECT_EQ(view.TypingAttributes(), nullptr);
+    EXPECT_EQ(view.Font(), nullptr);
+  }
+  EXPECT_EQ(view.TextStorage(), nullptr);
+  BuiltNetwork network;
+  view.TextContainer(network.container);
+  view.NSText::StringValue(std::string("back again"));
+  EXPECT_EQ(view.StringValue(), "back again");
+  EXPECT_EQ(network.storage->StringValue(), "back again");
+  view.SelectedRange(NSRange{5, 5});
+  EXPECT_EQ(view.SelectedRange().location, 5);
+  EXPECT_EQ(view.SelectedRange().length, 5);
+  EXPECT_NE(view.TypingAttributes(), nullptr);
+  appkit_test::screenshot(w.window, "NSTextView-network-given-back.png");
+}
+
+INSTANTIATE_TEST_SUITE_P(States, NSTextViewWithoutItsNetworkInAFreshProcess,
+                         testing::Values(Without::Container, Without::LayoutManager, Without::Storage),
+                         [](const testing::TestParamInfo<Without>& info) {
+                           switch (info.param) {
+                             case Without::Container: return "Container";
+                             case Without::LayoutManager: return "LayoutManager";
+                             case Without::Storage: return "Storage";
+                           }
+                           return "";
+                         });
 
 TEST_F(NSTextViewTest, StorageLayoutManagersAndContainersRefuseOrSendNil) {
   AreaWindow w;
