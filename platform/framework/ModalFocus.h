@@ -12,8 +12,11 @@
 class ModalFocus {
  public:
   // Watches `window` (made, not yet shown); once a window runs modally, calls `whenModal` with it
-  // once, and once it is on the screen gives it the keyboard if it has not got it.
+  // once, before it is shown when it runs through runModalForWindow: (keys typed the moment it
+  // shows find what `whenModal` gave it), and once it is on the screen gives it the keyboard if it
+  // has not got it.
   ModalFocus(id window, std::function<void(id)> whenModal = {});
+  ~ModalFocus();
   ModalFocus(const ModalFocus&) = delete;
   ModalFocus& operator=(const ModalFocus&) = delete;
 

@@ -440,7 +440,13 @@ TEST_F(EndToEnd, WhatAKilledRunLeftHalfDoneIsCleanedUpAndFetchedAtTheNextStart) 
   {
     testing_support::ChildProcess app({GULLRAKE_BUNDLE_DIR "/Gullrake"});
     EXPECT_EQ(app.readLine(60), "Gullrake started");
-    ASSERT_TRUE(waitUntil([&] { return !names(tagged).empty(); }))
+    // The partial file is made before the request goes out: killed before the server has taken it,
+    // the run would leave the stalling answer to the next start.
+    const auto asked = [&] {
+      return std::ranges::count_if(server.requests(),
+                                   [](const std::string& line) { return line.starts_with("GET\t/s.torrent\t"); });
+    };
+    ASSERT_TRUE(waitUntil([&] { return !names(tagged).empty() && asked() == 1; }))
         << "the download has begun; the program's threads:\n" << app.stacks();
     ASSERT_EQ(kill(app.pid(), SIGKILL), 0);
     ASSERT_TRUE(app.waitForExit(20).has_value());

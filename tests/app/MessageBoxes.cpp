@@ -57,8 +57,13 @@ std::vector<BoxAnswer> boxAnswers(bool cancelling) {
 
 Window focusedBox(Display* display, const std::string& title, double seconds) {
   Window box = None;
+  // Active too: the window manager's Alt+F4 closes the window it has made active, which lags the
+  // keyboard the program itself gives the box (another window may still be active then, the tray's).
   const bool shown = tray_test::waitFor(
-      [&] { return (box = tray_test::namedWindow(display, title)) != None && gui_testing::serverFocusWindow() == box; },
+      [&] {
+        return (box = tray_test::namedWindow(display, title)) != None && gui_testing::serverFocusWindow() == box &&
+               gui_testing::serverActiveWindow() == box;
+      },
       seconds);
   return shown ? box : None;
 }

@@ -26,7 +26,8 @@ std::vector<BoxAnswer> everyBoxAnswer();
 // The ways that answer as the default button, or those that answer as the Cancel button.
 std::vector<BoxAnswer> boxAnswers(bool cancelling);
 
-// The box titled `title` once it is on the screen with the keyboard; None when none is within
+// The box titled `title` once it is on the screen with the keyboard, the window manager's active
+// window; None when none is within
 // `seconds`.
 Window focusedBox(Display* display, const std::string& title, double seconds = 30);
 // Answers `box` and waits until it has left the screen; whether it did within 10 s. Answering as a

@@ -142,7 +142,8 @@ class TrayRun : public testing::Test {
     ASSERT_NE(menu, None);
     const auto [x, y] = rowOf(menu, index);
     ASSERT_TRUE(tray_test::clickWhenHighlighted(display, x, y)) << "row " << index << " was not highlighted";
-    ASSERT_TRUE(waitFor([&] { return tray_test::tallWindow(display, 200) == None; })) << "the menu stays";
+    // The menu itself: a box the row brings up may come before a look at the screen finds none.
+    ASSERT_TRUE(waitFor([&] { return !gui_testing::serverViewable(menu); })) << "the menu stays";
   }
   long connectivityTests() const {
     return std::ranges::count_if(server.requests(), [](const std::string& line) { return line.starts_with("GET\t/online\t"); });
@@ -288,7 +289,9 @@ class TrayRunWithTheUpdateServerFailing : public TrayRun {
     XGetWindowAttributes(display, submenu, &shape);
     ASSERT_TRUE(tray_test::clickWhenHighlighted(display, subX + shape.width / 2, subY + (firstY - menuY)))
         << "Check for Updates was not highlighted";
-    ASSERT_TRUE(waitFor([&] { return tray_test::tallWindow(display, 60) == None; })) << "the menu stays";
+    // The menus themselves: the box the check brings up may come before a look at the screen finds none.
+    ASSERT_TRUE(waitFor([&] { return !gui_testing::serverViewable(menu) && !gui_testing::serverViewable(submenu); }))
+        << "the menu stays";
   }
 
   testing_support::HttpServer updateServer{R"({"/updates": {"status": 500, "body": "down"}})"};

@@ -29,7 +29,7 @@ class ChildProcess {
   static std::string runningStacks();
   // The exit status once the child has ended by itself; nothing after `seconds` (it still runs).
   std::optional<int> waitForExit(double seconds);
-  // SIGTERM, then SIGKILL if it has not gone after two seconds; answers the exit status.
+  // SIGTERM, then SIGKILL if it has not gone after 30 seconds; answers the exit status.
   int stop();
 
  private:

@@ -14,7 +14,8 @@ per request (the last one repeats). A response may have:
   at a time), hold (the path of a file: the answer waits until it exists, for at most 60 s),
   endless (a chunked body of chunks of that many bytes of "x", one every drip seconds, until the
   client hangs up or the server's lifetime ends).
-Unknown paths answer 404. Each request is appended to REQUEST_LOG as one line:
+Unknown paths answer 404. Each request is appended to REQUEST_LOG as one line, once its response
+is taken (before any delay):
 METHOD<TAB>PATH<TAB>Header: value<TAB>...
 """
 import json
@@ -70,10 +71,11 @@ class Handler(BaseHTTPRequestHandler):
             log.write("\t".join(fields) + "\n")
 
     def answer(self):
+        # Logged once its answer is taken: a request in the log has used up its place in a list.
+        response = next_response(urlsplit(self.path).path)
         self.record()
         length = int(self.headers.get("Content-Length") or 0)
         received = self.rfile.read(length) if length else b""
-        response = next_response(urlsplit(self.path).path)
         time.sleep(float(response.get("delay", 0)))
         if "hold" in response:
             deadline = time.monotonic() + 60
