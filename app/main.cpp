@@ -11,7 +11,7 @@
 #include "native/services/URLProcessWrappers.h"
 #include "native/text/TextWrappers.h"
 #include "platform/cf/CFPreferences.h"
-#include "platform/framework/SpecialFolder.h"
+#include "platform/framework/files/SpecialFolder.h"
 #include "platform/objc/Process.h"
 #include "platform/tray/StatusBar.h"
 #include "ui/preferences/FileTypeSet.h"

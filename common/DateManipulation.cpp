@@ -1,8 +1,8 @@
 #include "common/DateManipulation.h"
 
 #include "common/DigitScan.h"
-#include "platform/framework/Exceptions.h"
-#include "platform/framework/TextFunctions.h"
+#include "platform/framework/runtime/Exceptions.h"
+#include "platform/framework/runtime/TextFunctions.h"
 
 #include <algorithm>
 #include <cctype>

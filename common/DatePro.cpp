@@ -2,8 +2,8 @@
 
 #include "common/DigitScan.h"
 #include "common/RegExExtensions.h"
-#include "platform/framework/Exceptions.h"
-#include "platform/framework/TextFunctions.h"
+#include "platform/framework/runtime/Exceptions.h"
+#include "platform/framework/runtime/TextFunctions.h"
 
 #include <algorithm>
 #include <cmath>

@@ -3,8 +3,8 @@
 #pragma once
 
 #include "engine/FeedPage.h"
-#include "platform/framework/Dictionary.h"
-#include "platform/framework/FolderItem.h"
+#include "platform/framework/runtime/Dictionary.h"
+#include "platform/framework/files/FolderItem.h"
 
 #include <ctime>
 #include <functional>

@@ -4,8 +4,8 @@
 #pragma once
 
 #include "engine/FeedHistory.h"
-#include "platform/framework/Dictionary.h"
-#include "platform/framework/FolderItem.h"
+#include "platform/framework/runtime/Dictionary.h"
+#include "platform/framework/files/FolderItem.h"
 
 #include <chrono>
 #include <cstddef>

@@ -3,8 +3,8 @@
 #include "app/QelSmartPreferences.h"
 #include "common/Helpers.h"
 #include "engine/GurkCore.h"
-#include "platform/framework/Exceptions.h"
-#include "platform/framework/SpecialFolder.h"
+#include "platform/framework/runtime/Exceptions.h"
+#include "platform/framework/files/SpecialFolder.h"
 
 namespace GurkCore {
 

@@ -4,7 +4,7 @@
 #include "common/NotificationCenter.h"
 #include "engine/EngineApp.h"
 #include "engine/GurkCore.h"
-#include "platform/framework/Exceptions.h"
+#include "platform/framework/runtime/Exceptions.h"
 
 #include <unistd.h>
 

@@ -1,7 +1,7 @@
 #include "native/core/DateExtended.h"
 
-#include "platform/framework/Exceptions.h"
-#include "platform/framework/TextFunctions.h"
+#include "platform/framework/runtime/Exceptions.h"
+#include "platform/framework/runtime/TextFunctions.h"
 
 #include <cmath>
 #include <cstdio>

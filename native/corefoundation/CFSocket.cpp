@@ -1,6 +1,6 @@
 #include "native/corefoundation/CFSocket.h"
 
-#include "platform/framework/Exceptions.h"
+#include "platform/framework/runtime/Exceptions.h"
 
 #include <sys/socket.h>
 #include <sys/un.h>

@@ -1,7 +1,7 @@
 #include "native/foundation/NSMutableString.h"
 
 #include "native/foundation/Arguments.h"
-#include "platform/framework/TextEncoding.h"
+#include "platform/framework/runtime/TextEncoding.h"
 #include "platform/objc/Strings.h"
 
 namespace Cocoa {

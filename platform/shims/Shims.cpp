@@ -17,7 +17,7 @@
 #include "platform/objc/Message.h"
 #include "platform/objc/MethodReplacement.h"
 #include "platform/objc/Strings.h"
-#include "platform/framework/Utf8.h"
+#include "platform/framework/runtime/Utf8.h"
 
 #include <fstream>
 #include <string>

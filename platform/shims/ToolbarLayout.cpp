@@ -1,6 +1,6 @@
 #include "platform/shims/ToolbarLayout.h"
 
-#include "platform/framework/AppKitTypes.h"
+#include "platform/framework/gui/AppKitTypes.h"
 #include "platform/objc/CallbackGuard.h"
 #include "platform/objc/Message.h"
 #include "platform/objc/MethodReplacement.h"

@@ -1,7 +1,7 @@
 #include "ui/menus/OpenWebPage.h"
 
 #include "common/Helpers.h"
-#include "platform/framework/Opener.h"
+#include "platform/framework/files/Opener.h"
 
 #include <algorithm>
 #include <cctype>
