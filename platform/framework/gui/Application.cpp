@@ -1,26 +1,18 @@
 #include "platform/framework/gui/Application.h"
 
-#include "platform/framework/mends/ChordKeys.h"
-#include "platform/framework/mends/KeypadEnter.h"
-
-#include "platform/framework/gui/AppKitTypes.h"
 #include "platform/framework/files/ApplicationBundle.h"
-#include "platform/framework/mends/ClickedMenus.h"
-#include "platform/framework/mends/CommandKey.h"
-#include "platform/framework/mends/EventModifiers.h"
-#include "platform/framework/runtime/Exceptions.h"
+#include "platform/framework/gui/AppKitTypes.h"
 #include "platform/framework/gui/MenuItem.h"
-#include "platform/framework/mends/MenuKeys.h"
-#include "platform/framework/loop/RunLoopTimer.h"
 #include "platform/framework/gui/Theme.h"
 #include "platform/framework/gui/Window.h"
-#include "platform/framework/mends/WindowManagerClose.h"
-#include "platform/framework/mends/WindowManagerMinimize.h"
+#include "platform/framework/loop/RunLoopTimer.h"
+#include "platform/framework/mends/EventModifiers.h"
+#include "platform/framework/mends/Mends.h"
 #include "platform/framework/mends/WindowMenuBar.h"
+#include "platform/framework/runtime/Exceptions.h"
 #include "platform/objc/AutoreleasePool.h"
 #include "platform/objc/CallbackGuard.h"
 #include "platform/objc/DescriptorWatcher.h"
-#include "platform/objc/MethodReplacement.h"
 
 #include <csignal>
 #include <cstdio>
@@ -48,28 +40,6 @@ void takeSignals(void (*handler)(int)) {
 }
 
 constexpr double kRewakeSeconds = 0.1;
-
-IMP platformRunModal = nullptr;
-
-// Modal sessions nest, and stopModal ends only the innermost: a quitting program ends each one
-// as it comes back to it.
-long runModalForWindow(id app, SEL selector, id window) {
-  long answer = reinterpret_cast<long (*)(id, SEL, id)>(reinterpret_cast<void (*)()>(platformRunModal))(app, selector, window);
-  if (current != nullptr && current->Quitting() && objc::send<id, "modalWindow">(app) != nullptr) {
-    objc::send<void, "stopModal">(app);
-    appkit::wakeEventLoop();
-  }
-  return answer;
-}
-
-void endEnclosingModalSessionsOnQuit() {
-  static const bool replaced = [] {
-    platformRunModal =
-        objc::replaceMethod(objc::cls<"NSApplication">(), "runModalForWindow:", objc::implementation(runModalForWindow));
-    return true;
-  }();
-  (void)replaced;
-}
 
 void registerDefaults() {
   if (std::string theme = System::BundleInfoText("GSTheme"); !theme.empty())
@@ -109,13 +79,7 @@ Application::Application() {
   registerDefaults();
   // Made as every window's application is, with what the display server reads as it is made.
   app_ = appkit::application();
-  WindowManagerClose::Take();
-  WindowManagerMinimize::Take();
-  ChordKeys::Take();
-  KeypadEnter::Take();
-  ClickedMenus::Take();
-  appkit::labelShortcutsAsLinux();
-  endEnclosingModalSessionsOnQuit();
+  mends::install();
   quitAsked = 0;
   current = this;
   previousHandler_ = objc::setUnhandledHandler([this](std::exception_ptr failure) { handleUnhandled(failure); });
@@ -207,7 +171,6 @@ void Application::stop() {
 }
 
 void Application::MenuBar(const std::shared_ptr<MenuItem>& bar) {
-  MenuKeys::Take();
   menuBar_ = bar;
   appkit::setMainMenu(bar ? bar->SubmenuHandle() : nullptr);
   for (int i = 0; i < WindowCount(); ++i) WindowAt(i)->nativeMenuBarChanged();

@@ -2,9 +2,9 @@
 
 #include "platform/framework/gui/AppKitTypes.h"
 #include "platform/framework/gui/ControlTarget.h"
+#include "platform/framework/mends/CueTexts.h"
 #include "platform/framework/runtime/TextFunctions.h"
 #include "platform/objc/CallbackGuard.h"
-#include "platform/objc/MethodReplacement.h"
 #include "platform/objc/ClassBuilder.h"
 
 #include <algorithm>
@@ -35,35 +35,6 @@ Class fieldCellClass() {
   return made;
 }
 
-IMP platformDrawInterior = nullptr;
-
-// GNUstep keeps a text field's cue text but never draws it: an empty field that is not being edited
-// shows it in the disabled text colour.
-void drawInterior(id cell, SEL selector, appkit::Rect frame, id view) {
-  objc::guard([&] {
-    reinterpret_cast<void (*)(id, SEL, appkit::Rect, id)>(reinterpret_cast<void (*)()>(platformDrawInterior))(
-        cell, selector, frame, view);
-    id cue = objc::send<id, "placeholderString">(cell);
-    const bool editing = view != nullptr && objc::send<BOOL, "respondsToSelector:">(view, objc::sel<"currentEditor">()) &&
-                         objc::send<id, "currentEditor">(view) != nullptr;
-    if (cue == nullptr || editing || !objc::text(objc::send<id, "stringValue">(cell)).empty()) return;
-    id keys[] = {objc::string("NSFont"), objc::string("NSColor")};
-    id values[] = {objc::send<id, "font">(cell), objc::send<id, "disabledControlTextColor">(objc::cls<"NSColor">())};
-    id styles = objc::send<id, "dictionaryWithObjects:forKeys:count:">(objc::cls<"NSDictionary">(), values, keys, 2UL);
-    objc::send<void, "drawInRect:withAttributes:">(cue, objc::send<appkit::Rect, "titleRectForBounds:">(cell, frame),
-                                                   styles);
-  });
-}
-
-void drawCueTexts() {
-  static const bool replaced = [] {
-    platformDrawInterior = objc::replaceMethod(objc::cls<"NSTextFieldCell">(), "drawInteriorWithFrame:inView:",
-                                               objc::implementation(drawInterior));
-    return true;
-  }();
-  (void)replaced;
-}
-
 }  // namespace
 
 TextField::TextField(const std::string& text) : RectControl(NewControlView(objc::cls<"NSTextField">(), 100, 22)) {
@@ -77,7 +48,7 @@ TextField::TextField(const std::string& text) : RectControl(NewControlView(objc:
   length_ = Len(text);
   // Edits in the field editor can be undone (GNUstep's default is off), so Undo and Redo follow them.
   objc::send<void, "setAllowsUndo:">(objc::send<id, "cell">(Handle()), appkit::yes);
-  drawCueTexts();
+  appkit::drawCueTexts();
 }
 
 // While the field is edited, its text is the field editor's.

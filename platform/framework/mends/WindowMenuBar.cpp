@@ -32,6 +32,8 @@ void redisplayItem(id view, SEL selector, long index) {
   if (drawn) objc::guard([window] { objc::send<void, "displayIfNeeded">(window); });
 }
 
+}  // namespace
+
 void keepMainMenusOwnItems() {
   static const bool replaced = [] {
     objc::replaceMethod(objc::cls<"NSMenu">(), "_organizeMenu", objc::implementation(keepTheMenusAsTheyAre));
@@ -43,8 +45,6 @@ void keepMainMenusOwnItems() {
   }();
   (void)replaced;
 }
-
-}  // namespace
 
 void setMainMenu(id menu) {
   keepMainMenusOwnItems();

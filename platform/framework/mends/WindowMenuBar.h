@@ -6,6 +6,10 @@
 
 namespace appkit {
 
+// Keeps the main menu's own items and a window's bar its own, and draws a changed head at once;
+// later calls do nothing.
+void keepMainMenusOwnItems();
+
 // Makes `menu` (or nil) the application's main menu, which key equivalents and menu updates go
 // through, with its own items only (GNUstep would make its first menu one named after the program),
 // and into no window: each window shows its bar itself.
