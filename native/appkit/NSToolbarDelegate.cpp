@@ -7,7 +7,7 @@
 #include "native/core/MakeDelegateClass.h"
 #include "native/services/NSNotification.h"
 #include "platform/objc/Strings.h"
-#include "platform/shims/RetiredToolbars.h"
+#include "platform/framework/mends/RetiredToolbars.h"
 
 namespace CocoaToolbar {
 

@@ -1,4 +1,4 @@
-#include "platform/shims/MutableContents.h"
+#include "platform/framework/mends/MutableContents.h"
 
 #include "platform/objc/CallbackGuard.h"
 #include "platform/objc/Message.h"

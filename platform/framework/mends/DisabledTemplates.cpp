@@ -1,4 +1,4 @@
-#include "platform/shims/DisabledTemplates.h"
+#include "platform/framework/mends/DisabledTemplates.h"
 
 #include "platform/framework/gui/AppKitTypes.h"
 #include "platform/objc/CallbackGuard.h"

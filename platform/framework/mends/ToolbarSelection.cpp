@@ -1,4 +1,4 @@
-#include "platform/shims/ToolbarSelection.h"
+#include "platform/framework/mends/ToolbarSelection.h"
 
 #include "platform/framework/gui/AppKitTypes.h"
 #include "platform/objc/CallbackGuard.h"

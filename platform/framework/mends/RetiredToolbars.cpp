@@ -1,4 +1,4 @@
-#include "platform/shims/RetiredToolbars.h"
+#include "platform/framework/mends/RetiredToolbars.h"
 
 #include "platform/objc/CallbackGuard.h"
 #include "platform/objc/MethodReplacement.h"

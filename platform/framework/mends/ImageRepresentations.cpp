@@ -1,4 +1,4 @@
-#include "platform/shims/ImageRepresentations.h"
+#include "platform/framework/mends/ImageRepresentations.h"
 
 #include "platform/objc/Message.h"
 #include "platform/objc/MethodReplacement.h"

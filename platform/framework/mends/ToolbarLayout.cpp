@@ -1,4 +1,4 @@
-#include "platform/shims/ToolbarLayout.h"
+#include "platform/framework/mends/ToolbarLayout.h"
 
 #include "platform/framework/gui/AppKitTypes.h"
 #include "platform/objc/CallbackGuard.h"
