@@ -5,7 +5,7 @@
 #include "platform/objc/Message.h"
 #include "platform/objc/MethodReplacement.h"
 
-namespace shims {
+namespace appkit {
 
 namespace {
 
@@ -50,8 +50,9 @@ void drawImage(id cell, SEL selector, id image, appkit::Rect frame, id view) {
 }  // namespace
 
 void installDisabledTemplates() {
+  if (platformDrawImage != nullptr) return;
   platformDrawImage = objc::replaceMethod(objc::lookUpClass("NSButtonCell"), "drawImage:withFrame:inView:",
                                           objc::implementation(drawImage));
 }
 
-}  // namespace shims
+}  // namespace appkit

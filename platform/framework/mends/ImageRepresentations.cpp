@@ -3,7 +3,7 @@
 #include "platform/objc/Message.h"
 #include "platform/objc/MethodReplacement.h"
 
-namespace shims {
+namespace appkit {
 
 namespace {
 
@@ -17,8 +17,9 @@ void removeRepresentation(id self, SEL s, id representation) {
 }  // namespace
 
 void installImageRepresentations() {
+  if (platformRemove != nullptr) return;
   platformRemove = objc::replaceMethod(objc::lookUpClass("NSImage"), "removeRepresentation:",
                                        objc::implementation(removeRepresentation));
 }
 
-}  // namespace shims
+}  // namespace appkit

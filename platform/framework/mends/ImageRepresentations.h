@@ -2,8 +2,9 @@
 // removed every representation of the image.
 #pragma once
 
-namespace shims {
+namespace appkit {
 
+// Later calls do nothing.
 void installImageRepresentations();
 
-}  // namespace shims
+}  // namespace appkit

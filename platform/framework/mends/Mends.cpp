@@ -8,12 +8,18 @@
 #include "platform/framework/mends/CollectionAndAspect.h"
 #include "platform/framework/mends/CommandKey.h"
 #include "platform/framework/mends/CueTexts.h"
+#include "platform/framework/mends/DisabledTemplates.h"
+#include "platform/framework/mends/ImageRepresentations.h"
 #include "platform/framework/mends/KeptFrames.h"
 #include "platform/framework/mends/KeypadEnter.h"
 #include "platform/framework/mends/MenuKeys.h"
 #include "platform/framework/mends/ModalSessionsOnQuit.h"
+#include "platform/framework/mends/MutableContents.h"
 #include "platform/framework/mends/PlainDefaultButtons.h"
+#include "platform/framework/mends/RetiredToolbars.h"
 #include "platform/framework/mends/ToolTipRoom.h"
+#include "platform/framework/mends/ToolbarLayout.h"
+#include "platform/framework/mends/ToolbarSelection.h"
 #include "platform/framework/mends/ToolbarsOffBeforeDealloc.h"
 #include "platform/framework/mends/WindowManagerClose.h"
 #include "platform/framework/mends/WindowManagerMinimize.h"
@@ -25,6 +31,13 @@ namespace mends {
 // they were taken in before they were listed here.
 void install() {
   static const bool installed = [] {
+    // First, as the native wrappers' shims (shims::install) take them when the wrappers register:
+    appkit::installImageRepresentations();  // removing a nil representation from an image removes none
+    appkit::installToolbarLayout();         // a toolbar's flexible spaces share its room without overrunning it
+    appkit::installToolbarSelection();      // a toolbar's selected item shows on a darker ground
+    appkit::installDisabledTemplates();     // a disabled button's template picture is clearly dimmed
+    appkit::installRetiredToolbars();       // a toolbar whose owner has gone leaves its identifier's group
+    appkit::installMutableContents();       // a mutable array or dictionary read from a URL is mutable
     // The mends the making of the application needs at their moments (appkit::application): before
     // it, Control as the command key (CommandKey) and minimized windows left to the window manager
     // (WindowManagerMinimize), which the display server reads as it opens; after its back end has

@@ -4,7 +4,7 @@
 #include "platform/objc/Message.h"
 #include "platform/objc/MethodReplacement.h"
 
-namespace shims {
+namespace appkit {
 
 namespace {
 
@@ -50,8 +50,9 @@ IMP override(Class mutableClass, IMP replacement) {
 }  // namespace
 
 void installMutableContents() {
+  if (platformArrayContents != nullptr || platformDictionaryContents != nullptr) return;
   platformArrayContents = override(objc::lookUpClass("NSMutableArray"), objc::implementation(arrayContents));
   platformDictionaryContents = override(objc::lookUpClass("NSMutableDictionary"), objc::implementation(dictionaryContents));
 }
 
-}  // namespace shims
+}  // namespace appkit

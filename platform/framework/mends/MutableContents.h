@@ -3,8 +3,9 @@
 // -[NSMutableDictionary initWithContentsOfURL:] answer a mutable copy of it.
 #pragma once
 
-namespace shims {
+namespace appkit {
 
+// Later calls do nothing.
 void installMutableContents();
 
-}  // namespace shims
+}  // namespace appkit

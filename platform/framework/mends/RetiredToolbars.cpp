@@ -5,7 +5,7 @@
 
 #include <set>
 
-namespace shims {
+namespace appkit {
 
 namespace {
 
@@ -45,4 +45,4 @@ void retireToolbar(id toolbar) {
     object_setIvar(toolbar, delegate, nullptr);
 }
 
-}  // namespace shims
+}  // namespace appkit

@@ -7,9 +7,10 @@
 
 #include "platform/objc/Message.h"
 
-namespace shims {
+namespace appkit {
 
+// Later calls do nothing.
 void installRetiredToolbars();
 void retireToolbar(id toolbar);
 
-}  // namespace shims
+}  // namespace appkit

@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <vector>
 
-namespace shims {
+namespace appkit {
 
 namespace {
 
@@ -71,4 +71,4 @@ void installToolbarLayout() {
   platformShareOut = objc::replaceMethod(objc::lookUpClass("GSToolbarView"), "_takeInAccountFlexibleSpaces", objc::implementation(shareOut));
 }
 
-}  // namespace shims
+}  // namespace appkit

@@ -4,8 +4,9 @@
 // most a point per flexible space is taken back from the spaces, last first.
 #pragma once
 
-namespace shims {
+namespace appkit {
 
+// Later calls do nothing.
 void installToolbarLayout();
 
-}  // namespace shims
+}  // namespace appkit

@@ -6,7 +6,7 @@
 #include "platform/objc/MethodReplacement.h"
 #include "platform/objc/Strings.h"
 
-namespace shims {
+namespace appkit {
 
 namespace {
 
@@ -47,4 +47,4 @@ void installToolbarSelection() {
       objc::replaceMethod(cell, "drawInteriorWithFrame:inView:", objc::implementation(drawInterior));
 }
 
-}  // namespace shims
+}  // namespace appkit

@@ -2,8 +2,9 @@
 // item of a toolbar whose items select (a page switcher) shows on a darker rounded ground.
 #pragma once
 
-namespace shims {
+namespace appkit {
 
+// Later calls do nothing.
 void installToolbarSelection();
 
-}  // namespace shims
+}  // namespace appkit

@@ -11,8 +11,8 @@
 
 namespace {
 
-// Each method of GNUstep's a mend replaces. The theme's are replaced as the tests start, where they
-// take the program's theme.
+// Each method of GNUstep's a mend replaces ("+" before a class method). The theme's are replaced as
+// the tests start, where they take the program's theme.
 struct Mended {
   const char* owner;
   const char* selector;
@@ -20,6 +20,13 @@ struct Mended {
 };
 
 constexpr Mended kMended[] = {
+    {"NSImage", "removeRepresentation:", false},
+    {"GSToolbarView", "_takeInAccountFlexibleSpaces", false},
+    {"GSToolbarButtonCell", "drawInteriorWithFrame:inView:", false},
+    {"NSButtonCell", "drawImage:withFrame:inView:", false},
+    {"NSToolbar", "+_toolbarsWithIdentifier:", false},
+    {"NSMutableArray", "initWithContentsOfURL:", false},
+    {"NSMutableDictionary", "initWithContentsOfURL:", false},
     {"NSApplication", "sendEvent:", false},
     {"NSApplication", "nextEventMatchingMask:untilDate:inMode:dequeue:", false},
     {"NSApplication", "runModalForWindow:", false},
@@ -52,7 +59,10 @@ constexpr Mended kMended[] = {
 // Whether the method answers with an implementation of this program rather than of GNUstep's.
 bool answeredByUs(const Mended& mended) {
   Class owner = objc_lookUpClass(mended.owner);
-  Method method = owner == nullptr ? nullptr : class_getInstanceMethod(owner, sel_registerName(mended.selector));
+  const bool ofTheClass = mended.selector[0] == '+';
+  if (owner != nullptr && ofTheClass) owner = object_getClass(reinterpret_cast<id>(owner));
+  Method method =
+      owner == nullptr ? nullptr : class_getInstanceMethod(owner, sel_registerName(mended.selector + (ofTheClass ? 1 : 0)));
   if (method == nullptr) return false;
   Dl_info where{}, ours{};
   if (dladdr(reinterpret_cast<void*>(method_getImplementation(method)), &where) == 0 ||
