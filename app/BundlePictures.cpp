@@ -15,9 +15,24 @@ std::shared_ptr<FolderItem> PictureFile(const std::string& name) {
   return file && file->Exists() && !file->Directory() ? file : nullptr;
 }
 
+namespace {
+
+std::map<std::string, std::shared_ptr<Picture>>& pictures() {
+  static std::map<std::string, std::shared_ptr<Picture>> loaded;
+  return loaded;
+}
+
+}  // namespace
+
+std::string NameOf(const std::shared_ptr<Picture>& picture) {
+  if (!picture) return "";
+  for (const auto& [name, loaded] : pictures())
+    if (loaded == picture) return name;
+  return "";
+}
+
 std::shared_ptr<Picture> Cached(const std::string& name) {
-  static std::map<std::string, std::shared_ptr<Picture>> pictures;
-  auto& picture = pictures[name];
+  auto& picture = pictures()[name];
   if (!picture) {
     auto file = PictureFile(name);
     try {

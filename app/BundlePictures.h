@@ -17,6 +17,9 @@ std::shared_ptr<FolderItem> PictureFile(const std::string& name);
 // cannot be loaded. Every caller gets the same picture.
 std::shared_ptr<Picture> Cached(const std::string& name);
 
+// The name `picture` was loaded under by Cached; "" for a picture that was not.
+std::string NameOf(const std::shared_ptr<Picture>& picture);
+
 inline std::shared_ptr<Picture> rakefeed() { return Cached("rakefeed"); }
 inline std::shared_ptr<Picture> rakebutton() { return Cached("rakebutton"); }
 // "import" and "export" (a keyword).

@@ -330,9 +330,16 @@ std::shared_ptr<Cocoa::NSImage> StatusImage(const std::shared_ptr<Picture>& pict
     Helpers::Log("GurkCore.StatusImage :: The status picture is missing", Helpers::kError);
     return nullptr;
   }
+  // Named after the themed icon a tray host may draw in its place: one image per bundle picture,
+  // which the image registry keeps under that name.
+  const std::string pictureName = BundlePictures::NameOf(picture);
+  const std::string iconName = pictureName.empty() ? "" : "gullrake-" + pictureName + "-symbolic";
+  if (!iconName.empty())
+    if (auto named = Cocoa::NSImage::LoadByName(iconName)) return named;
   auto image = std::make_shared<Cocoa::NSImage>(picture);
   image->Template(true);
   image->SetSize(16, 16);
+  if (!iconName.empty()) image->Name(iconName);
   return image;
 }
 

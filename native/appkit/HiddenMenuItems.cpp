@@ -1,5 +1,7 @@
 #include "native/appkit/HiddenMenuItems.h"
 
+#include "platform/objc/DeallocationHooks.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <map>
@@ -9,7 +11,8 @@ namespace Cocoa::HiddenMenuItems {
 
 namespace {
 
-// Hidden item -> its menu (retained, like the item, while it is hidden).
+// Hidden item (retained while it is hidden) -> its menu, which keeps it: a menu that goes lets its
+// hidden items go.
 std::map<::id, ::id>& menus() {
   static std::map<::id, ::id> hidden;
   return hidden;
@@ -36,6 +39,17 @@ void forgetOrderIfUnused(::id menu) {
   orders().erase(menu);
 }
 
+void forgetMenu(::id menu) {
+  std::vector<::id> kept;
+  std::erase_if(menus(), [&](const auto& hidden) {
+    if (hidden.second != menu) return false;
+    kept.push_back(hidden.first);
+    return true;
+  });
+  orders().erase(menu);
+  for (::id item : kept) objc::send<void, "release">(item);
+}
+
 }  // namespace
 
 bool IsHidden(::id item) { return menus().count(item) != 0; }
@@ -43,8 +57,13 @@ bool IsHidden(::id item) { return menus().count(item) != 0; }
 void Hide(::id item) {
   ::id menu = objc::send<::id, "menu">(item);
   if (menu == nullptr || IsHidden(item)) return;
+  static const bool watched = [] {
+    objc::beforeDealloc(objc::cls<"NSMenu">(), forgetMenu);
+    return true;
+  }();
+  static_cast<void>(watched);
   orders()[menu] = ItemsOf(menu);
-  menus()[item] = objc::send<::id, "retain">(menu);
+  menus()[item] = menu;
   objc::send<::id, "retain">(item);
   objc::send<void, "removeItem:">(menu, item);
 }
@@ -63,7 +82,6 @@ void Show(::id item) {
   objc::send<void, "insertItem:atIndex:">(menu, item, index);
   objc::send<void, "release">(item);
   forgetOrderIfUnused(menu);
-  objc::send<void, "release">(menu);
 }
 
 std::vector<::id> ItemsOf(::id menu) {
@@ -134,7 +152,6 @@ void Remove(::id menu, ::id item) {
   menus().erase(hidden);
   objc::send<void, "release">(item);
   forgetOrderIfUnused(menu);
-  objc::send<void, "release">(menu);
 }
 
 }  // namespace Cocoa::HiddenMenuItems

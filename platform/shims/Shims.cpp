@@ -7,6 +7,7 @@
 #include "platform/shims/ImageTemplate.h"
 #include "platform/framework/mends/MutableContents.h"
 #include "platform/framework/mends/RetiredToolbars.h"
+#include "platform/framework/mends/TextContainerTies.h"
 #include "platform/shims/TextShims.h"
 #include "platform/framework/mends/ToolbarLayout.h"
 #include "platform/framework/mends/ToolbarSelection.h"
@@ -168,6 +169,7 @@ void install() {
     installImageCGImage();
     appkit::installImageRepresentations();
     installTextShims();
+    appkit::installTextContainerTies();
     installUserNotification();
     installUserNotificationCenter();
     installWorkspaceCenter();

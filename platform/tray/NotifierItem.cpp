@@ -10,9 +10,18 @@
 
 #include <unistd.h>
 
+#include <filesystem>
+#include <system_error>
+
 namespace tray {
 
 namespace {
+
+// The bundle's folder of the icons a host draws by name.
+std::filesystem::path iconsFolder() {
+  id bundle = objc::send<id, "mainBundle">(objc::cls<"NSBundle">());
+  return std::filesystem::path(objc::text(objc::send<id, "resourcePath">(bundle))) / "icons";
+}
 
 constexpr const char* kInterface = "org.kde.StatusNotifierItem";
 constexpr const char* kPath = "/StatusNotifierItem";
@@ -68,6 +77,15 @@ void NotifierItem::readPictures() {
   id image = objc::send<id, "image">(item_);
   const bool asTemplate = BackEnd::isTemplate(image);
   icon_ = IconPixmaps::of(image, asTemplate, asTemplate ? hooks_.foreground() : std::nullopt);
+  // A named image whose icon the bundle carries is drawn by name too, as the host's icon theme and
+  // size want; any other keeps to its pixmaps.
+  const std::string name = image == nullptr ? "" : objc::text(objc::send<id, "name">(image));
+  const std::filesystem::path folder = iconsFolder();
+  std::error_code error;
+  const bool themed = !name.empty() && name.find('/') == std::string::npos &&
+                      std::filesystem::is_regular_file(folder / (name + ".svg"), error);
+  iconName_ = themed ? name : "";
+  themePath_ = themed ? folder.string() : "";
   attention_ = attentionWanted(item_);
   attentionIcon_ = attention_ ? icon_ : std::vector<Pixmap>{};
 }
@@ -119,14 +137,14 @@ DBusMessage* NotifierItem::handle(DBusMessage* call) {
       {"Title", "s", [](BusWriter& v) { v.string(processName()); }},
       {"Status", "s", [this](BusWriter& v) { v.string(status()); }},
       {"WindowId", "i", [](BusWriter& v) { v.int32(0); }},
-      {"IconName", "s", [](BusWriter& v) { v.string(""); }},
+      {"IconName", "s", [this](BusWriter& v) { v.string(iconName_); }},
       {"IconPixmap", "a(iiay)", [this](BusWriter& v) { writePixmaps(v, icon_); }},
       {"OverlayIconName", "s", [](BusWriter& v) { v.string(""); }},
       {"OverlayIconPixmap", "a(iiay)", [](BusWriter& v) { writePixmaps(v, {}); }},
       {"AttentionIconName", "s", [](BusWriter& v) { v.string(""); }},
       {"AttentionIconPixmap", "a(iiay)", [this](BusWriter& v) { writePixmaps(v, attentionIcon_); }},
       {"AttentionMovieName", "s", [](BusWriter& v) { v.string(""); }},
-      {"IconThemePath", "s", [](BusWriter& v) { v.string(""); }},
+      {"IconThemePath", "s", [this](BusWriter& v) { v.string(themePath_); }},
       {"ToolTip", "(sa(iiay)ss)", [this](BusWriter& v) { writeToolTip(v); }},
       {"ItemIsMenu", "b", [](BusWriter& v) { v.boolean(true); }},
       {"Menu", "o", [](BusWriter& v) { v.objectPath(ExportedMenu::kPath); }},

@@ -56,6 +56,8 @@ class NotifierItem {
   std::unique_ptr<ExportedMenu> menu_;
   std::string name_;
   std::vector<Pixmap> icon_;
+  std::string iconName_;   // the image's name where the bundle's icons folder has that icon, else ""
+  std::string themePath_;  // that folder, where iconName_ is given
   std::vector<Pixmap> attentionIcon_;
   bool attention_ = false;
 };

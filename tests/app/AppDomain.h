@@ -24,4 +24,12 @@ inline void setAppPreference(const std::string& key, const Variant& value) {
   CFRelease(domain);
 }
 
+// A run that tests its connection at `onlineURL` and opens neither a window nor an update check as
+// it starts.
+inline void setQuietStart(const std::string& onlineURL) {
+  setAppPreference("ConnectivityTestURL", onlineURL);
+  setAppPreference("FirstBoot", false);
+  setAppPreference("TUCheckForUpdatesAtStartUp", false);
+}
+
 }  // namespace app_testing

@@ -149,6 +149,12 @@ TEST(Install, TheInstalledEntryStartsTheInstalledProgramAndUninstallLeavesThePre
   EXPECT_EQ(entry["Name"], "Gullrake");
   for (const auto& icon : {"scalable/apps/" + entry["Icon"] + ".svg", "256x256/apps/" + entry["Icon"] + ".png"})
     EXPECT_TRUE(fs::is_regular_file(prefix / "share/icons/hicolor" / icon)) << icon;
+  // The status icons a tray host draws by name: in the bundle, the folder the item names, and in
+  // the icon theme.
+  for (const char* status : {"rakebutton", "rakefeed", "import"})
+    for (const fs::path& folder : {prefix / "lib/gullrake/Gullrake.app/Resources/icons",
+                                  prefix / "share/icons/hicolor/scalable/status"})
+      EXPECT_TRUE(fs::is_regular_file(folder / (std::string("gullrake-") + status + "-symbolic.svg"))) << folder;
   const auto command = execArguments(entry["Exec"]);
   ASSERT_EQ(command.size(), 1u) << entry["Exec"];
   EXPECT_EQ(fs::path(command[0]), prefix / "bin/gullrake") << "the launcher by its absolute path";

@@ -33,9 +33,7 @@ class NoTrayRun : public testing::Test {
   void SetUp() override {
     display = tray_test::openPrivateDisplay();
     ASSERT_NE(display, nullptr);
-    app_testing::setAppPreference("ConnectivityTestURL", server.url("/online"));
-    app_testing::setAppPreference("FirstBoot", false);
-    app_testing::setAppPreference("TUCheckForUpdatesAtStartUp", false);
+    app_testing::setQuietStart(server.url("/online"));
     app = std::make_unique<testing_support::ChildProcess>(std::vector<std::string>{GULLRAKE_BUNDLE_DIR "/Gullrake"});
     ASSERT_EQ(app->readLine(60), "Gullrake started");
     told = notifications.nextCall();

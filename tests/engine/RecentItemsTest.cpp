@@ -214,9 +214,14 @@ TEST_F(RecentItems, TheStatusPictureShowsWhetherNewItemsWait) {
     EXPECT_TRUE(image.Template());
     EXPECT_EQ(image.Size().width, 16);
     EXPECT_EQ(image.Size().height, 16);
+    // Named after the themed icon a tray host draws by name.
+    EXPECT_EQ(image.Name(), newItems ? "gullrake-import-symbolic" : "gullrake-rakebutton-symbolic");
     shown[newItems] = image.Id();
   }
   EXPECT_NE(shown[0], shown[1]);
+  // The same picture again is the image of that name, which a second image could not take.
+  GurkCore::MarkNew(true);
+  EXPECT_EQ((objc::send<::id, "image">(app.GurkStatus->Id())), shown[1]);
   bar->RemoveStatusItem(app.GurkStatus);
   System::SetBundleFolder({});
 }

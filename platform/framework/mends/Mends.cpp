@@ -17,6 +17,7 @@
 #include "platform/framework/mends/MutableContents.h"
 #include "platform/framework/mends/PlainDefaultButtons.h"
 #include "platform/framework/mends/RetiredToolbars.h"
+#include "platform/framework/mends/TextContainerTies.h"
 #include "platform/framework/mends/ToolTipRoom.h"
 #include "platform/framework/mends/ToolbarLayout.h"
 #include "platform/framework/mends/ToolbarSelection.h"
@@ -33,6 +34,7 @@ void install() {
   static const bool installed = [] {
     // First, as the native wrappers' shims (shims::install) take them when the wrappers register:
     appkit::installImageRepresentations();  // removing a nil representation from an image removes none
+    appkit::installTextContainerTies();     // a text view and its container let each other go
     appkit::installToolbarLayout();         // a toolbar's flexible spaces share its room without overrunning it
     appkit::installToolbarSelection();      // a toolbar's selected item shows on a darker ground
     appkit::installDisabledTemplates();     // a disabled button's template picture is clearly dimmed

@@ -10,6 +10,7 @@
 #include "platform/objc/Strings.h"
 #include "tests/native/appkit/StatusMenu.h"
 #include "tests/native/core/Retains.h"
+#include "tests/support/Deallocations.h"
 
 #include <gtest/gtest.h>
 
@@ -199,6 +200,40 @@ std::vector<std::string> nativeTitles(const NSMenu& menu) {
   for (unsigned long i = 0; i < objc::send<unsigned long, "count">(items); ++i)
     made.push_back(objc::text(objc::send<::id, "title">(objc::send<::id, "objectAtIndex:">(items, i))));
   return made;
+}
+
+// A menu the program lets go of with items hidden, shown again or not, is freed with every item;
+// a hidden item the program still holds outlives it, in no menu, and shows nowhere.
+TEST_F(NSMenuTest, AMenuLetGoWithHiddenItemsIsFreedWithThem) {
+  for (const bool shownAgain : {false, true}) {
+    SCOPED_TRACE(shownAgain ? "one shown again" : "both still hidden");
+    testing_support::Deallocations watch;
+    std::vector<::id> made;
+    std::shared_ptr<NSMenuItem> held;
+    {
+      objc::AutoreleasePool inner;
+      auto own = NSMenu::Make("Edit");
+      for (const char* title : {"Undo", "Cut", "Paste"}) own->Append(appkit_test::item(title));
+      made.push_back(watch.watch(own->Id()));
+      for (const auto& item : own->Items()) made.push_back(watch.watch(item->Id()));
+      own->Item(1)->Hidden(true);
+      held = own->Item(2);
+      held->Hidden(true);
+      if (shownAgain) own->Item(1)->Hidden(false);
+    }
+    const ::id kept = made.back();
+    made.pop_back();
+    for (std::size_t i = 0; i < made.size(); ++i) EXPECT_TRUE(watch.freed(made[i])) << "object " << i << " (0: the menu)";
+    ASSERT_FALSE(watch.freed(kept));
+    EXPECT_FALSE(held->Hidden());
+    held->Hidden(false);
+    EXPECT_EQ((objc::send<::id, "menu">(kept)), nullptr);
+    {
+      objc::AutoreleasePool inner;
+      held.reset();
+    }
+    EXPECT_TRUE(watch.freed(kept));
+  }
 }
 
 // Hidden items keep their places in every index of the wrapper, and come back to them.

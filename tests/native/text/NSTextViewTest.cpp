@@ -16,9 +16,11 @@
 #include "platform/objc/Strings.h"
 #include "tests/native/appkit/WindowScreenshot.h"
 #include "tests/native/text/TextFixture.h"
+#include "tests/support/Deallocations.h"
 #include "tests/support/Sandbox.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -178,22 +180,22 @@ TEST_F(NSTextViewTest, ColoursAndAttributesAcceptOrRefuseNil) {
 
 // A text view without a container, by Nil or by a wrapper of nil: its old container lets it go too,
 // the pools drain, the window shows and closes, and a container set later that no layout manager
-// owns is the view's, tied to it at both ends, also once the caller's wrapper of it is gone.
-unsigned long retainCount(::id object) { return objc::send<unsigned long, "retainCount">(object); }
-
+// owns is the view's, tied to it at both ends, also once the caller's wrapper of it is gone; untying
+// either frees nothing the area still shows.
 TEST_F(NSTextViewTest, ATextViewLeftWithoutAContainerLivesOn) {
   for (const auto& none : {std::shared_ptr<Cocoa::NSTextContainer>(),
                            std::make_shared<Cocoa::NSTextContainer>(nullptr, false)}) {
     AreaWindow w;
     w.area->Text("some text");
+    testing_support::Deallocations watch;
+    ::id kept = nullptr;
     {
       objc::AutoreleasePool inner;
       NSTextView view(w.area);
+      watch.watch(view.Id());
       auto old = view.TextContainer();
       ASSERT_NE(old, nullptr);
-      const auto owners = retainCount(view.Id());
       view.TextContainer(none);
-      EXPECT_EQ(retainCount(view.Id()), owners);
       EXPECT_EQ(view.TextContainer(), nullptr);
       EXPECT_EQ(view.TextStorage(), nullptr);
       EXPECT_EQ(old->TextView(), nullptr);
@@ -216,20 +218,200 @@ TEST_F(NSTextViewTest, ATextViewLeftWithoutAContainerLivesOn) {
       objc::AutoreleasePool inner;
       objc::send<void, "display">(w.window->Handle());
       NSTextView view(w.area);
-      auto kept = view.TextContainer();
-      ASSERT_NE(kept, nullptr);
-      EXPECT_EQ(kept->ContainerSize().width, 300);
-      ASSERT_NE(kept->TextView(), nullptr);
-      EXPECT_EQ(kept->TextView()->Id(), view.Id());
-      const auto owners = retainCount(view.Id());
+      auto container = view.TextContainer();
+      ASSERT_NE(container, nullptr);
+      EXPECT_EQ(container->ContainerSize().width, 300);
+      ASSERT_NE(container->TextView(), nullptr);
+      EXPECT_EQ(container->TextView()->Id(), view.Id());
+      kept = watch.watch(container->Id());
       view.TextContainer(none);
-      EXPECT_EQ(kept->TextView(), nullptr);
-      EXPECT_EQ(retainCount(view.Id()), owners - 1);
+      EXPECT_EQ(container->TextView(), nullptr);
     }
     {
       objc::AutoreleasePool inner;
       objc::send<void, "display">(w.window->Handle());
+      NSTextView view(w.area);
+      EXPECT_FALSE(watch.freed(view.Id()));
+      EXPECT_EQ(view.TextContainer(), nullptr);
+      EXPECT_TRUE(watch.freed(kept));
     }
+  }
+}
+
+// A text network the program builds: storage, layout manager and container, the storage its owner.
+struct BuiltNetwork {
+  std::shared_ptr<Cocoa::NSTextStorage> storage =
+      std::make_shared<Cocoa::NSTextStorage>(objc::send<::id, "new">(objc::cls<"NSTextStorage">()), true);
+  std::shared_ptr<Cocoa::NSTextContainer> container = std::make_shared<Cocoa::NSTextContainer>(Cocoa::NSSize{200, 100});
+  BuiltNetwork() {
+    auto manager = std::make_shared<Cocoa::NSLayoutManager>();
+    storage->AddLayoutManager(manager);
+    manager->AddTextContainer(container);
+  }
+};
+
+// One turn of the run loop, without waiting: text edits hold their view until then.
+void turnTheRunLoop() {
+  objc::AutoreleasePool inner;
+  objc::send<BOOL, "runMode:beforeDate:">(objc::send<::id, "currentRunLoop">(objc::cls<"NSRunLoop">()),
+                                          objc::string("NSDefaultRunLoopMode"),
+                                          objc::send<::id, "distantPast">(objc::cls<"NSDate">()));
+}
+
+// Every road a text view is made by, edited or not, through every kind of container swap: once the
+// program lets go of the view, its area or window and the networks it built, the view, its own
+// network and every container it was given are freed.
+TEST_F(NSTextViewTest, ATextViewIsFreedOnceLetGoWhateverContainersItWasGiven) {
+  enum class Made { Standalone, WithAContainer, ByATextArea, InAWindow };
+  enum class Swap { NilFreshNil, FreshFresh, Network };
+  struct Case {
+    Made made;
+    bool edited;
+    Swap swap;
+    int rounds;
+    bool networksFirst = false;  // the program lets go of its networks before the view
+  };
+  std::vector<Case> cases;
+  for (Made made : {Made::Standalone, Made::WithAContainer, Made::ByATextArea, Made::InAWindow})
+    for (bool edited : {false, true}) {
+      cases.push_back({made, edited, Swap::NilFreshNil, 0});
+      for (Swap swap : {Swap::NilFreshNil, Swap::FreshFresh, Swap::Network})
+        for (int rounds : {1, 8}) cases.push_back({made, edited, swap, rounds});
+      for (int rounds : {0, 1, 8}) cases.push_back({made, edited, Swap::Network, rounds, true});
+    }
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "made " << static_cast<int>(c.made) << (c.edited ? ", edited" : "")
+                                    << ", swap " << static_cast<int>(c.swap) << ", rounds " << c.rounds
+                                    << (c.networksFirst ? ", networks let go first" : ""));
+    testing_support::Deallocations watch;
+    std::vector<::id> watched;
+    const auto watchIt = [&](::id object) { watched.push_back(watch.watch(object)); };
+    {
+      objc::AutoreleasePool inner;
+      std::optional<AreaWindow> window;
+      std::shared_ptr<TextArea> area;
+      std::vector<BuiltNetwork> networks;
+      std::unique_ptr<NSTextView> view;
+      const Cocoa::NSRect frame{{0, 0}, {200, 100}};
+      switch (c.made) {
+        case Made::Standalone:
+          view = std::make_unique<NSTextView>(
+              objc::send<::id, "initWithFrame:">(objc::send<::id, "alloc">(objc::cls<"NSTextView">()), frame), true);
+          break;
+        case Made::WithAContainer:
+          networks.emplace_back();
+          view = std::make_unique<NSTextView>(objc::send<::id, "initWithFrame:textContainer:">(
+                                                  objc::send<::id, "alloc">(objc::cls<"NSTextView">()), frame,
+                                                  networks.back().container->Id()),
+                                              true);
+          break;
+        case Made::ByATextArea:
+          area = std::make_shared<TextArea>();
+          view = std::make_unique<NSTextView>(area);
+          break;
+        case Made::InAWindow:
+          window.emplace();
+          view = std::make_unique<NSTextView>(window->area);
+          break;
+      }
+      ASSERT_NE(view->Id(), nullptr);
+      watchIt(view->Id());
+      watchIt(view->TextContainer()->Id());
+      watchIt(view->TextStorage()->Id());
+      if (c.edited) view->NSText::StringValue(std::string("some text"));
+      for (int round = 0; round < c.rounds; ++round) {
+        objc::AutoreleasePool each;
+        const auto fresh = [&] {
+          auto container = std::make_shared<Cocoa::NSTextContainer>(Cocoa::NSSize{200, 100});
+          watchIt(container->Id());
+          view->TextContainer(container);
+        };
+        switch (c.swap) {
+          case Swap::NilFreshNil:
+            view->TextContainer(nullptr);
+            fresh();
+            view->TextContainer(nullptr);
+            break;
+          case Swap::FreshFresh:
+            fresh();
+            break;
+          case Swap::Network:
+            networks.emplace_back();
+            watchIt(networks.back().container->Id());
+            watchIt(networks.back().storage->Id());
+            view->TextContainer(networks.back().container);
+            break;
+        }
+      }
+      if (c.networksFirst) {
+        objc::AutoreleasePool each;
+        networks.clear();
+        EXPECT_FALSE(watch.freed(view->Id()));
+        // Its container, if any, is one that still lives.
+        if (auto container = view->TextContainer()) {
+          EXPECT_FALSE(watch.freed(container->Id()));
+        }
+      }
+    }
+    turnTheRunLoop();
+    for (std::size_t i = 0; i < watched.size(); ++i)
+      EXPECT_TRUE(watch.freed(watched[i])) << "object " << i << " (0: the view) lives on";
+  }
+}
+
+// A container shows one view at a time: given to a second view through its own setter, it leaves
+// the first; a view freed while the program keeps its container leaves the container naming no view.
+TEST_F(NSTextViewTest, AContainerGoesFromViewToViewAndOutlivesThem) {
+  for (bool ofANetwork : {false, true}) {
+    SCOPED_TRACE(ofANetwork ? "a network's container" : "a container no layout manager owns");
+    testing_support::Deallocations watch;
+    const auto standalone = [&] {
+      auto view = std::make_unique<NSTextView>(
+          objc::send<::id, "initWithFrame:">(objc::send<::id, "alloc">(objc::cls<"NSTextView">()),
+                                             Cocoa::NSRect{{0, 0}, {200, 100}}),
+          true);
+      watch.watch(view->Id());
+      return view;
+    };
+    std::optional<BuiltNetwork> network;
+    std::shared_ptr<Cocoa::NSTextContainer> container;
+    if (ofANetwork) {
+      network.emplace();
+      container = network->container;
+    } else {
+      container = std::make_shared<Cocoa::NSTextContainer>(Cocoa::NSSize{200, 100});
+    }
+    watch.watch(container->Id());
+    ::id first = nullptr;
+    ::id second = nullptr;
+    {
+      objc::AutoreleasePool inner;
+      auto a = standalone();
+      auto b = standalone();
+      first = a->Id();
+      second = b->Id();
+      a->TextContainer(container);
+      ASSERT_NE(container->TextView(), nullptr);
+      EXPECT_EQ(container->TextView()->Id(), first);
+      container->TextView(std::make_shared<NSTextView>(second, false));
+      EXPECT_EQ(a->TextContainer(), nullptr);
+      ASSERT_NE(b->TextContainer(), nullptr);
+      EXPECT_EQ(b->TextContainer()->Id(), container->Id());
+      ASSERT_NE(container->TextView(), nullptr);
+      EXPECT_EQ(container->TextView()->Id(), second);
+    }
+    turnTheRunLoop();
+    EXPECT_TRUE(watch.freed(first));
+    EXPECT_TRUE(watch.freed(second));
+    ASSERT_FALSE(watch.freed(container->Id()));
+    EXPECT_EQ(container->TextView(), nullptr);
+    const ::id kept = container->Id();
+    {
+      objc::AutoreleasePool inner;
+      container.reset();
+      network.reset();
+    }
+    EXPECT_TRUE(watch.freed(kept));
   }
 }
 

@@ -210,7 +210,9 @@ TEST_F(NotifierInAFreshProcess, ItemAndMenuReadOverTheBusAreTheStatusItemsOwn) {
   const std::string name = registeredItem();
   ASSERT_FALSE(name.empty());
   for (const auto& [property, expected] : std::vector<std::pair<std::string, std::string>>{
-           {"Category", "ApplicationStatus"}, {"Status", "Active"}, {"ItemIsMenu", "true"}, {"Menu", "/MenuBar"}})
+           {"Category", "ApplicationStatus"}, {"Status", "Active"}, {"ItemIsMenu", "true"}, {"Menu", "/MenuBar"},
+           // An image of no name has no themed icon: the host draws the pixmaps.
+           {"IconName", ""}, {"IconThemePath", ""}})
     EXPECT_EQ(client->property(name, "/StatusNotifierItem", kItemInterface, property).text, expected) << property;
   const BusValue toolTip = client->property(name, "/StatusNotifierItem", kItemInterface, "ToolTip");
   ASSERT_EQ(toolTip.items.size(), 4u);

@@ -21,6 +21,7 @@ struct Mended {
 
 constexpr Mended kMended[] = {
     {"NSImage", "removeRepresentation:", false},
+    {"NSTextView", "dealloc", false},
     {"GSToolbarView", "_takeInAccountFlexibleSpaces", false},
     {"GSToolbarButtonCell", "drawInteriorWithFrame:inView:", false},
     {"NSButtonCell", "drawImage:withFrame:inView:", false},
