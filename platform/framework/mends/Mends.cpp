@@ -29,7 +29,9 @@
 namespace mends {
 
 // Where two mends replace one method, the later one wraps the earlier: the order below is the order
-// they were taken in before they were listed here.
+// they were taken in before they were listed here. Two are taken at other moments: DimmedDrawing wraps
+// the drawing of each class of view as a view of it is first dimmed (drawDimmedWhen), and the theme
+// replaces GNUstep's theme loader where a theme bundle is used (appkit::useTheme).
 void install() {
   static const bool installed = [] {
     // First, as the native wrappers' shims (shims::install) take them when the wrappers register:
