@@ -5,13 +5,10 @@
 // desktop's status notifier host meanwhile.
 #include <gtest/gtest.h>  // before Xlib, whose None macro it would otherwise meet
 
-#include "platform/cf/CFDictionary.h"
-#include "platform/cf/CFPreferences.h"
-#include "platform/cf/CFString.h"
 #include "platform/framework/runtime/Dictionary.h"
-#include "platform/objc/AutoreleasePool.h"
 #include "tests/app/AppDomain.h"
 #include "tests/app/DesktopTray.h"
+#include "tests/app/FirstBootRun.h"
 #include "tests/app/PreferencesPlus.h"
 #include "tests/platform/framework/ServerClick.h"
 #include "tests/platform/tray/TrayDisplay.h"
@@ -33,21 +30,6 @@ namespace {
 
 constexpr const char* kWindowTitle = "Preferences";
 constexpr const char* kTyped = "https://first.example/feed";
-
-// Whether the program's stored feed list holds `url`, as a new process reads it.
-bool storedFeed(const std::string& url) {
-  objc::AutoreleasePool pool;
-  CFStringRef domain = CFStringCreateWithCString(nullptr, "com.kestly.gullrake", kCFStringEncodingUTF8);
-  CFStringRef key = CFStringCreateWithCString(nullptr, "RSSFeeds", kCFStringEncodingUTF8);
-  CFStringRef feed = CFStringCreateWithCString(nullptr, url.c_str(), kCFStringEncodingUTF8);
-  CFPreferencesAppSynchronize(domain);
-  CFPropertyListRef feeds = CFPreferencesCopyAppValue(key, domain);
-  const bool found = feeds != nullptr && CFGetTypeID(feeds) == CFDictionaryGetTypeID() &&
-                     CFDictionaryContainsKey(static_cast<CFDictionaryRef>(feeds), feed);
-  if (feeds != nullptr) CFRelease(feeds);
-  for (CFStringRef text : {feed, key, domain}) CFRelease(text);
-  return found;
-}
 
 class FirstClick : public app_testing::OnTheDesktop<testing::TestWithParam<gui_testing::Speed>> {
  protected:
@@ -108,7 +90,7 @@ TEST_P(FirstClick, OnPlusAddsARowAndSigtermThenEndsTheProgram) {
   const auto status = app->waitForExit(20);
   ASSERT_TRUE(status.has_value()) << "the program did not end";
   EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0) << "status " << *status;
-  EXPECT_TRUE(storedFeed(kTyped)) << "the click added no row, or the row lost what was typed";
+  EXPECT_TRUE(app_testing::storedFeed(kTyped)) << "the click added no row, or the row lost what was typed";
 }
 
 INSTANTIATE_TEST_SUITE_P(BothSpeeds, FirstClick, testing::ValuesIn(gui_testing::kSpeeds),

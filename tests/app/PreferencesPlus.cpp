@@ -37,4 +37,16 @@ std::pair<int, int> plusOnScreen(Display* display, Window window) {
   return {left + kPlusX, top + edge - kPlusHeight / 2};
 }
 
+bool addRowWith(Display* display, Window window, void (*click)(Display*, int, int)) {
+  const auto [x, y] = plusOnScreen(display, window);
+  // Read in the window: a rootless X server (Xwayland) has no pixels of its root window.
+  int inX = 0, inY = 0;
+  Window child;
+  XTranslateCoordinates(display, DefaultRootWindow(display), window, x, y, &inX, &inY, &child);
+  const auto firstRow = [&] { return tray_test::pixelsIn(display, window, inX, inY - kFirstRowAbove, 400, 8); };
+  const auto empty = firstRow();
+  click(display, x, y);
+  return !empty.empty() && tray_test::waitFor([&] { return firstRow() != empty; }, 30);
+}
+
 }  // namespace app_testing

@@ -16,4 +16,8 @@ inline constexpr int kFirstRowAbove = 138, kFeedRowHeight = 24;
 // a test failure when it is not drawn within 30 s.
 std::pair<int, int> plusOnScreen(Display* display, Window window);
 
+// Clicks the "+" of the drawn preferences window `window` with `click` (x, y on the screen) and waits
+// for the new row, whose address then takes what is typed; whether the row came within 30 s.
+bool addRowWith(Display* display, Window window, void (*click)(Display*, int, int));
+
 }  // namespace app_testing

@@ -1,10 +1,11 @@
 #include "platform/framework/gui/EventLoop.h"
 
 #include "platform/framework/gui/AppKitTypes.h"
+#include "platform/framework/loop/RunLoop.h"
 #include "platform/framework/mends/CommandKey.h"
 #include "platform/framework/mends/EventModifiers.h"
+#include "platform/framework/mends/KeyStateModifiers.h"
 #include "platform/framework/mends/QueuedEvents.h"
-#include "platform/framework/loop/RunLoop.h"
 #include "platform/framework/mends/WindowManagerMinimize.h"
 #include "platform/objc/AutoreleasePool.h"
 #include "platform/objc/DescriptorWatcher.h"
@@ -53,7 +54,7 @@ id appkit::application() {
   static const bool registered = (registerCommandKeyDefaults(), WindowManagerMinimize::LeaveToTheWindowManager(), true);
   (void)registered;
   id shared = objc::send<id, "sharedApplication">(objc::cls<"NSApplication">());
-  static const bool served = (serveQueuedEvents(), EventModifiers::Take(), true);
+  static const bool served = (serveQueuedEvents(), EventModifiers::Take(), KeyStateModifiers::Take(), true);
   (void)served;
   return shared;
 }

@@ -2,6 +2,7 @@
 
 #include "platform/framework/gui/AppKitTypes.h"
 #include "platform/framework/mends/EventModifiers.h"
+#include "platform/framework/mends/ModifierBits.h"
 
 #include <X11/Xlib.h>
 #include <X11/keysym.h>
@@ -17,19 +18,22 @@ Display* display() {
   return connection;
 }
 
+// Whether the modifier of one of `keys` is on in the server's state now: held, or set without a
+// key as an on-screen keyboard sets it, through the keymap the server has now.
 bool anyHeld(std::initializer_list<KeySym> keys) {
   Display* connection = display();
   if (connection == nullptr) return false;
-  char keymap[32];
-  XQueryKeymap(connection, keymap);
-  for (KeySym key : keys) {
-    KeyCode code = XKeysymToKeycode(connection, key);
-    if (code != 0 && (keymap[code / 8] & (1 << (code % 8))) != 0) return true;
-  }
+  ::Window root, child;
+  int rootX, rootY, x, y;
+  unsigned state = 0;
+  XQueryPointer(connection, DefaultRootWindow(connection), &root, &child, &rootX, &rootY, &x, &y, &state);
+  const ModifierBits bits(connection);
+  for (KeySym key : keys)
+    if ((state & bits.of(key)) != 0) return true;
   return false;
 }
 
-// The event's flag of the modifier, or whether one of the keys that make it is held on the server.
+// The event's flag of the modifier, or whether one of the keys that make it is on on the server.
 // Ctrl makes GNUstep's command flag (CommandKey.h).
 bool held(unsigned long flag, std::initializer_list<KeySym> keys) {
   if (auto flags = EventModifiers::Current()) return (*flags & flag) != 0;

@@ -45,8 +45,9 @@ void install() {
     // The mends the making of the application needs at their moments (appkit::application): before
     // it, Control as the command key (CommandKey) and minimized windows left to the window manager
     // (WindowManagerMinimize), which the display server reads as it opens; after its back end has
-    // loaded, the display server's queued events served at once (QueuedEvents) and the modifier keys
-    // of the event being handled kept (EventModifiers), under the main menu's keys below.
+    // loaded, the display server's queued events served at once (QueuedEvents), the modifier keys of
+    // the event being handled kept (EventModifiers), under the main menu's keys below, and each key
+    // event's modifiers taken from the X state it carries (KeyStateModifiers).
     appkit::application();
     // Then, the theme's drawing (also taken where a theme is used, appkit::useTheme):
     appkit::showDefaultButtonsPlain();  // a default button shows its caption without GNUstep's return arrow

@@ -17,7 +17,10 @@ namespace {
 
 IMP platformReceived = nullptr;
 Ivar eventQueue = nullptr;
-void (*readHandler)(id server) = nullptr;
+std::vector<void (*)(id server, unsigned long from)>& readHandlers() {
+  static auto* handlers = new std::vector<void (*)(id server, unsigned long from)>;
+  return *handlers;
+}
 // How deep the handler is: GNUstep may run the loop while it handles an event (a click that
 // activates the application waits for a reply from another process), and the events read then are
 // queued before the one being handled.
@@ -97,7 +100,7 @@ void received(id server, SEL selector, void* data, unsigned type, void* extra, i
   objc::guard([&] {
     if (depth == 0 && std::exchange(nested, false) && queued(server) > before) orderInput(server, before);
     if (mode != nullptr && queued(server) > before) wakeRunLoop();
-    if (readHandler != nullptr) readHandler(server);
+    for (auto* handler : readHandlers()) handler(server, before);
   });
 }
 
@@ -111,6 +114,8 @@ void serveQueuedEvents() {
                                          objc::implementation(received));
 }
 
-void afterEventsRead(void (*handler)(id server)) { readHandler = handler; }
+void afterEventsRead(void (*handler)(id server, unsigned long from)) { readHandlers().push_back(handler); }
+
+id queuedEventsOf(id server) { return queueOf(server); }
 
 }  // namespace appkit

@@ -14,7 +14,10 @@ namespace appkit {
 // Once the application object exists: every pass of the run loop that queues events from the X
 // connection ends its wait, so the queue is looked at next.
 void serveQueuedEvents();
-// `handler` runs after each time the X source has handled what it read (one handler at most).
-void afterEventsRead(void (*handler)(id server));
+// `handler` runs after each time the X source has handled what it read, after those added before it,
+// with the place in the queue from which the events it queued then lie.
+void afterEventsRead(void (*handler)(id server, unsigned long from));
+// The display server's queue of events (a mutable array), or nil.
+id queuedEventsOf(id server);
 
 }  // namespace appkit

@@ -43,7 +43,7 @@ Bool propertyWire(Display* display, XEvent* event, xEvent* wire) noexcept {
 }
 
 // After the back end has handled the X events read: the windows it has seen change state.
-void stateChanged(id server) {
+void stateChanged(id server, unsigned long) {
   if (stateChanges.count == 0) return;
   const StateChanges changed = stateChanges;
   stateChanges.count = 0;

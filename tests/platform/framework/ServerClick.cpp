@@ -112,6 +112,19 @@ void serverType(const std::string& text, Speed speed) {
   XSync(display(), False);
 }
 
+void serverKeymapChanged() {
+  if (display() == nullptr) return;
+  int first = 0, last = 0;
+  XDisplayKeycodes(display(), &first, &last);
+  XMappingEvent changed{};
+  changed.type = MappingNotify;
+  changed.display = display();
+  changed.request = MappingKeyboard;
+  changed.first_keycode = first;
+  changed.count = last - first + 1;
+  XRefreshKeyboardMapping(&changed);
+}
+
 unsigned long serverActiveWindow() {
   if (display() == nullptr) return 0;
   Atom active = XInternAtom(display(), "_NET_ACTIVE_WINDOW", False);

@@ -49,6 +49,10 @@ bool serverChord(const std::vector<std::string>& keys, Speed speed, const std::f
 // are "\t", "\r" and "\x1b". A machine sends all the keys in one batch; a person pauses before each.
 void serverType(const std::string& text, Speed speed = Speed::Person);
 
+// Reads the server's keyboard mapping again, after a tool has changed it: the keys named from then
+// on are those of the new mapping.
+void serverKeymapChanged();
+
 // Shows a window of another X client at (x, y) and answers it: another program's window.
 unsigned long serverShowOtherWindow(int x, int y);
 // Gives `window` the keyboard once it is on the screen, as its program would; whether it has it.

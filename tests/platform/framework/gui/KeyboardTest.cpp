@@ -1,9 +1,12 @@
 #include "platform/framework/gui/Keyboard.h"
+#include "tests/platform/framework/MovedKeys.h"
+#include "tests/platform/framework/ServerClick.h"
 #include "tests/support/FreshProcess.h"
 
 // gtest first: the X11 headers define macros (None, Bool) that its templates use as names.
 #include <gtest/gtest.h>
 
+#include <X11/XKBlib.h>
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
@@ -49,6 +52,34 @@ TEST(Keyboard, ReadsTheModifiersHeldOnTheXServer) {
     EXPECT_EQ(heldNow(), none);
   }
   XCloseDisplay(display);
+}
+
+// A modifier an on-screen keyboard latches (no key down), and modifier keys on the keycodes a
+// keymap loaded later gave them.
+TEST(Keyboard, ReadsModifiersSetWithoutTheirKeysAndAfterTheKeymapChanged) {
+  Display* display = gui_testing::serverConnection();
+  ASSERT_NE(display, nullptr);
+  ASSERT_TRUE(XkbLatchModifiers(display, XkbUseCoreKbd, ControlMask, ControlMask));
+  XSync(display, False);
+  EXPECT_TRUE(Keyboard::AsyncControlKey());
+  EXPECT_FALSE(Keyboard::AsyncShiftKey());
+  XkbLatchModifiers(display, XkbUseCoreKbd, ControlMask, 0);
+  XSync(display, False);
+  EXPECT_FALSE(Keyboard::AsyncControlKey());
+
+  const gui_testing::MovedKeys moved;
+  ASSERT_TRUE(moved.loaded());
+  const struct {
+    const char* key;
+    bool shift, control;
+  } keys[] = {{"Control_L", false, true}, {"Shift_L", true, false}};
+  for (const auto& key : keys) {
+    SCOPED_TRACE(key.key);
+    gui_testing::serverKey(key.key, true);
+    EXPECT_EQ(Keyboard::AsyncShiftKey(), key.shift);
+    EXPECT_EQ(Keyboard::AsyncControlKey(), key.control);
+    gui_testing::serverKey(key.key, false);
+  }
 }
 
 // The readers keep the connection they opened first for the whole process, and the environment is
