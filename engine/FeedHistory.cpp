@@ -91,6 +91,9 @@ struct Known {
   bool trusted;
   std::vector<KeyDigest> keys;
   bool retries;
+  // The last page told unchanged by its keys, and whether it had none.
+  std::optional<FeedPage::Stamp> page = std::nullopt;
+  bool pageEmpty = false;
 };
 
 std::map<std::filesystem::path, Known>& known() {
@@ -132,7 +135,7 @@ void hold(const FolderItem& file, const std::shared_ptr<Dictionary>& history) {
 
 // What is known of the file when it tells a page that changes nothing: the file unchanged since,
 // and no entry to fetch again; nil otherwise.
-const Known* settledSummary(const std::filesystem::path& file) {
+Known* settledSummary(const std::filesystem::path& file) {
   auto found = known().find(file);
   if (found == known().end()) {
     auto signature = signatureOf(file);
@@ -339,21 +342,35 @@ Draft unchangedDraft(std::shared_ptr<FolderItem> file, const std::string& feedUR
 
 }  // namespace
 
-std::optional<Draft> Unchanged(const FolderItem& historyFolder, const std::string& feedURL, const PageKeys& keys) {
+std::optional<Draft> Unchanged(const FolderItem& historyFolder, const std::string& feedURL, const FeedPage::Stamp& page,
+                               const PageKeys& keys) {
   auto file = HistoryFile(historyFolder, feedURL);
-  const Known* summary = settledSummary(file->Path());
+  Known* summary = settledSummary(file->Path());
   if (!summary) return std::nullopt;
-  const auto read = keys();
-  if (!read || !unchangedBy(*summary, *read)) return std::nullopt;
-  return unchangedDraft(std::move(file), feedURL, read->empty());
+  if (summary->page != page) {
+    const auto read = keys();
+    if (!read || !unchangedBy(*summary, *read)) return std::nullopt;
+    summary->page = page;
+    summary->pageEmpty = read->empty();
+  }
+  return unchangedDraft(std::move(file), feedURL, summary->pageEmpty);
 }
 
-Draft Compare(const FolderItem& historyFolder, const std::string& feedURL, const std::shared_ptr<Dictionary>& items) {
+Draft Compare(const FolderItem& historyFolder, const std::string& feedURL, const std::shared_ptr<Dictionary>& items,
+              const std::optional<FeedPage::Stamp>& page) {
   auto historyFile = HistoryFile(historyFolder, feedURL);
-  if (const Known* summary = settledSummary(historyFile->Path());
-      summary && unchangedBy(*summary, items ? digestsOf(*items) : std::vector<KeyDigest>()))
-    return unchangedDraft(std::move(historyFile), feedURL, !items || items->Count() == 0);
+  std::vector<KeyDigest> keys = items ? digestsOf(*items) : std::vector<KeyDigest>();
+  // A page read with no item may be one that could not be read: it is read again each time.
+  std::optional<FeedPage::Stamp> stamp = keys.empty() ? std::nullopt : page;
+  if (const Known* summary = settledSummary(historyFile->Path()); summary && unchangedBy(*summary, keys)) {
+    Draft draft = unchangedDraft(std::move(historyFile), feedURL, !items || items->Count() == 0);
+    draft.page = stamp;
+    draft.pageKeys = std::move(keys);
+    return draft;
+  }
   Draft draft;
+  draft.page = stamp;
+  draft.pageKeys = std::move(keys);
   Comparison& result = draft.comparison;
   draft.file = std::move(historyFile);
   draft.feedURL = feedURL;
@@ -395,9 +412,17 @@ Draft Compare(const FolderItem& historyFolder, const std::string& feedURL, const
 
 Comparison Commit(Draft draft) {
   Comparison& result = draft.comparison;
-  if (!draft.history) return result;
-  if (draft.changed && draft.history->Count() > 0) result.saved = save(draft.history, *draft.file, draft.feedURL);
-  result.history = result.saved.value_or(true) ? draft.history : draft.oldHistory;
+  if (draft.history) {
+    if (draft.changed && draft.history->Count() > 0) result.saved = save(draft.history, *draft.file, draft.feedURL);
+    result.history = result.saved.value_or(true) ? draft.history : draft.oldHistory;
+  }
+  if (draft.page && result.saved.value_or(true)) {
+    Known* summary = settledSummary(draft.file->Path());
+    if (summary && unchangedBy(*summary, draft.pageKeys)) {
+      summary->page = draft.page;
+      summary->pageEmpty = false;
+    }
+  }
   return result;
 }
 

@@ -117,15 +117,22 @@ struct Draft {
   bool changed = false;
   std::shared_ptr<FolderItem> file;
   std::string feedURL;
+  // The stamp of the page of items, when it held any, and their keys.
+  std::optional<FeedPage::Stamp> page;
+  std::vector<FeedPage::KeyDigest> pageKeys;
 };
-// CompareHistory without the save.
-Draft Compare(const FolderItem& historyFolder, const std::string& feedURL, const std::shared_ptr<Dictionary>& items);
-// The draft Compare makes of a page whose item keys `keys` reads (as FeedPage::PageKeys does), when
-// what the program knows of the history file tells that the page changes nothing; none when it
-// cannot tell so (`keys` is then not called where nothing is known), and the page's items are to
-// be compared.
+// CompareHistory without the save. The page of `items` whose stamp is `page` is, once committed,
+// told unchanged by Unchanged without its keys read, when it then leaves the history as it is.
+Draft Compare(const FolderItem& historyFolder, const std::string& feedURL, const std::shared_ptr<Dictionary>& items,
+              const std::optional<FeedPage::Stamp>& page = std::nullopt);
+// The draft Compare makes of a page of stamp `page` whose item keys `keys` reads (as
+// FeedPage::PageKeys does), when what the program knows of the history file tells that the page
+// changes nothing; none when it cannot tell so (`keys` is then not called where nothing is known),
+// and the page's items are to be compared. A page of the stamp of the last one told unchanged
+// while the file stays as it was is told so without its keys read.
 using PageKeys = std::function<std::optional<std::vector<FeedPage::KeyDigest>>()>;
-std::optional<Draft> Unchanged(const FolderItem& historyFolder, const std::string& feedURL, const PageKeys& keys);
+std::optional<Draft> Unchanged(const FolderItem& historyFolder, const std::string& feedURL, const FeedPage::Stamp& page,
+                               const PageKeys& keys);
 // Saves the draft's history when it changed (unless it is left empty); answers the comparison as
 // CompareHistory does.
 Comparison Commit(Draft draft);

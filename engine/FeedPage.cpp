@@ -570,6 +570,13 @@ std::shared_ptr<Dictionary> ProcessPage(const std::string& feedURL, const std::s
   return items;
 }
 
+Stamp PageStamp(const std::string& bytes, const std::string& contentType) {
+  const std::hash<std::string_view> hash;
+  const std::size_t type = hash(contentType);
+  // The type's hash mixed in as boost's hash_combine does.
+  return {bytes.size(), hash(bytes) ^ (type + 0x9e3779b97f4a7c15 + (type << 6) + (type >> 2))};
+}
+
 std::optional<std::vector<KeyDigest>> PageKeys(const std::string& bytes, const std::string& contentType) {
   try {
     std::string decoded;

@@ -7,6 +7,7 @@
 #include "platform/framework/runtime/Dictionary.h"
 
 #include <array>
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <string>
@@ -31,5 +32,14 @@ using KeyDigest = std::array<char, 16>;
 // items themselves; none for a page that is not RSS or cannot be read (malformed XML included:
 // ProcessPage tells why).
 std::optional<std::vector<KeyDigest>> PageKeys(const std::string& bytes, const std::string& contentType);
+
+// What tells a page's bytes, with the type they came under, from other pages without keeping them:
+// their size and a 64-bit hash of them and the type. Pages of one stamp read alike.
+struct Stamp {
+  std::size_t size = 0;
+  std::size_t hash = 0;
+  friend bool operator==(const Stamp&, const Stamp&) = default;
+};
+Stamp PageStamp(const std::string& bytes, const std::string& contentType);
 
 }  // namespace FeedPage

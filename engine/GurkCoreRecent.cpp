@@ -97,9 +97,10 @@ std::optional<Stamps> stamps(std::int64_t count, const std::map<std::string, std
     if (auto file = folder->Child(name); !file || !FeedHistory::Holds(*file, history)) return std::nullopt;
   Stamps found{{}, names, count, DatePro::LocalGMTOffset()};
   for (const auto& child : FolderItemExtensions::Items(folder)) {
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(child->Path(), error)) continue;
+    // A file whose signature does not tell its content is told from what is no file only then.
     auto stamp = FeedHistory::Stamp(*child);
+    std::error_code error;
+    if (!stamp && !std::filesystem::is_regular_file(child->Path(), error)) continue;
     if (!stamp) return std::nullopt;
     found.files.emplace_back(child->Name(), *stamp);
   }

@@ -205,10 +205,12 @@ std::optional<std::string> GurkSocket::ProcessPage(const std::string& content) {
   auto folder = GurkCore::HistoryFolder();
   const std::string contentType = ResponseHeader("Content-Type");
   try {
-    // A page that changes nothing, told by its keys alone, needs no items read.
-    auto unchanged = FeedHistory::Unchanged(*folder, url_, [&] { return FeedPage::PageKeys(content, contentType); });
-    page_ = unchanged ? PageRead{nullptr, std::move(unchanged), 0, folder}
-                      : PageRead{FeedPage::ProcessPage(url_, content, contentType), std::nullopt, 0, folder};
+    // A page that changes nothing, told by its stamp or its keys alone, needs no items read.
+    const FeedPage::Stamp stamp = FeedPage::PageStamp(content, contentType);
+    auto unchanged =
+        FeedHistory::Unchanged(*folder, url_, stamp, [&] { return FeedPage::PageKeys(content, contentType); });
+    page_ = unchanged ? PageRead{nullptr, std::move(unchanged), 0, folder, stamp}
+                      : PageRead{FeedPage::ProcessPage(url_, content, contentType), std::nullopt, 0, folder, stamp};
   } catch (const XmlException& error) {
     return reasonOf(error);
   }
@@ -226,7 +228,7 @@ bool GurkSocket::readPage(std::chrono::steady_clock::time_point deadline) {
   PageRead& page = *page_;
   if (!quitting() && !page.allChosen()) {
     if (!page.draft) {
-      page.draft = FeedHistory::Compare(*page.folder, url_, page.items);
+      page.draft = FeedHistory::Compare(*page.folder, url_, page.items, page.stamp);
       page.items.reset();
     }
     page.chosen = GurkCore::ChooseDownloads(url_, page.draft->comparison.toDownload, page.draft->comparison.toRetry,

@@ -95,12 +95,13 @@ class GurkSocket : public Net::HTTPSocket {
   static void endPages();
 
   // The page being read: its items until they are compared with the history, the comparison, how
-  // many of the items it chose have been chosen a download, and the history folder.
+  // many of the items it chose have been chosen a download, the history folder and the page's stamp.
   struct PageRead {
     std::shared_ptr<Dictionary> items;
     std::optional<FeedHistory::Draft> draft;
     std::size_t chosen = 0;
     std::shared_ptr<FolderItem> folder;
+    FeedPage::Stamp stamp;
     bool allChosen() const;
   };
   std::optional<PageRead> page_;

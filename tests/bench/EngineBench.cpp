@@ -31,6 +31,7 @@
 #include <malloc.h>
 #include <sys/resource.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -83,6 +84,12 @@ void BM_PageRSSLibxml2(benchmark::State& state) {
     benchmark::DoNotOptimize(document);
     xmlFreeDoc(document);
   });
+}
+
+// The keys alone read from the page, as a steady check reads a page whose bytes changed.
+void BM_PageKeys(benchmark::State& state) {
+  const std::string bytes = bench::RSSPage(kPageBase, 1, static_cast<int>(state.range(0)), kAgeDays);
+  pageBenchmark(state, bytes, [&] { benchmark::DoNotOptimize(FeedPage::PageKeys(bytes, "application/rss+xml")); });
 }
 
 void BM_PageJSON(benchmark::State& state) {
@@ -144,6 +151,7 @@ BENCHMARK_CAPTURE(BM_PageAtCap, json_nlohmann, capJSON, readNlohmann)->Iteration
 
 BENCHMARK(BM_PageRSS)->Arg(50)->Arg(500)->Arg(5000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PageRSSLibxml2)->Arg(50)->Arg(500)->Arg(5000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PageKeys)->Arg(50)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PageJSON)->Arg(50)->Arg(500)->Arg(5000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PageJSONNlohmann)->Arg(50)->Arg(500)->Arg(5000)->Unit(benchmark::kMicrosecond);
 
@@ -166,6 +174,10 @@ std::shared_ptr<const std::string> largePage() {
   return page;
 }
 
+// The moment the ages of the feeds' items are counted from; 0 for the time of each request, whose
+// page then changes with the second though its items do not.
+std::atomic<std::time_t> pageMoment{0};
+
 // The feed pages, made for each request so that the server keeps none in the memory measured,
 // and the files their items lead to.
 BenchServer::Response serve(const std::string& path) {
@@ -181,7 +193,7 @@ BenchServer::Response serve(const std::string& path) {
   if (!path.starts_with("/feed/")) return {};
   const int feed = std::atoi(path.c_str() + 6);
   return {200, "application/rss+xml; charset=utf-8",
-          std::make_shared<const std::string>(bench::RSSPage(server()->url(""), feed, kItemsPerFeed, kAgeDays))};
+          std::make_shared<const std::string>(bench::RSSPage(server()->url(""), feed, kItemsPerFeed, kAgeDays, pageMoment))};
 }
 
 double processCPU() {
@@ -231,10 +243,13 @@ void listFeeds(int count) {
 }
 
 // One check of `range(0)` feeds: a first check (no history) when `range(1)` is set, else a check
-// that finds nothing new.
+// that finds nothing new, of pages that are those of the check before byte for byte when `range(2)`
+// is set (else their dates are written anew, their items the same).
 void BM_Check(benchmark::State& state) {
   const int feeds = static_cast<int>(state.range(0));
   const bool first = state.range(1) != 0;
+  const bool samePages = state.range(2) != 0;
+  pageMoment = samePages ? std::time(nullptr) : 0;
   const fs::path history = GurkCore::HistoryFolder()->Path();
   const fs::path folder = AppSettings::Prefs().Value("DownloadsFolder", "").StringValue();
   listFeeds(feeds);
@@ -264,7 +279,9 @@ void BM_Check(benchmark::State& state) {
     files += std::distance(fs::directory_iterator(folder), fs::directory_iterator()) - filesBefore;
   }
   const double runs = static_cast<double>(state.iterations());
+  pageMoment = 0;
   state.counters["feeds"] = feeds;
+  state.counters["same_pages"] = samePages;
   state.counters["cpu_s"] = cpu / runs;
   state.counters["server_cpu_s"] = serverCPU / runs;
   state.counters["requests"] = static_cast<double>(requests) / runs;
@@ -574,11 +591,14 @@ void registerChecks() {
   benchmark::RegisterBenchmark("BM_LargeFeedCheck", BM_LargeFeedCheck)->Iterations(1)->Unit(benchmark::kMillisecond);
   for (int feeds : {10, 100, 500})
     for (int first : {0, 1})
-      benchmark::RegisterBenchmark(first ? "BM_FirstCheck" : "BM_SteadyCheck", BM_Check)
-          ->Args({feeds, first})
-          ->Iterations(feeds == 500 ? 1 : 3)
-          ->UseManualTime()
-          ->Unit(benchmark::kMillisecond);
+      for (int samePages : {0, 1}) {
+        if (first && samePages) continue;
+        benchmark::RegisterBenchmark(first ? "BM_FirstCheck" : "BM_SteadyCheck", BM_Check)
+            ->Args({feeds, first, samePages})
+            ->Iterations(feeds == 500 ? 1 : 3)
+            ->UseManualTime()
+            ->Unit(benchmark::kMillisecond);
+      }
   for (int feeds : {10, 100, 500})
     for (int durable : {1, 0})
       benchmark::RegisterBenchmark("BM_BareFirstCheck", BM_BareFirstCheck)

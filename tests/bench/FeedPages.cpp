@@ -10,8 +10,8 @@ const std::string kText =
     "An episode of the benchmark feed with a description long enough to look like the ones real feeds "
     "carry: a few sentences about what it holds, who made it &amp; where it was shown first.";
 
-std::string stamp(int ageDays, int item, const char* format) {
-  std::time_t moment = std::time(nullptr) - static_cast<std::time_t>(ageDays) * 86400 - item * 60;
+std::string stamp(int ageDays, int item, const char* format, std::time_t now = 0) {
+  std::time_t moment = (now != 0 ? now : std::time(nullptr)) - static_cast<std::time_t>(ageDays) * 86400 - item * 60;
   std::tm parts{};
   gmtime_r(&moment, &parts);
   char text[64];
@@ -25,7 +25,7 @@ std::string link(const std::string& base, int feed, int item) {
 
 }  // namespace
 
-std::string RSSPage(const std::string& base, int feed, int items, int ageDays) {
+std::string RSSPage(const std::string& base, int feed, int items, int ageDays, std::time_t now) {
   std::string name = "Feed " + std::to_string(feed);
   std::string page = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<rss version=\"2.0\">\n<channel>\n<title>" + name +
                      "</title>\n<link>" + base + "</link>\n<description>" + name + "</description>\n";
@@ -33,7 +33,7 @@ std::string RSSPage(const std::string& base, int feed, int items, int ageDays) {
     std::string title = name + " episode " + std::to_string(item);
     page += "<item>\n  <title>" + title + "</title>\n  <link>" + link(base, feed, item) + "</link>\n  <guid>" +
             std::to_string(feed) + "-" + std::to_string(item) + "</guid>\n  <pubDate>" +
-            stamp(ageDays, item, "%a, %d %b %Y %H:%M:%S +0000") + "</pubDate>\n  <category>Shows</category>\n" +
+            stamp(ageDays, item, "%a, %d %b %Y %H:%M:%S +0000", now) + "</pubDate>\n  <category>Shows</category>\n" +
             "  <description><![CDATA[<p>" + title + ". " + kText + "</p>]]></description>\n  <enclosure url=\"" +
             link(base, feed, item) + "\" length=\"4096\" type=\"application/x-bittorrent\"/>\n</item>\n";
   }

@@ -311,7 +311,7 @@ TEST_F(FeedHistoryTest, APageToldUnchangedByItsKeysAloneChangesNothing) {
     const auto items = oldItems(c.from, c.to);
     const common_test::LoggedSince logged;
     bool keysRead = false;
-    auto draft = FeedHistory::Unchanged(folder, kFeed, [&] {
+    auto draft = FeedHistory::Unchanged(folder, kFeed, FeedPage::PageStamp(c.name, "application/rss+xml"), [&] {
       keysRead = true;
       return std::optional(engine_testing::keyDigests(*items));
     });
@@ -331,6 +331,63 @@ TEST_F(FeedHistoryTest, APageToldUnchangedByItsKeysAloneChangesNothing) {
     EXPECT_FALSE(whole.changed) << "the items compared whole change nothing either";
     EXPECT_TRUE(whole.comparison.toDownload.empty() && whole.comparison.toRetry.empty());
   }
+}
+
+// A page of the bytes and type last told unchanged is told so again without its keys read, while
+// the history file stays as it was; other bytes or another type have their keys read, and a
+// history written since tells what the page's keys tell of it.
+TEST_F(FeedHistoryTest, ThePageLastToldUnchangedIsToldSoAgainWithoutItsKeysRead) {
+  FeedHistory::CompareHistory(folder, kFeed, oldItems(0, 5));
+  int reads = 0;
+  std::vector<FeedPage::KeyDigest> keys = engine_testing::keyDigests(*oldItems(0, 5));
+  auto unchanged = [&](const std::string& bytes, const std::string& type) {
+    return FeedHistory::Unchanged(folder, kFeed, FeedPage::PageStamp(bytes, type), [&] {
+             ++reads;
+             return std::optional(keys);
+           }).has_value();
+  };
+  const struct {
+    const char* name;
+    std::string bytes, type;
+    int reads;
+  } cases[] = {
+      {"a first page", "<rss>1</rss>", "application/rss+xml", 1},
+      {"the same page", "<rss>1</rss>", "application/rss+xml", 1},
+      {"other bytes", "<rss>2</rss>", "application/rss+xml", 2},
+      {"the same bytes under another type", "<rss>2</rss>", "text/xml", 3},
+      {"those again", "<rss>2</rss>", "text/xml", 3},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_TRUE(unchanged(c.bytes, c.type));
+    EXPECT_EQ(reads, c.reads);
+  }
+  // An empty page told again is logged as it was the first time.
+  keys.clear();
+  for (int time = 0; time < 2; ++time) {
+    const common_test::LoggedSince logged;
+    EXPECT_TRUE(unchanged("<rss/>", "application/rss+xml"));
+    ASSERT_FALSE(logged.lines().empty());
+    EXPECT_NE(logged.lines().back().find("No feeditems available in " + kFeed), std::string::npos);
+  }
+  EXPECT_EQ(reads, 4);
+  // The newest item forgotten: the page that held it no longer leaves the history as it is.
+  keys = engine_testing::keyDigests(*oldItems(0, 5));
+  ASSERT_TRUE(FeedHistory::Forget(folder, kFeed, StringLib::StringMD5("http://feeds.example/0")));
+  EXPECT_FALSE(unchanged("<rss>2</rss>", "text/xml"));
+  EXPECT_EQ(reads, 5);
+  // A page compared whole is told unchanged by its stamp next time; one of no items (as a page that
+  // could not be read gives) is not.
+  const auto items = oldItems(0, 6);
+  keys = engine_testing::keyDigests(*items);
+  ASSERT_TRUE(FeedHistory::Commit(FeedHistory::Compare(folder, kFeed, items, FeedPage::PageStamp("<rss>6</rss>", "text/xml")))
+                  .saved.value_or(false));
+  EXPECT_TRUE(unchanged("<rss>6</rss>", "text/xml"));
+  EXPECT_EQ(reads, 5) << "a page compared whole";
+  FeedHistory::Commit(FeedHistory::Compare(folder, kFeed, std::make_shared<Dictionary>(), FeedPage::PageStamp("<rss/>", "text/xml")));
+  keys.clear();
+  EXPECT_TRUE(unchanged("<rss/>", "text/xml"));
+  EXPECT_EQ(reads, 6) << "a page of no items";
 }
 
 TEST_F(FeedHistoryTest, TheCleanUpDeletesOnlyHistoryFilesOfUnlistedFeeds) {

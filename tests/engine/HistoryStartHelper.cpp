@@ -24,7 +24,7 @@ int main(int argc, char** argv) {
   const auto folder = GurkCore::HistoryFolder();
   const std::string feed = argv[2];
   const char* type = "application/rss+xml";
-  if (FeedHistory::Unchanged(*folder, feed, [&] { return FeedPage::PageKeys(page, type); })) {
+  if (FeedHistory::Unchanged(*folder, feed, FeedPage::PageStamp(page, type), [&] { return FeedPage::PageKeys(page, type); })) {
     std::puts("unchanged");
   } else {
     const auto draft = FeedHistory::Compare(*folder, feed, FeedPage::ProcessPage(feed, page, type));

@@ -151,6 +151,12 @@ Managed window(const std::string& title) {
   seen.found = true;
   seen.focused = node->value("focused", false);
   seen.id = node->value("id", 0L);
+  if (const auto rect = node->find("rect"); rect != node->end() && rect->is_object()) {
+    seen.x = rect->value("x", 0);
+    seen.y = rect->value("y", 0);
+    seen.width = rect->value("width", 0);
+    seen.height = rect->value("height", 0);
+  }
   return seen;
 }
 

@@ -60,6 +60,7 @@ struct Managed {
   bool found = false;
   bool focused = false;
   long id = 0;  // sway's container id
+  int x = 0, y = 0, width = 0, height = 0;  // where the compositor lays out its content
 };
 Managed window(const std::string& title);
 // Closes the container `id` as the compositor's own close does (the window's delete request).

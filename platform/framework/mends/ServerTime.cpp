@@ -1,5 +1,7 @@
 #include "platform/framework/mends/ServerTime.h"
 
+#include "platform/framework/gui/AppKitTypes.h"
+
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <poll.h>
@@ -49,6 +51,13 @@ bool viewable(Display* display, ::Window window) {
   return XGetWindowAttributes(display, window, &attributes) != 0 && attributes.map_state == IsViewable;
 }
 
+// The X window GNUstep shows `window` in, 0 where it has none.
+::Window deviceOf(id server, id window) {
+  if (window == nullptr) return 0;
+  const int number = static_cast<int>(objc::send<long, "windowNumber">(window));
+  return reinterpret_cast<::Window>(objc::send<void*, "windowDevice:">(server, number));
+}
+
 // Waits for the window's first visibility event, reading the connection up to the deadline.
 bool awaitVisible(Display* display, ::Window window) {
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(1);
@@ -80,8 +89,7 @@ ShowingWatch::ShowingWatch(id window) : window_(window) {
   Clock& c = clock();
   id server = GSCurrentServer();
   if (c.display == nullptr || server == nullptr || !objc::responds(server, objc::sel<"windowDevice:">())) return;
-  const int number = static_cast<int>(objc::send<long, "windowNumber">(window));
-  const auto shown = reinterpret_cast<::Window>(objc::send<void*, "windowDevice:">(server, number));
+  const ::Window shown = deviceOf(server, window);
   takeFocusFromNow(server);
   if (shown == 0 || viewable(c.display, shown)) return;
   XSelectInput(c.display, shown, VisibilityChangeMask);
@@ -116,6 +124,65 @@ void focusUnlessFocused(id window, ::Window shown) {
   if (focused != shown && objc::send<BOOL, "isVisible">(window)) focus(c.display, shown);
 }
 
+// Whether the X server is a Wayland compositor's (Xwayland names itself by an extension since 23.1;
+// an older one is known by the session the program runs in): its window manager, the compositor,
+// keeps the keyboard focus it chose and does not follow a client that moves the focus between its
+// own windows.
+bool underCompositor(Display* display) {
+  int opcode = 0, event = 0, error = 0;
+  return XQueryExtension(display, "XWAYLAND", &opcode, &event, &error) != 0 || std::getenv("WAYLAND_DISPLAY") != nullptr;
+}
+
+// The window the window manager has active, 0 when it names none.
+::Window activeWindow(Display* display) {
+  static const Atom active = XInternAtom(display, "_NET_ACTIVE_WINDOW", False);
+  Atom type = None;
+  int format = 0;
+  unsigned long count = 0, after = 0;
+  unsigned char* data = nullptr;
+  ::Window named = 0;
+  if (XGetWindowProperty(display, DefaultRootWindow(display), active, 0, 1, False, XA_WINDOW, &type, &format, &count,
+                         &after, &data) == Success &&
+      data != nullptr) {
+    if (type == XA_WINDOW && format == 32 && count == 1) named = *reinterpret_cast<unsigned long*>(data);
+    XFree(data);
+  }
+  return named;
+}
+
+// Asks the window manager to activate `shown` as an application does, in place of `current`.
+void askToActivate(Display* display, ::Window shown, ::Window current) {
+  XEvent request{};
+  request.xclient.type = ClientMessage;
+  request.xclient.window = shown;
+  request.xclient.message_type = XInternAtom(display, "_NET_ACTIVE_WINDOW", False);
+  request.xclient.format = 32;
+  request.xclient.data.l[0] = 1;
+  request.xclient.data.l[1] = static_cast<long>(serverTimeNow());
+  request.xclient.data.l[2] = static_cast<long>(current);
+  XSendEvent(display, DefaultRootWindow(display), False, SubstructureRedirectMask | SubstructureNotifyMask, &request);
+  XFlush(display);
+}
+
+// Brings `window` forward without taking the keyboard from the key window when the compositor has
+// that one active: the program's key window then stays the compositor's focus, and the window
+// becomes key when the compositor gives it the focus (as it may for a new window; one already on
+// the screen it may only mark as urgent).
+// Answers whether it did; otherwise the window is to be made key as usual.
+bool activateThroughCompositor(id window) {
+  Clock& c = clock();
+  id server = GSCurrentServer();
+  if (c.display == nullptr || server == nullptr || !objc::responds(server, objc::sel<"windowDevice:">())) return false;
+  id key = objc::send<id, "keyWindow">(appkit::application());
+  const ::Window shown = deviceOf(server, window), current = deviceOf(server, key);
+  if (key == nullptr || key == window || shown == 0 || current == 0 || !underCompositor(c.display) ||
+      activeWindow(c.display) != current)
+    return false;
+  objc::send<void, "orderFront:">(window, static_cast<id>(nullptr));
+  askToActivate(c.display, shown, current);
+  return true;
+}
+
 }  // namespace
 
 void ShowingWatch::focusOnceShown() {
@@ -128,14 +195,14 @@ bool focusIfShown(id window) {
   Clock& c = clock();
   id server = GSCurrentServer();
   if (c.display == nullptr || server == nullptr || !objc::responds(server, objc::sel<"windowDevice:">())) return true;
-  const int number = static_cast<int>(objc::send<long, "windowNumber">(window));
-  const auto shown = reinterpret_cast<::Window>(objc::send<void*, "windowDevice:">(server, number));
+  const ::Window shown = deviceOf(server, window);
   if (shown == 0 || !viewable(c.display, shown)) return false;
   focusUnlessFocused(window, shown);
   return true;
 }
 
 void showWithFocus(id window, const std::function<void()>& show) {
+  if (activateThroughCompositor(window)) return;
   ShowingWatch watch(window);
   show();
   watch.focusOnceShown();

@@ -34,7 +34,10 @@ class ShowingWatch {
 // Runs `show` (which maps `window` and makes it key), waits until the window manager has put the
 // window on the screen (at most a second) and gives it the keyboard if it has not got it: GNUstep
 // asks for the focus before the window can take it, and the window manager may move the focus
-// meanwhile (to its own window, as another window closed).
+// meanwhile (to its own window, as another window closed). Under a Wayland compositor, whose focus
+// does not follow the program's own moves, a window is only brought forward and asked for while the
+// compositor has the key window active: it becomes key when the compositor gives it the focus, so
+// the key window, the compositor's focus and the keyboard stay one window.
 void showWithFocus(id window, const std::function<void()>& show);
 
 // Whether `window` is on the screen; if it is, gives it the keyboard when it has not got it. For a

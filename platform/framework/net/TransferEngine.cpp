@@ -9,11 +9,14 @@
 #include "platform/objc/Strings.h"
 
 #include <curl/curl.h>
+#include <sys/epoll.h>
 #include <sys/eventfd.h>
 #include <sys/timerfd.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdint>
+#include <ctime>
 #include <utility>
 
 extern "C" {
@@ -28,7 +31,6 @@ namespace Net {
 namespace {
 
 constexpr unsigned kReadable = 0;  // ET_RDESC
-constexpr unsigned kWritable = 1;  // ET_WDESC
 constexpr unsigned long long kAnyEvent = ~0ULL;
 
 id privateMode() {
@@ -45,10 +47,8 @@ id currentRunLoop() { return objc::send<id, "currentRunLoop">(objc::cls<"NSRunLo
 
 void* asData(int descriptor) { return reinterpret_cast<void*>(static_cast<std::intptr_t>(descriptor)); }
 
-void receivedEvent(id, SEL, void* data, unsigned type, void*, id) {
-  objc::guard([&] {
-    TransferEngine::shared().descriptorReady(static_cast<int>(reinterpret_cast<std::intptr_t>(data)), type);
-  });
+void receivedEvent(id, SEL, void*, unsigned, void*, id) {
+  objc::guard([] { TransferEngine::shared().descriptorsReady(); });
 }
 
 Class watcherClass() {
@@ -59,14 +59,9 @@ Class watcherClass() {
   return made;
 }
 
-void setWatched(id watcher, int descriptor, unsigned type, bool on) {
+void watchReadable(id watcher, int descriptor) {
   forEachMode([&](id mode) {
-    if (on) {
-      objc::send<void, "addEvent:type:watcher:forMode:">(currentRunLoop(), asData(descriptor), type, watcher, mode);
-    } else {
-      objc::send<void, "removeEvent:type:forMode:all:">(currentRunLoop(), asData(descriptor), type, mode,
-                                                        static_cast<BOOL>(1));
-    }
+    objc::send<void, "addEvent:type:watcher:forMode:">(currentRunLoop(), asData(descriptor), kReadable, watcher, mode);
   });
 }
 
@@ -84,15 +79,18 @@ TransferEngine::TransferEngine()
     : multi_((curl_global_init(CURL_GLOBAL_DEFAULT), curl_multi_init())),
       timer_(timerfd_create(CLOCK_MONOTONIC, TFD_NONBLOCK | TFD_CLOEXEC)),
       wake_(eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC)),
+      poller_(epoll_create1(EPOLL_CLOEXEC)),
       watcher_(objc::send<id, "new">(watcherClass())) {
-  if (multi_ == nullptr || timer_ < 0 || wake_ < 0) throw NetworkException("The transfer engine could not start.");
+  if (multi_ == nullptr || timer_ < 0 || wake_ < 0 || poller_ < 0)
+    throw NetworkException("The transfer engine could not start.");
   curl_multi_setopt(multiOf(multi_), CURLMOPT_SOCKETFUNCTION, &TransferEngine::socketChanged);
   curl_multi_setopt(multiOf(multi_), CURLMOPT_SOCKETDATA, this);
   curl_multi_setopt(multiOf(multi_), CURLMOPT_TIMERFUNCTION, &TransferEngine::timerChanged);
   curl_multi_setopt(multiOf(multi_), CURLMOPT_TIMERDATA, this);
+  watch(timer_, {true, false});
+  watch(wake_, {true, false});
   objc::AutoreleasePool pool;
-  setWatched(static_cast<id>(watcher_), timer_, kReadable, true);
-  setWatched(static_cast<id>(watcher_), wake_, kReadable, true);
+  watchReadable(static_cast<id>(watcher_), poller_);
 }
 
 void TransferEngine::add(Transfer& transfer) {
@@ -132,12 +130,24 @@ int TransferEngine::socketChanged(void*, int descriptor, int what, void* engine,
 
 int TransferEngine::timerChanged(void*, long milliseconds, void* engine) {
   auto& self = *static_cast<TransferEngine*>(engine);
-  itimerspec when{};
+  // The deadline in whole milliseconds of the monotonic clock; curl asks for the one the timer holds
+  // again as each transfer ends, and the timer is then left as it is.
+  std::int64_t deadline = kDisarmed;
   if (milliseconds > 0) {
-    when.it_value.tv_sec = milliseconds / 1000;
-    when.it_value.tv_nsec = (milliseconds % 1000) * 1000000L;
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    // Rounded up: the timer does not go off before curl asked.
+    deadline = static_cast<std::int64_t>(now.tv_sec) * 1000 + (now.tv_nsec + 999999) / 1000000 + milliseconds;
   }
-  timerfd_settime(self.timer_, 0, &when, nullptr);  // a zero value disarms
+  if (deadline != self.deadline_) {
+    itimerspec when{};  // a zero value disarms
+    if (deadline != kDisarmed) {
+      when.it_value.tv_sec = static_cast<time_t>(deadline / 1000);
+      when.it_value.tv_nsec = static_cast<long>(deadline % 1000) * 1000000L;
+    }
+    timerfd_settime(self.timer_, TFD_TIMER_ABSTIME, &when, nullptr);
+    self.deadline_ = deadline;
+  }
   // At once: a timerfd armed to expire at once cost some 20 us of CPU in a virtual machine (the
   // clock device programmed and its interrupt taken), a count on the eventfd under one.
   if (milliseconds == 0) {
@@ -148,29 +158,42 @@ int TransferEngine::timerChanged(void*, long milliseconds, void* engine) {
   return 0;
 }
 
-// Only the difference is applied: removing and adding a watcher again would drop an event
-// already polled for it.
 void TransferEngine::watch(int descriptor, Interest wanted) {
   Interest& current = sockets_[descriptor];
-  if (current.read != wanted.read) setWatched(static_cast<id>(watcher_), descriptor, kReadable, wanted.read);
-  if (current.write != wanted.write) setWatched(static_cast<id>(watcher_), descriptor, kWritable, wanted.write);
+  const bool watched = current.read || current.write;
   current = wanted;
-}
-
-void TransferEngine::descriptorReady(int descriptor, unsigned eventType) {
-  if (descriptor == timer_ || descriptor == wake_) {
-    std::uint64_t count;
-    while (read(descriptor, &count, sizeof count) > 0) {
-    }
-    act(CURL_SOCKET_TIMEOUT, 0);
-  } else {
-    act(descriptor, eventType == kWritable ? CURL_CSELECT_OUT : CURL_CSELECT_IN);
+  if (!wanted.read && !wanted.write) {
+    if (watched) epoll_ctl(poller_, EPOLL_CTL_DEL, descriptor, nullptr);
+    return;
   }
+  epoll_event event{};
+  event.events = (wanted.read ? EPOLLIN : 0U) | (wanted.write ? EPOLLOUT : 0U);
+  event.data.fd = descriptor;
+  // A descriptor closed and opened again under the same number left the set with its close.
+  if (epoll_ctl(poller_, watched ? EPOLL_CTL_MOD : EPOLL_CTL_ADD, descriptor, &event) != 0)
+    epoll_ctl(poller_, errno == ENOENT ? EPOLL_CTL_ADD : EPOLL_CTL_MOD, descriptor, &event);
 }
 
-void TransferEngine::act(int descriptor, int mask) {
+void TransferEngine::descriptorsReady() {
+  epoll_event events[kEventsPerPass];
+  const int ready = epoll_wait(poller_, events, kEventsPerPass, 0);
   int running = 0;
-  curl_multi_socket_action(multiOf(multi_), descriptor, mask, &running);
+  for (int index = 0; index < ready; ++index) {
+    const int descriptor = events[index].data.fd;
+    if (descriptor == timer_ || descriptor == wake_) {
+      std::uint64_t count;
+      while (read(descriptor, &count, sizeof count) > 0) {
+      }
+      if (descriptor == timer_) deadline_ = kDisarmed;  // it has gone off
+      curl_multi_socket_action(multiOf(multi_), CURL_SOCKET_TIMEOUT, 0, &running);
+      continue;
+    }
+    const std::uint32_t what = events[index].events;
+    // A hang-up or an error is read, as a poll reports it readable.
+    const int mask = ((what & (EPOLLIN | EPOLLHUP | EPOLLERR)) != 0 ? CURL_CSELECT_IN : 0) |
+                     ((what & EPOLLOUT) != 0 ? CURL_CSELECT_OUT : 0) | ((what & EPOLLERR) != 0 ? CURL_CSELECT_ERR : 0);
+    curl_multi_socket_action(multiOf(multi_), descriptor, mask, &running);
+  }
   collectFinished();
   dispatch();
 }
