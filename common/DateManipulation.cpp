@@ -1,6 +1,7 @@
 #include "common/DateManipulation.h"
 
 #include "common/DigitScan.h"
+#include "platform/framework/runtime/AsciiCase.h"
 #include "platform/framework/runtime/Exceptions.h"
 #include "platform/framework/runtime/TextFunctions.h"
 
@@ -56,7 +57,7 @@ int nameAt(const std::string& text, std::size_t at, std::string_view names) {
   char letters[3];
   for (std::size_t index = 0; index < 3; ++index) {
     const char c = text[at + index];
-    letters[index] = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+    letters[index] = ascii::lower(c);
   }
   for (std::size_t index = 0; index + 3 <= names.size(); index += 3)
     if (names[index] == letters[0] && names[index + 1] == letters[1] && names[index + 2] == letters[2])

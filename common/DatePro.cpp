@@ -1,8 +1,7 @@
 #include "common/DatePro.h"
 
-#include "common/DigitScan.h"
-#include "common/RegExExtensions.h"
 #include "platform/framework/runtime/Exceptions.h"
+#include "platform/framework/runtime/ISO8601.h"
 #include "platform/framework/runtime/TextFunctions.h"
 
 #include <algorithm>
@@ -34,49 +33,6 @@ std::string zoneText(double offset, const char* separator) {
          padded(static_cast<int>(minutes % 60), 2);
 }
 
-[[noreturn]] void unsupported() { throw UnsupportedFormatException(); }
-
-// The stored text holds years of four digits and zones of at most a day.
-constexpr int kLastYear = 9999;
-constexpr double kLongestOffset = 24;
-
-bool storableOffset(double hours) { return std::fabs(hours) <= kLongestOffset; }
-
-// The parts of a stamp "YYYY-MM-DD" ("T" | "t" | " ") "HH:MM" [":SS"] ["." digits] ("Z" | "z" |
-// ("+" | "-") "HH:MM"), read directly; false for any other text, which the general reader takes.
-struct Stamp {
-  std::string date, time;
-  bool west = false;
-  int hours = 0, minutes = 0;
-};
-
-bool readStamp(std::string_view text, Stamp& stamp) {
-  using DigitScan::Digits;
-  if (!DigitScan::StampStart(text)) return false;
-  std::size_t at = 16;
-  if (at < text.size() && text[at] == ':') {
-    if (!Digits(text, at + 1, 2)) return false;
-    at += 3;
-  }
-  stamp.date = text.substr(0, 10);
-  stamp.time = text.substr(11, at - 11);
-  if (at < text.size() && text[at] == '.') {
-    std::size_t digits = at + 1;
-    while (Digits(text, digits, 1)) ++digits;
-    if (digits == at + 1) return false;
-    at = digits;
-  }
-  const std::string_view zone = text.substr(at);
-  if (zone == "Z" || zone == "z") return true;
-  if (zone.size() != 6 || (zone[0] != '+' && zone[0] != '-') || !Digits(zone, 1, 2) || zone[3] != ':' ||
-      !Digits(zone, 4, 2))
-    return false;
-  stamp.west = zone[0] == '-';
-  stamp.hours = DigitScan::Number(zone, 1, 2);
-  stamp.minutes = DigitScan::Number(zone, 4, 2);
-  return true;
-}
-
 }  // namespace
 
 void DatePro::AddDays(int days) { TotalSeconds(TotalSeconds() + days * kSecondsPerDay); }
@@ -91,41 +47,9 @@ int DatePro::DaysFromNow() const {
 
 double DatePro::LocalGMTOffset() { return DatePro().GMTOffset(); }
 
-std::string DatePro::ISO8601() const {
-  const int year = Year();
-  const double offset = GMTOffset();
-  if (year < 0 || year > kLastYear || !storableOffset(offset))
-    throw UnsupportedFormatException("DatePro.ISO8601: no text for the year " + std::to_string(year) + " at offset " +
-                                     Str(offset));
-  std::string text = SQLDateTime();
-  text[10] = 'T';
-  text += offset == 0 ? "Z" : zoneText(offset, ":");
-  return text;
-}
+std::string DatePro::ISO8601() const { return iso8601::Text(*this, "DatePro.ISO8601"); }
 
-void DatePro::ISO8601(const std::string& written) {
-  if (Stamp stamp; readStamp(written, stamp)) return setStamp(stamp.date + " " + stamp.time, stamp.west, stamp.hours, stamp.minutes);
-  std::string text = Uppercase(written);
-  if (text.ends_with("Z00")) text = Chop(text, 2);
-  text = ReplaceAll(text, "Z", "+00:00");
-  auto given = [](const std::shared_ptr<RegExMatch>& match, int group) { return match->SubExpressionStartB(group) >= 0; };
-  auto part = [](const std::shared_ptr<RegExMatch>& match, int group) { return IntegerVal(match->SubExpressionString(group)); };
-  if (auto dateTime = RegExExtensions::MatchWhole(
-          text, R"((\d{4}-\d\d-\d\d)[T ](\d\d:\d\d(?::\d\d)?)(?:\.\d+)?([+-])(\d\d):(\d\d))")) {
-    setStamp(dateTime->SubExpressionString(1) + " " + dateTime->SubExpressionString(2),
-             dateTime->SubExpressionString(3) == "-", part(dateTime, 4), part(dateTime, 5));
-  } else if (auto dateOnly = RegExExtensions::MatchWhole(text, R"((\d{4})(?:-(\d\d?)(?:-(\d\d?))?)?)");
-             dateOnly && text.size() != 6) {
-    int year = part(dateOnly, 1);
-    int month = given(dateOnly, 2) ? part(dateOnly, 2) : Month();
-    if (month < 1 || month > 12) unsupported();
-    int day = given(dateOnly, 3) ? part(dateOnly, 3) : Day();
-    if (given(dateOnly, 3) && (day < 1 || day > daysInMonth(year, month))) unsupported();
-    setCalendarDate(year, month, day);
-  } else {
-    unsupported();
-  }
-}
+void DatePro::ISO8601(const std::string& text) { iso8601::Read(text, *this); }
 
 std::string DatePro::RFC2822() const {
   static const char* const days[] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
@@ -167,21 +91,6 @@ std::string DatePro::FileTimeStamp() const {
 double DatePro::UnixEpoch() const { return TotalSeconds() - kSecondsFrom1904To1970; }
 
 void DatePro::UnixEpoch(double seconds) { TotalSeconds(seconds + kSecondsFrom1904To1970); }
-
-std::string DatePro::Chop(const std::string& text, int count) {
-  std::int64_t kept = Len(text) - count;
-  return kept <= 0 ? "" : Left(text, kept);
-}
-
-void DatePro::setStamp(const std::string& dateTime, bool west, int hours, int minutes) {
-  double offset = (hours + minutes / 60.0) * (west ? -1 : 1);
-  if (minutes > 59 || !storableOffset(offset)) unsupported();
-  Date read(*this);
-  read.GMTOffset(offset);
-  read.SQLDateTime(dateTime);
-  GMTOffset(offset);
-  TotalSeconds(read.TotalSeconds());
-}
 
 void DatePro::setCalendarDate(int year, int month, int day) {
   Date read(year, month, std::min(day, daysInMonth(year, month)), Hour(), Minute(), Second(), GMTOffset());

@@ -64,10 +64,6 @@ class DatePro : public Date {
   void MediumDate(const std::string& text);
 
  private:
-  // The text without its last `count` characters; "" when it has no more than that.
-  static std::string Chop(const std::string& text, int count);
-  // "YYYY-MM-DD HH:MM[:SS]" at the offset of `hours` and `minutes` (west of GMT when `west`).
-  void setStamp(const std::string& dateTime, bool west, int hours, int minutes);
   // Year, month and day together, the time and offset kept; a day past the month's end is its last.
   void setCalendarDate(int year, int month, int day);
   void setClock(int hour, int minute, int second);

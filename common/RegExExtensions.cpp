@@ -1,5 +1,6 @@
 #include "common/RegExExtensions.h"
 
+#include "platform/framework/runtime/AsciiCase.h"
 #include "platform/framework/regex/RegEx.h"
 #include "platform/framework/runtime/TextFunctions.h"
 #include "platform/framework/runtime/Utf8.h"
@@ -78,7 +79,7 @@ bool isAsciiSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 bool withLineBreaks(std::string_view text, std::string& result) {
   std::size_t at = 0;
   for (std::size_t open = text.find('<'); open != std::string::npos; open = text.find('<', open + 1)) {
-    if (open + 2 >= text.size() || (text[open + 1] | 0x20) != 'b' || (text[open + 2] | 0x20) != 'r') continue;
+    if (open + 2 >= text.size() || ascii::lower(text[open + 1]) != 'b' || ascii::lower(text[open + 2]) != 'r') continue;
     std::size_t end = open + 3;
     while (end < text.size() && isAsciiSpace(text[end])) ++end;
     if (end < text.size() && text[end] == '/') ++end;
@@ -106,7 +107,7 @@ std::string withoutTags(std::string_view text) {
       if (commentEnd != std::string::npos) end = commentEnd + 3;
     }
     if (end == std::string::npos && open + 1 < text.size()) {
-      char first = static_cast<char>(text[open + 1] | 0x20);
+      char first = ascii::lower(text[open + 1]);
       if ((first >= 'a' && first <= 'z') || text[open + 1] == '/' || text[open + 1] == '!' || text[open + 1] == '?') {
         std::size_t stop = text.find_first_of("<>", open + 2);
         if (stop != std::string::npos && text[stop] == '>') end = stop + 1;

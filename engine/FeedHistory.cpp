@@ -7,6 +7,7 @@
 #include "common/DatePro.h"
 #include "common/Helpers.h"
 #include "common/StringLib.h"
+#include "platform/framework/runtime/AsciiCase.h"
 #include "platform/framework/runtime/Exceptions.h"
 #include "platform/framework/runtime/MD5Digest.h"
 #include "platform/framework/runtime/Utf8.h"
@@ -249,8 +250,8 @@ KeyDigest Digest(const Variant& key) {
   const std::string converted = held ? std::string() : key.StringValue();
   const std::string& text = held ? *held : converted;
   KeyDigest digest{};
-  auto nibble = [](char c) { return c <= '9' ? c - '0' : (c | 0x20) - 'a' + 10; };
-  auto isHex = [](char c) { return (c >= '0' && c <= '9') || ((c | 0x20) >= 'a' && (c | 0x20) <= 'f'); };
+  auto nibble = [](char c) { return c <= '9' ? c - '0' : ascii::lower(c) - 'a' + 10; };
+  auto isHex = [](char c) { return (c >= '0' && c <= '9') || (ascii::lower(c) >= 'a' && ascii::lower(c) <= 'f'); };
   if (text.size() == 32 && std::ranges::all_of(text, isHex)) {
     for (std::size_t at = 0; at < digest.size(); ++at)
       digest[at] = static_cast<char>(nibble(text[2 * at]) << 4 | nibble(text[2 * at + 1]));

@@ -5,6 +5,7 @@
 #include "common/Helpers.h"
 #include "common/RegExExtensions.h"
 #include "common/StringLib.h"
+#include "platform/framework/runtime/AsciiCase.h"
 #include "platform/framework/runtime/Exceptions.h"
 #include "platform/framework/xml/JSONItem.h"
 #include "platform/framework/runtime/MD5Digest.h"
@@ -37,15 +38,13 @@ std::size_t declarationEnd(const std::string& text) {
   return text.find("?>", start);
 }
 
-char lowerASCII(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
-bool sameLetter(char a, char b) { return lowerASCII(a) == lowerASCII(b); }
+bool sameLetter(char a, char b) { return ascii::lower(a) == ascii::lower(b); }
 
 // The byte position of `word` in `text`, ASCII letters compared ignoring case; npos when absent.
 std::size_t find(const std::string& text, const std::string& word) {
   if (word.empty()) return 0;
   const auto first = static_cast<unsigned char>(word[0]);
-  const std::string starts{lowerASCII(static_cast<char>(first)),
+  const std::string starts{ascii::lower(static_cast<char>(first)),
                            static_cast<char>(first >= 'a' && first <= 'z' ? first - 'a' + 'A' : first)};
   // A start that is no letter is found by the plain byte search.
   auto next = [&](std::size_t from) {

@@ -13,6 +13,7 @@
 #include "engine/FeedHistory.h"
 #include "engine/GurkSocket.h"
 #include "platform/framework/gui/Application.h"
+#include "platform/framework/runtime/AsciiCase.h"
 #include "platform/framework/runtime/Exceptions.h"
 #include "platform/framework/files/Opener.h"
 #include "platform/framework/files/PartialFile.h"
@@ -232,20 +233,18 @@ std::optional<std::filesystem::path> chosenTarget(const std::string& feedURL, co
   return found->second;
 }
 
-char asciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
 // Whether the text starts (ends) with `affix`, ASCII in lower case without "i", "k" or "s", in any
 // letter case as SameText compares: no other character folds to one of its letters, so valid
 // UTF-8 is compared byte by byte.
 bool startsWith(const std::string& text, std::string_view start) {
   if (!utf8::IsValid(text)) return SameText(Left(text, Len(std::string(start))), start);
   return text.size() >= start.size() &&
-         std::ranges::equal(start, std::string_view(text).substr(0, start.size()), {}, {}, asciiLower);
+         std::ranges::equal(start, std::string_view(text).substr(0, start.size()), {}, {}, ascii::lower);
 }
 bool endsWith(const std::string& text, std::string_view end) {
   if (!utf8::IsValid(text)) return SameText(Right(text, Len(std::string(end))), end);
   return text.size() >= end.size() &&
-         std::ranges::equal(end, std::string_view(text).substr(text.size() - end.size()), {}, {}, asciiLower);
+         std::ranges::equal(end, std::string_view(text).substr(text.size() - end.size()), {}, {}, ascii::lower);
 }
 
 bool setting(const std::string& key, bool defaultValue) {
@@ -350,11 +349,7 @@ std::shared_ptr<FolderItem> numbered(const FolderItem& folder, const std::string
 
 // A name in the form a listing of names is searched by: ASCII letters in lower case, so that a
 // folder that does not tell case apart finds its file of another case.
-std::string listed(std::string name) {
-  for (char& c : name)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  return name;
-}
+std::string listed(std::string name) { return ascii::lowered(std::move(name)); }
 
 // The names of the files in a folder, as listed() gives them; none when it cannot be read.
 std::optional<std::unordered_set<std::string>> namesIn(const FolderItem& folder) {

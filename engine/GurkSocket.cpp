@@ -126,40 +126,36 @@ void GurkSocket::Send(const std::string& method, const std::string& url, const s
 }
 
 void GurkSocket::Error(const RuntimeException& error) {
-  objc::guard([&] {
-    QueueLeaver leave([this] { RemoveFromQue(); });
-    // A file that cannot be written (a full disk) is no fault of the server's.
-    const bool causeHere = error.ErrorNumber() == kNotWritten || error.ErrorNumber() == Net::kErrorDiskFull;
-    if (!target_.empty() && causeHere) GurkCore::DownloadsUnwritable(target_.parent_path().string(), error.Message());
-    if (!target_.empty()) GurkCore::DownloadEnded(target_, false, causeHere);
-    Helpers::Log("GurkSocket.Error :: " + url_, error, Helpers::kDebug);
-    if (error.ErrorNumber() == kNotConnected && !shownNotConnected) {
-      shownNotConnected = true;
-      GurkCore::ShowMessage(error.Message());
-    }
-  });
+  QueueLeaver leave([this] { RemoveFromQue(); });
+  // A file that cannot be written (a full disk) is no fault of the server's.
+  const bool causeHere = error.ErrorNumber() == kNotWritten || error.ErrorNumber() == Net::kErrorDiskFull;
+  if (!target_.empty() && causeHere) GurkCore::DownloadsUnwritable(target_.parent_path().string(), error.Message());
+  if (!target_.empty()) GurkCore::DownloadEnded(target_, false, causeHere);
+  Helpers::Log("GurkSocket.Error :: " + url_, error, Helpers::kDebug);
+  if (error.ErrorNumber() == kNotConnected && !shownNotConnected) {
+    shownNotConnected = true;
+    GurkCore::ShowMessage(error.Message());
+  }
 }
 
 void GurkSocket::FileReceived(const std::string&, int status, const std::filesystem::path& file) {
-  objc::guard([&] {
-    std::error_code error;
-    const bool arrived = successful(status) && std::filesystem::is_regular_file(file, error);
-    // Renamed while the download still counts as pending, so that its record follows the new name.
-    const std::filesystem::path kept = arrived ? Typed(file) : file;
-    const bool copy = arrived && GurkCore::RemovedAsCopy(target_, kept);
-    GurkCore::DownloadEnded(target_, arrived);
-    if (!arrived) {
-      Helpers::Log("GurkSocket.FileReceived :: Failed to download " + url_ + " (HTTP status " +
-                       std::to_string(status) + ")",
-                   Helpers::kDebug);
-      return;
-    }
-    if (copy) return;
-    GurkCore::NotifyAdded(ItemTitle, kept.filename().string());
-    if (AppSettings::Prefs().Value("AutoOpen", false).BooleanValue() && isTorrent(kept) &&
-        !LaunchWithDefaultApplication(kept.string()))
-      Helpers::Log("GurkSocket.FileReceived :: Could not open " + kept.filename().string(), Helpers::kDebug);
-  });
+  std::error_code error;
+  const bool arrived = successful(status) && std::filesystem::is_regular_file(file, error);
+  // Renamed while the download still counts as pending, so that its record follows the new name.
+  const std::filesystem::path kept = arrived ? Typed(file) : file;
+  const bool copy = arrived && GurkCore::RemovedAsCopy(target_, kept);
+  GurkCore::DownloadEnded(target_, arrived);
+  if (!arrived) {
+    Helpers::Log("GurkSocket.FileReceived :: Failed to download " + url_ + " (HTTP status " +
+                     std::to_string(status) + ")",
+                 Helpers::kDebug);
+    return;
+  }
+  if (copy) return;
+  GurkCore::NotifyAdded(ItemTitle, kept.filename().string());
+  if (AppSettings::Prefs().Value("AutoOpen", false).BooleanValue() && isTorrent(kept) &&
+      !LaunchWithDefaultApplication(kept.string()))
+    Helpers::Log("GurkSocket.FileReceived :: Could not open " + kept.filename().string(), Helpers::kDebug);
 }
 
 std::filesystem::path GurkSocket::Typed(const std::filesystem::path& file) {
@@ -169,25 +165,23 @@ std::filesystem::path GurkSocket::Typed(const std::filesystem::path& file) {
 }
 
 void GurkSocket::PageReceived(const std::string&, int status, const std::string& content) {
-  objc::guard([&] {
-    const std::string feedURL = url_;
-    std::optional<std::string> malformed;
-    {
-      QueueLeaver leave([this] { RemoveFromQue(); });
-      if (!successful(status)) {
-        Helpers::Log("GurkSocket.PageReceived :: HTTP status " + std::to_string(status) + " for " + feedURL,
-                     Helpers::kDebug);
-        // The feed was checked, though its answer is no feed.
-        EngineApp::Current().UpdateLastChecked();
-        return;
-      }
-      // A quitting program reads no more pages: their feeds are checked at the next start.
-      if (quitting()) return;
-      malformed = ProcessPage(content);
-      if (page_) leave.Stay();
+  const std::string feedURL = url_;
+  std::optional<std::string> malformed;
+  {
+    QueueLeaver leave([this] { RemoveFromQue(); });
+    if (!successful(status)) {
+      Helpers::Log("GurkSocket.PageReceived :: HTTP status " + std::to_string(status) + " for " + feedURL,
+                   Helpers::kDebug);
+      // The feed was checked, though its answer is no feed.
+      EngineApp::Current().UpdateLastChecked();
+      return;
     }
-    if (malformed) showMalformedXML(feedURL, *malformed);
-  });
+    // A quitting program reads no more pages: their feeds are checked at the next start.
+    if (quitting()) return;
+    malformed = ProcessPage(content);
+    if (page_) leave.Stay();
+  }
+  if (malformed) showMalformedXML(feedURL, *malformed);
 }
 
 void GurkSocket::ReceiveProgress(std::int64_t bytesReceived, std::int64_t totalBytes, const std::string&) {

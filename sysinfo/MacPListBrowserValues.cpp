@@ -155,7 +155,8 @@ std::string MacPListBrowser::StringValue() const {
   if (auto block = sysinfo::objectOf<MemoryBlock>(zValue)) return block->ToString();
   try {
     return zValue.StringValue();
-  } catch (...) {
+  } catch (const TypeMismatchException&) {
+    // A value without a text form.
     return {};
   }
 }
@@ -169,7 +170,8 @@ std::shared_ptr<CoreFoundation::CFPropertyList> MacPListBrowser::CFPropertyListV
 std::string MacPListBrowser::PListStringValue() const {
   try {
     return CoreFoundation::XMLValue(CFPropertyListValue().get());
-  } catch (...) {
+  } catch (const RuntimeException&) {
+    // A value without a property-list form (TypeMismatchException) or a refused serialisation.
     return {};
   }
 }

@@ -142,15 +142,18 @@ void MacSystemProfiler::recoverHardware() {
   shared().zInitedShared = false;
   try {
     ConstructorShared();
-  } catch (...) {
-    // The accessor answers its empty value; the next read tries again.
+  } catch (const RuntimeException&) {
+    // A failed run or reading of the tools: the accessor answers its empty value; the next read
+    // tries again.
   }
 }
 
 std::string MacSystemProfiler::hardwareText(const std::string& key) {
   try {
     return pGetHardwareValue(key).StringValue();
-  } catch (...) {
+  } catch (const RuntimeException&) {
+    // No overview (NilObjectException), the key absent (KeyNotFoundException), a value without
+    // text (TypeMismatchException) or a failed gathering.
     recoverHardware();
     return {};
   }
@@ -159,7 +162,8 @@ std::string MacSystemProfiler::hardwareText(const std::string& key) {
 Variant MacSystemProfiler::hardwareVariant(const std::string& key) {
   try {
     return pGetHardwareValue(key);
-  } catch (...) {
+  } catch (const RuntimeException&) {
+    // No overview, the key absent or a failed gathering.
     recoverHardware();
     return {};
   }
@@ -320,7 +324,8 @@ bool MacSystemProfiler::SelfTestShared() {
     v = SW_UserNameLong();
     v = SW_UserNameShort();
     return true;
-  } catch (...) {
+  } catch (const RuntimeException&) {
+    // A fact the tools could not give.
     return false;
   }
 }

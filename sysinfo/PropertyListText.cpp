@@ -1,5 +1,7 @@
 #include "sysinfo/PropertyListText.h"
 
+#include "platform/framework/runtime/AsciiCase.h"
+
 #include <algorithm>
 #include <cctype>
 
@@ -9,7 +11,7 @@ namespace {
 
 std::size_t findIgnoringCase(const std::string& text, const std::string& marker) {
   auto at = std::search(text.begin(), text.end(), marker.begin(), marker.end(), [](char a, char b) {
-    return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+    return ascii::lower(a) == ascii::lower(b);
   });
   return at == text.end() ? std::string::npos : static_cast<std::size_t>(at - text.begin());
 }

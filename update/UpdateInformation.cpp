@@ -1,5 +1,6 @@
 #include "update/UpdateInformation.h"
 
+#include "platform/framework/runtime/AsciiCase.h"
 #include "platform/framework/runtime/Dictionary.h"
 #include "platform/framework/runtime/Exceptions.h"
 #include "platform/framework/xml/JSONItem.h"
@@ -152,7 +153,7 @@ std::shared_ptr<BinaryInformation> UpdateInformation::PlatformBinarySameBitness(
 int UpdateInformation::StageCode() const {
   const auto letter = Version.find_first_of("dabDAB");
   if (letter == std::string::npos) return 3;
-  switch (Version[letter] | 0x20) {
+  switch (ascii::lower(Version[letter])) {
     case 'd': return 0;
     case 'a': return 1;
     default: return 2;

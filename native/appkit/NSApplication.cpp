@@ -9,8 +9,8 @@
 #include "native/core/ClassNames.h"
 #include "native/core/Frameworks.h"
 #include "native/core/SystemVersion.h"
+#include "native/core/Wrapping.h"
 #include "native/corefoundation/CFArray.h"
-#include "native/foundation/Arguments.h"
 #include "native/foundation/NSArray.h"
 #include "native/foundation/NSDate.h"
 #include "native/foundation/NSDictionary.h"
@@ -129,8 +129,8 @@ std::shared_ptr<NSWindow> NSApplication::ModalWindow() const {
 std::shared_ptr<NSEvent> NSApplication::NextEvent(std::uint64_t mask, const std::shared_ptr<NSDate>& expiration,
                                                   const std::shared_ptr<NSString>& mode, bool dequeue) {
   // GNUstep asserts on a nil mode in its run loop: a wrapper of nil is refused as Nil is.
-  ::id until = requiredId(expiration, "NextEvent: the expiration is Nil");
-  ::id inMode = requiredId(mode, "NextEvent: the mode is Nil");
+  ::id until = nonNilIdOf(expiration, "NextEvent: the expiration is Nil");
+  ::id inMode = nonNilIdOf(mode, "NextEvent: the mode is Nil");
   return wrapAlways<NSEvent>(sendIfAnswered<::id, "nextEventMatchingMask:untilDate:inMode:dequeue:">(
       Id(), mask, until, inMode, static_cast<BOOL>(dequeue)));
 }

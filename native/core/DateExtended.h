@@ -18,10 +18,10 @@ class DateExtended : public Date {
   // YYYY-MM-DDTHH:MM:SS and the zone: "Z" at offset 0, else +HH:MM or -HH:MM. A year outside 0 to
   // 9999 or an offset beyond 24 hours has no such text: UnsupportedFormatException.
   std::string ISO8601() const;
-  // A year (YYYY), a year and month (YYYY-MM) or a date (YYYY-M-D, Y-MM-DD ...) sets only those
-  // fields; a date and time (T or a blank between, fractions of a second ignored) sets the
-  // moment, with the zone given as Z, +HH:MM, -HH:MM, +HHMM or -HHMM of at most 24 hours. Other
-  // texts raise UnsupportedFormatException.
+  // The forms of iso8601::Read: a year (YYYY), a year and month (YYYY-MM) or a date (YYYY-M-D)
+  // sets only those fields; a date and time (T or a blank between, fractions of a second ignored)
+  // sets the moment, with the zone given as Z, +HH:MM or -HH:MM of at most 24 hours. Other texts
+  // raise UnsupportedFormatException.
   void ISO8601(const std::string& text);
   // For example "Sun, 5 Mar 2017 14:07:09 +0100".
   std::string RFC2822() const;
@@ -43,8 +43,6 @@ class DateExtended : public Date {
   void UnixEpoch(double seconds);
 
  private:
-  // `text` without its last `count` characters; empty when it has no more than that.
-  static std::string Chop(const std::string& text, std::int64_t count);
   // Takes the moment and offset of a date worked on in place of this one.
   void adopt(const Date& result);
 };

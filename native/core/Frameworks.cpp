@@ -6,6 +6,7 @@
 #include "native/corefoundation/CFBundle.h"
 #include "native/corefoundation/CFString.h"
 #include "native/corefoundation/CFURL.h"
+#include "platform/framework/runtime/AsciiCase.h"
 #include "platform/framework/runtime/SymbolRegistry.h"
 #include "platform/objc/Message.h"
 #include "platform/objc/Strings.h"
@@ -23,13 +24,8 @@ constexpr unsigned long libraryDirectory = 5;
 constexpr unsigned long allDomains = 65535;
 const std::string suffix = ".framework";
 
-std::string lowered(std::string text) {
-  for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return text;
-}
-
 bool endsWithSuffix(const std::string& name) {
-  return name.size() >= suffix.size() && lowered(name.substr(name.size() - suffix.size())) == suffix;
+  return name.size() >= suffix.size() && ascii::lowered(name.substr(name.size() - suffix.size())) == suffix;
 }
 
 std::vector<std::shared_ptr<CoreFoundation::CFBundle>>& loaded() {
@@ -81,7 +77,7 @@ std::shared_ptr<CoreFoundation::CFBundle> LoadFramework(const std::string& name,
 }
 
 void RequireFramework(const std::string& name) {
-  const std::string folder = lowered(name).find(suffix) != std::string::npos ? name : name + suffix;
+  const std::string folder = ascii::lowered(name).find(suffix) != std::string::npos ? name : name + suffix;
   if (SymbolRegistry::IsKnownLibrary(folder)) return;
   for (const auto& bundle : loaded())
     if (strcasecmp(bundle->FolderItemValue().filename().c_str(), folder.c_str()) == 0) return;

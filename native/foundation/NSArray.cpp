@@ -2,8 +2,8 @@
 
 #include "native/core/ClassNames.h"
 #include "native/core/WrapperFactory.h"
+#include "native/core/Wrapping.h"
 #include "native/corefoundation/CFArray.h"
-#include "native/foundation/Arguments.h"
 #include "native/foundation/FoundationWrappers.h"
 #include "native/foundation/NSMutableArray.h"
 #include "native/foundation/NSMutableIndexSet.h"
@@ -20,7 +20,7 @@ namespace Cocoa {
 namespace {
 
 std::vector<::id> references(const std::vector<std::shared_ptr<NSObject>>& objects) {
-  return requiredIds(objects, "NSArray: an element is Nil");
+  return nonNilIdsOf(objects, "NSArray: an element is Nil");
 }
 
 ::id arrayOf(const std::vector<std::shared_ptr<NSObject>>& objects) {
@@ -80,12 +80,12 @@ NSArray::NSArray(const std::vector<std::string>& texts) : NSObject(arrayOfTexts(
 
 NSArray::NSArray(const std::shared_ptr<NSArray>& other)
     : NSObject(objc::send<::id, "initWithArray:">(Allocate("NSArray"),
-                                                  requiredId(other, "NSArray.Constructor: NSArray argument cannot be nil.")),
+                                                  nonNilIdOf(other, "NSArray.Constructor: NSArray argument cannot be nil.")),
                true) {}
 
 NSArray::NSArray(const std::shared_ptr<NSArray>& other, bool copyItems)
     : NSObject(objc::send<::id, "initWithArray:copyItems:">(
-                   Allocate("NSArray"), requiredId(other, "NSArray.Constructor: NSArray argument cannot be nil."),
+                   Allocate("NSArray"), nonNilIdOf(other, "NSArray.Constructor: NSArray argument cannot be nil."),
                    static_cast<BOOL>(copyItems)),
                true) {}
 
@@ -95,26 +95,26 @@ NSArray::NSArray(const std::filesystem::path& file)
                true) {}
 
 NSArray::NSArray(const URLArgument& url)
-    : NSObject(initialisedWithContentsOf("NSArray", requiredId(url.url, "NSArray.Constructor: NSURL argument cannot be nil.")),
+    : NSObject(initialisedWithContentsOf("NSArray", nonNilIdOf(url.url, "NSArray.Constructor: NSURL argument cannot be nil.")),
                true) {}
 
 NSArray::NSArray(const std::shared_ptr<CoreFoundation::CFArray>& array) : NSObject(referenceOf(array), false) {}
 
-std::shared_ptr<NSArray> NSArray::Create() { return retainedOrNil<NSArray>(objc::send<::id, "array">(ClassRef())); }
+std::shared_ptr<NSArray> NSArray::Create() { return wrapOrNil<NSArray>(objc::send<::id, "array">(ClassRef())); }
 
 std::shared_ptr<NSArray> NSArray::CreateWithObjects(const std::vector<std::shared_ptr<NSObject>>& objects) {
   if (objects.empty()) return nullptr;
   const std::vector<::id> ids = references(objects);
-  return retainedOrNil<NSArray>(objc::send<::id, "arrayWithObjects:count:">(ClassRef(), ids.data(), ids.size()));
+  return wrapOrNil<NSArray>(objc::send<::id, "arrayWithObjects:count:">(ClassRef(), ids.data(), ids.size()));
 }
 
 std::shared_ptr<NSArray> NSArray::CreateWithObject(const std::shared_ptr<NSObject>& object) {
-  if (optionalId(object) == nullptr) return nullptr;
-  return retainedOrNil<NSArray>(objc::send<::id, "arrayWithObject:">(ClassRef(), object->Id()));
+  if (idOf(object) == nullptr) return nullptr;
+  return wrapOrNil<NSArray>(objc::send<::id, "arrayWithObject:">(ClassRef(), object->Id()));
 }
 
 std::shared_ptr<NSArray> NSArray::CreateWithArray(const std::shared_ptr<NSArray>& other) {
-  return retainedOrNil<NSArray>(objc::send<::id, "arrayWithArray:">(ClassRef(), optionalId(other)));
+  return wrapOrNil<NSArray>(objc::send<::id, "arrayWithArray:">(ClassRef(), idOf(other)));
 }
 
 std::shared_ptr<NSArray> NSArray::CreateFromArrayOfStrings(const std::vector<std::string>& texts) {
@@ -132,18 +132,18 @@ std::shared_ptr<NSArray> NSArray::CreateFromObjectsArray(const Variant& value) {
 
 std::shared_ptr<NSArray> NSArray::CreateFromNSArray(const std::shared_ptr<NSArray>& array,
                                                      const std::shared_ptr<NSObject>& indexes) {
-  ::id source = requiredId(array);
-  return retainedOrNil<NSArray>(objc::send<::id, "objectsAtIndexes:">(source, requiredId(indexes)));
+  ::id source = nonNilIdOf(array);
+  return wrapOrNil<NSArray>(objc::send<::id, "objectsAtIndexes:">(source, nonNilIdOf(indexes)));
 }
 
 std::shared_ptr<NSArray> NSArray::CreateWithURL(const std::shared_ptr<NSObject>& url) {
-  if (optionalId(url) == nullptr) return nullptr;
-  return retainedOrNil<NSArray>(objc::send<::id, "arrayWithContentsOfURL:">(ClassRef(), url->Id()));
+  if (idOf(url) == nullptr) return nullptr;
+  return wrapOrNil<NSArray>(objc::send<::id, "arrayWithContentsOfURL:">(ClassRef(), url->Id()));
 }
 
 std::shared_ptr<NSArray> NSArray::CreateWithFile(const std::filesystem::path& file) {
   if (file.empty()) return nullptr;
-  return retainedOrNil<NSArray>(objc::send<::id, "arrayWithContentsOfFile:">(ClassRef(), objc::string(file.string())));
+  return wrapOrNil<NSArray>(objc::send<::id, "arrayWithContentsOfFile:">(ClassRef(), objc::string(file.string())));
 }
 
 std::uint64_t NSArray::Count() const { return objc::send<unsigned long, "count">(Id()); }
@@ -164,30 +164,30 @@ Variant NSArray::NSValue(std::int64_t index) const {
 ::id NSArray::LastValue() const { return objc::send<::id, "lastObject">(Id()); }
 
 bool NSArray::ContainsObject(const std::shared_ptr<NSObject>& object) const {
-  ::id reference = requiredId(object, "NSArray.ContainsObject: NSObject argument cannot be nil.");
+  ::id reference = nonNilIdOf(object, "NSArray.ContainsObject: NSObject argument cannot be nil.");
   return objc::send<BOOL, "containsObject:">(Id(), reference) != 0;
 }
 
 std::uint32_t NSArray::IndexOf(const std::shared_ptr<NSObject>& object) const {
-  return low32(objc::send<unsigned long, "indexOfObject:">(Id(), optionalId(object)));
+  return low32(objc::send<unsigned long, "indexOfObject:">(Id(), idOf(object)));
 }
 
 std::uint32_t NSArray::IndexOf(const std::shared_ptr<NSObject>& object, NSRange range) const {
   // GNUstep calls the equality of a nil object through a null pointer: nil is in no array.
-  if (optionalId(object) == nullptr) return low32(std::numeric_limits<std::int64_t>::max());
-  return low32(objc::send<unsigned long, "indexOfObject:inRange:">(Id(), optionalId(object), range));
+  if (idOf(object) == nullptr) return low32(std::numeric_limits<std::int64_t>::max());
+  return low32(objc::send<unsigned long, "indexOfObject:inRange:">(Id(), idOf(object), range));
 }
 
 std::uint32_t NSArray::IndexOfObjectIdentical(const std::shared_ptr<NSObject>& object) const {
-  return low32(objc::send<unsigned long, "indexOfObjectIdenticalTo:">(Id(), optionalId(object)));
+  return low32(objc::send<unsigned long, "indexOfObjectIdenticalTo:">(Id(), idOf(object)));
 }
 
 std::uint32_t NSArray::IndexOfObjectIdentical(const std::shared_ptr<NSObject>& object, NSRange range) const {
-  return low32(objc::send<unsigned long, "indexOfObjectIdenticalTo:inRange:">(Id(), optionalId(object), range));
+  return low32(objc::send<unsigned long, "indexOfObjectIdenticalTo:inRange:">(Id(), idOf(object), range));
 }
 
 bool NSArray::IsEqual(const std::shared_ptr<NSArray>& other) const {
-  return objc::send<BOOL, "isEqualToArray:">(Id(), optionalId(other)) != 0;
+  return objc::send<BOOL, "isEqualToArray:">(Id(), idOf(other)) != 0;
 }
 
 std::string NSArray::Join(const std::string& separator) const {
@@ -195,21 +195,21 @@ std::string NSArray::Join(const std::string& separator) const {
 }
 
 std::shared_ptr<NSArray> NSArray::ArrayByAddingObject(const std::shared_ptr<NSObject>& object) const {
-  return retainedOrNil<NSArray>(objc::send<::id, "arrayByAddingObject:">(Id(), optionalId(object)));
+  return wrapOrNil<NSArray>(objc::send<::id, "arrayByAddingObject:">(Id(), idOf(object)));
 }
 
 std::shared_ptr<NSArray> NSArray::ArrayByAddingObjectsFromArray(const std::shared_ptr<NSArray>& other) const {
-  return retainedOrNil<NSArray>(objc::send<::id, "arrayByAddingObjectsFromArray:">(Id(), optionalId(other)));
+  return wrapOrNil<NSArray>(objc::send<::id, "arrayByAddingObjectsFromArray:">(Id(), idOf(other)));
 }
 
 std::shared_ptr<NSArray> NSArray::Subarray(NSRange range) const {
-  return retainedOrNil<NSArray>(objc::send<::id, "subarrayWithRange:">(Id(), range));
+  return wrapOrNil<NSArray>(objc::send<::id, "subarrayWithRange:">(Id(), range));
 }
 
 std::shared_ptr<NSArray> NSArray::Values(const std::vector<std::uint32_t>& indexes) const {
   NSMutableIndexSet set;
   for (std::uint32_t index : indexes) set.Add(static_cast<std::int64_t>(index));
-  return retainedOrNil<NSArray>(objc::send<::id, "objectsAtIndexes:">(Id(), set.Id()));
+  return wrapOrNil<NSArray>(objc::send<::id, "objectsAtIndexes:">(Id(), set.Id()));
 }
 
 std::shared_ptr<NSArray> NSArray::Copy() const { return std::make_shared<NSArray>(Copy_(), true); }
@@ -221,7 +221,7 @@ std::shared_ptr<NSEnumerator> NSArray::Enumerator() const {
 }
 
 std::shared_ptr<NSEnumerator> NSArray::ReverseEnumerator() const {
-  return retainedOrNil<NSEnumerator>(objc::send<::id, "reverseObjectEnumerator">(Id()));
+  return wrapOrNil<NSEnumerator>(objc::send<::id, "reverseObjectEnumerator">(Id()));
 }
 
 std::vector<std::string> NSArray::StringValues() const {
@@ -252,7 +252,7 @@ bool NSArray::Write(const std::filesystem::path& file, bool atomically) const {
 }
 
 bool NSArray::Write(const std::shared_ptr<NSObject>& url, bool atomically) const {
-  return objc::send<BOOL, "writeToURL:atomically:">(Id(), optionalId(url), static_cast<BOOL>(atomically)) != 0;
+  return objc::send<BOOL, "writeToURL:atomically:">(Id(), idOf(url), static_cast<BOOL>(atomically)) != 0;
 }
 
 NSArray::operator std::vector<std::string>() const {

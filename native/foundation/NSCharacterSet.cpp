@@ -1,7 +1,7 @@
 #include "native/foundation/NSCharacterSet.h"
 
 #include "native/core/ClassNames.h"
-#include "native/foundation/Arguments.h"
+#include "native/core/Wrapping.h"
 #include "native/foundation/NSMutableCharacterSet.h"
 #include "platform/framework/runtime/TextEncoding.h"
 #include "platform/framework/runtime/TextFunctions.h"
@@ -13,7 +13,7 @@ namespace Cocoa {
 
 namespace {
 
-std::shared_ptr<NSCharacterSet> wrapped(::id set) { return retainedOrNil<NSCharacterSet>(set); }
+std::shared_ptr<NSCharacterSet> wrapped(::id set) { return wrapOrNil<NSCharacterSet>(set); }
 
 template <objc::Name S>
 std::shared_ptr<NSCharacterSet> standard() {
@@ -44,7 +44,7 @@ std::shared_ptr<NSCharacterSet> NSCharacterSet::WhitespaceAndNewlineCharacterSet
 std::shared_ptr<NSCharacterSet> NSCharacterSet::WhitespaceCharacterSet() { return standard<"whitespaceCharacterSet">(); }
 
 std::shared_ptr<NSCharacterSet> NSCharacterSet::CharacterSetWithBitmapRepresentation(const std::shared_ptr<NSData>& bitmap) {
-  return wrapped(objc::send<::id, "characterSetWithBitmapRepresentation:">(ClassRef(), optionalId(bitmap)));
+  return wrapped(objc::send<::id, "characterSetWithBitmapRepresentation:">(ClassRef(), idOf(bitmap)));
 }
 
 std::shared_ptr<NSCharacterSet> NSCharacterSet::CharacterSetWithRange(NSRange range) {
@@ -77,7 +77,7 @@ std::string NSCharacterSet::AllowedCharacters() const {
 }
 
 std::shared_ptr<NSData> NSCharacterSet::BitmapRepresentation() const {
-  return retainedOrNil<NSData>(objc::send<::id, "bitmapRepresentation">(Id()));
+  return wrapOrNil<NSData>(objc::send<::id, "bitmapRepresentation">(Id()));
 }
 
 bool NSCharacterSet::CharacterIsMember(const std::string& character) const {
@@ -94,7 +94,7 @@ bool NSCharacterSet::HasMemberInPlane(std::uint8_t plane) const {
 std::shared_ptr<NSCharacterSet> NSCharacterSet::InvertedSet() const { return wrapped(objc::send<::id, "invertedSet">(Id())); }
 
 bool NSCharacterSet::IsSupersetOfSet(const std::shared_ptr<NSCharacterSet>& other) const {
-  return objc::send<BOOL, "isSupersetOfSet:">(Id(), optionalId(other)) != 0;
+  return objc::send<BOOL, "isSupersetOfSet:">(Id(), idOf(other)) != 0;
 }
 
 bool NSCharacterSet::LongCharacterIsMember(std::uint32_t codePoint) const {

@@ -1,6 +1,6 @@
 #include "native/foundation/NSData.h"
 
-#include "native/foundation/Arguments.h"
+#include "native/core/Wrapping.h"
 #include "platform/objc/Strings.h"
 
 namespace Cocoa {
@@ -45,7 +45,7 @@ namespace {
 // The reference of a data wrapper; GNUstep copies the length of any object, a string's too, where
 // the other wrappers' natives raise for an object of another class.
 ::id requiredData(const std::shared_ptr<NSData>& other) {
-  ::id data = requiredId(other);
+  ::id data = nonNilIdOf(other);
   if (objc::send<BOOL, "isKindOfClass:">(data, objc::cls<"NSData">()) == 0)
     throw InvalidArgumentException("NSData.Constructor: the argument holds no data but a " +
                                    std::string(object_getClassName(data)));
@@ -64,26 +64,26 @@ NSData::NSData(const std::filesystem::path& file)
 
 NSData::NSData(const URLArgument& url) : NSObject(initialisedWithContentsOf("NSData", presentURL(url)), true) {}
 
-std::shared_ptr<NSData> NSData::Create() { return retainedOrNil<NSData>(objc::send<::id, "data">(ClassRef())); }
+std::shared_ptr<NSData> NSData::Create() { return wrapOrNil<NSData>(objc::send<::id, "data">(ClassRef())); }
 
 std::shared_ptr<NSData> NSData::CreateWithData(const std::shared_ptr<NSData>& other) {
-  if (optionalId(other) == nullptr) return nullptr;
-  return retainedOrNil<NSData>(objc::send<::id, "dataWithData:">(ClassRef(), other->Id()));
+  if (idOf(other) == nullptr) return nullptr;
+  return wrapOrNil<NSData>(objc::send<::id, "dataWithData:">(ClassRef(), other->Id()));
 }
 
 std::shared_ptr<NSData> NSData::CreateWithFile(const std::filesystem::path& file) {
-  return retainedOrNil<NSData>(objc::send<::id, "dataWithContentsOfFile:">(ClassRef(), objc::string(file.string())));
+  return wrapOrNil<NSData>(objc::send<::id, "dataWithContentsOfFile:">(ClassRef(), objc::string(file.string())));
 }
 
 std::shared_ptr<NSData> NSData::CreateWithURL(const std::shared_ptr<NSObject>& url) {
-  if (optionalId(url) == nullptr) return nullptr;
-  return retainedOrNil<NSData>(objc::send<::id, "dataWithContentsOfURL:">(ClassRef(), url->Id()));
+  if (idOf(url) == nullptr) return nullptr;
+  return wrapOrNil<NSData>(objc::send<::id, "dataWithContentsOfURL:">(ClassRef(), url->Id()));
 }
 
 std::shared_ptr<NSData> NSData::CreateWithMemoryBlock(const std::shared_ptr<MemoryBlock>& block, std::uint32_t length) {
   if (!block) return nullptr;
   const unsigned long count = checkedLength(*block, length);
-  return retainedOrNil<NSData>(
+  return wrapOrNil<NSData>(
       objc::send<::id, "dataWithBytes:length:">(ClassRef(), static_cast<const void*>(block->Data()), count));
 }
 
@@ -111,17 +111,17 @@ std::shared_ptr<MemoryBlock> NSData::Data(std::uint64_t count) const {
 }
 
 bool NSData::IsEqual(const std::shared_ptr<NSData>& other) const {
-  return objc::send<BOOL, "isEqualToData:">(Id(), optionalId(other)) != 0;
+  return objc::send<BOOL, "isEqualToData:">(Id(), idOf(other)) != 0;
 }
 
 NSRange NSData::RangeOfData(const std::shared_ptr<NSData>& find, std::uint32_t options, NSRange range) const {
-  return objc::send<NSRange, "rangeOfData:options:range:">(Id(), optionalId(find), static_cast<unsigned long>(options), range);
+  return objc::send<NSRange, "rangeOfData:options:range:">(Id(), idOf(find), static_cast<unsigned long>(options), range);
 }
 
 std::string NSData::StringValue() const { return Data()->ToString(); }
 
 std::shared_ptr<NSData> NSData::Subdata(NSRange range) const {
-  return retainedOrNil<NSData>(objc::send<::id, "subdataWithRange:">(Id(), range));
+  return wrapOrNil<NSData>(objc::send<::id, "subdataWithRange:">(Id(), range));
 }
 
 bool NSData::WriteToFile(const std::filesystem::path& file, bool atomically) const {
@@ -129,7 +129,7 @@ bool NSData::WriteToFile(const std::filesystem::path& file, bool atomically) con
 }
 
 bool NSData::WriteToURL(const std::shared_ptr<NSObject>& url, bool atomically) const {
-  if (optionalId(url) == nullptr) return false;
+  if (idOf(url) == nullptr) return false;
   return objc::send<BOOL, "writeToURL:atomically:">(Id(), url->Id(), static_cast<BOOL>(atomically)) != 0;
 }
 

@@ -1,7 +1,7 @@
 #include "native/foundation/NSDate.h"
 
 #include "native/core/ClassNames.h"
-#include "native/foundation/Arguments.h"
+#include "native/core/Wrapping.h"
 #include "native/foundation/NSDictionary.h"
 #include "native/foundation/NSLocale.h"
 #include "native/foundation/NSTimeZone.h"
@@ -35,52 +35,52 @@ NSDate::NSDate(double secondsFromNow)
     : NSObject(objc::send<::id, "initWithTimeIntervalSinceNow:">(Allocate("NSDate"), secondsFromNow), true) {}
 
 NSDate::NSDate(double seconds, const std::shared_ptr<NSDate>& since)
-    : NSObject(objc::send<::id, "initWithTimeInterval:sinceDate:">(Allocate("NSDate"), seconds, optionalId(since)), true) {}
+    : NSObject(objc::send<::id, "initWithTimeInterval:sinceDate:">(Allocate("NSDate"), seconds, idOf(since)), true) {}
 
 std::shared_ptr<NSDate> NSDate::Now() {
   return std::make_shared<NSDate>(objc::send<::id, "date">(NSClassFromString("NSDate")), false);
 }
 
 std::shared_ptr<NSDate> NSDate::DateSince1970(double seconds) {
-  return retainedOrNil<NSDate>(objc::send<::id, "dateWithTimeIntervalSince1970:">(ClassRef(), seconds));
+  return wrapOrNil<NSDate>(objc::send<::id, "dateWithTimeIntervalSince1970:">(ClassRef(), seconds));
 }
 
 std::shared_ptr<NSDate> NSDate::DateSinceNow(double seconds) {
-  return retainedOrNil<NSDate>(objc::send<::id, "dateWithTimeIntervalSinceNow:">(ClassRef(), seconds));
+  return wrapOrNil<NSDate>(objc::send<::id, "dateWithTimeIntervalSinceNow:">(ClassRef(), seconds));
 }
 
 std::shared_ptr<NSDate> NSDate::DateSinceReference(double seconds) {
-  return retainedOrNil<NSDate>(objc::send<::id, "dateWithTimeIntervalSinceReferenceDate:">(ClassRef(), seconds));
+  return wrapOrNil<NSDate>(objc::send<::id, "dateWithTimeIntervalSinceReferenceDate:">(ClassRef(), seconds));
 }
 
 std::shared_ptr<NSDate> NSDate::DateSince(double seconds, const std::shared_ptr<NSDate>& since) {
-  return retainedOrNil<NSDate>(objc::send<::id, "dateWithTimeInterval:sinceDate:">(ClassRef(), seconds, optionalId(since)));
+  return wrapOrNil<NSDate>(objc::send<::id, "dateWithTimeInterval:sinceDate:">(ClassRef(), seconds, idOf(since)));
 }
 
-std::shared_ptr<NSDate> NSDate::DistantFuture() { return retainedOrNil<NSDate>(objc::send<::id, "distantFuture">(ClassRef())); }
+std::shared_ptr<NSDate> NSDate::DistantFuture() { return wrapOrNil<NSDate>(objc::send<::id, "distantFuture">(ClassRef())); }
 
-std::shared_ptr<NSDate> NSDate::DistantPast() { return retainedOrNil<NSDate>(objc::send<::id, "distantPast">(ClassRef())); }
+std::shared_ptr<NSDate> NSDate::DistantPast() { return wrapOrNil<NSDate>(objc::send<::id, "distantPast">(ClassRef())); }
 
 std::shared_ptr<NSDate> NSDate::AddTimeInterval(double seconds) const {
-  return retainedOrNil<NSDate>(objc::send<::id, "dateByAddingTimeInterval:">(Id(), seconds));
+  return wrapOrNil<NSDate>(objc::send<::id, "dateByAddingTimeInterval:">(Id(), seconds));
 }
 
 std::int64_t NSDate::Compare(const std::shared_ptr<NSDate>& other) const {
-  return objc::send<long, "compare:">(Id(), optionalId(other));
+  return objc::send<long, "compare:">(Id(), idOf(other));
 }
 
 std::string NSDate::Description(const std::shared_ptr<NSLocale>& locale) const {
-  return objc::text(objc::send<::id, "descriptionWithLocale:">(Id(), optionalId(locale)));
+  return objc::text(objc::send<::id, "descriptionWithLocale:">(Id(), idOf(locale)));
 }
 
 std::string NSDate::Description(const std::string& calendarFormat, const std::shared_ptr<NSTimeZone>& zone,
                                 const std::shared_ptr<NSDictionary>& localeDictionary) const {
   return objc::text(objc::send<::id, "descriptionWithCalendarFormat:timeZone:locale:">(
-      Id(), objc::string(calendarFormat), optionalId(zone), optionalId(localeDictionary)));
+      Id(), objc::string(calendarFormat), idOf(zone), idOf(localeDictionary)));
 }
 
 std::shared_ptr<NSDate> NSDate::either(SEL pick, const std::shared_ptr<NSDate>& other) const {
-  ::id picked = objc::send<::id>(Id(), pick, optionalId(other));
+  ::id picked = objc::send<::id>(Id(), pick, idOf(other));
   if (picked == nullptr) return nullptr;
   if (picked != Id()) return other;
   return std::const_pointer_cast<NSDate>(std::static_pointer_cast<const NSDate>(weak_from_this().lock()));
@@ -95,13 +95,13 @@ std::shared_ptr<NSDate> NSDate::later(const std::shared_ptr<NSDate>& other) cons
 }
 
 bool NSDate::IsEqual(const std::shared_ptr<NSDate>& other) const {
-  return objc::send<BOOL, "isEqualToDate:">(Id(), optionalId(other)) != 0;
+  return objc::send<BOOL, "isEqualToDate:">(Id(), idOf(other)) != 0;
 }
 
 double NSDate::TimeInterval() const { return objc::send<double, "timeIntervalSinceNow">(Id()); }
 
 double NSDate::TimeInterval(const std::shared_ptr<NSDate>& other) const {
-  return objc::send<double, "timeIntervalSinceDate:">(Id(), optionalId(other));
+  return objc::send<double, "timeIntervalSinceDate:">(Id(), idOf(other));
 }
 
 double NSDate::TimeIntervalSince1970() const { return objc::send<double, "timeIntervalSince1970">(Id()); }

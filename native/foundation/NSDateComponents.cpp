@@ -1,19 +1,19 @@
 #include "native/foundation/NSDateComponents.h"
 
-#include "native/foundation/Arguments.h"
+#include "native/core/Wrapping.h"
 #include "native/foundation/NSCalendar.h"
 
 namespace Cocoa {
 
 std::shared_ptr<NSCalendar> NSDateComponents::Calendar() const {
-  return retainedOrNil<NSCalendar>(objc::send<::id, "calendar">(Id()));
+  return wrapOrNil<NSCalendar>(objc::send<::id, "calendar">(Id()));
 }
 
 void NSDateComponents::Calendar(const std::shared_ptr<NSCalendar>& calendar) {
-  objc::send<void, "setCalendar:">(Id(), optionalId(calendar));
+  objc::send<void, "setCalendar:">(Id(), idOf(calendar));
 }
 
-std::shared_ptr<NSDate> NSDateComponents::DateComponent() const { return retainedOrNil<NSDate>(objc::send<::id, "date">(Id())); }
+std::shared_ptr<NSDate> NSDateComponents::DateComponent() const { return wrapOrNil<NSDate>(objc::send<::id, "date">(Id())); }
 
 std::int64_t NSDateComponents::Day() const { return objc::send<long, "day">(Id()); }
 
@@ -48,11 +48,11 @@ std::int64_t NSDateComponents::Second() const { return objc::send<long, "second"
 void NSDateComponents::Second(std::int64_t value) { objc::send<void, "setSecond:">(Id(), static_cast<long>(value)); }
 
 std::shared_ptr<NSTimeZone> NSDateComponents::TimeZone() const {
-  return retainedOrNil<NSTimeZone>(objc::send<::id, "timeZone">(Id()));
+  return wrapOrNil<NSTimeZone>(objc::send<::id, "timeZone">(Id()));
 }
 
 void NSDateComponents::TimeZone(const std::shared_ptr<NSTimeZone>& zone) {
-  objc::send<void, "setTimeZone:">(Id(), optionalId(zone));
+  objc::send<void, "setTimeZone:">(Id(), idOf(zone));
 }
 
 std::int64_t NSDateComponents::Week() const { return objc::send<long, "week">(Id()); }

@@ -2,7 +2,7 @@
 
 #include "native/core/ClassNames.h"
 #include "native/core/WrapperFactory.h"
-#include "native/foundation/Arguments.h"
+#include "native/core/Wrapping.h"
 #include "native/foundation/FoundationWrappers.h"
 #include "native/foundation/NSMutableDictionary.h"
 #include "native/foundation/NSObjectFromVariant.h"
@@ -20,11 +20,6 @@ Variant valueOf(::id object) {
 }
 
 // A wrapper of the answer that always exists, of nil for a nil answer.
-template <class W>
-std::shared_ptr<W> alwaysWrapped(::id answer) {
-  return std::make_shared<W>(answer, false);
-}
-
 }  // namespace
 
 Class NSDictionary::ClassRef() { return objc::cls<"NSDictionary">(); }
@@ -44,7 +39,7 @@ void NSDictionary::RequireNonNilArgument(const std::shared_ptr<NSObject>& value,
 
 NSDictionary::NSDictionary(const std::shared_ptr<NSArray>& keys, const std::shared_ptr<NSArray>& values)
     : NSObject(objc::send<::id, "dictionaryWithObjects:forKeys:">(
-                   ClassRef(), requiredId(values), requiredId(keys, "Cocoa.NSDictionary.Constructor: keys cannot be nil.")),
+                   ClassRef(), nonNilIdOf(values), nonNilIdOf(keys, "Cocoa.NSDictionary.Constructor: keys cannot be nil.")),
                false) {}
 
 NSDictionary::NSDictionary(const std::vector<std::shared_ptr<NSObject>>& keys,
@@ -70,12 +65,12 @@ NSDictionary::NSDictionary(const URLArgument& aURL)
     : NSObject(initialisedWithContentsOf("NSDictionary", (RequireNonNilArgument(aURL.url, "aURL"), aURL.url->Id())), true) {}
 
 std::shared_ptr<NSDictionary> NSDictionary::Create() {
-  return retainedOrNil<NSDictionary>(objc::send<::id, "dictionary">(ClassRef()));
+  return wrapOrNil<NSDictionary>(objc::send<::id, "dictionary">(ClassRef()));
 }
 
 std::shared_ptr<NSDictionary> NSDictionary::CreateFromDictionary(const std::shared_ptr<NSDictionary>& other) {
-  if (optionalId(other) == nullptr) return nullptr;
-  return retainedOrNil<NSDictionary>(objc::send<::id, "dictionaryWithDictionary:">(ClassRef(), other->Id()));
+  if (idOf(other) == nullptr) return nullptr;
+  return wrapOrNil<NSDictionary>(objc::send<::id, "dictionaryWithDictionary:">(ClassRef(), other->Id()));
 }
 
 std::shared_ptr<NSDictionary> NSDictionary::CreateFromDictionary(const std::shared_ptr<Dictionary>& source) {
@@ -83,31 +78,31 @@ std::shared_ptr<NSDictionary> NSDictionary::CreateFromDictionary(const std::shar
   NSMutableDictionary built(20);
   for (std::int64_t i = 0; i < source->Count(); ++i) {
     const Variant key = source->Key(i);
-    built.Value(requiredId(NSObjectFromVariant(key)), requiredId(NSObjectFromVariant(source->Value(key))));
+    built.Value(nonNilIdOf(NSObjectFromVariant(key)), nonNilIdOf(NSObjectFromVariant(source->Value(key))));
   }
   return built.Copy();
 }
 
 std::shared_ptr<NSDictionary> NSDictionary::CreateFromObject(::id key, ::id value) {
-  return retainedOrNil<NSDictionary>(objc::send<::id, "dictionaryWithObject:forKey:">(ClassRef(), value, key));
+  return wrapOrNil<NSDictionary>(objc::send<::id, "dictionaryWithObject:forKey:">(ClassRef(), value, key));
 }
 
 std::shared_ptr<NSDictionary> NSDictionary::CreateFromObjects(const std::vector<std::shared_ptr<NSObject>>& keys,
                                                               const std::vector<std::shared_ptr<NSObject>>& values) {
-  return retainedOrNil<NSDictionary>(withArrays(keys, values, [](::id valueArray, ::id keyArray) {
+  return wrapOrNil<NSDictionary>(withArrays(keys, values, [](::id valueArray, ::id keyArray) {
     return objc::send<::id, "dictionaryWithObjects:forKeys:">(ClassRef(), valueArray, keyArray);
   }));
 }
 
 std::shared_ptr<NSDictionary> NSDictionary::CreateFromFile(const std::filesystem::path& file) {
   if (file.empty()) return nullptr;
-  return retainedOrNil<NSDictionary>(
+  return wrapOrNil<NSDictionary>(
       objc::send<::id, "dictionaryWithContentsOfFile:">(NSClassFromString("NSDictionary"), objc::string(file.string())));
 }
 
 std::shared_ptr<NSDictionary> NSDictionary::CreateFromURL(const std::shared_ptr<NSObject>& url) {
-  if (optionalId(url) == nullptr) return nullptr;
-  return retainedOrNil<NSDictionary>(objc::send<::id, "dictionaryWithContentsOfURL:">(ClassRef(), url->Id()));
+  if (idOf(url) == nullptr) return nullptr;
+  return wrapOrNil<NSDictionary>(objc::send<::id, "dictionaryWithContentsOfURL:">(ClassRef(), url->Id()));
 }
 
 std::shared_ptr<NSArray> NSDictionary::AllKeys() const {
@@ -139,7 +134,7 @@ bool NSDictionary::HasKey(const std::shared_ptr<NSObject>& key) const {
 
 std::shared_ptr<NSString> NSDictionary::NSStringValue(const std::shared_ptr<NSObject>& key) const {
   if (!key) throw NilObjectException();
-  return retainedOrNil<NSString>(Value(key->Id()));
+  return wrapOrNil<NSString>(Value(key->Id()));
 }
 
 std::shared_ptr<NSObject> NSDictionary::NSURLValue(const std::shared_ptr<NSObject>& key) const {
@@ -149,7 +144,7 @@ std::shared_ptr<NSObject> NSDictionary::NSURLValue(const std::shared_ptr<NSObjec
 }
 
 bool NSDictionary::IsEqual(const std::shared_ptr<NSDictionary>& other) const {
-  return objc::send<BOOL, "isEqualToDictionary:">(Id(), optionalId(other)) != 0;
+  return objc::send<BOOL, "isEqualToDictionary:">(Id(), idOf(other)) != 0;
 }
 
 std::shared_ptr<NSEnumerator> NSDictionary::KeyEnumerator() const {
@@ -166,31 +161,31 @@ bool NSDictionary::WriteToFile(const std::filesystem::path& file, bool atomicall
 }
 
 bool NSDictionary::WriteToURL(const std::shared_ptr<NSObject>& url, bool atomically) const {
-  return objc::send<BOOL, "writeToURL:atomically:">(Id(), optionalId(url), static_cast<BOOL>(atomically)) != 0;
+  return objc::send<BOOL, "writeToURL:atomically:">(Id(), idOf(url), static_cast<BOOL>(atomically)) != 0;
 }
 
 std::shared_ptr<NSDate> NSDictionary::FileCreationDate() const {
-  return retainedOrNil<NSDate>(objc::send<::id, "fileCreationDate">(Id()));
+  return wrapOrNil<NSDate>(objc::send<::id, "fileCreationDate">(Id()));
 }
 bool NSDictionary::FileExtensionHidden() const { return objc::send<BOOL, "fileExtensionHidden">(Id()) != 0; }
 std::shared_ptr<NSNumber> NSDictionary::FileGroupOwnerAccountID() const {
-  return retainedOrNil<NSNumber>(objc::send<::id, "fileGroupOwnerAccountID">(Id()));
+  return wrapOrNil<NSNumber>(objc::send<::id, "fileGroupOwnerAccountID">(Id()));
 }
 std::shared_ptr<NSString> NSDictionary::FileGroupOwnerAccountName() const {
-  return alwaysWrapped<NSString>(objc::send<::id, "fileGroupOwnerAccountName">(Id()));
+  return wrapAlways<NSString>(objc::send<::id, "fileGroupOwnerAccountName">(Id()));
 }
 std::uint32_t NSDictionary::FileHFSCreatorCode() const { return objc::send<unsigned int, "fileHFSCreatorCode">(Id()); }
 std::uint32_t NSDictionary::FileHFSTypeCode() const { return objc::send<unsigned int, "fileHFSTypeCode">(Id()); }
 bool NSDictionary::FileIsAppendOnly() const { return objc::send<BOOL, "fileIsAppendOnly">(Id()) != 0; }
 bool NSDictionary::FileIsImmutable() const { return objc::send<BOOL, "fileIsImmutable">(Id()) != 0; }
 std::shared_ptr<NSDate> NSDictionary::FileModificationDate() const {
-  return retainedOrNil<NSDate>(objc::send<::id, "fileModificationDate">(Id()));
+  return wrapOrNil<NSDate>(objc::send<::id, "fileModificationDate">(Id()));
 }
 std::shared_ptr<NSNumber> NSDictionary::FileOwnerAccountID() const {
-  return retainedOrNil<NSNumber>(objc::send<::id, "fileOwnerAccountID">(Id()));
+  return wrapOrNil<NSNumber>(objc::send<::id, "fileOwnerAccountID">(Id()));
 }
 std::shared_ptr<NSString> NSDictionary::FileOwnerAccountName() const {
-  return alwaysWrapped<NSString>(objc::send<::id, "fileOwnerAccountName">(Id()));
+  return wrapAlways<NSString>(objc::send<::id, "fileOwnerAccountName">(Id()));
 }
 std::uint32_t NSDictionary::FilePosixPermissions() const {
   return static_cast<std::uint32_t>(objc::send<unsigned long, "filePosixPermissions">(Id()));
@@ -203,7 +198,7 @@ std::int64_t NSDictionary::FileSystemNumber() const {
   return static_cast<std::int64_t>(objc::send<unsigned long, "fileSystemNumber">(Id()));
 }
 std::shared_ptr<NSString> NSDictionary::FileType() const {
-  return alwaysWrapped<NSString>(objc::send<::id, "fileType">(Id()));
+  return wrapAlways<NSString>(objc::send<::id, "fileType">(Id()));
 }
 
 std::shared_ptr<NativeSubclass::DictionaryCaseSensitive> NSDictionary::Operator_Convert() const {

@@ -1,6 +1,6 @@
 #include "native/foundation/NSEnumerator.h"
 
-#include "native/foundation/Arguments.h"
+#include "native/core/Wrapping.h"
 #include "native/foundation/NSArray.h"
 
 namespace Cocoa {
@@ -8,7 +8,7 @@ namespace Cocoa {
 ::id NSEnumerator::NextObject() const { return objc::send<::id, "nextObject">(Id()); }
 
 std::shared_ptr<NSArray> NSEnumerator::AllObjects() const {
-  return retainedOrNil<NSArray>(objc::send<::id, "allObjects">(Id()));
+  return wrapOrNil<NSArray>(objc::send<::id, "allObjects">(Id()));
 }
 
 }  // namespace Cocoa

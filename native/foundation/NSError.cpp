@@ -3,7 +3,7 @@
 #include "native/core/ClassNames.h"
 #include "native/core/Frameworks.h"
 #include "native/core/MakeDelegateClass.h"
-#include "native/foundation/Arguments.h"
+#include "native/core/Wrapping.h"
 #include "platform/framework/runtime/TextFunctions.h"
 #include "platform/objc/Strings.h"
 
@@ -48,14 +48,14 @@ Class errorClassFor(std::int64_t code) {
 NSError::NSError(const std::string& domain, std::int64_t code, const std::shared_ptr<NSDictionary>& userInfo)
     : NSObject(keepingCode(objc::send<::id, "initWithDomain:code:userInfo:">(Allocate(errorClassFor(code)),
                                                                              objc::string(domain), static_cast<long>(code),
-                                                                             optionalId(userInfo)),
+                                                                             idOf(userInfo)),
                            code),
                true) {}
 
 std::shared_ptr<NSError> NSError::Create(const std::string& domain, std::int64_t code,
                                          const std::shared_ptr<NSDictionary>& userInfo) {
-  return retainedOrNil<NSError>(keepingCode(objc::send<::id, "errorWithDomain:code:userInfo:">(
-      errorClassFor(code), objc::string(domain), static_cast<long>(code), optionalId(userInfo)), code));
+  return wrapOrNil<NSError>(keepingCode(objc::send<::id, "errorWithDomain:code:userInfo:">(
+      errorClassFor(code), objc::string(domain), static_cast<long>(code), idOf(userInfo)), code));
 }
 
 std::int64_t NSError::Code() const { return objc::send<long, "code">(Id()); }
@@ -69,7 +69,7 @@ std::string NSError::LocalizedDescription() const { return objc::text(objc::send
 std::string NSError::LocalizedFailureReason() const { return objc::text(objc::send<::id, "localizedFailureReason">(Id())); }
 
 std::shared_ptr<NSArray> NSError::LocalizedRecoveryOptions() const {
-  return retainedOrNil<NSArray>(objc::send<::id, "localizedRecoveryOptions">(Id()));
+  return wrapOrNil<NSArray>(objc::send<::id, "localizedRecoveryOptions">(Id()));
 }
 
 std::string NSError::LocalizedRecoverySuggestion() const {
@@ -79,7 +79,7 @@ std::string NSError::LocalizedRecoverySuggestion() const {
 ::id NSError::RecoveryAttempter() const { return objc::send<::id, "recoveryAttempter">(Id()); }
 
 std::shared_ptr<NSDictionary> NSError::UserInfo() const {
-  return retainedOrNil<NSDictionary>(objc::send<::id, "userInfo">(Id()));
+  return wrapOrNil<NSDictionary>(objc::send<::id, "userInfo">(Id()));
 }
 
 MacOSError NSError::Operator_Convert() const {

@@ -1,6 +1,6 @@
 #include "native/foundation/NSIndexSet.h"
 
-#include "native/foundation/Arguments.h"
+#include "native/core/Wrapping.h"
 
 namespace Cocoa {
 
@@ -12,21 +12,21 @@ NSIndexSet::NSIndexSet(NSRange range)
     : NSObject(objc::send<::id, "initWithIndexesInRange:">(Allocate("NSIndexSet"), range), true) {}
 
 NSIndexSet::NSIndexSet(const std::shared_ptr<NSIndexSet>& other)
-    : NSObject(objc::send<::id, "initWithIndexSet:">(Allocate("NSIndexSet"), optionalId(other)), true) {}
+    : NSObject(objc::send<::id, "initWithIndexSet:">(Allocate("NSIndexSet"), idOf(other)), true) {}
 
 NSIndexSet::NSIndexSet(std::uint32_t index)
     : NSObject(objc::send<::id, "initWithIndex:">(Allocate("NSIndexSet"), static_cast<unsigned long>(index)), true) {}
 
 std::shared_ptr<NSIndexSet> NSIndexSet::Create() {
-  return retainedOrNil<NSIndexSet>(objc::send<::id, "indexSet">(ClassRef()));
+  return wrapOrNil<NSIndexSet>(objc::send<::id, "indexSet">(ClassRef()));
 }
 
 std::shared_ptr<NSIndexSet> NSIndexSet::CreateWithIndex(std::uint32_t index) {
-  return retainedOrNil<NSIndexSet>(objc::send<::id, "indexSetWithIndex:">(ClassRef(), static_cast<unsigned long>(index)));
+  return wrapOrNil<NSIndexSet>(objc::send<::id, "indexSetWithIndex:">(ClassRef(), static_cast<unsigned long>(index)));
 }
 
 std::shared_ptr<NSIndexSet> NSIndexSet::CreateWithRange(NSRange range) {
-  return retainedOrNil<NSIndexSet>(objc::send<::id, "indexSetWithIndexesInRange:">(ClassRef(), range));
+  return wrapOrNil<NSIndexSet>(objc::send<::id, "indexSetWithIndexesInRange:">(ClassRef(), range));
 }
 
 std::int64_t NSIndexSet::Count() const { return static_cast<std::int64_t>(objc::send<unsigned long, "count">(Id())); }
@@ -38,7 +38,7 @@ std::int64_t NSIndexSet::LastIndex() const { return static_cast<std::int64_t>(ob
 bool NSIndexSet::Contains(NSRange range) const { return objc::send<BOOL, "containsIndexesInRange:">(Id(), range) != 0; }
 
 bool NSIndexSet::Contains(const std::shared_ptr<NSIndexSet>& other) const {
-  return objc::send<BOOL, "containsIndexes:">(Id(), requiredId(other, "NSIndexSet.Contains: the set is Nil")) != 0;
+  return objc::send<BOOL, "containsIndexes:">(Id(), nonNilIdOf(other, "NSIndexSet.Contains: the set is Nil")) != 0;
 }
 
 bool NSIndexSet::Contains(std::uint32_t index) const {
@@ -52,7 +52,7 @@ std::int64_t NSIndexSet::Count(NSRange range) const {
 bool NSIndexSet::intersects(NSRange range) const { return objc::send<BOOL, "intersectsIndexesInRange:">(Id(), range) != 0; }
 
 int NSIndexSet::Operator_Compare(const std::shared_ptr<NSIndexSet>& other) const {
-  if (optionalId(other) == nullptr || Id() == nullptr) return optionalId(other) == Id() ? 0 : 1;
+  if (idOf(other) == nullptr || Id() == nullptr) return idOf(other) == Id() ? 0 : 1;
   return objc::send<BOOL, "isEqualToIndexSet:">(Id(), other->Id()) != 0 ? 0 : 1;
 }
 

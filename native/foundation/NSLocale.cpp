@@ -1,7 +1,7 @@
 #include "native/foundation/NSLocale.h"
 
 #include "native/core/Frameworks.h"
-#include "native/foundation/Arguments.h"
+#include "native/core/Wrapping.h"
 #include "platform/objc/Strings.h"
 
 namespace Cocoa {
@@ -18,15 +18,15 @@ NSLocale::NSLocale(const std::string& identifier)
     : NSObject(objc::send<::id, "initWithLocaleIdentifier:">(Allocate("NSLocale"), objc::string(identifier)), true) {}
 
 std::shared_ptr<NSLocale> NSLocale::CurrentLocale() {
-  return retainedOrNil<NSLocale>(objc::send<::id, "currentLocale">(ClassRef()));
+  return wrapOrNil<NSLocale>(objc::send<::id, "currentLocale">(ClassRef()));
 }
 
 std::shared_ptr<NSLocale> NSLocale::AutoupdatingCurrentLocale() {
-  return retainedOrNil<NSLocale>(objc::send<::id, "autoupdatingCurrentLocale">(ClassRef()));
+  return wrapOrNil<NSLocale>(objc::send<::id, "autoupdatingCurrentLocale">(ClassRef()));
 }
 
 std::shared_ptr<NSLocale> NSLocale::SystemLocale() {
-  return retainedOrNil<NSLocale>(objc::send<::id, "systemLocale">(ClassRef()));
+  return wrapOrNil<NSLocale>(objc::send<::id, "systemLocale">(ClassRef()));
 }
 
 std::string NSLocale::LocaleIdentifier() const { return objc::text(objc::send<::id, "localeIdentifier">(Id())); }
@@ -42,12 +42,12 @@ std::string NSLocale::CanonicalLocaleIdentifier(const std::string& identifier) {
 }
 
 std::shared_ptr<NSDictionary> NSLocale::Components(const std::string& identifier) {
-  return retainedOrNil<NSDictionary>(
+  return wrapOrNil<NSDictionary>(
       objc::send<::id, "componentsFromLocaleIdentifier:">(ClassRef(), objc::string(identifier)));
 }
 
 std::string NSLocale::LocaleID(const std::shared_ptr<NSDictionary>& components) {
-  return objc::text(objc::send<::id, "localeIdentifierFromComponents:">(ClassRef(), optionalId(components)));
+  return objc::text(objc::send<::id, "localeIdentifierFromComponents:">(ClassRef(), idOf(components)));
 }
 
 NSLocale::NSLocaleLanguageDirection NSLocale::CharacterDirection(const std::string& language) {

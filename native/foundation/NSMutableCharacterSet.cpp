@@ -1,13 +1,13 @@
 #include "native/foundation/NSMutableCharacterSet.h"
 
-#include "native/foundation/Arguments.h"
+#include "native/core/Wrapping.h"
 #include "platform/objc/Strings.h"
 
 namespace Cocoa {
 
 namespace {
 
-std::shared_ptr<NSMutableCharacterSet> wrapped(::id set) { return retainedOrNil<NSMutableCharacterSet>(set); }
+std::shared_ptr<NSMutableCharacterSet> wrapped(::id set) { return wrapOrNil<NSMutableCharacterSet>(set); }
 
 template <objc::Name S>
 std::shared_ptr<NSMutableCharacterSet> standard() {
@@ -40,7 +40,7 @@ std::shared_ptr<NSMutableCharacterSet> NSMutableCharacterSet::ControlCharacterSe
 }
 
 std::shared_ptr<NSMutableCharacterSet> NSMutableCharacterSet::CharacterSetWithBitmapRepresentation(const std::shared_ptr<NSData>& bitmap) {
-  return wrapped(objc::send<::id, "characterSetWithBitmapRepresentation:">(ClassRef(), optionalId(bitmap)));
+  return wrapped(objc::send<::id, "characterSetWithBitmapRepresentation:">(ClassRef(), idOf(bitmap)));
 }
 
 std::shared_ptr<NSMutableCharacterSet> NSMutableCharacterSet::CharacterSetWithCharactersInString(const std::string& characters) {
@@ -65,19 +65,19 @@ void NSMutableCharacterSet::AddCharacters(const std::string& characters) {
 void NSMutableCharacterSet::AddCharactersInString(::id characters) { objc::send<void, "addCharactersInString:">(Id(), characters); }
 
 void NSMutableCharacterSet::FormIntersectionWithCharacterSet(const std::shared_ptr<NSCharacterSet>& other) {
-  objc::send<void, "formIntersectionWithCharacterSet:">(Id(), requiredId(other));
+  objc::send<void, "formIntersectionWithCharacterSet:">(Id(), nonNilIdOf(other));
 }
 
 void NSMutableCharacterSet::FormUnionWithCharacterSet(const std::shared_ptr<NSCharacterSet>& other) {
-  objc::send<void, "formUnionWithCharacterSet:">(Id(), requiredId(other));
+  objc::send<void, "formUnionWithCharacterSet:">(Id(), nonNilIdOf(other));
 }
 
 void NSMutableCharacterSet::Intersect(const std::shared_ptr<NSCharacterSet>& other) {
-  objc::send<void, "formIntersectionWithCharacterSet:">(Id(), optionalId(other));
+  objc::send<void, "formIntersectionWithCharacterSet:">(Id(), idOf(other));
 }
 
 void NSMutableCharacterSet::Union(const std::shared_ptr<NSCharacterSet>& other) {
-  objc::send<void, "formUnionWithCharacterSet:">(Id(), optionalId(other));
+  objc::send<void, "formUnionWithCharacterSet:">(Id(), idOf(other));
 }
 
 void NSMutableCharacterSet::Invert() { objc::send<void, "invert">(Id()); }
@@ -89,7 +89,7 @@ void NSMutableCharacterSet::RemoveCharacters(const std::string& characters) {
 }
 
 void NSMutableCharacterSet::RemoveCharactersInString(const std::shared_ptr<NSString>& characters) {
-  if (optionalId(characters) == nullptr) return;
+  if (idOf(characters) == nullptr) return;
   objc::send<void, "removeCharactersInString:">(Id(), characters->Id());
 }
 

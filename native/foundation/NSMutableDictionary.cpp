@@ -1,7 +1,7 @@
 #include "native/foundation/NSMutableDictionary.h"
 
 #include "native/core/ClassNames.h"
-#include "native/foundation/Arguments.h"
+#include "native/core/Wrapping.h"
 #include "platform/framework/runtime/Exceptions.h"
 #include "platform/objc/Strings.h"
 
@@ -29,10 +29,10 @@ NSMutableDictionary::NSMutableDictionary(std::int64_t capacity)
     : NSDictionary(objc::send<::id, "dictionaryWithCapacity:">(NSClassFromString("NSMutableDictionary"), capacityHint(low32(capacity))), false) {}
 
 NSMutableDictionary::NSMutableDictionary(const std::shared_ptr<NSDictionary>& other)
-    : NSDictionary(objc::send<::id, "initWithDictionary:">(Allocate("NSMutableDictionary"), requiredId(other)), true) {}
+    : NSDictionary(objc::send<::id, "initWithDictionary:">(Allocate("NSMutableDictionary"), nonNilIdOf(other)), true) {}
 
 NSMutableDictionary::NSMutableDictionary(const std::shared_ptr<NSDictionary>& other, bool copyItems)
-    : NSDictionary(objc::send<::id, "initWithDictionary:copyItems:">(Allocate("NSMutableDictionary"), requiredId(other),
+    : NSDictionary(objc::send<::id, "initWithDictionary:copyItems:">(Allocate("NSMutableDictionary"), nonNilIdOf(other),
                                                                      static_cast<BOOL>(copyItems)),
                    true) {}
 
@@ -45,34 +45,34 @@ NSMutableDictionary::NSMutableDictionary(const std::filesystem::path& file)
     : NSDictionary(objc::send<::id, "initWithContentsOfFile:">(Allocate("NSMutableDictionary"), requiredPath(file)), true) {}
 
 NSMutableDictionary::NSMutableDictionary(const URLArgument& url)
-    : NSDictionary(initialisedWithContentsOf("NSMutableDictionary", requiredId(url.url)), true) {}
+    : NSDictionary(initialisedWithContentsOf("NSMutableDictionary", nonNilIdOf(url.url)), true) {}
 
 std::shared_ptr<NSMutableDictionary> NSMutableDictionary::Create() {
   return classAnswer<NSMutableDictionary, "dictionary">(ClassRef());
 }
 
 std::shared_ptr<NSMutableDictionary> NSMutableDictionary::CreateWithCapacity(std::int64_t capacity) {
-  return retainedOrNil<NSMutableDictionary>(objc::send<::id, "dictionaryWithCapacity:">(ClassRef(), capacityHint(low32(capacity))));
+  return wrapOrNil<NSMutableDictionary>(objc::send<::id, "dictionaryWithCapacity:">(ClassRef(), capacityHint(low32(capacity))));
 }
 
 std::shared_ptr<NSMutableDictionary> NSMutableDictionary::CreateWithDictionary(const std::shared_ptr<NSDictionary>& other) {
-  if (optionalId(other) == nullptr) return nullptr;
-  return retainedOrNil<NSMutableDictionary>(objc::send<::id, "dictionaryWithDictionary:">(ClassRef(), other->Id()));
+  if (idOf(other) == nullptr) return nullptr;
+  return wrapOrNil<NSMutableDictionary>(objc::send<::id, "dictionaryWithDictionary:">(ClassRef(), other->Id()));
 }
 
 std::shared_ptr<NSMutableDictionary> NSMutableDictionary::CreateWithFile(const std::filesystem::path& file) {
   if (file.empty()) return nullptr;
-  return retainedOrNil<NSMutableDictionary>(
+  return wrapOrNil<NSMutableDictionary>(
       objc::send<::id, "dictionaryWithContentsOfFile:">(ClassRef(), objc::string(file.string())));
 }
 
 std::shared_ptr<NSMutableDictionary> NSMutableDictionary::CreateWithURL(const std::shared_ptr<NSObject>& url) {
-  if (optionalId(url) == nullptr) return nullptr;
-  return retainedOrNil<NSMutableDictionary>(objc::send<::id, "dictionaryWithContentsOfURL:">(ClassRef(), url->Id()));
+  if (idOf(url) == nullptr) return nullptr;
+  return wrapOrNil<NSMutableDictionary>(objc::send<::id, "dictionaryWithContentsOfURL:">(ClassRef(), url->Id()));
 }
 
 std::shared_ptr<NSMutableDictionary> NSMutableDictionary::CreateWithObject(::id key, ::id value) {
-  return retainedOrNil<NSMutableDictionary>(
+  return wrapOrNil<NSMutableDictionary>(
       objc::send<::id, "dictionaryWithObject:forKey:">(ClassRef(), checkedValue(value), checkedKey(key)));
 }
 
@@ -80,7 +80,7 @@ std::shared_ptr<NSMutableDictionary> NSMutableDictionary::CreateWithObjects(cons
                                                                             const std::vector<std::shared_ptr<NSObject>>& objects) {
   const NSArray keyArray(keys);
   const NSArray objectArray(objects);
-  return retainedOrNil<NSMutableDictionary>(
+  return wrapOrNil<NSMutableDictionary>(
       objc::send<::id, "dictionaryWithObjects:forKeys:">(ClassRef(), objectArray.Id(), keyArray.Id()));
 }
 
@@ -99,7 +99,7 @@ std::shared_ptr<NSMutableDictionary> NSMutableDictionary::Operator_Add(const std
 }
 
 void NSMutableDictionary::Remove(const std::shared_ptr<NSArray>& keys) {
-  if (optionalId(keys) == nullptr) return;
+  if (idOf(keys) == nullptr) return;
   objc::send<void, "removeObjectsForKeys:">(Id(), keys->Id());
 }
 
@@ -110,7 +110,7 @@ void NSMutableDictionary::RemoveAll() { objc::send<void, "removeAllObjects">(Id(
 void NSMutableDictionary::Clear() { RemoveAll(); }
 
 void NSMutableDictionary::Replace(const std::shared_ptr<NSDictionary>& other) {
-  if (optionalId(other) == nullptr) return;
+  if (idOf(other) == nullptr) return;
   objc::send<void, "setDictionary:">(Id(), other->Id());
 }
 

@@ -1,6 +1,6 @@
 #include "native/foundation/NSMutableIndexSet.h"
 
-#include "native/foundation/Arguments.h"
+#include "native/core/Wrapping.h"
 
 namespace Cocoa {
 
@@ -15,16 +15,16 @@ NSMutableIndexSet::NSMutableIndexSet(NSRange range)
     : NSIndexSet(objc::send<::id, "initWithIndexesInRange:">(Allocate("NSMutableIndexSet"), range), true) {}
 
 NSMutableIndexSet::NSMutableIndexSet(const std::shared_ptr<NSIndexSet>& other)
-    : NSIndexSet(objc::send<::id, "initWithIndexSet:">(Allocate("NSMutableIndexSet"), optionalId(other)), true) {}
+    : NSIndexSet(objc::send<::id, "initWithIndexSet:">(Allocate("NSMutableIndexSet"), idOf(other)), true) {}
 
 std::shared_ptr<NSMutableIndexSet> NSMutableIndexSet::Create() { return classAnswer<NSMutableIndexSet, "indexSet">(ClassRef()); }
 
 std::shared_ptr<NSMutableIndexSet> NSMutableIndexSet::CreateWithIndex(std::uint32_t index) {
-  return retainedOrNil<NSMutableIndexSet>(objc::send<::id, "indexSetWithIndex:">(ClassRef(), static_cast<unsigned long>(index)));
+  return wrapOrNil<NSMutableIndexSet>(objc::send<::id, "indexSetWithIndex:">(ClassRef(), static_cast<unsigned long>(index)));
 }
 
 std::shared_ptr<NSMutableIndexSet> NSMutableIndexSet::CreateWithRange(NSRange range) {
-  return retainedOrNil<NSMutableIndexSet>(objc::send<::id, "indexSetWithIndexesInRange:">(ClassRef(), range));
+  return wrapOrNil<NSMutableIndexSet>(objc::send<::id, "indexSetWithIndexesInRange:">(ClassRef(), range));
 }
 
 void NSMutableIndexSet::Add(NSRange range) { objc::send<void, "addIndexesInRange:">(Id(), range); }
@@ -32,7 +32,7 @@ void NSMutableIndexSet::Add(NSRange range) { objc::send<void, "addIndexesInRange
 void NSMutableIndexSet::Add(std::int64_t index) { objc::send<void, "addIndex:">(Id(), static_cast<unsigned long>(index)); }
 
 void NSMutableIndexSet::Add(const std::shared_ptr<NSIndexSet>& other) {
-  if (optionalId(other) == nullptr) return;
+  if (idOf(other) == nullptr) return;
   objc::send<void, "addIndexes:">(Id(), other->Id());
 }
 
@@ -41,7 +41,7 @@ void NSMutableIndexSet::Remove(NSRange range) { objc::send<void, "removeIndexesI
 void NSMutableIndexSet::Remove(std::int64_t index) { objc::send<void, "removeIndex:">(Id(), static_cast<unsigned long>(index)); }
 
 void NSMutableIndexSet::Remove(const std::shared_ptr<NSIndexSet>& other) {
-  if (optionalId(other) == nullptr) return;
+  if (idOf(other) == nullptr) return;
   objc::send<void, "removeIndexes:">(Id(), other->Id());
 }
 

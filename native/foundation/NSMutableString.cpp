@@ -1,6 +1,6 @@
 #include "native/foundation/NSMutableString.h"
 
-#include "native/foundation/Arguments.h"
+#include "native/core/Wrapping.h"
 #include "platform/framework/runtime/TextEncoding.h"
 #include "platform/objc/Strings.h"
 
@@ -29,7 +29,7 @@ Class NSMutableString::ClassRef() { return objc::cls<"NSMutableString">(); }
 NSMutableString::NSMutableString() : NSString(Initialize(Allocate("NSMutableString")), true) {}
 
 NSMutableString::NSMutableString(const std::shared_ptr<NSString>& other)
-    : NSString(objc::send<::id, "initWithString:">(Allocate("NSMutableString"), optionalId(other)), true) {}
+    : NSString(objc::send<::id, "initWithString:">(Allocate("NSMutableString"), idOf(other)), true) {}
 
 NSMutableString::NSMutableString(const std::string& text) : NSString(withCharacters(text), true) {}
 
@@ -45,20 +45,20 @@ NSMutableString::NSMutableString(std::uint32_t capacity)
 std::shared_ptr<NSMutableString> NSMutableString::Create() { return classAnswer<NSMutableString, "string">(ClassRef()); }
 
 std::shared_ptr<NSMutableString> NSMutableString::CreateWithCapacity(std::uint32_t capacity) {
-  return retainedOrNil<NSMutableString>(objc::send<::id, "stringWithCapacity:">(ClassRef(), static_cast<unsigned long>(capacity)));
+  return wrapOrNil<NSMutableString>(objc::send<::id, "stringWithCapacity:">(ClassRef(), static_cast<unsigned long>(capacity)));
 }
 
 std::shared_ptr<NSMutableString> NSMutableString::CreateWithString(const std::shared_ptr<NSString>& other) {
-  return retainedOrNil<NSMutableString>(objc::send<::id, "stringWithString:">(ClassRef(), optionalId(other)));
+  return wrapOrNil<NSMutableString>(objc::send<::id, "stringWithString:">(ClassRef(), idOf(other)));
 }
 
 std::shared_ptr<NSMutableString> NSMutableString::CreateWithString(const std::string& text) {
   const Units units(text);
-  return retainedOrNil<NSMutableString>(objc::send<::id, "stringWithCharacters:length:">(ClassRef(), units.data(), units.count()));
+  return wrapOrNil<NSMutableString>(objc::send<::id, "stringWithCharacters:length:">(ClassRef(), units.data(), units.count()));
 }
 
 void NSMutableString::Append(const std::shared_ptr<NSString>& other) {
-  if (optionalId(other) == nullptr) return;
+  if (idOf(other) == nullptr) return;
   objc::send<void, "appendString:">(Id(), other->Id());
 }
 

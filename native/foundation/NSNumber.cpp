@@ -1,6 +1,6 @@
 #include "native/foundation/NSNumber.h"
 
-#include "native/foundation/Arguments.h"
+#include "native/core/Wrapping.h"
 #include "platform/objc/Strings.h"
 
 #include <limits>
@@ -53,34 +53,34 @@ NSNumber::NSNumber(const std::shared_ptr<MemoryBlock>& block, const std::string&
                true) {}
 
 std::shared_ptr<NSNumber> NSNumber::CreateWithBoolean(bool value) {
-  return retainedOrNil<NSNumber>(objc::send<::id, "numberWithBool:">(ClassRef(), static_cast<BOOL>(value)));
+  return wrapOrNil<NSNumber>(objc::send<::id, "numberWithBool:">(ClassRef(), static_cast<BOOL>(value)));
 }
 std::shared_ptr<NSNumber> NSNumber::CreateWithDouble(double value) {
-  return retainedOrNil<NSNumber>(objc::send<::id, "numberWithDouble:">(ClassRef(), value));
+  return wrapOrNil<NSNumber>(objc::send<::id, "numberWithDouble:">(ClassRef(), value));
 }
 std::shared_ptr<NSNumber> NSNumber::CreateWithInt8(std::int8_t value) {
-  return retainedOrNil<NSNumber>(objc::send<::id, "numberWithChar:">(ClassRef(), static_cast<char>(value)));
+  return wrapOrNil<NSNumber>(objc::send<::id, "numberWithChar:">(ClassRef(), static_cast<char>(value)));
 }
 std::shared_ptr<NSNumber> NSNumber::CreateWithUInt8(std::uint8_t value) {
-  return retainedOrNil<NSNumber>(objc::send<::id, "numberWithUnsignedChar:">(ClassRef(), static_cast<unsigned char>(value)));
+  return wrapOrNil<NSNumber>(objc::send<::id, "numberWithUnsignedChar:">(ClassRef(), static_cast<unsigned char>(value)));
 }
 std::shared_ptr<NSNumber> NSNumber::CreateWithInt16(std::int16_t value) {
-  return retainedOrNil<NSNumber>(objc::send<::id, "numberWithShort:">(ClassRef(), static_cast<short>(value)));
+  return wrapOrNil<NSNumber>(objc::send<::id, "numberWithShort:">(ClassRef(), static_cast<short>(value)));
 }
 std::shared_ptr<NSNumber> NSNumber::CreateWithUInt16(std::uint16_t value) {
-  return retainedOrNil<NSNumber>(objc::send<::id, "numberWithUnsignedShort:">(ClassRef(), static_cast<unsigned short>(value)));
+  return wrapOrNil<NSNumber>(objc::send<::id, "numberWithUnsignedShort:">(ClassRef(), static_cast<unsigned short>(value)));
 }
 std::shared_ptr<NSNumber> NSNumber::CreateWithInt32(std::int32_t value) {
-  return retainedOrNil<NSNumber>(objc::send<::id, "numberWithLong:">(ClassRef(), static_cast<long>(value)));
+  return wrapOrNil<NSNumber>(objc::send<::id, "numberWithLong:">(ClassRef(), static_cast<long>(value)));
 }
 std::shared_ptr<NSNumber> NSNumber::CreateWithUInt32(std::uint32_t value) {
-  return retainedOrNil<NSNumber>(objc::send<::id, "numberWithUnsignedLong:">(ClassRef(), static_cast<unsigned long>(value)));
+  return wrapOrNil<NSNumber>(objc::send<::id, "numberWithUnsignedLong:">(ClassRef(), static_cast<unsigned long>(value)));
 }
 std::shared_ptr<NSNumber> NSNumber::CreateWithInt64(std::int64_t value) {
-  return retainedOrNil<NSNumber>(objc::send<::id, "numberWithLongLong:">(ClassRef(), static_cast<long long>(value)));
+  return wrapOrNil<NSNumber>(objc::send<::id, "numberWithLongLong:">(ClassRef(), static_cast<long long>(value)));
 }
 std::shared_ptr<NSNumber> NSNumber::CreateWithUInt64(std::uint64_t value) {
-  return retainedOrNil<NSNumber>(
+  return wrapOrNil<NSNumber>(
       objc::send<::id, "numberWithUnsignedLongLong:">(ClassRef(), static_cast<unsigned long long>(value)));
 }
 std::shared_ptr<NSNumber> NSNumber::CreateWithInteger(std::int64_t value) { return CreateWithInt64(value); }
@@ -107,16 +107,16 @@ std::int64_t NSNumber::IntegerValue() const { return objc::send<long, "integerVa
 std::string NSNumber::StringValue() const { return objc::text(objc::send<::id, "stringValue">(Id())); }
 
 std::int64_t NSNumber::Compare(const std::shared_ptr<NSNumber>& other) const {
-  return objc::send<long, "compare:">(Id(), optionalId(other));
+  return objc::send<long, "compare:">(Id(), idOf(other));
 }
 
 std::int64_t NSNumber::Operator_Compare(const std::shared_ptr<NSNumber>& other) const {
-  if (optionalId(other) == nullptr) return NSObject::Operator_Compare(nullptr);
+  if (idOf(other) == nullptr) return NSObject::Operator_Compare(nullptr);
   return Compare(other);
 }
 
 std::string NSNumber::Description1(const std::shared_ptr<NSObject>& locale) const {
-  return objc::text(objc::send<::id, "descriptionWithLocale:">(Id(), optionalId(locale)));
+  return objc::text(objc::send<::id, "descriptionWithLocale:">(Id(), idOf(locale)));
 }
 
 std::string NSNumber::GetObjcType() const {

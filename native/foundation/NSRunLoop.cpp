@@ -1,7 +1,7 @@
 #include "native/foundation/NSRunLoop.h"
 
 #include "native/core/Frameworks.h"
-#include "native/foundation/Arguments.h"
+#include "native/core/Wrapping.h"
 #include "native/foundation/NSArray.h"
 #include "platform/objc/Strings.h"
 
@@ -22,27 +22,27 @@ std::string NSRunLoop::NSDefaultRunLoopMode() { return StringConstant("NSDefault
 std::string NSRunLoop::NSRunLoopCommonModes() { return StringConstant("NSRunLoopCommonModes"); }
 
 void NSRunLoop::AcceptInput(const std::string& mode, const std::shared_ptr<NSDate>& limit) {
-  objc::send<void, "acceptInputForMode:beforeDate:">(Id(), objc::string(mode), optionalId(limit));
+  objc::send<void, "acceptInputForMode:beforeDate:">(Id(), objc::string(mode), idOf(limit));
 }
 
 void NSRunLoop::AddPort(const std::shared_ptr<NSPort>& port, const std::string& mode) {
-  if (optionalId(port) == nullptr) return;
+  if (idOf(port) == nullptr) return;
   objc::send<void, "addPort:forMode:">(Id(), port->Id(), objc::string(mode));
 }
 
 void NSRunLoop::AddTimer(const std::shared_ptr<NSTimer>& timer, const std::string& mode) {
-  if (optionalId(timer) == nullptr) return;
+  if (idOf(timer) == nullptr) return;
   objc::send<void, "addTimer:forMode:">(Id(), timer->Id(), objc::string(mode));
 }
 
 void NSRunLoop::CancelPerformSelector(const std::string& selectorName, const std::shared_ptr<NSObject>& target,
                                       const std::shared_ptr<NSObject>& argument) {
-  objc::send<void, "cancelPerformSelector:target:argument:">(Id(), objc::selector(selectorName), optionalId(target),
-                                                              optionalId(argument));
+  objc::send<void, "cancelPerformSelector:target:argument:">(Id(), objc::selector(selectorName), idOf(target),
+                                                              idOf(argument));
 }
 
 void NSRunLoop::CancelPerformSelectors(const std::shared_ptr<NSObject>& target) {
-  objc::send<void, "cancelPerformSelectorsWithTarget:">(Id(), optionalId(target));
+  objc::send<void, "cancelPerformSelectorsWithTarget:">(Id(), idOf(target));
 }
 
 std::shared_ptr<CoreFoundation::CFRunLoop> NSRunLoop::CFRunLoop() const {
@@ -52,27 +52,27 @@ std::shared_ptr<CoreFoundation::CFRunLoop> NSRunLoop::CFRunLoop() const {
 std::string NSRunLoop::CurrentMode() const { return objc::text(objc::send<::id, "currentMode">(Id())); }
 
 std::shared_ptr<NSDate> NSRunLoop::LimitDate(const std::string& mode) {
-  return retainedOrNil<NSDate>(objc::send<::id, "limitDateForMode:">(Id(), objc::string(mode)));
+  return wrapOrNil<NSDate>(objc::send<::id, "limitDateForMode:">(Id(), objc::string(mode)));
 }
 
 void NSRunLoop::PerformSelector(const std::string& selectorName, const std::shared_ptr<NSObject>& target,
                                 const std::shared_ptr<NSObject>& argument, std::uint32_t order, const std::vector<std::string>& modes) {
   const auto modeArray = modes.empty() ? nullptr : std::make_shared<NSArray>(modes);
-  objc::send<void, "performSelector:target:argument:order:modes:">(Id(), objc::selector(selectorName), optionalId(target),
-                                                                    optionalId(argument), static_cast<unsigned long>(order),
-                                                                    optionalId(modeArray));
+  objc::send<void, "performSelector:target:argument:order:modes:">(Id(), objc::selector(selectorName), idOf(target),
+                                                                    idOf(argument), static_cast<unsigned long>(order),
+                                                                    idOf(modeArray));
 }
 
 void NSRunLoop::RemovePort(const std::shared_ptr<NSPort>& port, const std::string& mode) {
-  objc::send<void, "removePort:forMode:">(Id(), optionalId(port), objc::string(mode));
+  objc::send<void, "removePort:forMode:">(Id(), idOf(port), objc::string(mode));
 }
 
 void NSRunLoop::Run() { objc::send<void, "run">(Id()); }
 
-void NSRunLoop::Run(const std::shared_ptr<NSDate>& limit) { objc::send<void, "runUntilDate:">(Id(), optionalId(limit)); }
+void NSRunLoop::Run(const std::shared_ptr<NSDate>& limit) { objc::send<void, "runUntilDate:">(Id(), idOf(limit)); }
 
 bool NSRunLoop::Run(const std::string& mode, const std::shared_ptr<NSDate>& limit) {
-  return objc::send<BOOL, "runMode:beforeDate:">(Id(), objc::string(mode), optionalId(limit)) != 0;
+  return objc::send<BOOL, "runMode:beforeDate:">(Id(), objc::string(mode), idOf(limit)) != 0;
 }
 
 }  // namespace Cocoa

@@ -1,13 +1,13 @@
 #include "native/foundation/NSString.h"
 
 #include "native/core/ApplicationObject.h"
-#include "native/foundation/Arguments.h"
+#include "native/core/Wrapping.h"
 #include "native/foundation/NSArray.h"
 #include "native/foundation/NSCharacterSet.h"
 #include "native/foundation/NSDictionary.h"
+#include "platform/framework/runtime/Exceptions.h"
 #include "platform/framework/runtime/TextEncoding.h"
 #include "platform/framework/runtime/TextFunctions.h"
-#include "platform/framework/runtime/Exceptions.h"
 #include "platform/framework/runtime/Utf8.h"
 #include "platform/objc/Strings.h"
 
@@ -43,7 +43,7 @@ Class NSString::ClassRef() { return objc::cls<"NSString">(); }
 NSString::NSString() : NSObject(Initialize(Allocate("NSString")), true) {}
 
 NSString::NSString(const std::shared_ptr<NSString>& other)
-    : NSObject(objc::send<::id, "initWithString:">(Allocate("NSString"), optionalId(other)), true) {}
+    : NSObject(objc::send<::id, "initWithString:">(Allocate("NSString"), idOf(other)), true) {}
 
 NSString::NSString(const std::string& text) : NSObject(checkedString(text), false) {}
 
@@ -54,15 +54,15 @@ NSString::NSString(const std::string& bytes, NSStringEncoding encoding)
                true) {}
 
 std::shared_ptr<NSString> NSString::Create() {
-  return retainedOrNil<NSString>(objc::send<::id, "string">(ClassRef()));
+  return wrapOrNil<NSString>(objc::send<::id, "string">(ClassRef()));
 }
 
 std::shared_ptr<NSString> NSString::CreateWithString(const std::shared_ptr<NSString>& other) {
-  return retainedOrNil<NSString>(objc::send<::id, "stringWithString:">(ClassRef(), optionalId(other)));
+  return wrapOrNil<NSString>(objc::send<::id, "stringWithString:">(ClassRef(), idOf(other)));
 }
 
 std::shared_ptr<NSString> NSString::CreateWithString(const std::string& text) {
-  return retainedOrNil<NSString>(objc::send<::id, "stringWithString:">(ClassRef(), objc::string(text)));
+  return wrapOrNil<NSString>(objc::send<::id, "stringWithString:">(ClassRef(), objc::string(text)));
 }
 
 std::vector<NSString::NSStringEncoding> NSString::AvailableStringEncodings() {
@@ -114,50 +114,50 @@ std::int64_t NSString::Int64Value() const { return objc::send<long long, "longLo
 ::id NSString::PropertyList() const { return objc::send<::id, "propertyList">(Id()); }
 
 std::int64_t NSString::Compare(const std::shared_ptr<NSString>& other) const {
-  return objc::send<long, "compare:">(Id(), optionalId(other));
+  return objc::send<long, "compare:">(Id(), idOf(other));
 }
 
 std::int64_t NSString::Compare(const std::shared_ptr<NSString>& other, std::uint32_t options) const {
-  return objc::send<long, "compare:options:">(Id(), optionalId(other), static_cast<unsigned long>(options));
+  return objc::send<long, "compare:options:">(Id(), idOf(other), static_cast<unsigned long>(options));
 }
 
 std::int64_t NSString::Compare(const std::shared_ptr<NSString>& other, std::uint32_t options, NSRange range,
                                const std::shared_ptr<NSObject>& locale) const {
-  return objc::send<long, "compare:options:range:locale:">(Id(), optionalId(other), static_cast<unsigned long>(options), range,
-                                                           optionalId(locale));
+  return objc::send<long, "compare:options:range:locale:">(Id(), idOf(other), static_cast<unsigned long>(options), range,
+                                                           idOf(locale));
 }
 
 std::int64_t NSString::CompareCaseInsensitive(const std::shared_ptr<NSString>& other) const {
-  return objc::send<long, "caseInsensitiveCompare:">(Id(), optionalId(other));
+  return objc::send<long, "caseInsensitiveCompare:">(Id(), idOf(other));
 }
 
 std::int64_t NSString::CompareLocalized(const std::shared_ptr<NSString>& other) const {
-  return objc::send<long, "localizedCompare:">(Id(), optionalId(other));
+  return objc::send<long, "localizedCompare:">(Id(), idOf(other));
 }
 
 std::int64_t NSString::CompareLocalizedCaseInsensitive(const std::shared_ptr<NSString>& other) const {
-  return objc::send<long, "localizedCaseInsensitiveCompare:">(Id(), optionalId(other));
+  return objc::send<long, "localizedCaseInsensitiveCompare:">(Id(), idOf(other));
 }
 
 std::int64_t NSString::CompareLocalizedStandard(const std::shared_ptr<NSString>& other) const {
-  return objc::send<long, "localizedStandardCompare:">(Id(), optionalId(other));
+  return objc::send<long, "localizedStandardCompare:">(Id(), idOf(other));
 }
 
 std::int64_t NSString::Operator_Compare(const std::shared_ptr<NSString>& other) const {
-  if (optionalId(other) == nullptr) return NSObject::Operator_Compare(nullptr);
+  if (idOf(other) == nullptr) return NSObject::Operator_Compare(nullptr);
   return Compare(other);
 }
 
 bool NSString::IsEqual(const std::shared_ptr<NSString>& other) const {
-  return objc::send<BOOL, "isEqualToString:">(Id(), optionalId(other)) != 0;
+  return objc::send<BOOL, "isEqualToString:">(Id(), idOf(other)) != 0;
 }
 
 bool NSString::HasPrefix(const std::shared_ptr<NSString>& other) const {
-  return objc::send<BOOL, "hasPrefix:">(Id(), optionalId(other)) != 0;
+  return objc::send<BOOL, "hasPrefix:">(Id(), idOf(other)) != 0;
 }
 
 bool NSString::HasSuffix(const std::shared_ptr<NSString>& other) const {
-  return objc::send<BOOL, "hasSuffix:">(Id(), optionalId(other)) != 0;
+  return objc::send<BOOL, "hasSuffix:">(Id(), idOf(other)) != 0;
 }
 
 std::uint32_t NSString::Hash() const { return low32(objc::send<unsigned long, "hash">(Id())); }
@@ -177,23 +177,23 @@ std::string NSString::Chars(NSRange range) const {
 }
 
 std::shared_ptr<NSString> NSString::Left(std::uint32_t index) const {
-  return retainedOrNil<NSString>(objc::send<::id, "substringToIndex:">(Id(), static_cast<unsigned long>(index)));
+  return wrapOrNil<NSString>(objc::send<::id, "substringToIndex:">(Id(), static_cast<unsigned long>(index)));
 }
 
 std::shared_ptr<NSString> NSString::Mid(NSRange range) const {
-  return retainedOrNil<NSString>(objc::send<::id, "substringWithRange:">(Id(), range));
+  return wrapOrNil<NSString>(objc::send<::id, "substringWithRange:">(Id(), range));
 }
 
 std::shared_ptr<NSString> NSString::Mid(std::uint32_t index) const {
-  return retainedOrNil<NSString>(objc::send<::id, "substringFromIndex:">(Id(), static_cast<unsigned long>(index)));
+  return wrapOrNil<NSString>(objc::send<::id, "substringFromIndex:">(Id(), static_cast<unsigned long>(index)));
 }
 
 NSRange NSString::Instr(const std::shared_ptr<NSCharacterSet>& set) const {
-  return objc::send<NSRange, "rangeOfCharacterFromSet:">(Id(), optionalId(set));
+  return objc::send<NSRange, "rangeOfCharacterFromSet:">(Id(), idOf(set));
 }
 
 NSRange NSString::Instr(const std::shared_ptr<NSCharacterSet>& set, std::uint32_t options) const {
-  return objc::send<NSRange, "rangeOfCharacterFromSet:options:">(Id(), optionalId(set), static_cast<unsigned long>(options));
+  return objc::send<NSRange, "rangeOfCharacterFromSet:options:">(Id(), idOf(set), static_cast<unsigned long>(options));
 }
 
 std::uint32_t NSString::Instr(const std::string& text) const {
@@ -205,7 +205,7 @@ std::uint32_t NSString::Instr(const std::string& text, std::uint32_t options) co
 }
 
 std::vector<std::string> NSString::Split(const std::shared_ptr<NSCharacterSet>& separators) const {
-  if (optionalId(separators) == nullptr) return {};
+  if (idOf(separators) == nullptr) return {};
   return textsOf(objc::send<::id, "componentsSeparatedByCharactersInSet:">(Id(), separators->Id()));
 }
 
@@ -214,8 +214,8 @@ std::vector<std::string> NSString::Split(const std::string& separator) const {
 }
 
 std::shared_ptr<NSString> NSString::Trim(const std::shared_ptr<NSCharacterSet>& set) const {
-  if (optionalId(set) == nullptr) return nullptr;
-  return retainedOrNil<NSString>(objc::send<::id, "stringByTrimmingCharactersInSet:">(Id(), set->Id()));
+  if (idOf(set) == nullptr) return nullptr;
+  return wrapOrNil<NSString>(objc::send<::id, "stringByTrimmingCharactersInSet:">(Id(), set->Id()));
 }
 
 std::string NSString::ReplaceAll(const std::string& target, const std::string& replacement) const {
@@ -230,7 +230,7 @@ std::string NSString::ReplaceAll(const std::string& target, const std::string& r
 }
 
 std::shared_ptr<NSString> NSString::Operator_Add(const std::shared_ptr<NSString>& right) {
-  if (optionalId(right) == nullptr) return std::static_pointer_cast<NSString>(weak_from_this().lock());
+  if (idOf(right) == nullptr) return std::static_pointer_cast<NSString>(weak_from_this().lock());
   return adopted(objc::send<::id, "stringByAppendingString:">(Id(), right->Id()));
 }
 
@@ -291,29 +291,29 @@ std::string NSString::UnescapedURL(NSStringEncoding encoding) const {
 
 void NSString::Draw(NSPoint point, const std::shared_ptr<NSDictionary>& attributes) const {
   if (!canDraw()) return;
-  objc::send<void, "drawAtPoint:withAttributes:">(Id(), point, optionalId(attributes));
+  objc::send<void, "drawAtPoint:withAttributes:">(Id(), point, idOf(attributes));
 }
 
 void NSString::Draw(NSRect rect, std::int64_t options, const std::shared_ptr<NSDictionary>& attributes) const {
   if (!canDraw()) return;
-  objc::send<void, "drawWithRect:options:attributes:">(Id(), rect, static_cast<objc::NativeEnum>(options), optionalId(attributes));
+  objc::send<void, "drawWithRect:options:attributes:">(Id(), rect, static_cast<objc::NativeEnum>(options), idOf(attributes));
 }
 
 void NSString::Draw(NSRect rect, const std::shared_ptr<NSDictionary>& attributes) const {
   if (!canDraw()) return;
-  objc::send<void, "drawInRect:withAttributes:">(Id(), rect, optionalId(attributes));
+  objc::send<void, "drawInRect:withAttributes:">(Id(), rect, idOf(attributes));
 }
 
 // GNUstep measures in the fonts that come with the application object and asserts before it
 // exists: then nothing is measured and the answer is zero, as drawing without a context draws nothing.
 NSRect NSString::BoundingRect(NSSize size, std::int64_t options, const std::shared_ptr<NSDictionary>& attributes) const {
   if (!applicationExists()) return {};
-  return objc::send<NSRect, "boundingRectWithSize:options:attributes:">(Id(), size, static_cast<objc::NativeEnum>(options), optionalId(attributes));
+  return objc::send<NSRect, "boundingRectWithSize:options:attributes:">(Id(), size, static_cast<objc::NativeEnum>(options), idOf(attributes));
 }
 
 NSSize NSString::BoundingSize(const std::shared_ptr<NSDictionary>& attributes) const {
   if (!applicationExists()) return {};
-  return objc::send<NSSize, "sizeWithAttributes:">(Id(), optionalId(attributes));
+  return objc::send<NSSize, "sizeWithAttributes:">(Id(), idOf(attributes));
 }
 
 }  // namespace Cocoa

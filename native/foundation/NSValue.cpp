@@ -1,7 +1,7 @@
 #include "native/foundation/NSValue.h"
 
 #include "native/core/ClassNames.h"
-#include "native/foundation/Arguments.h"
+#include "native/core/Wrapping.h"
 #include "platform/objc/SendTypes.h"
 
 #include <optional>
@@ -41,19 +41,19 @@ NSValue::NSValue(const void* bytes, const std::string& type)
                false) {}
 
 std::shared_ptr<NSValue> NSValue::CreateWithPoint(NSPoint point) {
-  return retainedOrNil<NSValue>(objc::send<::id, "valueWithPoint:">(ClassRef(), point));
+  return wrapOrNil<NSValue>(objc::send<::id, "valueWithPoint:">(ClassRef(), point));
 }
 
 std::shared_ptr<NSValue> NSValue::CreateWithSize(NSSize size) {
-  return retainedOrNil<NSValue>(objc::send<::id, "valueWithSize:">(ClassRef(), size));
+  return wrapOrNil<NSValue>(objc::send<::id, "valueWithSize:">(ClassRef(), size));
 }
 
 std::shared_ptr<NSValue> NSValue::CreateWithRect(NSRect rect) {
-  return retainedOrNil<NSValue>(objc::send<::id, "valueWithRect:">(ClassRef(), rect));
+  return wrapOrNil<NSValue>(objc::send<::id, "valueWithRect:">(ClassRef(), rect));
 }
 
 std::shared_ptr<NSValue> NSValue::CreateWithRange(NSRange range) {
-  return retainedOrNil<NSValue>(objc::send<::id, "valueWithRange:">(ClassRef(), range));
+  return wrapOrNil<NSValue>(objc::send<::id, "valueWithRange:">(ClassRef(), range));
 }
 
 std::shared_ptr<NSValue> NSValue::CreateWithBytes(const std::shared_ptr<MemoryBlock>& block, const std::string& type) {

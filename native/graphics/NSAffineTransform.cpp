@@ -17,10 +17,6 @@ constexpr std::size_t kMatrixBytes = sizeof(NSAffineTransform::TransformMatrix);
 
 ::id newTransform() { return objc::send<::id, "transform">(NSClassFromString("NSAffineTransform")); }
 
-::id presentId(const std::shared_ptr<NSAffineTransform>& other) {
-  return other == nullptr ? nullptr : other->Id();
-}
-
 }  // namespace
 
 void NSAffineTransform::TransformMatrix::EndianSwap() {
@@ -48,7 +44,7 @@ NSAffineTransform::NSAffineTransform() : NSObject(newTransform(), false) {}
 std::shared_ptr<NSAffineTransform> NSAffineTransform::Create() { return wrapOrNil<NSAffineTransform>(newTransform()); }
 
 std::shared_ptr<NSAffineTransform> NSAffineTransform::InitWithTransform(const std::shared_ptr<NSAffineTransform>& other) {
-  ::id reference = presentId(other);
+  ::id reference = idOf(other);
   if (reference == nullptr) {
     // GNUstep reads the fields of the transform it is given; from nil they read as zeros.
     Matrix(TransformMatrix{});
@@ -58,10 +54,10 @@ std::shared_ptr<NSAffineTransform> NSAffineTransform::InitWithTransform(const st
 }
 
 void NSAffineTransform::Append(const std::shared_ptr<NSAffineTransform>& other) {
-  if (::id reference = presentId(other)) objc::send<void, "appendTransform:">(Id(), reference);
+  if (::id reference = idOf(other)) objc::send<void, "appendTransform:">(Id(), reference);
 }
 void NSAffineTransform::Prepend(const std::shared_ptr<NSAffineTransform>& other) {
-  if (::id reference = presentId(other)) objc::send<void, "prependTransform:">(Id(), reference);
+  if (::id reference = idOf(other)) objc::send<void, "prependTransform:">(Id(), reference);
 }
 void NSAffineTransform::Invert() { objc::send<void, "invert">(Id()); }
 void NSAffineTransform::RotateByDegrees(double angle) { objc::send<void, "rotateByDegrees:">(Id(), angle); }

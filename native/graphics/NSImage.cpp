@@ -25,9 +25,9 @@ namespace Cocoa {
 
 namespace {
 
-[[noreturn]] void nilArgument(const std::string& kind) {
-  throw NilObjectException("NSImage.Constructor: " + kind + " argument cannot be nil.");
-}
+std::string nilMessage(const std::string& kind) { return "NSImage.Constructor: " + kind + " argument cannot be nil."; }
+
+[[noreturn]] void nilArgument(const std::string& kind) { throw NilObjectException(nilMessage(kind)); }
 
 // The arguments the constructors require: nullptr or an empty wrapper raises, naming its kind.
 const std::shared_ptr<CoreGraphics::CGImage>& required(const std::shared_ptr<CoreGraphics::CGImage>& image,
@@ -36,10 +36,7 @@ const std::shared_ptr<CoreGraphics::CGImage>& required(const std::shared_ptr<Cor
   return image;
 }
 
-::id required(const std::shared_ptr<NSObject>& object, const std::string& kind) {
-  if (object == nullptr || object->Id() == nullptr) nilArgument(kind);
-  return object->Id();
-}
+::id required(const std::shared_ptr<NSObject>& object, const std::string& kind) { return nonNilIdOf(object, nilMessage(kind)); }
 
 std::string pathOf(const std::shared_ptr<FolderItem>& file) {
   if (file == nullptr) nilArgument("Folderitem");

@@ -3,6 +3,7 @@
 #include "native/appkit/NSApplication.h"
 #include "native/core/ClassNames.h"
 #include "native/core/NotificationObserver.h"
+#include "native/core/Wrapping.h"
 #include "native/corefoundation/CFArray.h"
 #include "native/graphics/NSImage.h"
 #include "native/menuitems/CocoaMenuItem.h"
@@ -20,7 +21,7 @@ constexpr long stateOn = 1, stateOff = 0, stateMixed = -1;
 id concerned(const std::shared_ptr<Cocoa::NSObject>& notification) {
   if (!notification || notification->Id() == nullptr) return nullptr;
   auto sender = std::make_shared<Cocoa::NSNotification>(notification->Id(), false)->AssociatedObject();
-  return sender ? sender->Id() : nullptr;
+  return Cocoa::idOf(sender);
 }
 
 std::vector<id> itemsOf(id menu) {

@@ -1,11 +1,12 @@
 #include "native/services/AVAsset.h"
 
 #include "native/core/ClassNames.h"
+#include "native/core/Wrapping.h"
 #include "native/foundation/NSString.h"
 #include "native/services/AVAssetTrack.h"
 #include "native/services/AVMetadataItem.h"
-#include "native/services/ServiceWrappers.h"
 #include "native/services/NSURL.h"
+#include "native/services/ServiceWrappers.h"
 #include "native/services/WrapperArrays.h"
 
 namespace Cocoa {
@@ -21,8 +22,8 @@ Class AVAsset::ClassRef() {
 }
 
 std::shared_ptr<AVAsset> AVAsset::AssetWithURL(const std::shared_ptr<NSURL>& url) {
-  ::id asset = objc::send<::id, "assetWithURL:">(ClassRef(), url == nullptr ? nullptr : url->Id());
-  return asset == nullptr ? nullptr : std::make_shared<AVAsset>(asset, false);
+  ::id asset = objc::send<::id, "assetWithURL:">(ClassRef(), idOf(url));
+  return wrapOrNil<AVAsset>(asset);
 }
 
 std::vector<std::shared_ptr<NSString>> AVAsset::AvailableMetadataFormats() const {
@@ -35,7 +36,7 @@ std::vector<std::shared_ptr<AVMetadataItem>> AVAsset::CommonMetadata() const {
 
 std::vector<std::shared_ptr<AVMetadataItem>> AVAsset::MetadataForFormat(const std::shared_ptr<NSString>& format) const {
   return WrappersOf<AVMetadataItem>(
-      objc::send<::id, "metadataForFormat:">(Id(), format == nullptr ? nullptr : format->Id()));
+      objc::send<::id, "metadataForFormat:">(Id(), idOf(format)));
 }
 
 std::vector<std::shared_ptr<AVAssetTrack>> AVAsset::Tracks() const {
@@ -45,7 +46,7 @@ std::vector<std::shared_ptr<AVAssetTrack>> AVAsset::Tracks() const {
 std::shared_ptr<AVMetadataItem> AVAsset::CreationDate() const {
   if (!RespondsToSelector("creationDate")) return nullptr;
   ::id item = objc::send<::id, "creationDate">(Id());
-  return item == nullptr ? nullptr : std::make_shared<AVMetadataItem>(item, false);
+  return wrapOrNil<AVMetadataItem>(item);
 }
 
 CMTime AVAsset::Duration() const { return objc::send<CMTime, "duration">(Id()); }
@@ -60,7 +61,7 @@ bool AVAsset::HasProtectedContent() const { return objc::send<unsigned char, "ha
 
 std::shared_ptr<NSString> AVAsset::Lyrics() const {
   ::id lyrics = objc::send<::id, "lyrics">(Id());
-  return lyrics == nullptr ? nullptr : std::make_shared<NSString>(lyrics, false);
+  return wrapOrNil<NSString>(lyrics);
 }
 
 double AVAsset::PreferredRate() const { return objc::send<float, "preferredRate">(Id()); }

@@ -1,19 +1,12 @@
 #include "native/services/AVAssetTrack.h"
 
+#include "native/core/Wrapping.h"
 #include "native/foundation/NSString.h"
 #include "native/services/AVAsset.h"
 #include "native/services/AVMetadataItem.h"
 #include "native/services/WrapperArrays.h"
 
 namespace Cocoa {
-
-namespace {
-
-std::shared_ptr<NSString> stringOf(::id answer) {
-  return answer == nullptr ? nullptr : std::make_shared<NSString>(answer, false);
-}
-
-}  // namespace
 
 std::vector<std::shared_ptr<NSString>> AVAssetTrack::AvailableMetadataFormats() const {
   return WrappersOf<NSString>(objc::send<::id, "availableMetadataFormats">(Id()));
@@ -31,23 +24,23 @@ std::vector<std::shared_ptr<AVMetadataItem>> AVAssetTrack::CommonMetadata() cons
 std::vector<std::shared_ptr<AVMetadataItem>> AVAssetTrack::MetadataForFormat(
     const std::shared_ptr<NSString>& format) const {
   return WrappersOf<AVMetadataItem>(
-      objc::send<::id, "metadataForFormat:">(Id(), format == nullptr ? nullptr : format->Id()));
+      objc::send<::id, "metadataForFormat:">(Id(), idOf(format)));
 }
 
 std::shared_ptr<AVAsset> AVAssetTrack::Asset() const {
   ::id asset = objc::send<::id, "asset">(Id());
-  return asset == nullptr ? nullptr : std::make_shared<AVAsset>(asset, false);
+  return wrapOrNil<AVAsset>(asset);
 }
 
 bool AVAssetTrack::Enabled() const { return objc::send<unsigned char, "isEnabled">(Id()) != 0; }
 
 std::shared_ptr<NSString> AVAssetTrack::ExtendedLanguageTag() const {
-  return stringOf(objc::send<::id, "extendedLanguageTag">(Id()));
+  return wrapOrNil<NSString>(objc::send<::id, "extendedLanguageTag">(Id()));
 }
 
-std::shared_ptr<NSString> AVAssetTrack::LanguageCode() const { return stringOf(objc::send<::id, "languageCode">(Id())); }
+std::shared_ptr<NSString> AVAssetTrack::LanguageCode() const { return wrapOrNil<NSString>(objc::send<::id, "languageCode">(Id())); }
 
-std::shared_ptr<NSString> AVAssetTrack::MediaType() const { return stringOf(objc::send<::id, "mediaType">(Id())); }
+std::shared_ptr<NSString> AVAssetTrack::MediaType() const { return wrapOrNil<NSString>(objc::send<::id, "mediaType">(Id())); }
 
 double AVAssetTrack::PreferredVolume() const { return objc::send<float, "preferredVolume">(Id()); }
 

@@ -1,6 +1,7 @@
 #include "native/services/AVMetadataItem.h"
 
 #include "native/core/WrapperFactory.h"
+#include "native/core/Wrapping.h"
 #include "native/corefoundation/CFDictionary.h"
 #include "native/corefoundation/CFString.h"
 #include "native/foundation/NSData.h"
@@ -27,11 +28,6 @@ namespace {
 constexpr std::size_t maximumPictureBytes = 16 * 1024 * 1024;
 
 std::string textOf(::id answer) { return answer == nullptr ? std::string() : NSString(answer, false).StringValue(); }
-
-template <class Wrapper>
-std::shared_ptr<Wrapper> wrapperOf(::id answer) {
-  return answer == nullptr ? nullptr : std::make_shared<Wrapper>(answer, false);
-}
 
 std::shared_ptr<NSObject> objectOf(::id answer) {
   return answer == nullptr ? nullptr : NSObjectFromNSPtr(answer, false, false);
@@ -71,18 +67,18 @@ std::string AVMetadataItem::KeySpace() const { return textOf(objc::send<::id, "k
 
 std::string AVMetadataItem::StringValue() const { return textOf(objc::send<::id, "stringValue">(Id())); }
 
-std::shared_ptr<NSData> AVMetadataItem::DataValue() const { return wrapperOf<NSData>(objc::send<::id, "dataValue">(Id())); }
+std::shared_ptr<NSData> AVMetadataItem::DataValue() const { return wrapOrNil<NSData>(objc::send<::id, "dataValue">(Id())); }
 
-std::shared_ptr<NSDate> AVMetadataItem::DateValue() const { return wrapperOf<NSDate>(objc::send<::id, "dateValue">(Id())); }
+std::shared_ptr<NSDate> AVMetadataItem::DateValue() const { return wrapOrNil<NSDate>(objc::send<::id, "dateValue">(Id())); }
 
 std::shared_ptr<NSDictionary> AVMetadataItem::ExtraAttributes() const {
-  return wrapperOf<NSDictionary>(objc::send<::id, "extraAttributes">(Id()));
+  return wrapOrNil<NSDictionary>(objc::send<::id, "extraAttributes">(Id()));
 }
 
-std::shared_ptr<NSLocale> AVMetadataItem::Locale() const { return wrapperOf<NSLocale>(objc::send<::id, "locale">(Id())); }
+std::shared_ptr<NSLocale> AVMetadataItem::Locale() const { return wrapOrNil<NSLocale>(objc::send<::id, "locale">(Id())); }
 
 std::shared_ptr<NSNumber> AVMetadataItem::NumberValue() const {
-  return wrapperOf<NSNumber>(objc::send<::id, "numberValue">(Id()));
+  return wrapOrNil<NSNumber>(objc::send<::id, "numberValue">(Id()));
 }
 
 std::shared_ptr<NSObject> AVMetadataItem::Key() const { return objectOf(objc::send<::id, "key">(Id())); }

@@ -2,6 +2,7 @@
 
 #include "native/core/ClassNames.h"
 #include "native/core/Frameworks.h"
+#include "native/core/Wrapping.h"
 #include "native/foundation/NSData.h"
 #include "native/foundation/NSDictionary.h"
 #include "native/services/ServiceWrappers.h"
@@ -20,8 +21,6 @@ Class serviceClass() {
   RegisterServiceWrappers();
   return NSClassFromString("NSNetService");
 }
-
-::id referenceOf(const std::shared_ptr<NSObject>& object) { return object == nullptr ? nullptr : object->Id(); }
 
 std::uint16_t bigEndian16(const MemoryBlock& block, std::size_t offset) {
   return static_cast<std::uint16_t>(block.Byte(offset) << 8 | block.Byte(offset + 1));
@@ -116,15 +115,15 @@ bool fitsTXTRecord(::id dictionary) {
 }  // namespace
 
 std::shared_ptr<NSData> NSNetService::DataFromTXTRecordDictionary(const std::shared_ptr<NSDictionary>& dictionary) {
-  if (referenceOf(dictionary) == nullptr || !fitsTXTRecord(dictionary->Id())) return nullptr;
+  if (idOf(dictionary) == nullptr || !fitsTXTRecord(dictionary->Id())) return nullptr;
   ::id data = objc::send<::id, "dataFromTXTRecordDictionary:">(serviceClass(), dictionary->Id());
-  return data == nullptr ? nullptr : std::make_shared<NSData>(data, false);
+  return wrapOrNil<NSData>(data);
 }
 
 std::shared_ptr<NSDictionary> NSNetService::DictionaryFromTXTRecordData(const std::shared_ptr<NSData>& data) {
-  if (referenceOf(data) == nullptr) return nullptr;
+  if (idOf(data) == nullptr) return nullptr;
   ::id dictionary = objc::send<::id, "dictionaryFromTXTRecordData:">(serviceClass(), data->Id());
-  return dictionary == nullptr ? nullptr : std::make_shared<NSDictionary>(dictionary, false);
+  return wrapOrNil<NSDictionary>(dictionary);
 }
 
 std::string NSNetService::sockaddrToString(const MemoryBlock& address) {
@@ -187,20 +186,20 @@ void NSNetService::ScheduleInRunLoop() { scheduling_.Schedule(Id()); }
 void NSNetService::RemoveFromRunLoop() { scheduling_.Remove(Id()); }
 
 std::shared_ptr<NSData> NSNetService::TXTData() const {
-  if (referenceOf(updatedData) != nullptr) return updatedData;
+  if (idOf(updatedData) != nullptr) return updatedData;
   ::id data = objc::send<::id, "TXTRecordData">(Id());
-  return data == nullptr ? nullptr : std::make_shared<NSData>(data, false);
+  return wrapOrNil<NSData>(data);
 }
 
 // Data the native service takes replaces any copy kept from an earlier refusal.
 void NSNetService::TXTData(const std::shared_ptr<NSData>& data) {
-  const bool taken = objc::send<unsigned char, "setTXTRecordData:">(Id(), referenceOf(data)) != 0;
+  const bool taken = objc::send<unsigned char, "setTXTRecordData:">(Id(), idOf(data)) != 0;
   updatedData = taken ? nullptr : data;
 }
 
 std::shared_ptr<Dictionary> NSNetService::ServiceTXTDictionary() const {
   auto decoded = DictionaryFromTXTRecordData(TXTData());
-  if (referenceOf(decoded) == nullptr) return std::make_shared<Dictionary>();
+  if (idOf(decoded) == nullptr) return std::make_shared<Dictionary>();
   return decoded->Operator_Convert();
 }
 

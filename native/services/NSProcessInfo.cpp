@@ -1,7 +1,7 @@
 #include "native/services/NSProcessInfo.h"
 
 #include "native/core/ClassNames.h"
-#include "native/foundation/Arguments.h"
+#include "native/core/Wrapping.h"
 #include "native/foundation/NSArray.h"
 #include "native/foundation/NSDictionary.h"
 #include "platform/objc/Strings.h"
@@ -63,7 +63,7 @@ std::uint32_t NSProcessInfo::ActiveProcessorCount() const {
 }
 
 std::shared_ptr<NSArray> NSProcessInfo::Arguments() const {
-  return retainedOrNil<NSArray>(objc::send<::id, "arguments">(Id()));
+  return wrapOrNil<NSArray>(objc::send<::id, "arguments">(Id()));
 }
 
 bool NSProcessInfo::AutomaticTerminationSupportEnabled() const {
@@ -77,7 +77,7 @@ void NSProcessInfo::AutomaticTerminationSupportEnabled(bool value) {
 }
 
 std::shared_ptr<NSDictionary> NSProcessInfo::Environment() const {
-  return retainedOrNil<NSDictionary>(objc::send<::id, "environment">(Id()));
+  return wrapOrNil<NSDictionary>(objc::send<::id, "environment">(Id()));
 }
 
 std::string NSProcessInfo::GloballyUniqueString() const {

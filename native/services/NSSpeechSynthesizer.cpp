@@ -4,13 +4,14 @@
 #include "native/core/Frameworks.h"
 #include "native/core/MakeDelegateClass.h"
 #include "native/core/WrapperFactory.h"
+#include "native/core/Wrapping.h"
 #include "native/core/durirezuException.h"
 #include "native/foundation/NSArray.h"
 #include "native/foundation/NSDictionary.h"
 #include "native/foundation/NSObjectFromVariant.h"
 #include "native/services/DelegateObjects.h"
-#include "native/services/ServiceWrappers.h"
 #include "native/services/NSURL.h"
+#include "native/services/ServiceWrappers.h"
 #include "platform/framework/runtime/Exceptions.h"
 #include "platform/objc/Strings.h"
 
@@ -104,12 +105,12 @@ void NSSpeechSynthesizer::SetDelegate() {
 
 std::shared_ptr<NSArray> NSSpeechSynthesizer::AvailableVoices() {
   ::id voices = objc::send<::id, "availableVoices">(nativeClass());
-  return voices == nullptr ? nullptr : std::make_shared<NSArray>(voices, false);
+  return wrapOrNil<NSArray>(voices);
 }
 
 std::shared_ptr<NSDictionary> NSSpeechSynthesizer::AttributesForVoice(const std::string& voice) {
   ::id attributes = objc::send<::id, "attributesForVoice:">(nativeClass(), objc::string(voice));
-  return attributes == nullptr ? nullptr : std::make_shared<NSDictionary>(attributes, false);
+  return wrapOrNil<NSDictionary>(attributes);
 }
 
 std::string NSSpeechSynthesizer::DefaultVoice() { return objc::text(objc::send<::id, "defaultVoice">(nativeClass())); }
@@ -165,7 +166,7 @@ bool NSSpeechSynthesizer::ObjectForProperty(const std::string& property, const V
   const std::shared_ptr<NSObject> object = NSObjectFromVariant(value);
   ::id failure = nullptr;
   const bool set = objc::send<unsigned char, "setObject:forProperty:error:">(
-                       Id(), object == nullptr ? nullptr : object->Id(), objc::string(PropertyKey(property)),
+                       Id(), idOf(object), objc::string(PropertyKey(property)),
                        &failure) != 0;
   if (set) error.reset();
   else error.emplace(failure);

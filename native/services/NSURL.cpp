@@ -4,7 +4,6 @@
 #include "native/core/Frameworks.h"
 #include "native/core/SystemVersion.h"
 #include "native/core/Wrapping.h"
-#include "native/foundation/Arguments.h"
 #include "native/foundation/NSArray.h"
 #include "platform/framework/runtime/Exceptions.h"
 #include "platform/framework/files/FolderItem.h"
@@ -33,7 +32,7 @@ NSURL::NSURL(const std::string& text) : NSObject(urlWithString(text), false) {}
 
 NSURL::NSURL(const std::string& text, const std::shared_ptr<NSURL>& base)
     : NSObject(objc::send<::id, "initWithString:relativeToURL:">(Allocate("NSURL"), objc::string(text),
-                                                                   optionalId(base)),
+                                                                   idOf(base)),
                true) {}
 
 NSURL::NSURL(const std::string& scheme, const std::string& host, const std::string& path)
@@ -44,26 +43,26 @@ NSURL::NSURL(const std::string& scheme, const std::string& host, const std::stri
 NSURL::NSURL(const std::shared_ptr<FolderItem>& item) : NSObject(urlWithString(urlPathOf(item)), false) {}
 
 std::shared_ptr<NSURL> NSURL::CreateFromPasteboard(const std::shared_ptr<NSObject>& pasteboard) {
-  return retainedOrNil<NSURL>(objc::send<::id, "URLFromPasteboard:">(
+  return wrapOrNil<NSURL>(objc::send<::id, "URLFromPasteboard:">(
       ClassRef(), requiredIdOf(pasteboard, "NSURL.CreateFromPasteboard")));
 }
 
 void NSURL::WriteToPasteboard(const std::shared_ptr<NSObject>& pasteboard) const {
-  objc::send<void, "writeToPasteboard:">(Id(), optionalId(pasteboard));
+  objc::send<void, "writeToPasteboard:">(Id(), idOf(pasteboard));
 }
 
 std::shared_ptr<NSURL> NSURL::Create(const std::string& text, const std::shared_ptr<NSURL>& base) {
-  return retainedOrNil<NSURL>(
-      objc::send<::id, "URLWithString:relativeToURL:">(ClassRef(), objc::string(text), optionalId(base)));
+  return wrapOrNil<NSURL>(
+      objc::send<::id, "URLWithString:relativeToURL:">(ClassRef(), objc::string(text), idOf(base)));
 }
 
 std::shared_ptr<NSURL> NSURL::CreateWithString(const std::string& text) {
-  return retainedOrNil<NSURL>(objc::send<::id, "URLWithString:">(ClassRef(), objc::string(text)));
+  return wrapOrNil<NSURL>(objc::send<::id, "URLWithString:">(ClassRef(), objc::string(text)));
 }
 
 std::shared_ptr<NSURL> NSURL::CreateWithFile(const std::shared_ptr<FolderItem>& item) {
   if (!item) return nullptr;
-  return retainedOrNil<NSURL>(objc::send<::id, "fileURLWithPath:isDirectory:">(
+  return wrapOrNil<NSURL>(objc::send<::id, "fileURLWithPath:isDirectory:">(
       ClassRef(), objc::string(item->NativePath()), static_cast<BOOL>(item->Directory())));
 }
 
@@ -95,45 +94,45 @@ std::vector<std::string> NSURL::PathComponents() const {
 std::shared_ptr<NSString> NSURL::pathExtension() const { return std::make_shared<NSString>(PathExtension()); }
 
 std::shared_ptr<NSURL> NSURL::absoluteURL() const {
-  return retainedOrNil<NSURL>(objc::send<::id, "absoluteURL">(Id()));
+  return wrapOrNil<NSURL>(objc::send<::id, "absoluteURL">(Id()));
 }
-std::shared_ptr<NSURL> NSURL::BaseURL() const { return retainedOrNil<NSURL>(objc::send<::id, "baseURL">(Id())); }
+std::shared_ptr<NSURL> NSURL::BaseURL() const { return wrapOrNil<NSURL>(objc::send<::id, "baseURL">(Id())); }
 std::shared_ptr<NSURL> NSURL::StandardizedURL() const {
-  return retainedOrNil<NSURL>(objc::send<::id, "standardizedURL">(Id()));
+  return wrapOrNil<NSURL>(objc::send<::id, "standardizedURL">(Id()));
 }
 
 std::shared_ptr<NSURL> NSURL::FilePathURL() const {
-  return retainedOrNil<NSURL>(objc::send<::id, "filePathURL">(Id()));
+  return wrapOrNil<NSURL>(objc::send<::id, "filePathURL">(Id()));
 }
 std::shared_ptr<NSURL> NSURL::FileReferenceURL() const {
-  return retainedOrNil<NSURL>(objc::send<::id, "fileReferenceURL">(Id()));
+  return wrapOrNil<NSURL>(objc::send<::id, "fileReferenceURL">(Id()));
 }
 std::shared_ptr<NSURL> NSURL::ResolveSymlinks() const {
-  return retainedOrNil<NSURL>(objc::send<::id, "URLByResolvingSymlinksInPath">(Id()));
+  return wrapOrNil<NSURL>(objc::send<::id, "URLByResolvingSymlinksInPath">(Id()));
 }
 std::shared_ptr<NSURL> NSURL::StandardizedPathURL() const {
-  return retainedOrNil<NSURL>(objc::send<::id, "URLByStandardizingPath">(Id()));
+  return wrapOrNil<NSURL>(objc::send<::id, "URLByStandardizingPath">(Id()));
 }
 
 std::shared_ptr<NSURL> NSURL::AppendComponent(const std::string& component) const {
-  return retainedOrNil<NSURL>(objc::send<::id, "URLByAppendingPathComponent:">(Id(), objc::string(component)));
+  return wrapOrNil<NSURL>(objc::send<::id, "URLByAppendingPathComponent:">(Id(), objc::string(component)));
 }
 
 std::shared_ptr<NSURL> NSURL::AppendComponent(const std::string& component, bool isDirectory) const {
-  return retainedOrNil<NSURL>(objc::send<::id, "URLByAppendingPathComponent:isDirectory:">(
+  return wrapOrNil<NSURL>(objc::send<::id, "URLByAppendingPathComponent:isDirectory:">(
       Id(), objc::string(component), static_cast<BOOL>(isDirectory)));
 }
 
 std::shared_ptr<NSURL> NSURL::AppendExtension(const std::string& extension) const {
-  return retainedOrNil<NSURL>(objc::send<::id, "URLByAppendingPathExtension:">(Id(), objc::string(extension)));
+  return wrapOrNil<NSURL>(objc::send<::id, "URLByAppendingPathExtension:">(Id(), objc::string(extension)));
 }
 
 std::shared_ptr<NSURL> NSURL::DeleteExtension() const {
-  return retainedOrNil<NSURL>(objc::send<::id, "URLByDeletingPathExtension">(Id()));
+  return wrapOrNil<NSURL>(objc::send<::id, "URLByDeletingPathExtension">(Id()));
 }
 
 std::shared_ptr<NSURL> NSURL::DeleteLastComponent() const {
-  return retainedOrNil<NSURL>(objc::send<::id, "URLByDeletingLastPathComponent">(Id()));
+  return wrapOrNil<NSURL>(objc::send<::id, "URLByDeletingLastPathComponent">(Id()));
 }
 
 bool NSURL::IsFile() const { return objc::send<BOOL, "isFileURL">(Id()); }

@@ -3,7 +3,7 @@
 
 #include "native/core/NSException.h"
 #include "native/core/SystemVersion.h"
-#include "native/foundation/Arguments.h"
+#include "native/core/Wrapping.h"
 #include "native/foundation/NSArray.h"
 #include "native/foundation/NSData.h"
 #include "native/foundation/NSDictionary.h"
@@ -29,11 +29,6 @@ void handBack(::id reported, std::shared_ptr<CoreFoundation::CFError>& error) {
   if (reported != nullptr) error = std::make_shared<CoreFoundation::CFError>(reported, false);
 }
 
-template <class W>
-std::shared_ptr<W> wrapped(::id answer) {
-  return answer == nullptr ? nullptr : std::make_shared<W>(answer, false);
-}
-
 // The resolving messages' stale-flag argument: a real flag for true, nil for false.
 BOOL* staleArgument(bool stale, BOOL& flag) { return stale ? &flag : nullptr; }
 
@@ -44,7 +39,7 @@ NSURL::Resolution NSURL::Resolve(const std::shared_ptr<NSData>& bookmark, std::u
   Resolution resolution{nullptr, nullptr};
   BOOL flag = NO;
   resolution.url = objc::send<::id, "initByResolvingBookmarkData:options:relativeToURL:bookmarkDataIsStale:error:">(
-      Allocate(urlClass()), optionalId(bookmark), static_cast<unsigned long>(options), optionalId(relativeTo),
+      Allocate(urlClass()), idOf(bookmark), static_cast<unsigned long>(options), idOf(relativeTo),
       staleArgument(stale, flag), &resolution.error);
   return resolution;
 }
@@ -62,17 +57,17 @@ std::shared_ptr<NSData> NSURL::BookmarkData(std::uint32_t options, const std::ve
   urlClass();
   ::id reported = nullptr;
   ::id data = objc::send<::id, "bookmarkDataWithOptions:includingResourceValuesForKeys:relativeToURL:error:">(
-      Id(), static_cast<unsigned long>(options), optionalId(keyArray(keys)), optionalId(relativeTo), &reported);
+      Id(), static_cast<unsigned long>(options), idOf(keyArray(keys)), idOf(relativeTo), &reported);
   if (reported != nullptr) mLastError = std::make_shared<CoreFoundation::CFError>(reported, false);
-  return wrapped<NSData>(data);
+  return wrapOrNil<NSData>(data);
 }
 
 std::shared_ptr<NSData> NSURL::BookmarkData(const std::shared_ptr<NSURL>& aliasFile,
                                             std::shared_ptr<CoreFoundation::CFError>& error) {
   ::id reported = nullptr;
-  ::id data = objc::send<::id, "bookmarkDataWithContentsOfURL:error:">(urlClass(), optionalId(aliasFile), &reported);
+  ::id data = objc::send<::id, "bookmarkDataWithContentsOfURL:error:">(urlClass(), idOf(aliasFile), &reported);
   handBack(reported, error);
-  return wrapped<NSData>(data);
+  return wrapOrNil<NSData>(data);
 }
 
 std::shared_ptr<NSURL> NSURL::CreateWithBookmark(const std::shared_ptr<NSData>& bookmark, std::uint32_t options,
@@ -81,45 +76,45 @@ std::shared_ptr<NSURL> NSURL::CreateWithBookmark(const std::shared_ptr<NSData>& 
   ::id reported = nullptr;
   BOOL flag = NO;
   ::id url = objc::send<::id, "URLByResolvingBookmarkData:options:relativeToURL:bookmarkDataIsStale:error:">(
-      urlClass(), optionalId(bookmark), static_cast<unsigned long>(options), optionalId(relativeTo),
+      urlClass(), idOf(bookmark), static_cast<unsigned long>(options), idOf(relativeTo),
       staleArgument(stale, flag), &reported);
   handBack(reported, error);
-  return wrapped<NSURL>(url);
+  return wrapOrNil<NSURL>(url);
 }
 
 bool NSURL::WriteBookmark(const std::shared_ptr<NSData>& bookmark, const std::shared_ptr<NSURL>& aliasFile,
                           std::uint32_t options, std::shared_ptr<CoreFoundation::CFError>& error) {
   ::id reported = nullptr;
   const bool written = objc::send<BOOL, "writeBookmarkData:toURL:options:error:">(
-      urlClass(), optionalId(bookmark), optionalId(aliasFile), static_cast<unsigned long>(options), &reported);
+      urlClass(), idOf(bookmark), idOf(aliasFile), static_cast<unsigned long>(options), &reported);
   handBack(reported, error);
   return written;
 }
 
 std::shared_ptr<NSDictionary> NSURL::ResourceValues(const std::shared_ptr<NSArray>& keys,
                                                     const std::shared_ptr<NSData>& bookmark) {
-  return wrapped<NSDictionary>(
-      objc::send<::id, "resourceValuesForKeys:fromBookmarkData:">(urlClass(), optionalId(keys), optionalId(bookmark)));
+  return wrapOrNil<NSDictionary>(
+      objc::send<::id, "resourceValuesForKeys:fromBookmarkData:">(urlClass(), idOf(keys), idOf(bookmark)));
 }
 
 std::shared_ptr<NSDictionary> NSURL::ResourceValues(const std::vector<std::string>& keys) {
   urlClass();
   ::id reported = nullptr;
-  ::id values = objc::send<::id, "resourceValuesForKeys:error:">(Id(), optionalId(keyArray(keys)), &reported);
+  ::id values = objc::send<::id, "resourceValuesForKeys:error:">(Id(), idOf(keyArray(keys)), &reported);
   if (reported != nullptr) mLastError = std::make_shared<CoreFoundation::CFError>(reported, false);
-  return wrapped<NSDictionary>(values);
+  return wrapOrNil<NSDictionary>(values);
 }
 
 void NSURL::ResourceValues(const std::shared_ptr<NSDictionary>& values) {
   urlClass();
   ::id reported = nullptr;
-  objc::send<BOOL, "setResourceValues:error:">(Id(), optionalId(values), &reported);
+  objc::send<BOOL, "setResourceValues:error:">(Id(), idOf(values), &reported);
   if (reported != nullptr) mLastError = std::make_shared<CoreFoundation::CFError>(reported, false);
 }
 
 bool NSURL::ResourceValue(const std::string& key, const std::shared_ptr<NSObject>& value) {
   AssertionModule::AssertOSVersion(100600, 0, "");
-  if (optionalId(value) == nullptr) throw NilObjectException("NSURL.ResourceValue: the value is Nil");
+  if (idOf(value) == nullptr) throw NilObjectException("NSURL.ResourceValue: the value is Nil");
   urlClass();
   ::id reported = nullptr;
   const bool set = objc::send<BOOL, "setResourceValue:forKey:error:">(Id(), value->Id(), objc::string(key), &reported);

@@ -1,6 +1,7 @@
 #include "native/services/NSUserNotification.h"
 
 #include "native/core/SystemVersion.h"
+#include "native/core/Wrapping.h"
 #include "native/foundation/NSDate.h"
 #include "native/foundation/NSDateComponents.h"
 #include "native/foundation/NSDictionary.h"
@@ -18,11 +19,6 @@ namespace {
 ::id made() {
   RegisterNotificationWrappers();
   return NSObject::Initialize(NSObject::Allocate("NSUserNotification"));
-}
-
-template <class Wrapper>
-std::shared_ptr<Wrapper> wrapped(::id answer) {
-  return std::make_shared<Wrapper>(answer, false);
 }
 
 ::id requiredId(const std::shared_ptr<NSObject>& value, const char* property) {
@@ -51,12 +47,12 @@ NSUserNotification::NSUserNotificationActivationType NSUserNotification::Activat
 }
 
 std::shared_ptr<NSDate> NSUserNotification::ActualDeliveryDate() const {
-  return wrapped<NSDate>(objc::send<::id, "actualDeliveryDate">(Id()));
+  return wrapAlways<NSDate>(objc::send<::id, "actualDeliveryDate">(Id()));
 }
 
 std::shared_ptr<NSImage> NSUserNotification::ContentImage() const {
   if (!RespondsToSelector("contentImage")) return nullptr;
-  return wrapped<NSImage>(objc::send<::id, "contentImage">(Id()));
+  return wrapAlways<NSImage>(objc::send<::id, "contentImage">(Id()));
 }
 
 void NSUserNotification::ContentImage(const std::shared_ptr<NSImage>& value) {
@@ -65,7 +61,7 @@ void NSUserNotification::ContentImage(const std::shared_ptr<NSImage>& value) {
 }
 
 std::shared_ptr<NSDate> NSUserNotification::DeliveryDate() const {
-  return wrapped<NSDate>(objc::send<::id, "deliveryDate">(Id()));
+  return wrapAlways<NSDate>(objc::send<::id, "deliveryDate">(Id()));
 }
 
 void NSUserNotification::DeliveryDate(const std::shared_ptr<NSDate>& value) {
@@ -73,7 +69,7 @@ void NSUserNotification::DeliveryDate(const std::shared_ptr<NSDate>& value) {
 }
 
 std::shared_ptr<NSDateComponents> NSUserNotification::DeliveryRepeatInterval() const {
-  return wrapped<NSDateComponents>(objc::send<::id, "deliveryRepeatInterval">(Id()));
+  return wrapAlways<NSDateComponents>(objc::send<::id, "deliveryRepeatInterval">(Id()));
 }
 
 void NSUserNotification::DeliveryRepeatInterval(const std::shared_ptr<NSDateComponents>& value) {
@@ -81,7 +77,7 @@ void NSUserNotification::DeliveryRepeatInterval(const std::shared_ptr<NSDateComp
 }
 
 std::shared_ptr<NSTimeZone> NSUserNotification::DeliveryTimeZone() const {
-  return wrapped<NSTimeZone>(objc::send<::id, "deliveryTimeZone">(Id()));
+  return wrapAlways<NSTimeZone>(objc::send<::id, "deliveryTimeZone">(Id()));
 }
 
 void NSUserNotification::DeliveryTimeZone(const std::shared_ptr<NSTimeZone>& value) {
@@ -135,7 +131,7 @@ std::string NSUserNotification::Title() const { return objc::text(objc::send<::i
 void NSUserNotification::Title(const std::string& value) { objc::send<void, "setTitle:">(Id(), objc::string(value)); }
 
 std::shared_ptr<NSDictionary> NSUserNotification::UserInfo() const {
-  return wrapped<NSDictionary>(objc::send<::id, "userInfo">(Id()));
+  return wrapAlways<NSDictionary>(objc::send<::id, "userInfo">(Id()));
 }
 
 void NSUserNotification::UserInfo(const std::shared_ptr<NSDictionary>& value) {

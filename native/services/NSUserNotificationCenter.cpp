@@ -3,6 +3,7 @@
 #include "native/core/ClassNames.h"
 #include "native/core/MakeDelegateClass.h"
 #include "native/core/ObjectMap.h"
+#include "native/core/Wrapping.h"
 #include "native/foundation/NSArray.h"
 #include "native/services/NotificationWrappers.h"
 #include "platform/objc/CallbackGuard.h"
@@ -91,19 +92,19 @@ void NSUserNotificationCenter::SetDelegate() {
 ::id NSUserNotificationCenter::GetDelegate() const { return objc::send<::id, "delegate">(Id()); }
 
 void NSUserNotificationCenter::DeliverNotification(const Notification& notification) {
-  objc::send<void, "deliverNotification:">(Id(), notification == nullptr ? nullptr : notification->Id());
+  objc::send<void, "deliverNotification:">(Id(), idOf(notification));
 }
 
 void NSUserNotificationCenter::ScheduleNotification(const Notification& notification) {
-  objc::send<void, "scheduleNotification:">(Id(), notification == nullptr ? nullptr : notification->Id());
+  objc::send<void, "scheduleNotification:">(Id(), idOf(notification));
 }
 
 void NSUserNotificationCenter::RemoveDeliveredNotification(const Notification& notification) {
-  objc::send<void, "removeDeliveredNotification:">(Id(), notification == nullptr ? nullptr : notification->Id());
+  objc::send<void, "removeDeliveredNotification:">(Id(), idOf(notification));
 }
 
 void NSUserNotificationCenter::RemoveScheduledNotification(const Notification& notification) {
-  objc::send<void, "removeScheduledNotification:">(Id(), notification == nullptr ? nullptr : notification->Id());
+  objc::send<void, "removeScheduledNotification:">(Id(), idOf(notification));
 }
 
 void NSUserNotificationCenter::RemoveAllDeliveredNotifications() {

@@ -1,5 +1,6 @@
 #include "platform/services/SpeechSynthesizer.h"
 
+#include "platform/framework/runtime/AsciiCase.h"
 #include "platform/framework/loop/RunLoopTimer.h"
 #include "platform/framework/runtime/SymbolRegistry.h"
 #include "platform/framework/runtime/Utf8.h"
@@ -199,7 +200,7 @@ std::string desktopLanguage() {
     std::string tag(value);
     tag.erase(std::min(tag.find('.'), tag.find('@')));
     if (tag.empty() || tag == "C" || tag == "POSIX") return "en";
-    for (char& c : tag) c = c == '_' ? '-' : static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    for (char& c : tag) c = c == '_' ? '-' : ascii::lower(c);
     return tag;
   }
   return "en";

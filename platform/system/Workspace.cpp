@@ -5,6 +5,7 @@
 // for (file labels, desktop pictures, search results) answers empty or NO.
 #include "platform/system/Installers.h"
 
+#include "platform/framework/runtime/AsciiCase.h"
 #include "platform/framework/files/Opener.h"
 #include "platform/framework/files/Spawn.h"
 #include "platform/objc/CallbackGuard.h"
@@ -70,8 +71,7 @@ BOOL openURL(id, SEL, id url) {
   return objc::guard<BOOL>(NO, [&]() -> BOOL {
     if (url == nullptr) return NO;
     if (objc::send<BOOL, "isFileURL">(url)) return openPath(pathOfFileURL(url));
-    std::string scheme = objc::text(objc::send<id, "scheme">(url));
-    std::transform(scheme.begin(), scheme.end(), scheme.begin(), [](unsigned char c) { return std::tolower(c); });
+    const std::string scheme = ascii::lowered(objc::text(objc::send<id, "scheme">(url)));
     const bool allowed = scheme == "http" || scheme == "https" || scheme == "magnet" || scheme == "mailto";
     return allowed && ShowURL(objc::text(objc::send<id, "absoluteString">(url)));
   });

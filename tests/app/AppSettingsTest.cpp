@@ -104,24 +104,31 @@ TEST(AppSettings, VersionTextFollowsTheStage) {
   }
 }
 
+// What a check's result says, and whether a box shows it: failures and unknown codes are shown,
+// the outcomes of a check only logged.
 TEST(AppSettings, UpdateResultsGiveTheirTextAndBox) {
   struct Case {
     int result;
     const char* text;
     bool shown;
   };
-  for (const Case& c : std::initializer_list<Case>{{-100, "Update already in progress", true},
-                                                   {-70, "This OS is not supported (missing required tools)", true},
-                                                   {-50, "Aborted (no write permission)", true},
-                                                   {-1, "Error, user chose to try later", false},
-                                                   {0, "No updates available", false},
-                                                   {1, "Updates available, but ignored", false},
-                                                   {2, "Updates available", false},
-                                                   {3, "Required update available", false},
-                                                   {404,
-                                                    "The update information was not found on the server (HTTP status 404)",
-                                                    true},
-                                                   {Tide::UpdateChecker::NotChecked, "UNKNOWN RESULT", true}}) {
+  const Case cases[] = {
+      {-100, "Update already in progress", true},  // an update window is already open
+      {-70, "This OS is not supported (missing required tools)", true},
+      {-50, "Aborted (no write permission)", true},
+      {-1, "Error, user chose to try later", false},
+      {0, "No updates available", false},
+      {1, "Updates available, but ignored", false},  // every newer version skipped
+      {2, "Updates available", false},
+      {3, "Required update available", false},
+      // A missing update feed says so, where other codes are unknown.
+      {404, "The update information was not found on the server (HTTP status 404)", true},
+      {4, "UNKNOWN RESULT", true},
+      {-2, "UNKNOWN RESULT", true},
+      {500, "UNKNOWN RESULT", true},
+      {Tide::UpdateChecker::NotChecked, "UNKNOWN RESULT", true},
+  };
+  for (const Case& c : cases) {
     bool shown = !c.shown;
     EXPECT_EQ(AppSettings::UpdateResultText(c.result, shown), c.text) << c.result;
     EXPECT_EQ(shown, c.shown) << c.result;

@@ -11,6 +11,8 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
+#include <stdexcept>
 
 namespace {
 
@@ -162,6 +164,24 @@ TEST(PListValuesTest, TreesRoundTripThroughBinaryAndXMLFiles) {
   EXPECT_EQ(MacPListBrowser::CreateFromPListFile(sandboxFile("junk", "abc def"), false), nullptr);
   EXPECT_NE(tree->XMLValue().find("<string>Gull</string>"), std::string::npos);
   EXPECT_EQ(tree->XMLValue(), tree->PListStringValue());
+}
+
+// A tree whose property-list form fails as told.
+class FailingTree : public MacPListBrowser {
+ public:
+  explicit FailingTree(std::function<void()> fail) : fail_(std::move(fail)) { Constructor(Type::Dictionary, false); }
+  std::shared_ptr<CoreFoundation::CFPropertyList> CFPropertyListValue() const override {
+    fail_();
+    return nullptr;
+  }
+
+ private:
+  std::function<void()> fail_;
+};
+
+TEST(PListValuesTest, XMLTextIsEmptyOnTheFrameworksErrorsOnly) {
+  EXPECT_EQ(FailingTree([] { throw TypeMismatchException("no property-list form"); }).PListStringValue(), "");
+  EXPECT_THROW(FailingTree([] { throw std::logic_error("a fault"); }).PListStringValue(), std::logic_error);
 }
 
 TEST(PListValuesTest, FolderItemsAreStoredAsAliasData) {

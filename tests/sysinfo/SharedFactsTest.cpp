@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <stdexcept>
 
 namespace {
 
@@ -196,6 +197,29 @@ TEST_F(SharedFactsTest, SoftwareFactsFailWithTheProfilersError) {
   use(fake);
   EXPECT_THROW(MacSystemProfiler::SW_KernelVersion(), NilObjectException);
   EXPECT_FALSE(MacSystemProfiler::SelfTestShared());
+}
+
+// The accessors drop the errors of the tools and their output; a fault of another kind is no
+// missing fact and goes on to the caller (and so to the unhandled-exception handler).
+TEST_F(SharedFactsTest, OnlyTheFrameworksErrorsAreDropped) {
+  auto failing = [this](std::function<void()> fail) {
+    auto fake = sampleMachine();
+    fake->onRun = [fail](const std::string& line) {
+      if (line == kHardwareCommand) fail();
+    };
+    use(fake);
+  };
+  failing([] { throw IOException("the tool could not be run"); });
+  EXPECT_EQ(MacSystemProfiler::HW_CPUType(), "");
+  EXPECT_TRUE(MacSystemProfiler::HW_NumberOfCores().IsNull());
+  EXPECT_FALSE(MacSystemProfiler::SelfTestShared());
+
+  failing([] { throw std::logic_error("a fault"); });
+  EXPECT_THROW(MacSystemProfiler::HW_CPUType(), std::logic_error);
+  failing([] { throw std::logic_error("a fault"); });
+  EXPECT_THROW(MacSystemProfiler::HW_NumberOfCores(), std::logic_error);
+  failing([] { throw std::logic_error("a fault"); });
+  EXPECT_THROW(MacSystemProfiler::SelfTestShared(), std::logic_error);
 }
 
 TEST_F(SharedFactsTest, ProfilerInstancesMadeDuringTheGatheringDoNotGatherAgain) {

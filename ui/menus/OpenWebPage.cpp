@@ -1,6 +1,7 @@
 #include "ui/menus/OpenWebPage.h"
 
 #include "common/Helpers.h"
+#include "platform/framework/runtime/AsciiCase.h"
 #include "platform/framework/files/Opener.h"
 
 #include <algorithm>
@@ -9,8 +10,7 @@
 namespace {
 
 bool isWebAddress(const std::string& url) {
-  std::string head = url.substr(0, 8);
-  std::transform(head.begin(), head.end(), head.begin(), [](unsigned char c) { return std::tolower(c); });
+  const std::string head = ascii::lowered(url.substr(0, 8));
   return head.starts_with("http://") || head.starts_with("https://");
 }
 

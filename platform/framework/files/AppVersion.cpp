@@ -1,6 +1,7 @@
 #include "platform/framework/files/AppVersion.h"
 
 #include "platform/framework/files/ApplicationBundle.h"
+#include "platform/framework/runtime/AsciiCase.h"
 #include "platform/framework/runtime/RuntimeException.h"
 #include "platform/objc/AutoreleasePool.h"
 #include "platform/objc/Strings.h"
@@ -57,7 +58,7 @@ AppVersion AppVersion::Parse(const std::string& text) {
     *fields[field] = number(text, at);
   }
   if (at < text.size()) {
-    switch (std::tolower(static_cast<unsigned char>(text[at]))) {
+    switch (ascii::lower(text[at])) {
       case 'd': version.StageCode = kDevelopment; break;
       case 'a': version.StageCode = kAlpha; break;
       case 'b': version.StageCode = kBeta; break;

@@ -1,5 +1,6 @@
 #include "platform/framework/files/Opener.h"
 
+#include "platform/framework/runtime/AsciiCase.h"
 #include "platform/framework/files/Spawn.h"
 
 #include <algorithm>
@@ -23,8 +24,7 @@ std::string schemeOf(const std::string& url) {
     return std::isalnum(c) || c == '+' || c == '-' || c == '.';
   });
   if (!wellFormed) return {};
-  std::transform(scheme.begin(), scheme.end(), scheme.begin(), [](unsigned char c) { return std::tolower(c); });
-  return scheme;
+  return ascii::lowered(scheme);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "platform/framework/files/TypeIdentifiers.h"
 
+#include "platform/framework/runtime/AsciiCase.h"
+
 #include <algorithm>
 #include <array>
 #include <bit>
@@ -157,11 +159,6 @@ constexpr std::array<std::string_view, 6> runnable = {
 // No file is read further than this for its type.
 constexpr std::size_t kMostMagicBytes = std::size_t{1} << 20;
 
-std::string lower(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
-  return text;
-}
-
 std::filesystem::path defaultFolder() {
   const char* dirs = std::getenv("XDG_DATA_DIRS");
   std::stringstream list(dirs != nullptr && *dirs != '\0' ? dirs : "/usr/local/share:/usr/share");
@@ -198,7 +195,7 @@ void TypeIdentifiers::readGlobs() {
     if (pattern.size() < 3 || pattern.compare(0, 2, "*.") != 0) continue;
     const std::string extension = pattern.substr(2);
     if (extension.find_first_of("*?[") != std::string::npos) continue;
-    byExtension_.emplace(lower(extension), Glob{std::atoi(weight.c_str()), mimeType});
+    byExtension_.emplace(ascii::lowered(extension), Glob{std::atoi(weight.c_str()), mimeType});
   }
 }
 
@@ -302,7 +299,7 @@ std::string TypeIdentifiers::TypeOfContent(const std::filesystem::path& file) co
 }
 
 std::string TypeIdentifiers::TypeOfExtension(const std::string& extension) const {
-  auto [first, last] = byExtension_.equal_range(lower(extension));
+  auto [first, last] = byExtension_.equal_range(ascii::lowered(extension));
   auto best = std::max_element(first, last, [](const auto& a, const auto& b) { return a.second.weight < b.second.weight; });
   return best == last ? std::string() : best->second.mimeType;
 }
@@ -393,7 +390,7 @@ std::string TypeIdentifiers::PreferredExtension(const std::string& type) const {
     if (pattern.size() < 3 || pattern.compare(0, 2, "*.") != 0 || pattern.find_first_of("*?[", 2) != std::string::npos)
       continue;
     if (globWeight > weight) {
-      chosen = lower(pattern.substr(2));
+      chosen = ascii::lowered(pattern.substr(2));
       weight = globWeight;
     }
   }
@@ -401,7 +398,7 @@ std::string TypeIdentifiers::PreferredExtension(const std::string& type) const {
 }
 
 bool TypeIdentifiers::IsValidExtension(const std::string& extension, const std::string& type) const {
-  auto [first, last] = byExtension_.equal_range(lower(extension));
+  auto [first, last] = byExtension_.equal_range(ascii::lowered(extension));
   return std::any_of(first, last, [&](const auto& entry) { return ConformsTo(IdentifierOf(entry.second.mimeType), type); });
 }
 

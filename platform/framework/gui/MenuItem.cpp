@@ -2,6 +2,7 @@
 
 #include "platform/framework/gui/AppKitTypes.h"
 #include "platform/framework/gui/Application.h"
+#include "platform/framework/runtime/AsciiCase.h"
 #include "platform/framework/mends/ClickedMenus.h"
 #include "platform/framework/runtime/Exceptions.h"
 #include "platform/framework/gui/Window.h"
@@ -85,7 +86,7 @@ Shortcut parseShortcut(const std::string& text) {
   std::string rest = text;
   for (std::size_t plus; rest.size() > 1 && (plus = rest.find('+')) != std::string::npos;) {
     std::string modifier = rest.substr(0, plus);
-    std::transform(modifier.begin(), modifier.end(), modifier.begin(), [](unsigned char c) { return std::tolower(c); });
+    modifier = ascii::lowered(modifier);
     rest = rest.substr(plus + 1);
     if (modifier == "cmd" || modifier == "command") parsed.modifiers |= appkit::kCommandKeyMask;
     else if (modifier == "shift") parsed.modifiers |= appkit::kShiftKeyMask;

@@ -1,6 +1,7 @@
 #include "platform/framework/html/HTMLText.h"
 
 #include "platform/framework/gui/AppKitTypes.h"
+#include "platform/framework/runtime/AsciiCase.h"
 #include "platform/framework/runtime/TextEncoding.h"
 
 #include <libxml/HTMLparser.h>
@@ -21,9 +22,7 @@ namespace {
 constexpr double kHeadingSizes[] = {24, 20, 16, 14, 13, 12};
 
 std::string lower(const xmlChar* name) {
-  std::string text = name != nullptr ? reinterpret_cast<const char*>(name) : "";
-  std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
-  return text;
+  return ascii::lowered(name != nullptr ? reinterpret_cast<const char*>(name) : "");
 }
 
 std::string attribute(xmlNode* node, const char* name) {
@@ -48,8 +47,7 @@ std::string resolved(const std::string& href, const std::string& base) {
 
 // Pages that name no character set are read as UTF-8 rather than libxml2's Latin-1.
 const char* encodingFor(const std::string& html) {
-  std::string head = html.substr(0, 2048);
-  std::transform(head.begin(), head.end(), head.begin(), [](unsigned char c) { return std::tolower(c); });
+  const std::string head = ascii::lowered(html.substr(0, 2048));
   return head.find("charset") == std::string::npos ? "UTF-8" : nullptr;
 }
 

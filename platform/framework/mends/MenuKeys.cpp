@@ -1,6 +1,7 @@
 #include "platform/framework/mends/MenuKeys.h"
 
 #include "platform/framework/gui/AppKitTypes.h"
+#include "platform/framework/runtime/AsciiCase.h"
 #include "platform/framework/mends/ClickedMenus.h"
 #include "platform/framework/mends/EventModifiers.h"
 #include "platform/objc/CallbackGuard.h"
@@ -36,8 +37,7 @@ long headOpenedBy(id menu, id event) {
     if (!opens(item)) continue;
     if (f10) return i;
     const std::string title = objc::text(objc::send<id, "title">(item));
-    if (!title.empty() && std::tolower(static_cast<unsigned char>(title[0])) ==
-                              std::tolower(static_cast<unsigned char>(key[0])))
+    if (!title.empty() && ascii::lower(title[0]) == ascii::lower(key[0]))
       return i;
   }
   return -1;

@@ -1,5 +1,7 @@
 #include "platform/framework/net/ResolveURL.h"
 
+#include "platform/framework/runtime/AsciiCase.h"
+
 #include <curl/curl.h>
 
 #include <algorithm>
@@ -31,7 +33,5 @@ std::string URLScheme(const std::string& url) {
   const URLHandle parsed(curl_url(), &curl_url_cleanup);
   if (!parsed || curl_url_set(parsed.get(), CURLUPART_URL, url.c_str(), CURLU_NON_SUPPORT_SCHEME) != CURLUE_OK)
     return "";
-  std::string scheme = part(parsed.get(), CURLUPART_SCHEME);
-  std::transform(scheme.begin(), scheme.end(), scheme.begin(), [](unsigned char c) { return std::tolower(c); });
-  return scheme;
+  return ascii::lowered(part(parsed.get(), CURLUPART_SCHEME));
 }

@@ -1,5 +1,6 @@
 #include "platform/framework/runtime/Dictionary.h"
 
+#include "platform/framework/runtime/AsciiCase.h"
 #include "platform/framework/runtime/Exceptions.h"
 #include "platform/framework/runtime/Utf8.h"
 
@@ -18,8 +19,6 @@ namespace {
   }
   throw KeyNotFoundException("The key" + shown + " is not in the dictionary");
 }
-
-char lowerASCII(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
 constexpr std::uint64_t kEachByte = 0x0101010101010101u;
 
@@ -86,7 +85,7 @@ bool Dictionary::same(const Variant& key, const Identity& identity) {
   std::string folded;
   const Identity stored = identityOf(key, folded);
   if (stored.kind != identity.kind || stored.number != identity.number || stored.object != identity.object) return false;
-  return std::ranges::equal(stored.text, identity.text, [](char a, char b) { return lowerASCII(a) == lowerASCII(b); });
+  return std::ranges::equal(stored.text, identity.text, [](char a, char b) { return ascii::lower(a) == ascii::lower(b); });
 }
 
 std::size_t Dictionary::find(const Identity& identity, std::size_t hash) const {

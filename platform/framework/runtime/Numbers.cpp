@@ -1,6 +1,7 @@
 // Val, Str and Format of the text functions.
 #include "platform/framework/runtime/TextFunctions.h"
 
+#include "platform/framework/runtime/AsciiCase.h"
 #include "platform/framework/runtime/Exceptions.h"
 
 #include <charconv>
@@ -15,7 +16,7 @@ bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
 // &h, &o or &b followed by digits of that base.
 double radixValue(std::string_view text) {
-  const char kind = static_cast<char>(text.size() > 1 ? text[1] | 0x20 : 0);
+  const char kind = text.size() > 1 ? ascii::lower(text[1]) : 0;
   const int base = kind == 'h' ? 16 : kind == 'o' ? 8 : kind == 'b' ? 2 : 0;
   std::uint64_t value = 0;
   if (base == 0) return 0;
@@ -106,7 +107,7 @@ double Val(const std::string& text) {
   if (end < rest.size() && rest[end] == '.')
     for (++end; end < rest.size() && isDigit(rest[end]); ++end) ++digits;
   if (digits == 0) return 0;
-  if (end < rest.size() && (rest[end] | 0x20) == 'e') {
+  if (end < rest.size() && ascii::lower(rest[end]) == 'e') {
     std::size_t exponent = end + 1;
     if (exponent < rest.size() && (rest[exponent] == '+' || rest[exponent] == '-')) ++exponent;
     if (exponent < rest.size() && isDigit(rest[exponent])) {

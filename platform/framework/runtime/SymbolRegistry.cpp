@@ -1,5 +1,6 @@
 #include "platform/framework/runtime/SymbolRegistry.h"
 
+#include "platform/framework/runtime/AsciiCase.h"
 #include "platform/objc/Strings.h"
 
 #include <dlfcn.h>
@@ -109,7 +110,7 @@ bool SymbolRegistry::IsKnownLibrary(const std::string& library) {
   // Framework names are those of folders, and the original platform's folders ignore case.
   return std::any_of(knownLibraries.begin(), knownLibraries.end(), [&](std::string_view known) {
     return std::equal(known.begin(), known.end(), library.begin(), library.end(), [](char a, char b) {
-      return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+      return ascii::lower(a) == ascii::lower(b);
     });
   });
 }

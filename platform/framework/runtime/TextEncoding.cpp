@@ -1,5 +1,6 @@
 #include "platform/framework/runtime/TextEncoding.h"
 
+#include "platform/framework/runtime/AsciiCase.h"
 #include "platform/framework/runtime/Exceptions.h"
 #include "platform/framework/runtime/Utf8.h"
 
@@ -62,7 +63,7 @@ std::size_t characterLength(std::string_view rest) {
 std::string canonicalName(std::string name) {
   std::string letters;
   for (char c : name)
-    if (c != '-' && c != '_') letters += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (c != '-' && c != '_') letters += ascii::lower(c);
   return letters == "utf8" ? "UTF-8" : name;
 }
 

@@ -1,5 +1,6 @@
 #include "platform/framework/runtime/TextFunctions.h"
 
+#include "platform/framework/runtime/AsciiCase.h"
 #include "platform/framework/runtime/Utf8.h"
 
 #include <algorithm>
@@ -175,6 +176,5 @@ bool SameText(std::string_view a, std::string_view b) {
     return std::ranges::all_of(text, [](char c) { return static_cast<unsigned char>(c) < 0x80; });
   };
   if (!ascii(a) || !ascii(b)) return utf8::FoldedText(a) == utf8::FoldedText(b);
-  const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-  return std::ranges::equal(a, b, [&](char x, char y) { return lower(x) == lower(y); });
+  return std::ranges::equal(a, b, [](char x, char y) { return ascii::lower(x) == ascii::lower(y); });
 }

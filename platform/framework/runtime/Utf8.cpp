@@ -1,5 +1,7 @@
 #include "platform/framework/runtime/Utf8.h"
 
+#include "platform/framework/runtime/AsciiCase.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
@@ -160,7 +162,7 @@ void FoldText(std::string& text) {
       text = Encode(Fold(text));
       return;
     }
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    c = ascii::lower(c);
   }
 }
 

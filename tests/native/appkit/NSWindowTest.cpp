@@ -6,6 +6,7 @@
 #include "native/appkit/NSToolbar.h"
 #include "native/appkit/NSView.h"
 #include "native/appkit/NSWindowController.h"
+#include "native/core/Wrapping.h"
 #include "native/foundation/NSDictionary.h"
 #include "native/graphics/NSColor.h"
 #include "native/graphics/NSColorspace.h"
@@ -98,7 +99,7 @@ TEST_F(NSWindowTest, ContentAndFrameRectanglesOfAWindowWithAToolbar) {
                                                           objc::string("NSWindowTest"));
     window->WindowToolbar(std::make_shared<CocoaToolbar::NSToolbar>(toolbar, true));
     const auto shown = window->WindowToolbar();
-    EXPECT_EQ(shown == nullptr ? nullptr : shown->Id(), toolbar);
+    EXPECT_EQ(Cocoa::idOf(shown), toolbar);
     window->OrderFront();
 
     // The toolbar sits inside the frame: the content under it is shorter than the style mask alone gives.
@@ -146,7 +147,7 @@ TEST_F(NSWindowTest, AnOwnToolbarSetOnAWindowOutlivesBothWrappers) {
         auto toolbar = std::make_shared<CocoaToolbar::NSToolbar>("NSWindowTestOwn", nullptr);
         other->WindowToolbar(toolbar);
         const auto answered = other->WindowToolbar();
-        EXPECT_EQ(answered == nullptr ? nullptr : answered->Id(), toolbar->Id());
+        EXPECT_EQ(Cocoa::idOf(answered), toolbar->Id());
         if (shown) other->OrderFront();
         ::id const window = other->Id();
         ASSERT_EQ(inPools(window), 0u);

@@ -225,8 +225,30 @@ TEST_F(NSColorTest, ASwatchIsDrawnInTheFocusedImage) {
   ::id image = objc::send<::id, "initWithSize:">(objc::send<::id, "alloc">(objc::cls<"NSImage">()),
                                                 Cocoa::NSSize{8, 8});
   objc::send<void, "lockFocus">(image);
-  NSColor::Red()->DrawSwatchInRect(Cocoa::NSRect{{0, 0}, {8, 8}});
+  NSColor::Red()->DrawSwatchInRect(Cocoa::NSRect{{0, 0}, {4, 8}});
+  ::id rep = objc::send<::id, "initWithFocusedViewRect:">(objc::send<::id, "alloc">(objc::cls<"NSBitmapImageRep">()),
+                                                           Cocoa::NSRect{{0, 0}, {8, 8}});
   objc::send<void, "unlockFocus">(image);
+  ASSERT_NE(rep, nullptr);
+  const auto* bytes = objc::send<const unsigned char*, "bitmapData">(rep);
+  ASSERT_NE(bytes, nullptr);
+  const long bytesPerRow = objc::send<long, "bytesPerRow">(rep);
+  const long samples = objc::send<long, "samplesPerPixel">(rep);
+  ASSERT_GE(samples, 3);
+  // The left half holds the swatch, the right half what the image held before: nothing.
+  for (long row = 0; row < 8; ++row) {
+    SCOPED_TRACE(row);
+    const unsigned char* inside = bytes + row * bytesPerRow + 1 * samples;
+    const unsigned char* outside = bytes + row * bytesPerRow + 6 * samples;
+    EXPECT_GT(inside[0], 200);
+    EXPECT_LT(inside[1], 50);
+    EXPECT_LT(inside[2], 50);
+    if (samples == 4) {
+      EXPECT_GT(inside[3], 200);
+    }
+    for (long sample = 0; sample < samples; ++sample) EXPECT_EQ(outside[sample], 0) << sample;
+  }
+  objc::send<void, "release">(rep);
   objc::send<void, "release">(image);
 }
 

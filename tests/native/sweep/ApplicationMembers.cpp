@@ -1,7 +1,10 @@
 // Written by tests/native/sweep/generate-members addApplicationMembers Cocoa: every public member of the classes.
 #include "tests/native/sweep/Sweep.h"
-#include "tests/native/sweep/WindowInputs.h"
 
+// Deprecated members are swept too.
+#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
+
+#include "tests/native/sweep/WindowInputs.h"
 #include "native/appkit/NSControl.h"
 #include "native/appkit/NSApplication.h"
 #include "native/appkit/NSEvent.h"

@@ -1,7 +1,10 @@
 // Written by tests/native/sweep/generate-members addBundleMembers Cocoa: every public member of the classes.
 #include "tests/native/sweep/Sweep.h"
-#include "tests/native/sweep/TextAndSystemSamples.h"
 
+// Deprecated members are swept too.
+#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
+
+#include "tests/native/sweep/TextAndSystemSamples.h"
 #include "native/system/NSBundle.h"
 #include "native/system/NSFileWrapper.h"
 #include "native/system/NSHost.h"

@@ -1,7 +1,10 @@
 // Written by tests/native/sweep/generate-members addDefaultsAndPasteboardMembers Cocoa: every public member of the classes.
 #include "tests/native/sweep/Sweep.h"
-#include "tests/native/sweep/TextAndSystemSamples.h"
 
+// Deprecated members are swept too.
+#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
+
+#include "tests/native/sweep/TextAndSystemSamples.h"
 #include "native/system/NSUserDefaults.h"
 #include "native/appkit/NSPasteboard.h"
 #include "native/system/NSPasteboardItem.h"

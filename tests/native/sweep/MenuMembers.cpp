@@ -1,7 +1,10 @@
 // Written by tests/native/sweep/generate-members addMenuMembers Cocoa: every public member of the classes.
 #include "tests/native/sweep/Sweep.h"
-#include "tests/native/sweep/MenuImageInputs.h"
 
+// Deprecated members are swept too.
+#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
+
+#include "tests/native/sweep/MenuImageInputs.h"
 #include "native/appkit/NSStatusBar.h"
 #include "native/appkit/NSStatusItem.h"
 #include "native/appkit/NSMenu.h"

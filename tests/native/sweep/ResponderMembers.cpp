@@ -1,6 +1,9 @@
 // Written by tests/native/sweep/generate-members addResponderMembers Cocoa: every public member of the classes.
 #include "tests/native/sweep/Sweep.h"
 
+// Deprecated members are swept too.
+#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
+
 #include "native/appkit/NSResponder.h"
 
 void addResponderMembers(sweep::Table& table) {

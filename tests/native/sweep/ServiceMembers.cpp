@@ -1,7 +1,10 @@
 // Written by tests/native/sweep/generate-members addServiceMembers Cocoa: every public member of the classes.
 #include "tests/native/sweep/Sweep.h"
-#include "tests/native/sweep/TextAndSystemSamples.h"
 
+// Deprecated members are swept too.
+#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
+
+#include "tests/native/sweep/TextAndSystemSamples.h"
 #include "native/services/NSNetService.h"
 #include "native/services/NSNetServiceBrowser.h"
 #include "native/services/NSSpeechSynthesizer.h"

@@ -1,7 +1,10 @@
 // Written by tests/native/sweep/generate-members addToolbarMembers CocoaToolbar: every public member of the classes.
 #include "tests/native/sweep/Sweep.h"
-#include "tests/native/sweep/MenuImageInputs.h"
 
+// Deprecated members are swept too.
+#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
+
+#include "tests/native/sweep/MenuImageInputs.h"
 #include "native/appkit/NSToolbar.h"
 #include "native/appkit/NSToolbarItem.h"
 #include "native/appkit/NSToolbarButtonItem.h"

@@ -1,4 +1,5 @@
 #include "platform/framework/runtime/Crypto.h"
+#include "platform/framework/runtime/AsciiCase.h"
 #include "platform/framework/runtime/EncodingFunctions.h"
 #include "platform/framework/runtime/MD5Digest.h"
 #include "tests/support/Sandbox.h"
@@ -44,9 +45,7 @@ class RSASignature : public ::testing::Test {
 TEST_F(RSASignature, AcceptsTheSignatureUnderEitherKeyForm) {
   EXPECT_TRUE(Crypto::RSAVerifySignature(data_, signature_, spkiHex_));
   EXPECT_TRUE(Crypto::RSAVerifySignature(data_, signature_, EncodeHex(readFile(folder_ / "pkcs1.der"))));
-  std::string lower = spkiHex_;
-  for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  EXPECT_TRUE(Crypto::RSAVerifySignature(data_, signature_, lower));
+  EXPECT_TRUE(Crypto::RSAVerifySignature(data_, signature_, ascii::lowered(spkiHex_)));
 }
 
 TEST_F(RSASignature, RefusesChangedDataOrSignatureAndOtherKeys) {

@@ -1,5 +1,7 @@
 #include "platform/framework/runtime/TextFunctions.h"
 
+#include "platform/framework/runtime/AsciiCase.h"
+
 #include <gtest/gtest.h>
 
 #include <clocale>
@@ -99,6 +101,22 @@ TEST(TextFunctions, TextComparesInTheOrderOfTheUnicodeCollation) {
       EXPECT_EQ(StrComp(c.a, c.b), c.text) << c.a << " / " << c.b << " in " << in;
       EXPECT_EQ(StrComp(c.b, c.a), -c.text) << c.b << " / " << c.a << " in " << in;
       EXPECT_EQ(StrComp(c.a, c.b, 0), c.bytes) << c.a << " / " << c.b << " in " << in;
+    }
+  }
+  std::setlocale(LC_ALL, saved.c_str());
+}
+
+// ASCII capitals become small in any locale; every other byte, each of UTF-8's among them, stays.
+TEST(TextFunctions, AsciiLowerCaseChangesOnlyAsciiCapitals) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"HTTPS", "https"}, {"Ab@[`{Z", "ab@[`{z"}, {"\xc3\x84" "BC\xc3\x96", "\xc3\x84" "bc\xc3\x96"}, {"\xc4\xd6\xdc", "\xc4\xd6\xdc"}, {"", ""}};
+  const char* locale = std::setlocale(LC_ALL, nullptr);
+  const std::string saved = locale ? locale : "C";
+  for (const char* in : {"C", "C.UTF-8"}) {
+    std::setlocale(LC_ALL, in);
+    for (const auto& [text, lowered] : cases) {
+      EXPECT_EQ(ascii::lowered(text), lowered) << text << " in " << in;
+      for (std::size_t i = 0; text[i] != 0; ++i) EXPECT_EQ(ascii::lower(text[i]), lowered[i]) << text << " in " << in;
     }
   }
   std::setlocale(LC_ALL, saved.c_str());
