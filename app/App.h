@@ -4,9 +4,9 @@
 #pragma once
 
 #include "engine/EngineApp.h"
-#include "platform/framework/Application.h"
-#include "platform/framework/Dictionary.h"
-#include "platform/framework/Timer.h"
+#include "platform/framework/gui/Application.h"
+#include "platform/framework/runtime/Dictionary.h"
+#include "platform/framework/loop/Timer.h"
 
 #include <memory>
 #include <string>

@@ -2,7 +2,7 @@
 // step, error handling, the version text, the support folder and the update checker's set-up.
 #pragma once
 
-#include "platform/framework/RuntimeException.h"
+#include "platform/framework/runtime/RuntimeException.h"
 
 #include <memory>
 #include <string>

@@ -4,7 +4,7 @@
 #include "common/Helpers.h"
 #include "common/NotificationCenter.h"
 #include "native/corefoundation/CFPreferences.h"
-#include "platform/framework/ApplicationBundle.h"
+#include "platform/framework/files/ApplicationBundle.h"
 
 QelSmartPreferences& AppSettings::Prefs() {
   static QelSmartPreferences gPrefs("Gullrake", false);

@@ -1,9 +1,9 @@
 #include "app/BundlePictures.h"
 
-#include "platform/framework/ApplicationBundle.h"
-#include "platform/framework/Exceptions.h"
-#include "platform/framework/FolderItem.h"
-#include "platform/framework/Picture.h"
+#include "platform/framework/files/ApplicationBundle.h"
+#include "platform/framework/runtime/Exceptions.h"
+#include "platform/framework/files/FolderItem.h"
+#include "platform/framework/gui/Picture.h"
 
 #include <map>
 

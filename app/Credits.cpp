@@ -1,8 +1,8 @@
 #include "app/Credits.h"
 
-#include "platform/framework/ApplicationBundle.h"
-#include "platform/framework/FolderItem.h"
-#include "platform/framework/TextInputStream.h"
+#include "platform/framework/files/ApplicationBundle.h"
+#include "platform/framework/files/FolderItem.h"
+#include "platform/framework/files/TextInputStream.h"
 
 std::string Credits() {
   static std::string permaText;

@@ -1,7 +1,7 @@
 #include "app/InstanceLock.h"
 
-#include "platform/framework/Application.h"
-#include "platform/framework/RequestSocket.h"
+#include "platform/framework/gui/Application.h"
+#include "platform/framework/files/RequestSocket.h"
 #include "platform/tray/StatusBar.h"
 
 #include <string>

@@ -4,7 +4,7 @@
 // beside the lock: where no tray shows its status item, it brings its preferences window forward.
 #pragma once
 
-#include "platform/framework/FileLock.h"
+#include "platform/framework/files/FileLock.h"
 
 #include <filesystem>
 #include <memory>

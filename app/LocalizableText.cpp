@@ -1,6 +1,6 @@
 #include "app/LocalizableText.h"
 
-#include "platform/framework/LocalizedText.h"
+#include "platform/framework/files/LocalizedText.h"
 
 std::string LocalizableText::operator()(const std::string& language) const {
   return System::GetLocalizedString(key_, english_, language);

@@ -4,14 +4,14 @@
 #include "common/Helpers.h"
 #include "native/corefoundation/CFPreferences.h"
 #include "native/corefoundation/CFTypeFromVariant.h"
-#include "platform/framework/DebugLog.h"
-#include "platform/framework/Dictionary.h"
-#include "platform/framework/Exceptions.h"
-#include "platform/framework/FolderItem.h"
-#include "platform/framework/MemoryBlock.h"
-#include "platform/framework/RuntimeException.h"
-#include "platform/framework/SpecialFolder.h"
-#include "platform/framework/Utf8.h"
+#include "platform/framework/runtime/DebugLog.h"
+#include "platform/framework/runtime/Dictionary.h"
+#include "platform/framework/runtime/Exceptions.h"
+#include "platform/framework/files/FolderItem.h"
+#include "platform/framework/runtime/MemoryBlock.h"
+#include "platform/framework/runtime/RuntimeException.h"
+#include "platform/framework/files/SpecialFolder.h"
+#include "platform/framework/runtime/Utf8.h"
 
 #include <algorithm>
 

@@ -10,7 +10,7 @@
 // have been edited.
 #pragma once
 
-#include "platform/framework/Variant.h"
+#include "platform/framework/runtime/Variant.h"
 
 #include <memory>
 #include <string>

@@ -1,16 +1,16 @@
 #include "app/XMLDictionary.h"
 
 #include "app/XmlMarkup.h"
-#include "platform/framework/BinaryStream.h"
-#include "platform/framework/Date.h"
-#include "platform/framework/Dictionary.h"
-#include "platform/framework/EncodingFunctions.h"
-#include "platform/framework/Exceptions.h"
-#include "platform/framework/FolderItem.h"
-#include "platform/framework/MemoryBlock.h"
-#include "platform/framework/TextFunctions.h"
-#include "platform/framework/XmlDocument.h"
-#include "platform/framework/XmlReader.h"
+#include "platform/framework/files/BinaryStream.h"
+#include "platform/framework/runtime/Date.h"
+#include "platform/framework/runtime/Dictionary.h"
+#include "platform/framework/runtime/EncodingFunctions.h"
+#include "platform/framework/runtime/Exceptions.h"
+#include "platform/framework/files/FolderItem.h"
+#include "platform/framework/runtime/MemoryBlock.h"
+#include "platform/framework/runtime/TextFunctions.h"
+#include "platform/framework/xml/XmlDocument.h"
+#include "platform/framework/xml/XmlReader.h"
 
 #include <cmath>
 #include <ctime>

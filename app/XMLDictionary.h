@@ -10,7 +10,7 @@
 // has not four digits.
 #pragma once
 
-#include "platform/framework/Variant.h"
+#include "platform/framework/runtime/Variant.h"
 
 #include <cstdint>
 #include <memory>

@@ -1,8 +1,8 @@
 #include "app/XmlMarkup.h"
 
-#include "platform/framework/Utf8.h"
-#include "platform/framework/XmlNode.h"
-#include "platform/framework/XmlNodeList.h"
+#include "platform/framework/runtime/Utf8.h"
+#include "platform/framework/xml/XmlNode.h"
+#include "platform/framework/xml/XmlNodeList.h"
 
 #include <algorithm>
 #include <array>

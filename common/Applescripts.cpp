@@ -1,8 +1,8 @@
 #include "common/Applescripts.h"
 
-#include "platform/framework/FileReplacement.h"
-#include "platform/framework/RuntimeException.h"
-#include "platform/framework/TextFunctions.h"
+#include "platform/framework/files/FileReplacement.h"
+#include "platform/framework/runtime/RuntimeException.h"
+#include "platform/framework/runtime/TextFunctions.h"
 
 #include <algorithm>
 #include <cctype>

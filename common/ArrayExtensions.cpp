@@ -1,6 +1,6 @@
 #include "common/ArrayExtensions.h"
 
-#include "platform/framework/TextFunctions.h"
+#include "platform/framework/runtime/TextFunctions.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 // Colours from hue, saturation and lightness.
 #pragma once
 
-#include "platform/framework/Color.h"
+#include "platform/framework/runtime/Color.h"
 
 namespace ColorLib {
 

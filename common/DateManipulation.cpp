@@ -1,9 +1,9 @@
 #include "common/DateManipulation.h"
 
 #include "common/DigitScan.h"
-#include "platform/framework/AsciiCase.h"
-#include "platform/framework/Exceptions.h"
-#include "platform/framework/TextFunctions.h"
+#include "platform/framework/runtime/AsciiCase.h"
+#include "platform/framework/runtime/Exceptions.h"
+#include "platform/framework/runtime/TextFunctions.h"
 
 #include <algorithm>
 #include <cctype>

@@ -1,8 +1,8 @@
 #include "common/DatePro.h"
 
-#include "platform/framework/Exceptions.h"
-#include "platform/framework/ISO8601.h"
-#include "platform/framework/TextFunctions.h"
+#include "platform/framework/runtime/Exceptions.h"
+#include "platform/framework/runtime/ISO8601.h"
+#include "platform/framework/runtime/TextFunctions.h"
 
 #include <algorithm>
 #include <cmath>

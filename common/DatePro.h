@@ -4,7 +4,7 @@
 // a kept day beyond the new month's end becomes its last day.
 #pragma once
 
-#include "platform/framework/Date.h"
+#include "platform/framework/runtime/Date.h"
 
 #include <string>
 

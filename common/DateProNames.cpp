@@ -2,9 +2,9 @@
 #include "common/DatePro.h"
 
 #include "common/StringLib.h"
-#include "platform/framework/Exceptions.h"
-#include "platform/framework/LocalizedText.h"
-#include "platform/framework/TextFunctions.h"
+#include "platform/framework/runtime/Exceptions.h"
+#include "platform/framework/files/LocalizedText.h"
+#include "platform/framework/runtime/TextFunctions.h"
 
 #include <array>
 #include <cstdio>

@@ -2,7 +2,7 @@
 // and do nothing with them.
 #pragma once
 
-#include "platform/framework/Variant.h"
+#include "platform/framework/runtime/Variant.h"
 
 #include <vector>
 

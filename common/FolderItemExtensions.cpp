@@ -1,6 +1,6 @@
 #include "common/FolderItemExtensions.h"
 
-#include "platform/framework/Opener.h"
+#include "platform/framework/files/Opener.h"
 
 namespace FolderItemExtensions {
 

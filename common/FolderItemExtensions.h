@@ -1,7 +1,7 @@
 // Helpers on folder items.
 #pragma once
 
-#include "platform/framework/FolderItem.h"
+#include "platform/framework/files/FolderItem.h"
 
 #include <memory>
 #include <vector>

@@ -3,11 +3,11 @@
 #include "common/Helpers.h"
 #include "common/NotificationCenter.h"
 #include "common/StringLib.h"
-#include "platform/framework/Exceptions.h"
-#include "platform/framework/Network.h"
-#include "platform/framework/SpecialFolder.h"
-#include "platform/framework/TextEncoding.h"
-#include "platform/framework/TextFunctions.h"
+#include "platform/framework/runtime/Exceptions.h"
+#include "platform/framework/net/Network.h"
+#include "platform/framework/files/SpecialFolder.h"
+#include "platform/framework/runtime/TextEncoding.h"
+#include "platform/framework/runtime/TextFunctions.h"
 
 #include <set>
 

@@ -1,9 +1,9 @@
 // The blocking file download and the conversion of received pages to text.
 #pragma once
 
-#include "platform/framework/FolderItem.h"
-#include "platform/framework/HTTPSocket.h"
-#include "platform/framework/MemoryBlock.h"
+#include "platform/framework/files/FolderItem.h"
+#include "platform/framework/net/HTTPSocket.h"
+#include "platform/framework/runtime/MemoryBlock.h"
 
 #include <memory>
 #include <string>

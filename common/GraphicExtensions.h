@@ -1,8 +1,8 @@
 // Drawing helpers on the framework's graphics.
 #pragma once
 
-#include "platform/framework/Color.h"
-#include "platform/framework/Graphics.h"
+#include "platform/framework/runtime/Color.h"
+#include "platform/framework/gui/Graphics.h"
 
 namespace GraphicExtensions {
 

@@ -1,6 +1,6 @@
 #include "common/GuXMLExtensions.h"
 
-#include "platform/framework/Exceptions.h"
+#include "platform/framework/runtime/Exceptions.h"
 
 namespace GuXMLExtensions {
 

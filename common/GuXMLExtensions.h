@@ -1,7 +1,7 @@
 // Helpers on XML nodes.
 #pragma once
 
-#include "platform/framework/XmlNode.h"
+#include "platform/framework/xml/XmlNode.h"
 
 #include <memory>
 #include <vector>

@@ -2,7 +2,7 @@
 // error reports.
 #pragma once
 
-#include "platform/framework/RuntimeException.h"
+#include "platform/framework/runtime/RuntimeException.h"
 
 #include <deque>
 #include <string>

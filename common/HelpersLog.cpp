@@ -2,10 +2,10 @@
 #include "common/DatePro.h"
 #include "common/DebugReportModule.h"
 #include "common/Helpers.h"
-#include "platform/framework/DebugLog.h"
-#include "platform/framework/RedactURL.h"
-#include "platform/framework/RegEx.h"
-#include "platform/framework/TextEncoding.h"
+#include "platform/framework/runtime/DebugLog.h"
+#include "platform/framework/runtime/RedactURL.h"
+#include "platform/framework/regex/RegEx.h"
+#include "platform/framework/runtime/TextEncoding.h"
 
 #include <cstdio>
 #include <mutex>

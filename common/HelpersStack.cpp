@@ -1,8 +1,8 @@
 // Helpers: readable stack traces and exception names.
 #include "common/Helpers.h"
 #include "common/RegExExtensions.h"
-#include "platform/framework/Exceptions.h"
-#include "platform/framework/TextFunctions.h"
+#include "platform/framework/runtime/Exceptions.h"
+#include "platform/framework/runtime/TextFunctions.h"
 
 #include <cxxabi.h>
 

@@ -1,6 +1,6 @@
 // Helpers: the running system in words.
 #include "common/Helpers.h"
-#include "platform/framework/KernelVersion.h"
+#include "platform/framework/files/KernelVersion.h"
 #include "platform/objc/AutoreleasePool.h"
 #include "platform/objc/Message.h"
 #include "platform/objc/Strings.h"

@@ -1,6 +1,6 @@
 #include "common/MiscMethods.h"
 
-#include "platform/framework/TextFunctions.h"
+#include "platform/framework/runtime/TextFunctions.h"
 
 namespace MiscMethods {
 

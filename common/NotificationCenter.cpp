@@ -1,6 +1,6 @@
 #include "common/NotificationCenter.h"
 
-#include "platform/framework/Exceptions.h"
+#include "platform/framework/runtime/Exceptions.h"
 
 namespace NotificationCenter {
 

@@ -1,8 +1,8 @@
 // Drawing pictures on the framework's graphics.
 #pragma once
 
-#include "platform/framework/Graphics.h"
-#include "platform/framework/Picture.h"
+#include "platform/framework/gui/Graphics.h"
+#include "platform/framework/gui/Picture.h"
 
 #include <memory>
 

@@ -1,9 +1,9 @@
 #include "common/RegExExtensions.h"
 
-#include "platform/framework/AsciiCase.h"
-#include "platform/framework/RegEx.h"
-#include "platform/framework/TextFunctions.h"
-#include "platform/framework/Utf8.h"
+#include "platform/framework/runtime/AsciiCase.h"
+#include "platform/framework/regex/RegEx.h"
+#include "platform/framework/runtime/TextFunctions.h"
+#include "platform/framework/runtime/Utf8.h"
 
 #include <cstdint>
 #include <cstdlib>

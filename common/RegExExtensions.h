@@ -1,7 +1,7 @@
 // Regular-expression helpers on text.
 #pragma once
 
-#include "platform/framework/RegExMatch.h"
+#include "platform/framework/regex/RegExMatch.h"
 
 #include <memory>
 #include <string>

@@ -1,8 +1,8 @@
 #include "common/StringLib.h"
 
-#include "platform/framework/Crypto.h"
-#include "platform/framework/EncodingFunctions.h"
-#include "platform/framework/TextFunctions.h"
+#include "platform/framework/runtime/Crypto.h"
+#include "platform/framework/runtime/EncodingFunctions.h"
+#include "platform/framework/runtime/TextFunctions.h"
 
 #include <cmath>
 #include <limits>

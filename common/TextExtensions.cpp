@@ -1,7 +1,7 @@
 #include "common/TextExtensions.h"
 
-#include "platform/framework/EncodingFunctions.h"
-#include "platform/framework/TextFunctions.h"
+#include "platform/framework/runtime/EncodingFunctions.h"
+#include "platform/framework/runtime/TextFunctions.h"
 
 namespace TextExtensions {
 

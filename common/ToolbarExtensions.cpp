@@ -5,8 +5,8 @@
 #include "native/appkit/NSToolbarCustomItem.h"
 #include "native/core/ControlExtension.h"
 #include "native/graphics/NSImage.h"
-#include "platform/framework/Exceptions.h"
-#include "platform/framework/TextFunctions.h"
+#include "platform/framework/runtime/Exceptions.h"
+#include "platform/framework/runtime/TextFunctions.h"
 
 namespace ToolbarExtensions {
 

@@ -1,8 +1,8 @@
 #include "engine/ChosenRecord.h"
 
 #include "app/QelSmartPreferences.h"
-#include "platform/framework/AppendingFile.h"
-#include "platform/framework/FolderItem.h"
+#include "platform/framework/files/AppendingFile.h"
+#include "platform/framework/files/FolderItem.h"
 
 #include <fstream>
 #include <iterator>

@@ -5,7 +5,7 @@
 // page; the files of earlier runs are read the same way.
 #pragma once
 
-#include "platform/framework/Variant.h"
+#include "platform/framework/runtime/Variant.h"
 
 #include <filesystem>
 #include <string>

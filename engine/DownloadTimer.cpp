@@ -1,8 +1,8 @@
 #include "engine/DownloadTimer.h"
 
 #include "engine/GurkCore.h"
-#include "platform/framework/Application.h"
-#include "platform/framework/Timer.h"
+#include "platform/framework/gui/Application.h"
+#include "platform/framework/loop/Timer.h"
 #include "platform/objc/CallbackGuard.h"
 
 #include <chrono>

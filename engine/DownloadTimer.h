@@ -5,7 +5,7 @@
 // the event loop while they are handed over.
 #pragma once
 
-#include "platform/framework/Dictionary.h"
+#include "platform/framework/runtime/Dictionary.h"
 
 #include <memory>
 #include <string>

@@ -1,7 +1,7 @@
 #include "engine/DownloadType.h"
 
-#include "platform/framework/TextFunctions.h"
-#include "platform/framework/TypeIdentifiers.h"
+#include "platform/framework/runtime/TextFunctions.h"
+#include "platform/framework/files/TypeIdentifiers.h"
 
 #include <algorithm>
 #include <fstream>

@@ -1,6 +1,6 @@
 #include "engine/EngineApp.h"
 
-#include "platform/framework/Exceptions.h"
+#include "platform/framework/runtime/Exceptions.h"
 
 namespace {
 

@@ -7,10 +7,10 @@
 #include "common/DatePro.h"
 #include "common/Helpers.h"
 #include "common/StringLib.h"
-#include "platform/framework/AsciiCase.h"
-#include "platform/framework/Exceptions.h"
-#include "platform/framework/MD5Digest.h"
-#include "platform/framework/Utf8.h"
+#include "platform/framework/runtime/AsciiCase.h"
+#include "platform/framework/runtime/Exceptions.h"
+#include "platform/framework/runtime/MD5Digest.h"
+#include "platform/framework/runtime/Utf8.h"
 
 #include <algorithm>
 #include <array>

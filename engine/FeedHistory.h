@@ -3,9 +3,9 @@
 #pragma once
 
 #include "engine/FeedPage.h"
-#include "platform/framework/Dictionary.h"
-#include "platform/framework/FileSignature.h"
-#include "platform/framework/FolderItem.h"
+#include "platform/framework/runtime/Dictionary.h"
+#include "platform/framework/files/FileSignature.h"
+#include "platform/framework/files/FolderItem.h"
 
 #include <functional>
 #include <memory>

@@ -5,14 +5,14 @@
 #include "common/Helpers.h"
 #include "common/RegExExtensions.h"
 #include "common/StringLib.h"
-#include "platform/framework/AsciiCase.h"
-#include "platform/framework/Exceptions.h"
-#include "platform/framework/JSONItem.h"
-#include "platform/framework/MD5Digest.h"
-#include "platform/framework/TextEncoding.h"
-#include "platform/framework/TextFunctions.h"
-#include "platform/framework/Utf8.h"
-#include "platform/framework/XmlDocument.h"
+#include "platform/framework/runtime/AsciiCase.h"
+#include "platform/framework/runtime/Exceptions.h"
+#include "platform/framework/xml/JSONItem.h"
+#include "platform/framework/runtime/MD5Digest.h"
+#include "platform/framework/runtime/TextEncoding.h"
+#include "platform/framework/runtime/TextFunctions.h"
+#include "platform/framework/runtime/Utf8.h"
+#include "platform/framework/xml/XmlDocument.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -4,7 +4,7 @@
 // items, unreadable dates leave their items undated.
 #pragma once
 
-#include "platform/framework/Dictionary.h"
+#include "platform/framework/runtime/Dictionary.h"
 
 #include <array>
 #include <cstddef>

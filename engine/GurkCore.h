@@ -4,8 +4,8 @@
 // GurkCoreInternal.h.
 #pragma once
 
-#include "platform/framework/Dictionary.h"
-#include "platform/framework/FolderItem.h"
+#include "platform/framework/runtime/Dictionary.h"
+#include "platform/framework/files/FolderItem.h"
 
 #include <list>
 #include <memory>

@@ -6,12 +6,12 @@
 #include "engine/DownloadType.h"
 #include "engine/GurkCoreDetail.h"
 #include "engine/GurkCoreInternal.h"
-#include "platform/framework/Application.h"
-#include "platform/framework/AsciiCase.h"
-#include "platform/framework/Exceptions.h"
-#include "platform/framework/ResolveURL.h"
-#include "platform/framework/TextFunctions.h"
-#include "platform/framework/Utf8.h"
+#include "platform/framework/gui/Application.h"
+#include "platform/framework/runtime/AsciiCase.h"
+#include "platform/framework/runtime/Exceptions.h"
+#include "platform/framework/net/ResolveURL.h"
+#include "platform/framework/runtime/TextFunctions.h"
+#include "platform/framework/runtime/Utf8.h"
 
 #include <algorithm>
 #include <cctype>

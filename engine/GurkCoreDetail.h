@@ -4,9 +4,9 @@
 
 #include "engine/FeedHistory.h"
 #include "engine/GurkSocket.h"
-#include "platform/framework/Dictionary.h"
-#include "platform/framework/FolderItem.h"
-#include "platform/framework/Timer.h"
+#include "platform/framework/runtime/Dictionary.h"
+#include "platform/framework/files/FolderItem.h"
+#include "platform/framework/loop/Timer.h"
 
 #include <cstddef>
 #include <deque>

@@ -7,10 +7,10 @@
 #include "common/NotificationCenter.h"
 #include "engine/GurkCoreDetail.h"
 #include "engine/GurkCoreInternal.h"
-#include "platform/framework/Application.h"
-#include "platform/framework/Exceptions.h"
-#include "platform/framework/Opener.h"
-#include "platform/framework/PartialFile.h"
+#include "platform/framework/gui/Application.h"
+#include "platform/framework/runtime/Exceptions.h"
+#include "platform/framework/files/Opener.h"
+#include "platform/framework/files/PartialFile.h"
 
 #include <set>
 

@@ -4,8 +4,8 @@
 #include "common/Helpers.h"
 #include "common/MiscMethods.h"
 #include "engine/GurkCore.h"
-#include "platform/framework/Exceptions.h"
-#include "platform/framework/SpecialFolder.h"
+#include "platform/framework/runtime/Exceptions.h"
+#include "platform/framework/files/SpecialFolder.h"
 
 namespace GurkCore {
 

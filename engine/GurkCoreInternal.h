@@ -4,7 +4,7 @@
 
 #include "engine/FeedHistory.h"
 #include "engine/GurkCore.h"
-#include "platform/framework/Dictionary.h"
+#include "platform/framework/runtime/Dictionary.h"
 
 #include <chrono>
 #include <cstddef>

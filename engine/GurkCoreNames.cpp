@@ -1,6 +1,6 @@
 // The engine's texts made fit for file names and for one line of the status menu.
 #include "engine/GurkCoreInternal.h"
-#include "platform/framework/Utf8.h"
+#include "platform/framework/runtime/Utf8.h"
 
 #include <algorithm>
 

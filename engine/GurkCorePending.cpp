@@ -5,10 +5,10 @@
 #include "engine/FeedHistory.h"
 #include "engine/GurkCoreDetail.h"
 #include "engine/GurkCoreInternal.h"
-#include "platform/framework/Application.h"
-#include "platform/framework/Exceptions.h"
-#include "platform/framework/Timer.h"
-#include "platform/framework/Utf8.h"
+#include "platform/framework/gui/Application.h"
+#include "platform/framework/runtime/Exceptions.h"
+#include "platform/framework/loop/Timer.h"
+#include "platform/framework/runtime/Utf8.h"
 #include "platform/objc/CallbackGuard.h"
 
 #include <algorithm>

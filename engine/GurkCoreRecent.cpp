@@ -14,10 +14,10 @@
 #include "native/appkit/NSStatusItem.h"
 #include "native/core/MacOSFolderItemExtension.h"
 #include "native/graphics/NSImage.h"
-#include "platform/framework/Exceptions.h"
-#include "platform/framework/TextFunctions.h"
-#include "platform/framework/TimeZoneHold.h"
-#include "platform/framework/Utf8.h"
+#include "platform/framework/runtime/Exceptions.h"
+#include "platform/framework/runtime/TextFunctions.h"
+#include "platform/framework/runtime/TimeZoneHold.h"
+#include "platform/framework/runtime/Utf8.h"
 
 #include <algorithm>
 #include <cmath>

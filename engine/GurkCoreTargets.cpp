@@ -3,8 +3,8 @@
 #include "engine/DownloadType.h"
 #include "engine/GurkCoreDetail.h"
 #include "engine/GurkCoreInternal.h"
-#include "platform/framework/AsciiCase.h"
-#include "platform/framework/Exceptions.h"
+#include "platform/framework/runtime/AsciiCase.h"
+#include "platform/framework/runtime/Exceptions.h"
 
 #include <algorithm>
 #include <fstream>

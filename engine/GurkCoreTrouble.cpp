@@ -4,8 +4,8 @@
 #include "common/NotificationCenter.h"
 #include "engine/EngineApp.h"
 #include "engine/GurkCoreInternal.h"
-#include "platform/framework/Exceptions.h"
-#include "platform/framework/FolderItem.h"
+#include "platform/framework/runtime/Exceptions.h"
+#include "platform/framework/files/FolderItem.h"
 
 #include <filesystem>
 #include <utility>

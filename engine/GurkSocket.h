@@ -9,7 +9,7 @@
 #pragma once
 
 #include "engine/FeedHistory.h"
-#include "platform/framework/NetHTTPSocket.h"
+#include "platform/framework/net/NetHTTPSocket.h"
 
 #include <chrono>
 #include <cstddef>

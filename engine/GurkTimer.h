@@ -2,7 +2,7 @@
 // clock, so that setting the clock back does not hold the checks back.
 #pragma once
 
-#include "platform/framework/Timer.h"
+#include "platform/framework/loop/Timer.h"
 
 class GurkTimer : public Core::Timer {
  public:

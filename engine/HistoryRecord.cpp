@@ -1,9 +1,9 @@
 #include "engine/HistoryRecord.h"
 
 #include "common/DatePro.h"
-#include "platform/framework/Exceptions.h"
-#include "platform/framework/FileReplacement.h"
-#include "platform/framework/MD5Digest.h"
+#include "platform/framework/runtime/Exceptions.h"
+#include "platform/framework/files/FileReplacement.h"
+#include "platform/framework/runtime/MD5Digest.h"
 
 #include <algorithm>
 #include <cmath>

@@ -2,7 +2,7 @@
 #include "sysinfo/ObjectOf.h"
 
 #include "native/core/DictionaryCaseSensitive.h"
-#include "platform/framework/Exceptions.h"
+#include "platform/framework/runtime/Exceptions.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 // are RuntimeExceptions carrying the message.
 #pragma once
 
-#include "platform/framework/Dictionary.h"
-#include "platform/framework/Object.h"
-#include "platform/framework/Variant.h"
+#include "platform/framework/runtime/Dictionary.h"
+#include "platform/framework/runtime/Object.h"
+#include "platform/framework/runtime/Variant.h"
 
 #include <cstdint>
 #include <filesystem>

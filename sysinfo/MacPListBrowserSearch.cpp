@@ -2,9 +2,9 @@
 #include "sysinfo/MacPListBrowser.h"
 #include "sysinfo/ObjectOf.h"
 
-#include "platform/framework/MemoryBlock.h"
-#include "platform/framework/RegEx.h"
-#include "platform/framework/TextFunctions.h"
+#include "platform/framework/runtime/MemoryBlock.h"
+#include "platform/framework/regex/RegEx.h"
+#include "platform/framework/runtime/TextFunctions.h"
 
 #include <cstring>
 

@@ -1,9 +1,9 @@
 // Set operations on lists of MacPListBrowser nodes, and the text dump of a tree.
 #include "sysinfo/MacPListBrowser.h"
 
-#include "platform/framework/Date.h"
-#include "platform/framework/FolderItem.h"
-#include "platform/framework/TextFunctions.h"
+#include "platform/framework/runtime/Date.h"
+#include "platform/framework/files/FolderItem.h"
+#include "platform/framework/runtime/TextFunctions.h"
 
 MacPListBrowser::Nodes MacPListBrowser::Union(const Nodes& first, const Nodes& second) {
   Nodes result;

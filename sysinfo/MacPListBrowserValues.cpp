@@ -9,10 +9,10 @@
 #include "native/corefoundation/CFDictionary.h"
 #include "native/corefoundation/CFPropertyList.h"
 #include "native/corefoundation/CFTypeFromVariant.h"
-#include "platform/framework/Date.h"
-#include "platform/framework/Exceptions.h"
-#include "platform/framework/FolderItem.h"
-#include "platform/framework/MemoryBlock.h"
+#include "platform/framework/runtime/Date.h"
+#include "platform/framework/runtime/Exceptions.h"
+#include "platform/framework/files/FolderItem.h"
+#include "platform/framework/runtime/MemoryBlock.h"
 #include "sysinfo/PropertyListText.h"
 
 #include <optional>

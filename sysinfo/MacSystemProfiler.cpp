@@ -1,8 +1,8 @@
 // The instance side of MacSystemProfiler: one run of the profiler tool and the answers on its tree.
 #include "sysinfo/MacSystemProfiler.h"
 
-#include "platform/framework/Exceptions.h"
-#include "platform/framework/TextFunctions.h"
+#include "platform/framework/runtime/Exceptions.h"
+#include "platform/framework/runtime/TextFunctions.h"
 #include "sysinfo/PropertyListText.h"
 
 namespace {

@@ -9,9 +9,9 @@
 // data-type name reaches the command line only when it is one of the tool's own names.
 #pragma once
 
-#include "platform/framework/Dictionary.h"
-#include "platform/framework/Object.h"
-#include "platform/framework/Variant.h"
+#include "platform/framework/runtime/Dictionary.h"
+#include "platform/framework/runtime/Object.h"
+#include "platform/framework/runtime/Variant.h"
 #include "sysinfo/MacPListBrowser.h"
 #include "sysinfo/ToolRunner.h"
 

@@ -2,10 +2,10 @@
 #include "sysinfo/MacSystemProfiler.h"
 
 #include "native/core/SystemVersion.h"
-#include "platform/framework/ApplicationBundle.h"
-#include "platform/framework/Date.h"
-#include "platform/framework/Exceptions.h"
-#include "platform/framework/TextFunctions.h"
+#include "platform/framework/files/ApplicationBundle.h"
+#include "platform/framework/runtime/Date.h"
+#include "platform/framework/runtime/Exceptions.h"
+#include "platform/framework/runtime/TextFunctions.h"
 #include "sysinfo/ObjectOf.h"
 #include "sysinfo/ShellToolRunner.h"
 

@@ -1,7 +1,7 @@
 // The object a variant holds, taken as a class without raising for values of other kinds.
 #pragma once
 
-#include "platform/framework/Variant.h"
+#include "platform/framework/runtime/Variant.h"
 
 #include <memory>
 

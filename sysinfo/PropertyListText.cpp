@@ -1,6 +1,6 @@
 #include "sysinfo/PropertyListText.h"
 
-#include "platform/framework/AsciiCase.h"
+#include "platform/framework/runtime/AsciiCase.h"
 
 #include <algorithm>
 #include <cctype>

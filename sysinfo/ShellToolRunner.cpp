@@ -1,7 +1,7 @@
 #include "sysinfo/ShellToolRunner.h"
 
-#include "platform/framework/FolderItem.h"
-#include "platform/framework/Shell.h"
+#include "platform/framework/files/FolderItem.h"
+#include "platform/framework/files/Shell.h"
 
 namespace sysinfo {
 

@@ -1,8 +1,8 @@
 #include "update/BinaryInformation.h"
 
-#include "platform/framework/EncodingFunctions.h"
-#include "platform/framework/JSONItem.h"
-#include "platform/framework/TextFunctions.h"
+#include "platform/framework/runtime/EncodingFunctions.h"
+#include "platform/framework/xml/JSONItem.h"
+#include "platform/framework/runtime/TextFunctions.h"
 #include "update/TideLocale.h"
 
 namespace Tide {

@@ -2,7 +2,7 @@
 // first search and keeps it).
 #pragma once
 
-#include "platform/framework/RegEx.h"
+#include "platform/framework/regex/RegEx.h"
 
 namespace Tide {
 

@@ -1,11 +1,11 @@
 #include "update/FileHelpers.h"
 
-#include "platform/framework/ApplicationBundle.h"
-#include "platform/framework/BinaryStream.h"
-#include "platform/framework/EncodingFunctions.h"
-#include "platform/framework/FolderItem.h"
-#include "platform/framework/MD5Digest.h"
-#include "platform/framework/SpecialFolder.h"
+#include "platform/framework/files/ApplicationBundle.h"
+#include "platform/framework/files/BinaryStream.h"
+#include "platform/framework/runtime/EncodingFunctions.h"
+#include "platform/framework/files/FolderItem.h"
+#include "platform/framework/runtime/MD5Digest.h"
+#include "platform/framework/files/SpecialFolder.h"
 
 #include <cstdlib>
 #include <deque>

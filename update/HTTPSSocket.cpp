@@ -1,10 +1,10 @@
 #include "update/HTTPSSocket.h"
 
-#include "platform/framework/EncodingFunctions.h"
-#include "platform/framework/Exceptions.h"
+#include "platform/framework/runtime/EncodingFunctions.h"
+#include "platform/framework/runtime/Exceptions.h"
 #include "update/CompiledPattern.h"
-#include "platform/framework/ResolveURL.h"
-#include "platform/framework/TextFunctions.h"
+#include "platform/framework/net/ResolveURL.h"
+#include "platform/framework/runtime/TextFunctions.h"
 
 #include <strings.h>
 

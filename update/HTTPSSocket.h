@@ -4,7 +4,7 @@
 // challenge comes from the host of that address only: this socket follows no redirects itself.
 #pragma once
 
-#include "platform/framework/HTTPSecureSocket.h"
+#include "platform/framework/net/HTTPSecureSocket.h"
 
 #include <filesystem>
 #include <functional>

@@ -1,9 +1,9 @@
 #include "update/HTTPSocketAsync.h"
 
-#include "platform/framework/Exceptions.h"
-#include "platform/framework/FolderItem.h"
-#include "platform/framework/Timer.h"
-#include "platform/framework/Utf8.h"
+#include "platform/framework/runtime/Exceptions.h"
+#include "platform/framework/files/FolderItem.h"
+#include "platform/framework/loop/Timer.h"
+#include "platform/framework/runtime/Utf8.h"
 
 #include <utility>
 

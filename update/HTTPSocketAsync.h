@@ -4,7 +4,7 @@
 // HeadersReceived, ReceiveProgress, SendProgress) reach the owner through `On` unchanged.
 #pragma once
 
-#include "platform/framework/NetHTTPSocket.h"
+#include "platform/framework/net/NetHTTPSocket.h"
 
 #include <functional>
 #include <memory>

@@ -1,9 +1,9 @@
 #include "update/Information.h"
 
-#include "platform/framework/Dictionary.h"
-#include "platform/framework/Graphics.h"
-#include "platform/framework/JSONItem.h"
-#include "platform/framework/Picture.h"
+#include "platform/framework/runtime/Dictionary.h"
+#include "platform/framework/gui/Graphics.h"
+#include "platform/framework/xml/JSONItem.h"
+#include "platform/framework/gui/Picture.h"
 #include "update/TideException.h"
 
 namespace Tide {

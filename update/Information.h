@@ -3,9 +3,9 @@
 // table instead of on per-class code.
 #pragma once
 
-#include "platform/framework/Exceptions.h"
-#include "platform/framework/Object.h"
-#include "platform/framework/Variant.h"
+#include "platform/framework/runtime/Exceptions.h"
+#include "platform/framework/runtime/Object.h"
+#include "platform/framework/runtime/Variant.h"
 
 #include <functional>
 #include <memory>

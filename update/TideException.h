@@ -2,7 +2,7 @@
 // outermost entry of the stack.
 #pragma once
 
-#include "platform/framework/RuntimeException.h"
+#include "platform/framework/runtime/RuntimeException.h"
 
 #include <string>
 

@@ -1,6 +1,6 @@
-#include "platform/framework/Crypto.h"
-#include "platform/framework/EncodingFunctions.h"
-#include "platform/framework/TextFunctions.h"
+#include "platform/framework/runtime/Crypto.h"
+#include "platform/framework/runtime/EncodingFunctions.h"
+#include "platform/framework/runtime/TextFunctions.h"
 #include "update/TideLocale.h"
 #include "update/UpdateChecker.h"
 

@@ -1,8 +1,8 @@
 // The replacement script and the text helpers that fill it.
 #include "update/UpdateInitiater.h"
 
-#include "platform/framework/FolderItem.h"
-#include "platform/framework/TextFunctions.h"
+#include "platform/framework/files/FolderItem.h"
+#include "platform/framework/runtime/TextFunctions.h"
 
 namespace Tide {
 

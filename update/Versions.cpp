@@ -1,6 +1,6 @@
 #include "update/Versions.h"
 
-#include "platform/framework/AppVersion.h"
+#include "platform/framework/files/AppVersion.h"
 #include "update/CompiledPattern.h"
 #include "update/TideException.h"
 

@@ -1,8 +1,8 @@
 #include "update/ZipShell.h"
 
-#include "platform/framework/ApplicationBundle.h"
-#include "platform/framework/Exceptions.h"
-#include "platform/framework/FolderItem.h"
+#include "platform/framework/files/ApplicationBundle.h"
+#include "platform/framework/runtime/Exceptions.h"
+#include "platform/framework/files/FolderItem.h"
 #include "update/TideException.h"
 
 #include <utility>

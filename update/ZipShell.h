@@ -4,7 +4,7 @@
 // unpacking or packing arrives as DecompressCompleted or CompressCompleted, a failure as Error.
 #pragma once
 
-#include "platform/framework/Shell.h"
+#include "platform/framework/files/Shell.h"
 
 #include <filesystem>
 #include <functional>

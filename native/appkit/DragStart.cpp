@@ -1,7 +1,7 @@
 #include "native/appkit/DragStart.h"
 
 #include "native/appkit/NSEvent.h"
-#include "platform/framework/MouseButtons.h"
+#include "platform/framework/mends/MouseButtons.h"
 
 namespace Cocoa {
 

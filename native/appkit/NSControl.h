@@ -9,7 +9,7 @@
 #pragma once
 
 #include "native/core/NSRect.h"
-#include "platform/framework/Canvas.h"
+#include "platform/framework/gui/Canvas.h"
 #include "platform/objc/Message.h"
 
 #include <cstdint>

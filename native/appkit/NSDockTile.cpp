@@ -1,7 +1,7 @@
 #include "native/appkit/NSDockTile.h"
 
 #include "native/appkit/Wrapping.h"
-#include "platform/framework/TextFunctions.h"
+#include "platform/framework/runtime/TextFunctions.h"
 #include "platform/objc/Strings.h"
 
 #include <cmath>

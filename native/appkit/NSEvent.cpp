@@ -5,9 +5,9 @@
 #include "native/appkit/Wrapping.h"
 #include "native/core/ApplicationObject.h"
 #include "native/core/ClassNames.h"
-#include "platform/framework/EncodingFunctions.h"
-#include "platform/framework/Exceptions.h"
-#include "platform/framework/RectControl.h"
+#include "platform/framework/runtime/EncodingFunctions.h"
+#include "platform/framework/runtime/Exceptions.h"
+#include "platform/framework/gui/RectControl.h"
 #include "platform/objc/Strings.h"
 
 namespace Cocoa {

@@ -10,7 +10,7 @@
 #include "native/core/ClassNames.h"
 #include "native/core/NotificationObserver.h"
 #include "native/services/NSNotification.h"
-#include "platform/framework/MenuItem.h"
+#include "platform/framework/gui/MenuItem.h"
 #include "platform/objc/Strings.h"
 
 #include <algorithm>

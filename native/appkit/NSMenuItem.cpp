@@ -6,7 +6,7 @@
 #include "native/appkit/Wrapping.h"
 #include "native/core/ClassNames.h"
 #include "native/graphics/NSImage.h"
-#include "platform/framework/MenuItem.h"
+#include "platform/framework/gui/MenuItem.h"
 #include "platform/objc/Strings.h"
 
 namespace Cocoa {

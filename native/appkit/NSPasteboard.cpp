@@ -6,7 +6,7 @@
 #include "native/foundation/NSArray.h"
 #include "native/foundation/NSData.h"
 #include "native/foundation/NSDictionary.h"
-#include "platform/framework/FolderItem.h"
+#include "platform/framework/files/FolderItem.h"
 #include "platform/objc/Strings.h"
 #include "platform/system/SystemShims.h"
 

@@ -1,8 +1,8 @@
 // The search field's place in its window's tab order, and its focus request.
 #include "native/appkit/NSSearchField.h"
 
-#include "platform/framework/Exceptions.h"
-#include "platform/framework/Window.h"
+#include "platform/framework/runtime/Exceptions.h"
+#include "platform/framework/gui/Window.h"
 
 #include <algorithm>
 

@@ -5,7 +5,7 @@
 #include "native/appkit/NSMenu.h"
 #include "native/corefoundation/CFArrayExtension.h"
 #include "native/foundation/NSArray.h"
-#include "platform/framework/LocalizedText.h"
+#include "platform/framework/files/LocalizedText.h"
 #include "platform/objc/Strings.h"
 
 #include <algorithm>

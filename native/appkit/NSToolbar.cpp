@@ -4,10 +4,10 @@
 #include "native/core/Frameworks.h"
 #include "native/foundation/NSArray.h"
 #include "native/foundation/NSDictionary.h"
-#include "platform/framework/Exceptions.h"
-#include "platform/framework/TextFunctions.h"
-#include "platform/framework/ToolbarsOffBeforeDealloc.h"
-#include "platform/framework/Window.h"
+#include "platform/framework/runtime/Exceptions.h"
+#include "platform/framework/runtime/TextFunctions.h"
+#include "platform/framework/mends/ToolbarsOffBeforeDealloc.h"
+#include "platform/framework/gui/Window.h"
 #include "platform/objc/Strings.h"
 
 namespace CocoaToolbar {

@@ -6,7 +6,7 @@
 #include "native/foundation/NSArray.h"
 #include "native/foundation/NSDictionary.h"
 #include "native/services/NSNotification.h"
-#include "platform/framework/TextFunctions.h"
+#include "platform/framework/runtime/TextFunctions.h"
 #include "platform/objc/Strings.h"
 
 namespace CocoaToolbar {

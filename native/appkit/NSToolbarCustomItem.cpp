@@ -4,8 +4,8 @@
 #include "native/appkit/NSMenuItem.h"
 #include "native/appkit/NSToolbar.h"
 #include "native/core/NSRect.h"
-#include "platform/framework/Exceptions.h"
-#include "platform/framework/RectControl.h"
+#include "platform/framework/runtime/Exceptions.h"
+#include "platform/framework/gui/RectControl.h"
 #include "platform/objc/Strings.h"
 
 namespace CocoaToolbar {

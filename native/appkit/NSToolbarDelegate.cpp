@@ -7,7 +7,7 @@
 #include "native/core/MakeDelegateClass.h"
 #include "native/services/NSNotification.h"
 #include "platform/objc/Strings.h"
-#include "platform/shims/RetiredToolbars.h"
+#include "platform/framework/mends/RetiredToolbars.h"
 
 namespace CocoaToolbar {
 
@@ -38,7 +38,7 @@ Class NSToolbar::MakeDelegateClass(const std::string& className, const std::stri
 }
 
 void NSToolbar::SetDelegate() {
-  shims::installRetiredToolbars();
+  appkit::installRetiredToolbars();
   delegate_id = Initialize(Allocate(DelegateClassID()));
   if (delegate_id == nullptr) return;
   CocoaDelegateMap::Add(delegate_id, this);
@@ -63,7 +63,7 @@ NSToolbar::~NSToolbar() {
   clearTargetsAtDelegate();
   // GNUstep keeps the native toolbar and would keep it in step with later toolbars of its identifier;
   // retired, it leaves them alone and no longer knows the delegate, which can go.
-  shims::retireToolbar(Id());
+  appkit::retireToolbar(Id());
   CocoaDelegateMap::Remove(delegate_id);
   objc::send<void, "release">(delegate_id);
   delegate_id = nullptr;

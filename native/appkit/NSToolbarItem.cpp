@@ -4,7 +4,7 @@
 #include "native/appkit/Wrapping.h"
 #include "native/core/durirezuException.h"
 #include "native/graphics/NSImage.h"
-#include "platform/framework/TextFunctions.h"
+#include "platform/framework/runtime/TextFunctions.h"
 #include "platform/objc/Strings.h"
 
 namespace CocoaToolbar {

@@ -1,8 +1,8 @@
 #include "native/appkit/NSWindow.h"
 
 #include "native/core/ClassNames.h"
-#include "platform/framework/Exceptions.h"
-#include "platform/framework/Window.h"
+#include "platform/framework/runtime/Exceptions.h"
+#include "platform/framework/gui/Window.h"
 
 namespace Cocoa {
 

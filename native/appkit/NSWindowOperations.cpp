@@ -15,9 +15,9 @@
 #include "native/graphics/NSColor.h"
 #include "native/graphics/NSImage.h"
 #include "native/appkit/Unsupported.h"
-#include "platform/framework/Exceptions.h"
-#include "platform/framework/FolderItem.h"
-#include "platform/framework/Window.h"
+#include "platform/framework/runtime/Exceptions.h"
+#include "platform/framework/files/FolderItem.h"
+#include "platform/framework/gui/Window.h"
 #include "platform/objc/Strings.h"
 
 #include <algorithm>

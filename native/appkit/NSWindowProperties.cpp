@@ -18,10 +18,10 @@
 #include "native/graphics/NSImage.h"
 #include "native/services/NSURL.h"
 #include "native/appkit/Unsupported.h"
-#include "platform/framework/CollectionAndAspect.h"
-#include "platform/framework/ToolbarsOffBeforeDealloc.h"
-#include "platform/framework/Exceptions.h"
-#include "platform/framework/FolderItem.h"
+#include "platform/framework/mends/CollectionAndAspect.h"
+#include "platform/framework/mends/ToolbarsOffBeforeDealloc.h"
+#include "platform/framework/runtime/Exceptions.h"
+#include "platform/framework/files/FolderItem.h"
 #include "platform/objc/Strings.h"
 
 #include <optional>

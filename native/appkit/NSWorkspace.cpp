@@ -5,8 +5,8 @@
 #include "native/foundation/NSMutableArray.h"
 #include "native/foundation/NSString.h"
 #include "native/graphics/NSImage.h"
-#include "platform/framework/Exceptions.h"
-#include "platform/framework/FolderItem.h"
+#include "platform/framework/runtime/Exceptions.h"
+#include "platform/framework/files/FolderItem.h"
 #include "platform/objc/Strings.h"
 #include "platform/system/SystemShims.h"
 

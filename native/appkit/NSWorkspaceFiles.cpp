@@ -9,8 +9,8 @@
 #include "native/foundation/NSDictionary.h"
 #include "native/foundation/NSError.h"
 #include "native/services/NSURL.h"
-#include "platform/framework/Exceptions.h"
-#include "platform/framework/FolderItem.h"
+#include "platform/framework/runtime/Exceptions.h"
+#include "platform/framework/files/FolderItem.h"
 #include "platform/objc/Strings.h"
 
 namespace Cocoa {

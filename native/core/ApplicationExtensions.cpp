@@ -1,7 +1,7 @@
 #include "native/core/ApplicationExtensions.h"
 
 #include "platform/cf/CFBundle.h"
-#include "platform/framework/FolderItem.h"
+#include "platform/framework/files/FolderItem.h"
 #include "platform/objc/Strings.h"
 
 namespace ApplicationExtensions {

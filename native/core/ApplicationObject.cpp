@@ -1,6 +1,6 @@
 #include "native/core/ApplicationObject.h"
 
-#include "platform/framework/SymbolRegistry.h"
+#include "platform/framework/runtime/SymbolRegistry.h"
 
 namespace Cocoa {
 

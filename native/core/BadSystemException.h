@@ -1,7 +1,7 @@
 // The running system is outside the range of systems a call supports.
 #pragma once
 
-#include "platform/framework/RuntimeException.h"
+#include "platform/framework/runtime/RuntimeException.h"
 
 class BadSystemException : public RuntimeException {
  public:

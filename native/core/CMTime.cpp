@@ -1,6 +1,6 @@
 #include "native/core/CMTime.h"
 
-#include "platform/framework/SymbolRegistry.h"
+#include "platform/framework/runtime/SymbolRegistry.h"
 
 namespace Cocoa {
 

@@ -1,7 +1,7 @@
 #include "native/core/ControlExtension.h"
 
-#include "platform/framework/Exceptions.h"
-#include "platform/framework/RectControl.h"
+#include "platform/framework/runtime/Exceptions.h"
+#include "platform/framework/gui/RectControl.h"
 
 namespace ControlExtension {
 

@@ -1,8 +1,8 @@
 #include "native/core/DateExtended.h"
 
-#include "platform/framework/Exceptions.h"
-#include "platform/framework/ISO8601.h"
-#include "platform/framework/TextFunctions.h"
+#include "platform/framework/runtime/Exceptions.h"
+#include "platform/framework/runtime/ISO8601.h"
+#include "platform/framework/runtime/TextFunctions.h"
 
 #include <cmath>
 #include <cstdio>

@@ -3,7 +3,7 @@
 // fields in the date's own GMT offset. A setter that raises leaves the date as it was.
 #pragma once
 
-#include "platform/framework/Date.h"
+#include "platform/framework/runtime/Date.h"
 
 #include <cstdint>
 #include <string>

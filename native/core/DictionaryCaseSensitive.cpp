@@ -1,10 +1,10 @@
 #include "native/core/DictionaryCaseSensitive.h"
 
-#include "platform/framework/EncodingFunctions.h"
-#include "platform/framework/Exceptions.h"
-#include "platform/framework/RegEx.h"
-#include "platform/framework/TextFunctions.h"
-#include "platform/framework/Utf8.h"
+#include "platform/framework/runtime/EncodingFunctions.h"
+#include "platform/framework/runtime/Exceptions.h"
+#include "platform/framework/regex/RegEx.h"
+#include "platform/framework/runtime/TextFunctions.h"
+#include "platform/framework/runtime/Utf8.h"
 
 #include <algorithm>
 #include <string_view>

@@ -5,9 +5,9 @@
 // back on the way out.
 #pragma once
 
-#include "platform/framework/Dictionary.h"
-#include "platform/framework/Pair.h"
-#include "platform/framework/TextEncoding.h"
+#include "platform/framework/runtime/Dictionary.h"
+#include "platform/framework/runtime/Pair.h"
+#include "platform/framework/runtime/TextEncoding.h"
 
 #include <functional>
 #include <memory>

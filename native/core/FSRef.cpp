@@ -1,6 +1,6 @@
 #include "native/core/FSRef.h"
 
-#include "platform/framework/Exceptions.h"
+#include "platform/framework/runtime/Exceptions.h"
 
 #include <algorithm>
 #include <string>

@@ -1,8 +1,8 @@
 #include "native/core/FileManager.h"
 
 #include "platform/carbon/AliasRecord.h"
-#include "platform/framework/Exceptions.h"
-#include "platform/framework/SymbolRegistry.h"
+#include "platform/framework/runtime/Exceptions.h"
+#include "platform/framework/runtime/SymbolRegistry.h"
 
 #include <algorithm>
 

@@ -6,8 +6,8 @@
 #include "native/corefoundation/CFBundle.h"
 #include "native/corefoundation/CFString.h"
 #include "native/corefoundation/CFURL.h"
-#include "platform/framework/AsciiCase.h"
-#include "platform/framework/SymbolRegistry.h"
+#include "platform/framework/runtime/AsciiCase.h"
+#include "platform/framework/runtime/SymbolRegistry.h"
 #include "platform/objc/Message.h"
 #include "platform/objc/Strings.h"
 

@@ -2,9 +2,9 @@
 
 #include "native/appkit/NSWorkspace.h"
 #include "native/graphics/NSImage.h"
-#include "platform/framework/Exceptions.h"
-#include "platform/framework/Picture.h"
-#include "platform/framework/TextFunctions.h"
+#include "platform/framework/runtime/Exceptions.h"
+#include "platform/framework/gui/Picture.h"
+#include "platform/framework/runtime/TextFunctions.h"
 
 #include <vector>
 

@@ -2,7 +2,7 @@
 // manager.
 #pragma once
 
-#include "platform/framework/FolderItem.h"
+#include "platform/framework/files/FolderItem.h"
 
 #include <memory>
 #include <string>

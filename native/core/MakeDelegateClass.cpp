@@ -1,7 +1,7 @@
 #include "native/core/MakeDelegateClass.h"
 
 #include "native/core/durirezuException.h"
-#include "platform/framework/Exceptions.h"
+#include "platform/framework/runtime/Exceptions.h"
 #include "platform/objc/ClassBuilder.h"
 
 #include <cstdint>

@@ -1,6 +1,6 @@
 #include "native/core/NSException.h"
 
-#include "platform/framework/Exceptions.h"
+#include "platform/framework/runtime/Exceptions.h"
 #include "platform/objc/Strings.h"
 
 namespace Cocoa {

@@ -1,7 +1,7 @@
 // A failure the platform reported through an error object (an NSError).
 #pragma once
 
-#include "platform/framework/RuntimeException.h"
+#include "platform/framework/runtime/RuntimeException.h"
 #include "platform/objc/Message.h"
 
 #include <cstdint>

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "native/core/objHasVariantValue.h"
-#include "platform/framework/Object.h"
+#include "platform/framework/runtime/Object.h"
 #include "platform/objc/Message.h"
 
 #include <cstdint>

@@ -7,7 +7,7 @@
 #include "native/core/ObjectMap.h"
 #include "native/core/durirezuException.h"
 #include "native/services/NSNotification.h"
-#include "platform/framework/Exceptions.h"
+#include "platform/framework/runtime/Exceptions.h"
 #include "platform/objc/CallbackGuard.h"
 #include "platform/objc/Strings.h"
 

@@ -1,7 +1,7 @@
 // An operating-system error with a numeric code.
 #pragma once
 
-#include "platform/framework/RuntimeException.h"
+#include "platform/framework/runtime/RuntimeException.h"
 
 #include <cstdint>
 #include <string>

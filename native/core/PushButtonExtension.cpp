@@ -2,8 +2,8 @@
 
 #include "native/appkit/Wrapping.h"
 #include "native/graphics/NSImage.h"
-#include "platform/framework/Exceptions.h"
-#include "platform/framework/PushButton.h"
+#include "platform/framework/runtime/Exceptions.h"
+#include "platform/framework/gui/PushButton.h"
 
 namespace PushButtonExtension {
 

@@ -1,6 +1,6 @@
 #include "native/core/StringExtension.h"
 
-#include "platform/framework/TextFunctions.h"
+#include "platform/framework/runtime/TextFunctions.h"
 
 #include <cmath>
 #include <iterator>

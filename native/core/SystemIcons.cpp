@@ -2,8 +2,8 @@
 
 #include "native/graphics/CGImage.h"
 #include "native/graphics/NSImage.h"
-#include "platform/framework/Exceptions.h"
-#include "platform/framework/Picture.h"
+#include "platform/framework/runtime/Exceptions.h"
+#include "platform/framework/gui/Picture.h"
 
 namespace SystemIcons {
 

@@ -1,7 +1,7 @@
 // Named system images as pictures, and template pictures in a colour.
 #pragma once
 
-#include "platform/framework/Color.h"
+#include "platform/framework/runtime/Color.h"
 
 #include <memory>
 #include <string>

@@ -1,7 +1,7 @@
 #include "native/core/TextAreaExtension.h"
 
-#include "platform/framework/Exceptions.h"
-#include "platform/framework/TextArea.h"
+#include "platform/framework/runtime/Exceptions.h"
+#include "platform/framework/gui/TextArea.h"
 
 namespace TextAreaExtension {
 

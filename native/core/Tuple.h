@@ -1,9 +1,9 @@
 // A small ordered list of values, such as the description of one method of a run-time class.
 #pragma once
 
-#include "platform/framework/Object.h"
-#include "platform/framework/Pair.h"
-#include "platform/framework/Variant.h"
+#include "platform/framework/runtime/Object.h"
+#include "platform/framework/runtime/Pair.h"
+#include "platform/framework/runtime/Variant.h"
 
 #include <cstdint>
 #include <initializer_list>

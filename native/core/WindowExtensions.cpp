@@ -4,8 +4,8 @@
 #include "native/appkit/Wrapping.h"
 #include "native/core/SystemVersion.h"
 #include "native/appkit/Unsupported.h"
-#include "platform/framework/Exceptions.h"
-#include "platform/framework/Window.h"
+#include "platform/framework/runtime/Exceptions.h"
+#include "platform/framework/gui/Window.h"
 #include "platform/objc/Strings.h"
 
 namespace WindowExtensions {

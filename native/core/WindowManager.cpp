@@ -1,8 +1,8 @@
 #include "native/core/WindowManager.h"
 
 #include "native/core/SystemVersion.h"
-#include "platform/framework/Exceptions.h"
-#include "platform/framework/Window.h"
+#include "platform/framework/runtime/Exceptions.h"
+#include "platform/framework/gui/Window.h"
 
 #include <cstdint>
 

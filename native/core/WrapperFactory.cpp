@@ -1,7 +1,7 @@
 #include "native/core/WrapperFactory.h"
 
 #include "native/core/ClassNames.h"
-#include "platform/framework/Exceptions.h"
+#include "platform/framework/runtime/Exceptions.h"
 
 #include <algorithm>
 #include <array>

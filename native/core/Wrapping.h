@@ -3,7 +3,7 @@
 #pragma once
 
 #include "native/core/NSObject.h"
-#include "platform/framework/Exceptions.h"
+#include "platform/framework/runtime/Exceptions.h"
 
 #include "platform/objc/Strings.h"
 

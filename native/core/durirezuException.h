@@ -1,7 +1,7 @@
 // A failure inside the native wrapper library itself, such as a class that cannot be built.
 #pragma once
 
-#include "platform/framework/RuntimeException.h"
+#include "platform/framework/runtime/RuntimeException.h"
 
 class durirezuException : public RuntimeException {
  public:

@@ -1,6 +1,6 @@
 #include "native/core/durirezu_32_64bits_savviness.h"
 
-#include "platform/framework/Exceptions.h"
+#include "platform/framework/runtime/Exceptions.h"
 
 #include <string>
 

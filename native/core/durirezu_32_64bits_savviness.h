@@ -1,7 +1,7 @@
 // Sizes of the build's numbers and pointers, and pointers read out of native arrays of them.
 #pragma once
 
-#include "platform/framework/MemoryBlock.h"
+#include "platform/framework/runtime/MemoryBlock.h"
 
 #include <cstdint>
 #include <memory>

@@ -1,7 +1,7 @@
 // What every wrapper of a native object offers: its value as a plain framework value.
 #pragma once
 
-#include "platform/framework/Variant.h"
+#include "platform/framework/runtime/Variant.h"
 
 namespace Cocoa {
 

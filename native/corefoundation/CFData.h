@@ -3,7 +3,7 @@
 
 #include "native/corefoundation/CFPropertyList.h"
 #include "platform/cf/CFData.h"
-#include "platform/framework/MemoryBlock.h"
+#include "platform/framework/runtime/MemoryBlock.h"
 
 namespace CoreFoundation {
 

@@ -3,7 +3,7 @@
 
 #include "native/corefoundation/CFPropertyList.h"
 #include "platform/cf/CFDate.h"
-#include "platform/framework/Date.h"
+#include "platform/framework/runtime/Date.h"
 
 namespace CoreFoundation {
 

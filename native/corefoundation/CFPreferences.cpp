@@ -4,7 +4,7 @@
 #include "native/corefoundation/CFString.h"
 #include "platform/cf/CFPreferences.h"
 #include "platform/cf/CFPropertyList.h"
-#include "platform/framework/DebugLog.h"
+#include "platform/framework/runtime/DebugLog.h"
 
 namespace CoreFoundation {
 

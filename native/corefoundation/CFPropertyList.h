@@ -4,7 +4,7 @@
 
 #include "native/corefoundation/CFType.h"
 #include "platform/cf/CFWriteStream.h"
-#include "platform/framework/Exceptions.h"
+#include "platform/framework/runtime/Exceptions.h"
 
 #include <memory>
 #include <string>

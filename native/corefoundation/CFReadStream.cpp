@@ -2,8 +2,8 @@
 
 #include "native/corefoundation/CFString.h"
 #include "native/corefoundation/CFURL.h"
-#include "platform/framework/Exceptions.h"
-#include "platform/framework/MemoryBlock.h"
+#include "platform/framework/runtime/Exceptions.h"
+#include "platform/framework/runtime/MemoryBlock.h"
 
 
 namespace CoreFoundation {

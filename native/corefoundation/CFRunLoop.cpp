@@ -3,7 +3,7 @@
 #include "native/corefoundation/CFBundle.h"
 #include "native/corefoundation/CFRunLoopSource.h"
 #include "native/corefoundation/CoreFoundation.h"
-#include "platform/framework/Exceptions.h"
+#include "platform/framework/runtime/Exceptions.h"
 
 namespace CoreFoundation {
 

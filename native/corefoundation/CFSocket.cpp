@@ -1,7 +1,7 @@
 #include "native/corefoundation/CFSocket.h"
 
-#include "platform/framework/Exceptions.h"
-#include "platform/framework/LocalSocketAddress.h"
+#include "platform/framework/runtime/Exceptions.h"
+#include "platform/framework/files/LocalSocketAddress.h"
 
 namespace CoreFoundation {
 

@@ -1,7 +1,7 @@
 #include "native/corefoundation/CFSocketSignature.h"
 
 #include "native/corefoundation/CFSocket.h"
-#include "platform/framework/Exceptions.h"
+#include "platform/framework/runtime/Exceptions.h"
 
 #include <cstring>
 

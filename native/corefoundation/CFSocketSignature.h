@@ -5,7 +5,7 @@
 
 #include "native/corefoundation/CFData.h"
 #include "platform/cf/CFSocket.h"
-#include "platform/framework/MemoryBlock.h"
+#include "platform/framework/runtime/MemoryBlock.h"
 
 #include <cstdint>
 #include <memory>

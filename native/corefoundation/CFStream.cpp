@@ -5,7 +5,7 @@
 #include "native/corefoundation/CFSocketSignature.h"
 #include "native/corefoundation/CFString.h"
 #include "native/corefoundation/CFWriteStream.h"
-#include "platform/framework/Exceptions.h"
+#include "platform/framework/runtime/Exceptions.h"
 
 namespace CoreFoundation {
 

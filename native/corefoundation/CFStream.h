@@ -6,7 +6,7 @@
 #include "native/corefoundation/CFType.h"
 #include "native/corefoundation/CoreFoundation.h"
 #include "platform/cf/CFStream.h"
-#include "platform/framework/MemoryBlock.h"
+#include "platform/framework/runtime/MemoryBlock.h"
 
 #include <memory>
 #include <string>

@@ -17,7 +17,7 @@
 #include "native/corefoundation/CFUUID.h"
 #include "native/corefoundation/CoreFoundation.h"
 #include "platform/cf/CoreFoundation.h"
-#include "platform/framework/Exceptions.h"
+#include "platform/framework/runtime/Exceptions.h"
 #include "platform/objc/Message.h"
 #include "platform/objc/Strings.h"
 

@@ -5,8 +5,8 @@
 #pragma once
 
 #include "platform/cf/CFBase.h"
-#include "platform/framework/Object.h"
-#include "platform/framework/Variant.h"
+#include "platform/framework/runtime/Object.h"
+#include "platform/framework/runtime/Variant.h"
 
 #include <cstdint>
 #include <filesystem>

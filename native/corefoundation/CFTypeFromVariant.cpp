@@ -9,8 +9,8 @@
 #include "native/corefoundation/CFNumber.h"
 #include "native/corefoundation/CFString.h"
 #include "platform/cf/CFBoolean.h"
-#include "platform/framework/Dictionary.h"
-#include "platform/framework/Exceptions.h"
+#include "platform/framework/runtime/Dictionary.h"
+#include "platform/framework/runtime/Exceptions.h"
 
 namespace CoreFoundation {
 

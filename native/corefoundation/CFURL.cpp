@@ -3,7 +3,7 @@
 #include "native/corefoundation/CFString.h"
 #include "native/corefoundation/CoreFoundation.h"
 #include "platform/cf/CFURL.h"
-#include "platform/framework/Exceptions.h"
+#include "platform/framework/runtime/Exceptions.h"
 
 #include <vector>
 

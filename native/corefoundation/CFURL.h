@@ -4,8 +4,8 @@
 
 #include "native/corefoundation/CFType.h"
 #include "platform/cf/CFURL.h"
-#include "platform/framework/FolderItem.h"
-#include "platform/framework/MemoryBlock.h"
+#include "platform/framework/files/FolderItem.h"
+#include "platform/framework/runtime/MemoryBlock.h"
 
 #include <functional>
 #include <memory>

@@ -7,8 +7,8 @@
 #include "native/corefoundation/CFURL.h"
 #include "native/corefoundation/CoreFoundation.h"
 #include "platform/carbon/AliasRecord.h"
-#include "platform/framework/Exceptions.h"
-#include "platform/framework/SymbolRegistry.h"
+#include "platform/framework/runtime/Exceptions.h"
+#include "platform/framework/runtime/SymbolRegistry.h"
 
 #include <fstream>
 #include <iterator>

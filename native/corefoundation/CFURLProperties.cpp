@@ -6,8 +6,8 @@
 #include "native/corefoundation/CFNumber.h"
 #include "native/corefoundation/CFString.h"
 #include "native/corefoundation/CFURL.h"
-#include "platform/framework/Exceptions.h"
-#include "platform/framework/SymbolRegistry.h"
+#include "platform/framework/runtime/Exceptions.h"
+#include "platform/framework/runtime/SymbolRegistry.h"
 
 namespace CoreFoundation {
 

@@ -3,7 +3,7 @@
 #include "native/corefoundation/CFBoolean.h"
 #include "native/corefoundation/CFString.h"
 #include "native/corefoundation/CFURL.h"
-#include "platform/framework/Exceptions.h"
+#include "platform/framework/runtime/Exceptions.h"
 
 #include <algorithm>
 #include <cstring>

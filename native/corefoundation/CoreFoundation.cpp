@@ -1,7 +1,7 @@
 #include "native/corefoundation/CoreFoundation.h"
 
 #include "native/corefoundation/CFString.h"
-#include "platform/framework/Exceptions.h"
+#include "platform/framework/runtime/Exceptions.h"
 
 #include <algorithm>
 #include <cstdio>

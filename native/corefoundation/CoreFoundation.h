@@ -2,7 +2,7 @@
 #pragma once
 
 #include "platform/cf/CFBase.h"
-#include "platform/framework/SymbolRegistry.h"
+#include "platform/framework/runtime/SymbolRegistry.h"
 
 #include <cstdint>
 #include <string>

@@ -5,7 +5,7 @@
 #include "native/core/NSRange.h"
 #include "native/foundation/NSEnumerator.h"
 #include "native/foundation/URLArgument.h"
-#include "platform/framework/MemoryBlock.h"
+#include "platform/framework/runtime/MemoryBlock.h"
 
 #include <concepts>
 #include <cstdint>

@@ -3,8 +3,8 @@
 #include "native/core/ClassNames.h"
 #include "native/core/Wrapping.h"
 #include "native/foundation/NSMutableCharacterSet.h"
-#include "platform/framework/TextEncoding.h"
-#include "platform/framework/TextFunctions.h"
+#include "platform/framework/runtime/TextEncoding.h"
+#include "platform/framework/runtime/TextFunctions.h"
 #include "platform/objc/Strings.h"
 
 #include <algorithm>

@@ -4,7 +4,7 @@
 #include "native/core/NSObject.h"
 #include "native/core/NSRange.h"
 #include "native/foundation/URLArgument.h"
-#include "platform/framework/MemoryBlock.h"
+#include "platform/framework/runtime/MemoryBlock.h"
 
 #include <concepts>
 #include <cstdint>

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "native/core/NSObject.h"
-#include "platform/framework/Date.h"
+#include "platform/framework/runtime/Date.h"
 
 #include <cstdint>
 #include <memory>

@@ -4,7 +4,7 @@
 #include "native/core/Frameworks.h"
 #include "native/core/MakeDelegateClass.h"
 #include "native/core/Wrapping.h"
-#include "platform/framework/TextFunctions.h"
+#include "platform/framework/runtime/TextFunctions.h"
 #include "platform/objc/Strings.h"
 
 #include <limits>

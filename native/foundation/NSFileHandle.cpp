@@ -3,7 +3,7 @@
 #include "native/core/ClassNames.h"
 #include "native/core/Wrapping.h"
 #include "native/foundation/NSData.h"
-#include "platform/framework/Exceptions.h"
+#include "platform/framework/runtime/Exceptions.h"
 #include "platform/objc/Strings.h"
 
 #include <limits>

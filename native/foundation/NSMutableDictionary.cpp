@@ -2,7 +2,7 @@
 
 #include "native/core/ClassNames.h"
 #include "native/core/Wrapping.h"
-#include "platform/framework/Exceptions.h"
+#include "platform/framework/runtime/Exceptions.h"
 #include "platform/objc/Strings.h"
 
 namespace Cocoa {

@@ -1,7 +1,7 @@
 #include "native/foundation/NSMutableString.h"
 
 #include "native/core/Wrapping.h"
-#include "platform/framework/TextEncoding.h"
+#include "platform/framework/runtime/TextEncoding.h"
 #include "platform/objc/Strings.h"
 
 namespace Cocoa {

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "native/foundation/NSValue.h"
-#include "platform/framework/MemoryBlock.h"
+#include "platform/framework/runtime/MemoryBlock.h"
 
 #include <cstdint>
 #include <memory>

@@ -8,7 +8,7 @@
 #include "native/foundation/NSNull.h"
 #include "native/foundation/NSNumber.h"
 #include "native/foundation/NSString.h"
-#include "platform/framework/Exceptions.h"
+#include "platform/framework/runtime/Exceptions.h"
 
 namespace Cocoa {
 

@@ -5,10 +5,10 @@
 #include "native/foundation/NSArray.h"
 #include "native/foundation/NSCharacterSet.h"
 #include "native/foundation/NSDictionary.h"
-#include "platform/framework/Exceptions.h"
-#include "platform/framework/TextEncoding.h"
-#include "platform/framework/TextFunctions.h"
-#include "platform/framework/Utf8.h"
+#include "platform/framework/runtime/Exceptions.h"
+#include "platform/framework/runtime/TextEncoding.h"
+#include "platform/framework/runtime/TextFunctions.h"
+#include "platform/framework/runtime/Utf8.h"
 #include "platform/objc/Strings.h"
 
 namespace Cocoa {

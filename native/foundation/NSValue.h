@@ -4,7 +4,7 @@
 #include "native/core/NSObject.h"
 #include "native/core/NSRange.h"
 #include "native/core/NSRect.h"
-#include "platform/framework/MemoryBlock.h"
+#include "platform/framework/runtime/MemoryBlock.h"
 
 #include <memory>
 #include <string>

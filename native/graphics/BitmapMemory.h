@@ -3,7 +3,7 @@
 #pragma once
 
 #include "native/core/NSObject.h"
-#include "platform/framework/Object.h"
+#include "platform/framework/runtime/Object.h"
 
 #include <cstddef>
 #include <cstdint>

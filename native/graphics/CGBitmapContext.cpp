@@ -3,7 +3,7 @@
 #include "native/graphics/CGColorSpace.h"
 #include "native/graphics/CGImage.h"
 #include "platform/cg/CGBitmapContext.h"
-#include "platform/framework/Exceptions.h"
+#include "platform/framework/runtime/Exceptions.h"
 
 namespace CoreGraphics {
 

@@ -3,7 +3,7 @@
 #include "native/graphics/CGColorSpace.h"
 #include "native/graphics/CGPattern.h"
 #include "native/graphics/CoreGraphics.h"
-#include "platform/framework/Exceptions.h"
+#include "platform/framework/runtime/Exceptions.h"
 
 #include <string>
 

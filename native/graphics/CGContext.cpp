@@ -7,7 +7,7 @@
 #include "native/graphics/CGPath.h"
 #include "native/graphics/CGPattern.h"
 #include "native/graphics/CGShading.h"
-#include "platform/framework/Exceptions.h"
+#include "platform/framework/runtime/Exceptions.h"
 
 #include <algorithm>
 #include <bit>

@@ -7,7 +7,7 @@
 #include "native/core/NSRect.h"
 #include "native/graphics/CoreGraphics.h"
 #include "platform/cg/CGContext.h"
-#include "platform/framework/Color.h"
+#include "platform/framework/runtime/Color.h"
 
 #include <cstdint>
 #include <memory>

@@ -1,7 +1,7 @@
 #include "native/graphics/CGContextGraphicsPort.h"
 
-#include "platform/framework/Exceptions.h"
-#include "platform/framework/Graphics.h"
+#include "platform/framework/runtime/Exceptions.h"
+#include "platform/framework/gui/Graphics.h"
 
 namespace CoreGraphics {
 

@@ -6,7 +6,7 @@
 #include "native/graphics/ATSFont.h"
 #include "native/graphics/CoreGraphics.h"
 #include "platform/cg/CGFont.h"
-#include "platform/framework/Exceptions.h"
+#include "platform/framework/runtime/Exceptions.h"
 
 namespace CoreGraphics {
 

@@ -1,6 +1,6 @@
 #include "native/graphics/CGFunction.h"
 
-#include "platform/framework/Exceptions.h"
+#include "platform/framework/runtime/Exceptions.h"
 
 namespace CoreGraphics {
 

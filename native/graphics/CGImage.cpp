@@ -8,7 +8,7 @@
 #include "native/graphics/CoreGraphics.h"
 #include "native/graphics/NSImage.h"
 #include "platform/cg/HIToolbox.h"
-#include "platform/framework/Picture.h"
+#include "platform/framework/gui/Picture.h"
 
 namespace CoreGraphics {
 

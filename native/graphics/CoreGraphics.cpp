@@ -1,7 +1,7 @@
 #include "native/graphics/CoreGraphics.h"
 
 #include "native/corefoundation/CFBundle.h"
-#include "platform/framework/Exceptions.h"
+#include "platform/framework/runtime/Exceptions.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -6,8 +6,8 @@
 #include "platform/cg/CGFunction.h"
 #include "platform/cg/CGGeometry.h"
 #include "platform/cg/CGPattern.h"
-#include "platform/framework/MemoryBlock.h"
-#include "platform/framework/SymbolRegistry.h"
+#include "platform/framework/runtime/MemoryBlock.h"
+#include "platform/framework/runtime/SymbolRegistry.h"
 #include "platform/objc/Message.h"
 
 #include <memory>

@@ -7,7 +7,7 @@
 #include "native/appkit/Wrapping.h"
 #include "native/foundation/NSData.h"
 #include "native/graphics/WrappedArrays.h"
-#include "platform/framework/FolderItem.h"
+#include "platform/framework/files/FolderItem.h"
 #include "platform/objc/Strings.h"
 
 #include <memory>

@@ -4,7 +4,7 @@
 #include "native/core/ClassNames.h"
 #include "native/graphics/DrawingFocus.h"
 #include "native/graphics/NSBezierPath.h"
-#include "platform/framework/Exceptions.h"
+#include "platform/framework/runtime/Exceptions.h"
 
 #include <algorithm>
 #include <cstring>

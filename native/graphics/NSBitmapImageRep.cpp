@@ -11,8 +11,8 @@
 #include "native/graphics/NSColorspace.h"
 #include "native/graphics/NamedColorSpaces.h"
 #include "native/appkit/Unsupported.h"
-#include "platform/framework/Exceptions.h"
-#include "platform/framework/MemoryBlock.h"
+#include "platform/framework/runtime/Exceptions.h"
+#include "platform/framework/runtime/MemoryBlock.h"
 #include "platform/shims/Shims.h"
 
 #include <algorithm>

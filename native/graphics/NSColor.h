@@ -4,7 +4,7 @@
 
 #include "native/core/NSObject.h"
 #include "native/core/NSRect.h"
-#include "platform/framework/Color.h"
+#include "platform/framework/runtime/Color.h"
 
 #include <cstdint>
 #include <memory>

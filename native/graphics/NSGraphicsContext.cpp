@@ -7,8 +7,8 @@
 #include "native/graphics/CIContext.h"
 #include "native/graphics/NSBitmapImageRep.h"
 #include "native/appkit/Unsupported.h"
-#include "platform/framework/Exceptions.h"
-#include "platform/framework/Window.h"
+#include "platform/framework/runtime/Exceptions.h"
+#include "platform/framework/gui/Window.h"
 #include "platform/shims/TargetContexts.h"
 
 extern id NSApp;

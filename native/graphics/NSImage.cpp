@@ -15,9 +15,9 @@
 #include "native/graphics/WrappedArrays.h"
 #include "native/services/NSURL.h"
 #include "native/appkit/Unsupported.h"
-#include "platform/framework/Exceptions.h"
-#include "platform/framework/FolderItem.h"
-#include "platform/framework/Picture.h"
+#include "platform/framework/runtime/Exceptions.h"
+#include "platform/framework/files/FolderItem.h"
+#include "platform/framework/gui/Picture.h"
 #include "platform/objc/Strings.h"
 #include "platform/shims/Shims.h"
 

@@ -1,6 +1,6 @@
 #include "native/menuitems/CocoaMenuItem.h"
 
-#include "platform/framework/Application.h"
+#include "platform/framework/gui/Application.h"
 #include "platform/objc/Strings.h"
 
 #include <vector>

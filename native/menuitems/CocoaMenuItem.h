@@ -3,7 +3,7 @@
 // when chosen it sends the action along the responder chain. Subclasses handle the hooks only.
 #pragma once
 
-#include "platform/framework/MenuItem.h"
+#include "platform/framework/gui/MenuItem.h"
 
 #include <cstdint>
 #include <functional>

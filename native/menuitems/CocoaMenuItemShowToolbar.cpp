@@ -1,6 +1,6 @@
 #include "native/menuitems/CocoaMenuItemShowToolbar.h"
 
-#include "platform/framework/LocalizedText.h"
+#include "platform/framework/files/LocalizedText.h"
 
 std::string CocoaMenuItemShowToolbar::LocalizedTextHide(const std::string& language) {
   return System::GetLocalizedString("CocoaMenuItemShowToolbar.LocalizedTextHide", "Hide Toolbar", language);

@@ -2,8 +2,8 @@
 
 #include "native/core/SystemVersion.h"
 #include "native/core/WindowManager.h"
-#include "platform/framework/LocalizedText.h"
-#include "platform/framework/Window.h"
+#include "platform/framework/files/LocalizedText.h"
+#include "platform/framework/gui/Window.h"
 
 #include <cstdint>
 

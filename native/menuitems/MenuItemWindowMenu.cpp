@@ -8,7 +8,7 @@
 #include "native/graphics/NSImage.h"
 #include "native/menuitems/CocoaMenuItem.h"
 #include "native/services/NSNotification.h"
-#include "platform/framework/LocalizedText.h"
+#include "platform/framework/files/LocalizedText.h"
 #include "platform/objc/Strings.h"
 
 #include <unordered_set>

@@ -3,7 +3,7 @@
 // only record of the list.
 #pragma once
 
-#include "platform/framework/MenuItem.h"
+#include "platform/framework/gui/MenuItem.h"
 #include "native/services/NSNotification.h"
 
 #include <memory>

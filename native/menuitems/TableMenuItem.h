@@ -4,7 +4,7 @@
 
 #include "native/menuitems/CocoaMenuItemSupermenu.h"
 #include "native/menuitems/CocoaMenuItemToggle.h"
-#include "platform/framework/LocalizedText.h"
+#include "platform/framework/files/LocalizedText.h"
 
 #include <cstdint>
 #include <string>

@@ -11,9 +11,9 @@
 #include "native/foundation/NSNumber.h"
 #include "native/foundation/NSString.h"
 #include "native/services/ServiceWrappers.h"
-#include "platform/framework/MemoryBlock.h"
-#include "platform/framework/Picture.h"
-#include "platform/framework/SpecialFolder.h"
+#include "platform/framework/runtime/MemoryBlock.h"
+#include "platform/framework/gui/Picture.h"
+#include "platform/framework/files/SpecialFolder.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -6,8 +6,8 @@
 #include "native/foundation/NSData.h"
 #include "native/foundation/NSDictionary.h"
 #include "native/services/ServiceWrappers.h"
-#include "platform/framework/Dictionary.h"
-#include "platform/framework/MemoryBlock.h"
+#include "platform/framework/runtime/Dictionary.h"
+#include "platform/framework/runtime/MemoryBlock.h"
 #include "platform/objc/Strings.h"
 
 #include <algorithm>

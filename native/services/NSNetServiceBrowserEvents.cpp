@@ -3,7 +3,7 @@
 #include "native/services/DelegateObjects.h"
 #include "native/services/NSNetService.h"
 #include "native/services/NSNetServiceBrowser.h"
-#include "platform/framework/Dictionary.h"
+#include "platform/framework/runtime/Dictionary.h"
 #include "platform/objc/Strings.h"
 
 namespace Cocoa {

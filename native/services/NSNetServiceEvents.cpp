@@ -3,7 +3,7 @@
 #include "native/foundation/NSDictionary.h"
 #include "native/services/DelegateObjects.h"
 #include "native/services/NSNetService.h"
-#include "platform/framework/Dictionary.h"
+#include "platform/framework/runtime/Dictionary.h"
 
 namespace Cocoa {
 

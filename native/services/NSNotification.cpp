@@ -3,7 +3,7 @@
 #include "native/core/ClassNames.h"
 #include "native/core/Wrapping.h"
 #include "native/foundation/NSDictionary.h"
-#include "platform/framework/Dictionary.h"
+#include "platform/framework/runtime/Dictionary.h"
 #include "platform/objc/Strings.h"
 
 namespace Cocoa {

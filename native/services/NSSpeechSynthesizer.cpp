@@ -12,7 +12,7 @@
 #include "native/services/DelegateObjects.h"
 #include "native/services/NSURL.h"
 #include "native/services/ServiceWrappers.h"
-#include "platform/framework/Exceptions.h"
+#include "platform/framework/runtime/Exceptions.h"
 #include "platform/objc/Strings.h"
 
 #include <algorithm>

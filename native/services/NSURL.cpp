@@ -5,8 +5,8 @@
 #include "native/core/SystemVersion.h"
 #include "native/core/Wrapping.h"
 #include "native/foundation/NSArray.h"
-#include "platform/framework/Exceptions.h"
-#include "platform/framework/FolderItem.h"
+#include "platform/framework/runtime/Exceptions.h"
+#include "platform/framework/files/FolderItem.h"
 #include "platform/objc/Strings.h"
 
 #include <filesystem>

@@ -8,8 +8,8 @@
 #include "native/foundation/NSTimeZone.h"
 #include "native/graphics/NSImage.h"
 #include "native/services/NotificationWrappers.h"
-#include "platform/framework/DebugLog.h"
-#include "platform/framework/Exceptions.h"
+#include "platform/framework/runtime/DebugLog.h"
+#include "platform/framework/runtime/Exceptions.h"
 #include "platform/objc/Strings.h"
 
 namespace Cocoa {

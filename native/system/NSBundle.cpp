@@ -12,8 +12,8 @@
 #include "native/services/NSURL.h"
 #include "native/services/WrapperArrays.h"
 #include "native/system/SystemWrappers.h"
-#include "platform/framework/Exceptions.h"
-#include "platform/framework/FolderItem.h"
+#include "platform/framework/runtime/Exceptions.h"
+#include "platform/framework/files/FolderItem.h"
 #include "platform/objc/Strings.h"
 
 namespace Cocoa {

@@ -3,7 +3,7 @@
 
 #include "native/appkit/Wrapping.h"
 #include "native/services/NSURL.h"
-#include "platform/framework/FolderItem.h"
+#include "platform/framework/files/FolderItem.h"
 #include "platform/objc/Strings.h"
 
 namespace Cocoa {

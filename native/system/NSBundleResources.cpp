@@ -5,7 +5,7 @@
 #include "native/foundation/NSArray.h"
 #include "native/services/NSURL.h"
 #include "native/services/WrapperArrays.h"
-#include "platform/framework/FolderItem.h"
+#include "platform/framework/files/FolderItem.h"
 #include "platform/objc/Strings.h"
 
 namespace Cocoa {

@@ -7,7 +7,7 @@
 #include "native/corefoundation/CFDictionary.h"
 #include "native/corefoundation/CoreFoundation.h"
 #include "native/system/SystemWrappers.h"
-#include "platform/framework/Exceptions.h"
+#include "platform/framework/runtime/Exceptions.h"
 #include "platform/objc/Strings.h"
 
 namespace Cocoa {

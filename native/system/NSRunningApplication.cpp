@@ -8,7 +8,7 @@
 #include "native/graphics/NSImage.h"
 #include "native/services/NSURL.h"
 #include "native/system/SystemWrappers.h"
-#include "platform/framework/Dictionary.h"
+#include "platform/framework/runtime/Dictionary.h"
 #include "platform/objc/Strings.h"
 
 namespace Cocoa {

@@ -9,8 +9,8 @@
 #include "native/graphics/NSImage.h"
 #include "native/services/NSURL.h"
 #include "native/system/NSRunningApplication.h"
-#include "platform/framework/Exceptions.h"
-#include "platform/framework/FolderItem.h"
+#include "platform/framework/runtime/Exceptions.h"
+#include "platform/framework/files/FolderItem.h"
 #include "platform/objc/Strings.h"
 
 namespace Cocoa {

@@ -8,7 +8,7 @@
 #include "native/services/NSNotification.h"
 #include "native/services/NSURL.h"
 #include "native/system/NSRunningApplication.h"
-#include "platform/framework/Exceptions.h"
+#include "platform/framework/runtime/Exceptions.h"
 #include "platform/objc/Strings.h"
 
 #include <array>

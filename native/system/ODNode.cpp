@@ -4,7 +4,7 @@
 #include "native/system/DirectoryErrors.h"
 #include "native/system/ODSession.h"
 #include "native/system/SystemWrappers.h"
-#include "platform/framework/Exceptions.h"
+#include "platform/framework/runtime/Exceptions.h"
 #include "platform/objc/Strings.h"
 
 namespace Cocoa {

@@ -4,7 +4,7 @@
 #include "native/core/Frameworks.h"
 #include "native/system/DirectoryErrors.h"
 #include "native/system/SystemWrappers.h"
-#include "platform/framework/Exceptions.h"
+#include "platform/framework/runtime/Exceptions.h"
 
 namespace Cocoa {
 

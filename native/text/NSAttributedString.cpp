@@ -11,7 +11,7 @@
 #include "native/text/NSTextBlock.h"
 #include "native/text/NSTextList.h"
 #include "native/text/NSTextTable.h"
-#include "platform/framework/TextFunctions.h"
+#include "platform/framework/runtime/TextFunctions.h"
 #include "platform/objc/Strings.h"
 
 namespace Cocoa {

@@ -2,8 +2,8 @@
 
 #include "native/corefoundation/CFBundle.h"
 #include "native/foundation/NSArray.h"
-#include "platform/framework/Exceptions.h"
-#include "platform/framework/SymbolRegistry.h"
+#include "platform/framework/runtime/Exceptions.h"
+#include "platform/framework/runtime/SymbolRegistry.h"
 
 #include <cstdint>
 

@@ -8,7 +8,7 @@
 #include "native/services/NSURL.h"
 #include "native/system/NSFileWrapper.h"
 #include "native/text/NSTextAttachment.h"
-#include "platform/framework/FolderItem.h"
+#include "platform/framework/files/FolderItem.h"
 #include "platform/objc/Strings.h"
 
 namespace Cocoa {

@@ -5,7 +5,7 @@
 #include "native/foundation/NSCharacterSet.h"
 #include "native/graphics/NSAffineTransform.h"
 #include "native/text/NSFontDescriptor.h"
-#include "platform/framework/Exceptions.h"
+#include "platform/framework/runtime/Exceptions.h"
 #include "platform/objc/Strings.h"
 
 #include <algorithm>

@@ -5,7 +5,7 @@
 #include "native/text/NSFont.h"
 #include "native/text/NSFontDescriptor.h"
 #include "native/text/WrapperLists.h"
-#include "platform/framework/TextFunctions.h"
+#include "platform/framework/runtime/TextFunctions.h"
 #include "platform/objc/Strings.h"
 
 namespace Cocoa {

@@ -7,7 +7,7 @@
 #include "native/foundation/NSObjectFromVariant.h"
 #include "native/text/NSFont.h"
 #include "native/text/NSFontManager.h"
-#include "platform/framework/TextFunctions.h"
+#include "platform/framework/runtime/TextFunctions.h"
 #include "platform/objc/CallbackGuard.h"
 #include "platform/objc/Strings.h"
 

@@ -5,7 +5,7 @@
 #include "native/foundation/NSData.h"
 #include "native/graphics/NSColor.h"
 #include "native/text/NSFont.h"
-#include "platform/framework/FolderItem.h"
+#include "platform/framework/files/FolderItem.h"
 #include "platform/objc/Strings.h"
 
 namespace Cocoa {

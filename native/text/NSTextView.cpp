@@ -8,7 +8,7 @@
 #include "native/text/NSTextContainer.h"
 #include "native/text/NSTextStorage.h"
 #include "platform/objc/Strings.h"
-#include "platform/shims/TextContainerTies.h"
+#include "platform/framework/mends/TextContainerTies.h"
 
 namespace Cocoa {
 
@@ -42,7 +42,7 @@ std::shared_ptr<NSTextContainer> NSTextView::TextContainer() const {
   return wrapOrNil<NSTextContainer>(objc::send<::id, "textContainer">(Id()));
 }
 void NSTextView::TextContainer(const std::shared_ptr<NSTextContainer>& value) const {
-  shims::setTextContainer(Id(), idOf(value));
+  appkit::setTextContainer(Id(), idOf(value));
 }
 std::shared_ptr<NSTextStorage> NSTextView::TextStorage() const {
   return wrapOrNil<NSTextStorage>(objc::send<::id, "textStorage">(Id()));

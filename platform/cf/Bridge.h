@@ -2,7 +2,7 @@
 #pragma once
 
 #include "platform/cf/CFBase.h"
-#include "platform/framework/RuntimeException.h"
+#include "platform/framework/runtime/RuntimeException.h"
 #include "platform/objc/AutoreleasePool.h"
 #include "platform/objc/Message.h"
 

@@ -1,6 +1,6 @@
 #include "platform/objc/NativeException.h"
 
-#include "platform/framework/Exceptions.h"
+#include "platform/framework/runtime/Exceptions.h"
 
 #include <cstdlib>
 #include <cxxabi.h>

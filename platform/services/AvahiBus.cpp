@@ -1,6 +1,6 @@
 #include "platform/services/AvahiBus.h"
 
-#include "platform/framework/RunLoopTimer.h"
+#include "platform/framework/loop/RunLoopTimer.h"
 #include "platform/objc/DescriptorWatcher.h"
 
 #include <dbus/dbus.h>

@@ -1,6 +1,6 @@
 #include "platform/services/MediaAsset.h"
 
-#include "platform/framework/SymbolRegistry.h"
+#include "platform/framework/runtime/SymbolRegistry.h"
 #include "platform/objc/CallbackGuard.h"
 #include "platform/objc/ClassBuilder.h"
 #include "platform/objc/Strings.h"

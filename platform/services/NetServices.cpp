@@ -1,6 +1,6 @@
 #include "platform/services/NetServices.h"
 
-#include "platform/framework/RunLoopTimer.h"
+#include "platform/framework/loop/RunLoopTimer.h"
 #include "platform/objc/CallbackGuard.h"
 #include "platform/objc/ClassBuilder.h"
 #include "platform/objc/Strings.h"

@@ -1,6 +1,6 @@
 #include "platform/services/Records.h"
 
-#include "platform/framework/SymbolRegistry.h"
+#include "platform/framework/runtime/SymbolRegistry.h"
 #include "platform/objc/MethodReplacement.h"
 #include "platform/objc/Strings.h"
 

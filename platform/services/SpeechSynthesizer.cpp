@@ -1,9 +1,9 @@
 #include "platform/services/SpeechSynthesizer.h"
 
-#include "platform/framework/AsciiCase.h"
-#include "platform/framework/RunLoopTimer.h"
-#include "platform/framework/SymbolRegistry.h"
-#include "platform/framework/Utf8.h"
+#include "platform/framework/runtime/AsciiCase.h"
+#include "platform/framework/loop/RunLoopTimer.h"
+#include "platform/framework/runtime/SymbolRegistry.h"
+#include "platform/framework/runtime/Utf8.h"
 #include "platform/objc/CallbackGuard.h"
 #include "platform/objc/ClassBuilder.h"
 #include "platform/objc/Strings.h"

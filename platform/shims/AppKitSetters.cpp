@@ -1,7 +1,7 @@
 #include "platform/shims/AppKitSetters.h"
 
-#include "platform/framework/AppKitTypes.h"
-#include "platform/framework/WindowStyle.h"
+#include "platform/framework/gui/AppKitTypes.h"
+#include "platform/framework/mends/WindowStyle.h"
 #include "platform/objc/CallbackGuard.h"
 #include "platform/objc/Message.h"
 #include "platform/shims/AddMethod.h"

@@ -1,10 +1,10 @@
 #include "platform/shims/NotificationBus.h"
 
-#include "platform/framework/BusWriter.h"
-#include "platform/framework/DebugLog.h"
-#include "platform/framework/EncodingFunctions.h"
-#include "platform/framework/RunLoopTimer.h"
-#include "platform/framework/SessionBus.h"
+#include "platform/framework/bus/BusWriter.h"
+#include "platform/framework/runtime/DebugLog.h"
+#include "platform/framework/runtime/EncodingFunctions.h"
+#include "platform/framework/loop/RunLoopTimer.h"
+#include "platform/framework/bus/SessionBus.h"
 
 #include <dbus/dbus.h>
 

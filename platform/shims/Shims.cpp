@@ -1,17 +1,17 @@
 #include "platform/shims/Shims.h"
 
 #include "platform/shims/AppKitSetters.h"
-#include "platform/shims/DisabledTemplates.h"
+#include "platform/framework/mends/DisabledTemplates.h"
 #include "platform/shims/ImageCGImage.h"
-#include "platform/shims/ImageRepresentations.h"
+#include "platform/framework/mends/ImageRepresentations.h"
 #include "platform/shims/ImageTemplate.h"
-#include "platform/shims/MutableContents.h"
-#include "platform/shims/RetiredToolbars.h"
-#include "platform/shims/TextContainerTies.h"
+#include "platform/framework/mends/MutableContents.h"
+#include "platform/framework/mends/RetiredToolbars.h"
+#include "platform/framework/mends/TextContainerTies.h"
+#include "platform/framework/mends/TextViewsWithoutLayout.h"
 #include "platform/shims/TextShims.h"
-#include "platform/shims/TextViewsWithoutLayout.h"
-#include "platform/shims/ToolbarLayout.h"
-#include "platform/shims/ToolbarSelection.h"
+#include "platform/framework/mends/ToolbarLayout.h"
+#include "platform/framework/mends/ToolbarSelection.h"
 #include "platform/shims/UserNotification.h"
 #include "platform/shims/UserNotificationCenter.h"
 #include "platform/shims/WorkspaceCenter.h"
@@ -19,7 +19,7 @@
 #include "platform/objc/Message.h"
 #include "platform/objc/MethodReplacement.h"
 #include "platform/objc/Strings.h"
-#include "platform/framework/Utf8.h"
+#include "platform/framework/runtime/Utf8.h"
 
 #include <fstream>
 #include <string>
@@ -168,18 +168,18 @@ void install() {
     installAppKitSetters();
     installImageTemplate();
     installImageCGImage();
-    installImageRepresentations();
+    appkit::installImageRepresentations();
     installTextShims();
-    installTextContainerTies();
-    installTextViewsWithoutLayout();
+    appkit::installTextContainerTies();
+    appkit::installTextViewsWithoutLayout();
     installUserNotification();
     installUserNotificationCenter();
     installWorkspaceCenter();
-    installToolbarLayout();
-    installToolbarSelection();
-    installDisabledTemplates();
-    installRetiredToolbars();
-    installMutableContents();
+    appkit::installToolbarLayout();
+    appkit::installToolbarSelection();
+    appkit::installDisabledTemplates();
+    appkit::installRetiredToolbars();
+    appkit::installMutableContents();
     return true;
   }();
   (void)installed;

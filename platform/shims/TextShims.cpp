@@ -1,7 +1,7 @@
 #include "platform/shims/TextShims.h"
 
-#include "platform/framework/HTMLText.h"
-#include "platform/framework/SymbolRegistry.h"
+#include "platform/framework/html/HTMLText.h"
+#include "platform/framework/runtime/SymbolRegistry.h"
 #include "platform/objc/CallbackGuard.h"
 #include "platform/objc/Message.h"
 #include "platform/objc/MethodReplacement.h"

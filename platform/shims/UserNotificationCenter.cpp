@@ -3,8 +3,8 @@
 #include "platform/shims/NotificationBus.h"
 #include "platform/shims/UserNotification.h"
 
-#include "platform/framework/ApplicationBundle.h"
-#include "platform/framework/RunLoopTimer.h"
+#include "platform/framework/files/ApplicationBundle.h"
+#include "platform/framework/loop/RunLoopTimer.h"
 #include "platform/objc/CallbackGuard.h"
 #include "platform/objc/ClassBuilder.h"
 #include "platform/objc/Strings.h"

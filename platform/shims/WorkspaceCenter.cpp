@@ -1,6 +1,6 @@
 #include "platform/shims/WorkspaceCenter.h"
 
-#include "platform/framework/DebugLog.h"
+#include "platform/framework/runtime/DebugLog.h"
 #include "platform/objc/CallbackGuard.h"
 #include "platform/objc/Message.h"
 #include "platform/objc/MethodReplacement.h"

@@ -1,6 +1,6 @@
 #include "platform/system/FileViewer.h"
 
-#include "platform/framework/Opener.h"
+#include "platform/framework/files/Opener.h"
 #include "platform/system/FileOperations.h"
 
 #include <dbus/dbus.h>

@@ -3,7 +3,7 @@
 // their absolute string under the URL type.
 #include "platform/system/Installers.h"
 
-#include "platform/framework/RuntimeException.h"
+#include "platform/framework/runtime/RuntimeException.h"
 #include "platform/objc/CallbackGuard.h"
 #include "platform/objc/Strings.h"
 #include "platform/system/ShimSupport.h"

@@ -5,16 +5,16 @@
 // for (file labels, desktop pictures, search results) answers empty or NO.
 #include "platform/system/Installers.h"
 
-#include "platform/framework/AsciiCase.h"
-#include "platform/framework/Opener.h"
-#include "platform/framework/Spawn.h"
+#include "platform/framework/runtime/AsciiCase.h"
+#include "platform/framework/files/Opener.h"
+#include "platform/framework/files/Spawn.h"
 #include "platform/objc/CallbackGuard.h"
 #include "platform/objc/Strings.h"
 #include "platform/system/FileOperations.h"
 #include "platform/system/FileViewer.h"
 #include "platform/system/RunningApplications.h"
 #include "platform/system/ShimSupport.h"
-#include "platform/framework/TypeIdentifiers.h"
+#include "platform/framework/files/TypeIdentifiers.h"
 
 #include <algorithm>
 #include <cctype>

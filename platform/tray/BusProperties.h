@@ -1,7 +1,7 @@
 // Answers org.freedesktop.DBus.Properties Get and GetAll from a table of read-only properties.
 #pragma once
 
-#include "platform/framework/BusWriter.h"
+#include "platform/framework/bus/BusWriter.h"
 
 #include <string>
 #include <vector>

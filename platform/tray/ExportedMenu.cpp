@@ -1,8 +1,8 @@
 #include "platform/tray/ExportedMenu.h"
 
-#include "platform/framework/BusWriter.h"
-#include "platform/framework/RunLoopTimer.h"
-#include "platform/framework/SessionBus.h"
+#include "platform/framework/bus/BusWriter.h"
+#include "platform/framework/loop/RunLoopTimer.h"
+#include "platform/framework/bus/SessionBus.h"
 #include "platform/objc/CallbackGuard.h"
 #include "platform/objc/ClassBuilder.h"
 #include "platform/objc/Strings.h"

@@ -1,7 +1,7 @@
 #include "platform/tray/MenuPopUp.h"
 
-#include "platform/framework/AppKitTypes.h"
-#include "platform/framework/ClickedMenus.h"
+#include "platform/framework/gui/AppKitTypes.h"
+#include "platform/framework/mends/ClickedMenus.h"
 
 #include "platform/objc/CallbackGuard.h"
 #include "platform/objc/MethodReplacement.h"

@@ -3,8 +3,8 @@
 #include "platform/objc/CallbackGuard.h"
 #include "platform/objc/Strings.h"
 #include "platform/tray/BackEnd.h"
-#include "platform/framework/BusWriter.h"
-#include "platform/framework/SessionBus.h"
+#include "platform/framework/bus/BusWriter.h"
+#include "platform/framework/bus/SessionBus.h"
 #include "platform/tray/BusProperties.h"
 #include "platform/tray/ExportedMenu.h"
 

@@ -1,8 +1,8 @@
 #include "platform/tray/NotifierTray.h"
 
-#include "platform/framework/Application.h"
-#include "platform/framework/RunLoopTimer.h"
-#include "platform/framework/SessionBus.h"
+#include "platform/framework/gui/Application.h"
+#include "platform/framework/loop/RunLoopTimer.h"
+#include "platform/framework/bus/SessionBus.h"
 #include "platform/objc/Strings.h"
 #include "platform/shims/NotificationBus.h"
 #include "platform/tray/NotifierItem.h"

@@ -1,6 +1,6 @@
 #include "platform/tray/StatusBar.h"
 
-#include "platform/framework/SessionBus.h"
+#include "platform/framework/bus/SessionBus.h"
 #include "platform/objc/CallbackGuard.h"
 #include "platform/objc/ClassBuilder.h"
 #include "platform/objc/MethodReplacement.h"

@@ -1,6 +1,6 @@
 #include "platform/tray/SystemTray.h"
 
-#include "platform/framework/AppKitTypes.h"
+#include "platform/framework/gui/AppKitTypes.h"
 #include "platform/objc/DescriptorWatcher.h"
 #include "platform/tray/MenuPopUp.h"
 #include "platform/tray/TrayAtoms.h"

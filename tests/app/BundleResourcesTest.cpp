@@ -1,8 +1,8 @@
 #include "app/BundlePictures.h"
 #include "app/Credits.h"
 
-#include "platform/framework/ApplicationBundle.h"
-#include "platform/framework/FolderItem.h"
+#include "platform/framework/files/ApplicationBundle.h"
+#include "platform/framework/files/FolderItem.h"
 #include "tests/support/FreshProcess.h"
 #include "tests/support/ScratchFolder.h"
 

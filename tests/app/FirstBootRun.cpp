@@ -3,7 +3,7 @@
 #include "platform/cf/CFDictionary.h"
 #include "platform/cf/CFPreferences.h"
 #include "platform/cf/CFString.h"
-#include "platform/framework/Dictionary.h"
+#include "platform/framework/runtime/Dictionary.h"
 #include "platform/objc/AutoreleasePool.h"
 #include "tests/app/AppDomain.h"
 

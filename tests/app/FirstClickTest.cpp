@@ -5,7 +5,7 @@
 // desktop's status notifier host meanwhile.
 #include <gtest/gtest.h>  // before Xlib, whose None macro it would otherwise meet
 
-#include "platform/framework/Dictionary.h"
+#include "platform/framework/runtime/Dictionary.h"
 #include "tests/app/AppDomain.h"
 #include "tests/app/DesktopTray.h"
 #include "tests/app/FirstBootRun.h"

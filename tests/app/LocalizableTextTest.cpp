@@ -1,8 +1,8 @@
 #include "app/AppTexts.h"
 #include "app/Keywords.h"
 
-#include "platform/framework/ApplicationBundle.h"
-#include "platform/framework/LocalizedText.h"
+#include "platform/framework/files/ApplicationBundle.h"
+#include "platform/framework/files/LocalizedText.h"
 #include "tests/support/Sandbox.h"
 #include "tests/support/ScopedVariable.h"
 

@@ -3,7 +3,7 @@
 // that notification, brings its preferences window forward.
 #include <gtest/gtest.h>  // before Xlib, whose None macro it would otherwise meet
 
-#include "platform/framework/JSONItem.h"
+#include "platform/framework/xml/JSONItem.h"
 #include "tests/app/AppDomain.h"
 #include "tests/app/ProgramRuns.h"
 #include "tests/platform/framework/ServerClick.h"

@@ -1,11 +1,11 @@
 #include "app/QelSmartPreferences.h"
 
 #include "app/XMLDictionary.h"
-#include "platform/framework/Date.h"
-#include "platform/framework/DebugLog.h"
-#include "platform/framework/Dictionary.h"
-#include "platform/framework/FolderItem.h"
-#include "platform/framework/RuntimeException.h"
+#include "platform/framework/runtime/Date.h"
+#include "platform/framework/runtime/DebugLog.h"
+#include "platform/framework/runtime/Dictionary.h"
+#include "platform/framework/files/FolderItem.h"
+#include "platform/framework/runtime/RuntimeException.h"
 #include "tests/support/ScopedVariable.h"
 #include "tests/support/ScratchFolder.h"
 

@@ -2,8 +2,8 @@
 // reads for it, as "<type>:<value>" with arrays as [...] and dictionaries as {key=value;...} in the
 // order of their sorted keys ("0:" for a key without value).
 #include "app/QelSmartPreferences.h"
-#include "platform/framework/Date.h"
-#include "platform/framework/Dictionary.h"
+#include "platform/framework/runtime/Date.h"
+#include "platform/framework/runtime/Dictionary.h"
 #include "platform/objc/Process.h"
 
 #include <algorithm>

@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>  // before Xlib, whose None macro it would otherwise meet
 
 #include "app/XMLDictionary.h"
-#include "platform/framework/Dictionary.h"
-#include "platform/framework/FolderItem.h"
-#include "platform/framework/JSONItem.h"
+#include "platform/framework/runtime/Dictionary.h"
+#include "platform/framework/files/FolderItem.h"
+#include "platform/framework/xml/JSONItem.h"
 #include "tests/app/AppDomain.h"
 #include "tests/app/MessageBoxes.h"
 #include "tests/app/ProgramRuns.h"

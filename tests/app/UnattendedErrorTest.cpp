@@ -2,7 +2,7 @@
 // application's unhandled-exception handler ends at its limit, saying which box was up and so
 // naming the error, instead of waiting for ever.
 #include "app/App.h"
-#include "platform/framework/Exceptions.h"
+#include "platform/framework/runtime/Exceptions.h"
 #include "platform/objc/CallbackGuard.h"
 #include "tests/support/FreshProcess.h"
 #include "tests/support/ScopedVariable.h"

@@ -4,7 +4,7 @@
 // bundle; a required update refused.
 #include <gtest/gtest.h>  // before Xlib, whose None macro it would otherwise meet
 
-#include "platform/framework/FolderItem.h"
+#include "platform/framework/files/FolderItem.h"
 #include "tests/app/AppDomain.h"
 #include "tests/platform/framework/ServerClick.h"
 #include "tests/platform/tray/TrayDisplay.h"

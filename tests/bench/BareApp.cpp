@@ -1,7 +1,7 @@
 // The idle benchmark's yardstick: a GNUstep application with nothing of the program's own, one
 // titled window and the same GNUstep libraries and registered defaults (no app-icon window, the
 // program's menu style), run by [NSApp run] until it is ended by a signal.
-#include "platform/framework/AppKitTypes.h"
+#include "platform/framework/gui/AppKitTypes.h"
 #include "platform/objc/Process.h"
 
 int main(int argc, char** argv) {

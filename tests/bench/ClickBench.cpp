@@ -4,8 +4,8 @@
 // from inside a timer as a busy program gets them. Each is timed from the press to the selection.
 // Prints the first click's time, then the fastest, the median, the 95th percentile and the slowest of
 // the pairs in milliseconds. Run by scripts/click-bench on a display with a window manager.
-#include "platform/framework/Listbox.h"
-#include "platform/framework/Window.h"
+#include "platform/framework/gui/Listbox.h"
+#include "platform/framework/gui/Window.h"
 #include "platform/objc/Process.h"
 #include "tests/platform/framework/GuiTesting.h"
 #include "tests/platform/framework/ServerClick.h"

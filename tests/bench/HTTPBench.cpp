@@ -1,7 +1,7 @@
 // Loopback throughput of the asynchronous socket and the CPU time it spends per megabyte.
 // Run: scripts/with-display build/<dir>/tests/bench/http_bench (GULLRAKE_SOURCE_DIR set to the sources).
-#include "platform/framework/NetHTTPSocket.h"
-#include "platform/framework/TransferEngine.h"
+#include "platform/framework/net/NetHTTPSocket.h"
+#include "platform/framework/net/TransferEngine.h"
 #include "platform/objc/Process.h"
 #include "tests/support/HttpServer.h"
 #include "tests/support/Sandbox.h"

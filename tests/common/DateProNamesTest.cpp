@@ -1,6 +1,6 @@
 #include "common/DatePro.h"
-#include "platform/framework/ApplicationBundle.h"
-#include "platform/framework/Exceptions.h"
+#include "platform/framework/files/ApplicationBundle.h"
+#include "platform/framework/runtime/Exceptions.h"
 #include "tests/support/ScopedVariable.h"
 #include "tests/support/ScratchFolder.h"
 

@@ -1,5 +1,5 @@
 #include "common/DatePro.h"
-#include "platform/framework/Exceptions.h"
+#include "platform/framework/runtime/Exceptions.h"
 #include "tests/common/TimeZone.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "common/Globals.h"
 #include "common/NotificationCenter.h"
-#include "platform/framework/SpecialFolder.h"
+#include "platform/framework/files/SpecialFolder.h"
 #include "tests/common/CentreScope.h"
 #include "tests/common/LoggedSince.h"
 #include "tests/platform/framework/HTTPTestSupport.h"

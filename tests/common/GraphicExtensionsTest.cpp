@@ -1,6 +1,6 @@
 #include "common/GraphicExtensions.h"
 
-#include "platform/framework/Picture.h"
+#include "platform/framework/gui/Picture.h"
 
 #include <gtest/gtest.h>
 

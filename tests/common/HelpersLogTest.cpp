@@ -1,6 +1,6 @@
 #include "common/DebugReportModule.h"
 #include "common/Helpers.h"
-#include "platform/framework/DebugLog.h"
+#include "platform/framework/runtime/DebugLog.h"
 #include "tests/common/TimeZone.h"
 
 #include "common/RegExExtensions.h"

@@ -1,8 +1,8 @@
 #include "common/NotificationCenter.h"
 
 #include "native/appkit/NSApplication.h"
-#include "platform/framework/Exceptions.h"
-#include "platform/framework/JSONItem.h"
+#include "platform/framework/runtime/Exceptions.h"
+#include "platform/framework/xml/JSONItem.h"
 #include "platform/objc/AutoreleasePool.h"
 #include "tests/common/CentreScope.h"
 #include "tests/support/Daemons.h"

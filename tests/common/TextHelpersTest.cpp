@@ -3,9 +3,9 @@
 #include "common/RegExExtensions.h"
 #include "common/StringLib.h"
 #include "common/TextExtensions.h"
-#include "platform/framework/Exceptions.h"
-#include "platform/framework/TextFunctions.h"
-#include "platform/framework/XmlDocument.h"
+#include "platform/framework/runtime/Exceptions.h"
+#include "platform/framework/runtime/TextFunctions.h"
+#include "platform/framework/xml/XmlDocument.h"
 
 #include <gtest/gtest.h>
 

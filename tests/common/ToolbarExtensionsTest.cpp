@@ -3,9 +3,9 @@
 #include "native/appkit/NSToolbar.h"
 #include "native/appkit/NSToolbarItem.h"
 #include "native/graphics/NSImage.h"
-#include "platform/framework/AppKitTypes.h"
-#include "platform/framework/Exceptions.h"
-#include "platform/framework/PushButton.h"
+#include "platform/framework/gui/AppKitTypes.h"
+#include "platform/framework/runtime/Exceptions.h"
+#include "platform/framework/gui/PushButton.h"
 #include "platform/objc/Strings.h"
 #include "tests/support/PrivateDisplay.h"
 

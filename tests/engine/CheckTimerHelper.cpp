@@ -1,7 +1,7 @@
 // A second process for the check timer's test: arms a check timer of two seconds, says "armed",
 // and says "fired" when it fires; the test moves its wall clock meanwhile.
 #include "engine/GurkTimer.h"
-#include "platform/framework/EventLoop.h"
+#include "platform/framework/gui/EventLoop.h"
 #include "platform/objc/Process.h"
 
 #include <cstdio>

@@ -1,7 +1,7 @@
 #include "engine/ChosenRecord.h"
 
 #include "app/QelSmartPreferences.h"
-#include "platform/framework/FolderItem.h"
+#include "platform/framework/files/FolderItem.h"
 #include "tests/engine/FreshEngine.h"
 
 #include <gtest/gtest.h>

@@ -9,8 +9,8 @@
 #include "engine/FeedPage.h"
 #include "engine/GurkCore.h"
 #include "engine/GurkTimer.h"
-#include "platform/framework/EncodingFunctions.h"
-#include "platform/framework/EventLoop.h"
+#include "platform/framework/runtime/EncodingFunctions.h"
+#include "platform/framework/gui/EventLoop.h"
 
 #include <algorithm>
 #include <chrono>

@@ -3,7 +3,7 @@
 #include "app/QelSmartPreferences.h"
 #include "common/NotificationCenter.h"
 #include "engine/GurkCoreInternal.h"
-#include "platform/framework/FolderItem.h"
+#include "platform/framework/files/FolderItem.h"
 
 #include <system_error>
 

@@ -1,7 +1,7 @@
 #include "engine/GurkSocket.h"
 
-#include "platform/framework/Exceptions.h"
-#include "platform/framework/Opener.h"
+#include "platform/framework/runtime/Exceptions.h"
+#include "platform/framework/files/Opener.h"
 #include "engine/FeedHistory.h"
 #include "engine/GurkCoreInternal.h"
 #include "tests/common/LoggedSince.h"

@@ -6,7 +6,7 @@
 #include "engine/FeedHistory.h"
 #include "native/appkit/NSStatusBar.h"
 #include "native/graphics/NSImage.h"
-#include "platform/framework/ApplicationBundle.h"
+#include "platform/framework/files/ApplicationBundle.h"
 #include "platform/objc/AutoreleasePool.h"
 #include "platform/shims/Shims.h"
 #include "platform/tray/StatusBar.h"

@@ -2,7 +2,7 @@
 #include "common/DateManipulation.h"
 #include "common/DatePro.h"
 #include "native/core/DateExtended.h"
-#include "platform/framework/Exceptions.h"
+#include "platform/framework/runtime/Exceptions.h"
 #include "tests/fuzz/Fuzzing.h"
 
 #include <functional>

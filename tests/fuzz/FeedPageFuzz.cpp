@@ -2,9 +2,9 @@
 // Input: an optional first line (ending within 160 bytes) is the Content-Type header; the rest is the page.
 #include "common/Helpers.h"
 #include "engine/FeedPage.h"
-#include "platform/framework/EncodingFunctions.h"
-#include "platform/framework/Exceptions.h"
-#include "platform/framework/TextEncoding.h"
+#include "platform/framework/runtime/EncodingFunctions.h"
+#include "platform/framework/runtime/Exceptions.h"
+#include "platform/framework/runtime/TextEncoding.h"
 #include "tests/fuzz/Fuzzing.h"
 
 #include <algorithm>

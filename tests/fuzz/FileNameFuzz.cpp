@@ -1,6 +1,6 @@
 // File names made from feed titles and tags stay one name inside their folder.
 #include "engine/GurkCoreInternal.h"
-#include "platform/framework/FolderItem.h"
+#include "platform/framework/files/FolderItem.h"
 #include "tests/fuzz/Fuzzing.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

@@ -1,6 +1,6 @@
 // Item pages shown as styled text: the HTML parser without network, scripts or styles.
-#include "platform/framework/HTMLText.h"
-#include "platform/framework/TextEncoding.h"
+#include "platform/framework/html/HTMLText.h"
+#include "platform/framework/runtime/TextEncoding.h"
 #include "platform/objc/AutoreleasePool.h"
 #include "tests/fuzz/Fuzzing.h"
 

@@ -1,7 +1,7 @@
 // JSON texts: the reader, its error messages, and the writer's text read back.
-#include "platform/framework/Exceptions.h"
-#include "platform/framework/JSONItem.h"
-#include "platform/framework/TextEncoding.h"
+#include "platform/framework/runtime/Exceptions.h"
+#include "platform/framework/xml/JSONItem.h"
+#include "platform/framework/runtime/TextEncoding.h"
 #include "tests/fuzz/Fuzzing.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

@@ -1,7 +1,7 @@
 // Addresses in log lines and messages lose their password, query and fragment.
 // Input: the text of an address after "scheme://user:" and before "@host"; the password is fixed.
 #include "common/Helpers.h"
-#include "platform/framework/RedactURL.h"
+#include "platform/framework/runtime/RedactURL.h"
 #include "tests/fuzz/Fuzzing.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 // Signed update information: a signature check never answers "valid" for bytes that were not
 // signed with the key. Input: a signature, a NUL byte, then the signed data.
-#include "platform/framework/Crypto.h"
+#include "platform/framework/runtime/Crypto.h"
 #include "tests/fuzz/Fuzzing.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

@@ -1,7 +1,7 @@
 // Settings and history files: the dictionary reader, then its writer and the reader again.
 #include "app/XMLDictionary.h"
-#include "platform/framework/Dictionary.h"
-#include "platform/framework/Exceptions.h"
+#include "platform/framework/runtime/Dictionary.h"
+#include "platform/framework/runtime/Exceptions.h"
 #include "tests/fuzz/Fuzzing.h"
 
 FUZZ_STARTS_NATIVE_RUNTIME

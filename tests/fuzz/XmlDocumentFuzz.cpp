@@ -1,8 +1,8 @@
 // XML documents: the parser, the one-pass read against the tree, then serialising and parsing what
 // was written.
 // Input: the first byte says whether white space is kept; the rest is the document.
-#include "platform/framework/Exceptions.h"
-#include "platform/framework/XmlDocument.h"
+#include "platform/framework/runtime/Exceptions.h"
+#include "platform/framework/xml/XmlDocument.h"
 #include "tests/fuzz/Fuzzing.h"
 #include "tests/support/RecordedXml.h"
 

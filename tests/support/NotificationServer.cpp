@@ -1,6 +1,6 @@
 #include "tests/support/NotificationServer.h"
 
-#include "platform/framework/JSONItem.h"
+#include "platform/framework/xml/JSONItem.h"
 
 #include <cstdlib>
 #include <stdexcept>

@@ -1,6 +1,6 @@
 #include "tests/support/OpenWindows.h"
 
-#include "platform/framework/Window.h"
+#include "platform/framework/gui/Window.h"
 
 #include <memory>
 #include <vector>

@@ -2,9 +2,9 @@
 // and the same record made of a tree, to compare the two.
 #pragma once
 
-#include "platform/framework/XmlContentHandler.h"
-#include "platform/framework/XmlDocument.h"
-#include "platform/framework/XmlNodeList.h"
+#include "platform/framework/xml/XmlContentHandler.h"
+#include "platform/framework/xml/XmlDocument.h"
+#include "platform/framework/xml/XmlNodeList.h"
 
 #include <set>
 #include <string>

@@ -1,6 +1,6 @@
 #include "tests/support/ServeUntil.h"
 
-#include "platform/framework/EventLoop.h"
+#include "platform/framework/gui/EventLoop.h"
 
 #include <chrono>
 

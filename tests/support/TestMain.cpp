@@ -3,7 +3,7 @@
 // look; an exception that reaches the unhandled-exception handler fails the test, and so does a
 // message sent with types other than those the answering method declares. A test that runs past its
 // limit ends the process, which says what modal windows were up and what its child processes were doing.
-#include "platform/framework/Theme.h"
+#include "platform/framework/gui/Theme.h"
 #include "platform/objc/CallbackGuard.h"
 #include "platform/objc/Process.h"
 #include "platform/objc/SendTypes.h"

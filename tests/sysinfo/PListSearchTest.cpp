@@ -1,8 +1,8 @@
 // Searches of property-list trees by key, key and value, type and value; the set operations on
 // their results; and the text dump of a tree.
-#include "platform/framework/Date.h"
-#include "platform/framework/Exceptions.h"
-#include "platform/framework/RegEx.h"
+#include "platform/framework/runtime/Date.h"
+#include "platform/framework/runtime/Exceptions.h"
+#include "platform/framework/regex/RegEx.h"
 #include "sysinfo/MacPListBrowser.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 // The structure of property-list trees: children by index and key, parents, renames, moves,
 // case sensitivity, copies and the refusal of cycles.
-#include "platform/framework/Exceptions.h"
+#include "platform/framework/runtime/Exceptions.h"
 #include "sysinfo/MacPListBrowser.h"
 
 #include <gtest/gtest.h>

@@ -1,10 +1,10 @@
 // Values of property-list nodes: storing, reading, folder items, and reading and writing
 // property-list text and files.
 #include "native/corefoundation/CFPropertyList.h"
-#include "platform/framework/Date.h"
-#include "platform/framework/Exceptions.h"
-#include "platform/framework/FolderItem.h"
-#include "platform/framework/MemoryBlock.h"
+#include "platform/framework/runtime/Date.h"
+#include "platform/framework/runtime/Exceptions.h"
+#include "platform/framework/files/FolderItem.h"
+#include "platform/framework/runtime/MemoryBlock.h"
 #include "sysinfo/MacPListBrowser.h"
 #include "tests/support/Sandbox.h"
 

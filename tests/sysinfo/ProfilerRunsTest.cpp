@@ -1,5 +1,5 @@
 // Runs of the profiler tool: command lines, the cut of its output, sections, items and values.
-#include "platform/framework/Exceptions.h"
+#include "platform/framework/runtime/Exceptions.h"
 #include "sysinfo/MacSystemProfiler.h"
 #include "tests/sysinfo/ProfileFixtures.h"
 

@@ -1,6 +1,6 @@
 // The machine facts gathered once per process, over a fake tool runner.
-#include "platform/framework/Date.h"
-#include "platform/framework/Exceptions.h"
+#include "platform/framework/runtime/Date.h"
+#include "platform/framework/runtime/Exceptions.h"
 #include "sysinfo/MacSystemProfiler.h"
 #include "tests/sysinfo/ProfileFixtures.h"
 

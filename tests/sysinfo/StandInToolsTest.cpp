@@ -1,7 +1,7 @@
 // The bundle's stand-in profiler and version tools, read through the system profile: on fake
 // trees of /proc, /sys and /etc files, and on this machine against what its files say.
-#include "platform/framework/ApplicationBundle.h"
-#include "platform/framework/Shell.h"
+#include "platform/framework/files/ApplicationBundle.h"
+#include "platform/framework/files/Shell.h"
 #include "sysinfo/MacSystemProfiler.h"
 #include "tests/support/Sandbox.h"
 #include "tests/support/ScratchFolder.h"

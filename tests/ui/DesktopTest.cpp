@@ -1,7 +1,7 @@
 #include "tests/ui/DesktopTest.h"
 
-#include "platform/framework/ApplicationBundle.h"
-#include "platform/framework/Window.h"
+#include "platform/framework/files/ApplicationBundle.h"
+#include "platform/framework/gui/Window.h"
 #include "platform/objc/AutoreleasePool.h"
 #include "platform/objc/CallbackGuard.h"
 #include "platform/objc/Strings.h"

@@ -1,7 +1,7 @@
 // A window with a kept frame, moved, closed and opened again: where its content comes back.
 #pragma once
 
-#include "platform/framework/Window.h"
+#include "platform/framework/gui/Window.h"
 #include "tests/platform/framework/GuiTesting.h"
 #include "tests/platform/framework/ServerPlace.h"
 

@@ -3,8 +3,8 @@
 #pragma once
 
 #include "common/Helpers.h"
-#include "platform/framework/ApplicationBundle.h"
-#include "platform/framework/FolderItem.h"
+#include "platform/framework/files/ApplicationBundle.h"
+#include "platform/framework/files/FolderItem.h"
 #include "tests/support/HttpServer.h"
 #include "tests/update/TestFolder.h"
 #include "tests/update/UpdateFeed.h"

@@ -1,4 +1,4 @@
-#include "platform/framework/EncodingFunctions.h"
+#include "platform/framework/runtime/EncodingFunctions.h"
 #include "tests/platform/framework/HTTPTestSupport.h"
 #include "tests/support/HttpServer.h"
 #include "update/HTTPSSocket.h"

@@ -3,8 +3,8 @@
 // program's last step and ends, which lets the replacement script go ahead. A fourth argument names
 // the instance lock it holds meanwhile, as the program does.
 #include "app/InstanceLock.h"
-#include "platform/framework/ApplicationBundle.h"
-#include "platform/framework/FolderItem.h"
+#include "platform/framework/files/ApplicationBundle.h"
+#include "platform/framework/files/FolderItem.h"
 #include "platform/objc/Process.h"
 #include "update/UpdateInitiater.h"
 

@@ -1,5 +1,5 @@
-#include "platform/framework/JSONItem.h"
-#include "platform/framework/Picture.h"
+#include "platform/framework/xml/JSONItem.h"
+#include "platform/framework/gui/Picture.h"
 #include "tests/platform/framework/HTTPTestSupport.h"
 #include "tests/support/HttpServer.h"
 #include "tests/update/TestFolder.h"

@@ -1,6 +1,6 @@
 #include "tests/update/TestFolder.h"
 
-#include "platform/framework/SpecialFolder.h"
+#include "platform/framework/files/SpecialFolder.h"
 #include "tests/support/Sandbox.h"
 
 #include <cstdlib>

@@ -1,7 +1,7 @@
 #include "tests/update/UpdateFeed.h"
 
-#include "platform/framework/ApplicationBundle.h"
-#include "platform/framework/EncodingFunctions.h"
+#include "platform/framework/files/ApplicationBundle.h"
+#include "platform/framework/runtime/EncodingFunctions.h"
 #include "tests/support/Sandbox.h"
 #include "tests/update/TestFolder.h"
 

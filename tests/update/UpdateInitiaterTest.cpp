@@ -4,9 +4,9 @@
 
 #include "app/InstanceLock.h"
 #include "common/Helpers.h"
-#include "platform/framework/ApplicationBundle.h"
-#include "platform/framework/FolderItem.h"
-#include "platform/framework/SpecialFolder.h"
+#include "platform/framework/files/ApplicationBundle.h"
+#include "platform/framework/files/FolderItem.h"
+#include "platform/framework/files/SpecialFolder.h"
 #include "tests/platform/framework/GuiTesting.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/Sandbox.h"

@@ -1,4 +1,4 @@
-#include "platform/framework/EncodingFunctions.h"
+#include "platform/framework/runtime/EncodingFunctions.h"
 #include "tests/update/CheckerTesting.h"
 
 namespace {

@@ -1,5 +1,5 @@
-#include "platform/framework/FolderItem.h"
-#include "platform/framework/JSONItem.h"
+#include "platform/framework/files/FolderItem.h"
+#include "platform/framework/xml/JSONItem.h"
 #include "tests/update/TestFolder.h"
 #include "update/UpdateChecker.h"
 

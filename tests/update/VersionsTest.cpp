@@ -1,4 +1,4 @@
-#include "platform/framework/ApplicationBundle.h"
+#include "platform/framework/files/ApplicationBundle.h"
 #include "tests/update/TestFolder.h"
 #include "tests/update/UpdateFeed.h"
 #include "update/TideException.h"

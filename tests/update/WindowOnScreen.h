@@ -3,7 +3,7 @@
 // rather than what the window would draw if asked.
 #pragma once
 
-#include "platform/framework/Color.h"
+#include "platform/framework/runtime/Color.h"
 
 #include <string>
 #include <utility>

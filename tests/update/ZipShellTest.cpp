@@ -2,7 +2,7 @@
 // archives it refuses before writing anything.
 #include "update/ZipShell.h"
 
-#include "platform/framework/FolderItem.h"
+#include "platform/framework/files/FolderItem.h"
 #include "tests/platform/framework/GuiTesting.h"
 #include "tests/support/Sandbox.h"
 #include "tests/update/TestFolder.h"

@@ -1,7 +1,7 @@
 // The real program in a Wayland session where nothing hosts status items (no tray at all, as
 // under a compositor without a bar): the user is told once, and starting the program again, or
 // choosing that notification, brings its preferences window forward, focused by the compositor.
-#include "platform/framework/JSONItem.h"
+#include "platform/framework/xml/JSONItem.h"
 #include "tests/app/AppDomain.h"
 #include "tests/app/ProgramRuns.h"
 #include "tests/support/ChildProcess.h"

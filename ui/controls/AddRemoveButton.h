@@ -4,7 +4,7 @@
 // two segments before the control opens.
 #pragma once
 
-#include "platform/framework/SegmentedControl.h"
+#include "platform/framework/gui/SegmentedControl.h"
 
 #include <functional>
 #include <memory>

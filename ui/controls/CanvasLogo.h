@@ -2,7 +2,7 @@
 // raised afterwards so that a user can draw over it.
 #pragma once
 
-#include "platform/framework/Canvas.h"
+#include "platform/framework/gui/Canvas.h"
 
 #include <memory>
 

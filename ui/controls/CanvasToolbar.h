@@ -2,7 +2,7 @@
 // and raises no Paint.
 #pragma once
 
-#include "platform/framework/Canvas.h"
+#include "platform/framework/gui/Canvas.h"
 
 class CanvasToolbar : public Canvas {
  public:

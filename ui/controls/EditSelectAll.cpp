@@ -1,9 +1,9 @@
 #include "ui/controls/EditSelectAll.h"
 
 #include "native/menuitems/EditMenuItems.h"
-#include "platform/framework/Application.h"
-#include "platform/framework/MenuItem.h"
-#include "platform/framework/Window.h"
+#include "platform/framework/gui/Application.h"
+#include "platform/framework/gui/MenuItem.h"
+#include "platform/framework/gui/Window.h"
 
 std::shared_ptr<MenuItem> MenuItemNamed(const MenuItem& parent, const std::string& name) {
   for (int i = 0; i < parent.Count(); ++i) {

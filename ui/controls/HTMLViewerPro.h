@@ -2,7 +2,7 @@
 // takes the viewer's status changes for itself: code that uses it receives none.
 #pragma once
 
-#include "platform/framework/HTMLViewer.h"
+#include "platform/framework/html/HTMLViewer.h"
 
 #include <string>
 

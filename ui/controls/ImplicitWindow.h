@@ -2,7 +2,7 @@
 // closed since (open, or not shown yet), or a new one when there is none.
 #pragma once
 
-#include "platform/framework/Window.h"
+#include "platform/framework/gui/Window.h"
 
 #include <memory>
 

@@ -1,7 +1,7 @@
 // The caption of a field: when it opens, its text gets a colon, so captions need none of their own.
 #pragma once
 
-#include "platform/framework/Label.h"
+#include "platform/framework/gui/Label.h"
 
 class LabelFor : public Label {
  public:

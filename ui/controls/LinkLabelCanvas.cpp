@@ -2,11 +2,11 @@
 
 #include "common/ColorLib.h"
 #include "native/core/SystemIcons.h"
-#include "platform/framework/Clipboard.h"
-#include "platform/framework/MenuItem.h"
-#include "platform/framework/MouseCursor.h"
-#include "platform/framework/Opener.h"
-#include "platform/framework/Picture.h"
+#include "platform/framework/gui/Clipboard.h"
+#include "platform/framework/gui/MenuItem.h"
+#include "platform/framework/gui/MouseCursor.h"
+#include "platform/framework/files/Opener.h"
+#include "platform/framework/gui/Picture.h"
 
 namespace {
 

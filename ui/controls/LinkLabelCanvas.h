@@ -4,7 +4,7 @@
 #pragma once
 
 #include "app/LocalizableText.h"
-#include "platform/framework/Canvas.h"
+#include "platform/framework/gui/Canvas.h"
 
 #include <memory>
 #include <string>

@@ -4,7 +4,7 @@
 // passed on.
 #pragma once
 
-#include "platform/framework/CheckBox.h"
+#include "platform/framework/gui/CheckBox.h"
 
 #include <string>
 

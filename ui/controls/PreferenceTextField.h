@@ -4,7 +4,7 @@
 // initialisation, before its Open ends, is neither stored nor passed on.
 #pragma once
 
-#include "platform/framework/TextField.h"
+#include "platform/framework/gui/TextField.h"
 
 #include <string>
 

@@ -2,8 +2,8 @@
 
 #include "native/graphics/NSColor.h"
 #include "native/menuitems/EditMenuItems.h"
-#include "platform/framework/EventLoop.h"
-#include "platform/framework/Keyboard.h"
+#include "platform/framework/gui/EventLoop.h"
+#include "platform/framework/gui/Keyboard.h"
 #include "ui/controls/EditSelectAll.h"
 
 #include <algorithm>

@@ -5,7 +5,7 @@
 // name for the owner, who also gets Action (Return or Enter) and Moved (the width change of a drag).
 #pragma once
 
-#include "platform/framework/Listbox.h"
+#include "platform/framework/gui/Listbox.h"
 
 #include <any>
 #include <cstdint>

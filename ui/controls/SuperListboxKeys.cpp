@@ -2,7 +2,7 @@
 // Return/Enter as Action, and type-ahead over every cell.
 #include "ui/controls/SuperListbox.h"
 
-#include "platform/framework/TextFunctions.h"
+#include "platform/framework/runtime/TextFunctions.h"
 
 namespace {
 

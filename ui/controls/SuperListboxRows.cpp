@@ -4,10 +4,10 @@
 #include "ui/controls/SuperListbox.h"
 
 #include "native/core/FileManager.h"
-#include "platform/framework/Dictionary.h"
-#include "platform/framework/Exceptions.h"
-#include "platform/framework/FolderItem.h"
-#include "platform/framework/RectControl.h"
+#include "platform/framework/runtime/Dictionary.h"
+#include "platform/framework/runtime/Exceptions.h"
+#include "platform/framework/files/FolderItem.h"
+#include "platform/framework/gui/RectControl.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 
 #include "app/AppSettings.h"
 #include "app/QelSmartPreferences.h"
-#include "platform/framework/ContainerControl.h"
-#include "platform/framework/MouseCursor.h"
+#include "platform/framework/gui/ContainerControl.h"
+#include "platform/framework/gui/MouseCursor.h"
 
 #include <algorithm>
 

@@ -6,7 +6,7 @@
 #include "native/appkit/NSToolbar.h"
 #include "native/appkit/NSWindow.h"
 #include "native/core/WindowExtensions.h"
-#include "platform/framework/TextFunctions.h"
+#include "platform/framework/runtime/TextFunctions.h"
 
 #include <algorithm>
 

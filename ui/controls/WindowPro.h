@@ -4,7 +4,7 @@
 // it), then raises Open. Toolbar item actions arrive as ToolbarActions.
 #pragma once
 
-#include "platform/framework/Window.h"
+#include "platform/framework/gui/Window.h"
 
 #include <functional>
 #include <memory>

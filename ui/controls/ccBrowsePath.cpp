@@ -3,12 +3,12 @@
 #include "app/Keywords.h"
 #include "common/FolderItemExtensions.h"
 #include "native/core/MacOSFolderItemExtension.h"
-#include "platform/framework/FolderItem.h"
-#include "platform/framework/Label.h"
-#include "platform/framework/MenuItem.h"
-#include "platform/framework/Picture.h"
-#include "platform/framework/PushButton.h"
-#include "platform/framework/SelectFolderDialog.h"
+#include "platform/framework/files/FolderItem.h"
+#include "platform/framework/gui/Label.h"
+#include "platform/framework/gui/MenuItem.h"
+#include "platform/framework/gui/Picture.h"
+#include "platform/framework/gui/PushButton.h"
+#include "platform/framework/gui/SelectFolderDialog.h"
 #include "ui/menus/MenuItemTexts.h"
 
 namespace ccBrowsePath {

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "app/LocalizableText.h"
-#include "platform/framework/ContainerControl.h"
+#include "platform/framework/gui/ContainerControl.h"
 
 #include <functional>
 #include <memory>

@@ -4,8 +4,8 @@
 #include "common/RegExExtensions.h"
 #include "common/TextExtensions.h"
 #include "native/core/StringExtension.h"
-#include "platform/framework/EncodingFunctions.h"
-#include "platform/framework/TextFunctions.h"
+#include "platform/framework/runtime/EncodingFunctions.h"
+#include "platform/framework/runtime/TextFunctions.h"
 
 #include <cmath>
 #include <cstring>

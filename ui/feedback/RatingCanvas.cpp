@@ -1,6 +1,6 @@
 #include "ui/feedback/RatingCanvas.h"
 
-#include "platform/framework/Picture.h"
+#include "platform/framework/gui/Picture.h"
 
 #include <algorithm>
 #include <cmath>

@@ -2,7 +2,7 @@
 // rating from the pointer's x, one star per 24 points (anything left of the control is 0 stars).
 #pragma once
 
-#include "platform/framework/Canvas.h"
+#include "platform/framework/gui/Canvas.h"
 
 #include <cstdint>
 

@@ -6,8 +6,8 @@
 #pragma once
 
 #include "app/LocalizableText.h"
-#include "platform/framework/RuntimeException.h"
-#include "platform/framework/Window.h"
+#include "platform/framework/runtime/RuntimeException.h"
+#include "platform/framework/gui/Window.h"
 #include "ui/feedback/FeedbackReport.h"
 
 #include <memory>

@@ -2,7 +2,7 @@
 
 #include "engine/GurkCore.h"
 #include "native/core/StringExtension.h"
-#include "platform/framework/Dictionary.h"
+#include "platform/framework/runtime/Dictionary.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include "native/menuitems/EditMenuItems.h"
 #include "native/menuitems/MenuItemWindowMenu.h"
 #include "native/menuitems/StandardMenuItems.h"
-#include "platform/framework/Exceptions.h"
-#include "platform/framework/QuitMenuItem.h"
+#include "platform/framework/runtime/Exceptions.h"
+#include "platform/framework/gui/QuitMenuItem.h"
 #include "ui/menus/MenuItemTexts.h"
 
 namespace {

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "app/LocalizableText.h"
-#include "platform/framework/MenuItem.h"
+#include "platform/framework/gui/MenuItem.h"
 
 class HelpMenuItemSendFeedback : public MenuItem {
  public:

@@ -1,7 +1,7 @@
 #include "ui/menus/MainMenubar.h"
 
-#include "platform/framework/Application.h"
-#include "platform/framework/Exceptions.h"
+#include "platform/framework/gui/Application.h"
+#include "platform/framework/runtime/Exceptions.h"
 #include "ui/controls/EditSelectAll.h"
 #include "ui/menus/HelpMenuItemDebug.h"
 #include "ui/menus/MenubarRow.h"

@@ -2,7 +2,7 @@
 // when it is made. The Help menu's Debug item starts hidden.
 #pragma once
 
-#include "platform/framework/MenuItem.h"
+#include "platform/framework/gui/MenuItem.h"
 
 #include <memory>
 #include <span>

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "app/LocalizableText.h"
-#include "platform/framework/ApplicationMenuItem.h"
+#include "platform/framework/gui/ApplicationMenuItem.h"
 
 class MenuItemAbout : public ApplicationMenuItem {
  public:

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "app/LocalizableText.h"
-#include "platform/framework/PrefsMenuItem.h"
+#include "platform/framework/gui/PrefsMenuItem.h"
 
 class MenuItemPreferences : public PrefsMenuItem {
  public:

@@ -5,8 +5,8 @@
 #include "native/menuitems/EditMenuItems.h"
 #include "native/menuitems/MenuItemWindowMenu.h"
 #include "native/menuitems/StandardMenuItems.h"
-#include "platform/framework/ApplicationMenuItem.h"
-#include "platform/framework/QuitMenuItem.h"
+#include "platform/framework/gui/ApplicationMenuItem.h"
+#include "platform/framework/gui/QuitMenuItem.h"
 #include "ui/menus/MenuItemTexts.h"
 
 namespace {

@@ -1,8 +1,8 @@
 #include "ui/menus/OpenWebPage.h"
 
 #include "common/Helpers.h"
-#include "platform/framework/AsciiCase.h"
-#include "platform/framework/Opener.h"
+#include "platform/framework/runtime/AsciiCase.h"
+#include "platform/framework/files/Opener.h"
 
 #include <algorithm>
 #include <cctype>

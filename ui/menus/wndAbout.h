@@ -4,7 +4,7 @@
 #pragma once
 
 #include "app/LocalizableText.h"
-#include "platform/framework/Window.h"
+#include "platform/framework/gui/Window.h"
 
 #include <memory>
 #include <string>

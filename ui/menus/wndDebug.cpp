@@ -1,8 +1,8 @@
 #include "ui/menus/wndDebug.h"
 
 #include "engine/EngineApp.h"
-#include "platform/framework/Label.h"
-#include "platform/framework/PushButton.h"
+#include "platform/framework/gui/Label.h"
+#include "platform/framework/gui/PushButton.h"
 #include "ui/controls/ImplicitWindow.h"
 
 namespace {

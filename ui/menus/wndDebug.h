@@ -2,7 +2,7 @@
 // rebuilds the status menu's Recent submenu; OK and Button do nothing.
 #pragma once
 
-#include "platform/framework/Window.h"
+#include "platform/framework/gui/Window.h"
 
 #include <memory>
 

@@ -1,6 +1,6 @@
 #include "ui/preferences/FileTypeSet.h"
 
-#include "platform/framework/FileType.h"
+#include "platform/framework/files/FileType.h"
 #include "ui/preferences/FileTypeArchives.h"
 #include "ui/preferences/FileTypeImages.h"
 #include "ui/preferences/FileTypeMisc.h"

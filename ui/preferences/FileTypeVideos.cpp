@@ -1,6 +1,6 @@
 #include "ui/preferences/FileTypeVideos.h"
 
-#include "platform/framework/FileType.h"
+#include "platform/framework/files/FileType.h"
 #include "ui/preferences/FileTypeSet.h"
 
 namespace FileTypeVideos {

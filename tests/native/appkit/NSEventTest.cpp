@@ -1,7 +1,7 @@
 #include "native/appkit/NSEvent.h"
 
 #include "native/appkit/NSWindow.h"
-#include "platform/framework/Canvas.h"
+#include "platform/framework/gui/Canvas.h"
 #include "platform/objc/Strings.h"
 #include "tests/support/FreshProcess.h"
 

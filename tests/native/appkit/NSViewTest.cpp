@@ -8,7 +8,7 @@
 #include "native/core/WrapperFactory.h"
 #include "native/foundation/NSArray.h"
 #include "native/foundation/NSString.h"
-#include "platform/framework/Exceptions.h"
+#include "platform/framework/runtime/Exceptions.h"
 #include "platform/objc/ClassBuilder.h"
 
 #include <gtest/gtest.h>

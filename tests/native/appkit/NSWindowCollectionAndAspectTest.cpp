@@ -3,7 +3,7 @@
 // bar, and keeps its ratio as it resizes it.
 #include "native/appkit/NSWindow.h"
 
-#include "platform/framework/AppKitTypes.h"
+#include "platform/framework/gui/AppKitTypes.h"
 #include "platform/objc/AutoreleasePool.h"
 #include "tests/platform/framework/GuiTesting.h"
 #include "tests/platform/framework/ServerFocus.h"

@@ -3,7 +3,7 @@
 #include "native/appkit/NSDocument.h"
 #include "native/appkit/NSWindow.h"
 #include "native/foundation/NSString.h"
-#include "platform/framework/Exceptions.h"
+#include "platform/framework/runtime/Exceptions.h"
 #include "platform/objc/AutoreleasePool.h"
 
 #include <gtest/gtest.h>

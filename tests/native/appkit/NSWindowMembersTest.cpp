@@ -17,7 +17,7 @@
 #include "native/graphics/NSColorspace.h"
 #include "native/graphics/NSImage.h"
 #include "native/services/NSURL.h"
-#include "platform/framework/FolderItem.h"
+#include "platform/framework/files/FolderItem.h"
 #include "platform/objc/AutoreleasePool.h"
 
 #include <gtest/gtest.h>

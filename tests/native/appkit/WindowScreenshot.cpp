@@ -1,6 +1,6 @@
 #include "tests/native/appkit/WindowScreenshot.h"
 
-#include "platform/framework/AppKitTypes.h"
+#include "platform/framework/gui/AppKitTypes.h"
 #include "platform/objc/Strings.h"
 #include "tests/platform/framework/GuiTesting.h"
 #include "tests/support/Sandbox.h"

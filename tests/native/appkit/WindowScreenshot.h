@@ -1,7 +1,7 @@
 // Screenshots of the AppKit wrappers' test windows.
 #pragma once
 
-#include "platform/framework/Window.h"
+#include "platform/framework/gui/Window.h"
 
 #include <memory>
 #include <string>

@@ -1,7 +1,7 @@
 #include "native/core/FileManager.h"
 
 #include "native/core/FSAliasRecord.h"
-#include "platform/framework/Exceptions.h"
+#include "platform/framework/runtime/Exceptions.h"
 #include "tests/support/ScratchFolder.h"
 
 #include <gtest/gtest.h>

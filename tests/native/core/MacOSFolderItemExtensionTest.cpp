@@ -1,6 +1,6 @@
 #include "native/core/MacOSFolderItemExtension.h"
 
-#include "platform/framework/Exceptions.h"
+#include "platform/framework/runtime/Exceptions.h"
 #include "platform/objc/Message.h"
 #include "tests/platform/framework/FileFixture.h"
 

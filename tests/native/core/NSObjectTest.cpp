@@ -1,6 +1,6 @@
 #include "native/core/NSObject.h"
 
-#include "platform/framework/Exceptions.h"
+#include "platform/framework/runtime/Exceptions.h"
 #include "platform/objc/AutoreleasePool.h"
 #include "platform/objc/Strings.h"
 #include "tests/native/core/Retains.h"

@@ -10,7 +10,7 @@
 #include "native/foundation/NSString.h"
 #include "native/graphics/GraphicsWrappers.h"
 #include "native/graphics/NSColor.h"
-#include "platform/framework/Exceptions.h"
+#include "platform/framework/runtime/Exceptions.h"
 #include "platform/objc/Strings.h"
 #include "tests/native/core/Retains.h"
 #include "tests/support/FreshProcess.h"

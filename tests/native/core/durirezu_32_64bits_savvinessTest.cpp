@@ -1,7 +1,7 @@
 #include "native/core/durirezu_32_64bits_savviness.h"
 
 #include "native/core/GeneralExtensions.h"
-#include "platform/framework/Exceptions.h"
+#include "platform/framework/runtime/Exceptions.h"
 
 #include <gtest/gtest.h>
 

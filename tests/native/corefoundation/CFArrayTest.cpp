@@ -6,7 +6,7 @@
 #include "native/corefoundation/CFNumber.h"
 #include "native/corefoundation/CFString.h"
 #include "platform/cf/CoreFoundation.h"
-#include "platform/framework/Exceptions.h"
+#include "platform/framework/runtime/Exceptions.h"
 
 #include <gtest/gtest.h>
 

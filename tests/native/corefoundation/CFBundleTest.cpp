@@ -6,7 +6,7 @@
 #include "native/corefoundation/CFString.h"
 #include "native/corefoundation/CarbonBundle.h"
 #include "platform/cf/CoreFoundation.h"
-#include "platform/framework/Exceptions.h"
+#include "platform/framework/runtime/Exceptions.h"
 #include "tests/support/Sandbox.h"
 
 #include <gtest/gtest.h>

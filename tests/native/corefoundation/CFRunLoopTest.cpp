@@ -1,8 +1,8 @@
 #include "native/corefoundation/CFRunLoop.h"
 #include "native/corefoundation/CFRunLoopSource.h"
 #include "native/corefoundation/CFString.h"
-#include "platform/framework/Exceptions.h"
-#include "platform/framework/SymbolRegistry.h"
+#include "platform/framework/runtime/Exceptions.h"
+#include "platform/framework/runtime/SymbolRegistry.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "native/corefoundation/CFSocket.h"
 #include "native/corefoundation/CFSocketSignature.h"
-#include "platform/framework/Exceptions.h"
+#include "platform/framework/runtime/Exceptions.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 #include "native/corefoundation/CFSocketSignature.h"
 #include "native/corefoundation/CFURL.h"
 #include "native/corefoundation/CFWriteStream.h"
-#include "platform/framework/Exceptions.h"
+#include "platform/framework/runtime/Exceptions.h"
 #include "tests/platform/cf/SocketListener.h"
 #include "tests/support/Sandbox.h"
 #include "tests/support/ScratchFolder.h"

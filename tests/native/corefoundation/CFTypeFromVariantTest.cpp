@@ -11,10 +11,10 @@
 #include "native/corefoundation/CFString.h"
 #include "native/corefoundation/CFPropertyList.h"
 #include "platform/cf/CoreFoundation.h"
-#include "platform/framework/Date.h"
-#include "platform/framework/Dictionary.h"
-#include "platform/framework/Exceptions.h"
-#include "platform/framework/MemoryBlock.h"
+#include "platform/framework/runtime/Date.h"
+#include "platform/framework/runtime/Dictionary.h"
+#include "platform/framework/runtime/Exceptions.h"
+#include "platform/framework/runtime/MemoryBlock.h"
 
 #include <gtest/gtest.h>
 

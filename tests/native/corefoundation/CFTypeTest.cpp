@@ -12,7 +12,7 @@
 #include "native/corefoundation/CFString.h"
 #include "native/corefoundation/CFUUID.h"
 #include "platform/cf/CoreFoundation.h"
-#include "platform/framework/Exceptions.h"
+#include "platform/framework/runtime/Exceptions.h"
 
 #include <gtest/gtest.h>
 

@@ -7,7 +7,7 @@
 #include "native/corefoundation/CFDate.h"
 #include "native/corefoundation/CFNumber.h"
 #include "native/corefoundation/CFString.h"
-#include "platform/framework/Exceptions.h"
+#include "platform/framework/runtime/Exceptions.h"
 #include "platform/objc/AutoreleasePool.h"
 #include "tests/support/Sandbox.h"
 #include "tests/support/ScratchFolder.h"

@@ -1,7 +1,7 @@
 // A second process for the preferences tests: prints, for each key given, the type code and text of
 // the value that the current application's preferences hold ("<none>" for a key without value).
 #include "native/corefoundation/CFPreferences.h"
-#include "platform/framework/Dictionary.h"
+#include "platform/framework/runtime/Dictionary.h"
 #include "platform/objc/Process.h"
 
 #include <cstdio>

@@ -12,7 +12,7 @@
 
 #include "native/core/ClassNames.h"
 #include "native/core/Frameworks.h"
-#include "platform/framework/Exceptions.h"
+#include "platform/framework/runtime/Exceptions.h"
 #include "platform/objc/AutoreleasePool.h"
 #include "platform/objc/Strings.h"
 #include "tests/native/core/Retains.h"

@@ -1,7 +1,7 @@
 #include "native/foundation/NSCharacterSet.h"
 
 #include "native/foundation/NSMutableCharacterSet.h"
-#include "platform/framework/Exceptions.h"
+#include "platform/framework/runtime/Exceptions.h"
 #include "platform/objc/AutoreleasePool.h"
 #include "tests/native/core/Retains.h"
 

@@ -1,7 +1,7 @@
 #include "native/foundation/NSData.h"
 
 #include "native/foundation/NSObjectFromVariant.h"
-#include "platform/framework/Exceptions.h"
+#include "platform/framework/runtime/Exceptions.h"
 #include "platform/objc/AutoreleasePool.h"
 #include "platform/objc/Strings.h"
 #include "tests/support/ScratchFolder.h"

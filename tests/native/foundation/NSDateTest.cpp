@@ -6,7 +6,7 @@
 #include "native/foundation/NSObjectFromVariant.h"
 #include "platform/objc/NativeException.h"
 #include "platform/objc/Strings.h"
-#include "platform/framework/Exceptions.h"
+#include "platform/framework/runtime/Exceptions.h"
 #include "platform/objc/AutoreleasePool.h"
 
 #include <gtest/gtest.h>

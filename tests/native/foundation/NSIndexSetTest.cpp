@@ -1,7 +1,7 @@
 #include "native/foundation/NSMutableIndexSet.h"
 
 #include "native/foundation/NSArray.h"
-#include "platform/framework/Exceptions.h"
+#include "platform/framework/runtime/Exceptions.h"
 #include "platform/objc/AutoreleasePool.h"
 
 #include <gtest/gtest.h>

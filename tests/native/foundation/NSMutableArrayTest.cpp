@@ -3,7 +3,7 @@
 #include "native/corefoundation/CFArray.h"
 #include "native/foundation/NSMutableIndexSet.h"
 #include "native/foundation/NSMutableString.h"
-#include "platform/framework/Exceptions.h"
+#include "platform/framework/runtime/Exceptions.h"
 #include "platform/objc/AutoreleasePool.h"
 #include "platform/objc/Strings.h"
 #include "tests/native/core/Retains.h"

@@ -2,7 +2,7 @@
 
 #include "native/core/WrapperFactory.h"
 #include "native/foundation/FoundationWrappers.h"
-#include "platform/framework/Exceptions.h"
+#include "platform/framework/runtime/Exceptions.h"
 #include "platform/objc/AutoreleasePool.h"
 #include "platform/objc/Strings.h"
 #include "tests/native/core/Retains.h"

@@ -1,7 +1,7 @@
 #include "native/foundation/NSNumber.h"
 
 #include "native/foundation/NSNull.h"
-#include "platform/framework/Exceptions.h"
+#include "platform/framework/runtime/Exceptions.h"
 #include "platform/objc/AutoreleasePool.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 
 #include "native/foundation/NSMutableDictionary.h"
 #include "native/foundation/NSNumber.h"
-#include "platform/framework/Exceptions.h"
+#include "platform/framework/runtime/Exceptions.h"
 #include "platform/objc/AutoreleasePool.h"
 #include "platform/objc/Strings.h"
 

@@ -4,7 +4,7 @@
 #include "native/foundation/NSArray.h"
 #include "native/foundation/NSCharacterSet.h"
 
-#include "platform/framework/Exceptions.h"
+#include "platform/framework/runtime/Exceptions.h"
 #include "platform/objc/AutoreleasePool.h"
 #include "platform/objc/Strings.h"
 #include "tests/native/core/Retains.h"

@@ -1,6 +1,6 @@
 #include "native/foundation/NSValue.h"
 
-#include "platform/framework/Exceptions.h"
+#include "platform/framework/runtime/Exceptions.h"
 #include "platform/objc/AutoreleasePool.h"
 
 #include <gtest/gtest.h>

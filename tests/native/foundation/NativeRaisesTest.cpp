@@ -12,8 +12,8 @@
 #include "native/foundation/NSNumber.h"
 #include "native/foundation/NSString.h"
 #include "native/foundation/NSValue.h"
-#include "platform/framework/Exceptions.h"
-#include "platform/framework/MemoryBlock.h"
+#include "platform/framework/runtime/Exceptions.h"
+#include "platform/framework/runtime/MemoryBlock.h"
 #include "platform/objc/AutoreleasePool.h"
 
 #include <gtest/gtest.h>

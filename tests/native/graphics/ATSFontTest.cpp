@@ -2,7 +2,7 @@
 
 #include "native/corefoundation/CFDictionary.h"
 #include "native/graphics/CGFont.h"
-#include "platform/framework/Exceptions.h"
+#include "platform/framework/runtime/Exceptions.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "native/graphics/CGColor.h"
 #include "native/graphics/CGColorSpace.h"
 #include "native/graphics/CGPattern.h"
-#include "platform/framework/Exceptions.h"
+#include "platform/framework/runtime/Exceptions.h"
 
 #include <gtest/gtest.h>
 

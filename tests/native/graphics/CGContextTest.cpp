@@ -7,9 +7,9 @@
 #include "native/graphics/CGDataProvider.h"
 #include "platform/cg/CGBitmapContext.h"
 #include "platform/cg/CGDataProvider.h"
-#include "platform/framework/Exceptions.h"
-#include "platform/framework/Graphics.h"
-#include "platform/framework/Picture.h"
+#include "platform/framework/runtime/Exceptions.h"
+#include "platform/framework/gui/Graphics.h"
+#include "platform/framework/gui/Picture.h"
 #include "tests/native/graphics/RectanglePath.h"
 
 #include <gtest/gtest.h>

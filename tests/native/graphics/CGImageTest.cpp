@@ -4,7 +4,7 @@
 #include "native/graphics/CGColor.h"
 #include "native/graphics/CGColorSpace.h"
 #include "native/graphics/CGDataProvider.h"
-#include "platform/framework/Picture.h"
+#include "platform/framework/gui/Picture.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 #include "native/corefoundation/CFURL.h"
 #include "native/graphics/CGDataProvider.h"
 #include "native/graphics/CGPDFPage.h"
-#include "platform/framework/FolderItem.h"
+#include "platform/framework/files/FolderItem.h"
 #include "tests/native/graphics/PdfDocument.h"
 #include "tests/support/Sandbox.h"
 

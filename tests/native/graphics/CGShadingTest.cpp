@@ -3,7 +3,7 @@
 #include "native/graphics/CGFunction.h"
 #include "native/graphics/CGShading.h"
 #include "platform/cg/CGImage.h"
-#include "platform/framework/Exceptions.h"
+#include "platform/framework/runtime/Exceptions.h"
 
 #include <gtest/gtest.h>
 

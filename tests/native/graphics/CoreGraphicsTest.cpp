@@ -5,7 +5,7 @@
 #include "native/graphics/CGPath.h"
 #include "platform/cf/CFString.h"
 #include "platform/cg/HIToolbox.h"
-#include "platform/framework/Exceptions.h"
+#include "platform/framework/runtime/Exceptions.h"
 
 #include <gtest/gtest.h>
 

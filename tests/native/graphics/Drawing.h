@@ -2,7 +2,7 @@
 #pragma once
 
 #include "native/graphics/NSImage.h"
-#include "platform/framework/Picture.h"
+#include "platform/framework/gui/Picture.h"
 #include "platform/shims/Shims.h"
 
 #include <functional>

@@ -6,8 +6,8 @@
 #include "native/graphics/NSBitmapImageRep.h"
 #include "native/graphics/NSColor.h"
 #include "native/graphics/NSColorspace.h"
-#include "platform/framework/Exceptions.h"
-#include "platform/framework/MemoryBlock.h"
+#include "platform/framework/runtime/Exceptions.h"
+#include "platform/framework/runtime/MemoryBlock.h"
 #include "platform/objc/AutoreleasePool.h"
 #include "tests/native/graphics/Drawing.h"
 

@@ -1,7 +1,7 @@
 #include "native/graphics/NSColor.h"
 #include "native/graphics/NSColorspace.h"
 #include "native/graphics/NSImage.h"
-#include "platform/framework/Picture.h"
+#include "platform/framework/gui/Picture.h"
 #include "platform/objc/AutoreleasePool.h"
 #include "platform/shims/Shims.h"
 

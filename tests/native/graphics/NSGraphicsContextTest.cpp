@@ -5,9 +5,9 @@
 #include "native/graphics/NSBitmapImageRep.h"
 #include "native/graphics/NSColor.h"
 #include "native/graphics/NSGraphicsContext.h"
-#include "platform/framework/Exceptions.h"
-#include "platform/framework/Graphics.h"
-#include "platform/framework/MemoryBlock.h"
+#include "platform/framework/runtime/Exceptions.h"
+#include "platform/framework/gui/Graphics.h"
+#include "platform/framework/runtime/MemoryBlock.h"
 #include "platform/objc/AutoreleasePool.h"
 #include "tests/native/graphics/Drawing.h"
 

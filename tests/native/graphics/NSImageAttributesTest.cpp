@@ -1,6 +1,6 @@
 #include "native/graphics/NSColor.h"
 #include "native/graphics/NSImage.h"
-#include "platform/framework/Picture.h"
+#include "platform/framework/gui/Picture.h"
 #include "platform/objc/AutoreleasePool.h"
 #include "platform/shims/Shims.h"
 #include "tests/native/core/Retains.h"

@@ -5,8 +5,8 @@
 #include "native/graphics/NSBezierPath.h"
 #include "native/graphics/NSColor.h"
 #include "native/graphics/NSGraphicsContext.h"
-#include "platform/framework/Graphics.h"
-#include "platform/framework/Picture.h"
+#include "platform/framework/gui/Graphics.h"
+#include "platform/framework/gui/Picture.h"
 #include "platform/objc/AutoreleasePool.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "native/menuitems/EditMenuItems.h"
 
-#include "platform/framework/ApplicationBundle.h"
+#include "platform/framework/files/ApplicationBundle.h"
 #include "tests/native/menuitems/FakeResponder.h"
 #include "tests/support/Sandbox.h"
 

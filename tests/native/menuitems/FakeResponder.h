@@ -2,8 +2,8 @@
 // record each one with its sender's tag, and validate or answer check-mark queries as told.
 #pragma once
 
-#include "platform/framework/Application.h"
-#include "platform/framework/MenuItem.h"
+#include "platform/framework/gui/Application.h"
+#include "platform/framework/gui/MenuItem.h"
 #include "platform/objc/Message.h"
 
 #include <cstdint>

@@ -3,7 +3,7 @@
 #include "native/menuitems/MenuItemWindowMenu.h"
 #include "native/menuitems/StandardMenuItems.h"
 
-#include "platform/framework/ApplicationBundle.h"
+#include "platform/framework/files/ApplicationBundle.h"
 #include "tests/native/menuitems/FakeResponder.h"
 #include "tests/support/Sandbox.h"
 

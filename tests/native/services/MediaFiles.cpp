@@ -1,6 +1,6 @@
 #include "tests/native/services/MediaFiles.h"
 
-#include "platform/framework/Picture.h"
+#include "platform/framework/gui/Picture.h"
 #include "tests/support/Sandbox.h"
 
 #include <fstream>

@@ -4,7 +4,7 @@
 #include "native/core/WrapperFactory.h"
 #include "native/foundation/NSDictionary.h"
 #include "native/services/NotificationWrappers.h"
-#include "platform/framework/Dictionary.h"
+#include "platform/framework/runtime/Dictionary.h"
 #include "platform/objc/AutoreleasePool.h"
 #include "platform/objc/Strings.h"
 #include "tests/native/core/Retains.h"

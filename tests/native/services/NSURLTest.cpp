@@ -2,8 +2,8 @@
 
 #include "native/core/WrapperFactory.h"
 #include "native/services/URLProcessWrappers.h"
-#include "platform/framework/Exceptions.h"
-#include "platform/framework/FolderItem.h"
+#include "platform/framework/runtime/Exceptions.h"
+#include "platform/framework/files/FolderItem.h"
 #include "platform/objc/AutoreleasePool.h"
 #include "platform/objc/Strings.h"
 #include "tests/support/Daemons.h"

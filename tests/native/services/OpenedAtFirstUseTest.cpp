@@ -5,7 +5,7 @@
 #include "native/services/AVAsset.h"
 #include "native/services/NSSpeechSynthesizer.h"
 #include "native/services/NSURL.h"
-#include "platform/framework/FolderItem.h"
+#include "platform/framework/files/FolderItem.h"
 #include "platform/objc/AutoreleasePool.h"
 #include "platform/services/MediaAsset.h"
 #include "platform/services/SpeechSynthesizer.h"

@@ -3,7 +3,7 @@
 #include "tests/native/sweep/Sweep.h"
 #include "tests/native/sweep/WindowInputs.h"
 
-#include "platform/framework/Picture.h"
+#include "platform/framework/gui/Picture.h"
 
 #include <gtest/gtest.h>
 

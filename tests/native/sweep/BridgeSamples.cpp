@@ -26,12 +26,12 @@
 #include "native/corefoundation/CFUUID.h"
 #include "platform/cf/CFBoolean.h"
 #include "platform/cf/CFPropertyList.h"
-#include "platform/framework/Application.h"
-#include "platform/framework/FolderItem.h"
-#include "platform/framework/PushButton.h"
-#include "platform/framework/SegmentedControl.h"
-#include "platform/framework/TextArea.h"
-#include "platform/framework/Window.h"
+#include "platform/framework/gui/Application.h"
+#include "platform/framework/files/FolderItem.h"
+#include "platform/framework/gui/PushButton.h"
+#include "platform/framework/gui/SegmentedControl.h"
+#include "platform/framework/gui/TextArea.h"
+#include "platform/framework/gui/Window.h"
 #include "platform/objc/Strings.h"
 
 namespace sweep {

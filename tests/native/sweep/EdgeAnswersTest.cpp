@@ -20,7 +20,7 @@
 #include "native/corefoundation/CFDictionary.h"
 #include "native/corefoundation/CFMutableArray.h"
 #include "native/corefoundation/CFString.h"
-#include "platform/framework/Exceptions.h"
+#include "platform/framework/runtime/Exceptions.h"
 #include "platform/objc/Strings.h"
 #include "tests/support/Sandbox.h"
 

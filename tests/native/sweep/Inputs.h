@@ -7,9 +7,9 @@
 #include "native/core/NSRect.h"
 #include "native/core/NSSize.h"
 #include "platform/cf/CFBase.h"
-#include "platform/framework/MemoryBlock.h"
-#include "platform/framework/TextEncoding.h"
-#include "platform/framework/Variant.h"
+#include "platform/framework/runtime/MemoryBlock.h"
+#include "platform/framework/runtime/TextEncoding.h"
+#include "platform/framework/runtime/Variant.h"
 
 #include <cmath>
 #include <cstdint>

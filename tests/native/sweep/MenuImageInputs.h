@@ -29,10 +29,10 @@
 #include "native/services/NSURL.h"
 #include "native/text/NSAttributedString.h"
 #include "native/text/NSFont.h"
-#include "platform/framework/Control.h"
-#include "platform/framework/FolderItem.h"
-#include "platform/framework/MenuItem.h"
-#include "platform/framework/Picture.h"
+#include "platform/framework/gui/Control.h"
+#include "platform/framework/files/FolderItem.h"
+#include "platform/framework/gui/MenuItem.h"
+#include "platform/framework/gui/Picture.h"
 #include "tests/native/sweep/Inputs.h"
 
 #include <concepts>

@@ -27,7 +27,7 @@
 #include "native/foundation/NSTimeZone.h"
 #include "native/foundation/NSValue.h"
 #include "native/services/NSURL.h"
-#include "platform/framework/FolderItem.h"
+#include "platform/framework/files/FolderItem.h"
 
 namespace sweep {
 

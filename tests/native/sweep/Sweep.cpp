@@ -1,6 +1,6 @@
 #include "tests/native/sweep/Sweep.h"
 
-#include "platform/framework/RuntimeException.h"
+#include "platform/framework/runtime/RuntimeException.h"
 #include "platform/objc/AutoreleasePool.h"
 #include "platform/objc/CallbackGuard.h"
 #include "platform/objc/Message.h"

@@ -12,8 +12,8 @@
 #include "native/text/NSTextBlock.h"
 #include "native/text/NSTextContainer.h"
 #include "native/text/NSTextView.h"
-#include "platform/framework/Exceptions.h"
-#include "platform/framework/TextArea.h"
+#include "platform/framework/runtime/Exceptions.h"
+#include "platform/framework/gui/TextArea.h"
 #include "platform/objc/AutoreleasePool.h"
 #include "tests/support/Daemons.h"
 

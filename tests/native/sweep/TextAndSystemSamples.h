@@ -81,11 +81,11 @@
 #include "native/text/NSTextTable.h"
 #include "native/text/NSTextTableBlock.h"
 #include "native/text/NSTextView.h"
-#include "platform/framework/Dictionary.h"
-#include "platform/framework/FolderItem.h"
-#include "platform/framework/Graphics.h"
-#include "platform/framework/Picture.h"
-#include "platform/framework/TextArea.h"
+#include "platform/framework/runtime/Dictionary.h"
+#include "platform/framework/files/FolderItem.h"
+#include "platform/framework/gui/Graphics.h"
+#include "platform/framework/gui/Picture.h"
+#include "platform/framework/gui/TextArea.h"
 #include "platform/cg/CGGeometry.h"
 
 #include <memory>

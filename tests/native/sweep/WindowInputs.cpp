@@ -1,6 +1,6 @@
 #include "tests/native/sweep/WindowInputs.h"
 
-#include "platform/framework/AppKitTypes.h"
+#include "platform/framework/gui/AppKitTypes.h"
 #include "platform/objc/ClassBuilder.h"
 #include "platform/objc/InstanceVariable.h"
 #include "platform/objc/Message.h"

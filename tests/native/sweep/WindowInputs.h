@@ -41,9 +41,9 @@
 #include "native/services/NSURL.h"
 #include "native/text/NSAttributedString.h"
 #include "native/text/NSFont.h"
-#include "platform/framework/FolderItem.h"
-#include "platform/framework/RectControl.h"
-#include "platform/framework/Window.h"
+#include "platform/framework/files/FolderItem.h"
+#include "platform/framework/gui/RectControl.h"
+#include "platform/framework/gui/Window.h"
 #include "tests/native/sweep/Inputs.h"
 
 namespace sweep {

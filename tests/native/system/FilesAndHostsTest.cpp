@@ -5,8 +5,8 @@
 #include "native/foundation/NSFileHandle.h"
 #include "native/system/NSFileWrapper.h"
 #include "native/system/NSHost.h"
-#include "platform/framework/Exceptions.h"
-#include "platform/framework/FolderItem.h"
+#include "platform/framework/runtime/Exceptions.h"
+#include "platform/framework/files/FolderItem.h"
 #include "tests/support/Sandbox.h"
 
 #include <gtest/gtest.h>

@@ -19,7 +19,7 @@
 #include "native/system/NSPrinter.h"
 #include "native/system/NSRunningApplication.h"
 #include "native/system/NSUserDefaults.h"
-#include "platform/framework/FolderItem.h"
+#include "platform/framework/files/FolderItem.h"
 #include "platform/objc/Strings.h"
 #include "tests/native/system/PasteboardServer.h"
 #include "tests/support/BorrowedCall.h"

@@ -3,8 +3,8 @@
 #include "native/corefoundation/CFError.h"
 #include "native/foundation/NSDictionary.h"
 #include "native/services/NSURL.h"
-#include "platform/framework/Exceptions.h"
-#include "platform/framework/FolderItem.h"
+#include "platform/framework/runtime/Exceptions.h"
+#include "platform/framework/files/FolderItem.h"
 #include "tests/support/Sandbox.h"
 
 #include <gtest/gtest.h>

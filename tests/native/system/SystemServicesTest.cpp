@@ -9,7 +9,7 @@
 #include "native/system/NSUserDefaults.h"
 #include "native/system/ODNode.h"
 #include "native/system/ODSession.h"
-#include "platform/framework/Exceptions.h"
+#include "platform/framework/runtime/Exceptions.h"
 #include "platform/objc/Strings.h"
 #include "tests/native/system/PasteboardServer.h"
 #include "tests/support/ChildProcess.h"

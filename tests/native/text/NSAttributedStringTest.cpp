@@ -10,8 +10,8 @@
 #include "native/text/NSMutableAttributedString.h"
 #include "native/text/NSTextBlock.h"
 #include "native/text/NSTextTable.h"
-#include "platform/framework/Exceptions.h"
-#include "platform/framework/FolderItem.h"
+#include "platform/framework/runtime/Exceptions.h"
+#include "platform/framework/files/FolderItem.h"
 #include "platform/objc/Strings.h"
 #include "tests/native/text/TextFixture.h"
 

@@ -5,7 +5,7 @@
 #include "native/text/NSFont.h"
 #include "native/text/NSFontDescriptor.h"
 #include "native/text/NSFontManager.h"
-#include "platform/framework/Exceptions.h"
+#include "platform/framework/runtime/Exceptions.h"
 #include "platform/objc/ClassBuilder.h"
 #include "platform/objc/Strings.h"
 #include "tests/native/text/TextFixture.h"

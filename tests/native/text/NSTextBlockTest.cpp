@@ -7,7 +7,7 @@
 #include "native/text/NSTextList.h"
 #include "native/text/NSTextTable.h"
 #include "native/text/NSTextTableBlock.h"
-#include "platform/framework/Exceptions.h"
+#include "platform/framework/runtime/Exceptions.h"
 #include "platform/objc/ClassBuilder.h"
 #include "platform/objc/Strings.h"
 #include "tests/native/text/TextFixture.h"

@@ -11,7 +11,7 @@
 #include "native/text/NSFontManager.h"
 #include "native/text/NSText.h"
 #include "native/text/NSTextContainer.h"
-#include "platform/framework/Exceptions.h"
+#include "platform/framework/runtime/Exceptions.h"
 #include "platform/objc/Message.h"
 #include "tests/native/text/TextFixture.h"
 

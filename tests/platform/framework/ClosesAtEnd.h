@@ -2,7 +2,7 @@
 // list of open windows, drawing and taking events, after its last holder has gone.
 #pragma once
 
-#include "platform/framework/Window.h"
+#include "platform/framework/gui/Window.h"
 
 #include <memory>
 

@@ -1,7 +1,7 @@
 // A fresh folder of the test sandbox and small helpers to put files in it and read them back.
 #pragma once
 
-#include "platform/framework/FolderItem.h"
+#include "platform/framework/files/FolderItem.h"
 #include "tests/support/ScratchFolder.h"
 
 #include <gtest/gtest.h>

@@ -2,8 +2,8 @@
 // and pixels read back from a view.
 #pragma once
 
-#include "platform/framework/AppKitTypes.h"
-#include "platform/framework/Color.h"
+#include "platform/framework/gui/AppKitTypes.h"
+#include "platform/framework/runtime/Color.h"
 #include "platform/objc/AutoreleasePool.h"
 #include "platform/objc/CallbackGuard.h"
 #include "platform/objc/ClassBuilder.h"

@@ -2,7 +2,7 @@
 // for answers the scripted server cannot give, and an address where nothing listens.
 #pragma once
 
-#include "platform/framework/TransferEngine.h"
+#include "platform/framework/net/TransferEngine.h"
 
 #include <arpa/inet.h>
 #include <malloc.h>

@@ -2,7 +2,7 @@
 // real clicks on a view.
 #pragma once
 
-#include "platform/framework/AppKitTypes.h"
+#include "platform/framework/gui/AppKitTypes.h"
 #include "platform/objc/Message.h"
 #include "tests/platform/framework/ServerClick.h"
 

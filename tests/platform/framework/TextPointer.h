@@ -1,7 +1,7 @@
 // Where a text view shows a piece of its text, for pointing the mouse at it.
 #pragma once
 
-#include "platform/framework/AppKitTypes.h"
+#include "platform/framework/gui/AppKitTypes.h"
 
 #include <gtest/gtest.h>
 

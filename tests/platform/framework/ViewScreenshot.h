@@ -1,7 +1,7 @@
 // What a view draws, as a PNG in the test's sandbox, copied to GULLRAKE_SCREENSHOT_DIR when that is set.
 #pragma once
 
-#include "platform/framework/Picture.h"
+#include "platform/framework/gui/Picture.h"
 #include "tests/platform/framework/GuiTesting.h"
 #include "tests/support/Sandbox.h"
 

@@ -2,9 +2,9 @@
 
 #include "platform/shims/NotificationBus.h"
 
-#include "platform/framework/ApplicationBundle.h"
-#include "platform/framework/EventLoop.h"
-#include "platform/framework/JSONItem.h"
+#include "platform/framework/files/ApplicationBundle.h"
+#include "platform/framework/gui/EventLoop.h"
+#include "platform/framework/xml/JSONItem.h"
 #include "platform/objc/AutoreleasePool.h"
 #include "platform/objc/CallbackGuard.h"
 #include "platform/objc/ClassBuilder.h"

@@ -1,6 +1,6 @@
 #include "platform/shims/Shims.h"
 
-#include "platform/framework/DebugLog.h"
+#include "platform/framework/runtime/DebugLog.h"
 #include "platform/objc/AutoreleasePool.h"
 #include "platform/objc/ClassBuilder.h"
 #include "platform/objc/Message.h"

@@ -2,7 +2,7 @@
 // private session bus, beside trayer for the X11 tray it falls back to.
 #include <gtest/gtest.h>  // before Xlib, whose None macro it would otherwise meet
 
-#include "platform/framework/JSONItem.h"
+#include "platform/framework/xml/JSONItem.h"
 #include "platform/objc/ClassBuilder.h"
 #include "platform/shims/NotificationBus.h"
 #include "platform/objc/Strings.h"

@@ -1,7 +1,7 @@
 #include "ui/controls/CanvasLogo.h"
 #include "ui/controls/CanvasToolbar.h"
 
-#include "platform/framework/Picture.h"
+#include "platform/framework/gui/Picture.h"
 #include "tests/ui/controls/Screenshot.h"
 
 #include <gtest/gtest.h>

@@ -3,8 +3,8 @@
 
 #include "native/core/SegmentedControlExtension.h"
 #include "native/graphics/NSImage.h"
-#include "platform/framework/Exceptions.h"
-#include "platform/framework/MenuItem.h"
+#include "platform/framework/runtime/Exceptions.h"
+#include "platform/framework/gui/MenuItem.h"
 #include "platform/shims/Shims.h"
 #include "tests/platform/framework/GuiTesting.h"
 

@@ -2,7 +2,7 @@
 #include "ui/controls/EditSelectAll.h"
 
 #include "native/menuitems/EditMenuItems.h"
-#include "platform/framework/Window.h"
+#include "platform/framework/gui/Window.h"
 #include "tests/platform/framework/GuiTesting.h"
 #include "ui/controls/SuperListbox.h"
 #include "ui/menus/MainMenubar.h"

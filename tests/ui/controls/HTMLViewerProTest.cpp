@@ -1,6 +1,6 @@
 #include "ui/controls/HTMLViewerPro.h"
 
-#include "platform/framework/Window.h"
+#include "platform/framework/gui/Window.h"
 #include "tests/platform/framework/GuiTesting.h"
 #include "tests/platform/framework/TextPointer.h"
 #include "tests/support/HttpServer.h"

@@ -1,9 +1,9 @@
 #include "ui/controls/LinkLabelCanvas.h"
 
-#include "platform/framework/Clipboard.h"
-#include "platform/framework/MenuItem.h"
-#include "platform/framework/MouseCursor.h"
-#include "platform/framework/Picture.h"
+#include "platform/framework/gui/Clipboard.h"
+#include "platform/framework/gui/MenuItem.h"
+#include "platform/framework/gui/MouseCursor.h"
+#include "platform/framework/gui/Picture.h"
 #include "tests/platform/framework/GuiTesting.h"
 #include "tests/support/Daemons.h"
 #include "tests/ui/controls/Screenshot.h"

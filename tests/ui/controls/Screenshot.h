@@ -2,8 +2,8 @@
 // PNG in the sandbox, copied to GULLRAKE_SCREENSHOT_DIR when that is set.
 #pragma once
 
-#include "platform/framework/Picture.h"
-#include "platform/framework/Window.h"
+#include "platform/framework/gui/Picture.h"
+#include "platform/framework/gui/Window.h"
 #include "tests/platform/framework/GuiTesting.h"
 #include "tests/support/Sandbox.h"
 

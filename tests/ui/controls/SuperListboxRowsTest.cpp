@@ -1,8 +1,8 @@
 #include "ui/controls/SuperListbox.h"
 
-#include "platform/framework/AppKitTypes.h"
-#include "platform/framework/Exceptions.h"
-#include "platform/framework/FolderItem.h"
+#include "platform/framework/gui/AppKitTypes.h"
+#include "platform/framework/runtime/Exceptions.h"
+#include "platform/framework/files/FolderItem.h"
 #include "tests/support/Sandbox.h"
 
 #include <gtest/gtest.h>

@@ -2,9 +2,9 @@
 
 #include "app/AppSettings.h"
 #include "app/QelSmartPreferences.h"
-#include "platform/framework/ContainerControl.h"
-#include "platform/framework/Label.h"
-#include "platform/framework/MouseCursor.h"
+#include "platform/framework/gui/ContainerControl.h"
+#include "platform/framework/gui/Label.h"
+#include "platform/framework/gui/MouseCursor.h"
 
 #include <gtest/gtest.h>
 

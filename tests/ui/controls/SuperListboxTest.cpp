@@ -1,8 +1,8 @@
 #include "ui/controls/SuperListbox.h"
 
 #include "native/menuitems/EditMenuItems.h"
-#include "platform/framework/Picture.h"
-#include "platform/framework/Window.h"
+#include "platform/framework/gui/Picture.h"
+#include "platform/framework/gui/Window.h"
 #include "tests/platform/framework/GuiTesting.h"
 #include "tests/ui/controls/SuperListboxTestList.h"
 

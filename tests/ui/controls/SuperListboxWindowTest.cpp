@@ -1,5 +1,5 @@
-#include "platform/framework/Label.h"
-#include "platform/framework/Window.h"
+#include "platform/framework/gui/Label.h"
+#include "platform/framework/gui/Window.h"
 #include "tests/platform/framework/FollowingWindows.h"
 #include "tests/platform/framework/GuiTesting.h"
 #include "tests/platform/framework/ServerFocus.h"

@@ -3,7 +3,7 @@
 #include "native/appkit/NSMenuItem.h"
 #include "native/appkit/NSToolbar.h"
 #include "native/appkit/NSToolbarButtonItem.h"
-#include "platform/framework/Exceptions.h"
+#include "platform/framework/runtime/Exceptions.h"
 #include "platform/objc/AutoreleasePool.h"
 #include "tests/platform/framework/GuiTesting.h"
 #include "tests/support/Sandbox.h"

@@ -2,9 +2,9 @@
 // setter, and the five stars it paints.
 #include "ui/feedback/RatingCanvas.h"
 
-#include "platform/framework/AppKitTypes.h"
-#include "platform/framework/Picture.h"
-#include "platform/framework/Window.h"
+#include "platform/framework/gui/AppKitTypes.h"
+#include "platform/framework/gui/Picture.h"
+#include "platform/framework/gui/Window.h"
 #include "tests/platform/framework/GuiTesting.h"
 #include "tests/ui/DesktopTest.h"
 #include "tests/ui/controls/Screenshot.h"

@@ -4,10 +4,10 @@
 
 #include "engine/GurkCore.h"
 #include "engine/GurkSocket.h"
-#include "platform/framework/FolderItem.h"
-#include "platform/framework/Label.h"
-#include "platform/framework/MenuItem.h"
-#include "platform/framework/PushButton.h"
+#include "platform/framework/files/FolderItem.h"
+#include "platform/framework/gui/Label.h"
+#include "platform/framework/gui/MenuItem.h"
+#include "platform/framework/gui/PushButton.h"
 #include "tests/platform/framework/GuiTesting.h"
 #include "tests/ui/DesktopTest.h"
 

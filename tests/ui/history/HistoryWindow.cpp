@@ -4,8 +4,8 @@
 #include "engine/FeedHistory.h"
 #include "engine/GurkCore.h"
 #include "native/appkit/NSSearchField.h"
-#include "platform/framework/ApplicationBundle.h"
-#include "platform/framework/FolderItem.h"
+#include "platform/framework/files/ApplicationBundle.h"
+#include "platform/framework/files/FolderItem.h"
 #include "platform/shims/Shims.h"
 #include "tests/platform/framework/GuiTesting.h"
 

@@ -4,7 +4,7 @@
 
 #include "ui/history/wndHistory.h"
 
-#include "platform/framework/Dictionary.h"
+#include "platform/framework/runtime/Dictionary.h"
 #include "ui/controls/SuperListbox.h"
 
 #include <functional>

@@ -2,9 +2,9 @@
 // the web view that follows the selection.
 #include "tests/ui/history/HistoryWindow.h"
 
-#include "platform/framework/Clipboard.h"
-#include "platform/framework/MenuItem.h"
-#include "platform/framework/PushButton.h"
+#include "platform/framework/gui/Clipboard.h"
+#include "platform/framework/gui/MenuItem.h"
+#include "platform/framework/gui/PushButton.h"
 #include "tests/platform/framework/GuiTesting.h"
 #include "tests/support/Daemons.h"
 #include "tests/ui/DesktopTest.h"

@@ -4,7 +4,7 @@
 
 #include "common/DatePro.h"
 #include "common/Helpers.h"
-#include "platform/framework/Label.h"
+#include "platform/framework/gui/Label.h"
 #include "tests/ui/DesktopTest.h"
 #include "ui/history/ItemLinks.h"
 

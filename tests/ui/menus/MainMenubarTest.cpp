@@ -6,11 +6,11 @@
 #include "app/QelSmartPreferences.h"
 #include "common/Helpers.h"
 #include "native/menuitems/CocoaMenuItemToggleFullscreen.h"
-#include "platform/framework/AppKitTypes.h"
-#include "platform/framework/ApplicationBundle.h"
-#include "platform/framework/ApplicationMenuItem.h"
-#include "platform/framework/QuitMenuItem.h"
-#include "platform/framework/Window.h"
+#include "platform/framework/gui/AppKitTypes.h"
+#include "platform/framework/files/ApplicationBundle.h"
+#include "platform/framework/gui/ApplicationMenuItem.h"
+#include "platform/framework/gui/QuitMenuItem.h"
+#include "platform/framework/gui/Window.h"
 #include "tests/platform/framework/FollowingWindows.h"
 #include "tests/platform/framework/GuiTesting.h"
 #include "tests/platform/framework/ServerClick.h"
@@ -22,7 +22,7 @@
 #include "ui/menus/MenuItemAbout.h"
 #include "ui/menus/MenubarRow.h"
 
-#include "platform/framework/Exceptions.h"
+#include "platform/framework/runtime/Exceptions.h"
 #include "tests/ui/menus/HeldAltKey.h"
 
 #include <gtest/gtest.h>

@@ -2,9 +2,9 @@
 #include "ui/menus/wndDebug.h"
 
 #include "engine/EngineApp.h"
-#include "platform/framework/AppKitTypes.h"
-#include "platform/framework/Label.h"
-#include "platform/framework/PushButton.h"
+#include "platform/framework/gui/AppKitTypes.h"
+#include "platform/framework/gui/Label.h"
+#include "platform/framework/gui/PushButton.h"
 #include "tests/platform/framework/FollowingWindows.h"
 #include "tests/platform/framework/GuiTesting.h"
 #include "tests/ui/DesktopTest.h"

@@ -2,9 +2,9 @@
 
 #include "engine/FeedHistory.h"
 #include "engine/GurkCore.h"
-#include "platform/framework/Clipboard.h"
-#include "platform/framework/DragItem.h"
-#include "platform/framework/FolderItem.h"
+#include "platform/framework/gui/Clipboard.h"
+#include "platform/framework/gui/DragItem.h"
+#include "platform/framework/files/FolderItem.h"
 #include "tests/platform/framework/FollowingWindows.h"
 #include "tests/platform/framework/ServerFocus.h"
 #include "tests/support/Daemons.h"

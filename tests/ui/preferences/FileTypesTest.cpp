@@ -1,5 +1,5 @@
-#include "platform/framework/FileType.h"
-#include "platform/framework/TextFunctions.h"
+#include "platform/framework/files/FileType.h"
+#include "platform/framework/runtime/TextFunctions.h"
 #include "tests/support/FreshProcess.h"
 #include "ui/preferences/FileTypeSet.h"
 #include "ui/preferences/PlistFile.h"

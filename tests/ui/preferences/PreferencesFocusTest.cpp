@@ -1,7 +1,7 @@
 #include "tests/ui/preferences/PreferencesWindow.h"
 
-#include "platform/framework/CheckBox.h"
-#include "platform/framework/SegmentedControl.h"
+#include "platform/framework/gui/CheckBox.h"
+#include "platform/framework/gui/SegmentedControl.h"
 #include "tests/platform/framework/FollowingWindows.h"
 #include "tests/platform/framework/ServerFocus.h"
 #include "tests/ui/DesktopTest.h"

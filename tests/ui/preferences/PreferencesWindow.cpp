@@ -1,7 +1,7 @@
 #include "tests/ui/preferences/PreferencesWindow.h"
 
 #include "engine/GurkCore.h"
-#include "platform/framework/FolderItem.h"
+#include "platform/framework/files/FolderItem.h"
 
 #include <algorithm>
 

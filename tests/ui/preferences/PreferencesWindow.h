@@ -4,8 +4,8 @@
 
 #include "ui/preferences/wndPreferences.h"
 
-#include "platform/framework/Dictionary.h"
-#include "platform/framework/FolderItem.h"
+#include "platform/framework/runtime/Dictionary.h"
+#include "platform/framework/files/FolderItem.h"
 #include "platform/shims/Shims.h"
 #include "ui/controls/SuperListbox.h"
 #include "tests/platform/framework/GuiTesting.h"

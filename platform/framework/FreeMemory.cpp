@@ -1,5 +1,0 @@
-#include "platform/framework/FreeMemory.h"
-
-#include <malloc.h>
-
-void ReturnFreeMemory() { malloc_trim(0); }

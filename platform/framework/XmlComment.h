@@ -1,9 +1,0 @@
-// A comment node.
-#pragma once
-
-#include "platform/framework/XmlNode.h"
-
-class XmlComment : public XmlNode {
- public:
-  using XmlNode::XmlNode;
-};

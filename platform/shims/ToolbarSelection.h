@@ -1,9 +1,0 @@
-// GNUstep turns the button of a toolbar's selected item on but draws it as the others: the selected
-// item of a toolbar whose items select (a page switcher) shows on a darker rounded ground.
-#pragma once
-
-namespace shims {
-
-void installToolbarSelection();
-
-}  // namespace shims
