@@ -108,7 +108,7 @@ void RequestSocket::accept() {
       close(descriptor);
       continue;
     }
-    Connection* made = connections_.emplace_back(std::make_unique<Connection>(descriptor)).get();
+    Connection* made = connections_.emplace_back(std::make_unique<Connection>(Connection{descriptor, {}, nullptr})).get();
     made->watcher = std::make_unique<objc::DescriptorWatcher>(descriptor, [this, made] { read(*made); });
   }
 }
