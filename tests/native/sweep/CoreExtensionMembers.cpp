@@ -57,6 +57,14 @@ void addCoreExtensionMembers(sweep::Table& table) {
     c.method("Unregister", [](Cocoa::NotificationObserver& self) { (void)self.Unregister(); });
   }
   {
+    auto& c = table.of<NotificationObserver>("NotificationObserver", {"enable_shared_from_this<NotificationObserver>"});
+    c.function("Create", []() { (void)NotificationObserver::Create(); });
+    c.function("Create", [](struct objc_object * a0) { (void)NotificationObserver::Create(a0); });
+    c.function("Create", [](const std::string & a0, struct objc_object * a1) { (void)NotificationObserver::Create(a0, a1); });
+    c.method("Register", [](NotificationObserver& self, const std::string & a0, struct objc_object * a1) { (void)self.Register(a0, a1); });
+    c.method("Unregister", [](NotificationObserver& self) { (void)self.Unregister(); });
+  }
+  {
     auto& c = table.of<void>("PushButtonExtension", {});
     c.function("BezelStyle", [](const std::shared_ptr<PushButton> & a0, ControlExtension::NSBezelStyle a1) { PushButtonExtension::BezelStyle(a0, a1); });
     c.function("Image", [](const std::shared_ptr<PushButton> & a0) { (void)PushButtonExtension::Image(a0); });

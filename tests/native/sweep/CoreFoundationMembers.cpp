@@ -37,6 +37,10 @@ void addCoreFoundationMembers(sweep::Table& table) {
     c.constructor("Constructor", [](CFTypeRef a0, bool a1) { CoreFoundation::CFPropertyList made{a0, a1}; });
   }
   {
+    auto& c = table.of<CFPropertyList>("CFPropertyList", {"CFType"});
+    c.constructor("Constructor", [](CFTypeRef a0, bool a1) { CFPropertyList made{a0, a1}; });
+  }
+  {
     auto& c = table.of<void>("CFPropertyList functions", {});
     c.function("NewCFPropertyList", [](const CoreFoundation::CFData * a0, int a1, std::string & a2) { (void)CoreFoundation::NewCFPropertyList(a0, a1, a2); });
     c.function("NewCFPropertyList", [](const std::string & a0, int a1, std::string & a2) { (void)CoreFoundation::NewCFPropertyList(a0, a1, a2); });
@@ -130,6 +134,30 @@ void addCoreFoundationMembers(sweep::Table& table) {
     c.function("NewCFBundlesFromFolder", [](const std::filesystem::path & a0) { (void)CoreFoundation::CFBundle::NewCFBundlesFromFolder(a0); });
   }
   {
+    auto& c = table.of<CFBundle>("CFBundle", {"CFType"});
+    c.constructor("Constructor", [](const void * a0, bool a1) { CFBundle made{a0, a1}; });
+    c.constructor("Constructor", []() { CFBundle made{}; });
+    c.method("DataPointerNotRetained", [](const CFBundle& self, const std::string & a0) { (void)self.DataPointerNotRetained(a0); });
+    c.method("FunctionPointerForName", [](const CFBundle& self, const std::string & a0) { (void)self.FunctionPointerForName(a0); });
+    c.method("StringPointerRetained", [](const CFBundle& self, const std::string & a0) { (void)self.StringPointerRetained(a0); });
+    c.method("Identifier", [](const CFBundle& self) { (void)self.Identifier(); });
+    c.method("InfoDictionary", [](const CFBundle& self) { (void)self.InfoDictionary(); });
+    c.method("InfoDictionaryValue", [](const CFBundle& self, const std::string & a0) { (void)self.InfoDictionaryValue(a0); });
+    c.method("Load", [](const CFBundle& self) { (void)self.Load(); });
+    c.method("URL", [](const CFBundle& self) { (void)self.URL(); });
+    c.method("ExecutableFile", [](const CFBundle& self) { (void)self.ExecutableFile(); });
+    c.method("FrameworksDirectory", [](const CFBundle& self) { (void)self.FrameworksDirectory(); });
+    c.method("ResourcesDirectory", [](const CFBundle& self) { (void)self.ResourcesDirectory(); });
+    c.method("SupportFilesDirectory", [](const CFBundle& self) { (void)self.SupportFilesDirectory(); });
+    c.method("FolderItemValue", [](const CFBundle& self) { (void)self.FolderItemValue(); });
+    c.method("Resource", [](const CFBundle& self, const std::string & a0, const std::string & a1, const std::string & a2) { (void)self.Resource(a0, a1, a2); });
+    c.function("ClassID", []() { (void)CFBundle::ClassID(); });
+    c.function("Application", []() { (void)CFBundle::Application(); });
+    c.function("NewCFBundleFromID", [](const std::string & a0) { (void)CFBundle::NewCFBundleFromID(a0); });
+    c.function("NewCFBundleFromURL", [](const CoreFoundation::CFURL * a0) { (void)CFBundle::NewCFBundleFromURL(a0); });
+    c.function("NewCFBundlesFromFolder", [](const std::filesystem::path & a0) { (void)CFBundle::NewCFBundlesFromFolder(a0); });
+  }
+  {
     auto& c = table.of<void>("CFBundle functions", {});
     c.function("SystemSymbol", [](const std::string & a0, const std::string & a1) { (void)CoreFoundation::SystemSymbol(a0, a1); });
     c.function("Bundle", []() { (void)CoreFoundation::Bundle(); });
@@ -195,6 +223,14 @@ void addCoreFoundationMembers(sweep::Table& table) {
     c.method("Length", [](const CoreFoundation::CFAttributedString& self) { (void)self.Length(); });
     c.method("GetString", [](const CoreFoundation::CFAttributedString& self) { (void)self.GetString(); });
     c.function("ClassID", []() { (void)CoreFoundation::CFAttributedString::ClassID(); });
+  }
+  {
+    auto& c = table.of<CFAttributedString>("CFAttributedString", {"CFType"});
+    c.constructor("Constructor", [](const void * a0, bool a1) { CFAttributedString made{a0, a1}; });
+    c.constructor("Constructor", [](const std::string & a0, const std::shared_ptr<CFDictionary> & a1) { CFAttributedString made{a0, a1}; });
+    c.method("Length", [](const CFAttributedString& self) { (void)self.Length(); });
+    c.method("GetString", [](const CFAttributedString& self) { (void)self.GetString(); });
+    c.function("ClassID", []() { (void)CFAttributedString::ClassID(); });
   }
   {
     auto& c = table.of<void>("CFTypeFromVariant", {});
