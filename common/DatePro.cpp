@@ -14,23 +14,11 @@ namespace {
 constexpr double kSecondsPerDay = 86400;
 constexpr double kSecondsFrom1904To1970 = 2082844800;
 
-std::string padded(int value, int digits) {
-  char buffer[24];
-  std::snprintf(buffer, sizeof buffer, "%0*d", digits, value);
-  return buffer;
-}
-
-int daysInMonth(int year, int month) {
-  static const int days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-  return month == 2 && leap ? 29 : days[month - 1];
-}
-
 // The offset in hours as "+hh:mm" (separator ":") or "+hhmm" (separator "").
 std::string zoneText(double offset, const char* separator) {
   long minutes = std::lround(std::fabs(offset) * 60);
-  return std::string(offset < 0 ? "-" : "+") + padded(static_cast<int>(minutes / 60), 2) + separator +
-         padded(static_cast<int>(minutes % 60), 2);
+  return std::string(offset < 0 ? "-" : "+") + iso8601::Padded(static_cast<int>(minutes / 60), 2) + separator +
+         iso8601::Padded(static_cast<int>(minutes % 60), 2);
 }
 
 }  // namespace
@@ -56,10 +44,10 @@ std::string DatePro::RFC2822() const {
   static const char* const months[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                        "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
   return std::string(days[DayOfWeek() - 1]) + ", " + std::to_string(Day()) + " " + months[Month() - 1] + " " +
-         padded(Year(), 4) + " " + SQLTime() + " " + zoneText(GMTOffset(), "");
+         iso8601::Padded(Year(), 4) + " " + SQLTime() + " " + zoneText(GMTOffset(), "");
 }
 
-std::string DatePro::SQLTime() const { return padded(Hour(), 2) + ":" + padded(Minute(), 2) + ":" + padded(Second(), 2); }
+std::string DatePro::SQLTime() const { return iso8601::Padded(Hour(), 2) + ":" + iso8601::Padded(Minute(), 2) + ":" + iso8601::Padded(Second(), 2); }
 
 void DatePro::SQLTime(const std::string& text) {
   std::vector<std::string> fields = Split(text, ":");
@@ -67,7 +55,7 @@ void DatePro::SQLTime(const std::string& text) {
   setClock(IntegerVal(fields[0]), IntegerVal(fields[1]), IntegerVal(fields[2]));
 }
 
-std::string DatePro::YMD() const { return padded(Year(), 4) + padded(Month(), 2) + padded(Day(), 2); }
+std::string DatePro::YMD() const { return iso8601::Padded(Year(), 4) + iso8601::Padded(Month(), 2) + iso8601::Padded(Day(), 2); }
 
 void DatePro::YMD(const std::string& text) {
   Date read(IntegerVal(Mid(text, 1, 4)), IntegerVal(Mid(text, 5, 2)), IntegerVal(Mid(text, 7, 2)), Hour(), Minute(), Second(),
@@ -75,7 +63,7 @@ void DatePro::YMD(const std::string& text) {
   TotalSeconds(read.TotalSeconds());
 }
 
-std::string DatePro::YMDHMS() const { return YMD() + padded(Hour(), 2) + padded(Minute(), 2) + padded(Second(), 2); }
+std::string DatePro::YMDHMS() const { return YMD() + iso8601::Padded(Hour(), 2) + iso8601::Padded(Minute(), 2) + iso8601::Padded(Second(), 2); }
 
 void DatePro::YMDHMS(const std::string& text) {
   Date read(IntegerVal(Mid(text, 1, 4)), IntegerVal(Mid(text, 5, 2)), IntegerVal(Mid(text, 7, 2)), IntegerVal(Mid(text, 9, 2)),
@@ -84,8 +72,8 @@ void DatePro::YMDHMS(const std::string& text) {
 }
 
 std::string DatePro::FileTimeStamp() const {
-  return padded(Year(), 4) + "-" + padded(Month(), 2) + "-" + padded(Day(), 2) + "_" + padded(Hour(), 2) + "-" +
-         padded(Minute(), 2) + "-" + padded(Second(), 2);
+  return iso8601::Padded(Year(), 4) + "-" + iso8601::Padded(Month(), 2) + "-" + iso8601::Padded(Day(), 2) + "_" + iso8601::Padded(Hour(), 2) + "-" +
+         iso8601::Padded(Minute(), 2) + "-" + iso8601::Padded(Second(), 2);
 }
 
 double DatePro::UnixEpoch() const { return TotalSeconds() - kSecondsFrom1904To1970; }
@@ -93,7 +81,7 @@ double DatePro::UnixEpoch() const { return TotalSeconds() - kSecondsFrom1904To19
 void DatePro::UnixEpoch(double seconds) { TotalSeconds(seconds + kSecondsFrom1904To1970); }
 
 void DatePro::setCalendarDate(int year, int month, int day) {
-  Date read(year, month, std::min(day, daysInMonth(year, month)), Hour(), Minute(), Second(), GMTOffset());
+  Date read(year, month, std::min(day, iso8601::DaysInMonth(year, month)), Hour(), Minute(), Second(), GMTOffset());
   TotalSeconds(read.TotalSeconds());
 }
 

@@ -10,17 +10,23 @@
 
 namespace iso8601 {
 
+std::string Padded(int value, int width) {
+  char buffer[24];
+  std::snprintf(buffer, sizeof buffer, "%0*d", width, value);
+  return buffer;
+}
+
+int DaysInMonth(int year, int month) {
+  static const int days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+  return month == 2 && leap ? 29 : days[month - 1];
+}
+
 namespace {
 
 // The text holds years of four digits and offsets of at most a day.
 constexpr int kLastYear = 9999;
 constexpr double kLongestOffset = 24;
-
-std::string padded(int value, int digits) {
-  char buffer[24];
-  std::snprintf(buffer, sizeof buffer, "%0*d", digits, value);
-  return buffer;
-}
 
 bool digits(std::string_view text, std::size_t at, std::size_t count) {
   if (at + count > text.size()) return false;
@@ -35,12 +41,6 @@ int number(std::string_view text, std::size_t at, std::size_t count) {
 }
 
 bool is(char c, char capital) { return c == capital || c == capital - 'A' + 'a'; }
-
-int daysInMonth(int year, int month) {
-  static const int days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-  return month == 2 && leap ? 29 : days[month - 1];
-}
 
 [[noreturn]] void unsupported() { throw UnsupportedFormatException(); }
 
@@ -102,8 +102,8 @@ bool readDateOnly(std::string_view text, Date& date) {
   if (dayGiven && !field(day)) return false;
   if (at != text.size()) return false;
   if (month < 1 || month > 12) unsupported();
-  if (dayGiven && (day < 1 || day > daysInMonth(year, month))) unsupported();
-  const Date read(year, month, std::min(day, daysInMonth(year, month)), date.Hour(), date.Minute(), date.Second(),
+  if (dayGiven && (day < 1 || day > DaysInMonth(year, month))) unsupported();
+  const Date read(year, month, std::min(day, DaysInMonth(year, month)), date.Hour(), date.Minute(), date.Second(),
                   date.GMTOffset());
   date.TotalSeconds(read.TotalSeconds());
   return true;
@@ -121,8 +121,8 @@ std::string Text(const Date& date, const std::string& member) {
   text[10] = 'T';
   if (offset == 0) return text + "Z";
   const long minutes = std::lround(std::fabs(offset) * 60);
-  return text + (offset < 0 ? "-" : "+") + padded(static_cast<int>(minutes / 60), 2) + ":" +
-         padded(static_cast<int>(minutes % 60), 2);
+  return text + (offset < 0 ? "-" : "+") + Padded(static_cast<int>(minutes / 60), 2) + ":" +
+         Padded(static_cast<int>(minutes % 60), 2);
 }
 
 void Read(const std::string& text, Date& date) {

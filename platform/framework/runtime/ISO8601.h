@@ -20,4 +20,9 @@ std::string Text(const Date& date, const std::string& member);
 // UnsupportedFormatException and leaves the date unchanged.
 void Read(const std::string& text, Date& date);
 
+// The calendar's fields as the text writes them: `value` in at least `width` digits, zeros before.
+std::string Padded(int value, int width);
+// The days of `month` (1 to 12) of `year` in the Gregorian calendar.
+int DaysInMonth(int year, int month);
+
 }  // namespace iso8601
