@@ -103,8 +103,6 @@ void RemoveLeftoverPartialFiles();
 // Takes the item `itemKey` out of the feed's history (and out of the running check's copy), so
 // that the next check fetches it again; a null key changes nothing.
 void ForgetItem(const std::string& feedURL, const Variant& itemKey);
-// The items `itemKeys` taken out of the feed's history in one write, as ForgetItem does.
-void ForgetItems(const std::string& feedURL, const std::vector<Variant>& itemKeys);
 
 // A title or tag made fit for a file name: controls removed, ":" as "-", no leading ".", "/" as
 // " - ".

@@ -236,13 +236,8 @@ void ForgetUnfinishedDownloads() {
   }
 }
 
-void ForgetItem(const std::string& feedURL, const Variant& itemKey) { ForgetItems(feedURL, {itemKey}); }
-
-void ForgetItems(const std::string& feedURL, const std::vector<Variant>& itemKeys) {
-  std::vector<FeedHistory::Ended> ended;
-  for (const auto& key : itemKeys)
-    if (!key.IsNull()) ended.push_back({key, FeedHistory::Outcome::Forgotten});
-  if (!ended.empty()) recordOutcomes(feedURL, ended);
+void ForgetItem(const std::string& feedURL, const Variant& itemKey) {
+  if (!itemKey.IsNull()) recordOutcomes(feedURL, {{itemKey, FeedHistory::Outcome::Forgotten}});
 }
 
 }  // namespace GurkCore

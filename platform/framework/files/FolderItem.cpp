@@ -132,12 +132,6 @@ std::int64_t FolderItem::Length() const {
   return info && S_ISREG(info->st_mode) ? info->st_size : 0;
 }
 
-std::optional<FolderItem::Time> FolderItem::ModificationDate() const {
-  auto info = linkStatus(path_);
-  if (!info) return std::nullopt;
-  return toTime(info->st_mtim);
-}
-
 std::optional<FolderItem::Time> FolderItem::CreationDate() const {
   struct statx info {};
   if (statx(AT_FDCWD, path_.c_str(), AT_SYMLINK_NOFOLLOW, STATX_BTIME | STATX_MTIME, &info) != 0) return std::nullopt;
@@ -177,20 +171,6 @@ void FolderItem::Delete() {
 
 std::filesystem::path FolderItem::destinationFor(const FolderItem& destination) const {
   return destination.Directory() ? destination.path_ / path_.filename() : destination.path_;
-}
-
-void FolderItem::MoveFileTo(const FolderItem& destination) {
-  std::filesystem::path target = destinationFor(destination);
-  if (renameat2(AT_FDCWD, path_.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0) {
-    record(true);
-    return;
-  }
-  if (errno != EXDEV || Directory()) {
-    record(false);
-    return;
-  }
-  CopyFileTo(destination);
-  if (lastErrorCode_ == 0) Delete();
 }
 
 void FolderItem::CopyFileTo(const FolderItem& destination) {

@@ -49,9 +49,8 @@ class FolderItem : public Object {
   bool OwnedByUser() const;
   // Bytes of a file; 0 for a folder or a missing item.
   std::int64_t Length() const;
-  // std::nullopt for a missing item. The creation date is the birth time where the file system
-  // records one, else the modification time.
-  std::optional<Time> ModificationDate() const;
+  // The birth time where the file system records one, else the modification time; std::nullopt
+  // for a missing item.
   std::optional<Time> CreationDate() const;
   // Permission bits (as 0755); -1 for a missing item.
   int Permissions() const;
@@ -67,9 +66,8 @@ class FolderItem : public Object {
   void CreateAsFolder();
   // Removes a file, a symbolic link (not what it points to) or an empty folder.
   void Delete();
-  // Into `destination` when it is a folder, else to that path; never replaces an existing item.
-  void MoveFileTo(const FolderItem& destination);
-  // Copies a file (contents and permission bits) the same way; folders are refused (EISDIR).
+  // Copies a file (contents and permission bits) into `destination` when it is a folder, else to
+  // that path; never replaces an existing item; folders are refused (EISDIR).
   void CopyFileTo(const FolderItem& destination);
   // Opens the item with the user's default application, without waiting.
   void Launch() const;

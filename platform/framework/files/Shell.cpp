@@ -1,7 +1,6 @@
 #include "platform/framework/files/Shell.h"
 
 #include "platform/framework/runtime/Exceptions.h"
-#include "platform/framework/files/FolderItem.h"
 #include "platform/framework/files/Spawn.h"
 #include "platform/framework/files/SystemCalls.h"
 
@@ -67,12 +66,6 @@ void Shell::Execute(const std::string& commandLine) { ExecuteArguments(SplitComm
 void Shell::Execute(const std::string& command, const std::string& arguments) {
   std::vector<std::string> words{command};
   for (auto& argument : SplitCommandLine(arguments)) words.push_back(std::move(argument));
-  ExecuteArguments(words);
-}
-
-void Shell::ExecuteScript(const FolderItem& script, const std::vector<std::string>& arguments) {
-  std::vector<std::string> words{"/bin/bash", script.NativePath()};
-  words.insert(words.end(), arguments.begin(), arguments.end());
   ExecuteArguments(words);
 }
 

@@ -27,7 +27,6 @@
 #include <sys/types.h>
 #include <vector>
 
-class FolderItem;
 
 class Shell {
  public:
@@ -56,8 +55,6 @@ class Shell {
   // `command` is the program, taken whole; `arguments` is split by the rule.
   void Execute(const std::string& command, const std::string& arguments);
   void ExecuteArguments(const std::vector<std::string>& arguments);
-  // Runs a bash script file with arguments: the one way a command goes through a shell.
-  void ExecuteScript(const FolderItem& script, const std::vector<std::string>& arguments = {});
 
   // Everything the command has written so far.
   const std::string& Result() const { return result_; }

@@ -95,8 +95,6 @@ void RemoveTemporary() {
   if (!folder.empty()) std::filesystem::remove_all(folder, ignored);
 }
 
-std::shared_ptr<FolderItem> UserHome() { return std::make_shared<FolderItem>(home()); }
-
 }  // namespace SpecialFolder
 
 std::shared_ptr<FolderItem> GetTemporaryFolderItem() {

@@ -18,8 +18,6 @@ std::shared_ptr<FolderItem> Temporary();
 // Removes the temporary folder, if one was made, with all it holds: the program's last step when
 // nothing in it outlives the process.
 void RemoveTemporary();
-// $HOME, else the home folder of the user database.
-std::shared_ptr<FolderItem> UserHome();
 
 }  // namespace SpecialFolder
 

@@ -17,8 +17,6 @@ TextInputStream::~TextInputStream() { Close(); }
 
 bool TextInputStream::fill() {
   if (atEnd_ || descriptor_ < 0) return false;
-  buffer_.erase(0, position_);
-  position_ = 0;
   char chunk[65536];
   for (;;) {
     ssize_t got = read(descriptor_, chunk, sizeof chunk);
@@ -34,28 +32,11 @@ std::string TextInputStream::ReadAll() {
   while (fill()) {
   }
   // Handed over whole, so that no copy of a large file and no buffer of its size stays behind.
-  buffer_.erase(0, position_);
-  position_ = 0;
   return std::exchange(buffer_, {});
 }
 
-std::string TextInputStream::ReadLine() {
-  auto lineEnd = [this] { return buffer_.find_first_of("\r\n", position_); };
-  // A CR at the end of the buffer may be the first half of CR LF: read on before deciding.
-  for (std::size_t end = lineEnd(); end == std::string::npos || (buffer_[end] == '\r' && end + 1 == buffer_.size());
-       end = lineEnd()) {
-    if (!fill()) break;
-  }
-  std::size_t end = lineEnd();
-  if (end == std::string::npos) return ReadAll();
-  std::string line = buffer_.substr(position_, end - position_);
-  position_ = end + 1;
-  if (buffer_[end] == '\r' && position_ < buffer_.size() && buffer_[position_] == '\n') ++position_;
-  return line;
-}
-
 bool TextInputStream::EndOfFile() {
-  if (position_ < buffer_.size()) return false;
+  if (!buffer_.empty()) return false;
   return !fill();
 }
 

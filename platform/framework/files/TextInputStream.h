@@ -17,8 +17,6 @@ class TextInputStream {
 
   // The rest of the file.
   std::string ReadAll();
-  // The next line without its line end (LF, CR LF or CR); "" at the end.
-  std::string ReadLine();
   // True when everything has been read (EOF is a macro of the C library, hence the name).
   bool EndOfFile();
   void Close();
@@ -28,6 +26,5 @@ class TextInputStream {
 
   int descriptor_;
   std::string buffer_;
-  std::size_t position_ = 0;
   bool atEnd_ = false;
 };

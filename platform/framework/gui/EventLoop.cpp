@@ -98,6 +98,3 @@ std::int64_t Ticks() {
       .count();
 }
 
-double Microseconds() {
-  return std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - processStart).count();
-}

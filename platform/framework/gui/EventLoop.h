@@ -10,5 +10,3 @@ void DoEvents(int maximumWaitMilliseconds = 0);
 
 // Sixtieths of a second since the process started.
 std::int64_t Ticks();
-// Microseconds since the process started.
-double Microseconds();

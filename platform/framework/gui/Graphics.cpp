@@ -22,8 +22,8 @@ std::vector<std::string> words(const std::string& text) {
 
 }  // namespace
 
-Graphics::Graphics(cairo_t* context, int width, int height, bool clearsToTransparent)
-    : context_(cairo_reference(context)), width_(width), height_(height), clearsToTransparent_(clearsToTransparent) {
+Graphics::Graphics(cairo_t* context, int width, int height)
+    : context_(cairo_reference(context)), width_(width), height_(height) {
   cairo_save(context_);
 }
 
@@ -59,18 +59,6 @@ void Graphics::DrawRect(double x, double y, double width, double height) {
   double inset = PenWidth / 2.0;
   cairo_rectangle(context_, x + inset, y + inset, width - PenWidth, height - PenWidth);
   cairo_stroke(context_);
-}
-
-void Graphics::ClearRect(double x, double y, double width, double height) {
-  cairo_save(context_);
-  cairo_rectangle(context_, x, y, width, height);
-  if (clearsToTransparent_) {
-    cairo_set_operator(context_, CAIRO_OPERATOR_CLEAR);
-  } else {
-    cairo_set_source_rgb(context_, 1, 1, 1);
-  }
-  cairo_fill(context_);
-  cairo_restore(context_);
 }
 
 // Square caps from pixel centres: both end pixels are covered, as a pen of PenWidth moved between them.
@@ -201,8 +189,7 @@ void Graphics::DrawString(const std::string& text, double x, double y, double wr
 }
 
 std::unique_ptr<Graphics> Graphics::Clip(double x, double y, double width, double height) {
-  auto clipped = std::make_unique<Graphics>(context_, static_cast<int>(width), static_cast<int>(height),
-                                            clearsToTransparent_);
+  auto clipped = std::make_unique<Graphics>(context_, static_cast<int>(width), static_cast<int>(height));
   cairo_translate(context_, x, y);
   cairo_rectangle(context_, 0, 0, width, height);
   cairo_clip(context_);

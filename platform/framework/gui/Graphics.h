@@ -14,8 +14,7 @@ typedef struct _cairo cairo_t;
 class Graphics {
  public:
   // Draws on `context` (holding a reference to it) within width x height; the context's state is restored at the end.
-  // `clearsToTransparent`: ClearRect makes pixels transparent rather than white.
-  Graphics(cairo_t* context, int width, int height, bool clearsToTransparent);
+  Graphics(cairo_t* context, int width, int height);
   ~Graphics();
   Graphics(const Graphics&) = delete;
   Graphics& operator=(const Graphics&) = delete;
@@ -33,7 +32,6 @@ class Graphics {
 
   void FillRect(double x, double y, double width, double height);
   void DrawRect(double x, double y, double width, double height);
-  void ClearRect(double x, double y, double width, double height);
   void DrawLine(double x1, double y1, double x2, double y2);
   void FillRoundRect(double x, double y, double width, double height, double arcWidth, double arcHeight);
   void DrawRoundRect(double x, double y, double width, double height, double arcWidth, double arcHeight);
@@ -59,5 +57,4 @@ class Graphics {
 
   cairo_t* context_;
   int width_, height_;
-  bool clearsToTransparent_;
 };

@@ -169,7 +169,7 @@ int Picture::Height() const { return cairo_image_surface_get_height(surface_); }
 ::Graphics& Picture::Graphics() {
   if (!graphics_) {
     cairo_t* context = cairo_create(surface_);
-    graphics_ = std::make_unique<::Graphics>(context, Width(), Height(), alpha_);
+    graphics_ = std::make_unique<::Graphics>(context, Width(), Height());
     cairo_destroy(context);
   }
   return *graphics_;

@@ -25,7 +25,7 @@ std::unique_ptr<Graphics> ViewGraphics(id view) {
   appkit::Rect bounds = objc::send<appkit::Rect, "bounds">(view);
   appkit::Rect inWindow = objc::send<appkit::Rect, "convertRect:toView:">(view, bounds, static_cast<id>(nullptr));
   auto graphics = std::make_unique<Graphics>(context, static_cast<int>(bounds.size.width),
-                                             static_cast<int>(bounds.size.height), false);
+                                             static_cast<int>(bounds.size.height));
   cairo_translate(context, inWindow.origin.x, inWindow.origin.y + inWindow.size.height);
   cairo_scale(context, 1, -1);
   cairo_new_path(context);

@@ -231,8 +231,6 @@ std::string formatted(const Date& date, const char* pattern) {
 }  // namespace
 
 std::string Date::ShortDate() const { return formatted(*this, "%x"); }
-std::string Date::LongDate() const { return formatted(*this, "%A, %B %-d, %Y"); }
 std::string Date::ShortTime() const { return formatted(*this, "%H:%M"); }
-std::string Date::LongTime() const { return formatted(*this, "%X"); }
 
 int Date::Compare(const Date& other) const { return (utc_ > other.utc_) - (utc_ < other.utc_); }

@@ -55,12 +55,10 @@ class Date : public Object {
   void SQLDate(const std::string& text);
   void SQLDateTime(const std::string& text);
 
-  // Forms of the user's time locale (LC_ALL, LC_TIME, LANG): the locale's date ("%x"), the
-  // weekday, month name, day and year, hours and minutes, and the locale's time ("%X").
+  // Forms of the user's time locale (LC_ALL, LC_TIME, LANG): the locale's date ("%x") and
+  // hours and minutes.
   std::string ShortDate() const;
-  std::string LongDate() const;
   std::string ShortTime() const;
-  std::string LongTime() const;
 
   // Orders two dates by moment: -1, 0 or 1.
   int Compare(const Date& other) const;

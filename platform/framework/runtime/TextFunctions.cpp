@@ -118,10 +118,6 @@ std::string NthField(const std::string& source, const std::string& delimiter, st
   return index >= 1 && index <= static_cast<std::int64_t>(fields.size()) ? fields[static_cast<std::size_t>(index - 1)] : std::string();
 }
 
-std::int64_t CountFields(const std::string& source, const std::string& delimiter) {
-  return static_cast<std::int64_t>(Split(source, delimiter).size());
-}
-
 std::string LTrim(const std::string& text) {
   const std::u32string chars = utf8::Decode(text);
   const auto first = std::find_if_not(chars.begin(), chars.end(), utf8::IsSpace);
@@ -142,26 +138,11 @@ std::string Trim(const std::string& text) {
 std::string Uppercase(const std::string& text) { return utf8::Encode(mapCase(utf8::Decode(text), utf8::Upper)); }
 std::string Lowercase(const std::string& text) { return utf8::Encode(mapCase(utf8::Decode(text), utf8::Lower)); }
 
-std::string Titlecase(const std::string& text) {
-  std::u32string chars = utf8::Decode(text);
-  bool wordStart = true;
-  for (char32_t& c : chars) {
-    c = wordStart ? utf8::Upper(c) : utf8::Lower(c);
-    wordStart = !utf8::IsAlphanumeric(c) && c != U'\'';
-  }
-  return utf8::Encode(chars);
-}
-
 std::string Chr(std::uint32_t codePoint) {
   if (codePoint > 0x10FFFF || (codePoint >= 0xD800 && codePoint < 0xE000)) return {};
   std::string out;
   utf8::Append(out, codePoint);
   return out;
-}
-
-std::uint32_t Asc(const std::string& text) {
-  const std::u32string chars = utf8::Decode(Left(text, 1));
-  return chars.empty() ? 0 : chars.front();
 }
 
 int StrComp(const std::string& a, const std::string& b, int mode) {

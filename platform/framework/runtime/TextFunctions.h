@@ -34,7 +34,6 @@ std::vector<std::string> Split(const std::string& source, const std::string& del
 std::string Join(const std::vector<std::string>& fields, const std::string& delimiter = " ");
 // Field `index` (1-based) of Split(source, delimiter), "" when there is none.
 std::string NthField(const std::string& source, const std::string& delimiter, std::int64_t index);
-std::int64_t CountFields(const std::string& source, const std::string& delimiter);
 
 // White space at the ends removed (Unicode white space and the no-break space).
 std::string Trim(const std::string& text);
@@ -42,8 +41,6 @@ std::string LTrim(const std::string& text);
 std::string RTrim(const std::string& text);
 std::string Uppercase(const std::string& text);
 std::string Lowercase(const std::string& text);
-// Each word's first letter in upper case, the rest in lower case.
-std::string Titlecase(const std::string& text);
 
 // The leading number of the text: blanks skipped, an optional sign, decimal digits with an
 // optional fraction and exponent, or &h / &o / &b followed by hexadecimal, octal or binary
@@ -69,8 +66,6 @@ std::string Format(double value, const std::string& pattern);
 
 // The character of a code point; "" for one that is no character.
 std::string Chr(std::uint32_t codePoint);
-// The code point of the first character, 0 for the empty text.
-std::uint32_t Asc(const std::string& text);
 
 // -1, 0 or 1. Mode 0 compares bytes; mode 1 (the default) compares text without regard to case,
 // in the order of the Unicode collation (utf8::Collate): accented letters beside their base letter.

@@ -126,7 +126,6 @@ std::string Encode(std::u32string_view codePoints) {
 char32_t Lower(char32_t c) { return static_cast<char32_t>(towlower_l(static_cast<wint_t>(c), unicodeLocale())); }
 char32_t Upper(char32_t c) { return static_cast<char32_t>(towupper_l(static_cast<wint_t>(c), unicodeLocale())); }
 bool IsSpace(char32_t c) { return iswspace_l(static_cast<wint_t>(c), unicodeLocale()) || c == 0xA0; }
-bool IsAlphanumeric(char32_t c) { return iswalnum_l(static_cast<wint_t>(c), unicodeLocale()); }
 
 std::string_view TrimSpaces(std::string_view text) {
   const auto pointAt = [&](std::size_t at, int& taken) {

@@ -25,7 +25,6 @@ char32_t Upper(char32_t codePoint);
 bool IsSpace(char32_t codePoint);
 // Valid UTF-8 text without the white space (IsSpace) at its ends.
 std::string_view TrimSpaces(std::string_view validText);
-bool IsAlphanumeric(char32_t codePoint);
 // The code points of `text` in lower case, then case-folded ("İ" and "i" alike, "Σ", "σ" and "ς"
 // alike): the form in which text compares without regard to letter case. Each code point maps to
 // one, so positions are kept.

@@ -10,9 +10,7 @@
 #include <libxml/parser.h>
 #include <libxml/parserInternals.h>
 
-#include <fstream>
 #include <map>
-#include <sstream>
 #include <string_view>
 
 namespace {
@@ -205,13 +203,6 @@ void XmlDocument::LoadXml(const std::string& text) {
   replaceDocument(XmlDocumentData::handle(document));
 }
 
-void XmlDocument::LoadXml(const std::filesystem::path& file) {
-  std::ifstream stream(file, std::ios::binary);
-  std::ostringstream text;
-  if (!(text << stream.rdbuf())) throw IOException("Could not read " + file.string());
-  LoadXml(text.str());
-}
-
 void XmlDocument::Read(const std::string& text, XmlContentHandler& handler) const {
   const XmlContentStream::Outcome outcome = XmlContentStream(handler, preserveWhitespace_).Read(text);
   if (outcome == XmlContentStream::Outcome::Read) return;
@@ -241,17 +232,6 @@ std::shared_ptr<XmlNode> XmlDocument::CreateElement(const std::string& name) {
 
 std::shared_ptr<XmlNode> XmlDocument::CreateTextNode(const std::string& text) {
   return adopt(xmlNewDocText(data()->document, xmlText(text)));
-}
-
-std::shared_ptr<XmlNode> XmlDocument::CreateComment(const std::string& text) {
-  if (text.find("--") != std::string::npos || (!text.empty() && text.back() == '-'))
-    throw XmlException("A comment cannot hold \"--\" or end with \"-\"");
-  return adopt(xmlNewDocComment(data()->document, xmlText(text)));
-}
-
-std::shared_ptr<XmlNode> XmlDocument::CreateCDATASection(const std::string& text) {
-  if (text.find("]]>") != std::string::npos) throw XmlException("A CDATA section cannot hold \"]]>\"");
-  return adopt(xmlNewCDataBlock(data()->document, xmlText(text), static_cast<int>(text.size())));
 }
 
 std::string XmlDocument::ToString() const {

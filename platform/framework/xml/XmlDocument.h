@@ -6,7 +6,6 @@
 #include "platform/framework/xml/XmlContentHandler.h"
 #include "platform/framework/xml/XmlNode.h"
 
-#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -15,12 +14,9 @@ class XmlDocument : public XmlNode {
   XmlDocument();
   explicit XmlDocument(Handle handle) : XmlNode(std::move(handle)) {}
 
-  // Replaces the content with the parsed text or file; XmlException when it is not well-formed
-  // or declares entities, IOException when the file cannot be read. White-space-only text nodes
-  // are dropped unless PreserveWhitespace is set.
+  // Replaces the content with the parsed text; XmlException when it is not well-formed or
+  // declares entities. White-space-only text nodes are dropped unless PreserveWhitespace is set.
   void LoadXml(const std::string& text);
-  void LoadXml(const char* text) { LoadXml(std::string(text)); }
-  void LoadXml(const std::filesystem::path& file);
   // Reads the text as LoadXml would and hands the nodes of that tree to `handler` in document
   // order, without keeping the tree (this document stays as it is); raises what LoadXml would,
   // after some of the nodes perhaps.
@@ -37,8 +33,6 @@ class XmlDocument : public XmlNode {
   std::shared_ptr<XmlNode> DocumentElement() const;
   std::shared_ptr<XmlNode> CreateElement(const std::string& name);
   std::shared_ptr<XmlNode> CreateTextNode(const std::string& text);
-  std::shared_ptr<XmlNode> CreateComment(const std::string& text);
-  std::shared_ptr<XmlNode> CreateCDATASection(const std::string& text);
 
   // The XML declaration followed by the document's children; a line end stands between two
   // top-level nodes of which neither is a text node, and after the last unless it is one.

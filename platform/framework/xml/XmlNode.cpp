@@ -208,7 +208,6 @@ std::shared_ptr<XmlNode> XmlNode::wrap(void* node) const {
 
 std::shared_ptr<XmlNode> XmlNode::Parent() const { return wrap(nativeNode(node_)->parent); }
 std::shared_ptr<XmlNode> XmlNode::FirstChild() const { return wrap(nativeNode(node_)->children); }
-std::shared_ptr<XmlNode> XmlNode::LastChild() const { return wrap(nativeNode(node_)->last); }
 std::shared_ptr<XmlNode> XmlNode::NextSibling() const { return wrap(nativeNode(node_)->next); }
 
 int XmlNode::ChildCount() const {

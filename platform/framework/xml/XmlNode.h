@@ -51,7 +51,6 @@ class XmlNode : public std::enable_shared_from_this<XmlNode> {
 
   std::shared_ptr<XmlNode> Parent() const;
   std::shared_ptr<XmlNode> FirstChild() const;
-  std::shared_ptr<XmlNode> LastChild() const;
   std::shared_ptr<XmlNode> NextSibling() const;
   int ChildCount() const;
   // The child at a 0-based index; OutOfBoundsException outside 0 .. ChildCount - 1.

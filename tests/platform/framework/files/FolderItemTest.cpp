@@ -95,16 +95,12 @@ TEST_F(FolderItemTest, AnswersWhatTheFileSystemHolds) {
   EXPECT_FALSE(missing->IsReadable());
   EXPECT_FALSE(missing->IsWriteable());
   EXPECT_EQ(missing->Length(), 0);
-  EXPECT_FALSE(missing->ModificationDate().has_value());
   EXPECT_FALSE(missing->CreationDate().has_value());
   EXPECT_EQ(missing->Permissions(), -1);
 
   auto now = std::chrono::system_clock::now();
-  ASSERT_TRUE(file->ModificationDate().has_value());
-  EXPECT_LT(std::chrono::abs(*file->ModificationDate() - now), std::chrono::seconds(5));
+  ASSERT_TRUE(file->CreationDate().has_value());
   EXPECT_LT(std::chrono::abs(*file->CreationDate() - now), std::chrono::seconds(5));
-  fs::last_write_time(root / "five", fs::file_time_type::clock::now() - std::chrono::hours(48));
-  EXPECT_GT(now - *file->ModificationDate(), std::chrono::hours(47));
 
   file->Permissions(0640);
   EXPECT_EQ(file->LastErrorCode(), 0);
@@ -191,7 +187,7 @@ TEST_F(FolderItemTest, DeletesOneEntryAndNeverFollowsALink) {
   EXPECT_EQ(full->LastErrorCode(), ENOENT);
 }
 
-TEST_F(FolderItemTest, MovesAndCopiesWithoutReplacing) {
+TEST_F(FolderItemTest, CopiesWithoutReplacing) {
   put("source", "contents");
   fs::permissions(root / "source", fs::perms(0750));
   fs::create_directory(root / "into");
@@ -210,37 +206,6 @@ TEST_F(FolderItemTest, MovesAndCopiesWithoutReplacing) {
   auto into = item("into");
   into->CopyFileTo(*item("elsewhere"));
   EXPECT_EQ(into->LastErrorCode(), EISDIR);
-
-  source->MoveFileTo(*item("taken"));
-  EXPECT_EQ(source->LastErrorCode(), EEXIST);
-  EXPECT_EQ(contentsOf(root / "taken"), "old");
-  source->MoveFileTo(*item("moved"));
-  EXPECT_EQ(source->LastErrorCode(), 0);
-  EXPECT_FALSE(fs::exists(root / "source"));
-  EXPECT_EQ(contentsOf(root / "moved"), "contents");
-}
-
-TEST_F(FolderItemTest, MovesFilesAcrossFileSystems) {
-  // The sandbox's file system does not do for the other end: a rename must be impossible.
-  struct stat here {}, there {};
-  if (stat(root.c_str(), &here) != 0 || stat("/dev/shm", &there) != 0 || here.st_dev == there.st_dev)
-    GTEST_SKIP() << "no second file system at /dev/shm";
-  std::string pattern = "/dev/shm/gullrake-move-XXXXXX";
-  if (mkdtemp(pattern.data()) == nullptr) GTEST_SKIP() << "cannot make a folder in /dev/shm";
-  const fs::path away = pattern;
-  struct Removed {
-    fs::path folder;
-    ~Removed() {
-      std::error_code ignored;
-      fs::remove_all(folder, ignored);
-    }
-  } removed{away};
-  put("download.torrent", "torrent bytes");
-  auto file = item("download.torrent");
-  file->MoveFileTo(FolderItem(away));
-  EXPECT_EQ(file->LastErrorCode(), 0);
-  EXPECT_EQ(contentsOf(away / "download.torrent"), "torrent bytes");
-  EXPECT_FALSE(fs::exists(root / "download.torrent"));
 }
 
 TEST_F(FolderItemTest, RenamesInPlace) {

@@ -118,14 +118,6 @@ TEST_F(ShellTest, TimeOutKillsTheWholeCommand) {
   EXPECT_TRUE(runUntil([&] { return processEnded(grandchild); }, 10000ms)) << "the background sleep survived";
 }
 
-TEST_F(ShellTest, RunsBashScriptsExplicitly) {
-  put("tide_updater.sh", "echo \"args: $1|$2\"\nexit 4\n");
-  Shell shell;
-  shell.ExecuteScript(*item("tide_updater.sh"), {"one two", "$(three)"});
-  EXPECT_EQ(shell.Result(), "args: one two|$(three)\n");
-  EXPECT_EQ(shell.ErrorCode(), 4);
-}
-
 TEST_F(ShellTest, AsynchronousCommandsReportFromTheEventLoop) {
   Shell shell;
   shell.Mode(Shell::Modes::Asynchronous);

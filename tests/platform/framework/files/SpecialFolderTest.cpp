@@ -18,9 +18,8 @@ int modeOf(const fs::path& path) {
   return stat(path.c_str(), &info) == 0 ? static_cast<int>(info.st_mode & 07777) : -1;
 }
 
-TEST(SpecialFolder, ApplicationDataAndHomeFollowTheEnvironment) {
+TEST(SpecialFolder, ApplicationDataFollowsTheEnvironment) {
   EXPECT_EQ(SpecialFolder::ApplicationData()->Path(), sandbox().dataHome());
-  EXPECT_EQ(SpecialFolder::UserHome()->Path(), sandbox().home());
   for (const char* ignored : {"", "relative/share"}) {
     setenv("XDG_DATA_HOME", ignored, 1);
     EXPECT_EQ(SpecialFolder::ApplicationData()->Path(), sandbox().home() / ".local/share") << ignored;

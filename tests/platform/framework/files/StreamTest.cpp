@@ -26,36 +26,12 @@ std::vector<std::string> entries(const fs::path& folder) {
   return names;
 }
 
-TEST_F(StreamTest, ReadsLinesWithEveryKindOfLineEnd) {
-  struct Case {
-    std::string text;
-    std::vector<std::string> lines;
-  } cases[] = {
-      {"one\ntwo\n", {"one", "two"}},
-      {"one\r\ntwo\r\n", {"one", "two"}},
-      {"one\rtwo", {"one", "two"}},
-      {"\n\nlast", {"", "", "last"}},
-      {"mixed\r\n\rend\n", {"mixed", "", "end"}},
-      {"", {}},
-      // A CR LF split across the stream's read buffer is one line end.
-      {std::string(65535, 'a') + "\r\nb", {std::string(65535, 'a'), "b"}},
-  };
-  for (const auto& c : cases) {
-    put("lines", c.text);
-    auto stream = TextInputStream::Open(*item("lines"));
-    std::vector<std::string> lines;
-    while (!stream->EndOfFile()) lines.push_back(stream->ReadLine());
-    EXPECT_EQ(lines, c.lines) << "text of " << c.text.size() << " bytes";
-    EXPECT_EQ(stream->ReadLine(), "");
-  }
-}
-
 TEST_F(StreamTest, ReadAllTakesTheRest) {
   put("credits.rtf", "{\\rtf1 first\nsecond\n}");
   auto stream = item("credits.rtf")->OpenAsTextFile();
   ASSERT_NE(stream, nullptr);
-  EXPECT_EQ(stream->ReadLine(), "{\\rtf1 first");
-  EXPECT_EQ(stream->ReadAll(), "second\n}");
+  EXPECT_FALSE(stream->EndOfFile());
+  EXPECT_EQ(stream->ReadAll(), "{\\rtf1 first\nsecond\n}");
   EXPECT_TRUE(stream->EndOfFile());
   stream->Close();
   EXPECT_EQ(stream->ReadAll(), "");

@@ -149,10 +149,6 @@ TEST(Picture, NewPicturesAndPixels) {
   EXPECT_EQ(back.Alpha, 100);
   EXPECT_EQ(transparent.Pixel(-1, 0).Alpha, 255);
   transparent.Pixel(7, 7, kRed);  // outside: ignored
-  transparent.Graphics().FillRect(0, 0, 3, 3);
-  transparent.Graphics().ClearRect(0, 0, 1, 1);
-  EXPECT_EQ(transparent.Pixel(0, 0).Alpha, 255);
-  EXPECT_EQ(transparent.Pixel(1, 1).Alpha, 0);
 }
 
 TEST(Picture, SavesAndOpensPNG) {

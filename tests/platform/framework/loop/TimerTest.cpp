@@ -221,19 +221,16 @@ TEST(EventLoop, AYieldServesTimersThatAreDue) {
 
 // Before the application exists a pass runs the loop alone. Once made, the application stays for
 // the whole process and a pass also ends at the window manager's events of earlier tests' windows.
-TEST(EventLoopInAFreshProcess, TicksAndMicrosecondsCountFromTheStart) {
+TEST(EventLoopInAFreshProcess, TicksCountFromTheStart) {
   if (!testing_support::inAFreshProcess()) return;
   auto ticks = Ticks();
-  double microseconds = Microseconds();
   EXPECT_GE(ticks, 0);
-  EXPECT_NEAR(static_cast<double>(ticks), microseconds / 1e6 * 60, 2);
   auto before = Clock::now();
   DoEvents(100);
   EXPECT_GE(Clock::now() - before, 90ms) << "a quiet pass waits for its limit";
   EXPECT_LE(Clock::now() - before, 5s) << "one pass waited past its limit";
   runFor(200ms);
   EXPECT_GE(Ticks() - ticks, 11);
-  EXPECT_GE(Microseconds() - microseconds, 190000);
 }
 
 }  // namespace

@@ -156,9 +156,7 @@ TEST(Date, TextFormsOfTheUserLocale) {
   setenv("LC_ALL", "C", 1);  // read once, at the first use, in this test's own process
   const Date date(2017, 5, 1, 9, 4, 5, -5.0);
   EXPECT_EQ(date.ShortDate(), "05/01/17");
-  EXPECT_EQ(date.LongDate(), "Monday, May 1, 2017");
   EXPECT_EQ(date.ShortTime(), "09:04");
-  EXPECT_EQ(date.LongTime(), "09:04:05");
 }
 
 TEST(Date, ComparesByMoment) {

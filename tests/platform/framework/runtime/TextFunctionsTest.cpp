@@ -58,7 +58,6 @@ TEST(TextFunctions, ComparisonsFoldCaseBeyondAscii) {
   EXPECT_EQ(StrComp("ΟΔΟΣ", "οδος"), 0) << "a final sigma folds as a sigma";
   EXPECT_EQ(Uppercase("äöü ωπ ж"), "ÄÖÜ ΩΠ Ж");
   EXPECT_EQ(Lowercase("ÄÖÜ ΩΠ Ж"), "äöü ωπ ж");
-  EXPECT_EQ(Titlecase("élan VITAL o'neil"), "Élan Vital O'neil");
 }
 
 // As StrComp(a, b) == 0 says: letters beyond ASCII fold too, also to ASCII ones, while what the
@@ -141,8 +140,6 @@ TEST(TextFunctions, FieldsSplitJoinAndCount) {
   EXPECT_EQ(NthField("a;b;c", ";", 2), "b");
   EXPECT_EQ(NthField("a;b;c", ";", 4), "");
   EXPECT_EQ(NthField("a;b;c", ";", 0), "");
-  EXPECT_EQ(CountFields("a;b;c", ";"), 3);
-  EXPECT_EQ(CountFields("abc", ";"), 1);
 }
 
 TEST(TextFunctions, TrimRemovesUnicodeWhiteSpaceAtTheEnds) {
@@ -224,14 +221,12 @@ TEST(TextFunctions, FormatFollowsThePattern) {
   for (const Case& c : cases) EXPECT_EQ(Format(c.value, c.pattern), c.expected) << c.value << " " << c.pattern;
 }
 
-TEST(TextFunctions, ChrAndAscAreInverse) {
+TEST(TextFunctions, ChrGivesTheCharacterOfACodePoint) {
   EXPECT_EQ(Chr(65), "A");
   EXPECT_EQ(Chr(0xE4), "ä");
   EXPECT_EQ(Chr(0x1F600), "\xF0\x9F\x98\x80");
   EXPECT_EQ(Chr(0xD800), "");
   EXPECT_EQ(Chr(0x110000), "");
-  EXPECT_EQ(Asc("äb"), 0xE4u);
-  EXPECT_EQ(Asc(""), 0u);
 }
 
 }  // namespace
