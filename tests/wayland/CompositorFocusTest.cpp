@@ -135,9 +135,15 @@ TEST_P(CompositorFocus, TitleBarMakesTheWindowKeyAndBrowseOpensTheChooser) {
            std::to_string(inputFocus(display));
   };
   ::Window history = None;
+  const auto before = wayland_test::capture();
   chooseFeedReader();
   ASSERT_TRUE(waitFor([&] { return (history = tray_test::namedWindow(display, "History")) != None; }));
   const auto [historyX, historyY] = titleBar(history, "History");
+  // The compositor's tree has the new window's layout before the compositor applies it; its pointer
+  // meets what it draws there (the bar, drawn above the windows, when the title bar is under it).
+  ASSERT_TRUE(waitFor([&] {
+    return wayland_test::distance(wayland_test::capture().at(historyX, historyY), before.at(historyX, historyY)) > 8;
+  })) << "the compositor draws no title bar of the feed reader at " << historyX << "," << historyY << "; " << state();
   const auto [preferencesX, preferencesY] = titleBar(preferences, "Preferences");
   wayland_test::click(historyX, historyY, speed);
   ASSERT_TRUE(waitFor([&] { return inputFocus(display) == history; })) << "a click on the feed reader: " << state();

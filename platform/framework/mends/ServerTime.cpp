@@ -164,20 +164,28 @@ void askToActivate(Display* display, ::Window shown, ::Window current) {
   XFlush(display);
 }
 
-// Brings `window` forward without taking the keyboard from the key window when the compositor has
-// that one active: the program's key window then stays the compositor's focus, and the window
-// becomes key when the compositor gives it the focus (as it may for a new window; one already on
-// the screen it may only mark as urgent).
+// Whether the X window `device` shows one of the application's windows.
+bool showsOurs(id server, ::Window device) {
+  id windows = objc::send<id, "windows">(appkit::application());
+  for (unsigned long i = 0; i < objc::send<unsigned long, "count">(windows); ++i)
+    if (deviceOf(server, objc::send<id, "objectAtIndex:">(windows, i)) == device) return true;
+  return false;
+}
+
+// Brings `window` forward without taking the keyboard from the program's window the compositor has
+// active: that one stays the compositor's focus, and the window becomes key when the compositor
+// gives it the focus (as it may for a new window; one already on the screen it may only mark as
+// urgent). The compositor's choice counts, not the key window: the program may not have read yet
+// that the compositor moved the focus between its windows.
 // Answers whether it did; otherwise the window is to be made key as usual.
 bool activateThroughCompositor(id window) {
   Clock& c = clock();
   id server = GSCurrentServer();
   if (c.display == nullptr || server == nullptr || !objc::responds(server, objc::sel<"windowDevice:">())) return false;
-  id key = objc::send<id, "keyWindow">(appkit::application());
-  const ::Window shown = deviceOf(server, window), current = deviceOf(server, key);
-  if (key == nullptr || key == window || shown == 0 || current == 0 || !underCompositor(c.display) ||
-      activeWindow(c.display) != current)
-    return false;
+  const ::Window shown = deviceOf(server, window);
+  if (shown == 0 || !underCompositor(c.display)) return false;
+  const ::Window current = activeWindow(c.display);
+  if (current == 0 || current == shown || !showsOurs(server, current)) return false;
   objc::send<void, "orderFront:">(window, static_cast<id>(nullptr));
   askToActivate(c.display, shown, current);
   return true;
