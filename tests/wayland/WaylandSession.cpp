@@ -162,6 +162,8 @@ Managed window(const std::string& title) {
 
 void closeWindow(long id) { sway("[con_id=" + std::to_string(id) + "] kill"); }
 
+void focusWindow(long id) { sway("[con_id=" + std::to_string(id) + "] focus"); }
+
 Waybar::Waybar(Pixel background) : background_(background), client_(idle) {
   char colour[8];
   std::snprintf(colour, sizeof colour, "#%02x%02x%02x", background.red, background.green, background.blue);

@@ -65,6 +65,8 @@ struct Managed {
 Managed window(const std::string& title);
 // Closes the container `id` as the compositor's own close does (the window's delete request).
 void closeWindow(long id);
+// Gives the container `id` the seat's focus, as the compositor's own focus command does.
+void focusWindow(long id);
 
 // A waybar of the test along the top of the output, `height` pixels high and painted `background`,
 // with only its tray, on the test's session bus. The constructor returns once its tray is the
