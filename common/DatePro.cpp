@@ -37,7 +37,13 @@ double DatePro::LocalGMTOffset() { return DatePro().GMTOffset(); }
 
 std::string DatePro::ISO8601() const { return iso8601::Text(*this, "DatePro.ISO8601"); }
 
-void DatePro::ISO8601(const std::string& text) { iso8601::Read(text, *this); }
+// "Z00" is the long form of "Z".
+void DatePro::ISO8601(const std::string& text) { iso8601::Read(text.ends_with("Z00") ? Chop(text, 2) : text, *this); }
+
+std::string DatePro::Chop(const std::string& text, int count) {
+  const std::int64_t kept = Len(text) - count;
+  return kept <= 0 ? "" : Left(text, kept);
+}
 
 std::string DatePro::RFC2822() const {
   static const char* const days[] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};

@@ -64,6 +64,8 @@ class DatePro : public Date {
   void MediumDate(const std::string& text);
 
  private:
+  // `text` without its last `count` characters; the empty text when `count` is at least its length.
+  static std::string Chop(const std::string& text, int count);
   // Year, month and day together, the time and offset kept; a day past the month's end is its last.
   void setCalendarDate(int year, int month, int day);
   void setClock(int hour, int minute, int second);

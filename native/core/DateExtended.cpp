@@ -37,7 +37,14 @@ void DateExtended::adopt(const Date& result) {
 
 std::string DateExtended::ISO8601() const { return iso8601::Text(*this, "DateExtended.ISO8601"); }
 
-void DateExtended::ISO8601(const std::string& text) { iso8601::Read(text, *this); }
+// "Z00" is the long form of "Z".
+void DateExtended::ISO8601(const std::string& text) {
+  iso8601::Read(text.ends_with("Z00") ? Chop(text, 2) : text, *this);
+}
+
+std::string DateExtended::Chop(const std::string& text, std::int64_t count) {
+  return Len(text) > count ? Left(text, Len(text) - count) : std::string();
+}
 
 std::string DateExtended::RFC2822() const {
   static const char* const days[] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};

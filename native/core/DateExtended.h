@@ -43,6 +43,8 @@ class DateExtended : public Date {
   void UnixEpoch(double seconds);
 
  private:
+  // `text` without its last `count` characters; the empty text when `count` is at least its length.
+  static std::string Chop(const std::string& text, std::int64_t count);
   // Takes the moment and offset of a date worked on in place of this one.
   void adopt(const Date& result);
 };

@@ -64,7 +64,7 @@ bool readDateTime(std::string_view text, Date& date) {
   }
   const std::string_view zone = text.substr(at);
   double offset = 0;
-  if (!((zone.size() == 1 && is(zone[0], 'Z')) || (zone.size() == 3 && is(zone[0], 'Z') && zone.substr(1) == "00"))) {
+  if (!(zone.size() == 1 && is(zone[0], 'Z'))) {
     if (zone.size() != 6 || (zone[0] != '+' && zone[0] != '-') || !digits(zone, 1, 2) || zone[3] != ':' ||
         !digits(zone, 4, 2))
       return false;

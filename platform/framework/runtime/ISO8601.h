@@ -13,7 +13,7 @@ namespace iso8601 {
 std::string Text(const Date& date, const std::string& member);
 
 // Reads a date and time "YYYY-MM-DD" ("T" or a space) "HH:MM" [":SS"] ["." digits] and the zone
-// ("Z", "Z00" or +hh:mm / -hh:mm of at most 24 hours), letters in either case, fractions of a second
+// ("Z" or +hh:mm / -hh:mm of at most 24 hours), letters in either case, fractions of a second
 // dropped, into the moment and offset it names; or a date alone, YYYY, YYYY-MM or YYYY-M-D (a
 // month and day of one or two digits), which sets only the fields it names and keeps the time
 // and offset (a kept day beyond the month's end becomes its last day). Anything else raises
