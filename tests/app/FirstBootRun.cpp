@@ -9,23 +9,37 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <optional>
 #include <vector>
 
 namespace app_testing {
 
-bool storedFeed(const std::string& url) {
+std::vector<std::string> storedFeeds() {
   objc::AutoreleasePool pool;
   CFStringRef domain = CFStringCreateWithCString(nullptr, "com.kestly.gullrake", kCFStringEncodingUTF8);
   CFStringRef key = CFStringCreateWithCString(nullptr, "RSSFeeds", kCFStringEncodingUTF8);
-  CFStringRef feed = CFStringCreateWithCString(nullptr, url.c_str(), kCFStringEncodingUTF8);
   CFPreferencesAppSynchronize(domain);
   CFPropertyListRef feeds = CFPreferencesCopyAppValue(key, domain);
-  const bool found = feeds != nullptr && CFGetTypeID(feeds) == CFDictionaryGetTypeID() &&
-                     CFDictionaryContainsKey(static_cast<CFDictionaryRef>(feeds), feed);
+  std::vector<std::string> addresses;
+  if (feeds != nullptr && CFGetTypeID(feeds) == CFDictionaryGetTypeID()) {
+    const auto list = static_cast<CFDictionaryRef>(feeds);
+    std::vector<const void*> keys(static_cast<std::size_t>(CFDictionaryGetCount(list)));
+    CFDictionaryGetKeysAndValues(list, keys.data(), nullptr);
+    for (const void* address : keys) {
+      char text[4096] = {};
+      const bool readable = CFGetTypeID(address) == CFStringGetTypeID() &&
+                            CFStringGetCString(static_cast<CFStringRef>(address), text, sizeof text, kCFStringEncodingUTF8);
+      addresses.emplace_back(readable ? text : "<not a string>");
+    }
+  } else {
+    addresses.emplace_back(feeds == nullptr ? "<no list>" : "<not a dictionary>");
+  }
   if (feeds != nullptr) CFRelease(feeds);
-  for (CFStringRef text : {feed, key, domain}) CFRelease(text);
-  return found;
+  for (CFStringRef text : {key, domain}) CFRelease(text);
+  std::sort(addresses.begin(), addresses.end());
+  return addresses;
 }
 
 bool FirstBootRun::start() {
@@ -46,7 +60,7 @@ void FirstBootRun::startAgain() {
 void FirstBootRun::expectQuitStoring(const std::string& how, const std::string& stored) {
   EXPECT_EQ(program_->readLine(30), "Gullrake quit") << how << " did not quit the program";
   EXPECT_EQ(program_->waitForExit(20), std::optional<int>(0));
-  EXPECT_TRUE(storedFeed(stored)) << "the address was not stored as typed";
+  EXPECT_EQ(storedFeeds(), std::vector<std::string>{stored}) << "the address was not stored as typed";
 }
 
 }  // namespace app_testing

@@ -11,11 +11,13 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace app_testing {
 
-// Whether the program's stored feed list holds `url`, as a new process reads it.
-bool storedFeed(const std::string& url);
+// The addresses in the program's stored feed list, sorted, as a new process reads them; one
+// placeholder in angle brackets when there is no list.
+std::vector<std::string> storedFeeds();
 
 class FirstBootRun {
  public:

@@ -90,7 +90,8 @@ TEST_P(FirstClick, OnPlusAddsARowAndSigtermThenEndsTheProgram) {
   const auto status = app->waitForExit(20);
   ASSERT_TRUE(status.has_value()) << "the program did not end";
   EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0) << "status " << *status;
-  EXPECT_TRUE(app_testing::storedFeed(kTyped)) << "the click added no row, or the row lost what was typed";
+  EXPECT_EQ(app_testing::storedFeeds(), std::vector<std::string>{kTyped})
+      << "the click added no row, or the row lost what was typed";
 }
 
 INSTANTIATE_TEST_SUITE_P(BothSpeeds, FirstClick, testing::ValuesIn(gui_testing::kSpeeds),

@@ -62,9 +62,6 @@ class KeysAfterKeymapChange : public testing::TestWithParam<gui_testing::Speed> 
 
 TEST_P(KeysAfterKeymapChange, CapitalsAndCtrlShortcutsReachTheProgram) {
   const std::string typed = "https://Feeds.example/QuietWalk";
-  // Keys wtype sends without pause arrive with some missing on a loaded machine (2 of 5 runs on two
-  // busy cores): whether Xwayland drops them or their states are matched wrongly is not known yet.
-  if (GetParam() == gui_testing::Speed::Machine) GTEST_SKIP() << "keys without pause through wtype lose keys under load";
   ASSERT_TRUE(preferencesFocused()) << "the preferences window did not open focused";
   const Window window = tray_test::namedWindow(display, kWindowTitle);
   ASSERT_NE(window, None);
