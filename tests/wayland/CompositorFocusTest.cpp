@@ -70,7 +70,7 @@ class CompositorFocus : public testing::TestWithParam<gui_testing::Speed> {
  protected:
   void SetUp() override {
     ASSERT_TRUE(wayland_test::inSession()) << "run in scripts/with-wayland";
-    display = XOpenDisplay(nullptr);
+    display = tray_test::openDisplay();
     ASSERT_NE(display, nullptr);
     bar = std::make_unique<wayland_test::Waybar>(Pixel{0x22, 0x22, 0x22});
     ASSERT_FALSE(HasFailure());

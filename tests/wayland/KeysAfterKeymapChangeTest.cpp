@@ -7,6 +7,7 @@
 #include "tests/app/FirstBootRun.h"
 #include "tests/app/PreferencesPlus.h"
 #include "tests/platform/framework/ServerClick.h"
+#include "tests/platform/tray/TrayDisplay.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/wayland/WaylandSession.h"
 
@@ -37,7 +38,7 @@ class KeysAfterKeymapChange : public testing::TestWithParam<gui_testing::Speed> 
  protected:
   void SetUp() override {
     ASSERT_TRUE(wayland_test::inSession()) << "run in scripts/with-wayland";
-    display = XOpenDisplay(nullptr);
+    display = tray_test::openDisplay();
     ASSERT_NE(display, nullptr);
     ASSERT_TRUE(run.start()) << "the program did not start";
   }

@@ -69,6 +69,10 @@ int ignoreError(Display*, XErrorEvent*) { return 0; }
 Display* openPrivateDisplay() {
   unsetenv("GULLRAKE_STATUS_BAR");
   testing_support::usePrivateDisplay();
+  return openDisplay();
+}
+
+Display* openDisplay() {
   XSetErrorHandler(ignoreError);
   return XOpenDisplay(nullptr);
 }

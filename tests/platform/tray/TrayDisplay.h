@@ -43,6 +43,9 @@ bool onPath(const std::string& program);
 // The test's own X server made the display, with the real tray rather than the recorder, and a
 // connection to it (nullptr when there is none).
 Display* openPrivateDisplay();
+// A connection to the display the process was given (DISPLAY), on which a request about a window
+// that has gone fails without ending the process; nullptr when there is none.
+Display* openDisplay();
 // A trayer process at the bottom right of the display, its background the colour `tint` (0xRRGGBB), once
 // it owns the tray selection; nullptr (and a test failure) when it does not come up.
 std::unique_ptr<testing_support::ChildProcess> startTrayer(Display* display, const std::string& tint = "0x202020");
