@@ -71,8 +71,8 @@ void install() {
     appkit::drawCueTexts();                     // an empty text field shows its cue text
     ToolbarsOffBeforeDealloc::Take();           // a window's toolbar is off before the window is freed
     CollectionAndAspect::Take();                // a window's collection behaviour and aspect ratios are kept and told
-    // Last, as it wraps the application's event methods that the mends above replace:
-    appkit::reportDispatchFailures();  // what GNUstep's event loops raise reaches the unhandled-exception handler
+    // Last, as it wraps the application's sendEvent:, which mends above replace too:
+    appkit::reportDispatchFailures();  // what an event's handling raises reaches the unhandled-exception handler
     return true;
   }();
   (void)installed;
