@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <csignal>
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <string>
 #include <sys/wait.h>
@@ -112,13 +113,12 @@ TEST_P(DispatchFailures, AClickThatRaisesReachesTheHandlerInTheLoopAndInAModalSe
 
 INSTANTIATE_TEST_SUITE_P(Speeds, DispatchFailures, testing::ValuesIn(gui_testing::kSpeeds), gui_testing::SpeedNames{});
 
-// Raises once each time it is armed, so that what GNUstep repeats (a drawing left to do) fails once.
+// Raises once each time it is armed, so that the test sees when it has.
 bool armed = false;
-void raiseOnceArmed() {
+void raiseFor(id, SEL, id) {
   if (!std::exchange(armed, false)) return;
   objc::raiseNative(std::make_exception_ptr(RuntimeException("NSGenericException: the run loop's work failed")));
 }
-void raiseFor(id, SEL, id) { raiseOnceArmed(); }
 
 id raisingTarget() {
   static id target = objc::send<id, "new">(objc::ClassBuilder("GRTargetRaising", "NSObject")
