@@ -23,7 +23,9 @@ void initialiseProcess(int argc, char** argv) {
   send<void, "initializeWithArguments:count:environment:">(cls<"NSProcessInfo">(), argv, argc, environ);
   static AutoreleasePool* const processPool = new AutoreleasePool();
   (void)processPool;
-  gullrake_objc_set_uncaught_handler(reportUncaught);
+  keepUncaughtHandler();
 }
+
+void keepUncaughtHandler() { gullrake_objc_set_uncaught_handler(reportUncaught); }
 
 }  // namespace objc

@@ -7,5 +7,8 @@ namespace objc {
 
 // Call once, first thing in main (after any change to the environment).
 void initialiseProcess(int argc, char** argv);
+// Makes the process's report the handler of such exceptions again: GNUstep's application installs
+// its own (a modal panel) as it is made.
+void keepUncaughtHandler();
 
 }  // namespace objc

@@ -9,6 +9,7 @@
 #include "platform/framework/mends/WindowManagerMinimize.h"
 #include "platform/objc/AutoreleasePool.h"
 #include "platform/objc/DescriptorWatcher.h"
+#include "platform/objc/Process.h"
 
 #include <chrono>
 #include <fcntl.h>
@@ -54,7 +55,9 @@ id appkit::application() {
   static const bool registered = (registerCommandKeyDefaults(), WindowManagerMinimize::LeaveToTheWindowManager(), true);
   (void)registered;
   id shared = objc::send<id, "sharedApplication">(objc::cls<"NSApplication">());
-  static const bool served = (serveQueuedEvents(), EventModifiers::Take(), KeyStateModifiers::Take(), true);
+  // Making it installs GNUstep's handler of uncaught exceptions, a modal panel, in place of ours.
+  static const bool served =
+      (objc::keepUncaughtHandler(), serveQueuedEvents(), EventModifiers::Take(), KeyStateModifiers::Take(), true);
   (void)served;
   return shared;
 }

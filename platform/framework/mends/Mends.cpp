@@ -9,6 +9,7 @@
 #include "platform/framework/mends/CommandKey.h"
 #include "platform/framework/mends/CueTexts.h"
 #include "platform/framework/mends/DisabledTemplates.h"
+#include "platform/framework/mends/DispatchFailures.h"
 #include "platform/framework/mends/ImageRepresentations.h"
 #include "platform/framework/mends/KeptFrames.h"
 #include "platform/framework/mends/KeypadEnter.h"
@@ -70,6 +71,8 @@ void install() {
     appkit::drawCueTexts();                     // an empty text field shows its cue text
     ToolbarsOffBeforeDealloc::Take();           // a window's toolbar is off before the window is freed
     CollectionAndAspect::Take();                // a window's collection behaviour and aspect ratios are kept and told
+    // Last, as it wraps the application's sendEvent:, which mends above replace too:
+    appkit::reportDispatchFailures();  // what an event's handling raises reaches the unhandled-exception handler
     return true;
   }();
   (void)installed;

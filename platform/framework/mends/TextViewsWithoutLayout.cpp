@@ -62,6 +62,9 @@ void installTextViewsWithoutLayout() {
     Checked<"setTextColor:", void, id>::install();
     Checked<"setString:", void, id>::install();
     Checked<"replaceCharactersInRange:withString:", void, Range, id>::install();
+    // The X selection's: a middle click pastes it, a selection made by the mouse is copied to it.
+    Checked<"pasteSelection", void>::install();
+    Checked<"copySelection", void>::install();
     return true;
   }();
   static_cast<void>(installed);

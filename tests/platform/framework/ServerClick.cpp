@@ -196,21 +196,26 @@ void serverActivate(unsigned long window) {
   askWindowManager(window, "_NET_ACTIVE_WINDOW", kFromAPager);
 }
 
-bool serverListed(unsigned long window) {
-  if (display() == nullptr) return false;
+std::vector<unsigned long> serverClients() {
+  std::vector<unsigned long> clients;
+  if (display() == nullptr) return clients;
   Atom type = None;
   int format = 0;
   unsigned long count = 0, left = 0;
   unsigned char* data = nullptr;
-  bool listed = false;
   if (XGetWindowProperty(display(), DefaultRootWindow(display()), XInternAtom(display(), "_NET_CLIENT_LIST", False), 0,
                          4096, False, XA_WINDOW, &type, &format, &count, &left, &data) == Success &&
       data != nullptr) {
-    const auto* clients = reinterpret_cast<const unsigned long*>(data);
-    listed = format == 32 && std::find(clients, clients + count, window) != clients + count;
+    const auto* listed = reinterpret_cast<const unsigned long*>(data);
+    if (format == 32) clients.assign(listed, listed + count);
     XFree(data);
   }
-  return listed;
+  return clients;
+}
+
+bool serverListed(unsigned long window) {
+  const auto clients = serverClients();
+  return std::find(clients.begin(), clients.end(), window) != clients.end();
 }
 
 namespace {

@@ -70,7 +70,9 @@ bool serverViewable(unsigned long window);
 // Asks the window manager to activate `window` (_NET_ACTIVE_WINDOW from a pager, as a task bar does
 // when its entry is clicked).
 void serverActivate(unsigned long window);
-// Whether the window manager lists `window` among its clients (_NET_CLIENT_LIST): a task bar shows it.
+// The windows the window manager lists as its clients (_NET_CLIENT_LIST): those a task bar shows.
+std::vector<unsigned long> serverClients();
+// Whether the window manager lists `window` among its clients.
 bool serverListed(unsigned long window);
 // Once the application has handled the events it was sent and the window manager the requests that
 // made (it handles requests in order, and answers one of the test's own last): a window the
