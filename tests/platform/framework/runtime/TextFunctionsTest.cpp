@@ -5,8 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <clocale>
-
 namespace {
 
 TEST(TextFunctions, PositionsCountCharactersFromOne) {
@@ -93,17 +91,15 @@ TEST(TextFunctions, TextComparesInTheOrderOfTheUnicodeCollation) {
       {"ab", "äb", -1, -1},       {"äc", "ab", 1, 1},       {"Straße", "Strasse", 1, 1}, {"жук", "Яма", -1, 1},
       {"10", "9", -1, -1},        {"über", "ÜBER", 0, 1},   {"", "a", -1, -1},
   };
-  const char* locale = std::setlocale(LC_ALL, nullptr);
-  const std::string saved = locale ? locale : "C";
-  for (const char* in : {"C", "C.UTF-8"}) {
-    std::setlocale(LC_ALL, in);
+  if (const auto missing = testing_support::UnbuiltLocales()) GTEST_SKIP() << *missing;
+  for (const std::string& locale : testing_support::UserLocales()) {
+    const testing_support::ScopedLocale in(locale);
     for (const auto& c : cases) {
-      EXPECT_EQ(StrComp(c.a, c.b), c.text) << c.a << " / " << c.b << " in " << in;
-      EXPECT_EQ(StrComp(c.b, c.a), -c.text) << c.b << " / " << c.a << " in " << in;
-      EXPECT_EQ(StrComp(c.a, c.b, 0), c.bytes) << c.a << " / " << c.b << " in " << in;
+      EXPECT_EQ(StrComp(c.a, c.b), c.text) << c.a << " / " << c.b;
+      EXPECT_EQ(StrComp(c.b, c.a), -c.text) << c.b << " / " << c.a;
+      EXPECT_EQ(StrComp(c.a, c.b, 0), c.bytes) << c.a << " / " << c.b;
     }
   }
-  std::setlocale(LC_ALL, saved.c_str());
 }
 
 // ASCII capitals become small in any locale; every other byte, each of UTF-8's among them, stays.
