@@ -1,11 +1,11 @@
 #include "common/Applescripts.h"
 
 #include "platform/framework/files/FileReplacement.h"
+#include "platform/framework/runtime/AsciiCase.h"
 #include "platform/framework/runtime/RuntimeException.h"
 #include "platform/framework/runtime/TextFunctions.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -26,7 +26,7 @@ fs::path autostartFolder() {
 // A file name of letters, digits, "-", "_" and "." that does not start with ".".
 std::string fileNameFor(const std::string& name) {
   std::string safe;
-  for (unsigned char c : name) safe += std::isalnum(c) || c == '-' || c == '_' || (c == '.' && !safe.empty()) ? c : '_';
+  for (char c : name) safe += ascii::isAlnum(c) || c == '-' || c == '_' || (c == '.' && !safe.empty()) ? c : '_';
   return (safe.empty() ? "login-item" : safe.substr(0, 200)) + ".desktop";
 }
 

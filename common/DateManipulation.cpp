@@ -6,7 +6,6 @@
 #include "platform/framework/runtime/TextFunctions.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <memory>
 #include <optional>
@@ -218,8 +217,8 @@ std::optional<double> offsetOf(const std::string& word, const Written& at, int h
       if (!summer) return std::nullopt;
       return zone.offset + (*summer ? 1 : 0);
     }
-  if (word.size() == 1 && std::isalpha(static_cast<unsigned char>(word[0]))) {
-    char letter = static_cast<char>(std::toupper(static_cast<unsigned char>(word[0])));
+  if (word.size() == 1 && ascii::isLetter(word[0])) {
+    const char letter = ascii::upper(word[0]);
     if (letter >= 'A' && letter <= 'I') return letter - 'A' + 1;
     if (letter >= 'K' && letter <= 'M') return letter - 'K' + 10;
     if (letter >= 'N' && letter <= 'Y') return -(letter - 'N' + 1);

@@ -1,11 +1,13 @@
 #include "common/DigitScan.h"
 
+#include "platform/framework/runtime/AsciiCase.h"
+
 namespace DigitScan {
 
 bool Digits(std::string_view text, std::size_t at, std::size_t count) {
   if (at > text.size() || text.size() - at < count) return false;
   for (std::size_t index = at; index < at + count; ++index)
-    if (text[index] < '0' || text[index] > '9') return false;
+    if (!ascii::isDigit(text[index])) return false;
   return true;
 }
 

@@ -14,7 +14,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <cstring>
 #include <ctime>
 #include <filesystem>
@@ -224,13 +223,8 @@ bool change(Dictionary& entry, FeedHistory::Outcome outcome) {
 bool isHistoryName(const std::string& name) {
   if (name.size() != 32 + 6 || name.substr(32) != ".plist") return false;
   for (std::size_t index = 0; index < 32; ++index)
-    if (!std::isxdigit(static_cast<unsigned char>(name[index]))) return false;
+    if (!ascii::isHexDigit(name[index])) return false;
   return true;
-}
-
-std::string upper(std::string text) {
-  for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return text;
 }
 
 }  // namespace
@@ -486,12 +480,12 @@ int FailedTries(const Dictionary& entry) { return entry.Lookup(kFailures, 0).Int
 void CleanUnusedHistory(const FolderItem& historyFolder, const std::shared_ptr<Dictionary>& feeds) {
   if (!feeds) return;
   std::set<std::string> kept;
-  for (const auto& key : feeds->Keys()) kept.insert(upper(StringLib::StringMD5(key.StringValue()) + ".plist"));
+  for (const auto& key : feeds->Keys()) kept.insert(ascii::uppered(StringLib::StringMD5(key.StringValue()) + ".plist"));
   for (const auto& entry : historyFolder.Items()) {
     const std::string& name = entry->Name();
     const bool record = name.size() == 1 + 32 + 5 && name.front() == '.' && name.ends_with(".keys") &&
                         isHistoryName(name.substr(1, 32) + ".plist");
-    if (!(record || isHistoryName(name)) || kept.contains(upper(record ? name.substr(1, 32) + ".plist" : name))) continue;
+    if (!(record || isHistoryName(name)) || kept.contains(ascii::uppered(record ? name.substr(1, 32) + ".plist" : name))) continue;
     std::error_code error;
     if (std::filesystem::symlink_status(entry->Path(), error).type() != std::filesystem::file_type::regular) continue;
     entry->Delete();

@@ -14,7 +14,6 @@
 #include "platform/framework/runtime/Utf8.h"
 
 #include <algorithm>
-#include <cctype>
 #include <chrono>
 #include <map>
 #include <string_view>
@@ -85,8 +84,8 @@ std::string extensionFor(const std::string& url, std::map<std::string, std::stri
 // Whether the text begins with a URL scheme ("http:", "magnet:").
 bool hasScheme(const std::string& text) {
   const std::size_t colon = text.find(':');
-  auto schemeCharacter = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '+' || c == '-' || c == '.'; };
-  return colon != std::string::npos && colon > 0 && std::isalpha(static_cast<unsigned char>(text[0])) &&
+  auto schemeCharacter = [](char c) { return ascii::isAlnum(c) || c == '+' || c == '-' || c == '.'; };
+  return colon != std::string::npos && colon > 0 && ascii::isLetter(text[0]) &&
          std::all_of(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(colon), schemeCharacter);
 }
 

@@ -3,13 +3,14 @@
 
 #include "native/core/SystemVersion.h"
 #include "platform/framework/files/ApplicationBundle.h"
+#include "platform/framework/runtime/AsciiCase.h"
 #include "platform/framework/runtime/Date.h"
 #include "platform/framework/runtime/Exceptions.h"
 #include "platform/framework/runtime/TextFunctions.h"
 #include "sysinfo/ObjectOf.h"
 #include "sysinfo/ShellToolRunner.h"
 
-#include <cctype>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -60,11 +61,7 @@ std::string textOf(const Variant& value) {
   }
 }
 
-bool isDataTypeName(const std::string& name) {
-  for (unsigned char c : name)
-    if (!std::isalnum(c)) return false;
-  return !name.empty();
-}
+bool isDataTypeName(const std::string& name) { return !name.empty() && std::ranges::all_of(name, ascii::isAlnum); }
 
 }  // namespace
 

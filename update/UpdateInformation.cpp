@@ -14,7 +14,7 @@
 #include "update/Versions.h"
 
 #include <map>
-#include <strings.h>
+#include <string_view>
 
 namespace Tide {
 
@@ -23,14 +23,14 @@ namespace {
 constexpr bool kSixtyFourBit = sizeof(void*) == 8;
 
 struct CaseInsensitiveLess {
-  bool operator()(const std::string& a, const std::string& b) const { return strcasecmp(a.c_str(), b.c_str()) < 0; }
+  bool operator()(const std::string& a, const std::string& b) const { return ascii::before(a, b); }
 };
 
 std::string platformName(const std::string& key) {
   const std::string prefix = key.substr(0, 3);
-  if (strcasecmp(prefix.c_str(), "mac") == 0) return "Mac";
-  if (strcasecmp(prefix.c_str(), "win") == 0) return "Windows";
-  if (strcasecmp(prefix.c_str(), "lin") == 0) return "Linux";
+  if (ascii::same(prefix, "mac")) return "Mac";
+  if (ascii::same(prefix, "win")) return "Windows";
+  if (ascii::same(prefix, "lin")) return "Linux";
   throw TideException("Unknown platform", "Tide.UpdateInformation.IsInvalid");
 }
 
@@ -192,7 +192,7 @@ std::vector<std::string> UpdateInformation::BinaryNames() {
 }
 
 bool UpdateInformation::BinaryNeedsExecutableName(const std::string& key) {
-  return strncasecmp(key.c_str(), "mac", 3) != 0;
+  return !ascii::same(std::string_view(key).substr(0, 3), "mac");
 }
 
 const PropertyInfo& UpdateInformation::PropInfoDictionary(const std::string& name) {
@@ -215,7 +215,7 @@ Variant UpdateInformation::GetByName(const std::string& name) {
 void UpdateInformation::SetByName(const std::string& name, const Variant& value) {
   const auto& property = PropInfoDictionary(name);
   if (!property.CanWrite()) throw UnsupportedOperationException("The property " + name + " is read-only");
-  const bool yes = value.Type() == Variant::TypeString && strcasecmp(value.StringValue().c_str(), "yes") == 0;
+  const bool yes = value.Type() == Variant::TypeString && ascii::same(value.StringValue(), "yes");
   property.Set(*this, yes && property.PropertyType == "Boolean" ? Variant(true) : value);
 }
 

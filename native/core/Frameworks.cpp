@@ -11,10 +11,6 @@
 #include "platform/objc/Message.h"
 #include "platform/objc/Strings.h"
 
-#include <strings.h>
-
-#include <cctype>
-
 namespace Cocoa {
 
 namespace {
@@ -80,7 +76,7 @@ void RequireFramework(const std::string& name) {
   const std::string folder = ascii::lowered(name).find(suffix) != std::string::npos ? name : name + suffix;
   if (SymbolRegistry::IsKnownLibrary(folder)) return;
   for (const auto& bundle : loaded())
-    if (strcasecmp(bundle->FolderItemValue().filename().c_str(), folder.c_str()) == 0) return;
+    if (ascii::same(bundle->FolderItemValue().filename().string(), folder)) return;
   if (LoadFramework(name, true) != nullptr) return;
   throw MacOSError(libraryNotFound, "Library not found: " + folder);
 }

@@ -3,6 +3,7 @@
 #include "platform/carbon/FileReferenceTable.h"
 #include "platform/cf/Bridge.h"
 #include "platform/cg/FontFaces.h"
+#include "platform/framework/runtime/AsciiCase.h"
 #include "platform/objc/Strings.h"
 
 #include <fontconfig/fontconfig.h>
@@ -11,7 +12,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <strings.h>
 #include <vector>
 
 namespace {
@@ -44,7 +44,7 @@ std::string text(FcPattern* pattern, const char* object) {
 bool named(FcPattern* pattern, const char* object, const std::string& name) {
   FcChar8* value = nullptr;
   for (int n = 0; FcPatternGetString(pattern, object, n, &value) == FcResultMatch; ++n)
-    if (strcasecmp(reinterpret_cast<const char*>(value), name.c_str()) == 0) return true;
+    if (ascii::same(reinterpret_cast<const char*>(value), name)) return true;
   return false;
 }
 

@@ -1,7 +1,8 @@
 #include "platform/system/FileOperations.h"
 
+#include "platform/framework/runtime/AsciiCase.h"
+
 #include <algorithm>
-#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -19,7 +20,7 @@ std::string percentEncoded(const std::string& text, bool keepSlash) {
   static const char hex[] = "0123456789ABCDEF";
   std::string out;
   for (unsigned char c : text) {
-    if (std::isalnum(c) || c == '-' || c == '.' || c == '_' || c == '~' || (keepSlash && c == '/')) {
+    if (ascii::isAlnum(static_cast<char>(c)) || c == '-' || c == '.' || c == '_' || c == '~' || (keepSlash && c == '/')) {
       out += static_cast<char>(c);
     } else {
       out += '%';

@@ -1,6 +1,7 @@
 #include "common/Applescripts.h"
 #include "tests/support/ScopedVariable.h"
 #include "tests/support/ScratchFolder.h"
+#include "tests/support/UserLocales.h"
 
 #include <gtest/gtest.h>
 
@@ -52,6 +53,21 @@ TEST_F(ApplescriptsTest, AddingTwiceLeavesOneEntry) {
   ASSERT_TRUE(Applescripts::CreateLogin("gullrake", "/opt/b/Gullrake"));
   EXPECT_EQ(Applescripts::LoginItems(), (std::vector<std::string>{"gullrake"}));
   EXPECT_EQ(entries().size(), 1u);
+}
+
+// The entry's file name keeps ASCII's letters and digits alone in every locale, so a Latin-1 one
+// does not cut a UTF-8 character in two.
+TEST_F(ApplescriptsTest, EntryFileNamesAreAsciiInEveryLocale) {
+  if (const auto missing = testing_support::UnbuiltLocales()) GTEST_SKIP() << *missing;
+  for (const std::string& locale : testing_support::UserLocales()) {
+    const testing_support::ScopedLocale in(locale);
+    ASSERT_TRUE(Applescripts::CreateLogin("G\xc3\xbcrke \xc3\xaa-1.0", "/opt/Gullrake"));
+    const std::vector<fs::path> files = entries();
+    ASSERT_EQ(files.size(), 1u);
+    EXPECT_EQ(files[0].filename().string(), "G__rke___-1.0.desktop");
+    EXPECT_EQ(Applescripts::LoginItems(), std::vector<std::string>{"G\xc3\xbcrke \xc3\xaa-1.0"});
+    ASSERT_TRUE(Applescripts::RemoveLogin("G\xc3\xbcrke \xc3\xaa-1.0"));
+  }
 }
 
 TEST_F(ApplescriptsTest, HostileNamesAndPathsStayQuoted) {

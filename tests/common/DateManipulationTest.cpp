@@ -1,5 +1,6 @@
 #include "common/DateManipulation.h"
 #include "tests/common/TimeZone.h"
+#include "tests/support/UserLocales.h"
 
 #include <gtest/gtest.h>
 
@@ -95,6 +96,32 @@ TEST(DateManipulation, ParsesFeedDates) {
     DatePro result;
     ASSERT_TRUE(DateManipulation::ParseDateAndTime(c.text, result)) << c.text;
     EXPECT_EQ(result.ISO8601(), c.iso) << c.text;
+  }
+}
+
+// A military zone's letter in either case, "i" in Turkish too, and the rest of a date read alike in
+// every locale.
+TEST(DateManipulation, ReadsDatesAlikeInEveryLocale) {
+  if (const auto missing = testing_support::UnbuiltLocales()) GTEST_SKIP() << *missing;
+  const std::pair<const char*, const char*> cases[] = {
+      {"Mon, 01 May 2017 09:04:05 i", "2017-05-01T09:04:05+09:00"},
+      {"Mon, 01 May 2017 09:04:05 I", "2017-05-01T09:04:05+09:00"},
+      {"Mon, 01 May 2017 09:04:05 k", "2017-05-01T09:04:05+10:00"},
+      {"Mon, 01 May 2017 09:04:05 y", "2017-05-01T09:04:05-12:00"},
+      {"Mon, 01 May 2017 09:04:05 pdt", "2017-05-01T09:04:05-07:00"},
+      {"Sun, 02 Apr 2006 03:00:00 et", "2006-04-02T03:00:00-04:00"},
+      {"2004-07-08 23:56:58.5", "2004-07-08T23:56:58Z"},
+  };
+  for (const std::string& locale : testing_support::UserLocales()) {
+    const testing_support::ScopedLocale in(locale);
+    for (const auto& [text, iso] : cases) {
+      DatePro result;
+      EXPECT_TRUE(DateManipulation::ParseDateAndTime(text, result)) << text;
+      EXPECT_EQ(result.ISO8601(), iso) << text;
+    }
+    DatePro untouched(Date(2001, 2, 3, 4, 5, 6, 1));
+    EXPECT_FALSE(DateManipulation::ParseDateAndTime("Mon, 01 May 2017 09:04:05 \xc3\x8a", untouched));
+    EXPECT_FALSE(DateManipulation::ParseDateAndTime("Mon, 01 May 2017 09:04:05 j", untouched));
   }
 }
 

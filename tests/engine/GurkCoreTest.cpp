@@ -12,6 +12,7 @@
 #include "tests/support/HttpServer.h"
 #include "tests/support/PrivateMount.h"
 #include "tests/support/Sandbox.h"
+#include "tests/support/UserLocales.h"
 
 #include <gtest/gtest.h>
 
@@ -353,6 +354,23 @@ TEST_F(GurkCoreTest, RelativeLinksAreReadAgainstTheFeedsAddress) {
     else EXPECT_EQ(contents(file), c.content) << c.file;
   }
   EXPECT_EQ(cases[0].item->Value("enclosure").StringValue(), "/one.torrent") << "the item keeps its link as written";
+}
+
+// A scheme is ASCII's: "\xc3\xaa:" begins no absolute link in a Latin-1 locale either.
+TEST_F(GurkCoreTest, LinksAreTakenForRelativeAlikeInEveryLocale) {
+  if (const auto missing = testing_support::UnbuiltLocales()) GTEST_SKIP() << *missing;
+  apply({});
+  const std::string feed = url("/feeds/rss");
+  int index = 0;
+  for (const std::string& locale : testing_support::UserLocales()) {
+    const testing_support::ScopedLocale in(locale);
+    const std::string title = "E" + std::to_string(++index);
+    GurkCore::GetLink(feed, item({{"title", title}, {"link", "\xc3\xaa:page?id=" + title}}));
+    ASSERT_TRUE(engine_testing::runUntil([] { return GurkCore::PendingDownloads() == 0; }));
+    const fs::path file = downloads.Path() / (title + ".inetloc");
+    ASSERT_TRUE(fs::exists(file)) << testing::PrintToString(files());
+    EXPECT_EQ(linkOf(file), url("/feeds/%c3%aa:page?id=" + title));
+  }
 }
 
 TEST_F(GurkCoreTest, ItemsWithoutAUsableLinkOrAFailedDownloadLeaveNoFileAndNoNotice) {

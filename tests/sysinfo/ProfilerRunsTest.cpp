@@ -2,6 +2,7 @@
 #include "platform/framework/runtime/Exceptions.h"
 #include "sysinfo/MacSystemProfiler.h"
 #include "tests/sysinfo/ProfileFixtures.h"
+#include "tests/support/UserLocales.h"
 
 #include <gtest/gtest.h>
 
@@ -65,6 +66,22 @@ TEST_F(ProfilerRunsTest, OnlyTheToolsOwnDataTypesReachTheCommandLine) {
   answer(plist({}));
   MacSystemProfiler lowerCase({"spsoftwaredatatype"});
   EXPECT_EQ(runner->runs.back(), "system_profiler -xml -detailLevel basic SPSoftwareDataType");
+}
+
+// A data type's name is ASCII's letters and digits in every locale, also where the tool lists none
+// of its own: UTF-8's bytes are no letters where a Latin-1 locale takes them for some.
+TEST_F(ProfilerRunsTest, DataTypeNamesAreAsciiInEveryLocale) {
+  if (const auto missing = testing_support::UnbuiltLocales()) GTEST_SKIP() << *missing;
+  runner->answers[kListCommand] = "Available Datatypes:\n";
+  answer(plist({}));
+  for (const std::string& locale : testing_support::UserLocales()) {
+    const ScopedLocale in(locale);
+    MacSystemProfiler software({"Software"});
+    EXPECT_EQ(runner->runs.back(), "system_profiler -xml -detailLevel basic SPSoftwareDataType");
+    const auto before = runner->runs.size();
+    EXPECT_THROW(MacSystemProfiler profiler({"Hard\xc3\xaa"}), InvalidArgumentException);
+    EXPECT_EQ(runner->runs.size(), before);
+  }
 }
 
 TEST_F(ProfilerRunsTest, SectionsAreFoundByFixedNamesIgnoringCase) {

@@ -5,6 +5,7 @@
 #include "update/BinaryInformation.h"
 #include "update/TideException.h"
 #include "update/UpdateInformation.h"
+#include "tests/support/UserLocales.h"
 
 #include <gtest/gtest.h>
 
@@ -200,6 +201,22 @@ TEST(UpdateInformation, AccessByName) {
   EXPECT_EQ(record.GetByName("ImageScale").IntegerValue(), 3);
   EXPECT_THROW(record.GetByName("NoSuchProperty"), KeyNotFoundException);
   EXPECT_THROW(record.SetByName("StageCode", Variant(1)), UnsupportedOperationException);
+}
+
+// Names match without regard to case in every locale, also where i and I are not each other's case
+// (Turkish). The C library's strcasecmp follows LC_CTYPE; AddressSanitizer's stand-in for it knows
+// ASCII alone, so a build without sanitizers shows that.
+TEST(UpdateInformation, NamesMatchWithoutCaseInEveryLocale) {
+  if (const auto missing = testing_support::UnbuiltLocales()) GTEST_SKIP() << *missing;
+  for (const std::string& locale : testing_support::UserLocales()) {
+    const testing_support::ScopedLocale in(locale);
+    UpdateInformation record;
+    record.SetByName("IMAGESCALE", Variant("3"));
+    EXPECT_EQ(record.GetByName("imagescale").IntegerValue(), 3);
+    record.SetByName("requirespayment", Variant("YES"));
+    EXPECT_TRUE(record.RequiresPayment);
+    EXPECT_THROW(record.GetByName("ImageScal"), KeyNotFoundException);
+  }
 }
 
 TEST(JSONToProperties, MatchesNamesExactlyAndSkipsNestedValues) {

@@ -5,9 +5,9 @@
 #include "platform/framework/files/FileReplacement.h"
 #include "platform/framework/files/Opener.h"
 #include "platform/framework/files/TextInputStream.h"
+#include "platform/framework/runtime/AsciiCase.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cerrno>
 #include <fcntl.h>
 #include <stdio.h>
@@ -43,11 +43,11 @@ std::vector<std::string> sortedEntries(const std::filesystem::path& folder) {
 }
 
 bool shellSafe(unsigned char c) {
-  return std::isalnum(c) || c >= 0x80 || std::string_view("/._-+,:@%=^").find(static_cast<char>(c)) != std::string_view::npos;
+  return ascii::isAlnum(static_cast<char>(c)) || c >= 0x80 || std::string_view("/._-+,:@%=^").find(static_cast<char>(c)) != std::string_view::npos;
 }
 
 bool urlSafe(unsigned char c) {
-  return std::isalnum(c) || std::string_view("/-._~").find(static_cast<char>(c)) != std::string_view::npos;
+  return ascii::isAlnum(static_cast<char>(c)) || std::string_view("/-._~").find(static_cast<char>(c)) != std::string_view::npos;
 }
 
 }  // namespace

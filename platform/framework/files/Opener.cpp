@@ -4,7 +4,6 @@
 #include "platform/framework/files/Spawn.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cstdlib>
 
 namespace {
@@ -18,10 +17,10 @@ bool open(const std::string& target) {
 std::string schemeOf(const std::string& url) {
   if (std::any_of(url.begin(), url.end(), [](unsigned char c) { return c < 0x20 || c == 0x7f; })) return {};
   std::size_t colon = url.find(':');
-  if (colon == std::string::npos || colon == 0 || !std::isalpha(static_cast<unsigned char>(url[0]))) return {};
+  if (colon == std::string::npos || colon == 0 || !ascii::isLetter(url[0])) return {};
   std::string scheme = url.substr(0, colon);
-  bool wellFormed = std::all_of(scheme.begin(), scheme.end(), [](unsigned char c) {
-    return std::isalnum(c) || c == '+' || c == '-' || c == '.';
+  bool wellFormed = std::all_of(scheme.begin(), scheme.end(), [](char c) {
+    return ascii::isAlnum(c) || c == '+' || c == '-' || c == '.';
   });
   if (!wellFormed) return {};
   return ascii::lowered(scheme);

@@ -10,7 +10,6 @@
 #include "platform/objc/ClassBuilder.h"
 
 #include <algorithm>
-#include <cctype>
 #include <unordered_map>
 #include <utility>
 
@@ -98,8 +97,7 @@ Shortcut parseShortcut(const std::string& text) {
   // GNUstep compares a key equivalent with the characters the key gives without the command key, so a
   // letter typed with Shift is its capital.
   const bool shifted = (parsed.modifiers & appkit::kShiftKeyMask) != 0;
-  std::transform(rest.begin(), rest.end(), rest.begin(),
-                 [shifted](unsigned char c) { return shifted ? std::toupper(c) : std::tolower(c); });
+  rest = shifted ? ascii::uppered(rest) : ascii::lowered(rest);
   parsed.key = rest == "ESC" || rest == "esc" ? "\x1b" : rest;
   return parsed;
 }

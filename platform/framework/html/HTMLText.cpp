@@ -8,7 +8,6 @@
 #include <libxml/uri.h>
 
 #include <algorithm>
-#include <cctype>
 #include <cstring>
 #include <memory>
 
@@ -134,11 +133,11 @@ class HTMLTextBuilder {
 
   static std::string collapsed(const std::string& text) {
     std::string out;
-    for (unsigned char c : text) {
-      if (std::isspace(c)) {
+    for (char c : text) {
+      if (ascii::isSpace(c)) {
         if (!out.empty() && out.back() != ' ') out += ' ';
       } else {
-        out += static_cast<char>(c);
+        out += c;
       }
     }
     if (!out.empty() && out.back() == ' ') out.pop_back();
@@ -150,12 +149,12 @@ class HTMLTextBuilder {
     if (pre_ > 0) return raw(text, style);
     std::string out;
     bool space = atLineStart() || lastIsSpace();
-    for (unsigned char c : text) {
-      if (std::isspace(c)) {
+    for (char c : text) {
+      if (ascii::isSpace(c)) {
         if (!space) out += ' ';
         space = true;
       } else {
-        out += static_cast<char>(c);
+        out += c;
         space = false;
       }
     }
@@ -189,7 +188,7 @@ class HTMLTextBuilder {
   }
 
   bool atLineStart() const { return text_.runs_.empty() || text_.runs_.back().text.back() == '\n'; }
-  bool lastIsSpace() const { return !text_.runs_.empty() && std::isspace(static_cast<unsigned char>(text_.runs_.back().text.back())); }
+  bool lastIsSpace() const { return !text_.runs_.empty() && ascii::isSpace(text_.runs_.back().text.back()); }
 
   HTMLText& text_;
   std::string base_;

@@ -1,10 +1,10 @@
 #include "platform/framework/mends/CommandKey.h"
 
 #include "platform/framework/gui/AppKitTypes.h"
+#include "platform/framework/runtime/AsciiCase.h"
 #include "platform/objc/CallbackGuard.h"
 #include "platform/objc/MethodReplacement.h"
 
-#include <cctype>
 #include <string_view>
 #include <utility>
 
@@ -26,9 +26,7 @@ std::string keyName(const std::string& key) {
     int number = static_cast<unsigned char>(key[2]) - 0x84 + 1;
     if (number >= 1 && number <= 12) return "F" + std::to_string(number);
   }
-  std::string upper = key;
-  for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return upper;
+  return ascii::uppered(key);
 }
 
 id keyEquivalentString(id cell, SEL) {
@@ -44,7 +42,7 @@ id keyEquivalentString(id cell, SEL) {
 
 std::string shortcutLabel(const std::string& key, unsigned long modifiers) {
   // An upper-case letter as key equivalent is typed with Shift.
-  const bool upper = key.size() == 1 && std::isupper(static_cast<unsigned char>(key[0]));
+  const bool upper = key.size() == 1 && ascii::isUpper(key[0]);
   std::string label;
   if (modifiers & kCommandKeyMask) label += "Ctrl+";
   if (modifiers & kControlKeyMask) label += "Super+";

@@ -1,22 +1,15 @@
 #include "platform/framework/net/HTTPConnection.h"
 
 #include "platform/framework/net/HTTPError.h"
-
-#include <strings.h>
+#include "platform/framework/runtime/AsciiCase.h"
 
 #include <algorithm>
 #include <utility>
 
 namespace Net {
 
-namespace {
-
-bool sameName(const std::string& a, const std::string& b) { return strcasecmp(a.c_str(), b.c_str()) == 0; }
-
-}  // namespace
-
 void HTTPConnection::setRequestHeader(const std::string& name, const std::string& value) {
-  auto found = std::find_if(headers_.begin(), headers_.end(), [&](const auto& field) { return sameName(field.first, name); });
+  auto found = std::find_if(headers_.begin(), headers_.end(), [&](const auto& field) { return ascii::same(field.first, name); });
   if (found == headers_.end()) {
     headers_.emplace_back(name, value);
   } else {
@@ -26,7 +19,7 @@ void HTTPConnection::setRequestHeader(const std::string& name, const std::string
 
 std::string HTTPConnection::requestHeader(const std::string& name) const {
   for (const auto& [field, value] : headers_) {
-    if (sameName(field, name)) return value;
+    if (ascii::same(field, name)) return value;
   }
   return {};
 }

@@ -1,6 +1,6 @@
 #include "platform/framework/net/InternetHeaders.h"
 
-#include <strings.h>
+#include "platform/framework/runtime/AsciiCase.h"
 
 void InternetHeaders::AppendHeader(const std::string& name, const std::string& value) {
   fields_.emplace_back(name, value);
@@ -8,7 +8,7 @@ void InternetHeaders::AppendHeader(const std::string& name, const std::string& v
 
 std::string InternetHeaders::Value(const std::string& name) const {
   for (const auto& [field, value] : fields_) {
-    if (strcasecmp(field.c_str(), name.c_str()) == 0) return value;
+    if (ascii::same(field, name)) return value;
   }
   return {};
 }

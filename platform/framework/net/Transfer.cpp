@@ -4,6 +4,7 @@
 #include "platform/framework/net/HTTPError.h"
 #include "platform/framework/files/PartialFile.h"
 #include "platform/framework/net/TransferEngine.h"
+#include "platform/framework/runtime/AsciiCase.h"
 
 #include <curl/curl.h>
 #include <strings.h>
@@ -95,7 +96,7 @@ Transfer::Transfer(const Request& request, Client& client)
     curl_easy_setopt(easy, CURLOPT_USERNAME, request.name.c_str());
     curl_easy_setopt(easy, CURLOPT_PASSWORD, request.password.c_str());
     // Basic is sent at once; other schemes are negotiated.
-    const bool basic = strncasecmp(request.challenge.c_str(), "basic", 5) == 0;
+    const bool basic = ascii::same(std::string_view(request.challenge).substr(0, 5), "basic");
     curl_easy_setopt(easy, CURLOPT_HTTPAUTH, basic ? CURLAUTH_BASIC : CURLAUTH_ANY);
   }
 }

@@ -4,7 +4,6 @@
 #include "platform/framework/runtime/Exceptions.h"
 #include "platform/framework/runtime/Utf8.h"
 
-#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <functional>
@@ -85,7 +84,7 @@ bool Dictionary::same(const Variant& key, const Identity& identity) {
   std::string folded;
   const Identity stored = identityOf(key, folded);
   if (stored.kind != identity.kind || stored.number != identity.number || stored.object != identity.object) return false;
-  return std::ranges::equal(stored.text, identity.text, [](char a, char b) { return ascii::lower(a) == ascii::lower(b); });
+  return ascii::same(stored.text, identity.text);
 }
 
 std::size_t Dictionary::find(const Identity& identity, std::size_t hash) const {

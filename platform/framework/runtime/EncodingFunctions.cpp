@@ -1,5 +1,7 @@
 #include "platform/framework/runtime/EncodingFunctions.h"
 
+#include "platform/framework/runtime/AsciiCase.h"
+
 #include <string_view>
 
 namespace {
@@ -92,8 +94,7 @@ std::string EncodeURLComponent(const std::string& bytes) {
   std::string out;
   for (char c : bytes) {
     const auto byte = static_cast<unsigned char>(c);
-    if ((byte >= 'A' && byte <= 'Z') || (byte >= 'a' && byte <= 'z') || (byte >= '0' && byte <= '9') || c == '-' ||
-        c == '_' || c == '.' || c == '~') {
+    if (ascii::isAlnum(c) || c == '-' || c == '_' || c == '.' || c == '~') {
       out += c;
     } else {
       out += '%';

@@ -1,5 +1,6 @@
 #include "platform/framework/runtime/ISO8601.h"
 
+#include "platform/framework/runtime/AsciiCase.h"
 #include "platform/framework/runtime/Exceptions.h"
 #include "platform/framework/runtime/TextFunctions.h"
 
@@ -31,7 +32,7 @@ constexpr double kLongestOffset = 24;
 bool digits(std::string_view text, std::size_t at, std::size_t count) {
   if (at + count > text.size()) return false;
   return std::all_of(text.begin() + static_cast<std::ptrdiff_t>(at),
-                     text.begin() + static_cast<std::ptrdiff_t>(at + count), [](char c) { return c >= '0' && c <= '9'; });
+                     text.begin() + static_cast<std::ptrdiff_t>(at + count), ascii::isDigit);
 }
 
 int number(std::string_view text, std::size_t at, std::size_t count) {

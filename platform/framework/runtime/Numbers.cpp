@@ -12,8 +12,6 @@
 
 namespace {
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
-
 // &h, &o or &b followed by digits of that base.
 double radixValue(std::string_view text) {
   const char kind = text.size() > 1 ? ascii::lower(text[1]) : 0;
@@ -103,16 +101,16 @@ double Val(const std::string& text) {
   const bool negative = rest.starts_with('-');
   if (negative || rest.starts_with('+')) rest.remove_prefix(1);
   std::size_t end = 0, digits = 0;
-  for (; end < rest.size() && isDigit(rest[end]); ++end) ++digits;
+  for (; end < rest.size() && ascii::isDigit(rest[end]); ++end) ++digits;
   if (end < rest.size() && rest[end] == '.')
-    for (++end; end < rest.size() && isDigit(rest[end]); ++end) ++digits;
+    for (++end; end < rest.size() && ascii::isDigit(rest[end]); ++end) ++digits;
   if (digits == 0) return 0;
   if (end < rest.size() && ascii::lower(rest[end]) == 'e') {
     std::size_t exponent = end + 1;
     if (exponent < rest.size() && (rest[exponent] == '+' || rest[exponent] == '-')) ++exponent;
-    if (exponent < rest.size() && isDigit(rest[exponent])) {
+    if (exponent < rest.size() && ascii::isDigit(rest[exponent])) {
       end = exponent;
-      while (end < rest.size() && isDigit(rest[end])) ++end;
+      while (end < rest.size() && ascii::isDigit(rest[end])) ++end;
     }
   }
   double value = 0;

@@ -1,15 +1,13 @@
 // The free-text date recogniser.
 #include "platform/framework/runtime/Date.h"
+#include "platform/framework/runtime/AsciiCase.h"
 #include "platform/framework/runtime/TextFunctions.h"
 
 #include <array>
-#include <cctype>
 #include <string_view>
 #include <vector>
 
 namespace {
-
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
 struct Word {
   std::string text;
@@ -23,19 +21,19 @@ std::vector<Word> wordsOf(const std::string& text) {
   for (std::string blankSeparated : Split(ReplaceAll(ReplaceAll(text, "\t", " "), ",", " "), " ")) {
     // An ISO date-time: the date before the "T".
     const std::size_t t = blankSeparated.find_first_of("Tt");
-    if (t != std::string::npos && t > 0 && isDigit(blankSeparated[t - 1]))
+    if (t != std::string::npos && t > 0 && ascii::isDigit(blankSeparated[t - 1]))
       blankSeparated.resize(t);
     if (blankSeparated.find(':') != std::string::npos || blankSeparated.starts_with('+') ||
         blankSeparated.starts_with('-'))
       continue;
     std::string current;
     auto flush = [&] {
-      if (!current.empty()) words.push_back({current, isDigit(current[0])});
+      if (!current.empty()) words.push_back({current, ascii::isDigit(current[0])});
       current.clear();
     };
     for (char c : blankSeparated) {
-      const bool alphanumeric = std::isalnum(static_cast<unsigned char>(c)) != 0;
-      if (!alphanumeric || (!current.empty() && isDigit(c) != isDigit(current[0]))) flush();
+      const bool alphanumeric = ascii::isAlnum(c);
+      if (!alphanumeric || (!current.empty() && ascii::isDigit(c) != ascii::isDigit(current[0]))) flush();
       if (alphanumeric) current += c;
     }
     flush();
@@ -75,7 +73,7 @@ bool shaped(std::string_view text, std::string_view shape) {
       continue;
     }
     for (int digit = 0; digit < part - '0'; ++digit)
-      if (at >= text.size() || !isDigit(text[at++])) return false;
+      if (at >= text.size() || !ascii::isDigit(text[at++])) return false;
   }
   return at == text.size();
 }

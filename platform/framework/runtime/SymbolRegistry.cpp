@@ -108,11 +108,8 @@ void SymbolRegistry::Unregister(const std::string& name) { standIns().erase(name
 
 bool SymbolRegistry::IsKnownLibrary(const std::string& library) {
   // Framework names are those of folders, and the original platform's folders ignore case.
-  return std::any_of(knownLibraries.begin(), knownLibraries.end(), [&](std::string_view known) {
-    return std::equal(known.begin(), known.end(), library.begin(), library.end(), [](char a, char b) {
-      return ascii::lower(a) == ascii::lower(b);
-    });
-  });
+  return std::any_of(knownLibraries.begin(), knownLibraries.end(),
+                     [&](std::string_view known) { return ascii::same(known, library); });
 }
 
 void* SymbolRegistry::Find(const std::string& library, const std::string& name) {

@@ -157,5 +157,5 @@ bool SameText(std::string_view a, std::string_view b) {
     return std::ranges::all_of(text, [](char c) { return static_cast<unsigned char>(c) < 0x80; });
   };
   if (!ascii(a) || !ascii(b)) return utf8::FoldedText(a) == utf8::FoldedText(b);
-  return std::ranges::equal(a, b, [](char x, char y) { return ascii::lower(x) == ascii::lower(y); });
+  return ascii::same(a, b);
 }

@@ -8,6 +8,7 @@
 #include "platform/objc/Strings.h"
 #include "tests/support/FreshProcess.h"
 #include "tests/support/Sandbox.h"
+#include "tests/support/UserLocales.h"
 
 #include <gtest/gtest.h>
 
@@ -84,6 +85,21 @@ TEST(RequireFrameworkInAFreshProcess, LoadsAFrameworkOnceAndThenFindsItIgnoringC
   ASSERT_EQ(Cocoa::LoadedFrameworks().size(), 1u);
   for (const char* again : {"Probe", "PROBE", "probe.framework"}) EXPECT_NO_THROW(Cocoa::RequireFramework(again)) << again;
   EXPECT_EQ(Cocoa::LoadedFrameworks().size(), 1u);
+}
+
+// Letter case aside in every locale, also where i and I are not each other's case (Turkish). The C
+// library's strcasecmp follows LC_CTYPE; AddressSanitizer's stand-in for it knows ASCII alone, so a
+// build without sanitizers shows that.
+TEST(RequireFrameworkInAFreshProcess, FindsALoadedFrameworkIgnoringCaseInEveryLocale) {
+  if (!testing_support::inAFreshProcess()) return;
+  if (const auto missing = testing_support::UnbuiltLocales()) GTEST_SKIP() << *missing;
+  layOutFramework("Digits", PROBE_FRAMEWORK_LIBRARY);
+  Cocoa::RequireFramework("Digits");
+  for (const std::string& locale : testing_support::UserLocales()) {
+    const testing_support::ScopedLocale in(locale);
+    for (const char* again : {"DIGITS", "digits.framework"}) EXPECT_NO_THROW(Cocoa::RequireFramework(again)) << again;
+    EXPECT_EQ(Cocoa::LoadedFrameworks().size(), 1u);
+  }
 }
 
 TEST(StringConstantInAFreshProcess, SearchesTheLoadedFrameworksAndReadsOnlyTheirOwnVariables) {

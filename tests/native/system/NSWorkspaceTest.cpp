@@ -11,6 +11,7 @@
 #include "platform/objc/Strings.h"
 #include "tests/support/Sandbox.h"
 #include "tests/support/ScratchFolder.h"
+#include "tests/support/UserLocales.h"
 
 #include <gtest/gtest.h>
 
@@ -65,6 +66,25 @@ TEST(NSWorkspaceTest, MoveToTrashPutsTheFileInTheUsersTrash) {
   const fs::path trashFolder = testing_support::Sandbox::current().dataHome() / "Trash";
   EXPECT_EQ(testing_support::readFile(trashFolder / "files/a.txt"), "a");
   EXPECT_NE(testing_support::readFile(trashFolder / "info/a.txt.trashinfo").find("Path="), std::string::npos);
+}
+
+// The record's path is percent-encoded alike in every locale: UTF-8's bytes are no letters to keep
+// where a Latin-1 locale takes them for some.
+TEST(NSWorkspaceTest, TheTrashRecordEncodesThePathAlikeInEveryLocale) {
+  if (const auto missing = testing_support::UnbuiltLocales()) GTEST_SKIP() << *missing;
+  testing_support::ScratchFolder root("trashed");
+  const fs::path info = testing_support::Sandbox::current().dataHome() / "Trash/info";
+  int index = 0;
+  for (const std::string& locale : testing_support::UserLocales()) {
+    const testing_support::ScopedLocale in(locale);
+    const std::string name = "\xc3\xaa\xc3\x9f \xc2\xaa~" + std::to_string(++index);
+    std::ofstream(root.path() / name) << "x";
+    ASSERT_TRUE(NSWorkspace::PerformMoveToTrash(item(root.path()), {name}));
+    const std::string record = testing_support::readFile(info / (name + ".trashinfo"));
+    EXPECT_NE(record.find("\nPath=" + root.path().string() + "/%C3%AA%C3%9F%20%C2%AA~" + std::to_string(index) + "\n"),
+              std::string::npos)
+        << record;
+  }
 }
 
 TEST(NSWorkspaceTest, UrlsAreDuplicatedAndRecycledAndTheDesktopPictureIsRefused) {

@@ -2,6 +2,7 @@
 #include "platform/cg/ATSFont.h"
 #include "platform/cg/CGFont.h"
 #include "tests/platform/cg/BitmapTesting.h"
+#include "tests/support/UserLocales.h"
 
 #include <gtest/gtest.h>
 
@@ -47,6 +48,20 @@ TEST(ATSFont, FindsInstalledFontsByNameAndPostScriptNameOnly) {
   EXPECT_EQ(text(name), kPostScriptName);
   FSRef file{};
   EXPECT_EQ(ATSFontGetFileReference(byName, &file), 0);
+}
+
+// Letter case aside in every locale, also where i and I are not each other's case (Turkish). The C
+// library's strcasecmp follows LC_CTYPE; AddressSanitizer's stand-in for it knows ASCII alone, so a
+// build without sanitizers shows that.
+TEST(ATSFont, FindsNamesInCapitalsInEveryLocale) {
+  if (const auto missing = testing_support::UnbuiltLocales()) GTEST_SKIP() << *missing;
+  const ATSFontRef serif = find(ATSFontFindFromName, "DejaVu Serif");  // fonts-dejavu-core's too
+  ASSERT_NE(serif, 0u);
+  for (const std::string& locale : testing_support::UserLocales()) {
+    const testing_support::ScopedLocale in(locale);
+    EXPECT_EQ(find(ATSFontFindFromName, "DEJAVU SERIF"), serif);
+    EXPECT_EQ(find(ATSFontFindFromPostScriptName, "DEJAVUSERIF"), serif);
+  }
 }
 
 TEST(ATSFont, MetricsArePlausibleFractionsOfTheEm) {

@@ -2,6 +2,7 @@
 #include "tests/platform/framework/FileFixture.h"
 #include "tests/support/ScratchFolder.h"
 #include "tests/support/Unprivileged.h"
+#include "tests/support/UserLocales.h"
 
 #include <gtest/gtest.h>
 
@@ -26,7 +27,9 @@ TEST_F(FolderItemTest, ChildRefusesNamesThatLeaveTheFolder) {
   }
 }
 
+// The same in every locale: UTF-8's bytes are no letters of a URL where a Latin-1 locale takes them for some.
 TEST_F(FolderItemTest, PathFormsEscapeWhatTheirReadersTreatSpecially) {
+  if (const auto missing = testing_support::UnbuiltLocales()) GTEST_SKIP() << *missing;
   struct Case {
     std::string name, shell, url;
   } cases[] = {
@@ -34,12 +37,16 @@ TEST_F(FolderItemTest, PathFormsEscapeWhatTheirReadersTreatSpecially) {
       {"a b", "a\\ b", "a%20b"},
       {"it's $(rm -rf) \"q\"", "it\\'s\\ \\$\\(rm\\ -rf\\)\\ \\\"q\\\"", "it%27s%20%24%28rm%20-rf%29%20%22q%22"},
       {"caf\xC3\xA9&;|*", "caf\xC3\xA9\\&\\;\\|\\*", "caf%C3%A9%26%3B%7C%2A"},
+      {"\xC3\xAA\xC3\x9F~", "\xC3\xAA\xC3\x9F\\~", "%C3%AA%C3%9F~"},
   };
-  for (const auto& c : cases) {
-    auto child = folder->Child(c.name);
-    EXPECT_EQ(child->NativePath(), (root / c.name).string());
-    EXPECT_EQ(child->ShellPath(), folder->ShellPath() + "/" + c.shell);
-    EXPECT_EQ(child->URLPath(), "file://" + root.string() + "/" + c.url);
+  for (const std::string& locale : testing_support::UserLocales()) {
+    const testing_support::ScopedLocale in(locale);
+    for (const auto& c : cases) {
+      auto child = folder->Child(c.name);
+      EXPECT_EQ(child->NativePath(), (root / c.name).string());
+      EXPECT_EQ(child->ShellPath(), folder->ShellPath() + "/" + c.shell);
+      EXPECT_EQ(child->URLPath(), "file://" + root.string() + "/" + c.url);
+    }
   }
   fs::create_directory(root / "sub dir");
   EXPECT_EQ(item("sub dir")->URLPath(), "file://" + root.string() + "/sub%20dir/");

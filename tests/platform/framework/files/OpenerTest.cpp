@@ -1,6 +1,7 @@
 #include "platform/framework/files/FolderItem.h"
 #include "platform/framework/files/Opener.h"
 #include "tests/platform/framework/FileFixture.h"
+#include "tests/support/UserLocales.h"
 
 #include <gtest/gtest.h>
 
@@ -68,6 +69,21 @@ TEST_F(OpenerTest, RefusesTextsThatAreNotURLs) {
     EXPECT_FALSE(ShowURL(text)) << text;
   EXPECT_TRUE(ShowURL("x-custom+scheme.1:thing"));
   EXPECT_EQ(opened(1), std::vector<std::string>{"1|x-custom+scheme.1:thing"});
+}
+
+// A scheme is ASCII's letters, digits, "+", "-" and ".": in a Latin-1 locale UTF-8's "\xc3\xaa" reads as
+// two letters, yet it is no scheme there either.
+TEST_F(OpenerTest, SchemesAreAsciiInEveryLocale) {
+  if (const auto missing = testing_support::UnbuiltLocales()) GTEST_SKIP() << *missing;
+  std::vector<std::string> expected;
+  for (const std::string& locale : testing_support::UserLocales()) {
+    const testing_support::ScopedLocale in(locale);
+    for (const std::string text : {"\xc3\xaa:thing", "x\xc3\xba:thing", "\xc2\xaa:thing"}) EXPECT_FALSE(ShowURL(text)) << text;
+    EXPECT_TRUE(ShowURL("X-Item+1.0:" + locale));
+    expected.push_back("1|X-Item+1.0:" + locale);
+  }
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(opened(expected.size()), expected);
 }
 
 TEST_F(OpenerTest, FeedLinksMustBeWebOrMagnetLinks) {

@@ -3,6 +3,7 @@
 #include "platform/framework/gui/Application.h"
 #include "platform/framework/runtime/Exceptions.h"
 #include "tests/platform/framework/GuiTesting.h"
+#include "tests/support/UserLocales.h"
 
 #include <gtest/gtest.h>
 
@@ -139,6 +140,22 @@ TEST(MenuItem, AShortcutRegistersTheModifiersItNames) {
     item.KeyboardShortcut(c.shortcut);
     EXPECT_EQ(objc::text(objc::send<id, "keyEquivalent">(item.Handle())), c.key);
     EXPECT_EQ((objc::send<unsigned long, "keyEquivalentModifierMask">(item.Handle())), c.modifiers);
+  }
+}
+
+// The key's letter case follows Shift alone: Turkish's i and I and UTF-8's bytes in a Latin-1
+// locale come out as in any other.
+TEST(MenuItem, AShortcutsKeyIsTheSameInEveryLocale) {
+  if (const auto missing = testing_support::UnbuiltLocales()) GTEST_SKIP() << *missing;
+  const std::pair<const char*, const char*> cases[] = {
+      {"Cmd+I", "i"}, {"Shift+i", "I"}, {"Cmd+\xc3\x84", "\xc3\x84"}, {"Cmd+Shift+\xc3\xa9", "\xc3\xa9"}, {"Cmd+ESC", "\x1b"}};
+  for (const std::string& locale : testing_support::UserLocales()) {
+    const testing_support::ScopedLocale in(locale);
+    for (const auto& [shortcut, key] : cases) {
+      MenuItem item("Item");
+      item.KeyboardShortcut(shortcut);
+      EXPECT_EQ(objc::text(objc::send<id, "keyEquivalent">(item.Handle())), key) << shortcut;
+    }
   }
 }
 

@@ -5,6 +5,7 @@
 #include "tests/platform/framework/HTTPTestSupport.h"
 #include "tests/support/HttpServer.h"
 #include "tests/support/ScratchFolder.h"
+#include "tests/support/UserLocales.h"
 
 #include <gtest/gtest.h>
 
@@ -234,6 +235,39 @@ TEST_F(HTTPSocketTest, BlockingGetAnswersAChallengeThroughItsHandler) {
   EXPECT_EQ(socket.Get(server.url("/secret"), 5), "welcome");
   EXPECT_EQ(realm, "vault");
   EXPECT_NE(server.requests().back().find("Authorization: Basic dXNlcjpwdw=="), std::string::npos);
+}
+
+// Header names and the scheme of a challenge compare without regard to case in every locale, also
+// where i and I are not each other's case (Turkish). The C library's strcasecmp follows LC_CTYPE;
+// AddressSanitizer's stand-in for it knows ASCII alone, so a build without sanitizers shows that.
+TEST_F(HTTPSocketTest, NamesInCapitalsMatchInEveryLocale) {
+  if (const auto missing = testing_support::UnbuiltLocales()) GTEST_SKIP() << *missing;
+  InternetHeaders headers;
+  headers.AppendHeader("Content-Disposition", "attachment");
+  for (const std::string& locale : testing_support::UserLocales()) {
+    const testing_support::ScopedLocale in(locale);
+    EXPECT_EQ(headers.Value("CONTENT-DISPOSITION"), "attachment");
+    EXPECT_EQ(headers.Value("content-disposition"), "attachment");
+    EXPECT_EQ(headers.Value("Content-Dispositio"), "");
+    HttpServer shouting{R"({"/secret": [{"status": 401, "headers": {"WWW-AUTHENTICATE": "BASIC REALM=\"vault\""}},
+                                       {"body": "welcome"}]})"};
+    HTTPSocket socket;
+    socket.On.AuthenticationRequired = [](HTTPSocket&, const std::string&, const InternetHeaders&, std::string& name,
+                                          std::string& password) {
+      name = "user";
+      password = "pw";
+      return true;
+    };
+    socket.SetRequestHeader("X-Digit", "1");
+    socket.SetRequestHeader("X-DIGIT", "2");
+    EXPECT_EQ(socket.Get(shouting.url("/secret"), 5), "welcome");
+    const std::string request = shouting.requests().back();
+    EXPECT_NE(request.find("Authorization: Basic dXNlcjpwdw=="), std::string::npos)
+        << "Basic credentials go with the answer to the challenge: " << request;
+    EXPECT_NE(request.find("X-Digit: 2"), std::string::npos) << request;
+    EXPECT_EQ(request.find("X-DIGIT"), std::string::npos) << request;
+    EXPECT_EQ(request.find("X-Digit: 1"), std::string::npos) << request;
+  }
 }
 
 TEST_F(HTTPSocketTest, HandlerThatThrowsFailsTheBlockingCall) {

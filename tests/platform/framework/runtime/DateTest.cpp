@@ -1,6 +1,7 @@
 #include "platform/framework/runtime/Date.h"
 #include "platform/framework/runtime/Exceptions.h"
 #include "platform/framework/runtime/TimeZoneHold.h"
+#include "tests/support/UserLocales.h"
 
 #include <cstdlib>
 #include <ctime>
@@ -195,6 +196,22 @@ TEST_F(DateInZone, ParseDateRecognisesCalendarDates) {
   ASSERT_TRUE(ParseDate("1 Jan 2017", winter));
   EXPECT_EQ(summer->GMTOffset(), 2.0);
   EXPECT_EQ(winter->GMTOffset(), 1.0);
+}
+
+// Words are split at every byte beyond ASCII in every locale, also where a Latin-1 locale takes
+// UTF-8's "\xc3\xaa" for two letters of a word.
+TEST(Date, ParseDateReadsAlikeInEveryLocale) {
+  if (const auto missing = testing_support::UnbuiltLocales()) GTEST_SKIP() << *missing;
+  const std::pair<const char*, const char*> cases[] = {
+      {"\xc3\xaaMay 1, 2017", "2017-05-01"}, {"1 \xc2\xaa" "Dec\xc2\xaa 2017", "2017-12-01"}};
+  for (const std::string& locale : testing_support::UserLocales()) {
+    const testing_support::ScopedLocale in(locale);
+    for (const auto& [text, day] : cases) {
+      std::shared_ptr<Date> date;
+      ASSERT_TRUE(ParseDate(text, date)) << text;
+      EXPECT_EQ(date->SQLDateTime(), std::string(day) + " 00:00:00") << text;
+    }
+  }
 }
 
 TEST(Date, ParseDateRefusesTextsWithoutADate) {

@@ -1,10 +1,9 @@
 #include "platform/framework/runtime/TextFunctions.h"
 
 #include "platform/framework/runtime/AsciiCase.h"
+#include "tests/support/UserLocales.h"
 
 #include <gtest/gtest.h>
-
-#include <clocale>
 
 namespace {
 
@@ -92,33 +91,81 @@ TEST(TextFunctions, TextComparesInTheOrderOfTheUnicodeCollation) {
       {"ab", "äb", -1, -1},       {"äc", "ab", 1, 1},       {"Straße", "Strasse", 1, 1}, {"жук", "Яма", -1, 1},
       {"10", "9", -1, -1},        {"über", "ÜBER", 0, 1},   {"", "a", -1, -1},
   };
-  const char* locale = std::setlocale(LC_ALL, nullptr);
-  const std::string saved = locale ? locale : "C";
-  for (const char* in : {"C", "C.UTF-8"}) {
-    std::setlocale(LC_ALL, in);
+  if (const auto missing = testing_support::UnbuiltLocales()) GTEST_SKIP() << *missing;
+  for (const std::string& locale : testing_support::UserLocales()) {
+    const testing_support::ScopedLocale in(locale);
     for (const auto& c : cases) {
-      EXPECT_EQ(StrComp(c.a, c.b), c.text) << c.a << " / " << c.b << " in " << in;
-      EXPECT_EQ(StrComp(c.b, c.a), -c.text) << c.b << " / " << c.a << " in " << in;
-      EXPECT_EQ(StrComp(c.a, c.b, 0), c.bytes) << c.a << " / " << c.b << " in " << in;
+      EXPECT_EQ(StrComp(c.a, c.b), c.text) << c.a << " / " << c.b;
+      EXPECT_EQ(StrComp(c.b, c.a), -c.text) << c.b << " / " << c.a;
+      EXPECT_EQ(StrComp(c.a, c.b, 0), c.bytes) << c.a << " / " << c.b;
     }
   }
-  std::setlocale(LC_ALL, saved.c_str());
 }
 
 // ASCII capitals become small in any locale; every other byte, each of UTF-8's among them, stays.
 TEST(TextFunctions, AsciiLowerCaseChangesOnlyAsciiCapitals) {
+  if (const auto missing = testing_support::UnbuiltLocales()) GTEST_SKIP() << *missing;
   const std::pair<const char*, const char*> cases[] = {
-      {"HTTPS", "https"}, {"Ab@[`{Z", "ab@[`{z"}, {"\xc3\x84" "BC\xc3\x96", "\xc3\x84" "bc\xc3\x96"}, {"\xc4\xd6\xdc", "\xc4\xd6\xdc"}, {"", ""}};
-  const char* locale = std::setlocale(LC_ALL, nullptr);
-  const std::string saved = locale ? locale : "C";
-  for (const char* in : {"C", "C.UTF-8"}) {
-    std::setlocale(LC_ALL, in);
+      {"HTTPS", "https"}, {"Ab@[`{Z", "ab@[`{z"}, {"\xc3\x84" "BC\xc3\x96", "\xc3\x84" "bc\xc3\x96"}, {"\xc4\xd6\xdc", "\xc4\xd6\xdc"},
+      {"LINUX", "linux"}, {"", ""}};
+  for (const std::string& locale : testing_support::UserLocales()) {
+    const testing_support::ScopedLocale in(locale);
     for (const auto& [text, lowered] : cases) {
-      EXPECT_EQ(ascii::lowered(text), lowered) << text << " in " << in;
-      for (std::size_t i = 0; text[i] != 0; ++i) EXPECT_EQ(ascii::lower(text[i]), lowered[i]) << text << " in " << in;
+      EXPECT_EQ(ascii::lowered(text), lowered) << text;
+      for (std::size_t i = 0; text[i] != 0; ++i) EXPECT_EQ(ascii::lower(text[i]), lowered[i]) << text;
     }
   }
-  std::setlocale(LC_ALL, saved.c_str());
+}
+
+// As small letters become capitals: i is I in Turkish too, and UTF-8's bytes (Latin-1's letters) stay.
+TEST(TextFunctions, AsciiUpperCaseAndComparisonsOfCaseKeepToAscii) {
+  if (const auto missing = testing_support::UnbuiltLocales()) GTEST_SKIP() << *missing;
+  const std::pair<const char*, const char*> uppered[] = {
+      {"https", "HTTPS"}, {"ab@[`{z", "AB@[`{Z"}, {"\xc3\xa4" "bc\xc3\xb6", "\xc3\xa4" "BC\xc3\xb6"}, {"\xe4\xf6\xfc", "\xe4\xf6\xfc"},
+      {"linux", "LINUX"}, {"", ""}};
+  const struct {
+    const char *a, *b;
+    bool same, before;
+  } compared[] = {
+      {"Content-Disposition", "content-disposition", true, false}, {"LIN", "lin", true, false},
+      {"\xc3\x84", "\xc3\xa4", false, true}, {"\xc4", "\xe4", false, true}, {"abc", "ABCD", false, true},
+      {"B", "a", false, false}, {"Z", "_", false, false}, {"", "", true, false},
+  };
+  for (const std::string& locale : testing_support::UserLocales()) {
+    const testing_support::ScopedLocale in(locale);
+    for (const auto& [text, expected] : uppered) {
+      EXPECT_EQ(ascii::uppered(text), expected) << text;
+      for (std::size_t i = 0; text[i] != 0; ++i) EXPECT_EQ(ascii::upper(text[i]), expected[i]) << text;
+    }
+    for (const auto& c : compared) {
+      EXPECT_EQ(ascii::same(c.a, c.b), c.same) << c.a << " / " << c.b;
+      EXPECT_EQ(ascii::before(c.a, c.b), c.before) << c.a << " / " << c.b;
+    }
+  }
+}
+
+// The classes of ASCII's characters: no byte beyond it is a letter, a digit or a space in any locale.
+TEST(TextFunctions, AsciiClassesHoldNoOtherBytes) {
+  if (const auto missing = testing_support::UnbuiltLocales()) GTEST_SKIP() << *missing;
+  for (const std::string& locale : testing_support::UserLocales()) {
+    const testing_support::ScopedLocale in(locale);
+    std::string upper, lower, digits, hex, spaces;
+    for (int code = 0; code < 256; ++code) {
+      const char c = static_cast<char>(code);
+      if (ascii::isUpper(c)) upper += c;
+      if (ascii::isLower(c)) lower += c;
+      if (ascii::isDigit(c)) digits += c;
+      if (ascii::isHexDigit(c)) hex += c;
+      if (ascii::isSpace(c)) spaces += c;
+      EXPECT_EQ(ascii::isLetter(c), ascii::isUpper(c) || ascii::isLower(c)) << code;
+      EXPECT_EQ(ascii::isAlnum(c), ascii::isLetter(c) || ascii::isDigit(c)) << code;
+    }
+    EXPECT_EQ(upper, "ABCDEFGHIJKLMNOPQRSTUVWXYZ");
+    EXPECT_EQ(lower, "abcdefghijklmnopqrstuvwxyz");
+    EXPECT_EQ(digits, "0123456789");
+    EXPECT_EQ(hex, "0123456789ABCDEFabcdef");
+    EXPECT_EQ(spaces, "\t\n\v\f\r ");
+  }
 }
 
 TEST(TextFunctions, ReplaceMatchesWithoutRegardToCase) {
