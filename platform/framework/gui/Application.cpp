@@ -6,6 +6,7 @@
 #include "platform/framework/gui/Theme.h"
 #include "platform/framework/gui/Window.h"
 #include "platform/framework/loop/RunLoopTimer.h"
+#include "platform/framework/mends/DisplayLoss.h"
 #include "platform/framework/mends/EventModifiers.h"
 #include "platform/framework/mends/Mends.h"
 #include "platform/framework/mends/WindowMenuBar.h"
@@ -80,6 +81,7 @@ Application::Application() {
   // Made as every window's application is, with what the display server reads as it is made.
   app_ = appkit::application();
   mends::install();
+  appkit::endOnDisplayLoss();
   quitAsked = 0;
   current = this;
   previousHandler_ = objc::setUnhandledHandler([this](std::exception_ptr failure) { handleUnhandled(failure); });

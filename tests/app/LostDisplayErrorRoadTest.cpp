@@ -1,0 +1,42 @@
+// The unhandled-exception handler's road taken on a display that has gone ends the process, with a
+// line on its standard error and a failing status, instead of spinning in the dead connection.
+#include "app/App.h"
+#include "platform/framework/runtime/Exceptions.h"
+#include "platform/objc/CallbackGuard.h"
+#include "tests/app/OwnXServer.h"
+#include "tests/support/FreshProcess.h"
+#include "tests/support/ScopedVariable.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <cstdlib>
+#include <optional>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+// The unhandled-exception handler's road (its feedback window, its box) taken with the display
+// already gone, as an error raised by the session's end meets it.
+TEST(LostDisplayOnTheErrorRoad, EndsTheProcess) {
+  if (testing_support::inItsOwnProcess()) {
+    dup2(STDOUT_FILENO, STDERR_FILENO);
+    App app;
+    app_testing::OwnXServer::kill(static_cast<pid_t>(std::stol(std::getenv("GULLRAKE_TEST_DISPLAY_SERVER"))));
+    objc::reportUnhandled(std::make_exception_ptr(RuntimeException("the feed went away", 42)));
+    return;
+  }
+  const app_testing::OwnXServer xserver;
+  const testing_support::ScopedVariable own("GULLRAKE_OWN_DISPLAY", std::nullopt);
+  const testing_support::ScopedVariable server("GULLRAKE_TEST_DISPLAY_SERVER", std::to_string(xserver.pid()));
+  const testing_support::ScopedVariable limit("GULLRAKE_TEST_TIMEOUT", "60");
+  const testing_support::AloneRun run = testing_support::runAlone(120);
+  ASSERT_TRUE(run.status.has_value()) << "still running after 120 s:\n" << run.output;
+  EXPECT_TRUE(WIFEXITED(*run.status) && WEXITSTATUS(*run.status) != 0 && WEXITSTATUS(*run.status) != 124)
+      << "status " << *run.status << "\n" << run.output;
+  EXPECT_NE(run.output.find("lost its display " + xserver.name()), std::string::npos) << run.output;
+}
+
+}  // namespace
