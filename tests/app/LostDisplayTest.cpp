@@ -70,35 +70,35 @@ class LostDisplay : public testing::Test {
     const Window preferences = tray_test::namedWindow(display, "Preferences");
     ASSERT_TRUE(app_testing::addRowWith(display, preferences, tray_test::click)) << "the click added no row";
     type({"x", "Return"});
-    // Drawn: its middle is no longer the black of a window just mapped.
+    // With the keyboard, and drawn: its corner in the light window colour, where the screen is black.
     ASSERT_TRUE(tray_test::waitFor([&] {
       const Window box = tray_test::namedWindow(display, "Information");
-      XWindowAttributes shape{};
-      return box != None && XGetWindowAttributes(display, box, &shape) &&
-             tray_test::pixelAt(display, box, shape.width / 2, shape.height / 2) != tray_test::Pixel{0, 0, 0};
+      Window focus = None;
+      int revert = 0;
+      if (box != None) XGetInputFocus(display, &focus, &revert);
+      return box != None && focus == box && tray_test::pixelAt(display, box, 4, 4).red > 0x80;
     })) << "no box came up";
   }
 
-  // Expects the program to end within the bound, having said that its display went, with a
-  // failing status.
-  void expectEndedSayingSo() {
+  // Expects the program to end within `seconds` with a failing status, having said `line`.
+  void expectEndedSaying(const std::string& line, double seconds = kEndsWithin) {
     bool told = false;
     std::string said;
     try {
       for (;;) {
-        const std::string line = program->readLine(static_cast<int>(kEndsWithin));
-        said += line + "\n";
-        if (line.find("lost its display " + name) != std::string::npos) told = true;
+        const std::string next = program->readLine(static_cast<int>(seconds));
+        said += next + "\n";
+        if (next.find(line) != std::string::npos) told = true;
       }
     } catch (const std::runtime_error& end) {
       said += end.what();
     }
-    const std::optional<int> status = program->waitForExit(kEndsWithin);
-    ASSERT_TRUE(status.has_value()) << "still running " << kEndsWithin << " s after its display went:\n"
-                                    << said << program->stacks();
-    EXPECT_TRUE(told) << said;
+    const std::optional<int> status = program->waitForExit(seconds);
+    ASSERT_TRUE(status.has_value()) << "still running after " << seconds << " s:\n" << said << program->stacks();
+    EXPECT_TRUE(told) << "it did not say \"" << line << "\":\n" << said;
     EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) != 0) << "status " << *status << "\n" << said;
   }
+  void expectEndedSayingSo() { expectEndedSaying("Gullrake lost its display " + name); }
 
   const app_testing::ProgramRuns runs;
   testing_support::HttpServer server{R"({"/online": {"body": "<html>online</html>"}})"};
@@ -120,6 +120,15 @@ TEST_F(LostDisplay, WithAModalBoxUpEndsTheProgram) {
   tray_test::screenshot(display, "gullrake-lost-display-box.png");
   loseTheDisplay();
   expectEndedSayingSo();
+}
+
+// A display server that stops answering (frozen, its machine suspended) holds the program's quit in
+// its first call that waits for an answer: SIGTERM still ends the program, within its bound.
+TEST_F(LostDisplay, SigtermEndsTheProgramWhileItsDisplayDoesNotAnswer) {
+  XCloseDisplay(std::exchange(display, nullptr));
+  ASSERT_EQ(kill(xserver.pid(), SIGSTOP), 0);
+  ASSERT_EQ(kill(program->pid(), SIGTERM), 0);
+  expectEndedSaying("Gullrake did not end in time after a signal asked it to quit", 60);
 }
 
 }  // namespace

@@ -17,6 +17,13 @@ OwnXServer::OwnXServer()
   }
 }
 
+OwnXServer::~OwnXServer() { end(); }
+
+void OwnXServer::end() {
+  if (server_.pid() > 0) ::kill(server_.pid(), SIGCONT);
+  server_.stop();
+}
+
 void OwnXServer::kill(pid_t pid) {
   ::kill(pid, SIGKILL);
   // Gone, its descriptors closed, once it is a zombie waiting for its parent (or reaped).

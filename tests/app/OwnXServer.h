@@ -14,6 +14,8 @@ class OwnXServer {
  public:
   // Once the window manager has taken the screen.
   OwnXServer();
+  // A server stopped (SIGSTOP) goes on first, to end.
+  ~OwnXServer();
   OwnXServer(const OwnXServer&) = delete;
   OwnXServer& operator=(const OwnXServer&) = delete;
 
@@ -21,7 +23,7 @@ class OwnXServer {
   const std::string& name() const { return name_; }
   pid_t pid() const { return server_.pid(); }
   // Ends the server, as a session's end does.
-  void end() { server_.stop(); }
+  void end();
 
   // Kills the server `pid` (of another process) and answers once it has gone: its connections are
   // closed then.

@@ -16,7 +16,9 @@
 #include "platform/objc/DescriptorWatcher.h"
 
 #include <csignal>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <fcntl.h>
 #include <string>
 #include <unistd.h>
@@ -35,7 +37,28 @@ void requestQuit(int) {
   [[maybe_unused]] ssize_t written = write(signalPipe, &byte, 1);
 }
 
-// SIGTERM and SIGINT (Ctrl+C in a terminal) quit as Quit does.
+// A quit a signal asks for ends the process within this, also while the main thread cannot get to
+// it (waiting on a display server that stopped answering, in a loop that never returns).
+constexpr unsigned kSignalledQuitSeconds = 30;
+volatile std::sig_atomic_t signalledQuitTimed = 0;
+
+void tell(const char* text) { [[maybe_unused]] ssize_t written = write(STDERR_FILENO, text, std::strlen(text)); }
+
+void endOverdueQuit(int) {
+  tell(program_invocation_short_name);
+  tell(" did not end in time after a signal asked it to quit: it ends now.\n");
+  _exit(128 + SIGTERM);
+}
+
+void requestSignalledQuit(int signal) {
+  if (signalledQuitTimed == 0) {
+    signalledQuitTimed = 1;
+    alarm(kSignalledQuitSeconds);
+  }
+  requestQuit(signal);
+}
+
+// SIGTERM and SIGINT (Ctrl+C in a terminal) quit as Quit does, within a bound.
 void takeSignals(void (*handler)(int)) {
   for (int signal : {SIGTERM, SIGINT}) std::signal(signal, handler);
 }
@@ -94,13 +117,17 @@ Application::Application() {
       }
       stop();
     });
-    takeSignals(requestQuit);
+    std::signal(SIGALRM, endOverdueQuit);
+    takeSignals(requestSignalledQuit);
   }
 }
 
 Application::~Application() {
   rewake_.reset();
   takeSignals(SIG_DFL);
+  alarm(0);
+  std::signal(SIGALRM, SIG_DFL);
+  signalledQuitTimed = 0;
   stopWatcher_.reset();
   signalPipe = -1;
   for (int fd : stopPipe_)
@@ -130,7 +157,7 @@ void Application::Run() {
   quitAsked = 0;
   appkit::finishLaunching();
   // GNUstep's back end takes SIGINT for itself while launching.
-  if (signalPipe >= 0) takeSignals(requestQuit);
+  if (signalPipe >= 0) takeSignals(requestSignalledQuit);
   objc::guard([this] { Event_Open(); });
   id untilDate = objc::send<id, "distantFuture">(objc::cls<"NSDate">());
   id mode = objc::string("NSDefaultRunLoopMode");
