@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <optional>
 #include <string>
@@ -23,6 +24,8 @@ namespace {
 TEST(LostDisplayOnTheErrorRoad, EndsTheProcess) {
   if (testing_support::inItsOwnProcess()) {
     dup2(STDOUT_FILENO, STDERR_FILENO);
+    // What runs on the way out would run on the dead display: none of it runs.
+    std::atexit([] { std::puts("the exit handlers ran"); });
     App app;
     app_testing::OwnXServer::kill(static_cast<pid_t>(std::stol(std::getenv("GULLRAKE_TEST_DISPLAY_SERVER"))));
     objc::reportUnhandled(std::make_exception_ptr(RuntimeException("the feed went away", 42)));
@@ -36,7 +39,8 @@ TEST(LostDisplayOnTheErrorRoad, EndsTheProcess) {
   ASSERT_TRUE(run.status.has_value()) << "still running after 120 s:\n" << run.output;
   EXPECT_TRUE(WIFEXITED(*run.status) && WEXITSTATUS(*run.status) != 0 && WEXITSTATUS(*run.status) != 124)
       << "status " << *run.status << "\n" << run.output;
-  EXPECT_NE(run.output.find("lost its display " + xserver.name()), std::string::npos) << run.output;
+  EXPECT_NE(run.output.find("app_tests lost its display " + xserver.name()), std::string::npos) << run.output;
+  EXPECT_EQ(run.output.find("the exit handlers ran"), std::string::npos) << run.output;
 }
 
 }  // namespace
