@@ -1,6 +1,7 @@
 // The unhandled-exception handler's road taken on a display that has gone ends the process, with a
 // line on its standard error and a failing status, instead of spinning in the dead connection.
 #include "app/App.h"
+#include "platform/framework/loop/RunLoopTimer.h"
 #include "platform/framework/runtime/Exceptions.h"
 #include "platform/objc/CallbackGuard.h"
 #include "tests/app/OwnXServer.h"
@@ -41,6 +42,26 @@ TEST(LostDisplayOnTheErrorRoad, EndsTheProcess) {
       << "status " << *run.status << "\n" << run.output;
   EXPECT_NE(run.output.find("app_tests lost its display " + xserver.name()), std::string::npos) << run.output;
   EXPECT_EQ(run.output.find("the exit handlers ran"), std::string::npos) << run.output;
+}
+
+// SIGTERM while the handler's feedback window is up (the display alive): the road ends, the
+// program quitting.
+TEST(SigtermOnTheErrorRoad, EndsTheRoadAndQuits) {
+  if (testing_support::inItsOwnProcess()) {
+    App app;
+    RunLoopTimer whileUp([&app] {
+      if (objc::send<id, "modalWindow">(app.Handle()) != nullptr) std::raise(SIGTERM);
+    });
+    whileUp.schedule(0.1, true);
+    objc::reportUnhandled(std::make_exception_ptr(RuntimeException("the feed went away", 42)));
+    std::puts(app.Quitting() ? "quitting" : "not quitting");
+    return;
+  }
+  const testing_support::ScopedVariable limit("GULLRAKE_TEST_TIMEOUT", "60");
+  const testing_support::AloneRun run = testing_support::runAlone(120);
+  ASSERT_TRUE(run.status.has_value()) << "still running after 120 s:\n" << run.output;
+  EXPECT_TRUE(WIFEXITED(*run.status) && WEXITSTATUS(*run.status) == 0) << "status " << *run.status << "\n" << run.output;
+  EXPECT_NE(run.output.find("\nquitting\n"), std::string::npos) << run.output;
 }
 
 }  // namespace
