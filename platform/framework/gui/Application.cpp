@@ -15,8 +15,8 @@
 #include "platform/objc/CallbackGuard.h"
 #include "platform/objc/DescriptorWatcher.h"
 
-#include <csignal>
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
