@@ -34,6 +34,8 @@ class LostDisplay : public testing::Test {
   void SetUp() override {
     display = XOpenDisplay(name.c_str());
     ASSERT_NE(display, nullptr) << "the program's X server " << name << " did not come up";
+    startDesktop();
+    if (HasFatalFailure() || IsSkipped()) return;
     app_testing::setAppPreference("ConnectivityTestURL", server.url("/online"));
     app_testing::setAppPreference("FirstBoot", true);
     app_testing::setAppPreference("TUCheckForUpdatesAtStartUp", false);
@@ -45,8 +47,11 @@ class LostDisplay : public testing::Test {
     ASSERT_TRUE(tray_test::waitFor([&] { return tray_test::namedWindow(display, "Preferences") != None; }, 60))
         << "the preferences window did not open";
   }
+  // What the desktop shows before the program starts.
+  virtual void startDesktop() {}
   void TearDown() override {
     program.reset();
+    desktop.reset();
     if (display != nullptr) XCloseDisplay(display);
   }
 
@@ -107,6 +112,7 @@ class LostDisplay : public testing::Test {
   app_testing::OwnXServer xserver;
   const std::string& name = xserver.name();
   Display* display = nullptr;
+  std::unique_ptr<testing_support::ChildProcess> desktop;
   std::unique_ptr<testing_support::ChildProcess> program;
 };
 
@@ -118,6 +124,23 @@ TEST_F(LostDisplay, WithAWindowOpenEndsTheProgram) {
 TEST_F(LostDisplay, WithAModalBoxUpEndsTheProgram) {
   showAModalBox();
   tray_test::screenshot(display, "gullrake-lost-display-box.png");
+  loseTheDisplay();
+  expectEndedSayingSo();
+}
+
+// Docked in an X11 tray, the program talks to the display on a connection of the tray's own too.
+class LostDisplayDocked : public LostDisplay {
+ protected:
+  void startDesktop() override {
+    if (!tray_test::onPath("trayer")) GTEST_SKIP() << "trayer is not installed";
+    desktop = tray_test::startTrayer(display);
+    ASSERT_NE(desktop, nullptr);
+  }
+};
+
+TEST_F(LostDisplayDocked, WithItsIconInTheTrayEndsTheProgram) {
+  ASSERT_TRUE(tray_test::waitFor([&] { return tray_test::findIcon(display, DefaultRootWindow(display)) != None; }))
+      << "the program did not dock";
   loseTheDisplay();
   expectEndedSayingSo();
 }
