@@ -29,9 +29,14 @@ namespace {
 // Within this the program has ended after its display went; a hang fails the test here.
 constexpr double kEndsWithin = 30;
 
+// Windows the test looks at come and go (the program's own as it starts): a request about one that
+// has gone fails, and the test goes on (Xlib's own handler would end the process).
+int ignoreError(Display*, XErrorEvent*) { return 0; }
+
 class LostDisplay : public testing::Test {
  protected:
   void SetUp() override {
+    previousErrorHandler = XSetErrorHandler(ignoreError);
     display = XOpenDisplay(name.c_str());
     ASSERT_NE(display, nullptr) << "the program's X server " << name << " did not come up";
     startDesktop();
@@ -53,6 +58,7 @@ class LostDisplay : public testing::Test {
     program.reset();
     desktop.reset();
     if (display != nullptr) XCloseDisplay(display);
+    XSetErrorHandler(previousErrorHandler);
   }
 
   // Ends the program's X server, as a session's end does.
@@ -112,6 +118,7 @@ class LostDisplay : public testing::Test {
   app_testing::OwnXServer xserver;
   const std::string& name = xserver.name();
   Display* display = nullptr;
+  XErrorHandler previousErrorHandler = nullptr;
   std::unique_ptr<testing_support::ChildProcess> desktop;
   std::unique_ptr<testing_support::ChildProcess> program;
 };
