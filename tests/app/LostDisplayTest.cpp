@@ -5,8 +5,8 @@
 
 #include "platform/framework/runtime/Dictionary.h"
 #include "tests/app/AppDomain.h"
-#include "tests/app/PreferencesPlus.h"
 #include "tests/app/OwnXServer.h"
+#include "tests/app/PreferencesPlus.h"
 #include "tests/app/ProgramRuns.h"
 #include "tests/platform/tray/TrayDisplay.h"
 #include "tests/support/ChildProcess.h"
