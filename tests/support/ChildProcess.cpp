@@ -82,9 +82,13 @@ ChildProcess::ChildProcess(const std::vector<std::string>& arguments) : command_
 }
 
 void ChildProcess::reaped() {
+  keepToTheEnd();
+  pid_ = -1;
+}
+
+void ChildProcess::keepToTheEnd() {
   std::lock_guard lock(runningMutex);
   running.erase(pid_);
-  pid_ = -1;
 }
 
 ChildProcess::~ChildProcess() {

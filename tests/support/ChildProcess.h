@@ -27,6 +27,9 @@ class ChildProcess {
   std::string stacks() const;
   // The backtraces of every child still running, for the test watchdog.
   static std::string runningStacks();
+  // Leaves the child out of those the test watchdog kills: one that ends with this process by itself
+  // (started under `setpriv --pdeathsig`) and that the process needs until its end (its display).
+  void keepToTheEnd();
   // The exit status once the child has ended by itself; nothing after `seconds` (it still runs).
   std::optional<int> waitForExit(double seconds);
   // SIGTERM, then SIGKILL if it has not gone after 30 seconds; answers the exit status.

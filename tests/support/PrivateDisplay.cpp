@@ -16,6 +16,9 @@ void usePrivateDisplay() {
   // still connected: it would otherwise hold the test's output open after the test has ended.
   static auto* server = new ChildProcess({"setpriv", "--pdeathsig", "TERM", "Xvfb", "-displayfd", "1", "-terminate",
                                           "-screen", "0", "1280x1024x24", "-nolisten", "tcp"});
+  // Killed with the test watchdog's other children, it would end the process first, with another status.
+  static const bool kept = (server->keepToTheEnd(), true);
+  (void)kept;
   static const std::string display = ":" + server->readLine();
   setenv("DISPLAY", display.c_str(), 1);
   static Display* held = XOpenDisplay(display.c_str());

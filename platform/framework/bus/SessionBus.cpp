@@ -211,5 +211,8 @@ void SessionBus::serve() {
     handled = true;
   }
   handled = takeReplies() || handled;
+  // A lost connection has closed its descriptor, which would read as ready without end: the run
+  // loop watches it no more.
+  if (!connected()) watcher_->Stop();
   if (handled && served_ && connection_ != nullptr) served_();
 }

@@ -6,6 +6,7 @@
 #include "platform/framework/gui/Theme.h"
 #include "platform/framework/gui/Window.h"
 #include "platform/framework/loop/RunLoopTimer.h"
+#include "platform/framework/mends/DisplayLoss.h"
 #include "platform/framework/mends/EventModifiers.h"
 #include "platform/framework/mends/Mends.h"
 #include "platform/framework/mends/WindowMenuBar.h"
@@ -14,8 +15,10 @@
 #include "platform/objc/CallbackGuard.h"
 #include "platform/objc/DescriptorWatcher.h"
 
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <fcntl.h>
 #include <string>
 #include <unistd.h>
@@ -34,7 +37,28 @@ void requestQuit(int) {
   [[maybe_unused]] ssize_t written = write(signalPipe, &byte, 1);
 }
 
-// SIGTERM and SIGINT (Ctrl+C in a terminal) quit as Quit does.
+// A quit a signal asks for ends the process within this, also while the main thread cannot get to
+// it (waiting on a display server that stopped answering, in a loop that never returns).
+constexpr unsigned kSignalledQuitSeconds = 30;
+volatile std::sig_atomic_t signalledQuitTimed = 0;
+
+void tell(const char* text) { [[maybe_unused]] ssize_t written = write(STDERR_FILENO, text, std::strlen(text)); }
+
+void endOverdueQuit(int) {
+  tell(program_invocation_short_name);
+  tell(" did not end in time after a signal asked it to quit: it ends now.\n");
+  _exit(128 + SIGTERM);
+}
+
+void requestSignalledQuit(int signal) {
+  if (signalledQuitTimed == 0) {
+    signalledQuitTimed = 1;
+    alarm(kSignalledQuitSeconds);
+  }
+  requestQuit(signal);
+}
+
+// SIGTERM and SIGINT (Ctrl+C in a terminal) quit as Quit does, within a bound.
 void takeSignals(void (*handler)(int)) {
   for (int signal : {SIGTERM, SIGINT}) std::signal(signal, handler);
 }
@@ -80,6 +104,7 @@ Application::Application() {
   // Made as every window's application is, with what the display server reads as it is made.
   app_ = appkit::application();
   mends::install();
+  appkit::endOnDisplayLoss();
   quitAsked = 0;
   current = this;
   previousHandler_ = objc::setUnhandledHandler([this](std::exception_ptr failure) { handleUnhandled(failure); });
@@ -92,13 +117,17 @@ Application::Application() {
       }
       stop();
     });
-    takeSignals(requestQuit);
+    std::signal(SIGALRM, endOverdueQuit);
+    takeSignals(requestSignalledQuit);
   }
 }
 
 Application::~Application() {
   rewake_.reset();
   takeSignals(SIG_DFL);
+  alarm(0);
+  std::signal(SIGALRM, SIG_DFL);
+  signalledQuitTimed = 0;
   stopWatcher_.reset();
   signalPipe = -1;
   for (int fd : stopPipe_)
@@ -128,7 +157,7 @@ void Application::Run() {
   quitAsked = 0;
   appkit::finishLaunching();
   // GNUstep's back end takes SIGINT for itself while launching.
-  if (signalPipe >= 0) takeSignals(requestQuit);
+  if (signalPipe >= 0) takeSignals(requestSignalledQuit);
   objc::guard([this] { Event_Open(); });
   id untilDate = objc::send<id, "distantFuture">(objc::cls<"NSDate">());
   id mode = objc::string("NSDefaultRunLoopMode");

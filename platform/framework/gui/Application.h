@@ -1,5 +1,7 @@
 // The framework's application object, one per process: it installs the menu bar, runs GNUstep's
-// event loop until Quit (or SIGTERM), and receives every exception that no handler caught.
+// event loop until Quit (or SIGTERM), and receives every exception that no handler caught. While it
+// lives, a quit SIGTERM or SIGINT asks for ends the process within 30 s (status 143) even where the
+// event loop cannot get to it, and a lost display ends the process at once (status 1).
 #pragma once
 
 #include "platform/framework/runtime/RuntimeException.h"

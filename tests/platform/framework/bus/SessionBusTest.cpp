@@ -1,6 +1,9 @@
 #include "platform/framework/bus/SessionBus.h"
 
 #include "platform/framework/bus/BusWriter.h"
+#include "platform/framework/loop/RunLoop.h"
+#include "platform/framework/loop/RunLoopTimer.h"
+#include "tests/support/ChildProcess.h"
 #include "tests/support/Daemons.h"
 #include "tests/support/ScopedVariable.h"
 #include "tests/support/ScratchFolder.h"
@@ -127,6 +130,28 @@ TEST_F(SessionBusPair, SignalsReachTheHandlersBeforeTheHookThatMayCloseTheConnec
   ASSERT_TRUE(serveUntil([&] { return !seen.empty() && seen.back() == "served"; }));
   EXPECT_EQ(seen, (std::vector<std::string>{"Last", "served"}));
   EXPECT_TRUE(serveUntil([&] { return !client->hasOwner(name); })) << "the closed connection's name stays";
+}
+
+// A bus that goes (the session ends): the connection says so, and the run loop waits again instead
+// of finding the connection's closed descriptor ready on every pass.
+TEST(SessionBus, ABusThatGoesLeavesTheRunLoopWaiting) {
+  testing_support::ChildProcess daemon({"dbus-daemon", "--session", "--nofork", "--print-address=1"});
+  const testing_support::ScopedVariable address("DBUS_SESSION_BUS_ADDRESS", daemon.readLine(30));
+  const std::unique_ptr<SessionBus> bus = SessionBus::open(kTimeout);
+  ASSERT_NE(bus, nullptr);
+  daemon.stop();
+  ASSERT_TRUE(serveUntil([&] { return !bus->connected(); })) << "the connection did not see the bus go";
+  // Until the timer fires, the loop has nothing to do: a pass or two of half a second (a timer does
+  // not end a pass), not one per look at the descriptor.
+  bool fired = false;
+  RunLoopTimer timer([&] { fired = true; });
+  timer.schedule(0.3, false);
+  int passes = 0;
+  for (; !fired && passes < 1000; ++passes) {
+    id until = objc::send<id, "dateWithTimeIntervalSinceNow:">(objc::cls<"NSDate">(), 0.5);
+    objc::send<BOOL, "runMode:beforeDate:">(runloop::current(), runloop::defaultMode(), until);
+  }
+  EXPECT_LT(passes, 20);
 }
 
 }  // namespace
