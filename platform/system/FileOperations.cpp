@@ -1,6 +1,6 @@
 #include "platform/system/FileOperations.h"
 
-#include "platform/framework/runtime/AsciiCase.h"
+#include "platform/framework/runtime/EncodingFunctions.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -15,21 +15,6 @@ namespace systemshims {
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string percentEncoded(const std::string& text, bool keepSlash) {
-  static const char hex[] = "0123456789ABCDEF";
-  std::string out;
-  for (unsigned char c : text) {
-    if (ascii::isAlnum(static_cast<char>(c)) || c == '-' || c == '.' || c == '_' || c == '~' || (keepSlash && c == '/')) {
-      out += static_cast<char>(c);
-    } else {
-      out += '%';
-      out += hex[c >> 4];
-      out += hex[c & 15];
-    }
-  }
-  return out;
-}
 
 fs::path trashFolder() {
   const char* data = std::getenv("XDG_DATA_HOME");
@@ -112,7 +97,7 @@ bool IsPlainName(const std::string& name) {
          name.find('\0') == std::string::npos;
 }
 
-std::string FileURI(const fs::path& path) { return "file://" + percentEncoded(fs::absolute(path).string(), true); }
+std::string FileURI(const fs::path& path) { return "file://" + EncodeURLPath(fs::absolute(path).string()); }
 
 bool PerformFileOperation(const std::string& operation, const fs::path& source, const fs::path& destination,
                           const std::vector<std::string>& names) {
@@ -137,7 +122,7 @@ fs::path MoveToTrash(const fs::path& entry) {
   fs::create_directories(trash / "files", failure);
   fs::create_directories(trash / "info", failure);
   if (failure) return {};
-  const std::string record = "[Trash Info]\nPath=" + percentEncoded(absolute.string(), true) +
+  const std::string record = "[Trash Info]\nPath=" + EncodeURLPath(absolute.string()) +
                              "\nDeletionDate=" + localTimeNow() + "\n";
   const std::string name = claimTrashName(trash / "info", absolute.filename().string(), record);
   if (name.empty()) return {};

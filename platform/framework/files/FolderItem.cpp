@@ -6,6 +6,7 @@
 #include "platform/framework/files/Opener.h"
 #include "platform/framework/files/TextInputStream.h"
 #include "platform/framework/runtime/AsciiCase.h"
+#include "platform/framework/runtime/EncodingFunctions.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -44,10 +45,6 @@ std::vector<std::string> sortedEntries(const std::filesystem::path& folder) {
 
 bool shellSafe(unsigned char c) {
   return ascii::isAlnum(static_cast<char>(c)) || c >= 0x80 || std::string_view("/._-+,:@%=^").find(static_cast<char>(c)) != std::string_view::npos;
-}
-
-bool urlSafe(unsigned char c) {
-  return ascii::isAlnum(static_cast<char>(c)) || std::string_view("/-._~").find(static_cast<char>(c)) != std::string_view::npos;
 }
 
 }  // namespace
@@ -92,17 +89,7 @@ std::string FolderItem::ShellPath() const {
 }
 
 std::string FolderItem::URLPath() const {
-  static const char digits[] = "0123456789ABCDEF";
-  std::string url = "file://";
-  for (unsigned char c : path_.string()) {
-    if (urlSafe(c)) {
-      url += static_cast<char>(c);
-    } else {
-      url += '%';
-      url += digits[c >> 4];
-      url += digits[c & 15];
-    }
-  }
+  std::string url = "file://" + EncodeURLPath(path_.string());
   if (Directory() && url.back() != '/') url += '/';
   return url;
 }

@@ -33,6 +33,21 @@ bool decodePairs(const std::string& text, std::string& bytes) {
   return true;
 }
 
+std::string percentEncoded(const std::string& bytes, bool keepSlash) {
+  std::string out;
+  for (char c : bytes) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (ascii::isAlnum(c) || c == '-' || c == '_' || c == '.' || c == '~' || (keepSlash && c == '/')) {
+      out += c;
+    } else {
+      out += '%';
+      out += HexDigits[byte >> 4];
+      out += HexDigits[byte & 0xF];
+    }
+  }
+  return out;
+}
+
 }  // namespace
 
 std::string EncodeHex(const std::string& bytes, bool insertSpaces) {
@@ -90,20 +105,9 @@ std::string DecodeBase64(const std::string& text) {
   return out;
 }
 
-std::string EncodeURLComponent(const std::string& bytes) {
-  std::string out;
-  for (char c : bytes) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (ascii::isAlnum(c) || c == '-' || c == '_' || c == '.' || c == '~') {
-      out += c;
-    } else {
-      out += '%';
-      out += HexDigits[byte >> 4];
-      out += HexDigits[byte & 0xF];
-    }
-  }
-  return out;
-}
+std::string EncodeURLComponent(const std::string& bytes) { return percentEncoded(bytes, false); }
+
+std::string EncodeURLPath(const std::string& path) { return percentEncoded(path, true); }
 
 std::string DecodeURLComponent(const std::string& text) {
   std::string out;

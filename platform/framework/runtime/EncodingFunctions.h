@@ -20,6 +20,8 @@ std::string DecodeBase64(const std::string& text);
 
 // Every byte except letters, digits and "-", "_", ".", "~" as "%" and two hexadecimal digits.
 std::string EncodeURLComponent(const std::string& bytes);
+// The same, keeping "/": a path as a URL's path.
+std::string EncodeURLPath(const std::string& path);
 // Each "%" followed by two hexadecimal digits becomes that byte; everything else, "+" included,
 // stays as it is.
 std::string DecodeURLComponent(const std::string& text);

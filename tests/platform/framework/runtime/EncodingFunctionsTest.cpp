@@ -48,6 +48,8 @@ TEST(Base64, WrapsLinesAndReadsThemBack) {
 
 TEST(URLComponent, PercentEscapesBothWays) {
   EXPECT_EQ(EncodeURLComponent("a b&c=ä/~"), "a%20b%26c%3D%C3%A4%2F~");
+  EXPECT_EQ(EncodeURLPath("/a b/ä?#%/~"), "/a%20b/%C3%A4%3F%23%25/~");
+  EXPECT_EQ(DecodeURLComponent(EncodeURLPath("/a b/ä?#%/~")), "/a b/ä?#%/~");
   EXPECT_EQ(DecodeURLComponent("a%20b%26c%3d%C3%A4%2F~"), "a b&c=ä/~");
   EXPECT_EQ(DecodeURLComponent("p%40ss+word"), "p@ss+word");
   EXPECT_EQ(DecodeURLComponent("100%"), "100%");
