@@ -48,10 +48,19 @@ void listDeleteWindow(Display* display, ::Window window) {
   XSetWMProtocols(display, window, protocols.data(), static_cast<int>(protocols.size()));
 }
 
+// GNUstep writes the list without WM_DELETE_WINDOW and the request is added by a second write. Other
+// clients see only the list with it: the window manager, reading the list in between, would end the
+// X connection on a close that comes then (a box closed the moment it shows, or its list written
+// again while it is up).
 void setProtocols(id server, SEL selector, WindowDevice* device) {
+  Display* display = device != nullptr ? device->display : nullptr;
+  if (display != nullptr) XGrabServer(display);
   reinterpret_cast<void (*)(id, SEL, WindowDevice*)>(reinterpret_cast<void (*)()>(platformSetProtocols))(
       server, selector, device);
-  if (device != nullptr && device->display != nullptr) listDeleteWindow(device->display, device->ident);
+  if (display == nullptr) return;
+  listDeleteWindow(display, device->ident);
+  XUngrabServer(display);
+  XFlush(display);
 }
 
 void closeRequested(id window) {
