@@ -26,6 +26,7 @@
 #include <signal.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -278,16 +279,27 @@ class TrayRunWithTheUpdateServerFailing : public TrayRun {
     const auto [x, y] = rowOf(menu, kHelp);
     const int firstY = rowOf(menu, 0).second;
     ASSERT_TRUE(pointAt(x, y)) << "Help was not highlighted";
+    // The submenu opens beside the menu. A window over the menu is another one or the menu itself
+    // before the submenu is up, and a click there would choose a row of the menu.
+    const auto placeOf = [&](Window window) {
+      XWindowAttributes shape{};
+      int left = 0, top = 0;
+      Window child;
+      XGetWindowAttributes(display, window, &shape);
+      XTranslateCoordinates(display, window, DefaultRootWindow(display), 0, 0, &left, &top, &child);
+      return std::array{left, top, shape.width};
+    };
+    const auto [menuX, menuY, menuWidth] = placeOf(menu);
     Window submenu = None;
-    ASSERT_TRUE(waitFor([&] { return (submenu = tray_test::tallWindow(display, 60)) != menu && submenu != None; }, 10))
-        << "the Help submenu did not open";
-    int menuX = 0, menuY = 0, subX = 0, subY = 0;
-    Window child;
-    XTranslateCoordinates(display, menu, DefaultRootWindow(display), 0, 0, &menuX, &menuY, &child);
-    XTranslateCoordinates(display, submenu, DefaultRootWindow(display), 0, 0, &subX, &subY, &child);
-    XWindowAttributes shape{};
-    XGetWindowAttributes(display, submenu, &shape);
-    ASSERT_TRUE(tray_test::clickWhenHighlighted(display, subX + shape.width / 2, subY + (firstY - menuY)))
+    std::array<int, 3> place{};
+    ASSERT_TRUE(waitFor([&] {
+      submenu = tray_test::tallWindow(display, 60);
+      if (submenu == None || submenu == menu) return false;
+      const auto before = std::exchange(place, placeOf(submenu));
+      return place == before && (place[0] + place[2] <= menuX || place[0] >= menuX + menuWidth);
+    }, 10)) << "the Help submenu did not open beside the menu";
+    const auto [subX, subY, subWidth] = place;
+    ASSERT_TRUE(tray_test::clickWhenHighlighted(display, subX + subWidth / 2, subY + (firstY - menuY)))
         << "Check for Updates was not highlighted";
     // The menus themselves: the box the check brings up may come before a look at the screen finds none.
     ASSERT_TRUE(waitFor([&] { return !gui_testing::serverViewable(menu) && !gui_testing::serverViewable(submenu); }))
