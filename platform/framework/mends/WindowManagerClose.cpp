@@ -2,6 +2,7 @@
 
 #include "platform/framework/gui/AppKitTypes.h"
 #include "platform/objc/CallbackGuard.h"
+#include "platform/objc/Message.h"
 #include "platform/objc/MethodReplacement.h"
 
 #include <X11/Xlib.h>
@@ -9,6 +10,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -48,19 +50,30 @@ void listDeleteWindow(Display* display, ::Window window) {
   XSetWMProtocols(display, window, protocols.data(), static_cast<int>(protocols.size()));
 }
 
+// Released whatever GNUstep's write raises: a grab left held would stop every other client.
+struct ServerGrab {
+  Display* display;
+  explicit ServerGrab(Display* held) : display(held) { XGrabServer(display); }
+  ServerGrab(const ServerGrab&) = delete;
+  ServerGrab& operator=(const ServerGrab&) = delete;
+  ~ServerGrab() {
+    XUngrabServer(display);
+    XFlush(display);
+  }
+};
+
 // GNUstep writes the list without WM_DELETE_WINDOW and the request is added by a second write. Other
 // clients see only the list with it: the window manager, reading the list in between, would end the
 // X connection on a close that comes then (a box closed the moment it shows, or its list written
 // again while it is up).
 void setProtocols(id server, SEL selector, WindowDevice* device) {
   Display* display = device != nullptr ? device->display : nullptr;
-  if (display != nullptr) XGrabServer(display);
-  reinterpret_cast<void (*)(id, SEL, WindowDevice*)>(reinterpret_cast<void (*)()>(platformSetProtocols))(
-      server, selector, device);
-  if (display == nullptr) return;
-  listDeleteWindow(display, device->ident);
-  XUngrabServer(display);
-  XFlush(display);
+  objc::guard([&] {
+    std::optional<ServerGrab> grab;
+    if (display != nullptr) grab.emplace(display);
+    objc::callImplementation<void>(platformSetProtocols, server, selector, device);
+    if (display != nullptr) listDeleteWindow(display, device->ident);
+  });
 }
 
 void closeRequested(id window) {
